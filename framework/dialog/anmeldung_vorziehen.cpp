@@ -247,4 +247,31 @@ void VorabAntwortenVerwerfen()
     }
 }
 
+namespace
+{
+
+int& offeneVorabBereiche()
+{
+    static int offen = 0;
+    return offen;
+}
+
+} // namespace
+
+VorabAntwortenBereich::VorabAntwortenBereich()
+{
+    ++offeneVorabBereiche();
+}
+
+VorabAntwortenBereich::~VorabAntwortenBereich()
+{
+    if (--offeneVorabBereiche() == 0)
+        VorabAntwortenVerwerfen();
+}
+
+bool VorabAntwortenBleiben()
+{
+    return offeneVorabBereiche() > 0;
+}
+
 } // namespace framework::dialog::kalVORITesDialog

@@ -51,4 +51,18 @@ TESSARO_DIALOG_EXPORT void StartFrageEintragen(std::function<void(const VorabSta
 /// later goes to the server), and a session made ahead that nobody took is released.
 TESSARO_DIALOG_EXPORT void VorabAntwortenVerwerfen();
 
+/// Over a main form's whole load, for a form whose load reads on after DialogLaden what its start
+/// asked ahead: the end of the start (StartAbschließen) leaves the answers, with the same rules
+/// (a write drops them), and the end of the outermost span drops them (VorabAntwortenVerwerfen).
+class TESSARO_DIALOG_EXPORT VorabAntwortenBereich
+{
+public:
+    VorabAntwortenBereich();
+    ~VorabAntwortenBereich();
+    VorabAntwortenBereich(const VorabAntwortenBereich&) = delete;
+    VorabAntwortenBereich& operator=(const VorabAntwortenBereich&) = delete;
+};
+/// Whether a VorabAntwortenBereich is open.
+TESSARO_DIALOG_EXPORT bool VorabAntwortenBleiben();
+
 } // namespace framework::dialog::kalVORITesDialog

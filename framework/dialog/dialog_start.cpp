@@ -200,7 +200,9 @@ void LogoEntladen()
 
 void StartAbschließen()
 {
-    VorabAntwortenVerwerfen();
+    // A form that reads on with its load keeps the answers until its load ends.
+    if (!VorabAntwortenBleiben())
+        VorabAntwortenVerwerfen();
     if (splash())
         splash()->hide();
     while (QApplication::overrideCursor())

@@ -78,31 +78,34 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
                 (istInhaus(element(element(z, 1), k)) ? inhaus : partner) << datei;
             }
         }
-        const Variant inhausZeilen = recordSetLesen(objekt(QStringLiteral("DateiInhausPartner")),
-            {QStringLiteral("Nummer"),
-                QStringLiteral("Name"),
-                QStringLiteral("Richtung"),
-                QStringLiteral("StatusVerarbeitung"),
-                QStringLiteral("Bereitstellung"),
-                QStringLiteral("DateiReferenzNr"),
-                QStringLiteral("VersandeinheitsTyp"),
-                QStringLiteral("EigentümerIK")},
-            QStringLiteral("WHERE Nummer ") + inListe(inhaus));
+        // A list without files of a kind reads none of them (an IN (NULL) finds nothing).
+        const Variant inhausZeilen = inhaus.isEmpty() ? Variant()
+                                                      : recordSetLesen(objekt(QStringLiteral("DateiInhausPartner")),
+                                                          {QStringLiteral("Nummer"),
+                                                              QStringLiteral("Name"),
+                                                              QStringLiteral("Richtung"),
+                                                              QStringLiteral("StatusVerarbeitung"),
+                                                              QStringLiteral("Bereitstellung"),
+                                                              QStringLiteral("DateiReferenzNr"),
+                                                              QStringLiteral("VersandeinheitsTyp"),
+                                                              QStringLiteral("EigentümerIK")},
+                                                          QStringLiteral("WHERE Nummer ") + inListe(inhaus));
         for (qint32 i = 1; i <= obergrenze(inhausZeilen); ++i)
             m.inhausDateien.insert(zahl(element(element(inhausZeilen, i), 1)), element(inhausZeilen, i));
         if (fortschritt)
             fortschritt->WertVormerken(int(0.3 * anzahl));
-        const Variant partnerZeilen = recordSetLesen(objekt(QStringLiteral("DateiKomPartner")),
-            {QStringLiteral("Nummer"),
-                QStringLiteral("Name"),
-                QStringLiteral("Richtung"),
-                QStringLiteral("StatusVerarbeitung"),
-                QStringLiteral("ÜbertragungBeginn"),
-                QStringLiteral("DateiReferenzNr"),
-                QStringLiteral("VersandeinheitsTyp"),
-                QStringLiteral("EmpfängerIK"),
-                QStringLiteral("AbsenderIK")},
-            QStringLiteral("WHERE Nummer ") + inListe(partner));
+        const Variant partnerZeilen = partner.isEmpty() ? Variant()
+                                                        : recordSetLesen(objekt(QStringLiteral("DateiKomPartner")),
+                                                            {QStringLiteral("Nummer"),
+                                                                QStringLiteral("Name"),
+                                                                QStringLiteral("Richtung"),
+                                                                QStringLiteral("StatusVerarbeitung"),
+                                                                QStringLiteral("ÜbertragungBeginn"),
+                                                                QStringLiteral("DateiReferenzNr"),
+                                                                QStringLiteral("VersandeinheitsTyp"),
+                                                                QStringLiteral("EmpfängerIK"),
+                                                                QStringLiteral("AbsenderIK")},
+                                                            QStringLiteral("WHERE Nummer ") + inListe(partner));
         for (qint32 i = 1; i <= obergrenze(partnerZeilen); ++i)
             m.partnerDateien.insert(zahl(element(element(partnerZeilen, i), 1)), element(partnerZeilen, i));
         if (fortschritt)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "framework/messagelist/messagelist_export.h"
+#include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace platform::ui
 {
@@ -53,6 +56,15 @@ TESSARO_MESSAGELIST_EXPORT Variant NachrichtenListeFüllen(platform::ui::Grid* g
     bool versendet,
     qint32 listenIndex,
     const ListenFüllung& optionen = {});
+
+/// From a start's thread: the query over all numbers NachrichtenListeFüllen begins with for a
+/// list of these message numbers, asked ahead through `sitzung` (answersahead::ask).
+TESSARO_MESSAGELIST_EXPORT void ListeVorabLesen(
+    const platform::automation::ObjectRef& sitzung, const std::vector<qint32>& nummern);
+
+/// Builds, once per process, the tables of key columns SchlüsselspaltenJeVerfahren reads: from a
+/// start's thread, so that a list's first fill finds them built.
+TESSARO_MESSAGELIST_EXPORT void SchlüsselspaltenVorbereiten();
 
 /// The key columns of a message-type variant, appended to the six common columns of `spalten`
 /// (array from 1 of [table, field(, qualifier)]), with the direction code, the positions of the

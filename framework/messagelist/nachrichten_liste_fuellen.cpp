@@ -5,6 +5,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/gebundene_antworten_p.h"
@@ -15,6 +16,7 @@
 #include "framework/messagelist/nachrichten_zeilentexte_p.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -22,10 +24,13 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/spalten_schaetzung.h"
+#include "platform/ui/texte_vorzeichnen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
 
@@ -99,6 +104,17 @@ void nachlaufAnhängen(SafeArray& s, bool mitDateinamen, bool mitBearbeitung)
         s.append(spalte("Nachricht", "HnweisText"));
         s.append(spalte("Nachricht", "SystemHinweis"));
     }
+}
+
+/// The columns of the common query over all numbers a filling begins with.
+SafeArray gemeinsameSpalten()
+{
+    SafeArray gemeinsam(1, 0);
+    gemeinsam.append(spalte("Nachricht", "Nummer"));
+    gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
+    gemeinsam.append(spalte("Nachricht", "HnweisText"));
+    gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
+    return gemeinsam;
 }
 
 Variant übersicht(const ObjectRef& nachricht, const Variant& auswahl, const SafeArray& spalten)
@@ -256,6 +272,30 @@ template <class T> T* hauptformElement(const char* name)
 
 } // namespace
 
+void ListeVorabLesen(const ObjectRef& sitzung, const std::vector<qint32>& nummern)
+{
+    if (nummern.empty())
+        return;
+    const ObjectRef nachricht = D::GemeinsamesObjektVorabFragen(sitzung, QStringLiteral("Nachricht"));
+    if (!nachricht)
+        return;
+    SafeArray liste(1, 0);
+    for (qint32 n : nummern)
+        liste.append(Variant(n));
+    const Variant antwort = platform::automation::answersahead::ask(
+        nachricht, QStringLiteral("ÜbersichtsListe"), {Variant(liste), Variant(gemeinsameSpalten())});
+    // The rows' variants, each read once in the order of the rows, as the filling reads them.
+    std::vector<Variant> varianten;
+    for (qint32 j = 1; j <= obergrenze(antwort); ++j) {
+        const Variant v = element(element(antwort, j), 2);
+        if (!v.isNumeric()
+            || std::any_of(varianten.begin(), varianten.end(), [&](const Variant& w) { return w.identical(v); }))
+            continue;
+        varianten.push_back(v);
+        platform::automation::answersahead::ask(sitzung, QStringLiteral("dbNachrichtenTypVariante"), {v});
+    }
+}
+
 Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     const Variant& nachrichtenListe,
     bool versendet,
@@ -403,12 +443,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // The common query asks only what the rows are grouped and ordered by, and the processing
         // data (elements 3 and 4; a query of their own named every number once more as a bound
         // value): the variants' queries bring the common columns again.
-        SafeArray gemeinsam(1, 0);
-        gemeinsam.append(spalte("Nachricht", "Nummer"));
-        gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
-        gemeinsam.append(spalte("Nachricht", "HnweisText"));
-        gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
-        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
+        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsameSpalten());
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
         // Each message's record starts empty; the rows' own records are put in place, and only
         // the rows left unfilled get the empty record, after the filling.
@@ -1064,6 +1099,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         };
         inDenAbfragen = true;
         fertigeTeileFüllen(keinAufruf);
+        // While the server answers, the window's texts are drawn ahead for its first paint.
+        platform::ipc::WartenNutzen([fenster = QPointer<QWidget>(grid->window())] {
+            if (fenster)
+                platform::ui::TexteVorzeichnen(fenster);
+        });
+        const auto wartenAufheben = qScopeGuard([] { platform::ipc::WartenNutzenAufheben(); });
         platform::ipc::callMethodsTogether(
             abfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
                 vorausMachen();

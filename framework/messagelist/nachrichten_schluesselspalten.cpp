@@ -205,6 +205,11 @@ Variant GemeinsameSpalten()
     return Variant(s);
 }
 
+void SchlüsselspaltenVorbereiten()
+{
+    tabellen();
+}
+
 void SchlüsselspaltenJeVerfahren(const QString& variante,
     const QString& kurzTyp,
     Variant& spalten,

@@ -33,4 +33,12 @@ TESSARO_IPC_EXPORT void callMethodsTogether(const std::vector<MethodCall>& calls
     const std::function<void(
         std::size_t index, automation::Variant&& result, const automation::AutomationError* error)>& onAnswer);
 
+/// Work for the main thread to do once while it waits for an answer behind the answers of calls
+/// still open (calls sent together) and none has come yet: work its next steps need anyway that
+/// calls nobody and runs no events (as laying out texts). It is dropped unrun when the wait does
+/// not come before the next WartenNutzen or WartenNutzenAufheben. Main thread only.
+TESSARO_IPC_EXPORT void WartenNutzen(std::function<void()> arbeit);
+/// Drops the work WartenNutzen left if it has not run.
+TESSARO_IPC_EXPORT void WartenNutzenAufheben();
+
 } // namespace platform::ipc

@@ -2,6 +2,7 @@
 #include "platform/ipc/connection.h"
 
 #include "platform/automation/answers_ahead.h"
+#include "platform/ipc/calls_together.h"
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/export_table.h"
 #include "platform/ipc/object_server.h"
@@ -20,6 +21,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -64,6 +67,17 @@ constexpr qint64 kQueuedWaitMs = 50;
 /// Set on the thread that makes a program's connections at its start, which owns them until it
 /// hands them to the main thread.
 thread_local bool t_startThread = false;
+
+/// The work left for the main thread's next wait behind open calls (WartenNutzen).
+std::function<void()> g_wartenNutzen;
+
+void wartenNutzenAusführen()
+{
+    if (!g_wartenNutzen)
+        return;
+    const std::function<void()> arbeit = std::exchange(g_wartenNutzen, nullptr);
+    arbeit();
+}
 
 void requireGuiThread()
 {
@@ -397,6 +411,16 @@ QByteArray ConnectionPrivate::call(
     return awaitReply(callId, pending);
 }
 
+void WartenNutzen(std::function<void()> arbeit)
+{
+    g_wartenNutzen = std::move(arbeit);
+}
+
+void WartenNutzenAufheben()
+{
+    g_wartenNutzen = nullptr;
+}
+
 QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
 {
     requireGuiThread();
@@ -409,6 +433,10 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
     // the wait is mostly theirs: served from the event loop after 2 ms, it painted the half-filled
     // window (a message list whose first rows ask a name), which was painted again once filled.
     const qint64 quickMs = m_pending.size() > 1 ? kQueuedWaitMs : kQuickWaitMs;
+    // Idle behind open calls: the work left for such a wait runs before the socket is waited on.
+    if (!t_startThread && m_pending.size() > 1 && !pending.done && connected && m_incoming.isEmpty() && !m_reading
+        && m_socket->bytesAvailable() == 0)
+        wartenNutzenAusführen();
     QElapsedTimer quick;
     quick.start();
     while (!pending.done && connected && m_incoming.isEmpty() && !m_reading && quick.elapsed() < quickMs) {

@@ -297,6 +297,57 @@ Anlass50Teile anlass50Teile()
     return t;
 }
 
+/// A cost approval of reason 50: a commissioned office, two requirements, the description of
+/// the service, and something on every page of the dialog.
+Variant nachsorgeBewilligung()
+{
+    const Variant anforderungen(SafeArray::of(
+        {Variant::null(), texte({"4RCS", "RCS", "12", "01", "A01"}), texte({"4RCS", "RCS", "12", "2", "B05"})}));
+    const Variant beauftragt(SafeArray::of({Variant::null(),
+        pna("4PNAB", "AB", "980000011"),
+        texte({"4CTBE", "CTA", "BEA", "Frau Beispiel"}),
+        texte({"4RFAB", "RFF", "AHN", "AZ-50-1"})}));
+    Variant kassenName = pna("4PNKK", "KK", Kasse);
+    kassenName.array().set(10, Variant(QStringLiteral("3")));
+    kassenName.array().set(11, Variant(QStringLiteral("AOK Demo")));
+    const Variant kasse(SafeArray::of({Variant::null(),
+        kassenName,
+        texte({"4ADR1", "ADR", "", "1", "Kassenweg 1", "", "", "", "Demostadt", "10115", "D"}),
+        texte({"4RFFI", "RFF", "FI", "KK-50-7"})}));
+    Variant lebendspender = Variant(SafeArray(0, 30));
+    for (qint32 i = 0; i <= 30; ++i)
+        lebendspender.array().set(i, Variant(QString()));
+    for (const auto& [i, w] : {std::pair {0, "4LBS"},
+             {1, "LBS"},
+             {4, "1"},
+             {5, "Spender"},
+             {8, "Sven"},
+             {10, "19700101"},
+             {13, "Würzburg"},
+             {15, "97070"},
+             {16, "M"}})
+        lebendspender.array().set(i, Variant(QString::fromUtf8(w)));
+    Variant partner = Variant(SafeArray(0, 30));
+    for (qint32 i = 0; i <= 30; ++i)
+        partner.array().set(i, Variant(QString()));
+    for (const auto& [i, w] : {std::pair {0, "4PAR"}, {1, "PAR"}, {5, "Partner"}, {6, "15150362R013"}, {8, "Paula"}})
+        partner.array().set(i, Variant(QString::fromUtf8(w)));
+    // Every page of the dialog shows something of it.
+    const Anlass50Teile teile = anlass50Teile();
+    QList<Variant> danach = teile.nachAdresse;
+    danach << leistungsgruppe() << teile.kosten << lebendspender << teile.nachLebendspender << partner
+           << teile.nachPartner;
+    Variant fünfzig = bewilligung(QStringLiteral("50"), danach);
+    // The items, in the order the form writes them: the further parties before 8 "4AGR", the
+    // requests before the patient's 11 "4PNBM", the patient's 15 "4ADR1" and 16 "4D329".
+    fünfzig = davorEinfügen(fünfzig, 16, teile.vorGeburtsdatum);
+    fünfzig = davorEinfügen(fünfzig, 15, teile.vorAdresse);
+    fünfzig = davorEinfügen(fünfzig, 11, {anforderungen});
+    QList<Variant> parteien {beauftragt, kasse};
+    parteien << personengruppen();
+    return davorEinfügen(fünfzig, 8, parteien);
+}
+
 qint32 nachricht(Datenbank& db,
     const QString& variante,
     const QString& status,
@@ -360,6 +411,11 @@ qint32 rehaNachrichtAnlegen(Datenbank& db,
     const Variant& fehler)
 {
     return nachricht(db, variante, status, fallKH, fallKK, segmente, fehler);
+}
+
+Variant rehaBewilligungSegmente(const QString& anlass)
+{
+    return anlass == QLatin1String("50") ? nachsorgeBewilligung() : bewilligung(anlass, {});
 }
 
 void rehaKlassenErgänzen(std::vector<Klasse>& klassen)
@@ -510,53 +566,8 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
         bewilligung(QStringLiteral("18"), {}),
         fehler);
     // Reason 50, converted from an XML cost approval kept in status "V".
-    // It names a commissioned office and two requirements, and describes the service.
-    const Variant anforderungen(SafeArray::of(
-        {Variant::null(), texte({"4RCS", "RCS", "12", "01", "A01"}), texte({"4RCS", "RCS", "12", "2", "B05"})}));
-    const Variant beauftragt(SafeArray::of({Variant::null(),
-        pna("4PNAB", "AB", "980000011"),
-        texte({"4CTBE", "CTA", "BEA", "Frau Beispiel"}),
-        texte({"4RFAB", "RFF", "AHN", "AZ-50-1"})}));
-    Variant kassenName = pna("4PNKK", "KK", Kasse);
-    kassenName.array().set(10, Variant(QStringLiteral("3")));
-    kassenName.array().set(11, Variant(QStringLiteral("AOK Demo")));
-    const Variant kasse(SafeArray::of({Variant::null(),
-        kassenName,
-        texte({"4ADR1", "ADR", "", "1", "Kassenweg 1", "", "", "", "Demostadt", "10115", "D"}),
-        texte({"4RFFI", "RFF", "FI", "KK-50-7"})}));
-    Variant lebendspender = Variant(SafeArray(0, 30));
-    for (qint32 i = 0; i <= 30; ++i)
-        lebendspender.array().set(i, Variant(QString()));
-    for (const auto& [i, w] : {std::pair {0, "4LBS"},
-             {1, "LBS"},
-             {4, "1"},
-             {5, "Spender"},
-             {8, "Sven"},
-             {10, "19700101"},
-             {13, "Würzburg"},
-             {15, "97070"},
-             {16, "M"}})
-        lebendspender.array().set(i, Variant(QString::fromUtf8(w)));
-    Variant partner = Variant(SafeArray(0, 30));
-    for (qint32 i = 0; i <= 30; ++i)
-        partner.array().set(i, Variant(QString()));
-    for (const auto& [i, w] : {std::pair {0, "4PAR"}, {1, "PAR"}, {5, "Partner"}, {6, "15150362R013"}, {8, "Paula"}})
-        partner.array().set(i, Variant(QString::fromUtf8(w)));
-    // Every page of the dialog shows something of it.
-    const Anlass50Teile teile = anlass50Teile();
-    QList<Variant> danach = teile.nachAdresse;
-    danach << leistungsgruppe() << teile.kosten << lebendspender << teile.nachLebendspender << partner
-           << teile.nachPartner;
-    Variant fünfzig = bewilligung(QStringLiteral("50"), danach);
-    // The items, in the order the form writes them: the further parties before 8 "4AGR", the
-    // requests before the patient's 11 "4PNBM", the patient's 15 "4ADR1" and 16 "4D329".
-    fünfzig = davorEinfügen(fünfzig, 16, teile.vorGeburtsdatum);
-    fünfzig = davorEinfügen(fünfzig, 15, teile.vorAdresse);
-    fünfzig = davorEinfügen(fünfzig, 11, {anforderungen});
-    QList<Variant> parteien {beauftragt, kasse};
-    parteien << personengruppen();
-    const qint32 konvertiert = nachricht(
-        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, davorEinfügen(fünfzig, 8, parteien));
+    const qint32 konvertiert
+        = nachricht(db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, nachsorgeBewilligung());
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

@@ -34,6 +34,9 @@ TESSARO_SERVER_EXPORT qint32 rehaNachrichtAnlegen(Datenbank& db,
     qint32 fallKK,
     const platform::automation::Variant& segmente,
     const platform::automation::Variant& fehler = platform::automation::Variant());
+/// The segments of a whole cost approval (MEDR01) of the reason (11, 18 or 50) as the clinic's
+/// demo holds it, which passes the form's check.
+platform::automation::Variant rehaBewilligungSegmente(const QString& anlass);
 /// An error record of the pre-check ("FHL", 14 elements): columns 1 to 10 in elements 2 to 11.
 platform::automation::Variant rehaFehlerSegment(const QStringList& spalten);
 /// The demo's notices of the clinic and answers of the payer (MEDR02) on the cases given, and a

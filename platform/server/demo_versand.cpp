@@ -4,6 +4,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_reha.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
@@ -103,12 +104,18 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         while (v.next())
             varianten.emplace_back(qint32(v.value(0).toLongLong()), v.value(1).toString());
         for (const auto& [variante, kennung] : varianten) {
-            // The prescription billing messages come whole from their own demo.
-            if (kennung.startsWith(QLatin1String("RECP")))
+            // The prescription billing messages come whole from their own demo. The clinic's
+            // notices, reports, invoices and error messages are whole only in the clinic's demo:
+            // one segment of them would fail every check the clerk runs on them.
+            if (kennung.startsWith(QLatin1String("RECP"))
+                || (kennung.startsWith(QLatin1String("MEDR0")) && !kennung.startsWith(QLatin1String("MEDR01"))))
                 continue;
+            // A cost approval is whole as the clinic's demo holds it, so that the clerk's check
+            // passes; it comes from the payer.
+            const bool bewilligung = kennung.startsWith(QLatin1String("MEDR01"));
             for (const char* status : stati) {
                 ++z;
-                const bool vonKH = z % 3 != 0;
+                const bool vonKH = !bewilligung && z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
                 db.ausführen(
@@ -146,7 +153,9 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)
                         elemente.emplace_back(QString());
-                SafeArray liste = SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
+                SafeArray liste = bewilligung
+                    ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
+                    : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
                 // The faulty DICM message carries its insurer's error in the shared error table,
                 // where the message lists read the error text of every procedure.
                 if (QByteArray(name) == "DICM" && QByteArray(status) == "E")

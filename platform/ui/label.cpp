@@ -3,7 +3,12 @@
 
 #include "platform/ui/key_codes.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPicture>
+#include <QStyle>
+#include <QTextDocument>
 
 namespace platform::ui
 {
@@ -78,6 +83,79 @@ void Label::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     Q_EMIT MouseMove(
         int(event->buttons() & 7), shiftOf(event->modifiers()), pixelsToTwipsX(p.x()), pixelsToTwipsY(p.y()));
+}
+
+bool Label::einzeiligerText() const
+{
+    const QString t = text();
+    if (t.isEmpty() || wordWrap() || !pixmap().isNull() || !picture().isNull() || movie())
+        return false;
+    if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText
+        || (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+        return false;
+    if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
+        return false;
+    // A buddy's access key shows as a mark, which QLabel measures with the text.
+    return !buddy() || !t.contains(QLatin1Char('&'));
+}
+
+QSize Label::zeilenGröße() const
+{
+    // QLabel measures a label's text three times for its two hints (at its width, at no width
+    // and at the widest); one line of plain text has the same size at every width.
+    // Measured again when QLabel measures again: for a new text, font, alignment, margin,
+    // indent, contents rectangle or size policy (a new minimum size alone keeps the sizes).
+    const QString t = text();
+    const QMargins ränder = contentsMargins();
+    const int ausrichtung = int(alignment());
+    if (m_maß && m_maß->text == t && m_maß->font == font() && m_maß->ränder == ränder && m_maß->politik == sizePolicy()
+        && m_maß->rand == margin() && m_maß->einzug == indent() && m_maß->ausrichtung == ausrichtung)
+        return m_maß->größe;
+    const QFontMetrics fm = fontMetrics();
+    const int align = int(QStyle::visualAlignment(t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()));
+    int hextra = 2 * margin();
+    int vextra = hextra;
+    int m = indent();
+    if (m < 0 && frameWidth())
+        m = fm.horizontalAdvance(QLatin1Char('x')) - margin() * 2;
+    if (m > 0) {
+        if ((align & Qt::AlignLeft) || (align & Qt::AlignRight))
+            hextra += m;
+        if ((align & Qt::AlignTop) || (align & Qt::AlignBottom))
+            vextra += m;
+    }
+    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const int w = (minimumWidth() > 0 ? minimumWidth() : 2000) - (hextra + ränder.left() + ränder.right());
+    const QRect br = fm.boundingRect(0, 0, w, 2000, flags, t);
+    const QSize größe = (QSize(br.width() + hextra, br.height() + vextra)
+        + QSize(ränder.left() + ränder.right(), ränder.top() + ränder.bottom()))
+                            .expandedTo(minimumSize());
+    m_maß = Maß {t, font(), ränder, sizePolicy(), margin(), indent(), ausrichtung, größe};
+    return größe;
+}
+
+QSize Label::sizeHint() const
+{
+    if (!einzeiligerText())
+        return QLabel::sizeHint();
+    ensurePolished();
+    return zeilenGröße();
+}
+
+QSize Label::minimumSizeHint() const
+{
+    if (!einzeiligerText())
+        return QLabel::minimumSizeHint();
+    ensurePolished();
+    return zeilenGröße();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange
+        || event->type() == QEvent::ContentsRectChange)
+        m_maß.reset();
+    QLabel::changeEvent(event);
 }
 
 } // namespace platform::ui

@@ -5,6 +5,9 @@
 #include "platform/ui/ui_export.h"
 
 #include <QLabel>
+#include <QSizePolicy>
+
+#include <optional>
 
 namespace platform::ui
 {
@@ -35,6 +38,9 @@ public:
     int BackStyle() const { return m_backStyle; }
     void setBackStyle(int style);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void Click();
     void DblClick();
@@ -44,12 +50,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// Whether the label is one line of plain text, whose size both hints share.
+    bool einzeiligerText() const;
+    /// The size of one line of plain text as QLabel measures it, once per text, font and frame.
+    QSize zeilenGröße() const;
+
     QString m_caption;
     int m_alignment = 0;
     bool m_autoSize = false;
     int m_backStyle = 1;
+    /// What `zeilenGröße` measured and with what.
+    struct Maß
+    {
+        QString text;
+        QFont font;
+        QMargins ränder;
+        QSizePolicy politik;
+        int rand = 0;
+        int einzug = 0;
+        int ausrichtung = 0;
+        QSize größe;
+    };
+    mutable std::optional<Maß> m_maß;
 };
 
 /// The text shown for a caption with access-key marks.

@@ -5,6 +5,7 @@
 #include "platform/ui/events.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -36,6 +37,32 @@ bool TabControl::event(QEvent* event)
         return QWidget::event(event);
     }
     return QTabWidget::event(event);
+}
+
+void TabControl::resizeEvent(QResizeEvent* event)
+{
+    QTabWidget::resizeEvent(event);
+    // A hidden tab control gets its size as it is shown, before its pages are; Qt places bar and
+    // pages only in the show event after, so the page shown would be laid out at a size of its
+    // own first and at its place then. Placed here, it is laid out once.
+    if (!isVisible())
+        aufbauSetzen();
+}
+
+void TabControl::aufbauSetzen()
+{
+    auto* seiten = findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+    if (!seiten)
+        return;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    const auto platz = [&](QStyle::SubElement teil) { return style()->subElementRect(teil, &option, this); };
+    tabBar()->setGeometry(platz(QStyle::SE_TabWidgetTabBar));
+    seiten->setGeometry(platz(QStyle::SE_TabWidgetTabContents));
+    if (QWidget* w = cornerWidget(Qt::TopLeftCorner))
+        w->setGeometry(platz(QStyle::SE_TabWidgetLeftCorner));
+    if (QWidget* w = cornerWidget(Qt::TopRightCorner))
+        w->setGeometry(platz(QStyle::SE_TabWidgetRightCorner));
 }
 
 bool TabControl::aufbauÄndertSich()

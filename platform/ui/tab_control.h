@@ -47,9 +47,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void checkTab(int tab) const;
+    /// Gives the bar, the pages and the corner controls the places the style asks for.
+    void aufbauSetzen();
     /// Whether laying the control out again would move its bar, pages or corner controls.
     bool aufbauÄndertSich();
     int m_previous = -1;

@@ -651,6 +651,8 @@ void frmDialog::Form_Load()
 {
     // The whole load with its first search is the start: the user's rights are read once in it.
     const D::StartWerteBereich start;
+    // The law set-up, the facility's providers and the first search use the reads asked ahead.
+    const D::VorabAntwortenBereich vorab;
     m_grenze = 50;
     grenzeAnzeigen(true);
     if (!V::DialogLaden(*this))

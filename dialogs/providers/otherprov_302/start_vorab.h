@@ -19,7 +19,10 @@ namespace otherprov302::startlisten
 platform::automation::Variant Felder(std::initializer_list<const char*> namen);
 
 /// Asks, on the start's thread, the right to all previous systems with their list, the cost
-/// carriers, the display type and the row of the law chosen first, in the form's order.
+/// carriers, the display type and the row of the law chosen first, then for the load after the
+/// shared start the default law with its row, the providers of all facilities (for a user of all
+/// clients) and the clients the message list reads, in the form's order; and builds the message
+/// list's tables of key columns.
 void VorabFragen(const framework::dialog::kalVORITesDialog::VorabStart& start);
 
 } // namespace otherprov302::startlisten

@@ -8,12 +8,15 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QMap>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
@@ -127,6 +130,55 @@ protected:
         }
         platform::ui::Unload(this->form);
     }
+    /// The user's check of every demo message of the variants (SQL LIKE on the variant's name)
+    /// that he may open and change: opened, "Ändern", saved with the check and its result kept.
+    /// Answers one line per message whose check did not pass or whose stored segments changed,
+    /// and adds the messages checked to `geprüft`.
+    QStringList demoNachrichtenPrüfen(const char* kennung, const QString& benutzer, int& geprüft)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ORDER BY "
+                           "\"Nummer\""),
+            {QString::fromUtf8(kennung)});
+        std::vector<qint32> nummern;
+        while (q.next())
+            nummern.push_back(q.value(0).toInt());
+        QStringList befund;
+        for (const qint32 nr : nummern) {
+            this->meldungen.clear();
+            this->öffnen(nr, benutzer);
+            if (!this->form)
+                continue;
+            const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
+                + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QStringLiteral(": ");
+            // Sent messages the user only looks at; another client's are not there for him.
+            if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty() || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                platform::ui::Unload(this->form);
+                continue;
+            }
+            const QList<QStringList> vorher = flach(this->gelesen(nr, "Segmente"));
+            this->knopf(QStringLiteral("Ändern"));
+            this->meldungen.clear();
+            this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+            this->ui->cmdNeu->click();
+            ++geprüft;
+            if (this->meldungen.size() != 2
+                || !this->meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!"))) {
+                befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
+            } else {
+                const QList<QStringList> nachher = flach(this->gelesen(nr, "Segmente"));
+                for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+                    if (vorher.value(i) != nachher.value(i)) {
+                        befund << zeile + QStringLiteral("gespeichert ") + nachher.value(i).join(QLatin1Char('|'))
+                                + QStringLiteral(" statt ") + vorher.value(i).join(QLatin1Char('|'));
+                        break;
+                    }
+            }
+            platform::ui::Unload(this->form);
+        }
+        return befund;
+    }
     /// Two segment arrays alike, segment by segment.
     void vergleichen(const Variant& erwartet, const Variant& ist)
     {
@@ -137,5 +189,48 @@ protected:
             EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
     }
 };
+
+/// The form on each kind of demo installation, whose demo holds messages of its own kind.
+template <class Form, class U>
+class QuarzelDemoTest : public QuarzelTest<Form, U>,
+                        public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        QuarzelTest<Form, U>::optionenAnpassen(o);
+        o.demoArt = this->GetParam();
+    }
+    /// Every demo message of the variants (SQL LIKE) the clerk may change, also those of the
+    /// dispatch lists, passes the form's check and is saved as it was stored; so do those the
+    /// administrator changes (at the clinic's installation the clerk sees none of them).
+    void demoNachrichtenBestehenDiePrüfung(const char* kennung)
+    {
+        int geprüft = 0;
+        QStringList befund;
+        for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
+            befund << this->demoNachrichtenPrüfen(kennung, QString::fromUtf8(benutzer), geprüft);
+        // A demo with such messages has some the users change.
+        if (platform::server::Server::instanz()
+                .db()
+                .ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ?"),
+                    {QString::fromUtf8(kennung)})
+                .next()) {
+            EXPECT_GT(geprüft, 0);
+        }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+/// The kinds of demo installation by their codes, for INSTANTIATE_TEST_SUITE_P.
+inline const auto demoArten = testing::Values(platform::server::ServerOptionen::DemoArt::Krankenhaus,
+    platform::server::ServerOptionen::DemoArt::Krankenkasse,
+    platform::server::ServerOptionen::DemoArt::Rehaklinik,
+    platform::server::ServerOptionen::DemoArt::Leistungserbringer);
+inline std::string demoArtName(const testing::TestParamInfo<platform::server::ServerOptionen::DemoArt>& i)
+{
+    return platform::server::demoArtText(i.param).toStdString();
+}
 
 } // namespace quarzeltest

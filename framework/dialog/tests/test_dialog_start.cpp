@@ -141,6 +141,35 @@ TEST_P(VorgezogeneAnmeldung, StartSiehtDieselbenWerte)
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
+TEST_F(DialogStart, EinLadebereichBehaeltDieVorabAntwortenBisZuSeinemEnde)
+{
+    namespace A = platform::automation::answersahead;
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    {
+        const D::VorabAntwortenBereich laden;
+        D::AnmeldungVorziehen();
+        ASSERT_TRUE(V::DialogLaden(*form));
+        // The end of the shared start leaves the answers to the form's load: one asked now is kept
+        // and serves the identical call.
+        const int übrig = A::kept();
+        A::ask(D::Sitzung, QStringLiteral("BenutzerKennung"), {}, platform::automation::InvokeKind::PropertyGet);
+        EXPECT_EQ(A::kept(), übrig + 1);
+        const int vorher = A::answered();
+        try {
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"));
+        } catch (const platform::automation::AutomationError&) {
+            // the stand-in's answer, an error too, is handed over as asked
+        }
+        EXPECT_EQ(A::answered(), vorher + 1);
+        A::ask(D::Sitzung, QStringLiteral("BenutzerKennung"), {}, platform::automation::InvokeKind::PropertyGet);
+    }
+    // The load's end drops what is left and keeps nothing more.
+    EXPECT_EQ(A::kept(), 0);
+    A::ask(D::Sitzung, QStringLiteral("BenutzerKennung"), {}, platform::automation::InvokeKind::PropertyGet);
+    EXPECT_EQ(A::kept(), 0);
+    EXPECT_FALSE(platform::ipc::connectingAhead());
+}
+
 TEST_P(VorgezogeneAnmeldung, OhneArbeitsstationMeldetDenStartfehlerWieSonst)
 {
     keineSitzung = true;

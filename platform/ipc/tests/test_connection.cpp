@@ -251,6 +251,33 @@ TEST_F(Verbindung, AufrufeZusammenAntwortenInIhrerReihenfolge)
     EXPECT_TRUE(connection->isConnected());
 }
 
+TEST_F(Verbindung, WartenNutzenLaeuftEinmalImWartenHinterOffenenAufrufen)
+{
+    // A lone call's wait is not one behind open calls; two sent together, the first answered
+    // late, wait behind each other: the work runs there, once, and is gone after.
+    int gelaufen = 0;
+    WartenNutzen([&gelaufen] { ++gelaufen; });
+    call(QStringLiteral("Schlafe"), {Variant(20)});
+    EXPECT_EQ(gelaufen, 0);
+    const std::vector<MethodCall> aufrufe {
+        {echo, QStringLiteral("Schlafe"), {Variant(50)}}, {echo, QStringLiteral("Zurueck"), {Variant(2)}}};
+    std::vector<std::size_t> beantwortet;
+    const auto merken = [&](std::size_t i, Variant&&, const AutomationError* fehler) {
+        EXPECT_EQ(fehler, nullptr);
+        beantwortet.push_back(i);
+    };
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_EQ(gelaufen, 1);
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_EQ(gelaufen, 1);
+    // Dropped unrun.
+    WartenNutzen([&gelaufen] { ++gelaufen; });
+    WartenNutzenAufheben();
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_EQ(gelaufen, 1);
+    EXPECT_EQ(beantwortet, (std::vector<std::size_t> {0, 1, 0, 1, 0, 1}));
+}
+
 TEST(AufrufeZusammen, LokaleObjekteNacheinander)
 {
     auto rueckruf = std::make_shared<Rueckruf>(ObjectRef());

@@ -7,6 +7,10 @@
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +107,43 @@ TEST(TabControl, UnsichtbarerTabBehaeltDieNummern)
     tabs->setTabEnabled(0, false);
     EXPECT_FALSE(tabs->TabEnabled(0));
     EXPECT_THROW(tabs->setTab(3), platform::automation::AutomationError);
+}
+
+TEST(TabControl, SeiteWirdBeimZeigenEinmalAnIhremPlatzAngeordnet)
+{
+    // A tab control shown with its window: the page shown gets one size, its place, and bar and
+    // pages lie where the style puts them, as Qt's own layout of a shown tab control has them.
+    QWidget fenster;
+    auto* tabs = new TabControl(&fenster);
+    auto* seite = new QWidget;
+    auto* raster = new QGridLayout(seite);
+    raster->addWidget(new QLineEdit(seite), 0, 0);
+    tabs->addTab(seite, QStringLiteral("Erste"));
+    tabs->addTab(new QWidget, QStringLiteral("Zweite"));
+    tabs->setGeometry(10, 10, 400, 300);
+    struct Größen : QObject
+    {
+        QList<QSize> gesehen;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                gesehen << static_cast<QResizeEvent*>(e)->size();
+            return false;
+        }
+    } größen;
+    seite->installEventFilter(&größen);
+    fenster.resize(420, 320);
+    fenster.show();
+    QCoreApplication::processEvents();
+    auto* stapel = tabs->findChild<QStackedWidget*>();
+    ASSERT_TRUE(stapel);
+    EXPECT_EQ(größen.gesehen, QList<QSize> {stapel->size()});
+    EXPECT_EQ(seite->size(), stapel->size());
+    // Laid out once more as Qt does for a shown control: nothing moves.
+    const QRect bar = tabs->tabBar()->geometry();
+    const QRect seiten = stapel->geometry();
+    tabs->resize(tabs->size() + QSize(1, 0));
+    tabs->resize(tabs->size() - QSize(1, 0));
+    EXPECT_EQ(tabs->tabBar()->geometry(), bar);
+    EXPECT_EQ(stapel->geometry(), seiten);
 }

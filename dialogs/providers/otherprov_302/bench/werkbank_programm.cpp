@@ -14,12 +14,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_302"));
+    // The start's thread knows the command line, as the program's own start hands it over.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT") + QStringLiteral(" -T:302");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_302"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("otherprov_302"),
-        QStringLiteral("otherprov_302-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N") + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT")
-            + QStringLiteral(" -T:302"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("otherprov_302"), QStringLiteral("otherprov_302-Messung"), befehlszeile);
     auto* form = new otherprov302::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const bool gefunden = !form->Treffer().empty() || form->Zeilenzahl() > 0;

@@ -145,9 +145,52 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     EXPECT_EQ(listen(), ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The installation values and the usual rights, then the right to all previous systems
-    // with their list (1 + 2 calls), the cost carriers (2) and the display type; the law's row
-    // asked after it was kept by this process from the first start. Nothing is left after it.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1);
+    // with their list (1 + 2 calls), the cost carriers (2) and the display type; the law's rows
+    // asked after them were kept by this process from the first start. After the shared start the
+    // default law (1) and the providers of the facility chosen at the load's end (2). Nothing is
+    // left after the load.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1 + 1 + 2);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
+{
+    // A start for a provider of a facility (its IK and the procedure as start parameters): the
+    // start's thread asks the search and the list's first query the load makes; the form finds
+    // and lists what a start without them finds.
+    namespace D = framework::dialog::kalVORITesDialog;
+    const QString ik = wert(QStringLiteral(
+        "SELECT z.\"LeistungsErbringerIK\" FROM \"NachrichtenZusatz302\" z JOIN \"Leistungserbringer\" l ON l.\"IK\" = "
+        "z.\"LeistungsErbringerIK\" WHERE l.\"KrankenhausNr\" > 0 GROUP BY z.\"LeistungsErbringerIK\" ORDER BY "
+        "COUNT(*) DESC"));
+    ASSERT_EQ(ik.size(), 9);
+    const auto liste = [this] {
+        QStringList l {form->comLeistungserbringer->Text(), QString::number(form->Zeilenzahl())};
+        for (qint32 n : form->Treffer())
+            l << QString::number(n);
+        return l;
+    };
+    öffnen(QStringLiteral("-N") + ik + QStringLiteral(" -T:302"));
+    ASSERT_TRUE(form);
+    const QStringList ohne = liste();
+    EXPECT_TRUE(ohne.first().startsWith(ik)) << ohne.first().toStdString();
+    EXPECT_NE(ohne[1], QStringLiteral("0"));
+    const QString befehlszeile = D::Befehlszeile;
+    platform::ui::Unload(form);
+    form = nullptr;
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+    D::Befehlszeile = befehlszeile;
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    form = new frmDialog();
+    platform::ui::Load(form);
+    EXPECT_EQ(liste(), ohne);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // Besides the start's lists of the start without parameters (11 answers), the search (2) and
+    // the list's first query with its rows' variants served the load.
+    EXPECT_GE(platform::automation::answersahead::answered(), 11 + 2 + 2);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 

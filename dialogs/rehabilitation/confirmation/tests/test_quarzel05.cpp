@@ -359,3 +359,19 @@ TEST_F(Quarzel05, DatumKlinikUndF3)
 }
 
 } // namespace
+
+namespace
+{
+
+class Quarzel05Demo : public quarzeltest::QuarzelDemoTest<quarzel05::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Quarzel05Demo, JedeFehlermeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MEDR05%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Quarzel05Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -742,3 +742,19 @@ TEST_F(Quarzel01Kasse, DieEmpfangenenBewilligungenBestehenIhrePrüfung)
 }
 
 } // namespace
+
+namespace
+{
+
+class Quarzel01Demo : public quarzeltest::QuarzelDemoTest<quarzel01::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Quarzel01Demo, JedeBewilligungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MEDR01%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

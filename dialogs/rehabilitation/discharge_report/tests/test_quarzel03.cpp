@@ -756,3 +756,19 @@ TEST_F(Quarzel03, ÖffnenUndSperrenSchaltenAlleEingabenBeiderRichtungen)
 }
 
 } // namespace
+
+namespace
+{
+
+class Quarzel03Demo : public quarzeltest::QuarzelDemoTest<quarzel03::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Quarzel03Demo, JederEntlassungsberichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MEDR03%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Quarzel03Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -489,3 +489,19 @@ INSTANTIATE_TEST_SUITE_P(Anlässe,
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string("Anlass") + i.param.anlass; });
 
 } // namespace
+
+namespace
+{
+
+class Quarzel04Demo : public quarzeltest::QuarzelDemoTest<quarzel04::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Quarzel04Demo, JedeRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MEDR04%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

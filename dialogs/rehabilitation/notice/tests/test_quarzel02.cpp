@@ -576,3 +576,19 @@ TEST_F(Quarzel02, DieKlinikIKZeigtDenOrtDerBehandlungsstätte)
 }
 
 } // namespace
+
+namespace
+{
+
+class Quarzel02Demo : public quarzeltest::QuarzelDemoTest<quarzel02::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Quarzel02Demo, JedeMeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MEDR02%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace
