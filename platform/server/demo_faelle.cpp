@@ -550,9 +550,36 @@ public:
                         {17, fallNr}});
             };
             const Variant vrs = segmentAn("rxVRS_ALL", {{5, name}, {8, vorname}, {10, geboren}});
+            // Each message holds the segments its form always writes, each value in the element
+            // of its field, so that the clerk's save keeps it as it stands.
+            const auto adm = [&](const char* art) {
+                return segmentAn("rxADM_ALL",
+                    {{2, QStringLiteral("10")},
+                        {3, QString::fromLatin1(art)},
+                        {4, QString::number(aufnahmeTag.year())}});
+            };
+            const Variant dia = segmentAn(
+                "rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}});
             nachricht(28,
                 "BEW_KV11",
-                {rehaKopf(false, aufnahmeTag.addDays(-7)), vrs, segmentAn("rxBZE_BEW", {{2, jjjjmmtt(aufnahmeTag)}})},
+                {rehaKopf(false, aufnahmeTag.addDays(-7)),
+                    adm("01"),
+                    // The approval carries the insured person in its own layout.
+                    segmentAn("rxVRS_BEW", {{5, name}, {8, vorname}, {10, geboren}}),
+                    segmentAn("rxKOS",
+                        {{2, QStringLiteral("1")},
+                            {3, QStringLiteral("14")},
+                            {4, QStringLiteral("10.00")},
+                            {6, QStringLiteral("2")}}),
+                    segmentAn("rxIAU_KV",
+                        {{6, QStringLiteral("1")},
+                            {8, QStringLiteral("N")},
+                            {9, aufnahmeText},
+                            {13, jjjjmmtt(aufnahmeTag.addDays(-7))},
+                            {17, QStringLiteral("21")}}),
+                    dia,
+                    // The approved days.
+                    segmentAn("rxBZE_BEW", {{10, QStringLiteral("21")}})},
                 fallKH,
                 fälleKK[0],
                 mandant,
@@ -560,7 +587,11 @@ public:
                 aufnahme + 7);
             nachricht(31,
                 "AUF_KV11",
-                {rehaKopf(true, aufnahmeTag), vrs, segmentAn("rxAUF_KV", {{2, aufnahmeText}})},
+                {rehaKopf(true, aufnahmeTag),
+                    adm("01"),
+                    vrs,
+                    segmentAn("rxAUF_KV", {{3, QStringLiteral("1")}, {4, aufnahmeText}}),
+                    dia},
                 fallKH,
                 fälleKK[0],
                 mandant,
@@ -570,8 +601,15 @@ public:
                 nachricht(27,
                     "ENT_KV11",
                     {rehaKopf(true, aufnahmeTag.addDays(dauer)),
+                        adm("02"),
                         vrs,
-                        segmentAn("rxETL_KV", {{2, jjjjmmtt(aufnahmeTag.addDays(dauer))}})},
+                        segmentAn("rxETL_KV",
+                            {{2, QStringLiteral("0")},
+                                {3, QStringLiteral("1")},
+                                {4, QStringLiteral("1")},
+                                {6, aufnahmeText},
+                                {8, jjjjmmtt(aufnahmeTag.addDays(dauer))}}),
+                        dia},
                     fallKH,
                     fälleKK[0],
                     mandant,

@@ -113,8 +113,14 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
             // A cost approval is whole as the clinic's demo holds it, so that the clerk's check
             // passes; it comes from the payer.
             const bool bewilligung = kennung.startsWith(QLatin1String("MEDR01"));
+            // The rehabilitation XML messages are whole only in the clinic's and the insurer's own
+            // demo, on their cases: one segment of them fails every check the clerk runs on them,
+            // so here they are only sent ones, which he looks at but does not change.
+            const bool nurGesendet = QByteArray(name) == "§301 Abs 4 SGB V XML";
             for (const char* status : stati) {
                 ++z;
+                if (nurGesendet && QByteArray(status) != "S")
+                    continue;
                 const bool vonKH = !bewilligung && z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));

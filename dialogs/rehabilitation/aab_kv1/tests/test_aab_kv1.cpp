@@ -114,3 +114,19 @@ TEST_F(AABKV1, GeburtsjahrAusDerNeuestenAnfrage)
 }
 
 } // namespace
+
+namespace
+{
+
+class AABKV1Demo : public rehatest::RehaDemoTest<aab::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AABKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AAB_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AABKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -42,3 +42,19 @@ TEST_F(AAKRV1, BegründungMitZeilenumbrüchen)
 }
 
 } // namespace
+
+namespace
+{
+
+class AAKRV1Demo : public rehatest::RehaDemoTest<aak::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AAKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AAK_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AAKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -68,3 +68,19 @@ TEST_F(AAPKV1, BegründungUndLebendspender)
 }
 
 } // namespace
+
+namespace
+{
+
+class AAPKV1Demo : public rehatest::RehaDemoTest<aap::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AAPKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AAP_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AAPKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -256,3 +256,19 @@ TEST_F(AAVKV1, PflichtfelderUndFehlerMarken)
 }
 
 } // namespace
+
+namespace
+{
+
+class AAVKV1Demo : public rehatest::RehaDemoTest<aav::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AAVKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AAV_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AAVKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -77,3 +77,19 @@ TEST_F(ABEKV1, AbsageNachFamilieUndVersion)
 }
 
 } // namespace
+
+namespace
+{
+
+class ABEKV1Demo : public rehatest::RehaDemoTest<abe::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ABEKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ABE_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ABEKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

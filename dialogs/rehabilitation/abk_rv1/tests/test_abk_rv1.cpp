@@ -83,3 +83,19 @@ TEST_F(ABKRV1, KVVersion7WirdVorDemSpeichernAngehobenUndGesagt)
 }
 
 } // namespace
+
+namespace
+{
+
+class ABKRV1Demo : public rehatest::RehaDemoTest<abk::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ABKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ABK_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ABKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -48,3 +48,19 @@ TEST_F(AMVMV1, SachbearbeiterNurMitEinemFeld)
 }
 
 } // namespace
+
+namespace
+{
+
+class AMVMV1Demo : public rehatest::RehaDemoTest<amv::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AMVMV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AMV_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AMVMV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

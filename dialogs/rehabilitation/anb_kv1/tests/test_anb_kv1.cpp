@@ -145,3 +145,19 @@ TEST_F(ANBKV1, KinderBehaltenIhreDiagnosen)
 }
 
 } // namespace
+
+namespace
+{
+
+class ANBKV1Demo : public rehatest::RehaDemoTest<anb::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ANBKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ANB_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ANBKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

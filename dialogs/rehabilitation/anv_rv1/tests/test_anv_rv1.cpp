@@ -51,3 +51,19 @@ TEST_F(ANVRV1, GleicheSegmenteWieDerAntrag)
 }
 
 } // namespace
+
+namespace
+{
+
+class ANVRV1Demo : public rehatest::RehaDemoTest<anv::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ANVRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ANV_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ANVRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

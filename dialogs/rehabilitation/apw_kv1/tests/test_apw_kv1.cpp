@@ -85,3 +85,19 @@ TEST_F(APWKV1, PhasenwechselUndLebendspender)
 }
 
 } // namespace
+
+namespace
+{
+
+class APWKV1Demo : public rehatest::RehaDemoTest<apw::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(APWKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("APW_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, APWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

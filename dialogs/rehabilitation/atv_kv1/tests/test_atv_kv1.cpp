@@ -357,3 +357,19 @@ TEST_F(ATVKV1, StartMitVorabFragenZeigtDasselbe)
 }
 
 } // namespace
+
+namespace
+{
+
+class ATVKV1Demo : public rehatest::RehaDemoTest<atv::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ATVKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ATV_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ATVKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

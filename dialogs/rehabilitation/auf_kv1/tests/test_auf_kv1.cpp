@@ -135,3 +135,20 @@ TEST_F(AUFKV1, FehlerAufBPSElement3MarkiertDenHinweis)
 }
 
 } // namespace
+
+namespace
+{
+
+class AUFKV1Demo : public rehatest::RehaDemoTest<auf::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AUFKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    // The admission on a provisional case number is there to show its fault.
+    demoNachrichtenBestehenDiePrüfung("AUF_", QStringLiteral("AUF_KV10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

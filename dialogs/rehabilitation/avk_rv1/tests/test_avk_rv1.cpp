@@ -59,3 +59,19 @@ TEST_F(AVKRV1, BehandlungsartAbVersion8UndGruppenÜbergangen)
 }
 
 } // namespace
+
+namespace
+{
+
+class AVKRV1Demo : public rehatest::RehaDemoTest<avk::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AVKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AVK_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AVKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -58,3 +58,19 @@ TEST_F(AZBKV1, AbsageOhneEigenesSegment)
 }
 
 } // namespace
+
+namespace
+{
+
+class AZBKV1Demo : public rehatest::RehaDemoTest<azb::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AZBKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AZB_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AZBKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

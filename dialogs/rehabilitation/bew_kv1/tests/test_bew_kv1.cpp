@@ -262,3 +262,19 @@ TEST_F(BEWKV1, StartMitVorabFragenZeigtDasselbe)
 }
 
 } // namespace
+
+namespace
+{
+
+class BEWKV1Demo : public rehatest::RehaDemoTest<bew::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(BEWKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("BEW_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, BEWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -87,3 +87,19 @@ TEST_F(CSWRV1, GeburtsjahrAusDerLetztenBelegungsanfrage)
 }
 
 } // namespace
+
+namespace
+{
+
+class CSWRV1Demo : public rehatest::RehaDemoTest<csw::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(CSWRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("CSW_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, CSWRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

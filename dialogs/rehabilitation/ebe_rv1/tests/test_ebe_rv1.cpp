@@ -213,3 +213,19 @@ TEST_F(EBERV1, SpeichernOhneRechtÄndertNichts)
 }
 
 } // namespace
+
+namespace
+{
+
+class EBERV1Demo : public rehatest::RehaDemoTest<ebe::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(EBERV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("EBE_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, EBERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

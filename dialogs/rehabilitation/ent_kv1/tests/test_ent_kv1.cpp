@@ -144,3 +144,19 @@ TEST_F(ENTKV1, ÄndernImStatusSÄndertNichts)
 }
 
 } // namespace
+
+namespace
+{
+
+class ENTKV1Demo : public rehatest::RehaDemoTest<ent::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ENTKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ENT_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ENTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

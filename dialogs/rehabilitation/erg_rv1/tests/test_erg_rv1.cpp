@@ -97,3 +97,19 @@ TEST_F(ERGRV1, NeueNachrichtIstDieDesRentenversicherers)
 }
 
 } // namespace
+
+namespace
+{
+
+class ERGRV1Demo : public rehatest::RehaDemoTest<erg::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ERGRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ERG_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ERGRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -54,3 +54,19 @@ TEST_F(MWERV1, DiagnoseUndICDVersion)
 }
 
 } // namespace
+
+namespace
+{
+
+class MWERV1Demo : public rehatest::RehaDemoTest<mwe::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(MWERV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MWE_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, MWERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -82,3 +82,19 @@ TEST_F(NRAKV1, FehlerImDatumMarkiertDieDatumsanzeige)
 }
 
 } // namespace
+
+namespace
+{
+
+class NRAKV1Demo : public rehatest::RehaDemoTest<nra::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(NRAKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("NRA_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, NRAKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -382,3 +382,19 @@ TEST(Rechnungsrechnung, BeträgeTageUndSummen)
 }
 
 } // namespace
+
+namespace
+{
+
+class RECKV1Demo : public rehatest::RehaDemoTest<rec::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(RECKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("REC_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, RECKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

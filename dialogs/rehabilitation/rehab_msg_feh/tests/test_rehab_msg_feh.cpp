@@ -223,3 +223,19 @@ TEST(Fehlernachricht, ErstellungsdatumUndInfo)
 }
 
 } // namespace
+
+namespace
+{
+
+class FEHDemo : public rehatest::RehaDemoTest<feh::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(FEHDemo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("FEH_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, FEHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -5,6 +5,7 @@
 // clinic's demo (or the insurer's, `BeiKasse`), every box answered (No to a question, OK to a
 // notice), and the segment arrays as lists of texts.
 
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMap>
+#include <QSqlQuery>
 
 namespace rehatest
 {
@@ -298,6 +300,80 @@ protected:
     /// Saved without the check (the question answered No).
     bool ohnePrüfung = false;
     platform::ui::BoxHandler m_boxen;
+};
+
+/// The form on each kind of demo installation (`quarzeltest::demoArten`): every demo message of
+/// its variants the clerk may change, also those of the dispatch lists, passes its check and is
+/// saved as it was stored; so do those the administrator changes.
+template <class Form, class U>
+class RehaDemoTest : public RehaDialogTest<Form, U>,
+                     public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        RehaDialogTest<Form, U>::optionenAnpassen(o);
+        o.demoArt = this->GetParam();
+    }
+    /// The messages of the variants whose names begin with `kennung` ("AAB_"), the first of each
+    /// variant, status, side and client, opened by each user, changed, saved with the check and its
+    /// result kept: none is found faulty, none stored otherwise than it was. `gezeigt` names the
+    /// variant made to show the fault its check finds.
+    void demoNachrichtenBestehenDiePrüfung(const char* kennung, const QString& gezeigt = {})
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral(
+                "SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ESCAPE '!' AND "
+                "\"NachrichtenKennung\" <> ? GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", "
+                "\"Herkunft\", \"Mandant\" ORDER BY 1"),
+            {QString::fromUtf8(kennung).replace(QLatin1Char('_'), QStringLiteral("!_")) + QLatin1Char('%'), gezeigt});
+        std::vector<qint32> nummern;
+        while (q.next())
+            nummern.push_back(q.value(0).toInt());
+        int geprüft = 0;
+        QStringList befund;
+        for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
+            for (const qint32 nr : nummern) {
+                this->meldungen.clear();
+                this->öffnen(nr, QString::fromUtf8(benutzer));
+                if (!this->form)
+                    continue;
+                // Sent messages the user only looks at; another client's are not there for him.
+                if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty()
+                    || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                    platform::ui::Unload(this->form);
+                    continue;
+                }
+                const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
+                    + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QLatin1Char(' ')
+                    + QString::fromUtf8(benutzer) + QStringLiteral(": ");
+                const QStringList vorher = flach(this->gelesen(nr, "Segmente"));
+                framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+                this->meldungen.clear();
+                this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+                this->mitPrüfung = true;
+                this->ui->cmdNeu->click();
+                this->mitPrüfung = false;
+                this->antworten.clear();
+                ++geprüft;
+                if (this->meldungen.isEmpty()
+                    || !this->meldungen.constFirst().startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+                    befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
+                else {
+                    const QStringList nachher = flach(this->gelesen(nr, "Segmente"));
+                    for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+                        if (vorher.value(i) != nachher.value(i)) {
+                            befund << zeile + QStringLiteral("gespeichert ") + nachher.value(i)
+                                    + QStringLiteral(" statt ") + vorher.value(i);
+                            break;
+                        }
+                }
+                platform::ui::Unload(this->form);
+            }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
 };
 
 /// The same test against the insurer's demo: its messages are on the case of the clerk's insurer,

@@ -68,3 +68,19 @@ TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
 }
 
 } // namespace
+
+namespace
+{
+
+class UNTKV1Demo : public rehatest::RehaDemoTest<unt::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(UNTKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("UNT_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, UNTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

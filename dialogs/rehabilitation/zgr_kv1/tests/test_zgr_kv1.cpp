@@ -87,3 +87,19 @@ TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
 }
 
 } // namespace
+
+namespace
+{
+
+class ZGRKV1Demo : public rehatest::RehaDemoTest<zgr::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ZGRKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ZGR_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ZGRKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

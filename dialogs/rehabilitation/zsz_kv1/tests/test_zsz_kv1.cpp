@@ -151,3 +151,19 @@ TEST_F(ZSZKV1, ZweiEntgeltEditorenUndFehlermarken)
 }
 
 } // namespace
+
+namespace
+{
+
+class ZSZKV1Demo : public rehatest::RehaDemoTest<zsz::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ZSZKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ZSZ_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ZSZKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace
