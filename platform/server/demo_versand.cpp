@@ -4,6 +4,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/nachricht.h"
@@ -127,9 +128,20 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
             const Variant privatSegmente = privat ? pkvDemoSegmente(db, kennung, &privatMandant) : Variant();
             if (privat && privatSegmente.isEmpty())
                 continue;
+            // The outpatient invoices, error records and collective invoices are whole as the
+            // billing demo builds them, from the demo's hospital to its insurer; of the other
+            // variants one segment would fail the clerk's check.
+            const bool ambulant = QByteArray(name) == "§295 SGB V";
+            const Variant ambulantSegmente = ambulant
+                ? abrechnung295DemoSegmente(kennung, QStringLiteral("260100013"), QStringLiteral("101000015"))
+                : Variant();
+            if (ambulant && ambulantSegmente.isEmpty())
+                continue;
+            const bool ambulantVonKH
+                = !(kennung.startsWith(QLatin1String("FE")) || kennung.startsWith(QLatin1String("FH")));
             for (const char* status : stati) {
                 ++z;
-                const bool vonKH = privat ? privatVonKH : !bewilligung && z % 3 != 0;
+                const bool vonKH = privat ? privatVonKH : ambulant ? ambulantVonKH : !bewilligung && z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
                 db.ausführen(
@@ -161,7 +173,8 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                         elemente.emplace_back(QString());
                 SafeArray liste = bewilligung ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
                     : privat                  ? privatSegmente.asArray()
-                             : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
+                    : ambulant                ? ambulantSegmente.asArray()
+                               : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
                 // The faulty DICM message carries its insurer's error in the shared error table,
                 // where the message lists read the error text of every procedure.
                 if (QByteArray(name) == "DICM" && QByteArray(status) == "E")
