@@ -6,6 +6,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_asv.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
@@ -137,6 +138,22 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                 : Variant();
             if (ambulant && ambulantSegmente.isEmpty())
                 continue;
+            // The hybrid-care invoices come whole from their own demo in every status; the
+            // insurer's error message only as that demo holds it.
+            if (QByteArray(name) == "§115f SGB V") {
+                if (kennung == QLatin1String("115FRE"))
+                    for (const char* status : stati) {
+                        ++z;
+                        const qint32 nr = hybridDemoNachrichtAnlegen(
+                            db, QString::fromUtf8(status), 0, QStringLiteral("260100013"), QStringLiteral("101000015"));
+                        // At an insurer's installation the invoice is received from the hospital.
+                        if (kasse)
+                            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = 'KK', "
+                                                        "\"Empfänger\" = 'KH' WHERE \"Nummer\" = ?"),
+                                {qlonglong(nr)});
+                    }
+                continue;
+            }
             const bool ambulantVonKH
                 = !(kennung.startsWith(QLatin1String("FE")) || kennung.startsWith(QLatin1String("FH")));
             for (const char* status : stati) {
