@@ -702,7 +702,10 @@ QString FeldName(const QString& tabelle, qint32 n)
     if (tabelle.isEmpty())
         return n == 0 ? QStringLiteral("100") : QString();
     FeldNamenCache& c = feldNamenCache();
-    const QString schlüssel = tabelle + QString::number(n);
+    // A separator between table and position: "Segment301" + "40" was the key of "Segment3014" + "0",
+    // so a rehabilitation segment's field count could be taken from a §301 field's name.
+    const auto schlüsselVon = [&tabelle](qint32 i) { return tabelle + QLatin1Char('\x1f') + QString::number(i); };
+    const QString schlüssel = schlüsselVon(n);
     {
         QMutexLocker lock(&c.sperre);
         if (const auto it = c.namen.constFind(schlüssel); it != c.namen.constEnd())
@@ -717,10 +720,10 @@ QString FeldName(const QString& tabelle, qint32 n)
     QMutexLocker lock(&c.sperre);
     if (felder.isArray()) {
         const SafeArray& a = felder.asArray();
-        c.namen.insert(tabelle + QStringLiteral("0"), QString::number(a.upperBound()));
+        c.namen.insert(schlüsselVon(0), QString::number(a.upperBound()));
         for (qint32 i = 1; i <= a.upperBound(); ++i) {
             const Variant& zeile = a.at(i);
-            c.namen.insert(tabelle + QString::number(i), textVon(zeile.isArray() ? element(zeile, 0) : zeile));
+            c.namen.insert(schlüsselVon(i), textVon(zeile.isArray() ? element(zeile, 0) : zeile));
         }
         return c.namen.value(schlüssel);
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/text_breiten.h"
+#include "platform/ui/zellen_maler.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -203,6 +204,8 @@ void Grid::aufbauen()
     zeilen->setDefaultSectionSize(m_zeilenhöhe);
     setHorizontalHeader(spalten);
     setVerticalHeader(zeilen);
+    // Plain cells drawn without the style's repeated text layouts, with the same pixels.
+    setItemDelegate(new ZellenMaler(this));
     QTableView::setModel(m_model);
     if (m_auswahl) {
         // The view's current cell is the one the grid's own selection model kept.

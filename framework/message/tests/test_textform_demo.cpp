@@ -64,6 +64,9 @@ TEST(TextformDemo, RundreiseÜberJedeNachrichtDerDemo)
     const Variant nummern = platform::automation::callMethod(nachricht,
         QStringLiteral("RecordSetLesen"),
         {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")});
+    // A table's field names never stand for those of a table whose name continues its name.
+    EXPECT_FALSE(A::FeldName(QStringLiteral("Segment301"), 40).isEmpty());
+    EXPECT_GE(A::FeldName(QStringLiteral("Segment3014"), 0).toInt(), 40);
     ASSERT_TRUE(nummern.isArray());
     const SafeArray& zeilen = nummern.asArray();
     ASSERT_GT(zeilen.upperBound(), 10) << "the demo holds messages";
