@@ -169,10 +169,8 @@ qint32 abrechnung295NachrichtAnlegen(Datenbank& db,
     return nummer;
 }
 
-QList<qint32> abrechnung295DemoNachrichtenAnlegen(
-    Datenbank& db, qint32 fallKH, qint32 fallKK, const QString& khIK, const QString& kkIK)
+Variant abrechnung295DemoSegmente(const QString& variante, const QString& khIK, const QString& kkIK)
 {
-    QList<qint32> nummern;
     const Variant ibh = seg("1IBH", "IBH", {"123456601", "987654300"});
     const Variant inf04 = seg("1INF04", "INF", {"V-2026-17", "", "", khIK.toUtf8().constData(), "", "2", "VN-0815"});
     const Variant dia1 = seg("1DIA", "DIA", {"J06.9", "G", "", "20260302"});
@@ -185,9 +183,8 @@ QList<qint32> abrechnung295DemoNachrichtenAnlegen(
     const Variant dok = seg("1DOK", "DOK", {"DOK-295-0001", "", ""});
 
     // Format version 5: flat billing lines, then the reductions.
-    nummern << abrechnung295NachrichtAnlegen(db,
-        QStringLiteral("DIR73B5"),
-        liste({ivk(khIK, kkIK),
+    if (variante == QLatin1String("DIR73B5"))
+        return liste({ivk(khIK, kkIK),
             ibh,
             seg("1IBZ04", "IBZ", {"01", "123456", ""}),
             inf04,
@@ -200,14 +197,10 @@ QList<qint32> abrechnung295DemoNachrichtenAnlegen(
             seg("1MND", "MND", {"5,00", "01", "20260310"}),
             fki,
             rgi("RE-295-0005"),
-            dok}),
-        QStringLiteral("M"),
-        fallKH,
-        fallKK);
+            dok});
     // Format version 6: each billing line with its reduction in a group.
-    nummern << abrechnung295NachrichtAnlegen(db,
-        QStringLiteral("DIR73B6"),
-        liste({ivk(khIK, kkIK),
+    if (variante == QLatin1String("DIR73B6"))
+        return liste({ivk(khIK, kkIK),
             ibh,
             inf04,
             inv("1INV04", kkIK, true),
@@ -216,45 +209,33 @@ QList<qint32> abrechnung295DemoNachrichtenAnlegen(
             gruppe({abr("01100", "1", "120,30"), seg("1MND", "MND", {"5,00", "01", "20260310"})}),
             gruppe({abr("01102", "2", "62,65")}),
             fki,
-            rgi("RE-295-0006")}),
-        QStringLiteral("M"),
-        fallKH,
-        fallKK);
+            rgi("RE-295-0006")});
     // Format version 9: the dentist segment with its billing number.
-    nummern << abrechnung295NachrichtAnlegen(db,
-        QStringLiteral("DIR1409"),
-        liste({ivk(khIK, kkIK),
+    if (variante == QLatin1String("DIR1409"))
+        return liste({ivk(khIK, kkIK),
             ibh,
             seg("1IBZ09", "IBZ", {"02", "77001", "654321"}),
             inf04,
             inv("1INV04", kkIK, true),
             dia2,
             gruppe({abr("01100", "1", "120,30")}),
-            rgi("RE-295-0009")}),
-        QStringLiteral("M"),
-        fallKH,
-        fallKK);
+            rgi("RE-295-0009")});
     // A base-format invoice already sent (status "S").
-    nummern << abrechnung295NachrichtAnlegen(db,
-        QStringLiteral("DIR140"),
-        liste({ivk(khIK, kkIK),
+    if (variante == QLatin1String("DIR140"))
+        return liste({ivk(khIK, kkIK),
             ibh,
             seg("1IBL", "IBL", {khIK.toUtf8().constData()}),
             seg("1INF", "INF", {"V-2026-01", "", "", "", "", "1", ""}),
             inv("1INV", kkIK, false),
             dia1,
             abr("01100", "1", "120,30"),
-            rgi("RE-295-0140")}),
-        QStringLiteral("S"),
-        fallKH,
-        fallKK);
-    // The insurer's error record: its error lines, the invoice data, an own error line.
-    const Variant eigenerFehler = liste(
-        {seg("1FHL", "FHL", {"RGI", "1", "6", "Rechnungsnummer doppelt", "R0012", "", "", "", "", "", "", ""})});
-    nummern << abrechnung295NachrichtAnlegen(db,
-        QStringLiteral("FEH1405"),
-        liste({ivk(kkIK, khIK),
+            rgi("RE-295-0140")});
+    // The insurer's error record: its error lines, the invoice data, an own error line. It names
+    // the provider it answers (IBL), which its clerk's check asks for.
+    if (variante == QLatin1String("FEH1405"))
+        return liste({ivk(kkIK, khIK),
             ibh,
+            seg("1IBL", "IBL", {khIK.toUtf8().constData()}),
             inf04,
             inv("1INV04", kkIK, true),
             dia1,
@@ -289,19 +270,57 @@ QList<qint32> abrechnung295DemoNachrichtenAnlegen(
                     "260412",
                     "1015",
                     "4711",
-                    "1"})}),
+                    "1"})});
+    // The collective invoice of the month.
+    if (variante == QLatin1String("RGS73B"))
+        return liste({ivk(khIK, kkIK, "SR-2026-03"),
+            rgi("SR-295-0003"),
+            seg("1RGD", "RGD", {"1", "1520,40", "", "", "40,00", "", "12,00", "1468,40"}),
+            seg("1RGD", "RGD", {"3", "610,00", "", "", "", "", "", "610,00"}),
+            seg("1RGD", "RGD", {"5", "980,25", "80,00", "", "20,00", "", "", "1040,25"})});
+    return {};
+}
+
+QList<qint32> abrechnung295DemoNachrichtenAnlegen(
+    Datenbank& db, qint32 fallKH, qint32 fallKK, const QString& khIK, const QString& kkIK)
+{
+    QList<qint32> nummern;
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR73B5"),
+        abrechnung295DemoSegmente(QStringLiteral("DIR73B5"), khIK, kkIK),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR73B6"),
+        abrechnung295DemoSegmente(QStringLiteral("DIR73B6"), khIK, kkIK),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR1409"),
+        abrechnung295DemoSegmente(QStringLiteral("DIR1409"), khIK, kkIK),
+        QStringLiteral("M"),
+        fallKH,
+        fallKK);
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("DIR140"),
+        abrechnung295DemoSegmente(QStringLiteral("DIR140"), khIK, kkIK),
+        QStringLiteral("S"),
+        fallKH,
+        fallKK);
+    const Variant eigenerFehler = liste(
+        {seg("1FHL", "FHL", {"RGI", "1", "6", "Rechnungsnummer doppelt", "R0012", "", "", "", "", "", "", ""})});
+    nummern << abrechnung295NachrichtAnlegen(db,
+        QStringLiteral("FEH1405"),
+        abrechnung295DemoSegmente(QStringLiteral("FEH1405"), khIK, kkIK),
         QStringLiteral("M"),
         fallKH,
         fallKK,
         eigenerFehler);
-    // The collective invoice of the month.
     nummern << abrechnung295NachrichtAnlegen(db,
         QStringLiteral("RGS73B"),
-        liste({ivk(khIK, kkIK, "SR-2026-03"),
-            rgi("SR-295-0003"),
-            seg("1RGD", "RGD", {"1", "1520,40", "", "", "40,00", "", "12,00", "1468,40"}),
-            seg("1RGD", "RGD", {"3", "610,00", "", "", "", "", "", "610,00"}),
-            seg("1RGD", "RGD", {"5", "980,25", "80,00", "", "20,00", "", "", "1040,25"})}),
+        abrechnung295DemoSegmente(QStringLiteral("RGS73B"), khIK, kkIK),
         QStringLiteral("M"),
         fallKH,
         fallKK);

@@ -23,6 +23,10 @@ TESSARO_SERVER_EXPORT QList<qint32> abrechnung295DemoNachrichtenAnlegen(Datenban
     qint32 fallKK = 0,
     const QString& khIK = QStringLiteral("260100013"),
     const QString& kkIK = QStringLiteral("101000015"));
+/// The segments of the demo's section-295 message of the variant (DIR73B5, DIR73B6, DIR1409,
+/// DIR140, FEH1405, RGS73B) from the hospital `khIK` to the insurer `kkIK`; Empty for another.
+TESSARO_SERVER_EXPORT platform::automation::Variant abrechnung295DemoSegmente(
+    const QString& variante, const QString& khIK, const QString& kkIK);
 /// One section-295 message of the variant with the segments; its number.
 TESSARO_SERVER_EXPORT qint32 abrechnung295NachrichtAnlegen(Datenbank& db,
     const QString& variante,

@@ -39,6 +39,13 @@ void demoSchlüssel301Anlegen(const DemoZeileEinfügen& einfügen,
 /// The demo of the notice dialogs (demo_301_anzeigen.cpp): their key tables and, with
 /// `nachrichten`, admission, discharge, extension and cost-coverage messages of the first cases.
 void anzeigen301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
+/// The segments of the private insurer's message of the variant as the notice demo holds it
+/// whole (PAUF16, PENT16, PKOS12), of its fourth case or without cases of a patient of its own;
+/// Empty for another variant or without a private insurer. `mandant`, when given, gets the
+/// client of the case (left as it is without a case).
+platform::automation::Variant pkvDemoSegmente(Datenbank& db, const QString& kennung, qint32* mandant = nullptr);
+/// Whether the private insurer's message of the variant comes from the insurer.
+bool pkvVonKasse(const QString& kennung);
 
 /// The demo of the information and justification dialogs (demo_301_information.cpp): their key
 /// tables and text modules and, with `nachrichten`, their messages of the first case.

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace platform::server
 {
 
@@ -171,6 +173,32 @@ std::vector<Variant> entlassung16(const Fall& f, const QString& kasse, bool priv
     return s;
 }
 
+/// The private insurer's messages the demo holds whole: the admission (PAUF16), the
+/// discharge (PENT16) and the cost coverage (PKOS12) of the case; none for another variant.
+std::vector<Variant> pkvSegmente(const Fall& p, const QString& privat, const QString& kennung)
+{
+    if (kennung == QLatin1String("PAUF16")) {
+        std::vector<Variant> pauf = kopf(p, true, privat, 16, true);
+        pauf.push_back(segmentAn("9DPV", {{2, t("2026")}}));
+        pauf.push_back(segmentAn("9AUF08", {{2, tag(9)}, {3, t("0930")}, {4, t("0101")}, {5, t("2300")}}));
+        pauf.push_back(segmentAn("9EAD", {{2, t("M16.1")}}));
+        pauf.push_back(segmentAn("9PVA", {{2, t("W")}, {3, t("1")}, {4, t("1")}, {13, t("123456")}}));
+        return pauf;
+    }
+    if (kennung == QLatin1String("PENT16"))
+        return entlassung16(p, privat, true, 1, 1);
+    if (kennung == QLatin1String("PKOS12")) {
+        std::vector<Variant> pkos = kopf(p, false, privat, 12, true);
+        pkos.push_back(segmentAn("9KOS", {{2, tag(8)}, {3, t("01")}, {4, tag(9)}, {5, tag(-3)}}));
+        pkos.push_back(segmentAn("9TXT", {{2, t("Wahlleistung Einbettzimmer bis 120,00 EUR täglich.")}}));
+        // The single room's daily amount in its amount field: the percentage fields hold three
+        // digits, so that "120,00" there lost its decimals when the clerk saved the coverage.
+        pkos.push_back(segmentAn("9PVK", {{2, t("100")}, {7, t("120,00")}}));
+        return pkos;
+    }
+    return {};
+}
+
 void nachrichten(Datenbank& db, const DemoZeileEinfügen& e)
 {
     const std::vector<Fall> f = fälle(db);
@@ -267,21 +295,63 @@ void nachrichten(Datenbank& db, const DemoZeileEinfügen& e)
     if (privat.isEmpty() || f.size() < 4)
         return;
     const Fall& p = f[3];
-    std::vector<Variant> pauf = kopf(p, true, privat, 16, true);
-    pauf.push_back(segmentAn("9DPV", {{2, t("2026")}}));
-    pauf.push_back(segmentAn("9AUF08", {{2, tag(9)}, {3, t("0930")}, {4, t("0101")}, {5, t("2300")}}));
-    pauf.push_back(segmentAn("9EAD", {{2, t("M16.1")}}));
-    pauf.push_back(segmentAn("9PVA", {{2, t("W")}, {3, t("1")}, {4, t("1")}, {13, t("123456")}}));
-    anlegen("PAUF16", p, true, pauf, 9);
-    anlegen("PENT16", p, true, entlassung16(p, privat, true, 1, 1), 2);
-    std::vector<Variant> pkos = kopf(p, false, privat, 12, true);
-    pkos.push_back(segmentAn("9KOS", {{2, tag(8)}, {3, t("01")}, {4, tag(9)}, {5, tag(-3)}}));
-    pkos.push_back(segmentAn("9TXT", {{2, t("Wahlleistung Einbettzimmer bis 120,00 EUR täglich.")}}));
-    pkos.push_back(segmentAn("9PVK", {{2, t("100")}, {3, t("120,00")}}));
-    anlegen("PKOS12", p, false, pkos, 8);
+    for (const char* kennung : {"PAUF16", "PENT16", "PKOS12"}) {
+        const QString v = QString::fromUtf8(kennung);
+        anlegen(kennung,
+            p,
+            !pkvVonKasse(v),
+            pkvSegmente(p, privat, v),
+            v == QLatin1String("PAUF16")       ? 9
+                : v == QLatin1String("PENT16") ? 2
+                                               : 8);
+    }
 }
 
 } // namespace
+
+bool pkvVonKasse(const QString& kennung)
+{
+    return kennung.startsWith(QLatin1String("PKOS"));
+}
+
+Variant pkvDemoSegmente(Datenbank& db, const QString& kennung, qint32* mandant)
+{
+    QString privat;
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
+    if (q.next())
+        privat = q.value(0).toString();
+    const std::vector<Fall> f = fälle(db);
+    // Without the demo's cases (at a provider's) a patient of the demo hospital of its own.
+    const Fall p = f.size() >= 4 ? f[3]
+                                 : Fall {0,
+                                     QStringLiteral("260100013"),
+                                     privat,
+                                     QStringLiteral("P-2026-0042"),
+                                     QStringLiteral("A123456789"),
+                                     QStringLiteral("Privat"),
+                                     QStringLiteral("Paula")};
+    std::vector<Variant> s = pkvSegmente(p, privat, kennung);
+    if (privat.isEmpty() || s.empty())
+        return Variant();
+    if (mandant && p.nummer) {
+        // The client of the case, as the notice demo's own messages get it: at an insurer's
+        // installation the insurer of the insurer case, else the hospital of the case.
+        QSqlQuery bereich = db.ausführen(
+            QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'INSTALLATION_NUTZERBEREICH'"));
+        const bool kasse = bereich.next() && bereich.value(0).toString() == QLatin1String("KK");
+        QSqlQuery m = db.ausführen(kasse
+                ? QStringLiteral("SELECT MIN(kk.\"Nummer\") FROM \"FallKK\" k JOIN \"Krankenkasse\" kk ON "
+                                 "kk.\"IK\" = k.\"IKKK\" WHERE k.\"Nummer\" = ?")
+                : QStringLiteral("SELECT h.\"KHNr\" FROM \"FallKK\" k JOIN \"FallKH\" h ON h.\"Nummer\" = "
+                                 "k.\"FallNr\" WHERE k.\"Nummer\" = ?"),
+            {qlonglong(p.nummer)});
+        if (m.next())
+            *mandant = std::max(1, m.value(0).toInt());
+    }
+    s.insert(s.begin(), Variant::null());
+    return Variant(SafeArray::of(std::move(s)));
+}
 
 void anzeigen301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool mitNachrichten)
 {

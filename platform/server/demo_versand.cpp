@@ -4,6 +4,9 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_295.h"
+#include "platform/server/demo_301.h"
+#include "platform/server/demo_asv.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
@@ -72,6 +75,9 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
     const char* stati[] = {"F", "E", "S", "C", "M", "G"};
     const QDateTime jetzt = QDateTime::currentDateTime();
     int z = 0;
+    QSqlQuery bereich = db.ausführen(
+        QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'INSTALLATION_NUTZERBEREICH'"));
+    const bool kasse = bereich.next() && bereich.value(0).toString() == QLatin1String("KK");
     // The provider procedures find their messages through the supplement of the provider.
     const auto zusatz = [&db](const char* verfahren, qint32 nachricht) {
         const QString v = QString::fromUtf8(verfahren);
@@ -113,6 +119,43 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
             // A cost approval is whole as the clinic's demo holds it, so that the clerk's check
             // passes; it comes from the payer.
             const bool bewilligung = kennung.startsWith(QLatin1String("MEDR01"));
+            // So are the private insurer's admissions, discharges and cost coverages as the
+            // notice demo holds them; its other variants' one segment would fail the clerk's check.
+            const bool privat = QByteArray(name) == "PKV 301";
+            // At an insurer's installation, whose own side "KH" is the insurer's, the sides turn.
+            const bool privatVonKH = !pkvVonKasse(kennung) != kasse;
+            // They belong to the client of their case, whose clerks may change them.
+            qint32 privatMandant = 0;
+            const Variant privatSegmente = privat ? pkvDemoSegmente(db, kennung, &privatMandant) : Variant();
+            if (privat && privatSegmente.isEmpty())
+                continue;
+            // The outpatient invoices, error records and collective invoices are whole as the
+            // billing demo builds them, from the demo's hospital to its insurer; of the other
+            // variants one segment would fail the clerk's check.
+            const bool ambulant = QByteArray(name) == "§295 SGB V";
+            const Variant ambulantSegmente = ambulant
+                ? abrechnung295DemoSegmente(kennung, QStringLiteral("260100013"), QStringLiteral("101000015"))
+                : Variant();
+            if (ambulant && ambulantSegmente.isEmpty())
+                continue;
+            // The hybrid-care invoices come whole from their own demo in every status; the
+            // insurer's error message only as that demo holds it.
+            if (QByteArray(name) == "§115f SGB V") {
+                if (kennung == QLatin1String("115FRE"))
+                    for (const char* status : stati) {
+                        ++z;
+                        const qint32 nr = hybridDemoNachrichtAnlegen(
+                            db, QString::fromUtf8(status), 0, QStringLiteral("260100013"), QStringLiteral("101000015"));
+                        // At an insurer's installation the invoice is received from the hospital.
+                        if (kasse)
+                            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = 'KK', "
+                                                        "\"Empfänger\" = 'KH' WHERE \"Nummer\" = ?"),
+                                {qlonglong(nr)});
+                    }
+                continue;
+            }
+            const bool ambulantVonKH
+                = !(kennung.startsWith(QLatin1String("FE")) || kennung.startsWith(QLatin1String("FH")));
             // The rehabilitation XML messages are whole only in the clinic's and the insurer's own
             // demo, on their cases: one segment of them fails every check the clerk runs on them,
             // so here they are only sent ones, which he looks at but does not change.
@@ -121,7 +164,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                 ++z;
                 if (nurGesendet && QByteArray(status) != "S")
                     continue;
-                const bool vonKH = !bewilligung && z % 3 != 0;
+                const bool vonKH = privat ? privatVonKH : ambulant ? ambulantVonKH : !bewilligung && z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
                 db.ausführen(
@@ -137,7 +180,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                         vonKH ? QStringLiteral("KH") : QStringLiteral("KK"),
                         vonKH ? QStringLiteral("KK") : QStringLiteral("KH"),
                         db.schreiben(Variant(z % 7 == 0), Spaltentyp::Boolean),
-                        qlonglong(z % 2 + 1),
+                        qlonglong(privatMandant ? privatMandant : z % 2 + 1),
                         db.schreiben(Variant::date(platform::automation::toOADate(wann)), Spaltentyp::Date),
                         db.schreiben(Variant::date(platform::automation::toOADate(wann)), Spaltentyp::Date),
                         qlonglong(z % 5 == 0 ? 2 : 0),
@@ -147,21 +190,14 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                 std::vector<Variant> elemente {Variant(QString::fromUtf8(segment.first)),
                     Variant(QString::fromUtf8(segment.second)),
                     Variant(QStringLiteral("1"))};
-                // The private insurer's admission holds its day, time, reason and department.
-                if (QByteArray(name) == "PKV 301")
-                    elemente = {Variant(QString::fromUtf8(segment.first)),
-                        Variant(QString::fromUtf8(segment.second)),
-                        Variant(wann.date().addDays(-1).toString(QStringLiteral("yyyyMMdd"))),
-                        Variant(QStringLiteral("0930")),
-                        Variant(QStringLiteral("0101")),
-                        Variant(QStringLiteral("2300"))};
                 if (const KatalogSegmentVariante* k
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)
                         elemente.emplace_back(QString());
-                SafeArray liste = bewilligung
-                    ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
-                    : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
+                SafeArray liste = bewilligung ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
+                    : privat                  ? privatSegmente.asArray()
+                    : ambulant                ? ambulantSegmente.asArray()
+                               : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
                 // The faulty DICM message carries its insurer's error in the shared error table,
                 // where the message lists read the error text of every procedure.
                 if (QByteArray(name) == "DICM" && QByteArray(status) == "E")

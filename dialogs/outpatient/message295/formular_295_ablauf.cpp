@@ -511,7 +511,16 @@ bool frmDialog295::RechnungsbetragPrüfen()
     const QString datum = rechnungsdatumAnzeige();
     if (datum.trimmed().isEmpty() || framework::base::kalVORITesKonvertierung::IstDatum(Variant(datum)))
         return true;
-    auto* box = text(QStringLiteral("txtDatumAnzeige"), m_art == Art295::Sammelrechnung ? 2 : 9);
+    const int anzeige = m_art == Art295::Sammelrechnung ? 2 : 9;
+    // A stored date is shown spelled out ("05. April 2026"), which is no date to the check of a
+    // typed one: it passes when it shows the valid date its field holds.
+    if (const TextBox* gespeichert = text(QStringLiteral("txtRGI"), 5)) {
+        const QString roh = gespeichert->Text();
+        if (QDate::fromString(roh, QStringLiteral("yyyyMMdd")).isValid()
+            && datum == D::DatumAnzeigeFormatieren(roh, QStringLiteral("JJJJMMTT")))
+            return true;
+    }
+    auto* box = text(QStringLiteral("txtDatumAnzeige"), anzeige);
     D::FeldFehlerhaftMarkieren(box);
     ui->sstBenutzer->setTab(Seite(QStringLiteral("RGI")));
     framework::dialog::Meldung(

@@ -6,6 +6,7 @@
 
 #include "dialogs/hospital/anzeige301/anzeige_form.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -208,6 +209,18 @@ protected:
         V::ModusÄndernSetzen();
         this->antworten = {A::Nein, A::Ja};
         this->ui->cmdNeu->click();
+    }
+};
+
+/// The notice form on each kind of demo installation, each demo message of the variants checked
+/// as the clerk checks it.
+template <class Form, class U> class AnzeigeDemoTest : public quarzeltest::QuarzelDemoTest<Form, U>
+{
+protected:
+    void SetUp() override
+    {
+        quarzeltest::QuarzelDemoTest<Form, U>::SetUp();
+        S301::ZustandZurücksetzen();
     }
 };
 

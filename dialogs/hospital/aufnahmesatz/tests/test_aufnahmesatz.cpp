@@ -395,3 +395,19 @@ TEST_F(Aufnahme, Datumsfelder)
 }
 
 } // namespace
+
+namespace
+{
+
+class AufnahmeDemo : public AnzeigeDemoTest<aufnahme::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AufnahmeDemo, JederPrivateAufnahmesatzDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PAUF%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AufnahmeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

@@ -673,3 +673,21 @@ TEST_F(Entlassung, StartMitVorabFragenZeigtDasselbe)
 }
 
 } // namespace
+
+namespace
+{
+
+using namespace anzeigetest;
+
+class EntlassungDemo : public AnzeigeDemoTest<entlassung::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PENT%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, EntlassungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

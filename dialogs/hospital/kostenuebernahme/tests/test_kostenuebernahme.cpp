@@ -176,3 +176,21 @@ TEST_F(Kosten, Datumsfelder)
 }
 
 } // namespace
+
+namespace
+{
+
+using namespace anzeigetest;
+
+class KostenDemo : public AnzeigeDemoTest<kostenuebernahme::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PKOS%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, KostenDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace

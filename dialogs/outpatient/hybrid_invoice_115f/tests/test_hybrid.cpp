@@ -5,6 +5,7 @@
 
 #include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
 #include "dialogs/outpatient/hybrid_invoice_115f/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/server.h"
@@ -114,5 +115,23 @@ TEST_F(Hybrid, BildJeSeite)
     }
     EXPECT_EQ(ui->sstBenutzer->count(), 9);
 }
+
+} // namespace hybridtest
+
+namespace hybridtest
+{
+
+/// Every hybrid-care invoice of the demo passes the clerk's check at every
+/// kind of installation, also those of the dispatch lists.
+class HybridDemo : public quarzeltest::QuarzelDemoTest<hybrid::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(HybridDemo, JedeHybridrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("115FRE%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, HybridDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace hybridtest

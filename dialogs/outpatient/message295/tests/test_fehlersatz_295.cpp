@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error record and the collective invoice.
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "fixture_295.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/message/steuerelement_verweis.h"
@@ -27,7 +28,8 @@ TEST_F(Fehlersatz295, KassenfehlerRechnungsdatenUndEigeneFehler)
     EXPECT_EQ(grid(QStringLiteral("grdFehler"))->TextMatrix(1, 3), QStringLiteral("Rechnungsnummer doppelt"));
     const Variant vorher = gespeichert(nr);
     const Variant s = f().FormfelderAuslesen();
-    EXPECT_EQ(tags(s), (QStringList {"IVK", "IBH", "INF", "INV", "DIA", "ABR", "RGI", "RGD", "RGD", "FHL", "FHL"}));
+    EXPECT_EQ(
+        tags(s), (QStringList {"IVK", "IBH", "IBL", "INF", "INV", "DIA", "ABR", "RGI", "RGD", "RGD", "FHL", "FHL"}));
     EXPECT_EQ(texte(segment(s, QStringLiteral("FHL"), 2)), texte(segment(vorher, QStringLiteral("FHL"), 2)));
     EXPECT_EQ(N::Kopf.Fehler.asArray().upperBound(), 1);
     // The error lines marked from an insurer error: the page of the insurer grid.
@@ -221,3 +223,40 @@ TEST_F(Fehlersatz295, BeendenImNeuenSatzFragtNurNachDemVerwerfen)
 }
 
 } // namespace test295
+
+namespace
+{
+
+/// Every section-295 demo message of the form's kind passes the clerk's check at every kind of
+/// installation, also those of the dispatch lists.
+template <class F> class Demo295 : public quarzeltest::QuarzelDemoTest<F, Ui::frmDialog295>
+{
+};
+
+using Einzelfall295Demo = Demo295<test295::Einzelfall>;
+using Fehlersatz295Demo = Demo295<test295::Fehlersatz>;
+using Sammel295Demo = Demo295<test295::Sammel>;
+
+TEST_P(Einzelfall295Demo, JedeEinzelfallrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    for (const char* varianten : {"DI%", "DR%"})
+        demoNachrichtenBestehenDiePrüfung(varianten);
+}
+
+TEST_P(Fehlersatz295Demo, JederFehlersatzDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    // The error records of the outpatient billing, not those of the other procedures.
+    for (const char* varianten : {"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"})
+        demoNachrichtenBestehenDiePrüfung(varianten);
+}
+
+TEST_P(Sammel295Demo, JedeSammelrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("RG%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Einzelfall295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+INSTANTIATE_TEST_SUITE_P(Arten, Sammel295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace
