@@ -167,6 +167,9 @@ int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
     v.imWechsel = true;
+    // The stand-in's demo is written in this process before the run: in a shuffled order an
+    // in-process benchmark could otherwise hold the in-process server when it is first needed.
+    v.vorbereiten = [] { laufenderServer(); };
     v.aufräumen = [] {
         imProzess.reset();
         laufend.reset();
