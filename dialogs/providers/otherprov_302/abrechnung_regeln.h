@@ -79,6 +79,11 @@ QString ÖffnenParameter(qint32 nachricht, qint32 leistungserbringer);
 // ---------------------------------------------------------------------------------------------
 // Search condition
 
+/// The insurer box's entry for every insurer, and the days before today the billing period
+/// starts with: what the search's inputs hold after the form's set-up.
+inline const QString AlleKostenträger = QString::fromUtf8("<alle Kostenträger>");
+constexpr int AbrechnungszeitraumTage = 14;
+
 enum class NummernModus { Teil, Gleich, VonBis };
 NummernModus NächsterModus(NummernModus modus);
 QString ModusText(NummernModus modus);

@@ -71,7 +71,7 @@ QString S(const char* utf8)
 }
 
 const QString AlleLE = QStringLiteral("<alle Leistungserbringer>");
-const QString AlleKK = QString::fromUtf8("<alle Kostenträger>");
+const QString& AlleKK = AlleKostenträger;
 
 Variant felder(std::initializer_list<const char*> namen)
 {
@@ -860,7 +860,8 @@ void frmDialog::ObjektInitialisieren()
         c->setListIndex(0);
     }
     cmbAuswahlTyp->setListIndex(0);
-    txtAbrechnungVon->setText(QDate::currentDate().addDays(-14).toString(QStringLiteral("dd.MM.yyyy")));
+    txtAbrechnungVon->setText(
+        QDate::currentDate().addDays(-AbrechnungszeitraumTage).toString(QStringLiteral("dd.MM.yyyy")));
     txtAbrechnungBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     txtRechnungsNummerSuchen->setText(QString());
     txtRechnungsNummerSuchenBis->setText(QString());

@@ -76,7 +76,7 @@ void ersteSucheFragen(const D::VorabStart& start, const Variant& vorsysteme, con
     }
     if (e.leistungserbringerText.isEmpty())
         return;
-    e.kostenträgerText = QString::fromUtf8("<alle Kostenträger>");
+    e.kostenträgerText = AlleKostenträger;
     e.alleLeistungserbringer = true;
     e.leistungserbringerInListe = D::SQLInListeSpalte(2, leistungserbringer);
     e.erweitert = false;
@@ -86,7 +86,7 @@ void ersteSucheFragen(const D::VorabStart& start, const Variant& vorsysteme, con
     e.vorsysteme.push_back(QStringLiteral("0"));
     e.alleVorsysteme = true;
     const QDate heute = QDate::currentDate();
-    e.datumVon = QDateTime(heute.addDays(-14), QTime(0, 0));
+    e.datumVon = QDateTime(heute.addDays(-AbrechnungszeitraumTage), QTime(0, 0));
     e.datumBis = QDateTime(heute, QTime(23, 59, 59));
     const SuchBedingung b = SuchbedingungBilden(*v, e);
     if (!b.verweigert.isEmpty())
