@@ -61,6 +61,8 @@ TEST_F(Hybrid, GelesenGeschriebenUndWiederGelesen)
     EXPECT_EQ(alleSegmente(form->FormfelderAuslesen()), vorher) << meldungen.join('|').toStdString();
     EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015"));
     EXPECT_EQ(ui->grdOPA->TextMatrix(1, 1), QStringLiteral("5-530.31"));
+    // The one-character invoice kind the form writes is a key of its directory.
+    EXPECT_EQ(ui->cmbREA_0->currentText(), QStringLiteral("1; Hybrid-DRG Rechnung"));
     V::ModusÄndernSetzen();
     ui->txtLEA_5->setText(QStringLiteral("geprüft"));
     antworten = {A::Nein, A::Ja};
