@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -70,6 +71,22 @@ bool aufGanzenPixeln(const QPainter* painter, const QRect& rechteck)
         return false;
     const QTransform& t = painter->transform();
     return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
+}
+
+/// Sets the `anzahl` pixels from `ziel` on to `farbe`: a few one by one, then the part filled
+/// copied after itself, doubling it (a wide panel's or frame's rows are filled pixel by pixel
+/// otherwise).
+void pixelFüllen(QRgb* ziel, qsizetype anzahl, QRgb farbe)
+{
+    if (anzahl <= 0)
+        return;
+    const qsizetype anfang = std::min<qsizetype>(anzahl, 16);
+    std::fill(ziel, ziel + anfang, farbe);
+    for (qsizetype gefüllt = anfang; gefüllt < anzahl;) {
+        const qsizetype stück = std::min(gefüllt, anzahl - gefüllt);
+        std::memcpy(ziel + gefüllt, ziel, size_t(stück) * sizeof(QRgb));
+        gefüllt += stück;
+    }
 }
 
 /// Whether the panel `element` (a line edit's or a button's) for `option` may come from the cache:
@@ -229,7 +246,7 @@ QImage zeilenVerbreitert(const QImage& bild, int von, int anzahl, int breite, in
             continue;
         }
         std::copy(quelle, quelle + links, ziel);
-        std::fill(ziel + links, ziel + breite - rechts, quelle[links]);
+        pixelFüllen(ziel + links, breite - rechts - links, quelle[links]);
         std::copy(quelle + bild.width() - rechts, quelle + bild.width(), ziel + breite - rechts);
     }
     return breit;
@@ -313,6 +330,9 @@ size_t qHash(const TitelSchlüssel& schlüssel, size_t seed = 0) noexcept
 /// text's bounding rectangle and two pixels), measured once per key.
 QSize titelGröße(const QFontMetrics& metrik, const QWidget* widget, const QString& text)
 {
+    // The sizes are kept for the GUI thread, where widgets are painted.
+    if (QThread::currentThread() != widget->thread())
+        return metrik.boundingRect(text).size() + QSize(2, 2);
     static QHash<TitelSchlüssel, QSize> gemessen;
     TitelSchlüssel schlüssel {widget->font(), widget->screen(), widget->logicalDpiY(), text};
     const auto gefunden = gemessen.constFind(schlüssel);
@@ -410,7 +430,7 @@ QPixmap ProgrammStil::panelBild(
             const auto* quelle = reinterpret_cast<const QRgb*>(schmal.constScanLine(y));
             auto* ziel = reinterpret_cast<QRgb*>(breit.scanLine(y));
             std::copy(quelle, quelle + PanelEnde, ziel);
-            std::fill(ziel + PanelEnde, ziel + rechts, quelle[PanelEnde]);
+            pixelFüllen(ziel + PanelEnde, rechts - PanelEnde, quelle[PanelEnde]);
             std::copy(quelle + PanelEnde + 1, quelle + 2 * PanelEnde + 1, ziel + rechts);
         }
         bild = QPixmap::fromImage(std::move(breit), Qt::NoFormatConversion);
