@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -364,5 +365,23 @@ TEST_F(Rechnung, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.beantwortet, 23);
     EXPECT_EQ(mit.übrig, 0);
 }
+
+/// The form on each kind of demo installation.
+class RechnungDemo : public quarzeltest::QuarzelDemoTest<rechnung::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        QuarzelDemoTest::SetUp();
+        S301::ZustandZurücksetzen();
+    }
+};
+
+TEST_P(RechnungDemo, JedePrivateRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PREC%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
