@@ -68,8 +68,10 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         {"EDIKUR", {"TXT", "TXT"}},
         {"DICM", {"TXT", "TXT"}},
         {"Statistik BPflV", {"TXT", "TXT"}},
-        {"TS-FFX", {"TXT", "TXT"}},
-        {"TS-MMR", {"TXT", "TXT"}}};
+        // The fax and mail dispatch notifications carry the content of their file, as their form
+        // writes it.
+        {"TS-FFX", {"pSDI", "SDI"}},
+        {"TS-MMR", {"pSDI", "SDI"}}};
     // A message with only its placeholder segment would not pass its own check: none of them is
     // "O" (ok), which would promise a whole message; "F" stands for a faulty one instead.
     const char* stati[] = {"F", "E", "S", "C", "M", "G"};
@@ -187,9 +189,12 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                         db.schreiben(Variant(false), Spaltentyp::Boolean)});
                 zusatz(name, nummer);
                 // The segment has every element of its builder's layout (at least three).
+                // A file content is the file's header line from the sender to the receiver.
+                const bool inhalt = QByteArray(segment.second) == "SDI";
                 std::vector<Variant> elemente {Variant(QString::fromUtf8(segment.first)),
                     Variant(QString::fromUtf8(segment.second)),
-                    Variant(QStringLiteral("1"))};
+                    Variant(
+                        inhalt ? QStringLiteral("UNB+UNOC:3+260100013+107299005+") + kennung : QStringLiteral("1"))};
                 if (const KatalogSegmentVariante* k
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)
