@@ -60,7 +60,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         {"§295 SGB V", {"1ABR", "ABR"}},
         {"§115f SGB V", {"115DGH", "DGH"}},
         {"kalVORI", {"8BG17", "BGM"}},
-        {"§137 SGB V", {"qCH20", "CHE"}},
+        {"§137 SGB V", {"qDEKTr", "DEK"}},
         {"§301 Abs 4 SGB V", {"4RCS", "RCS"}},
         // Procedures without segment builders of their own carry a free-text segment.
         {"DALE-UV", {"TXT", "TXT"}},
@@ -99,6 +99,12 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                                  "\"EmpfängerIK\") VALUES (?, ?, '260100035', '101000015', '107299005', '107299005', "
                                  "'107299005', '260100046', '260100013', '107299005')"),
             {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
+        // A fax or mail notification's logical receiver is the demo's insurer, whose name its
+        // form shows beside it, and it carries its identification.
+        if (v.startsWith(QStringLiteral("TS-")))
+            db.ausführen(QStringLiteral("UPDATE \"NachrichtenZusatzQS\" SET \"EmpfängerIK\" = '101000015', "
+                                        "\"ExterneID\" = ? WHERE \"NachrichtNr\" = ?"),
+                {v.mid(3) + QLatin1Char('-') + QString::number(nachricht), qlonglong(nachricht)});
     };
     for (const auto& [name, segment] : verfahren) {
         if (!mitReha && QByteArray(name) == "§301 Abs 4 SGB V")
