@@ -3,10 +3,14 @@
 
 #include "platform/automation/automation_error.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +35,19 @@ struct Answer
     std::vector<NamedArgument> named; ///< as asked, in the caller's order
     Args answered; ///< result and by-reference arguments after the call
     std::optional<AutomationError> error;
+    quint64 folge = 0; ///< the sequence it is a link of (0: none)
+    int glied = 0; ///< its place in the sequence
+};
+
+/// A sequence's progress: the links kept and the next to be handed.
+struct Folge
+{
+    const Object* objekt = nullptr;
+    quint64 generation = 0;
+    int gefragt = 0;
+    int nächstes = 0;
+    bool beendet = false;
+    bool läuft = false; ///< a link is being asked
 };
 
 struct Store
@@ -45,6 +62,10 @@ struct Store
     QStringList harmlessPrefixes;
     QSet<QString> ownObject;
     std::vector<Answer> answers;
+    quint64 letzteFolge = 0;
+    QHash<quint64, Folge> folgen;
+    /// Told when a sequence's link has been asked.
+    std::condition_variable gefragt;
 };
 
 Store& store()
@@ -87,6 +108,8 @@ bool isHarmless(const Store& s, const QString& key)
 std::vector<Answer> dropLocked(Store& s)
 {
     ++s.generation;
+    for (Folge& f : s.folgen)
+        f.beendet = true;
     return std::exchange(s.answers, {});
 }
 
@@ -104,6 +127,37 @@ std::vector<Answer> dropObjectLocked(Store& s, const Object* object)
         }
     }
     return alt;
+}
+
+/// A call on `object` that no link answered in order: the sequences on it end, and their links
+/// kept go; the caller holds the lock. Their values are released outside it.
+void folgenBrechenLocked(Store& s, const Object* object, std::vector<Answer>& alt)
+{
+    QSet<quint64> gebrochen;
+    for (auto f = s.folgen.begin(); f != s.folgen.end(); ++f)
+        if (f->objekt == object && !f->beendet) {
+            f->beendet = true;
+            gebrochen.insert(f.key());
+        }
+    if (gebrochen.isEmpty())
+        return;
+    for (auto it = s.answers.begin(); it != s.answers.end();) {
+        if (it->folge != 0 && gebrochen.contains(it->folge)) {
+            alt.push_back(std::move(*it));
+            it = s.answers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+/// Whether a link of a sequence on `object` is being asked; the caller holds the lock.
+bool folgeLäuftLocked(const Store& s, const Object* object)
+{
+    for (const Folge& f : s.folgen)
+        if (f.objekt == object && f.läuft)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -131,7 +185,19 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
     }
 }
 
-Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet)
+quint64 folgeBeginnen(const ObjectRef& object)
+{
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    if (!s.active || !object)
+        return 0;
+    const quint64 f = ++s.letzteFolge;
+    s.folgen.insert(f, Folge {object.get(), s.generation});
+    return f;
+}
+
+Variant ask(
+    const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet, quint64 folge)
 {
     if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
@@ -141,6 +207,14 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments, Invo
         std::lock_guard lock(s.mutex);
         if (!s.active)
             return {};
+        if (folge != 0) {
+            // A link is asked only while its sequence holds: once the object's caller has gone
+            // another way, the call would change what that caller works on.
+            const auto f = s.folgen.find(folge);
+            if (f == s.folgen.end() || f->beendet || f->objekt != object.get())
+                return {};
+            f->läuft = true;
+        }
         generation = s.generation;
         // A member asked ahead is a read: its own call (also nested in another object's) keeps the answers.
         s.harmless.insert(memberKey(member));
@@ -161,7 +235,23 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments, Invo
     Variant ergebnis = a.error ? Variant() : a.answered.result;
     if (beantwortet && !a.error)
         *beantwortet = a.answered;
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
+    if (folge != 0) {
+        const auto f = s.folgen.find(folge);
+        if (f != s.folgen.end())
+            f->läuft = false;
+        s.gefragt.notify_all();
+        if (f == s.folgen.end() || f->beendet || f->generation != generation || !s.active
+            || s.generation != generation) {
+            // A link not kept ends its sequence: the later ones would be handed out of order.
+            if (f != s.folgen.end())
+                f->beendet = true;
+            lock.unlock();
+            return ergebnis;
+        }
+        a.folge = folge;
+        a.glied = f->gefragt++;
+    }
     if (s.active && s.generation == generation)
         s.answers.push_back(std::move(a));
     return ergebnis;
@@ -208,23 +298,32 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     std::optional<Answer> gefunden;
     std::vector<Answer> alt;
     {
-        std::lock_guard lock(s.mutex);
+        std::unique_lock lock(s.mutex);
+        // A link of a sequence on this object being asked answers (or breaks on) this call.
+        s.gefragt.wait(lock, [&] { return !folgeLäuftLocked(s, object); });
         const QString key = memberKey(member);
         if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
             for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
-                if (sameCall(*it, object, key, kind, args)) {
-                    gefunden = std::move(*it);
-                    s.answers.erase(it);
-                    ++s.answered;
-                    break;
+                if (!sameCall(*it, object, key, kind, args))
+                    continue;
+                if (it->folge != 0) {
+                    // Only the next link of its sequence.
+                    const auto f = s.folgen.find(it->folge);
+                    if (f == s.folgen.end() || f->beendet || f->nächstes != it->glied)
+                        continue;
+                    ++f->nächstes;
                 }
+                gefunden = std::move(*it);
+                s.answers.erase(it);
+                ++s.answered;
+                break;
             }
         }
+        if (!gefunden)
+            folgenBrechenLocked(s, object, alt);
         if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key)) {
-            if (s.ownObject.contains(key))
-                alt = dropObjectLocked(s, object);
-            else
-                alt = dropLocked(s);
+            std::vector<Answer> weg = s.ownObject.contains(key) ? dropObjectLocked(s, object) : dropLocked(s);
+            std::move(weg.begin(), weg.end(), std::back_inserter(alt));
         }
     }
     if (!gefunden)

@@ -34,11 +34,20 @@ TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless, const QStringL
 /// `kind` may also be a property get, whose answer goes to the same property get only.
 /// `beantwortet`, when given, receives the call's arguments as answered (its by-reference
 /// values), for questions that follow from them.
+/// `folge`, when not 0 (from folgeBeginnen), makes the answer a link of a sequence of calls on
+/// one object whose answers hold only in their order (a record set opened, read and closed).
 TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object,
     const QString& member,
     Args arguments,
     InvokeKind kind = InvokeKind::Method,
-    Args* beantwortet = nullptr);
+    Args* beantwortet = nullptr,
+    quint64 folge = 0);
+/// A new sequence of calls on `object` for ask (0 when answers are not kept): its answers are
+/// handed only in the order they were asked. A call on the object that none of the answers kept
+/// answers (a later link neither) ends the sequence: its links kept go and no further link is
+/// asked. A call on the object while a link is being asked waits for that link. A link that could
+/// not be kept ends the sequence too.
+TESSARO_AUTOMATION_EXPORT quint64 folgeBeginnen(const ObjectRef& object);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// Drops every answer kept (a connection was lost: what it answered may be out of date); what is

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 
 using namespace platform::automation;
@@ -264,6 +266,67 @@ TEST_F(AntwortenVorab, EinAnderesObjektBekommtDieAntwortNicht)
     callMethod(anderes, QStringLiteral("Lesen"), {Variant(1)});
     EXPECT_EQ(anderes->aufrufe, 1);
     EXPECT_EQ(answersahead::kept(), 1);
+}
+
+/// A sequence of three harmless reads asked ahead, then the caller's calls: which are answered
+/// ahead, and how many reach the object.
+struct FolgeFall
+{
+    const char* name;
+    std::vector<int> aufrufe; ///< the caller's calls, by the argument of "Lesen"
+    int beantwortet;
+    int amObjekt; ///< calls the object served in all, the three asked ahead included
+};
+
+class FolgeVorab : public AntwortenVorab, public ::testing::WithParamInterface<FolgeFall>
+{
+};
+
+TEST_P(FolgeVorab, AntwortetNurInIhrerReihenfolge)
+{
+    const quint64 folge = answersahead::folgeBeginnen(ref());
+    for (int i : {1, 2, 3})
+        answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(i)}, InvokeKind::Method, nullptr, folge);
+    for (int i : GetParam().aufrufe)
+        callMethod(ref(), QStringLiteral("Harmlos"), {Variant(i)});
+    EXPECT_EQ(answersahead::answered(), GetParam().beantwortet);
+    EXPECT_EQ(objekt->aufrufe, GetParam().amObjekt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folgen,
+    FolgeVorab,
+    ::testing::Values(FolgeFall {"AlleInReihe", {1, 2, 3}, 3, 3},
+        FolgeFall {"AnfangGenuegt", {1, 2}, 2, 3},
+        // a later link first: not answered, and the sequence is broken
+        FolgeFall {"SpaeteresZuerst", {2, 1, 3}, 0, 6},
+        // another call on the object in between ends the sequence
+        FolgeFall {"AndererAufrufDazwischen", {1, 9, 2, 3}, 1, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AntwortenVorab, NachDemBruchWirdKeinGliedMehrGefragt)
+{
+    const quint64 folge = answersahead::folgeBeginnen(ref());
+    answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(1)}, InvokeKind::Method, nullptr, folge);
+    callMethod(ref(), QStringLiteral("Harmlos"), {Variant(7)});
+    answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(2)}, InvokeKind::Method, nullptr, folge);
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::kept(), 0);
+}
+
+TEST_F(AntwortenVorab, EinAufrufWartetAufDasGliedImGang)
+{
+    const quint64 folge = answersahead::folgeBeginnen(ref());
+    std::thread fragen;
+    // While the link is being asked, the caller calls the same: it gets the link's answer.
+    objekt->beimAufruf = [&] {
+        objekt->beimAufruf = nullptr;
+        fragen = std::thread([this] { callMethod(ref(), QStringLiteral("Harmlos"), {Variant(1)}); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(1)}, InvokeKind::Method, nullptr, folge);
+    fragen.join();
+    EXPECT_EQ(objekt->aufrufe, 1);
+    EXPECT_EQ(answersahead::answered(), 1);
 }
 
 } // namespace
