@@ -11,6 +11,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/nachricht_allg.h"
@@ -20,6 +21,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
 #include "platform/os/locale_info.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
@@ -568,6 +570,55 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
         return;
     for (const auto& frage : folgeFragen())
         frage(start, gelesen);
+}
+
+void ErsteSucheVorabFragen(const D::VorabStart& start)
+{
+    namespace A = platform::automation::answersahead;
+    const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
+    const ObjectRef& objekt = start.nachricht;
+    if (!objekt || nummer <= 0 || start.benutzerKennung.isEmpty()
+        || framework::dialog::kalVORITesVorgabe::GroßSchreiben(start.benutzerKennung) == QLatin1String("WARTUNG"))
+        return;
+    QString bedingung;
+    try {
+        bedingung = framework::dialog::kalVORITesVorgabe::VorgabeÜbersetzen(
+            Variant(QStringLiteral("Nummer = ") + QString::number(nummer)),
+            framework::dialog::KriterienListe::ausObjektKriterien(start.objektKriterien));
+    } catch (const AutomationError&) {
+        return;
+    }
+    bedingung = framework::dialog::kalVORITesVorgabe::GroßSchreiben(bedingung.trimmed());
+    if (bedingung.isEmpty())
+        return;
+    const quint64 folge = A::folgeBeginnen(objekt);
+    if (folge == 0)
+        return;
+    A::ask(objekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(bedingung), Variant::missing(), Variant(true)},
+        InvokeKind::Method,
+        nullptr,
+        folge);
+    const Variant liste = A::ask(objekt, QStringLiteral("Liste"), {}, InvokeKind::Method, nullptr, folge);
+    A::ask(objekt, QStringLiteral("CloseRecordSet"), {}, InvokeKind::Method, nullptr, folge);
+    // One hit is chosen at once and loaded (the hits counted and read as the selection list does).
+    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() != 1)
+        return;
+    const Variant zeile = liste.asArray().at(1);
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().upperBound() < 0)
+        return;
+    const qint32 treffer = platform::automation::toLong(zeile.asArray().at(0));
+    if (treffer <= 0)
+        return;
+    A::ask(objekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + QString::number(treffer))},
+        InvokeKind::Method,
+        nullptr,
+        folge);
+    if (platform::ipc::isRemote(objekt))
+        A::ask(objekt, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet, nullptr, folge);
 }
 
 void StartParameterAuswerten()

@@ -165,6 +165,8 @@ void NachDerNachrichtFragen(const D::VorabStart& start, const platform::automati
                 QStringLiteral("FelderLesen"),
                 platform::automation::Args(
                     section302::KALVORITesDialogNachricht302::LeistungserbringerLesenArgumente(nummer)));
+    // The start's search comes before the reads that follow.
+    N::ErsteSucheVorabFragen(start);
     const Variant segmente = gelesenesFeld(gelesen, QLatin1StringView("Segmente"));
     QStringList iks;
     for (const Variant& element : S::Elemente(segmente))

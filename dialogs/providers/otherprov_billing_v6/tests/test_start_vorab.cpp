@@ -71,8 +71,9 @@ TEST_P(AbrechnungVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // of the form's message type, the message's read, the partners the user may see, the
     // previous systems and the law's row of the routing; after the read, the row of its type
     // variant, the biller's provider row, the provider's name and the names of three
-    // institution codes: each handed to its call, nothing left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 22 : 0);
+    // institution codes, and the start's search (its record set opened, listed and closed, the
+    // hit opened): each handed to its call, nothing left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 26 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -117,9 +118,9 @@ TEST_P(DatenformularVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     } else if (routingOhneVorab.contains(schlüssel)) {
         EXPECT_EQ(routing, routingOhneVorab.value(schlüssel));
     }
-    // The form's own 22, the record form's key directories, and the routing: the hospital names
+    // The form's own 26, the record form's key directories, and the routing: the hospital names
     // of both IKs and both routings.
-    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 27 : 0);
+    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 31 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
