@@ -103,6 +103,18 @@ Variant NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(double cPWert)
 {
     if (!std::isfinite(cPWert) || std::fabs(cPWert) >= 9.2e14)
         return Variant::currencyRaw(0);
+    // The decimal text (below) lies within half a unit of its 15th significant digit of the
+    // value: where the value's hundredfold plus a half is farther than that from a whole number,
+    // the text's cent is that number's whole part, and the text need not be made.
+    const double betrag = std::fabs(cPWert);
+    if (betrag < 1e12) {
+        const double v = betrag * 100.0 + 0.5;
+        const double unten = std::floor(v);
+        if (std::min(v - unten, unten + 1.0 - v) > v * 1e-13) {
+            const qint64 cents = qint64(unten);
+            return Variant::currencyRaw((cPWert < 0 ? -cents : cents) * 100);
+        }
+    }
     // The decimal text as written (15 significant digits), not the binary value.
     QString text = QString::number(cPWert, 'g', 15);
     if (text.contains(QLatin1Char('e')) || text.contains(QLatin1Char('E')))

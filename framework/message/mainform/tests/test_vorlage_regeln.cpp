@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace vorlagetest
 {
 
@@ -32,6 +36,46 @@ TEST(VorlageRegeln, KaufmännischeRundung)
     for (const auto& [wert, cent] : fälle)
         EXPECT_EQ(NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(wert).asCurrencyRaw(), cent * 100) << wert;
     EXPECT_EQ(NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(std::nan("")).asCurrencyRaw(), 0);
+}
+
+/// The cent of the value's decimal text as written (15 significant digits), rounded half up
+/// at the third decimal: the rule the rounding keeps.
+qint64 centDesTextes(double wert)
+{
+    QString text = QString::number(wert, 'g', 15);
+    if (text.contains(QLatin1Char('e')))
+        text = QString::number(wert, 'f', 15 - std::max(0, int(std::log10(std::fabs(wert))) + 1));
+    const bool negativ = text.startsWith(QLatin1Char('-'));
+    if (negativ)
+        text.remove(0, 1);
+    const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+    const QString bruch = punkt < 0 ? QString() : text.mid(punkt + 1);
+    qint64 cents = (punkt < 0 ? text : text.left(punkt)).toLongLong() * 100
+        + (bruch + QStringLiteral("00")).left(2).toLongLong();
+    if (bruch.size() > 2 && bruch.at(2) >= QLatin1Char('5'))
+        cents += 1;
+    return negativ ? -cents : cents;
+}
+
+TEST(VorlageRegeln, KaufmännischeRundungWieDerText)
+{
+    // Products of unit prices and counts as a form sums them, every half cent and its
+    // neighbours, large and tiny values, both signs.
+    std::vector<double> werte;
+    for (int preis = 0; preis <= 20000; preis += 7)
+        for (const double anzahl : {1.0, 2.0, 3.0, 7.0, 12.0, 0.5, 1.25, 2.333, 0.1, 31.0})
+            werte.push_back(preis / 100.0 * anzahl);
+    for (qint64 k = 0; k <= 200000; ++k) {
+        const double w = double(k) / 1000.0;
+        werte.insert(werte.end(), {w, std::nextafter(w, 0.0), std::nextafter(w, 1e300), w + 5e-13, w - 5e-13});
+    }
+    for (const double w :
+        {1e-5, 4.9999e-3, 5e-3, 999999999999.995, 123456789012.345, 9.1e14, 1e12 - 0.005, 1e11 + 0.125})
+        werte.push_back(w);
+    for (const double w : werte)
+        for (const double v : {w, -w})
+            ASSERT_EQ(NachrichtenVorlage::Vorprüfung_KaufmännischeRundung(v).asCurrencyRaw(), centDesTextes(v) * 100)
+                << QString::number(v, 'g', 17).toStdString();
 }
 
 TEST(VorlageRegeln, FehlersegmenteAusDenGridzeilen)
