@@ -27,11 +27,25 @@ QString installationsWert(const D::VorabStart& start, const QString& name)
     return wert != start.installationsWerte.constEnd() && wert->isString() ? wert->asString() : QString();
 }
 
+/// A shared server object's `RecordSetLesen`, asked as `datensätze` calls it.
+void datensätzeFragen(const platform::automation::ObjectRef& sitzung,
+    const QString& klasse,
+    std::initializer_list<const char*> felder,
+    const QString& bedingung)
+{
+    if (const platform::automation::ObjectRef objekt = D::GemeinsamesObjektVorabFragen(sitzung, klasse))
+        platform::automation::answersahead::ask(objekt,
+            QStringLiteral("RecordSetLesen"),
+            platform::automation::Args(datensatzArgumente(felder, bedingung)));
+}
+
 /// With the build word known: the dialog object ObjektDialogStarten creates and the search
-/// criteria DialogLaden reads of it; the shared objects the file's read asks its send job of and
-/// the status texts it reads (their condition fixed); then, in the order Form_Load reads them
-/// after DialogLaden, the two rights of the third rule and the program that acknowledges (a
-/// partner build only).
+/// criteria DialogLaden reads of it; the trust centres the search's ObjektInitialisieren reads;
+/// the shared objects the file's read asks its send job of and the status texts it reads (their
+/// condition fixed); then, in the order Form_Load reads them after DialogLaden, the two rights of
+/// the third rule and the program that acknowledges (a partner build only). The form's class
+/// comes from the installation values as `einrichten` takes it; an answer the form does not ask
+/// for is dropped at the end of its load.
 void ladeFragen(const D::VorabStart& start)
 {
     using platform::automation::InvokeKind;
@@ -48,6 +62,10 @@ void ladeFragen(const D::VorabStart& start)
             inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"), false));
     if (objekt.isObject() && objekt.asObject())
         ask(objekt.asObject(), QStringLiteral("ObjektKriterien"), {}, InvokeKind::PropertyGet);
+    datensätzeFragen(start.sitzung,
+        QStringLiteral("TrustCenter"),
+        {"Nummer", "Name", "SecurityTyp"},
+        QStringLiteral("WHERE Nummer >0"));
     D::GemeinsamesObjektVorabFragen(start.sitzung, inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
     if (const platform::automation::ObjectRef schlüssel
         = D::GemeinsamesObjektVorabFragen(start.sitzung, QStringLiteral("SchluesselVerzeichnis")))
@@ -63,18 +81,6 @@ void ladeFragen(const D::VorabStart& start)
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("Programm")),
                     Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'"))});
-}
-
-/// A shared server object's `RecordSetLesen`, asked as `datensätze` calls it.
-void datensätzeFragen(const platform::automation::ObjectRef& sitzung,
-    const QString& klasse,
-    std::initializer_list<const char*> felder,
-    const QString& bedingung)
-{
-    if (const platform::automation::ObjectRef objekt = D::GemeinsamesObjektVorabFragen(sitzung, klasse))
-        platform::automation::answersahead::ask(objekt,
-            QStringLiteral("RecordSetLesen"),
-            platform::automation::Args(datensatzArgumente(felder, bedingung)));
 }
 
 /// In the order ObjektDialogStarten reads them: the clients and providers of the selection
