@@ -4,11 +4,16 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/vorab_lesen.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
@@ -133,6 +138,56 @@ TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
     ui->cmdEinlesen->click();
     EXPECT_EQ(meldungen, QStringList {"Die Datei wurde erneut für das Einlesen eingeplant"});
     EXPECT_EQ(status(x), "x");
+}
+
+TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
+{
+    // The dialog object, its criteria, the trust centres, the status texts, the rights and the
+    // acknowledging program asked on the start's thread (here this one: the stand-in serves in
+    // this process) fill the form as a start that asks them as it goes.
+    namespace D = framework::dialog::kalVORITesDialog;
+    const QString x = datei("TKH00101");
+    ASSERT_FALSE(x.isEmpty());
+    const auto stand = [this] {
+        wählen(0);
+        return QStringList {ui->txtNummer->Text(),
+            ui->txtVerwaltung_0->Text(),
+            ui->txtStatusVerarbeitung->Text(),
+            ui->lblAnzeige_49->Caption(),
+            ui->cmdQuittieren->Caption(),
+            QString::number(ui->cmdQuittieren->isVisibleTo(form)),
+            QString::number(ui->cmdNeu->isEnabled()),
+            ui->txtVorgabe->Text()};
+    };
+    öffnen(x);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 1);
+    const QStringList ohne = stand();
+    const QString befehlszeile = D::Befehlszeile;
+    platform::ui::Unload(form);
+    form = nullptr;
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+    D::Befehlszeile = befehlszeile;
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    dateien::BauwortVorgeben(QStringLiteral("Krankenkasse"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    dateien::BauwortVorgeben(QString());
+    form = new Bau<Krankenkasse>();
+    platform::ui::Load(form);
+    ASSERT_TRUE(form);
+    ui = form->ui.get();
+    const int beantwortet = platform::automation::answersahead::answered();
+    EXPECT_EQ(stand(), ohne);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The 13 answers every start of this form has asked ahead (the installation values and rights,
+    // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
+    // object with its criteria (2), the trust centres (2), the send jobs' object (1), the status
+    // texts (2), the two rights (2) and the acknowledging program (2). Nothing is left after the
+    // load.
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 2 + 2) << beantwortet;
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 TEST_F(Kasse, SeiteJeStatusUndFreigaben)
