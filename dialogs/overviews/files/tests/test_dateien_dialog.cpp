@@ -99,6 +99,44 @@ protected:
         this->ui->comKennung->setListIndex(i);
         this->form->comKennung_Click();
     }
+    /// The page of file `nr` after a start that asks as it goes, and after one whose start's
+    /// thread asked the load's reads ahead (here this thread: the stand-in serves in this
+    /// process); `beantwortet` gets the answers the second start's load took.
+    std::pair<QStringList, QStringList> mitUndOhneVorab(const QString& nr, const QString& bauwort, int& beantwortet)
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        const auto stand = [this] {
+            wählen(0);
+            return QStringList {this->ui->txtNummer->Text(),
+                this->ui->txtVerwaltung_0->Text(),
+                this->ui->txtStatusVerarbeitung->Text(),
+                this->ui->lblAnzeige_49->Caption(),
+                this->ui->cmdQuittieren->Caption(),
+                QString::number(this->ui->cmdQuittieren->isVisibleTo(this->form)),
+                QString::number(this->ui->cmdNeu->isEnabled()),
+                this->ui->txtVorgabe->Text()};
+        };
+        öffnen(nr);
+        if (!this->form || treffer().size() != 1)
+            return {};
+        const QStringList ohne = stand();
+        const QString befehlszeile = D::Befehlszeile;
+        platform::ui::Unload(this->form);
+        this->form = nullptr;
+        dialogtest::LocalSession::abmelden();
+        D::ZustandZurücksetzen();
+        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+        D::Befehlszeile = befehlszeile;
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        dateien::BauwortVorgeben(bauwort);
+        D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        dateien::BauwortVorgeben(QString());
+        this->form = new F();
+        platform::ui::Load(this->form);
+        this->ui = this->form->ui.get();
+        beantwortet = platform::automation::answersahead::answered();
+        return {ohne, stand()};
+    }
 };
 
 using Kasse = DateienTest<Bau<Krankenkasse>>;
@@ -143,43 +181,11 @@ TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
 TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
 {
     // The dialog object, its criteria, the trust centres, the status texts, the rights and the
-    // acknowledging program asked on the start's thread (here this one: the stand-in serves in
-    // this process) fill the form as a start that asks them as it goes.
-    namespace D = framework::dialog::kalVORITesDialog;
-    const QString x = datei("TKH00101");
-    ASSERT_FALSE(x.isEmpty());
-    const auto stand = [this] {
-        wählen(0);
-        return QStringList {ui->txtNummer->Text(),
-            ui->txtVerwaltung_0->Text(),
-            ui->txtStatusVerarbeitung->Text(),
-            ui->lblAnzeige_49->Caption(),
-            ui->cmdQuittieren->Caption(),
-            QString::number(ui->cmdQuittieren->isVisibleTo(form)),
-            QString::number(ui->cmdNeu->isEnabled()),
-            ui->txtVorgabe->Text()};
-    };
-    öffnen(x);
-    ASSERT_TRUE(form);
-    ASSERT_EQ(treffer().size(), 1);
-    const QStringList ohne = stand();
-    const QString befehlszeile = D::Befehlszeile;
-    platform::ui::Unload(form);
-    form = nullptr;
-    dialogtest::LocalSession::abmelden();
-    D::ZustandZurücksetzen();
-    framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
-    D::Befehlszeile = befehlszeile;
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-    dateien::BauwortVorgeben(QStringLiteral("Krankenkasse"));
-    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
-    dateien::BauwortVorgeben(QString());
-    form = new Bau<Krankenkasse>();
-    platform::ui::Load(form);
-    ASSERT_TRUE(form);
-    ui = form->ui.get();
-    const int beantwortet = platform::automation::answersahead::answered();
-    EXPECT_EQ(stand(), ohne);
+    // acknowledging program asked on the start's thread fill the page as a start without them.
+    int beantwortet = 0;
+    const auto [ohne, mit] = mitUndOhneVorab(datei("TKH00101"), QStringLiteral("Krankenkasse"), beantwortet);
+    ASSERT_FALSE(ohne.isEmpty());
+    EXPECT_EQ(mit, ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The 13 answers every start of this form has asked ahead (the installation values and rights,
     // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
@@ -187,6 +193,22 @@ TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
     // texts (2), the two rights (2) and the acknowledging program (2). Nothing is left after the
     // load.
     EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 2 + 2) << beantwortet;
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
+{
+    // The in-house build: its dialog object is the in-house files' and no program acknowledges.
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'P' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
+    const QString nr = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiInhausPartner\""));
+    ASSERT_FALSE(nr.isEmpty());
+    int beantwortet = 0;
+    const auto [ohne, mit] = mitUndOhneVorab(nr, QStringLiteral("Krankenhaus"), beantwortet);
+    ASSERT_FALSE(ohne.isEmpty());
+    EXPECT_EQ(mit, ohne);
+    EXPECT_TRUE(form->InhausModus());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
