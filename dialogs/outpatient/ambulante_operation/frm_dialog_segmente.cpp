@@ -7,6 +7,7 @@
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
+#include "dialogs/outpatient/ambulante_operation/grid_zeilen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -422,7 +423,6 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     ErmittelterRechnungsbetrag = 0;
     const int v = Version();
     const int variante = VariantenVersion(N::Kopf.NachrichtenKennung);
-    std::map<Grid*, int> zähler;
     bool ersterFehlerKK = true;
     QList<Variant> den;
     auto setz = [this](const QString& name, const QString& text) {
@@ -438,17 +438,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         gespeichert->setText(wert);
         D::FeldKorrektMarkieren(anzeige);
     };
-    auto neueZeile = [&zähler](Grid* g) {
-        int& n = zähler[g];
-        ++n;
-        if (n == 1)
-            g->setRows(2);
-        else
-            g->setRows(g->Rows() + 1);
-        const int zeile = g->Rows() - 1;
-        D::GridZelleSetzen(g, 0, zeile, QString::number(n));
-        return zeile;
-    };
+    // The repeating segments' rows, written into their grids once the segments are read.
+    std::map<Grid*, GridZeilen> zeilen;
+    auto neueZeile = [&zeilen](Grid* g) -> GridZeilen& { return zeilen.try_emplace(g, g).first->second; };
     auto lblFeld5Verbergen = [this] { ui->lblFeld_5->setVisible(false); };
 
     if (!mvSegmente.isArray())
@@ -462,6 +454,16 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         if (s.at(s.lowerBound()).isNull() || s.at(s.lowerBound()).isEmpty())
             continue;
         const QString tag = el(s, 1);
+        // Any other segment may run handlers that read the grids: they hold the rows read so far.
+        static const QStringList gridSegmente {QStringLiteral("ENA"),
+            QStringLiteral("BDG"),
+            QStringLiteral("PRZ"),
+            QStringLiteral("IBE"),
+            QStringLiteral("LEI"),
+            QStringLiteral("EZV")};
+        if (!gridSegmente.contains(tag))
+            for (auto& [grid, z] : zeilen)
+                z.schreiben();
         if (tag == QLatin1String("FKT")) {
             ui->txtVerarbeitungsKennzeichen->setText(el(s, 2));
             ui->txtLaufendeNummer->setText(el(s, 3));
@@ -587,26 +589,26 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 datum(ui->txtEBMVersionAnzeige, ui->txtRechnungszusatz_21, el(s, 26), QStringLiteral("JJJJMMTT"));
             }
         } else if (tag == QLatin1String("ENA")) {
-            Grid* g = ui->grdEntgelt;
-            const int z = neueZeile(g);
+            GridZeilen& g = neueZeile(ui->grdEntgelt);
+            const int z = g.neueZeile();
             const QString art = el(s, 2);
-            D::GridZelleSetzen(g, 1, z, art);
-            D::GridZelleSetzen(g, 2, z, el(s, 4));
-            D::GridZelleSetzen(g, 3, z, el(s, 5));
-            D::GridZelleSetzen(g, 4, z, el(s, 8));
-            D::GridZelleSetzen(g, 5, z, EntgeltVorzeichen(art) + el(s, 9));
-            D::GridZelleSetzen(g, 6, z, el(s, 10));
+            g.setzen(1, z, art);
+            g.setzen(2, z, el(s, 4));
+            g.setzen(3, z, el(s, 5));
+            g.setzen(4, z, el(s, 8));
+            g.setzen(5, z, EntgeltVorzeichen(art) + el(s, 9));
+            g.setzen(6, z, el(s, 10));
             if (v >= 11) {
-                D::GridZelleSetzen(g, 9, z, el(s, 6));
-                D::GridZelleSetzen(g, 10, z, el(s, 7));
+                g.setzen(9, z, el(s, 6));
+                g.setzen(10, z, el(s, 7));
             }
             if (v >= 12)
                 for (int k = 11; k <= 14; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g.setzen(k, z, el(s, k + 1));
             if (variante > 4)
-                D::GridZelleSetzen(g, 7, z, el(s, 3));
+                g.setzen(7, z, el(s, 3));
             if (variante > 5)
-                D::GridZelleSetzen(g, 8, z, el(s, 11));
+                g.setzen(8, z, el(s, 11));
             // Totals.
             const auto betragWert = betrag(el(s, 9));
             const auto anzahl = ganzzahl(el(s, 10));
@@ -639,50 +641,50 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     EntgeltSummeOhneFestbetrag += produkt;
             }
         } else if (tag == QLatin1String("BDG")) {
-            Grid* g = ui->grdBehandlungsdia;
-            const int z = neueZeile(g);
+            GridZeilen& g = neueZeile(ui->grdBehandlungsdia);
+            const int z = g.neueZeile();
             for (int k = 1; k <= 4; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g.setzen(k, z, el(s, k + 1));
             if (s.upperBound() > 5)
                 for (int k = 5; k <= 6; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g.setzen(k, z, el(s, k + 1));
             if (v >= 12)
                 for (int k = 7; k <= 8; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g.setzen(k, z, el(s, k + 1));
             if (v >= 14)
                 for (int k = 9; k <= 11; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g.setzen(k, z, el(s, k + 1));
         } else if (tag == QLatin1String("PRZ")) {
-            Grid* g = ui->grdPRZ;
-            const int z = neueZeile(g);
-            D::GridZelleSetzen(g, 1, z, el(s, 2));
-            D::GridZelleSetzen(g, 2, z, el(s, 3));
+            GridZeilen& g = neueZeile(ui->grdPRZ);
+            const int z = g.neueZeile();
+            g.setzen(1, z, el(s, 2));
+            g.setzen(2, z, el(s, 3));
             if (variante >= 11) {
-                D::GridZelleSetzen(g, 3, z, el(s, 4));
-                D::GridZelleSetzen(g, 4, z, el(s, 5));
+                g.setzen(3, z, el(s, 4));
+                g.setzen(4, z, el(s, 5));
             }
         } else if (tag == QLatin1String("IBE")) {
-            Grid* g = ui->grdIBE;
-            const int z = neueZeile(g);
+            GridZeilen& g = neueZeile(ui->grdIBE);
+            const int z = g.neueZeile();
             for (int k = 1; k <= 4; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g.setzen(k, z, el(s, k + 1));
             IBEHashwerte.append(el(s, 3));
         } else if (tag == QLatin1String("LEI")) {
-            Grid* g = ui->grdLEI;
-            const int z = neueZeile(g);
+            GridZeilen& g = neueZeile(ui->grdLEI);
+            const int z = g.neueZeile();
             for (int k = 1; k <= 3; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g.setzen(k, z, el(s, k + 1));
         } else if (tag == QLatin1String("EZV")) {
-            Grid* g = ui->grdEinzelvergütung;
-            const int z = neueZeile(g);
+            GridZeilen& g = neueZeile(ui->grdEinzelvergütung);
+            const int z = g.neueZeile();
             for (int k = 1; k <= 3; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g.setzen(k, z, el(s, k + 1));
             if (v >= 12) {
-                D::GridZelleSetzen(g, 4, z, el(s, 6));
-                D::GridZelleSetzen(g, 5, z, el(s, 7));
-                D::GridZelleSetzen(g, 6, z, el(s, 5));
+                g.setzen(4, z, el(s, 6));
+                g.setzen(5, z, el(s, 7));
+                g.setzen(6, z, el(s, 5));
             } else {
-                D::GridZelleSetzen(g, 4, z, el(s, 5));
+                g.setzen(4, z, el(s, 5));
             }
             if (const auto e = betrag(el(s, 2))) {
                 const auto anzahl = ganzzahl(el(s, 6));
@@ -700,6 +702,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             den.append(sv);
         }
     }
+    for (auto& [grid, z] : zeilen)
+        z.schreiben();
     if (!den.isEmpty())
         DENSegmente = den;
 
