@@ -7,7 +7,7 @@
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
-#include "dialogs/outpatient/ambulante_operation/grid_zeilen.h"
+#include "framework/dialog/grid_zellen_puffer.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -439,8 +439,15 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         D::FeldKorrektMarkieren(anzeige);
     };
     // The repeating segments' rows, written into their grids once the segments are read.
-    std::map<Grid*, GridZeilen> zeilen;
-    auto neueZeile = [&zeilen](Grid* g) -> GridZeilen& { return zeilen.try_emplace(g, g).first->second; };
+    std::map<Grid*, std::pair<D::GridZellenPuffer, int>> zeilen;
+    auto neueZeile = [&zeilen](Grid* grid) -> std::pair<D::GridZellenPuffer*, int> {
+        auto& [g, n] = zeilen.try_emplace(grid, D::GridZellenPuffer(grid), 0).first->second;
+        ++n;
+        g.setRows(n == 1 ? 2 : g.Rows() + 1);
+        const int zeile = g.Rows() - 1;
+        g.ZelleSetzen(0, zeile, QString::number(n));
+        return {&g, zeile};
+    };
     auto lblFeld5Verbergen = [this] { ui->lblFeld_5->setVisible(false); };
 
     if (!mvSegmente.isArray())
@@ -463,7 +470,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             QStringLiteral("EZV")};
         if (!gridSegmente.contains(tag))
             for (auto& [grid, z] : zeilen)
-                z.schreiben();
+                z.first.schreiben();
         if (tag == QLatin1String("FKT")) {
             ui->txtVerarbeitungsKennzeichen->setText(el(s, 2));
             ui->txtLaufendeNummer->setText(el(s, 3));
@@ -589,26 +596,25 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 datum(ui->txtEBMVersionAnzeige, ui->txtRechnungszusatz_21, el(s, 26), QStringLiteral("JJJJMMTT"));
             }
         } else if (tag == QLatin1String("ENA")) {
-            GridZeilen& g = neueZeile(ui->grdEntgelt);
-            const int z = g.neueZeile();
+            const auto [g, z] = neueZeile(ui->grdEntgelt);
             const QString art = el(s, 2);
-            g.setzen(1, z, art);
-            g.setzen(2, z, el(s, 4));
-            g.setzen(3, z, el(s, 5));
-            g.setzen(4, z, el(s, 8));
-            g.setzen(5, z, EntgeltVorzeichen(art) + el(s, 9));
-            g.setzen(6, z, el(s, 10));
+            g->ZelleSetzen(1, z, art);
+            g->ZelleSetzen(2, z, el(s, 4));
+            g->ZelleSetzen(3, z, el(s, 5));
+            g->ZelleSetzen(4, z, el(s, 8));
+            g->ZelleSetzen(5, z, EntgeltVorzeichen(art) + el(s, 9));
+            g->ZelleSetzen(6, z, el(s, 10));
             if (v >= 11) {
-                g.setzen(9, z, el(s, 6));
-                g.setzen(10, z, el(s, 7));
+                g->ZelleSetzen(9, z, el(s, 6));
+                g->ZelleSetzen(10, z, el(s, 7));
             }
             if (v >= 12)
                 for (int k = 11; k <= 14; ++k)
-                    g.setzen(k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
             if (variante > 4)
-                g.setzen(7, z, el(s, 3));
+                g->ZelleSetzen(7, z, el(s, 3));
             if (variante > 5)
-                g.setzen(8, z, el(s, 11));
+                g->ZelleSetzen(8, z, el(s, 11));
             // Totals.
             const auto betragWert = betrag(el(s, 9));
             const auto anzahl = ganzzahl(el(s, 10));
@@ -641,50 +647,45 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     EntgeltSummeOhneFestbetrag += produkt;
             }
         } else if (tag == QLatin1String("BDG")) {
-            GridZeilen& g = neueZeile(ui->grdBehandlungsdia);
-            const int z = g.neueZeile();
+            const auto [g, z] = neueZeile(ui->grdBehandlungsdia);
             for (int k = 1; k <= 4; ++k)
-                g.setzen(k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
             if (s.upperBound() > 5)
                 for (int k = 5; k <= 6; ++k)
-                    g.setzen(k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
             if (v >= 12)
                 for (int k = 7; k <= 8; ++k)
-                    g.setzen(k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
             if (v >= 14)
                 for (int k = 9; k <= 11; ++k)
-                    g.setzen(k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
         } else if (tag == QLatin1String("PRZ")) {
-            GridZeilen& g = neueZeile(ui->grdPRZ);
-            const int z = g.neueZeile();
-            g.setzen(1, z, el(s, 2));
-            g.setzen(2, z, el(s, 3));
+            const auto [g, z] = neueZeile(ui->grdPRZ);
+            g->ZelleSetzen(1, z, el(s, 2));
+            g->ZelleSetzen(2, z, el(s, 3));
             if (variante >= 11) {
-                g.setzen(3, z, el(s, 4));
-                g.setzen(4, z, el(s, 5));
+                g->ZelleSetzen(3, z, el(s, 4));
+                g->ZelleSetzen(4, z, el(s, 5));
             }
         } else if (tag == QLatin1String("IBE")) {
-            GridZeilen& g = neueZeile(ui->grdIBE);
-            const int z = g.neueZeile();
+            const auto [g, z] = neueZeile(ui->grdIBE);
             for (int k = 1; k <= 4; ++k)
-                g.setzen(k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
             IBEHashwerte.append(el(s, 3));
         } else if (tag == QLatin1String("LEI")) {
-            GridZeilen& g = neueZeile(ui->grdLEI);
-            const int z = g.neueZeile();
+            const auto [g, z] = neueZeile(ui->grdLEI);
             for (int k = 1; k <= 3; ++k)
-                g.setzen(k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
         } else if (tag == QLatin1String("EZV")) {
-            GridZeilen& g = neueZeile(ui->grdEinzelvergütung);
-            const int z = g.neueZeile();
+            const auto [g, z] = neueZeile(ui->grdEinzelvergütung);
             for (int k = 1; k <= 3; ++k)
-                g.setzen(k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
             if (v >= 12) {
-                g.setzen(4, z, el(s, 6));
-                g.setzen(5, z, el(s, 7));
-                g.setzen(6, z, el(s, 5));
+                g->ZelleSetzen(4, z, el(s, 6));
+                g->ZelleSetzen(5, z, el(s, 7));
+                g->ZelleSetzen(6, z, el(s, 5));
             } else {
-                g.setzen(4, z, el(s, 5));
+                g->ZelleSetzen(4, z, el(s, 5));
             }
             if (const auto e = betrag(el(s, 2))) {
                 const auto anzahl = ganzzahl(el(s, 6));
@@ -703,7 +704,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         }
     }
     for (auto& [grid, z] : zeilen)
-        z.schreiben();
+        z.first.schreiben();
     if (!den.isEmpty())
         DENSegmente = den;
 
