@@ -184,6 +184,8 @@ QStringList schlüsselKennungen()
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("follow_up_rehab")), true);
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselKennungen()), true);
 [[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+// The start's search for the message, asked ahead too.
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 
 /// The names of the header's IKs (txtHDR 2, 4, 5 and 7, each box the element of its number), which
 /// the boxes' change handlers read as the load fills them, asked on the start's thread right
