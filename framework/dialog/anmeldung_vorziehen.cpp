@@ -134,8 +134,10 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     const Variant nachricht = objektFragen(sitzung, QStringLiteral("Nachricht"), false);
     ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
     // The search criteria of the dialog object, which the start reads before its first search.
+    Variant kriterien;
     if (nachricht.isObject() && nachricht.asObject())
-        ask(nachricht.asObject(), QStringLiteral("ObjektKriterien"), {}, platform::automation::InvokeKind::PropertyGet);
+        kriterien = ask(
+            nachricht.asObject(), QStringLiteral("ObjektKriterien"), {}, platform::automation::InvokeKind::PropertyGet);
     std::vector<std::function<void(const VorabStart&)>> fragen;
     {
         WeitereFragen& w = weitereFragen();
@@ -148,6 +150,7 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     start.sitzung = sitzung;
     start.nachricht = nachricht.isObject() ? nachricht.asObject() : nullptr;
     start.startParameter = StartParameterLesen(befehlszeile);
+    start.objektKriterien = kriterien;
     // As InstallationsWerteLesen takes the answer: one value per name, in their order.
     if (installation.isArray() && installation.asArray().dimensions() == 1
         && installation.asArray().upperBound() - installation.asArray().lowerBound() + 1

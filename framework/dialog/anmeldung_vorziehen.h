@@ -41,6 +41,8 @@ struct VorabStart
     platform::automation::ObjectRef nachricht;
     QString startParameter;
     QHash<QString, platform::automation::Variant> installationsWerte;
+    /// The message object's search criteria as the start asked them (Empty when not asked).
+    platform::automation::Variant objektKriterien;
 };
 /// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
 /// that only the identical call of the start gets its answer); entered before the program's

@@ -11,6 +11,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/nachricht_allg.h"
@@ -568,6 +569,36 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
         return;
     for (const auto& frage : folgeFragen())
         frage(start, gelesen);
+}
+
+void SucheVorabLesen()
+{
+    D::StartFrageEintragen([](const D::VorabStart& start) {
+        const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
+        if (!start.nachricht || nummer <= 0 || start.objektKriterien.isEmpty())
+            return;
+        namespace V = framework::dialog::kalVORITesVorgabe;
+        QString bedingung;
+        try {
+            // As the start's search builds it: the search box empty, the template's hidden
+            // condition (ObjektVorgabeUnsichtbar), upper-cased as the selection list hands it on.
+            bedingung = V::GroßSchreiben(V::SuchbedingungBilden(Variant(QString()),
+                QString(),
+                QStringLiteral("Nummer = ") + QString::number(nummer),
+                framework::dialog::KriterienListe::ausObjektKriterien(start.objektKriterien))
+                                             .trimmed());
+        } catch (const AutomationError&) {
+            return;
+        }
+        if (bedingung.isEmpty())
+            return;
+        // As NachrichtenÖffnen opens the list, then the list's rows.
+        platform::automation::answersahead::askThen(start.nachricht,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(bedingung), Variant::missing(), Variant(true)},
+            QStringLiteral("Liste"),
+            {});
+    });
 }
 
 void StartParameterAuswerten()

@@ -3,10 +3,13 @@
 
 #include "platform/automation/automation_error.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +34,10 @@ struct Answer
     std::vector<NamedArgument> named; ///< as asked, in the caller's order
     Args answered; ///< result and by-reference arguments after the call
     std::optional<AutomationError> error;
+    /// The answer's number (0: none asked after it), and the number of the answer that must have
+    /// been handed right before it on the same object (0: none).
+    quint64 id = 0;
+    quint64 after = 0;
 };
 
 struct Store
@@ -45,6 +52,12 @@ struct Store
     QStringList harmlessPrefixes;
     QSet<QString> ownObject;
     std::vector<Answer> answers;
+    /// The numbered answer handed last per object, while no method call of it went out since.
+    QHash<const Object*, quint64> lastHanded;
+    quint64 nextId = 0;
+    /// The objects a method call went out to since begin(), and whether calls sent together did.
+    QSet<const Object*> wentOut;
+    bool wentOutTogether = false;
 };
 
 Store& store()
@@ -87,7 +100,29 @@ bool isHarmless(const Store& s, const QString& key)
 std::vector<Answer> dropLocked(Store& s)
 {
     ++s.generation;
+    s.lastHanded.clear();
     return std::exchange(s.answers, {});
+}
+
+/// A method call of `object` (nullptr: of an object not known, a call sent together) went out: the answers that held
+/// only after its last numbered answer are dropped. The caller holds the lock.
+void wentOutLocked(Store& s, const Object* object, std::vector<Answer>& alt)
+{
+    if (object) {
+        s.lastHanded.remove(object);
+        s.wentOut.insert(object);
+    } else {
+        s.lastHanded.clear();
+        s.wentOutTogether = true;
+    }
+    for (auto it = s.answers.begin(); it != s.answers.end();) {
+        if ((!object || it->identity == object) && it->after != 0) {
+            alt.push_back(std::move(*it));
+            it = s.answers.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 /// Drops the answers kept for `object`; the caller holds the lock. Their values are released
@@ -119,6 +154,8 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
         s.harmless.clear();
         s.harmlessPrefixes.clear();
         s.ownObject.clear();
+        s.wentOut.clear();
+        s.wentOutTogether = false;
         for (const QString& m : ownObject)
             s.ownObject.insert(memberKey(m));
         for (const QString& m : harmless) {
@@ -131,8 +168,21 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
     }
 }
 
-Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet)
+namespace
 {
+
+/// ask(), the answer numbered with `id` (0: unnumbered) and bound to the answer `after` (0: none).
+Variant askBound(const ObjectRef& object,
+    const QString& member,
+    Args arguments,
+    InvokeKind kind,
+    Args* beantwortet,
+    quint64 id,
+    quint64 after,
+    bool* kept = nullptr)
+{
+    if (kept)
+        *kept = false;
     if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
     Store& s = store();
@@ -161,10 +211,48 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments, Invo
     Variant ergebnis = a.error ? Variant() : a.answered.result;
     if (beantwortet && !a.error)
         *beantwortet = a.answered;
+    a.id = id;
+    a.after = after;
+    const bool fehler = a.error.has_value();
     std::lock_guard lock(s.mutex);
-    if (s.active && s.generation == generation)
+    if (s.active && s.generation == generation) {
         s.answers.push_back(std::move(a));
+        if (kept)
+            *kept = !fehler;
+    }
     return ergebnis;
+}
+
+} // namespace
+
+Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet)
+{
+    return askBound(object, member, std::move(arguments), kind, beantwortet, 0, 0);
+}
+
+Variant askThen(const ObjectRef& object,
+    const QString& first,
+    Args firstArguments,
+    const QString& then,
+    Args thenArguments,
+    InvokeKind thenKind)
+{
+    if (!object)
+        return {};
+    quint64 id = 0;
+    {
+        Store& s = store();
+        std::lock_guard lock(s.mutex);
+        // Once the program itself has called the object, its state is the program's.
+        if (!s.active || s.wentOut.contains(object.get()) || s.wentOutTogether)
+            return {};
+        id = ++s.nextId;
+    }
+    bool kept = false;
+    askBound(object, first, std::move(firstArguments), InvokeKind::Method, nullptr, id, 0, &kept);
+    if (!kept)
+        return {};
+    return askBound(object, then, std::move(thenArguments), thenKind, nullptr, 0, id);
 }
 
 void end()
@@ -213,6 +301,9 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
         if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
             for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
                 if (sameCall(*it, object, key, kind, args)) {
+                    // An answer bound to another holds only right after that one was handed.
+                    if (it->after != 0 && s.lastHanded.value(object) != it->after)
+                        continue;
                     gefunden = std::move(*it);
                     s.answers.erase(it);
                     ++s.answered;
@@ -220,11 +311,14 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
                 }
             }
         }
-        if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key)) {
-            if (s.ownObject.contains(key))
-                alt = dropObjectLocked(s, object);
-            else
-                alt = dropLocked(s);
+        if (gefunden && gefunden->id != 0)
+            s.lastHanded.insert(object, gefunden->id);
+        if (!gefunden && kind != InvokeKind::PropertyGet) {
+            wentOutLocked(s, object, alt);
+            if (!isHarmless(s, key)) {
+                std::vector<Answer> weitere = s.ownObject.contains(key) ? dropObjectLocked(s, object) : dropLocked(s);
+                std::move(weitere.begin(), weitere.end(), std::back_inserter(alt));
+            }
         }
     }
     if (!gefunden)
@@ -249,8 +343,11 @@ void noteCall(const QString& member, InvokeKind kind)
         return;
     std::vector<Answer> alt;
     std::lock_guard lock(s.mutex);
-    if (!isHarmless(s, memberKey(member)))
-        alt = dropLocked(s);
+    wentOutLocked(s, nullptr, alt);
+    if (!isHarmless(s, memberKey(member))) {
+        std::vector<Answer> weitere = dropLocked(s);
+        std::move(weitere.begin(), weitere.end(), std::back_inserter(alt));
+    }
 }
 
 } // namespace platform::automation::answersahead

@@ -39,6 +39,19 @@ TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object,
     Args arguments,
     InvokeKind kind = InvokeKind::Method,
     Args* beantwortet = nullptr);
+/// Asks `first` (a method) and then `then` of the same object, whose answer holds only for the
+/// state the first call leaves the object in (a record set's rows after its opening). The
+/// second answer is handed only to a call that comes right after the first call was answered
+/// with the first answer: any method call of the object that is not answered from here drops it
+/// (as does every drop). Nothing is asked once a method call of the object (or calls sent
+/// together) went out since begin(): the object's state is then the program's. Answers the
+/// second call's result (Empty after an error, or when the first failed or was not asked).
+TESSARO_AUTOMATION_EXPORT Variant askThen(const ObjectRef& object,
+    const QString& first,
+    Args firstArguments,
+    const QString& then,
+    Args thenArguments,
+    InvokeKind thenKind = InvokeKind::Method);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// Drops every answer kept (a connection was lost: what it answered may be out of date); what is

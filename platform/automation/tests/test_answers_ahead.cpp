@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace platform::automation;
@@ -267,3 +268,54 @@ TEST_F(AntwortenVorab, EinAnderesObjektBekommtDieAntwortNicht)
 }
 
 } // namespace
+
+struct Folge
+{
+    const char* name;
+    /// Calls before the second one: a member with its argument (-1: none), a property get when
+    /// `lesen`; "Oeffnen" with 1 is the first call asked ahead.
+    std::vector<std::tuple<const char*, int, bool>> vorher;
+    bool zweiteVorab; ///< the second call is answered from what was asked ahead
+};
+
+class FolgeFrage : public AntwortenVorab, public ::testing::WithParamInterface<Folge>
+{
+};
+
+TEST_P(FolgeFrage, DieZweiteAntwortGiltNurGleichNachDerErsten)
+{
+    const Folge& fall = GetParam();
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    ASSERT_EQ(objekt->aufrufe, 2);
+    ASSERT_EQ(answersahead::kept(), 2);
+    for (const auto& [member, wert, lesen] : fall.vorher) {
+        Args a = wert >= 0 ? Args {Variant(wert)} : Args {};
+        invoke(ref(), QString::fromLatin1(member), lesen ? InvokeKind::PropertyGet : InvokeKind::Method, a);
+    }
+    const int vorher = objekt->aufrufe;
+    callMethod(ref(), QStringLiteral("Liste"), {});
+    EXPECT_EQ(objekt->aufrufe, fall.zweiteVorab ? vorher : vorher + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    FolgeFrage,
+    ::testing::Values(Folge {"GleichNachDerErsten", {{"Oeffnen", 1, false}}, true},
+        Folge {"EinLesenDazwischen", {{"Oeffnen", 1, false}, {"Wert", -1, true}}, true},
+        Folge {"OhneDieErste", {}, false},
+        Folge {"NachEinerAnderenErsten", {{"Oeffnen", 2, false}}, false},
+        Folge {"DieErsteUndDannEineAndere", {{"Oeffnen", 1, false}, {"Oeffnen", 2, false}}, false},
+        Folge {"EinHarmloserAufrufDazwischen", {{"Oeffnen", 1, false}, {"Harmlos", -1, false}}, false},
+        Folge {"EinSchreibenDazwischen", {{"Oeffnen", 1, false}, {"Schreiben", 1, false}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AntwortenVorab, NachEinemAufrufDesObjektsWirdKeineFolgeMehrGefragt)
+{
+    callMethod(ref(), QStringLiteral("Harmlos"), {});
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    EXPECT_EQ(objekt->aufrufe, 1);
+    EXPECT_EQ(answersahead::kept(), 0);
+    // Another object's call does not count, a call of this one's does.
+    const auto anderes = std::make_shared<Zähler>();
+    answersahead::askThen(anderes, QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    EXPECT_EQ(answersahead::kept(), 2);
+}
