@@ -411,7 +411,44 @@ std::vector<Variant> entlassungsbericht(bool version11)
     return seg;
 }
 
+/// The insurer's error message on the discharge: its header names the insurer as the sender (it
+/// named the clinic, against the message's direction) and it names its fault.
+std::vector<Variant> fehlerKV11()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0, false)),
+        rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
+        rehaXmlSegment("rxFHL",
+            {{2, s("1")},
+                {3, s("Das Entlassungsdatum fehlt.")},
+                {4, s("/ENT/Entlassungsdatum")},
+                {6, s("ENT")},
+                {7, s("1")}})};
+}
+
 } // namespace
+
+std::vector<Variant> rehaXmlDialogDemoSegmente(const QString& kennung)
+{
+    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"BEW_KV11", bewilligungKV11},
+        {"BEW_RV6", bewilligungRV6},
+        {"BEW_KV4", bewilligungKV4},
+        {"ENT_KV11", entlassungKV11},
+        {"ENT_RV7", [] { return entlassungRV(false); }},
+        {"ENT_MV11", [] { return entlassungRV(true); }},
+        {"ENT_KV5", entlassungKV5},
+        {"AUF_KV11", [] { return aufnahmeKV11("RX-KV-1"); }},
+        {"AUF_RV7", [] { return aufnahmeRV(false); }},
+        {"AUF_MV11", [] { return aufnahmeRV(true); }},
+        {"AUF_KV5", aufnahmeKV5},
+        {"EBE_RV11", [] { return entlassungsbericht(true); }},
+        {"EBE_RV7", [] { return entlassungsbericht(false); }},
+        {"FEH_KV11", fehlerKV11}};
+    for (const auto& [name, bauen] : bauer)
+        if (kennung == QLatin1String(name))
+            return bauen();
+    return {};
+}
 
 void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
 {
@@ -484,19 +521,9 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                 {"Wert", s("Orthopädie")},
                 {"Typ", 8}});
     }
-    // The insurer's error message on the discharge, bound to it: its header names the insurer as
-    // the sender (it named the clinic, against the message's direction) and it names its fault.
-    const qint32 feh = anlegen(QStringLiteral("FEH_KV11"),
-        {Variant::null(),
-            segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0, false)),
-            rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
-            rehaXmlSegment("rxFHL",
-                {{2, s("1")},
-                    {3, s("Das Entlassungsdatum fehlt.")},
-                    {4, s("/ENT/Entlassungsdatum")},
-                    {6, s("ENT")},
-                    {7, s("1")}})},
-        {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+    // The insurer's error message on the discharge, bound to it.
+    const qint32 feh
+        = anlegen(QStringLiteral("FEH_KV11"), fehlerKV11(), {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
     einfügen("NachrichtenBindung",
         {{"Nachricht", int(feh)}, {"GebundenAn", int(ent)}, {"ObjektTyp", 27}, {"Art", QStringLiteral("F")}});
     db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
