@@ -363,6 +363,15 @@ std::vector<Variant> anschlussRehaDemoSegmente(const QString& kennung)
     for (const auto& [name, bauen] : bauer)
         if (kennung == QLatin1String(name))
             return bauen();
+    // The other versions, whose builders follow the version.
+    const QString art = kennung.left(3);
+    const int version = kennung.mid(6).toInt();
+    if (art == QLatin1String("ERG") && kennung.mid(4, 2) == QLatin1String("RV"))
+        return ergänzung(version);
+    if (art == QLatin1String("CSW") && kennung.mid(4, 2) == QLatin1String("RV"))
+        return checkliste(version);
+    if (art == QLatin1String("NRA"))
+        return assessment(version);
     return {};
 }
 

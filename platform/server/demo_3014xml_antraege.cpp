@@ -324,6 +324,22 @@ std::vector<Variant> rehaXmlAntragDemoSegmente(const QString& kennung)
     for (const auto& [name, bauen] : bauer)
         if (kennung == QLatin1String(name))
             return bauen();
+    // The other versions of the messages whose builders follow the version.
+    const QString art = kennung.left(3);
+    const QString familie = kennung.mid(4, 2);
+    const int version = kennung.mid(6).toInt();
+    const bool mv = familie == QLatin1String("MV");
+    const char* fallNr = mv ? "RX-MV-1" : familie == QLatin1String("RV") ? "RX-RV-1" : "RX-KV-1";
+    if (art == QLatin1String("ABE") || art == QLatin1String("ABK"))
+        return absage(art == QLatin1String("ABE"), familie == QLatin1String("RV"), version, fallNr, mv);
+    // The health insurer's capacity enquiry AAK_KV11 is another message than the pension insurer's answer.
+    if ((art == QLatin1String("AVK") || art == QLatin1String("ANV") || art == QLatin1String("AAK"))
+        && familie != QLatin1String("KV"))
+        return kostenzusage(art.toLatin1().constData(), version, mv);
+    if (art == QLatin1String("APW"))
+        return phasenwechsel(version);
+    if (art == QLatin1String("AAP"))
+        return phasenwechselAntwort(version);
     return {};
 }
 

@@ -426,6 +426,20 @@ std::vector<Variant> rehaXmlRechnungDemoSegmente(const QString& kennung)
     for (const auto& [name, bauen] : bauer)
         if (kennung == QLatin1String(name))
             return bauen();
+    // The other versions of the messages whose builders follow the version.
+    const QString art = kennung.left(3);
+    const QString familie = kennung.mid(4, 2);
+    const int version = kennung.mid(6).toInt();
+    if (art == QLatin1String("REC") && familie == QLatin1String("KV"))
+        return rechnungKV(version, false);
+    if (art == QLatin1String("ANB") || art == QLatin1String("AAB") || art == QLatin1String("AZB"))
+        return belegung(art.toLatin1().constData(), "1962", version);
+    if (art == QLatin1String("ZGR"))
+        return zuzahlung(version);
+    if (art == QLatin1String("MWE"))
+        return wechsel(version);
+    if (art == QLatin1String("AMV"))
+        return mitteilung(version);
     return {};
 }
 

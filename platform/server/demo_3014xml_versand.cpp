@@ -12,18 +12,59 @@
 
 #include <QSqlQuery>
 
+#include <tuple>
+
 namespace platform::server
 {
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, const QString& kennung, bool kasse)
+namespace
+{
+
+std::vector<Variant> gebaut(const QString& kennung)
 {
     std::vector<Variant> segmente = rehaXmlDialogDemoSegmente(kennung);
     for (auto* bauer : {rehaXmlAntragDemoSegmente, rehaXmlRechnungDemoSegmente, anschlussRehaDemoSegmente})
         if (segmente.empty())
             segmente = bauer(kennung);
+    return segmente;
+}
+
+/// The versions (type and family, from, to) whose layout the nearest version with a message does
+/// not have: their form would not show such a message whole.
+bool andereGestalt(const QString& art, int version)
+{
+    const std::tuple<const char*, int, int> bereiche[] = {{"AAV_KV", 1, 3},
+        {"AAV_KV", 5, 8},
+        {"ATV_KV", 5, 7},
+        {"AUF_KV", 6, 8},
+        {"BEW_KV", 5, 8},
+        {"BEW_RV", 7, 11},
+        {"ENT_KV", 6, 8},
+        {"ENT_RV", 0, 6},
+        {"FEH_RV", 0, 7},
+        {"REC_RV", 0, 7},
+        {"ZSZ_KV", 4, 4}};
+    for (const auto& [name, von, bis] : bereiche)
+        if (art == QLatin1String(name) && version >= von && version <= bis)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, const QString& kennung, bool kasse)
+{
+    std::vector<Variant> segmente = gebaut(kennung);
+    // A version without a message of its own takes that of the nearest version of its type and
+    // family, where its form writes that message back as it stands.
+    const int version = kennung.mid(6).toInt();
+    for (int d = 1; segmente.empty() && !andereGestalt(kennung.left(6), version) && d <= 11; ++d)
+        for (int v : {version - d, version + d})
+            if (segmente.empty() && v >= 0 && v <= 11)
+                segmente = gebaut(kennung.left(6) + QString::number(v));
     if (segmente.size() < 2 || !segmente[1].isArray())
         return std::nullopt;
     RehaXmlVersandNachricht n;

@@ -353,9 +353,10 @@ protected:
                     platform::ui::Unload(this->form);
                     continue;
                 }
-                const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
-                    + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QLatin1Char(' ')
-                    + QString::fromUtf8(benutzer) + QStringLiteral(": ");
+                // Named by the stored variant: the form reads an old version as the first it knows.
+                const QString zeile = QString::number(nr) + QLatin1Char(' ')
+                    + platform::automation::toText(this->gelesen(nr, "NachrichtenKennung")) + QStringLiteral(" Status ")
+                    + N::Kopf.NachrichtStatus + QLatin1Char(' ') + QString::fromUtf8(benutzer) + QStringLiteral(": ");
                 const QStringList vorher = flach(this->gelesen(nr, "Segmente"));
                 // A sent message the user only looks at shows every value it holds: the form reads
                 // back the stored segments, and no field the form requires is empty.
