@@ -85,10 +85,14 @@ std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, co
                                               "ON kk.\"IK\" = k.\"IKKK\" WHERE k.\"Nummer\" = ?"),
             {qlonglong(n.fall.kk)});
     } else {
+        // The demo clinic is a client of the installation (not at a provider's, whose clients are
+        // the providers): its messages are not there else.
         mandant = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE \"IK\" = ?"),
             {QString::fromLatin1(rehaxml::Klinik)});
     }
-    n.mandant = mandant.next() ? std::max(1, mandant.value(0).toInt()) : 1;
+    if (!mandant.next() || mandant.value(0).toInt() <= 0)
+        return std::nullopt;
+    n.mandant = mandant.value(0).toInt();
     n.segmente = Variant(SafeArray::of(std::move(segmente)));
     return n;
 }

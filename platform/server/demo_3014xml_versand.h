@@ -26,9 +26,10 @@ struct RehaXmlVersandNachricht
     qint32 mandant = 0;
 };
 
-/// The variant's message; none for a variant the clinic's demo has no message of, and at an
-/// insurer's (`kasse`) for one not of the health-insurance family or without the insurer's case.
-/// At an insurer's it is on the insurer's case (`rehaxml::kassenfall`) and names that case.
+/// The variant's message; none for a variant the clinic's demo has no message of, where the demo
+/// clinic is no client of the installation (at a provider's), and at an insurer's (`kasse`) for
+/// one not of the health-insurance family or without the insurer's case. At an insurer's it is on
+/// the insurer's case (`rehaxml::kassenfall`) and names that case.
 std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, const QString& kennung, bool kasse);
 
 } // namespace platform::server
