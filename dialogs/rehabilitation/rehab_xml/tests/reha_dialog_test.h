@@ -368,8 +368,9 @@ protected:
                         befund << zeile + gezeigt;
                     if (!this->form->PflichtfelderPrüfen())
                         befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
-                    // For scripts/dialog-bilder: every tab of the sent message as the clerk sees it.
-                    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER") && QByteArray(benutzer) == "SACHBEARBEITER")
+                    // For scripts/dialog-bilder: every tab of the first sent messages as the clerk sees them.
+                    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER") && QByteArray(benutzer) == "SACHBEARBEITER"
+                        && angesehen <= 3)
                         this->reiterBilder(QStringLiteral("gesendet_") + QString::number(nr));
                     this->meldungen.clear();
                     platform::ui::Unload(this->form);
