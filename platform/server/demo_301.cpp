@@ -357,8 +357,11 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             p,
             true,
             {segmentAn("9FKT", {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, p.ikKH}, {5, privat}}),
-                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}}),
+                // With the hospital's admission number, which every invoice names.
+                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}, {8, p.fallNrKH}}),
                 segmentAn("9NAD12", {{2, p.name}, {3, p.vorname}}),
+                // The currency before the invoice, where the form writes it.
+                segmentAn("9CUX", {{2, QStringLiteral("EUR")}}),
                 segmentAn("9REC",
                     {{2, QStringLiteral("P301-0001")},
                         {3, heute(4)},
@@ -372,7 +375,6 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                         {4, heute(10)},
                         {5, heute(5)},
                         {6, QStringLiteral("1")}}),
-                segmentAn("9CUX", {{2, QStringLiteral("EUR")}}),
                 segmentAn(
                     "9BNK12", {{2, QStringLiteral("DE02120300000000202051")}, {3, QStringLiteral("BYLADEM1001")}})},
             4);

@@ -174,7 +174,9 @@ std::vector<Variant> entlassung16(const Fall& f, const QString& kasse, bool priv
 }
 
 /// The private insurer's messages the demo holds whole: the admission (PAUF16), the
-/// discharge (PENT16) and the cost coverage (PKOS12) of the case; none for another variant.
+/// extension (PVER16), the discharge (PENT16), the cost coverage (PKOS12), the invoice (PREC16,
+/// which the invoice demo holds of its own) and the insurer's error message (PFEH16) of the
+/// case; none for another variant.
 std::vector<Variant> pkvSegmente(const Fall& p, const QString& privat, const QString& kennung)
 {
     if (kennung == QLatin1String("PAUF16")) {
@@ -185,8 +187,36 @@ std::vector<Variant> pkvSegmente(const Fall& p, const QString& privat, const QSt
         pauf.push_back(segmentAn("9PVA", {{2, t("W")}, {3, t("1")}, {4, t("1")}, {13, t("123456")}}));
         return pauf;
     }
+    if (kennung == QLatin1String("PVER16")) {
+        std::vector<Variant> pver = kopf(p, true, privat, 16, true);
+        pver.push_back(segmentAn("9DPV", {{2, t("2026")}}));
+        pver.push_back(segmentAn("9DAU", {{2, tag(9)}, {3, tag(-4)}, {4, t("M16.1")}}));
+        pver.push_back(segmentAn("9FAB", {{2, t("2300")}, {4, t("M16.1")}}));
+        return pver;
+    }
     if (kennung == QLatin1String("PENT16"))
         return entlassung16(p, privat, true, 1, 1);
+    if (kennung == QLatin1String("PREC16")) {
+        // The invoice as the invoice demo holds it: the currency before the invoice, the fee
+        // after the department, the bank account last.
+        std::vector<Variant> prec = kopf(p, true, privat, 16, true);
+        prec.push_back(segmentAn("9CUX", {{2, t("EUR")}}));
+        prec.push_back(
+            segmentAn("9REC", {{2, t("P301-0002")}, {3, tag(3)}, {4, t("01")}, {5, tag(9)}, {6, t("2200,00")}}));
+        prec.push_back(segmentAn("9FAB", {{2, t("2300")}}));
+        prec.push_back(
+            segmentAn("9ENT", {{2, t("70010001")}, {3, t("2200,00")}, {4, tag(9)}, {5, tag(4)}, {6, t("1")}}));
+        prec.push_back(segmentAn("9BNK12", {{2, t("DE02120300000000202051")}, {3, t("BYLADEM1001")}}));
+        return prec;
+    }
+    if (kennung == QLatin1String("PFEH16"))
+        return {segmentAn("9FKT", {{2, t("10")}, {3, t("01")}, {4, privat}, {5, p.ikKH}}),
+            segmentAn("9FHL",
+                {{2, t("DAU")},
+                    {3, t("3")},
+                    {4, t("3")},
+                    {5, t("Verlängerungszeitraum unplausibel")},
+                    {6, t("12346")}})};
     if (kennung == QLatin1String("PKOS12")) {
         std::vector<Variant> pkos = kopf(p, false, privat, 12, true);
         pkos.push_back(segmentAn("9KOS", {{2, tag(8)}, {3, t("01")}, {4, tag(9)}, {5, tag(-3)}}));
@@ -295,14 +325,16 @@ void nachrichten(Datenbank& db, const DemoZeileEinfügen& e)
     if (privat.isEmpty() || f.size() < 4)
         return;
     const Fall& p = f[3];
-    for (const char* kennung : {"PAUF16", "PENT16", "PKOS12"}) {
+    for (const char* kennung : {"PAUF16", "PVER16", "PENT16", "PKOS12", "PFEH16"}) {
         const QString v = QString::fromUtf8(kennung);
         anlegen(kennung,
             p,
             !pkvVonKasse(v),
             pkvSegmente(p, privat, v),
             v == QLatin1String("PAUF16")       ? 9
+                : v == QLatin1String("PVER16") ? 4
                 : v == QLatin1String("PENT16") ? 2
+                : v == QLatin1String("PFEH16") ? 1
                                                : 8);
     }
 }
@@ -311,7 +343,7 @@ void nachrichten(Datenbank& db, const DemoZeileEinfügen& e)
 
 bool pkvVonKasse(const QString& kennung)
 {
-    return kennung.startsWith(QLatin1String("PKOS"));
+    return kennung.startsWith(QLatin1String("PKOS")) || kennung.startsWith(QLatin1String("PFEH"));
 }
 
 Variant pkvDemoSegmente(Datenbank& db, const QString& kennung, qint32* mandant)

@@ -63,7 +63,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         {"§295 SGB V", {"1ABR", "ABR"}},
         {"§115f SGB V", {"115DGH", "DGH"}},
         {"kalVORI", {"8BG17", "BGM"}},
-        {"§137 SGB V", {"qCH20", "CHE"}},
+        {"§137 SGB V", {"qDEKTr", "DEK"}},
         {"§301 Abs 4 SGB V", {"4RCS", "RCS"}},
         // Procedures without segment builders of their own carry a free-text segment.
         {"DALE-UV", {"TXT", "TXT"}},
@@ -71,8 +71,10 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         {"EDIKUR", {"TXT", "TXT"}},
         {"DICM", {"TXT", "TXT"}},
         {"Statistik BPflV", {"TXT", "TXT"}},
-        {"TS-FFX", {"TXT", "TXT"}},
-        {"TS-MMR", {"TXT", "TXT"}}};
+        // The fax and mail dispatch notifications carry the content of their file, as their form
+        // writes it.
+        {"TS-FFX", {"pSDI", "SDI"}},
+        {"TS-MMR", {"pSDI", "SDI"}}};
     // A message with only its placeholder segment would not pass its own check: none of them is
     // "O" (ok), which would promise a whole message; "F" stands for a faulty one instead.
     const char* stati[] = {"F", "E", "S", "C", "M", "G"};
@@ -100,6 +102,12 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                                  "\"EmpfängerIK\") VALUES (?, ?, '260100035', '101000015', '107299005', '107299005', "
                                  "'107299005', '260100046', '260100013', '107299005')"),
             {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
+        // A fax or mail notification's logical receiver is the demo's insurer, whose name its
+        // form shows beside it, and it carries its identification.
+        if (v.startsWith(QStringLiteral("TS-")))
+            db.ausführen(QStringLiteral("UPDATE \"NachrichtenZusatzQS\" SET \"EmpfängerIK\" = '101000015', "
+                                        "\"ExterneID\" = ? WHERE \"NachrichtNr\" = ?"),
+                {v.mid(3) + QLatin1Char('-') + QString::number(nachricht), qlonglong(nachricht)});
     };
     for (const auto& [name, segment] : verfahren) {
         if (!mitReha && QByteArray(name) == "§301 Abs 4 SGB V")
@@ -202,9 +210,12 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                                      "UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ? WHERE \"Nummer\" = ?"),
                         {qlonglong(reha->fall.kh), QString::number(reha->fall.kk), qlonglong(nummer)});
                 // The segment has every element of its builder's layout (at least three).
+                // A file content is the file's header line from the sender to the receiver.
+                const bool inhalt = QByteArray(segment.second) == "SDI";
                 std::vector<Variant> elemente {Variant(QString::fromUtf8(segment.first)),
                     Variant(QString::fromUtf8(segment.second)),
-                    Variant(QStringLiteral("1"))};
+                    Variant(
+                        inhalt ? QStringLiteral("UNB+UNOC:3+260100013+107299005+") + kennung : QStringLiteral("1"))};
                 if (const KatalogSegmentVariante* k
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)

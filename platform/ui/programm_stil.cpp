@@ -10,14 +10,17 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -68,6 +71,22 @@ bool aufGanzenPixeln(const QPainter* painter, const QRect& rechteck)
         return false;
     const QTransform& t = painter->transform();
     return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
+}
+
+/// Sets the `anzahl` pixels from `ziel` on to `farbe`: a few one by one, then the part filled
+/// copied after itself, doubling it (a wide panel's or frame's rows are filled pixel by pixel
+/// otherwise).
+void pixelFüllen(QRgb* ziel, qsizetype anzahl, QRgb farbe)
+{
+    if (anzahl <= 0)
+        return;
+    const qsizetype anfang = std::min<qsizetype>(anzahl, 16);
+    std::fill(ziel, ziel + anfang, farbe);
+    for (qsizetype gefüllt = anfang; gefüllt < anzahl;) {
+        const qsizetype stück = std::min(gefüllt, anzahl - gefüllt);
+        std::memcpy(ziel + gefüllt, ziel, size_t(stück) * sizeof(QRgb));
+        gefüllt += stück;
+    }
 }
 
 /// Whether the panel `element` (a line edit's or a button's) for `option` may come from the cache:
@@ -227,7 +246,7 @@ QImage zeilenVerbreitert(const QImage& bild, int von, int anzahl, int breite, in
             continue;
         }
         std::copy(quelle, quelle + links, ziel);
-        std::fill(ziel + links, ziel + breite - rechts, quelle[links]);
+        pixelFüllen(ziel + links, breite - rechts - links, quelle[links]);
         std::copy(quelle + bild.width() - rechts, quelle + bild.width(), ziel + breite - rechts);
     }
     return breit;
@@ -286,6 +305,45 @@ template <class Option> QPixmap breiterKopf(const QStyle* basis, const Option& o
 
 /// Rows of the strip a frame's middle rows are put on with, one after another.
 constexpr int Streifenhöhe = 16;
+
+/// What a group box's title size is measured by: the widget's font, the screen and its resolution
+/// the font is measured for, and the text.
+struct TitelSchlüssel
+{
+    QFont schrift;
+    const QScreen* bildschirm = nullptr;
+    int dpi = 0;
+    QString text;
+
+    bool operator==(const TitelSchlüssel& andere) const
+    {
+        return bildschirm == andere.bildschirm && dpi == andere.dpi && text == andere.text && schrift == andere.schrift;
+    }
+};
+
+size_t qHash(const TitelSchlüssel& schlüssel, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, schlüssel.schrift, schlüssel.text, schlüssel.dpi);
+}
+
+/// The size of the title `text` in the font of `metrik` as Fusion takes it for a group box (the
+/// text's bounding rectangle and two pixels), measured once per key.
+QSize titelGröße(const QFontMetrics& metrik, const QWidget* widget, const QString& text)
+{
+    // The sizes are kept for the GUI thread, where widgets are painted.
+    if (QThread::currentThread() != widget->thread())
+        return metrik.boundingRect(text).size() + QSize(2, 2);
+    static QHash<TitelSchlüssel, QSize> gemessen;
+    TitelSchlüssel schlüssel {widget->font(), widget->screen(), widget->logicalDpiY(), text};
+    const auto gefunden = gemessen.constFind(schlüssel);
+    if (gefunden != gemessen.constEnd())
+        return *gefunden;
+    if (gemessen.size() >= 1000)
+        gemessen.clear();
+    const QSize größe = metrik.boundingRect(text).size() + QSize(2, 2);
+    gemessen.insert(std::move(schlüssel), größe);
+    return größe;
+}
 
 } // namespace
 
@@ -372,7 +430,7 @@ QPixmap ProgrammStil::panelBild(
             const auto* quelle = reinterpret_cast<const QRgb*>(schmal.constScanLine(y));
             auto* ziel = reinterpret_cast<QRgb*>(breit.scanLine(y));
             std::copy(quelle, quelle + PanelEnde, ziel);
-            std::fill(ziel + PanelEnde, ziel + rechts, quelle[PanelEnde]);
+            pixelFüllen(ziel + PanelEnde, rechts - PanelEnde, quelle[PanelEnde]);
             std::copy(quelle + PanelEnde + 1, quelle + 2 * PanelEnde + 1, ziel + rechts);
         }
         bild = QPixmap::fromImage(std::move(breit), Qt::NoFormatConversion);
@@ -493,6 +551,46 @@ void ProgrammStil::drawComplexControl(
         return;
     }
     QProxyStyle::drawComplexControl(steuerelement, option, painter, widget);
+}
+
+QRect ProgrammStil::subControlRect(
+    ComplexControl steuerelement, const QStyleOptionComplex* option, SubControl teil, const QWidget* widget) const
+{
+    const auto* gruppe = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    // Fusion's title and check box of a group box, the title measured in the widget's font.
+    if (steuerelement != CC_GroupBox || (teil != SC_GroupBoxLabel && teil != SC_GroupBoxCheckBox) || !gruppe || !widget
+        || !fusion(baseStyle()) || !(gruppe->fontMetrics == widget->fontMetrics()))
+        return QProxyStyle::subControlRect(steuerelement, option, teil, widget);
+    const QSize text = titelGröße(gruppe->fontMetrics, widget, gruppe->text);
+    const int kästchenBreite = pixelMetric(PM_IndicatorWidth, option, widget);
+    const int kästchenHöhe = pixelMetric(PM_IndicatorHeight, option, widget);
+    const bool ankreuzbar = gruppe->subControls & SC_GroupBoxCheckBox;
+    const int breite = text.width() + (ankreuzbar ? kästchenBreite + 5 : 0);
+    QRect rechteck;
+    if (gruppe->rect.width() > breite) {
+        switch (gruppe->textAlignment & Qt::AlignHorizontal_Mask) {
+        case Qt::AlignHCenter:
+            rechteck.moveLeft((gruppe->rect.width() - breite) / 2);
+            break;
+        case Qt::AlignRight:
+            rechteck.moveLeft(gruppe->rect.width() - breite);
+            break;
+        default:
+            break;
+        }
+    }
+    if (teil == SC_GroupBoxCheckBox) {
+        rechteck.setWidth(kästchenBreite);
+        rechteck.setHeight(kästchenHöhe);
+        rechteck.moveTop(text.height() > kästchenHöhe ? (text.height() - kästchenHöhe) / 2 : 0);
+        rechteck.translate(1, 0);
+    } else {
+        rechteck.setSize(text);
+        rechteck.moveTop(1);
+        if (ankreuzbar)
+            rechteck.translate(kästchenBreite + 5, 0);
+    }
+    return visualRect(gruppe->direction, gruppe->rect, rechteck);
 }
 
 void ProgrammStilEinrichten()

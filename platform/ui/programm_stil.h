@@ -21,6 +21,10 @@ namespace platform::ui
 /// so the raster engine starts no threads of its own for their long lines. Long scroll bars are
 /// drawn by the base style through `StückweiserMaler`, and a wide header section is drawn narrow
 /// and widened, for the same reason.
+/// A group box's title and check box are placed from the title's size measured once per font,
+/// text and screen: Fusion measures the title for each of the two parts at every paint (and the
+/// common style's measure, which Fusion computes first and then drops, with it). The rectangles
+/// are Fusion's own.
 class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 {
     Q_OBJECT
@@ -35,6 +39,10 @@ public:
     void drawComplexControl(ComplexControl steuerelement,
         const QStyleOptionComplex* option,
         QPainter* painter,
+        const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl steuerelement,
+        const QStyleOptionComplex* option,
+        SubControl teil,
         const QWidget* widget) const override;
 
 private:

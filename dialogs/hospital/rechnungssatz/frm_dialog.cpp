@@ -23,6 +23,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
@@ -155,6 +156,21 @@ void frmDialog::verbinden()
             return;
         ui->txtRechnungsbetrag->setText(RechnungsbetragBerechnen());
     });
+    // Mended: the header's sender, receiver and version boxes stayed empty; they show the IKs
+    // and the version of the insurer tab and, for a whole IK, the partner's name beside it.
+    connect(ui->txtNachrichtenVersion, &TextBox::Change, this, [this] {
+        ui->txtVersion->setText(ui->txtNachrichtenVersion->Text());
+    });
+    const std::pair<TextBox*, std::pair<TextBox*, platform::ui::Label*>> kopfIKs[]
+        = {{ui->txtAbsenderIK, {ui->txtLeistungserbringerIK, ui->lblLeistungserbringerName}},
+            {ui->txtEmpfängerIK, {ui->txtKostenträgerIK, ui->lblKostenträgerName}}};
+    for (const auto& [quelle, kopf] : kopfIKs)
+        connect(quelle, &TextBox::Change, this, [quelle, kopf] {
+            const QString ik = quelle->Text().trimmed();
+            kopf.first->setText(quelle->Text());
+            kopf.second->setCaption(
+                ik.size() == 9 ? framework::messagelist::kalVORITesDialogNachrichten::IKName(ik) : QString());
+        });
     connect(ui->txtIKKHZahlungsweg, &TextBox::LostFocus, this, [this] {
         if (ui->txtIKKHZahlungsweg->Text() == ui->txtAbsenderIK->Text())
             ui->txtIKKHZahlungsweg->setText(QString());

@@ -333,6 +333,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             const QString tag = el(s, 1);
             if (tag == QLatin1String("FKT")) {
                 ui->txtVerarbeitungsKennzeichen->setText(el(s, 2));
+                // Mended: the code's box beside it showed no choice for a read code.
+                D::ComboSchlüsselAuswählen(ui->cmbVKZ, el(s, 2));
                 ui->txtLaufendeNummer->setText(el(s, 3));
                 ui->txtAbsenderIK->setText(el(s, 4));
                 ui->txtEmpfängerIK->setText(el(s, 5));

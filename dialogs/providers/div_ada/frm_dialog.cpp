@@ -164,6 +164,8 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     m_andere.clear();
     m_fehlerKK.clear();
+    m_frühereInhalte.clear();
+    m_inhalt = Variant();
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
@@ -220,6 +222,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         QSLesen(N::Kopf.Nummer);
     m_andere.clear();
     m_fehlerKK.clear();
+    m_frühereInhalte.clear();
+    m_inhalt = Variant();
     SafeArray fehlerKK = SafeArray::of({Variant::null()});
     if (mvSegmente.isArray()) {
         const SafeArray& a = mvSegmente.asArray();
@@ -227,7 +231,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             const Variant& s = a.at(i);
             const QString tag = istGruppe(s) ? QString() : text(s, 1);
             if (tag == QLatin1String("SDI")) {
-                // The last file content wins.
+                // The last file content wins; the earlier ones are kept as read.
+                if (!m_inhalt.isEmpty())
+                    m_frühereInhalte.append(m_inhalt);
+                m_inhalt = s;
                 ui->txtDateiInhalt->setText(text(s, 2));
             } else if (tag == QLatin1String("FHL")) {
                 // The insurer's errors are shown and written back (they were dropped on save).
@@ -246,6 +253,10 @@ Variant frmDialog::FormfelderAuslesen()
 {
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
     SafeArray segmente = SafeArray::of({Variant::null()});
+    // Mended: a message's earlier file contents were dropped on save; they stay in front of the
+    // one the form shows, so that it still shows that one when read again.
+    for (const Variant& s : m_frühereInhalte)
+        segmente.append(s);
     SafeArray sdi(0, 2);
     sdi.set(0, Variant(QStringLiteral("pSDI")));
     sdi.set(1, Variant(QStringLiteral("SDI")));

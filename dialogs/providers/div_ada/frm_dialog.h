@@ -56,6 +56,10 @@ private:
     QList<Variant> m_andere;
     /// The insurer's error records as read, one per row of `grdFehlerKK`.
     QList<Variant> m_fehlerKK;
+    /// The file contents (SDI) as read before the last one, which the form shows.
+    QList<Variant> m_frühereInhalte;
+    /// The last file content as read.
+    Variant m_inhalt;
 };
 
 } // namespace divada

@@ -864,3 +864,98 @@ TEST(StueckweiserMaler, ZeichnetWieDerMalerSelbst)
         EXPECT_EQ(gezeichnet, erwartet) << ersteMalAnders(gezeichnet, erwartet);
     }
 }
+
+namespace
+{
+
+/// A group box that gives out the option its paint would take.
+class OffeneGruppe : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    QStyleOptionGroupBox option() const
+    {
+        QStyleOptionGroupBox o;
+        initStyleOption(&o);
+        return o;
+    }
+};
+
+} // namespace
+
+TEST(ProgrammStil, TitelUndKaestchenEinerGruppeWieVomBasisstil)
+{
+    // A group box's parts are where the base style puts them, for Fusion and Windows, titles,
+    // fonts, check boxes, alignments, writing directions, flat frames, sizes and places, the first
+    // time and when the title's size is known already.
+    int fälle = 0;
+    for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        const std::unique_ptr<QStyle> basis(QStyleFactory::create(name));
+        ASSERT_TRUE(basis);
+        ProgrammStil stil(QStyleFactory::create(name));
+        for (const QString& titel : {QStringLiteral("Leistungserbringer"),
+                 QStringLiteral("&Übersicht"),
+                 QString(),
+                 QStringLiteral("Angaben zur häuslichen Krankenpflege (Verordnung)")})
+            for (const int punkte : {0, 7, 20})
+                for (const bool fett : {false, true})
+                    for (const bool ankreuzbar : {false, true})
+                        for (const auto ausrichtung : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight})
+                            for (const auto richtung : {Qt::LeftToRight, Qt::RightToLeft})
+                                for (const QRect ort :
+                                    {QRect(0, 0, 400, 120), QRect(7, 3, 60, 40), QRect(0, 0, 5, 5)}) {
+                                    SCOPED_TRACE(testing::Message()
+                                        << name.toStdString() << " " << titel.toStdString() << " Schrift " << punkte
+                                        << " fett " << fett << " ankreuzbar " << ankreuzbar << " Ausrichtung "
+                                        << int(ausrichtung) << " Richtung " << int(richtung) << " " << ort.x() << ","
+                                        << ort.y() << " " << ort.width() << "x" << ort.height());
+                                    OffeneGruppe gruppe(titel);
+                                    QFont schrift = gruppe.font();
+                                    if (punkte > 0)
+                                        schrift.setPointSize(punkte);
+                                    schrift.setBold(fett);
+                                    gruppe.setFont(schrift);
+                                    gruppe.setCheckable(ankreuzbar);
+                                    gruppe.setFlat(punkte == 7);
+                                    gruppe.setAlignment(ausrichtung);
+                                    gruppe.setLayoutDirection(richtung);
+                                    gruppe.setStyle(&stil);
+                                    QStyleOptionGroupBox option = gruppe.option();
+                                    option.rect = ort;
+                                    for (const auto teil : {QStyle::SC_GroupBoxLabel,
+                                             QStyle::SC_GroupBoxCheckBox,
+                                             QStyle::SC_GroupBoxFrame,
+                                             QStyle::SC_GroupBoxContents}) {
+                                        const QRect erwartet
+                                            = basis->subControlRect(QStyle::CC_GroupBox, &option, teil, &gruppe);
+                                        EXPECT_EQ(
+                                            stil.subControlRect(QStyle::CC_GroupBox, &option, teil, &gruppe), erwartet)
+                                            << "Teil " << int(teil);
+                                        EXPECT_EQ(
+                                            stil.subControlRect(QStyle::CC_GroupBox, &option, teil, &gruppe), erwartet)
+                                            << "Teil " << int(teil) << ", bekannt";
+                                    }
+                                    ++fälle;
+                                }
+    }
+    EXPECT_EQ(fälle, 2 * 4 * 3 * 2 * 2 * 3 * 2 * 3);
+    // An option measured in another font than its widget's, and a widget whose font changes after
+    // its title was measured.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgrammStil stil(QStyleFactory::create(QStringLiteral("Fusion")));
+    OffeneGruppe gruppe(QStringLiteral("Zuzahlung"));
+    gruppe.setStyle(&stil);
+    QStyleOptionGroupBox option = gruppe.option();
+    QFont groß = gruppe.font();
+    groß.setPointSize(24);
+    option.fontMetrics = QFontMetrics(groß);
+    EXPECT_EQ(stil.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &gruppe),
+        basis->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &gruppe));
+    option = gruppe.option();
+    const QRect vorher = stil.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &gruppe);
+    gruppe.setFont(groß);
+    option = gruppe.option();
+    const QRect nachher = stil.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &gruppe);
+    EXPECT_EQ(nachher, basis->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &gruppe));
+    EXPECT_NE(nachher.size(), vorher.size());
+}

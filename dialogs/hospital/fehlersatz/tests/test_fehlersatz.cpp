@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fehlersatz/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
@@ -366,5 +367,23 @@ TEST_F(Fehler, Bildschirmfotos)
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/bindung.png")));
 }
+
+/// The form on each kind of demo installation.
+class FehlerDemo : public quarzeltest::QuarzelDemoTest<fehlersatz::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        QuarzelDemoTest::SetUp();
+        S301::ZustandZurücksetzen();
+    }
+};
+
+TEST_P(FehlerDemo, JedePrivateFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PFEH%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace fehlertest

@@ -5,11 +5,13 @@
 
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/card_reader.h"
@@ -136,6 +138,30 @@ TEST_F(Rechnung, PrivateRechnungZeigtDieBankverbindung)
         << form->windowTitle().toStdString();
     ui->scrVersion->setValue(3);
     EXPECT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PREC05"));
+}
+
+TEST_F(Rechnung, KopfUndFunktionZeigenIhreWerte)
+{
+    for (const char* kennung : {"RECH16", "PREC16"}) {
+        SCOPED_TRACE(kennung);
+        öffnen(demoNachricht(kennung));
+        ASSERT_EQ(ui->txtAbsenderIK->Text().size(), 9);
+        EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), ui->txtAbsenderIK->Text());
+        EXPECT_EQ(ui->txtKostenträgerIK->Text(), ui->txtEmpfängerIK->Text());
+        EXPECT_EQ(ui->txtVersion->Text(), QStringLiteral("16"));
+        EXPECT_EQ(ui->cmbVKZ->Text(), QStringLiteral("10; Normalfall"));
+        EXPECT_EQ(ui->lblLeistungserbringerName->Caption(),
+            framework::messagelist::kalVORITesDialogNachrichten::IKName(ui->txtAbsenderIK->Text()));
+        EXPECT_FALSE(ui->lblLeistungserbringerName->Caption().isEmpty());
+        EXPECT_FALSE(ui->lblKostenträgerName->Caption().isEmpty());
+        // An IK being typed shows no name until it is whole.
+        V::ModusÄndernSetzen();
+        ui->txtEmpfängerIK->setText(QStringLiteral("1010"));
+        EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("1010"));
+        EXPECT_TRUE(ui->lblKostenträgerName->Caption().isEmpty());
+        platform::ui::Unload(form);
+        form = nullptr;
+    }
 }
 
 TEST_F(Rechnung, EntgeltzeilenUndGesamtbetrag)
@@ -364,5 +390,23 @@ TEST_F(Rechnung, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.beantwortet, 23);
     EXPECT_EQ(mit.übrig, 0);
 }
+
+/// The form on each kind of demo installation.
+class RechnungDemo : public quarzeltest::QuarzelDemoTest<rechnung::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        QuarzelDemoTest::SetUp();
+        S301::ZustandZurücksetzen();
+    }
+};
+
+TEST_P(RechnungDemo, JedePrivateRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PREC%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -151,4 +151,15 @@ TEST_F(Verlaengerung, Datumsfelder)
     datumsfelderPrüfen();
 }
 
+class VerlaengerungDemo : public AnzeigeDemoTest<verlaengerung::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(VerlaengerungDemo, JedePrivateVerlängerungsanzeigeDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PVER%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, VerlaengerungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "dialogs/providers/div_ada/div_ada.h"
 #include "dialogs/providers/div_ada/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -90,15 +91,15 @@ TEST_P(DivAdaFamilie, ZeigtUndSchreibtUnverändertZurück)
         EXPECT_TRUE(ui->txtExterneId->Locked());
         ändernUndSpeichern();
         auto nachher = segmente(nr);
-        // The first of the two file contents is folded into the one the form shows.
-        ASSERT_EQ(nachher.size() + 1, vorher.size()) << meldungen.join('|').toStdString();
-        EXPECT_EQ(nachher[0], vorher[1]);
-        EXPECT_EQ(nachher[1], vorher[2]);
+        // The earlier file content is kept in front of the one the form shows.
+        EXPECT_EQ(nachher, vorher) << meldungen.join('|').toStdString();
         EXPECT_EQ(messagetest::alleSegmente(gelesen(nr, "Fehler")), fehlerVorher);
-        // A second save changes nothing further.
+        // Read again, the form shows the same content; a second save changes nothing further.
+        const QString inhalt = ui->txtDateiInhalt->Text();
         platform::ui::Unload(form);
         form = nullptr;
         öffnen(nr);
+        EXPECT_EQ(ui->txtDateiInhalt->Text(), inhalt);
         ändernUndSpeichern();
         EXPECT_EQ(segmente(nr), nachher);
     }
@@ -163,5 +164,20 @@ TEST_F(DivAda, Bildschirmfotos)
         EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
     }
 }
+
+/// The form on each kind of demo installation.
+class DivAdaDemo : public quarzeltest::QuarzelDemoTest<divada::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(DivAdaDemo, JedeVersandmeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    for (const char* familie : {"FFX", "MMR"}) {
+        SCOPED_TRACE(familie);
+        demoNachrichtenBestehenDiePrüfung(familie);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, DivAdaDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
