@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace rehatest
@@ -342,8 +343,12 @@ protected:
                     return wie + nachher.value(i) + QStringLiteral(" statt ") + vorher.value(i);
             return QString();
         };
+        // A sent message the clerk viewed already the administrator sees no otherwise.
+        QSet<qint32> gesehen;
         for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
             for (const qint32 nr : nummern) {
+                if (gesehen.contains(nr))
+                    continue;
                 this->meldungen.clear();
                 this->öffnen(nr, QString::fromUtf8(benutzer));
                 if (!this->form)
@@ -362,6 +367,7 @@ protected:
                 // back the stored segments, and no field the form requires is empty.
                 if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
                     ++angesehen;
+                    gesehen.insert(nr);
                     const QString gezeigt
                         = abweichung(vorher, flach(this->form->FormfelderAuslesen()), QStringLiteral("gezeigt "));
                     if (!gezeigt.isEmpty())
