@@ -41,7 +41,6 @@ bool andereGestalt(const QString& art, int version)
         {"ATV_KV", 5, 7},
         {"AUF_KV", 6, 8},
         {"BEW_KV", 5, 8},
-        {"BEW_RV", 7, 11},
         {"ENT_KV", 6, 8},
         {"ENT_RV", 0, 6},
         {"FEH_RV", 0, 7},
