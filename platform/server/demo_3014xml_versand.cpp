@@ -12,7 +12,7 @@
 
 #include <QSqlQuery>
 
-#include <tuple>
+#include <vector>
 
 namespace platform::server
 {
@@ -32,24 +32,64 @@ std::vector<Variant> gebaut(const QString& kennung)
     return segmente;
 }
 
-/// The versions (type and family, from, to) whose layout the nearest version with a message does
-/// not have: their form would not show such a message whole.
-bool andereGestalt(const QString& art, int version)
+/// What the versions (type and family, from, to) have not of the nearest version with a message:
+/// the elements of the segment named, or with none the whole segment.
+struct Ohne
 {
-    const std::tuple<const char*, int, int> bereiche[] = {{"AAV_KV", 1, 3},
-        {"AAV_KV", 5, 8},
-        {"ATV_KV", 5, 7},
-        {"AUF_KV", 6, 8},
-        {"BEW_KV", 5, 8},
-        {"ENT_KV", 6, 8},
-        {"ENT_RV", 0, 6},
-        {"FEH_RV", 0, 7},
-        {"REC_RV", 0, 7},
-        {"ZSZ_KV", 4, 4}};
-    for (const auto& [name, von, bis] : bereiche)
-        if (art == QLatin1String(name) && version >= von && version <= bis)
-            return true;
-    return false;
+    const char* art;
+    int von;
+    int bis;
+    const char* schlüssel;
+    std::vector<qint32> elemente;
+};
+
+const std::vector<Ohne>& ohne()
+{
+    static const std::vector<Ohne> liste {{"AAV_KV", 1, 3, "rxVER_AAV", {11, 12}},
+        {"AAV_KV", 1, 3, "rxKND", {}},
+        {"AAV_KV", 5, 8, "rxVER_AAV", {3, 4, 10, 11, 12}},
+        {"AAV_KV", 5, 8, "rxKND", {}},
+        {"AAV_KV", 6, 8, "rxVER_AAV", {6}},
+        {"AAV_KV", 8, 8, "rxVER_AAV", {16}},
+        {"ATV_KV", 5, 7, "rxVER_ATV", {11, 12}},
+        {"ATV_KV", 6, 7, "rxVER_ATV", {6}},
+        {"AUF_KV", 6, 8, "rxBPS", {3}},
+        {"BEW_KV", 5, 8, "rxIAU_KV", {15}},
+        {"BEW_KV", 5, 8, "rxBZE_BEW", {2}},
+        {"BEW_KV", 6, 8, "rxVRS_BEW", {4}},
+        {"BEW_KV", 6, 8, "rxIAU_KV", {11}},
+        {"BEW_KV", 8, 8, "rxIAU_KV", {26}},
+        {"ENT_KV", 6, 8, "rxETL_KV", {7, 9}},
+        {"ENT_RV", 0, 6, "rxETL_RV", {11}},
+        {"ENT_RV", 6, 6, "rxETL_RV", {9}},
+        {"FEH_RV", 0, 7, "rxFDK", {3}},
+        {"REC_RV", 0, 7, "rxREC", {13}},
+        {"ZSZ_KV", 4, 4, "rxSAC", {}}};
+    return liste;
+}
+
+/// The segments without what the version has not.
+std::vector<Variant> fürVersion(std::vector<Variant> segmente, const QString& art, int version)
+{
+    for (const Ohne& o : ohne()) {
+        if (art != QLatin1String(o.art) || version < o.von || version > o.bis)
+            continue;
+        for (auto it = segmente.begin(); it != segmente.end();) {
+            if (!it->isArray() || !it->asArray().at(0).isString()
+                || it->asArray().at(0).asString() != QLatin1String(o.schlüssel)) {
+                ++it;
+                continue;
+            }
+            if (o.elemente.empty()) {
+                it = segmente.erase(it);
+                continue;
+            }
+            for (const qint32 e : o.elemente)
+                it->array().set(e, Variant(QString()));
+            ++it;
+        }
+    }
+    return segmente;
 }
 
 } // namespace
@@ -58,12 +98,12 @@ std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, co
 {
     std::vector<Variant> segmente = gebaut(kennung);
     // A version without a message of its own takes that of the nearest version of its type and
-    // family, where its form writes that message back as it stands.
+    // family, without what its layout has not: its form writes it back as it stands.
     const int version = kennung.mid(6).toInt();
-    for (int d = 1; segmente.empty() && !andereGestalt(kennung.left(6), version) && d <= 11; ++d)
+    for (int d = 1; segmente.empty() && d <= 11; ++d)
         for (int v : {version - d, version + d})
             if (segmente.empty() && v >= 0 && v <= 11)
-                segmente = gebaut(kennung.left(6) + QString::number(v));
+                segmente = fürVersion(gebaut(kennung.left(6) + QString::number(v)), kennung.left(6), version);
     if (segmente.size() < 2 || !segmente[1].isArray())
         return std::nullopt;
     RehaXmlVersandNachricht n;
