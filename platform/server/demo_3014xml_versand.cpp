@@ -92,18 +92,38 @@ std::vector<Variant> fürVersion(std::vector<Variant> segmente, const QString& a
     return segmente;
 }
 
-} // namespace
-
-std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, const QString& kennung, bool kasse)
+/// The variant's message; a version without one of its own takes that of the nearest version of
+/// its type and family, without what its layout has not: its form writes it back as it stands.
+std::vector<Variant> vonVersion(const QString& kennung)
 {
     std::vector<Variant> segmente = gebaut(kennung);
-    // A version without a message of its own takes that of the nearest version of its type and
-    // family, without what its layout has not: its form writes it back as it stands.
     const int version = kennung.mid(6).toInt();
     for (int d = 1; segmente.empty() && d <= 11; ++d)
         for (int v : {version - d, version + d})
             if (segmente.empty() && v >= 0 && v <= 11)
                 segmente = fürVersion(gebaut(kennung.left(6) + QString::number(v)), kennung.left(6), version);
+    return segmente;
+}
+
+} // namespace
+
+std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, const QString& kennung, bool kasse)
+{
+    std::vector<Variant> segmente = vonVersion(kennung);
+    // A message of the notification procedure without one of its own is the pension insurer's
+    // of its type and version on the notification case, its header naming the health insurer.
+    if (segmente.empty() && kennung.mid(4, 2) == QLatin1String("MV")) {
+        segmente = vonVersion(kennung.left(4) + QStringLiteral("RV") + kennung.mid(6));
+        if (segmente.size() >= 2 && segmente[1].isArray()
+            && segmente[1].asArray().at(0).asString() == QLatin1String("rxKOP_RV")) {
+            segmente[1].array().set(17, Variant(QStringLiteral("RX-MV-1")));
+            // The checklist's header has no field for it.
+            if (!kennung.startsWith(QLatin1String("CSW")))
+                segmente[1].array().set(25, Variant(QString::fromLatin1(rehaxml::Kasse)));
+        } else {
+            segmente.clear();
+        }
+    }
     if (segmente.size() < 2 || !segmente[1].isArray())
         return std::nullopt;
     RehaXmlVersandNachricht n;
