@@ -79,6 +79,9 @@ QStringList harmloseAufrufe()
         QStringLiteral("StrukturTabellenListe"),
         // the names of institution codes, a read
         QStringLiteral("IKInfo"),
+        // a partner file's fields, reads
+        QStringLiteral("DateiKommunikationsPartnerLesen"),
+        QStringLiteral("DateiInhausPartnerLesen"),
         // a setting's value and an insurer's field by its card IK, reads
         QStringLiteral("EinstellungLesen"),
         QStringLiteral("KartenIKFeldLesen"),

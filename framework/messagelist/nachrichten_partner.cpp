@@ -254,6 +254,50 @@ void IKNamenVorladen(const QStringList& iks)
     }
 }
 
+QStringList IKNamen(const QStringList& iks)
+{
+    QStringList neu;
+    for (const QString& ik : iks)
+        if (!ik.trimmed().isEmpty() && !neu.contains(ik))
+            neu << ik;
+    QHash<QString, QString> gelesen;
+    bool gemeinsam = neu.size() >= 2;
+    if (gemeinsam) {
+        std::vector<Variant> liste {Variant::null()};
+        for (const QString& ik : neu)
+            liste.emplace_back(ik);
+        try {
+            const Variant info = platform::automation::callMethod(
+                D::Sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of(std::move(liste)))});
+            gemeinsam = info.isArray() && info.asArray().dimensions() == 1 && info.asArray().upperBound() >= neu.size();
+            // The list's first name of an IK is the one read here, as IKName keeps it.
+            QHash<QString, QString>& namen = zustand().ikNamen;
+            for (qsizetype i = 0; gemeinsam && i < neu.size(); ++i) {
+                const QString name = text(element(element(info, qint32(i + 1)), 2));
+                gelesen.insert(neu[i], name);
+                if (!namen.contains(neu[i]))
+                    namen.insert(neu[i], name.isEmpty() ? QStringLiteral("<unbekannt>") : name);
+            }
+        } catch (const AutomationError&) {
+            gemeinsam = false;
+        }
+    }
+    if (!gemeinsam) {
+        gelesen.clear();
+        for (const QString& ik : neu) {
+            try {
+                gelesen.insert(ik, IKName(ik));
+            } catch (const AutomationError&) {
+                gelesen.insert(ik, QString());
+            }
+        }
+    }
+    QStringList namen;
+    for (const QString& ik : iks)
+        namen << gelesen.value(ik);
+    return namen;
+}
+
 QString KassenIKZuKartenIK(const QString& kartenIK)
 {
     const Variant ik = platform::automation::callMethod(objekt(QStringLiteral("KrankenKasse")),

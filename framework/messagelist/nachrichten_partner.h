@@ -40,6 +40,10 @@ TESSARO_MESSAGELIST_EXPORT QString IKMitName(const QString& ik);
 /// Reads the names of the IKs IKMitName does not know yet in one `IKInfo` for all of them; an
 /// error, or an answer that does not name each, leaves them to IKMitName's read one by one.
 TESSARO_MESSAGELIST_EXPORT void IKNamenVorladen(const QStringList& iks);
+/// The names IKName reads for each of the IKs, in their order (empty for a blank IK and for one
+/// whose read fails), read in one `IKInfo` for all of them; an error, or an answer that does not
+/// name each, reads each IK once with IKName.
+TESSARO_MESSAGELIST_EXPORT QStringList IKNamen(const QStringList& iks);
 /// The insurer IK of an insurance-card IK; the card IK itself when none is known.
 TESSARO_MESSAGELIST_EXPORT QString KassenIKZuKartenIK(const QString& kartenIK);
 /// The hospital ("KH") or insurer IK of a case.

@@ -238,35 +238,94 @@ void DateiTabelle::lesen(Args& args)
     const qint32 nummer = intern::fehlt(n) ? aktuelleNummer() : toLong(n);
     if (nummer <= 0)
         serverFehler(QStringLiteral("Es ist keine Datei angegeben."));
-    const std::vector<std::vector<Variant>> zeile = auswählen(
-        {QStringLiteral("StatusVerarbeitung")}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
-    if (zeile.empty())
+    // The file's status and every field of its row asked, stored or answered from a column
+    // (the note's lines, the four numbers), from one read of the row: a read each made a form's
+    // fifty fields fifty statements.
+    static const QString bindungenKey = memberKey(QStringLiteral("Bindungen"));
+    static const QString statusKey = memberKey(QStringLiteral("StatusVerarbeitung"));
+    enum class Art { Keine, AndereTabelle, Bindungen, Status, Gespeichert, Hinweis, Zahl };
+    struct Feld
+    {
+        Art art = Art::Keine;
+        qsizetype spalte = 0;
+    };
+    QStringList spalten {QStringLiteral("StatusVerarbeitung")};
+    const auto spalteFür = [&spalten](const QString& name) {
+        qsizetype i = spalten.indexOf(name);
+        if (i < 0) {
+            spalten << name;
+            i = spalten.size() - 1;
+        }
+        return i;
+    };
+    std::vector<Feld> felder;
+    felder.reserve(args.named.size());
+    for (const NamedArgument& a : args.named) {
+        const QString key = memberKey(a.name);
+        Feld f;
+        switch (satzFeldArt(key)) {
+        case SatzFeld::AndereTabelle:
+            f.art = Art::AndereTabelle;
+            break;
+        case SatzFeld::Hinweis:
+            f = {Art::Hinweis, spalteFür(QStringLiteral("HinweisZeilen"))};
+            break;
+        case SatzFeld::Zahl:
+            if (const Spalte* s = klasse().spalte(a.name))
+                f = {Art::Zahl, spalteFür(s->name)};
+            break;
+        case SatzFeld::Keines:
+            if (key == bindungenKey)
+                f.art = Art::Bindungen;
+            else if (key == statusKey)
+                f.art = Art::Status;
+            else if (const Spalte* s = klasse().spalte(a.name); s && !s->geschützt)
+                f = {Art::Gespeichert, spalteFür(s->name)};
+            break;
+        }
+        felder.push_back(f);
+    }
+    const std::vector<std::vector<Variant>> zeilen
+        = auswählen(spalten, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+    if (zeilen.empty())
         serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+    const std::vector<Variant>& zeile = zeilen[0];
     const std::vector<qint32> bindungen = nachrichten(nummer);
     SafeArray b = intern::liste(qint32(bindungen.size()));
     for (size_t i = 0; i < bindungen.size(); ++i)
         b(qint32(i + 1)) = Variant(int(bindungen[i]));
-    // Any other field of the file is answered as stored, all of them from one read of its row
-    // (a read each made a form's fifty fields fifty statements).
-    std::vector<NamedArgument*> gespeichert;
-    QStringList spalten;
-    for (NamedArgument& a : args.named) {
-        if (satzFeldLesen(a, nummer)) {
-            continue;
-        } else if (memberKey(a.name) == memberKey(QStringLiteral("Bindungen"))) {
+    for (size_t i = 0; i < felder.size(); ++i) {
+        NamedArgument& a = args.named[i];
+        const Variant& wert = zeile[size_t(felder[i].spalte)];
+        switch (felder[i].art) {
+        case Art::Keine:
+            break;
+        case Art::AndereTabelle:
+            satzFeldLesen(a, nummer);
+            break;
+        case Art::Bindungen:
             a.value = b;
-        } else if (memberKey(a.name) == memberKey(QStringLiteral("StatusVerarbeitung"))) {
-            a.value = Variant(intern::text(zeile[0][0]));
-        } else if (const Spalte* s = klasse().spalte(a.name); s && !s->geschützt) {
-            gespeichert.push_back(&a);
-            spalten << s->name;
+            break;
+        case Art::Status:
+            a.value = Variant(intern::text(zeile[0]));
+            break;
+        case Art::Gespeichert:
+            a.value = wert;
+            break;
+        case Art::Hinweis: {
+            const QString t = intern::text(wert);
+            SafeArray hinweis = intern::liste(0);
+            if (!t.isEmpty())
+                for (const QString& z : t.split(QLatin1Char('\n')))
+                    hinweis.append(Variant(z));
+            a.value = hinweis;
+            break;
+        }
+        case Art::Zahl:
+            a.value = Variant(int(intern::fehlt(wert) || wert.isNull() ? 0 : toLong(wert)));
+            break;
         }
     }
-    if (gespeichert.empty())
-        return;
-    const auto werte = auswählen(spalten, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
-    for (size_t i = 0; i < gespeichert.size(); ++i)
-        gespeichert[i]->value = werte.empty() ? Variant::null() : werte[0][i];
 }
 
 void DateiTabelle::schreiben(Args& args)

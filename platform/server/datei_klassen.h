@@ -32,6 +32,12 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool m
 /// insurer (lowest number) is one of his clients; empty for a user without a client list.
 QStringList kassenMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung);
 
+/// How `…Lesen` answers a field that is not simply its stored column (by the field's memberKey):
+/// from another table (the file's error messages and log), the note's lines from its column,
+/// one of the four numbers (0 for none), or none of these; datei_satz.cpp.
+enum class SatzFeld { Keines, AndereTabelle, Hinweis, Zahl };
+SatzFeld satzFeldArt(const QString& key);
+
 /// A file table with the members the clients call on every kind of file: `…Lesen` (named
 /// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out
 /// `StatusVerarbeitung`) and `…Schreiben` with named fields (the record being edited, else the
@@ -59,7 +65,7 @@ private:
     /// The server's files directory: its listing, the files of its defect folders and the
     /// deletion of one of its entries; datei_verzeichnis.cpp.
     bool verzeichnisAufruf(const QString& member, platform::automation::Args& args);
-    /// A field `…Lesen` answers other than from its column; datei_satz.cpp.
+    /// A field `…Lesen` answers from another table (SatzFeld::AndereTabelle); datei_satz.cpp.
     bool satzFeldLesen(platform::automation::NamedArgument& feld, qint32 nummer);
     QString m_lesen;
     QString m_schreiben;

@@ -237,6 +237,22 @@ QString dateiSicherungsPfad(qint32 datei, const QString& tabelle)
     return dateien.isEmpty() ? QString() : ordner.filePath(dateien.first());
 }
 
+SatzFeld satzFeldArt(const QString& key)
+{
+    static const QString fehler = memberKey(QStringLiteral("FehlerNachrichten"));
+    static const QString protokoll = memberKey(QStringLiteral("Protokoll"));
+    static const QString hinweis = memberKey(QStringLiteral("HinweisText"));
+    static const QStringList zahlen {memberKey(QStringLiteral("Unterschreiber")),
+        memberKey(QStringLiteral("Verschlüssler")),
+        memberKey(QStringLiteral("Transfernummer")),
+        memberKey(QStringLiteral("AnzahlVersuche"))};
+    if (key == fehler || key == protokoll)
+        return SatzFeld::AndereTabelle;
+    if (key == hinweis)
+        return SatzFeld::Hinweis;
+    return zahlen.contains(key) ? SatzFeld::Zahl : SatzFeld::Keines;
+}
+
 bool DateiTabelle::satzFeldLesen(NamedArgument& a, qint32 nummer)
 {
     const QString tabelle = klasse().tabelle;
@@ -268,26 +284,6 @@ bool DateiTabelle::satzFeldLesen(NamedArgument& a, qint32 nummer)
             zeilen.append(Variant(z));
         }
         a.value = zeilen;
-        return true;
-    }
-    if (gleich(a.name, "HinweisText")) {
-        const auto w
-            = auswählen({QStringLiteral("HinweisZeilen")}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
-        const QString t = w.empty() ? QString() : text(w[0][0]);
-        SafeArray zeilen = intern::liste(0);
-        if (!t.isEmpty())
-            for (const QString& z : t.split(QLatin1Char('\n')))
-                zeilen.append(Variant(z));
-        a.value = zeilen;
-        return true;
-    }
-    if (gleich(a.name, "Unterschreiber") || gleich(a.name, "Verschlüssler") || gleich(a.name, "Transfernummer")
-        || gleich(a.name, "AnzahlVersuche")) {
-        const Spalte* s = klasse().spalte(a.name);
-        if (!s)
-            return false;
-        const auto w = auswählen({s->name}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
-        a.value = Variant(int(w.empty() || fehlt(w[0][0]) || w[0][0].isNull() ? 0 : toLong(w[0][0])));
         return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -298,6 +299,8 @@ void frmDialog::Form_Load()
 {
     // The rights and the user the load asks after the dialog's start are the ones the start read.
     const D::StartWerteBereich start;
+    // What the start's thread asked ahead for the reads after DialogLaden is kept until the end.
+    const D::VorabAntwortenBereich vorab;
     ui->txtVerwaltung_5->setVisible(true);
     ui->cmdTreffer_3->setCaption(QStringLiteral("Nachrichtengrenze (50)"));
     ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (50)"));

@@ -576,13 +576,11 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
     const QString& physEmpfänger,
     const QString& papier)
 {
-    const auto name = [](const QString& ik) -> QString {
+    // The four partners' names in one read; an empty one is looked for among the contacts.
+    const QStringList namen = N::IKNamen({eigentümer, absender, empfänger, physEmpfänger});
+    const auto name = [](const QString& ik, QString n) -> QString {
         if (ik.isEmpty())
             return {};
-        QString n;
-        try {
-            n = N::IKName(ik);
-        } catch (const platform::automation::AutomationError&) { }
         if (n.isEmpty())
             try {
                 n = text(feldLesen(QStringLiteral("KrankenhausKontakt"),
@@ -591,17 +589,10 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
             } catch (const platform::automation::AutomationError&) { }
         return n;
     };
-    ui->lblAnzeige_50->setCaption(name(eigentümer));
-    ui->lblAnzeige_51->setCaption(name(absender));
-    const auto ikName = [](const QString& ik) {
-        try {
-            return ik.isEmpty() ? QString() : N::IKName(ik);
-        } catch (const platform::automation::AutomationError&) {
-            return QString();
-        }
-    };
-    ui->lblAnzeige_57->setCaption(ikName(empfänger));
-    ui->lblAnzeige_58->setCaption(ikName(physEmpfänger));
+    ui->lblAnzeige_50->setCaption(name(eigentümer, namen.value(0)));
+    ui->lblAnzeige_51->setCaption(name(absender, namen.value(1)));
+    ui->lblAnzeige_57->setCaption(namen.value(2));
+    ui->lblAnzeige_58->setCaption(namen.value(3));
     QString stelle;
     try {
         if (!papier.isEmpty() && papier.size() < 9) {

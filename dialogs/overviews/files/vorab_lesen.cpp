@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/overviews/files/vorab_lesen.h"
 
+#include "dialogs/overviews/files/dateien_regeln.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/messagelist/nachrichten_partner.h"
@@ -12,6 +13,20 @@ namespace dateien
 namespace
 {
 
+/// The build word BauwortVorgeben gave; set before the start's thread begins, read there only.
+QString& vorgegebenesBauwort()
+{
+    static QString wort;
+    return wort;
+}
+
+/// An installation value the start read, as text.
+QString installationsWert(const D::VorabStart& start, const QString& name)
+{
+    const auto wert = start.installationsWerte.constFind(name);
+    return wert != start.installationsWerte.constEnd() && wert->isString() ? wert->asString() : QString();
+}
+
 /// A shared server object's `RecordSetLesen`, asked as `datensätze` calls it.
 void datensätzeFragen(const platform::automation::ObjectRef& sitzung,
     const QString& klasse,
@@ -22,6 +37,50 @@ void datensätzeFragen(const platform::automation::ObjectRef& sitzung,
         platform::automation::answersahead::ask(objekt,
             QStringLiteral("RecordSetLesen"),
             platform::automation::Args(datensatzArgumente(felder, bedingung)));
+}
+
+/// With the build word known: the dialog object ObjektDialogStarten creates and the search
+/// criteria DialogLaden reads of it; the trust centres the search's ObjektInitialisieren reads;
+/// the shared objects the file's read asks its send job of and the status texts it reads (their
+/// condition fixed); then, in the order Form_Load reads them after DialogLaden, the two rights of
+/// the third rule and the program that acknowledges (a partner build only). The form's class
+/// comes from the installation values as `einrichten` takes it; an answer the form does not ask
+/// for is dropped at the end of its load.
+void ladeFragen(const D::VorabStart& start)
+{
+    using platform::automation::InvokeKind;
+    using platform::automation::answersahead::ask;
+    const QString bauwort = vorgegebenesBauwort();
+    if (bauwort.isEmpty())
+        return;
+    const bool inhaus = InhausModusErmitteln(bauwort,
+        installationsWert(start, QStringLiteral("NutzerBereich")),
+        installationsWert(start, QStringLiteral("NutzArt")));
+    const Variant objekt = ask(start.sitzung,
+        QStringLiteral("CreateObject"),
+        D::SitzungsObjektArgumente(
+            inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"), false));
+    if (objekt.isObject() && objekt.asObject())
+        ask(objekt.asObject(), QStringLiteral("ObjektKriterien"), {}, InvokeKind::PropertyGet);
+    datensätzeFragen(start.sitzung,
+        QStringLiteral("TrustCenter"),
+        {"Nummer", "Name", "SecurityTyp"},
+        QStringLiteral("WHERE Nummer >0"));
+    D::GemeinsamesObjektVorabFragen(start.sitzung, inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP"));
+    if (const platform::automation::ObjectRef schlüssel
+        = D::GemeinsamesObjektVorabFragen(start.sitzung, QStringLiteral("SchluesselVerzeichnis")))
+        ask(schlüssel,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Werte")), Variant(QStringLiteral("WHERE Kennung = 'DateiStatus'"))});
+    ask(start.sitzung, QStringLiteral("BerechtigungKrankenkasseÄndern"), {}, InvokeKind::PropertyGet);
+    ask(start.sitzung, QStringLiteral("BerechtigungprotokollÄndern"), {}, InvokeKind::PropertyGet);
+    if (!inhaus)
+        if (const platform::automation::ObjectRef service
+            = D::GemeinsamesObjektVorabFragen(start.sitzung, QStringLiteral("Service")))
+            ask(service,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Programm")),
+                    Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'"))});
 }
 
 /// In the order ObjektDialogStarten reads them: the clients and providers of the selection
@@ -46,9 +105,15 @@ void startFragen(const D::VorabStart& start)
         if (!alleVorsysteme.isEmpty() && listenvorlage::wahrVon(alleVorsysteme))
             datensätzeFragen(start.sitzung, QStringLiteral("Vorsystem"), {"Nummer", "Beschreibung"}, alle);
     } catch (const platform::automation::AutomationError&) { }
+    ladeFragen(start);
 }
 
 } // namespace
+
+void BauwortVorgeben(const QString& bauwort)
+{
+    vorgegebenesBauwort() = bauwort;
+}
 
 void StartFragenEintragen()
 {

@@ -97,6 +97,34 @@ TEST_F(Partner, NamenMehrererIKsInEinemAufruf)
     EXPECT_EQ(sitzung->aufrufe.value(ikInfo), 2);
 }
 
+TEST_F(Partner, NamenMehrererIKsAlsListe)
+{
+    // Each IK's name as IKName reads it, in the IKs' order, from one call; a single IK is read
+    // as IKName reads it.
+    N::ZustandZurücksetzen();
+    const QString ikInfo = platform::automation::memberKey(QStringLiteral("IKInfo"));
+    sitzung->aufrufe.clear();
+    EXPECT_EQ(N::IKNamen({QStringLiteral("260100024"),
+                  QString(),
+                  QStringLiteral("999999999"),
+                  QStringLiteral("260100024"),
+                  QStringLiteral("  "),
+                  QStringLiteral("101000015")}),
+        (QStringList {QStringLiteral("St. Jürgen Krankenhaus"),
+            QString(),
+            QString(),
+            QStringLiteral("St. Jürgen Krankenhaus"),
+            QString(),
+            QStringLiteral("Musterkasse Nord")}));
+    EXPECT_EQ(sitzung->aufrufe.value(ikInfo), 1);
+    // The names read are the list's first names of these IKs.
+    EXPECT_EQ(N::IKMitName(QStringLiteral("999999999")), QStringLiteral("999999999; <unbekannt>"));
+    EXPECT_EQ(sitzung->aufrufe.value(ikInfo), 1);
+    EXPECT_EQ(N::IKNamen({QStringLiteral("260100013"), QStringLiteral("260100013"), QString()}),
+        (QStringList {QStringLiteral("Klinikum Musterstadt"), QStringLiteral("Klinikum Musterstadt"), QString()}));
+    EXPECT_EQ(sitzung->aufrufe.value(ikInfo), 2);
+}
+
 TEST_F(Partner, ReferenzDialogeOeffnen)
 {
     N::ReferenzDialogÖffnen(QStringLiteral("FallKH"), QStringLiteral("12"), Variant(3));

@@ -8,6 +8,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/vorab_lesen.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/programm_start.h"
 
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    dateien::BauwortVorgeben(QStringLiteral("Krankenkasse"));
     dialogbench::AnmeldungVorziehen(QStringLiteral("DateiKrankenkasse"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("DateiKrankenkasse"),

@@ -4,11 +4,16 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/vorab_lesen.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
@@ -94,6 +99,44 @@ protected:
         this->ui->comKennung->setListIndex(i);
         this->form->comKennung_Click();
     }
+    /// The page of file `nr` after a start that asks as it goes, and after one whose start's
+    /// thread asked the load's reads ahead (here this thread: the stand-in serves in this
+    /// process); `beantwortet` gets the answers the second start's load took.
+    std::pair<QStringList, QStringList> mitUndOhneVorab(const QString& nr, const QString& bauwort, int& beantwortet)
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        const auto stand = [this] {
+            wählen(0);
+            return QStringList {this->ui->txtNummer->Text(),
+                this->ui->txtVerwaltung_0->Text(),
+                this->ui->txtStatusVerarbeitung->Text(),
+                this->ui->lblAnzeige_49->Caption(),
+                this->ui->cmdQuittieren->Caption(),
+                QString::number(this->ui->cmdQuittieren->isVisibleTo(this->form)),
+                QString::number(this->ui->cmdNeu->isEnabled()),
+                this->ui->txtVorgabe->Text()};
+        };
+        öffnen(nr);
+        if (!this->form || treffer().size() != 1)
+            return {};
+        const QStringList ohne = stand();
+        const QString befehlszeile = D::Befehlszeile;
+        platform::ui::Unload(this->form);
+        this->form = nullptr;
+        dialogtest::LocalSession::abmelden();
+        D::ZustandZurücksetzen();
+        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+        D::Befehlszeile = befehlszeile;
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        dateien::BauwortVorgeben(bauwort);
+        D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        dateien::BauwortVorgeben(QString());
+        this->form = new F();
+        platform::ui::Load(this->form);
+        this->ui = this->form->ui.get();
+        beantwortet = platform::automation::answersahead::answered();
+        return {ohne, stand()};
+    }
 };
 
 using Kasse = DateienTest<Bau<Krankenkasse>>;
@@ -133,6 +176,40 @@ TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
     ui->cmdEinlesen->click();
     EXPECT_EQ(meldungen, QStringList {"Die Datei wurde erneut für das Einlesen eingeplant"});
     EXPECT_EQ(status(x), "x");
+}
+
+TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
+{
+    // The dialog object, its criteria, the trust centres, the status texts, the rights and the
+    // acknowledging program asked on the start's thread fill the page as a start without them.
+    int beantwortet = 0;
+    const auto [ohne, mit] = mitUndOhneVorab(datei("TKH00101"), QStringLiteral("Krankenkasse"), beantwortet);
+    ASSERT_FALSE(ohne.isEmpty());
+    EXPECT_EQ(mit, ohne);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The 13 answers every start of this form has asked ahead (the installation values and rights,
+    // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
+    // object with its criteria (2), the trust centres (2), the send jobs' object (1), the status
+    // texts (2), the two rights (2) and the acknowledging program (2). Nothing is left after the
+    // load.
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 2 + 2) << beantwortet;
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
+{
+    // The in-house build: its dialog object is the in-house files' and no program acknowledges.
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'P' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
+    const QString nr = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiInhausPartner\""));
+    ASSERT_FALSE(nr.isEmpty());
+    int beantwortet = 0;
+    const auto [ohne, mit] = mitUndOhneVorab(nr, QStringLiteral("Krankenhaus"), beantwortet);
+    ASSERT_FALSE(ohne.isEmpty());
+    EXPECT_EQ(mit, ohne);
+    EXPECT_TRUE(form->InhausModus());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 2) << beantwortet;
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 TEST_F(Kasse, SeiteJeStatusUndFreigaben)
