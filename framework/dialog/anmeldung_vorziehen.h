@@ -41,9 +41,8 @@ struct VorabStart
     platform::automation::ObjectRef nachricht;
     QString startParameter;
     QHash<QString, platform::automation::Variant> installationsWerte;
-    /// The dialog object's search criteria and the user's identity as the start read them.
+    /// The message object's search criteria as the start asked them (Empty when not asked).
     platform::automation::Variant objektKriterien;
-    QString benutzerKennung;
 };
 /// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
 /// that only the identical call of the start gets its answer); entered before the program's

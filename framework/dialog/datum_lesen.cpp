@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace framework::dialog
 {
 
@@ -47,15 +49,16 @@ std::optional<QDateTime> DatumLesen(const Variant& wert)
     }
 }
 
-std::optional<QDateTime> DatumEingabeLesen(const Variant& wert)
+namespace
 {
-    if (auto datum = DatumLesen(wert))
-        return datum;
-    if (!wert.isString())
-        return std::nullopt;
+
+/// A display form with a month name ("15. März 1940", "Dezember 2026" for its first day), in
+/// German and in the locale's names.
+std::optional<QDateTime> mitMonatsnamenLesen(const QString& text)
+{
     static const QRegularExpression mitMonatsnamen(QStringLiteral(R"(^(?:(\d{1,2})\.?\s+)?(\p{L}+)\.?\s+(\d{4})$)"),
         QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch m = mitMonatsnamen.match(wert.asString().trimmed());
+    const QRegularExpressionMatch m = mitMonatsnamen.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
     static const char* const deutsch[] = {"januar",
@@ -81,6 +84,25 @@ std::optional<QDateTime> DatumEingabeLesen(const Variant& wert)
     if (monat == 0 || !datum.isValid())
         return std::nullopt;
     return QDateTime(datum, QTime(0, 0));
+}
+
+} // namespace
+
+std::optional<QDateTime> DatumEingabeLesen(const Variant& wert)
+{
+    // The date fields show their dates with the month's name: such a text is read as that date
+    // first (DatumLesen gives the same day for it, after trying its other forms).
+    if (wert.isString() && !wert.asString().isEmpty()) {
+        const QString& text = wert.asString();
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar z) { return z.isLetter(); }))
+            if (auto datum = mitMonatsnamenLesen(text))
+                return datum;
+    }
+    if (auto datum = DatumLesen(wert))
+        return datum;
+    if (!wert.isString())
+        return std::nullopt;
+    return mitMonatsnamenLesen(wert.asString());
 }
 
 QString ZeitstempelLiteral(const QDateTime& zeitpunkt)

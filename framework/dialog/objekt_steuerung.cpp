@@ -561,19 +561,8 @@ void SucheAusführen(const Variant& suchText)
     auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe")));
     QString bedingung;
     try {
-        QString benutzer;
-        if (!suchText.isMissing() && !suchText.isEmpty()) {
-            benutzer = VorgabeÜbersetzen(suchText, Kriterien);
-            KlammernSchließen(benutzer);
-        } else {
-            benutzer = VorgabeÜbersetzen(Variant(vorgabe ? vorgabe->text().trimmed() : QString()), Kriterien);
-        }
-        const QString versteckt = VorgabeÜbersetzen(Variant(form->ObjektVorgabeUnsichtbar().trimmed()), Kriterien);
-        if (!benutzer.isEmpty() && !versteckt.isEmpty())
-            // Bracketed, so that an OR in either condition cannot undo the hidden one.
-            bedingung = QLatin1Char('(') + benutzer + QStringLiteral(") AND (") + versteckt + QLatin1Char(')');
-        else
-            bedingung = benutzer.isEmpty() ? versteckt : benutzer;
+        bedingung = SuchbedingungBilden(
+            suchText, vorgabe ? vorgabe->text() : QString(), form->ObjektVorgabeUnsichtbar(), Kriterien);
     } catch (const AutomationError& fehler) {
         Meldung(QStringLiteral("Suchvorgabe - Fehler: ") + fehler.description() + CRLF + CRLF
                 + QStringLiteral("Fehlerhafte Vorgabe: ") + (vorgabe ? vorgabe->text() : QString()),

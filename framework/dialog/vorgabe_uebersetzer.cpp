@@ -287,6 +287,23 @@ QString GroßSchreiben(const QString& text)
     return ergebnis;
 }
 
+QString SuchbedingungBilden(
+    const Variant& suchText, const QString& vorgabe, const QString& unsichtbar, const KriterienListe& kriterien)
+{
+    QString benutzer;
+    if (!suchText.isMissing() && !suchText.isEmpty()) {
+        benutzer = VorgabeÜbersetzen(suchText, kriterien);
+        KlammernSchließen(benutzer);
+    } else {
+        benutzer = VorgabeÜbersetzen(Variant(vorgabe.trimmed()), kriterien);
+    }
+    const QString versteckt = VorgabeÜbersetzen(Variant(unsichtbar.trimmed()), kriterien);
+    if (!benutzer.isEmpty() && !versteckt.isEmpty())
+        // Bracketed, so that an OR in either condition cannot undo the hidden one.
+        return QLatin1Char('(') + benutzer + QStringLiteral(") AND (") + versteckt + QLatin1Char(')');
+    return benutzer.isEmpty() ? versteckt : benutzer;
+}
+
 QString VorgabeÜbersetzen(const Variant& eingabe, const KriterienListe& kriterien)
 {
     const QString text = alsText(eingabe);

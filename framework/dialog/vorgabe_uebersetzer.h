@@ -75,6 +75,14 @@ TESSARO_DIALOG_EXPORT QString VorgabeWertLiteral(
 TESSARO_DIALOG_EXPORT QString ListenwertSchlüssel(
     const KriterienListe& kriterien, const QString& feldName, const QString& anzeigeWert);
 
+/// The condition of the selection list's search: the search text given (`suchText`; else the
+/// search box's `vorgabe`) and the form's hidden condition `unsichtbar`, each translated, both
+/// bracketed and joined by AND when both are there. Raises what VorgabeÜbersetzen raises.
+TESSARO_DIALOG_EXPORT QString SuchbedingungBilden(const platform::automation::Variant& suchText,
+    const QString& vorgabe,
+    const QString& unsichtbar,
+    const KriterienListe& kriterien);
+
 /// Appends ")" until the text has as many closing as opening brackets.
 TESSARO_DIALOG_EXPORT void KlammernSchließen(QString& text);
 

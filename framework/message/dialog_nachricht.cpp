@@ -21,7 +21,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ipc/connection.h"
 #include "platform/os/locale_info.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
@@ -572,53 +571,34 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
         frage(start, gelesen);
 }
 
-void ErsteSucheVorabFragen(const D::VorabStart& start)
+void SucheVorabLesen()
 {
-    namespace A = platform::automation::answersahead;
-    const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
-    const ObjectRef& objekt = start.nachricht;
-    if (!objekt || nummer <= 0 || start.benutzerKennung.isEmpty()
-        || framework::dialog::kalVORITesVorgabe::GroßSchreiben(start.benutzerKennung) == QLatin1String("WARTUNG"))
-        return;
-    QString bedingung;
-    try {
-        bedingung = framework::dialog::kalVORITesVorgabe::VorgabeÜbersetzen(
-            Variant(QStringLiteral("Nummer = ") + QString::number(nummer)),
-            framework::dialog::KriterienListe::ausObjektKriterien(start.objektKriterien));
-    } catch (const AutomationError&) {
-        return;
-    }
-    bedingung = framework::dialog::kalVORITesVorgabe::GroßSchreiben(bedingung.trimmed());
-    if (bedingung.isEmpty())
-        return;
-    const quint64 folge = A::folgeBeginnen(objekt);
-    if (folge == 0)
-        return;
-    A::ask(objekt,
-        QStringLiteral("OpenRecordSet"),
-        {Variant(bedingung), Variant::missing(), Variant(true)},
-        InvokeKind::Method,
-        nullptr,
-        folge);
-    const Variant liste = A::ask(objekt, QStringLiteral("Liste"), {}, InvokeKind::Method, nullptr, folge);
-    A::ask(objekt, QStringLiteral("CloseRecordSet"), {}, InvokeKind::Method, nullptr, folge);
-    // One hit is chosen at once and loaded (the hits counted and read as the selection list does).
-    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() != 1)
-        return;
-    const Variant zeile = liste.asArray().at(1);
-    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().upperBound() < 0)
-        return;
-    const qint32 treffer = platform::automation::toLong(zeile.asArray().at(0));
-    if (treffer <= 0)
-        return;
-    A::ask(objekt,
-        QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Nummer = ") + QString::number(treffer))},
-        InvokeKind::Method,
-        nullptr,
-        folge);
-    if (platform::ipc::isRemote(objekt))
-        A::ask(objekt, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet, nullptr, folge);
+    D::StartFrageEintragen([](const D::VorabStart& start) {
+        const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
+        if (!start.nachricht || nummer <= 0 || start.objektKriterien.isEmpty())
+            return;
+        namespace V = framework::dialog::kalVORITesVorgabe;
+        QString bedingung;
+        try {
+            // As the start's search builds it: the search box empty, the template's hidden
+            // condition (ObjektVorgabeUnsichtbar), upper-cased as the selection list hands it on.
+            bedingung = V::GroßSchreiben(V::SuchbedingungBilden(Variant(QString()),
+                QString(),
+                QStringLiteral("Nummer = ") + QString::number(nummer),
+                framework::dialog::KriterienListe::ausObjektKriterien(start.objektKriterien))
+                                             .trimmed());
+        } catch (const AutomationError&) {
+            return;
+        }
+        if (bedingung.isEmpty())
+            return;
+        // As NachrichtenÖffnen opens the list, then the list's rows.
+        platform::automation::answersahead::askThen(start.nachricht,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(bedingung), Variant::missing(), Variant(true)},
+            QStringLiteral("Liste"),
+            {});
+    });
 }
 
 void StartParameterAuswerten()

@@ -143,13 +143,13 @@ TESSARO_MESSAGE_EXPORT void NachKopfVorabFragen(
 /// object: that creation and the read of the message the start parameters name, asked ahead,
 /// then the questions that follow from the read (NachKopfVorabFragen), as after KopfVorabLesen.
 TESSARO_MESSAGE_EXPORT void KopfVorabLesenNeuesObjekt(const framework::dialog::kalVORITesDialog::VorabStart& start);
-/// From the start's thread, after the read asked ahead: the start's first search of the message
-/// the start parameters name, as the selection list asks it with an empty search text (the
-/// dialog object's record set opened with the condition, its list, closed), then the record
-/// opened as its one hit is loaded and its change stamp, as one sequence of calls on the dialog
-/// object (answersahead::folgeBeginnen): the load gets them only when it asks the same in that
-/// order. Not for the maintenance user, whose search counts its hits first.
-TESSARO_MESSAGE_EXPORT void ErsteSucheVorabFragen(const framework::dialog::kalVORITesDialog::VorabStart& start);
+/// For a dialog whose start searches the message the start parameters name ("-N") with the
+/// message template's hidden condition alone (the search box empty): that search's opening of
+/// the dialog object's record set and its list are asked on the start's thread after the
+/// questions entered before, the list handed only right after that opening (answersahead::
+/// askThen). A search with another condition goes to the server as before. Called before the
+/// program's `main`, once, after KopfVorabLesen.
+TESSARO_MESSAGE_EXPORT void SucheVorabLesen();
 /// `NachrichtSchreiben` of the header's writable fields (every field but `Nummer`,
 /// `NachrichtenKennung`, `BearbeitungsStatus`, `HinweisText` and `AblagePfad`); the number of a
 /// new message is written back into the header.

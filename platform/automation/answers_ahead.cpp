@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -35,19 +34,10 @@ struct Answer
     std::vector<NamedArgument> named; ///< as asked, in the caller's order
     Args answered; ///< result and by-reference arguments after the call
     std::optional<AutomationError> error;
-    quint64 folge = 0; ///< the sequence it is a link of (0: none)
-    int glied = 0; ///< its place in the sequence
-};
-
-/// A sequence's progress: the links kept and the next to be handed.
-struct Folge
-{
-    const Object* objekt = nullptr;
-    quint64 generation = 0;
-    int gefragt = 0;
-    int nächstes = 0;
-    bool beendet = false;
-    bool läuft = false; ///< a link is being asked
+    /// The answer's number (0: none asked after it), and the number of the answer that must have
+    /// been handed right before it on the same object (0: none).
+    quint64 id = 0;
+    quint64 after = 0;
 };
 
 struct Store
@@ -62,10 +52,12 @@ struct Store
     QStringList harmlessPrefixes;
     QSet<QString> ownObject;
     std::vector<Answer> answers;
-    quint64 letzteFolge = 0;
-    QHash<quint64, Folge> folgen;
-    /// Told when a sequence's link has been asked.
-    std::condition_variable gefragt;
+    /// The numbered answer handed last per object, while no method call of it went out since.
+    QHash<const Object*, quint64> lastHanded;
+    quint64 nextId = 0;
+    /// The objects a method call went out to since begin(), and whether calls sent together did.
+    QSet<const Object*> wentOut;
+    bool wentOutTogether = false;
 };
 
 Store& store()
@@ -108,9 +100,29 @@ bool isHarmless(const Store& s, const QString& key)
 std::vector<Answer> dropLocked(Store& s)
 {
     ++s.generation;
-    for (Folge& f : s.folgen)
-        f.beendet = true;
+    s.lastHanded.clear();
     return std::exchange(s.answers, {});
+}
+
+/// A method call of `object` (nullptr: of an object not known, a call sent together) went out: the answers that held
+/// only after its last numbered answer are dropped. The caller holds the lock.
+void wentOutLocked(Store& s, const Object* object, std::vector<Answer>& alt)
+{
+    if (object) {
+        s.lastHanded.remove(object);
+        s.wentOut.insert(object);
+    } else {
+        s.lastHanded.clear();
+        s.wentOutTogether = true;
+    }
+    for (auto it = s.answers.begin(); it != s.answers.end();) {
+        if ((!object || it->identity == object) && it->after != 0) {
+            alt.push_back(std::move(*it));
+            it = s.answers.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 /// Drops the answers kept for `object`; the caller holds the lock. Their values are released
@@ -129,37 +141,6 @@ std::vector<Answer> dropObjectLocked(Store& s, const Object* object)
     return alt;
 }
 
-/// A call on `object` that no link answered in order: the sequences on it end, and their links
-/// kept go; the caller holds the lock. Their values are released outside it.
-void folgenBrechenLocked(Store& s, const Object* object, std::vector<Answer>& alt)
-{
-    QSet<quint64> gebrochen;
-    for (auto f = s.folgen.begin(); f != s.folgen.end(); ++f)
-        if (f->objekt == object && !f->beendet) {
-            f->beendet = true;
-            gebrochen.insert(f.key());
-        }
-    if (gebrochen.isEmpty())
-        return;
-    for (auto it = s.answers.begin(); it != s.answers.end();) {
-        if (it->folge != 0 && gebrochen.contains(it->folge)) {
-            alt.push_back(std::move(*it));
-            it = s.answers.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-/// Whether a link of a sequence on `object` is being asked; the caller holds the lock.
-bool folgeLäuftLocked(const Store& s, const Object* object)
-{
-    for (const Folge& f : s.folgen)
-        if (f.objekt == object && f.läuft)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void begin(const QStringList& harmless, const QStringList& ownObject)
@@ -173,6 +154,8 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
         s.harmless.clear();
         s.harmlessPrefixes.clear();
         s.ownObject.clear();
+        s.wentOut.clear();
+        s.wentOutTogether = false;
         for (const QString& m : ownObject)
             s.ownObject.insert(memberKey(m));
         for (const QString& m : harmless) {
@@ -185,20 +168,21 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
     }
 }
 
-quint64 folgeBeginnen(const ObjectRef& object)
+namespace
 {
-    Store& s = store();
-    std::lock_guard lock(s.mutex);
-    if (!s.active || !object)
-        return 0;
-    const quint64 f = ++s.letzteFolge;
-    s.folgen.insert(f, Folge {object.get(), s.generation});
-    return f;
-}
 
-Variant ask(
-    const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet, quint64 folge)
+/// ask(), the answer numbered with `id` (0: unnumbered) and bound to the answer `after` (0: none).
+Variant askBound(const ObjectRef& object,
+    const QString& member,
+    Args arguments,
+    InvokeKind kind,
+    Args* beantwortet,
+    quint64 id,
+    quint64 after,
+    bool* kept = nullptr)
 {
+    if (kept)
+        *kept = false;
     if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
     Store& s = store();
@@ -207,14 +191,6 @@ Variant ask(
         std::lock_guard lock(s.mutex);
         if (!s.active)
             return {};
-        if (folge != 0) {
-            // A link is asked only while its sequence holds: once the object's caller has gone
-            // another way, the call would change what that caller works on.
-            const auto f = s.folgen.find(folge);
-            if (f == s.folgen.end() || f->beendet || f->objekt != object.get())
-                return {};
-            f->läuft = true;
-        }
         generation = s.generation;
         // A member asked ahead is a read: its own call (also nested in another object's) keeps the answers.
         s.harmless.insert(memberKey(member));
@@ -235,26 +211,48 @@ Variant ask(
     Variant ergebnis = a.error ? Variant() : a.answered.result;
     if (beantwortet && !a.error)
         *beantwortet = a.answered;
-    std::unique_lock lock(s.mutex);
-    if (folge != 0) {
-        const auto f = s.folgen.find(folge);
-        if (f != s.folgen.end())
-            f->läuft = false;
-        s.gefragt.notify_all();
-        if (f == s.folgen.end() || f->beendet || f->generation != generation || !s.active
-            || s.generation != generation) {
-            // A link not kept ends its sequence: the later ones would be handed out of order.
-            if (f != s.folgen.end())
-                f->beendet = true;
-            lock.unlock();
-            return ergebnis;
-        }
-        a.folge = folge;
-        a.glied = f->gefragt++;
-    }
-    if (s.active && s.generation == generation)
+    a.id = id;
+    a.after = after;
+    const bool fehler = a.error.has_value();
+    std::lock_guard lock(s.mutex);
+    if (s.active && s.generation == generation) {
         s.answers.push_back(std::move(a));
+        if (kept)
+            *kept = !fehler;
+    }
     return ergebnis;
+}
+
+} // namespace
+
+Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet)
+{
+    return askBound(object, member, std::move(arguments), kind, beantwortet, 0, 0);
+}
+
+Variant askThen(const ObjectRef& object,
+    const QString& first,
+    Args firstArguments,
+    const QString& then,
+    Args thenArguments,
+    InvokeKind thenKind)
+{
+    if (!object)
+        return {};
+    quint64 id = 0;
+    {
+        Store& s = store();
+        std::lock_guard lock(s.mutex);
+        // Once the program itself has called the object, its state is the program's.
+        if (!s.active || s.wentOut.contains(object.get()) || s.wentOutTogether)
+            return {};
+        id = ++s.nextId;
+    }
+    bool kept = false;
+    askBound(object, first, std::move(firstArguments), InvokeKind::Method, nullptr, id, 0, &kept);
+    if (!kept)
+        return {};
+    return askBound(object, then, std::move(thenArguments), thenKind, nullptr, 0, id);
 }
 
 void end()
@@ -298,32 +296,29 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     std::optional<Answer> gefunden;
     std::vector<Answer> alt;
     {
-        std::unique_lock lock(s.mutex);
-        // A link of a sequence on this object being asked answers (or breaks on) this call.
-        s.gefragt.wait(lock, [&] { return !folgeLäuftLocked(s, object); });
+        std::lock_guard lock(s.mutex);
         const QString key = memberKey(member);
         if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
             for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
-                if (!sameCall(*it, object, key, kind, args))
-                    continue;
-                if (it->folge != 0) {
-                    // Only the next link of its sequence.
-                    const auto f = s.folgen.find(it->folge);
-                    if (f == s.folgen.end() || f->beendet || f->nächstes != it->glied)
+                if (sameCall(*it, object, key, kind, args)) {
+                    // An answer bound to another holds only right after that one was handed.
+                    if (it->after != 0 && s.lastHanded.value(object) != it->after)
                         continue;
-                    ++f->nächstes;
+                    gefunden = std::move(*it);
+                    s.answers.erase(it);
+                    ++s.answered;
+                    break;
                 }
-                gefunden = std::move(*it);
-                s.answers.erase(it);
-                ++s.answered;
-                break;
             }
         }
-        if (!gefunden)
-            folgenBrechenLocked(s, object, alt);
-        if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key)) {
-            std::vector<Answer> weg = s.ownObject.contains(key) ? dropObjectLocked(s, object) : dropLocked(s);
-            std::move(weg.begin(), weg.end(), std::back_inserter(alt));
+        if (gefunden && gefunden->id != 0)
+            s.lastHanded.insert(object, gefunden->id);
+        if (!gefunden && kind != InvokeKind::PropertyGet) {
+            wentOutLocked(s, object, alt);
+            if (!isHarmless(s, key)) {
+                std::vector<Answer> weitere = s.ownObject.contains(key) ? dropObjectLocked(s, object) : dropLocked(s);
+                std::move(weitere.begin(), weitere.end(), std::back_inserter(alt));
+            }
         }
     }
     if (!gefunden)
@@ -348,8 +343,11 @@ void noteCall(const QString& member, InvokeKind kind)
         return;
     std::vector<Answer> alt;
     std::lock_guard lock(s.mutex);
-    if (!isHarmless(s, memberKey(member)))
-        alt = dropLocked(s);
+    wentOutLocked(s, nullptr, alt);
+    if (!isHarmless(s, memberKey(member))) {
+        std::vector<Answer> weitere = dropLocked(s);
+        std::move(weitere.begin(), weitere.end(), std::back_inserter(alt));
+    }
 }
 
 } // namespace platform::automation::answersahead

@@ -34,20 +34,24 @@ TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless, const QStringL
 /// `kind` may also be a property get, whose answer goes to the same property get only.
 /// `beantwortet`, when given, receives the call's arguments as answered (its by-reference
 /// values), for questions that follow from them.
-/// `folge`, when not 0 (from folgeBeginnen), makes the answer a link of a sequence of calls on
-/// one object whose answers hold only in their order (a record set opened, read and closed).
 TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object,
     const QString& member,
     Args arguments,
     InvokeKind kind = InvokeKind::Method,
-    Args* beantwortet = nullptr,
-    quint64 folge = 0);
-/// A new sequence of calls on `object` for ask (0 when answers are not kept): its answers are
-/// handed only in the order they were asked. A call on the object that none of the answers kept
-/// answers (a later link neither) ends the sequence: its links kept go and no further link is
-/// asked. A call on the object while a link is being asked waits for that link. A link that could
-/// not be kept ends the sequence too.
-TESSARO_AUTOMATION_EXPORT quint64 folgeBeginnen(const ObjectRef& object);
+    Args* beantwortet = nullptr);
+/// Asks `first` (a method) and then `then` of the same object, whose answer holds only for the
+/// state the first call leaves the object in (a record set's rows after its opening). The
+/// second answer is handed only to a call that comes right after the first call was answered
+/// with the first answer: any method call of the object that is not answered from here drops it
+/// (as does every drop). Nothing is asked once a method call of the object (or calls sent
+/// together) went out since begin(): the object's state is then the program's. Answers the
+/// second call's result (Empty after an error, or when the first failed or was not asked).
+TESSARO_AUTOMATION_EXPORT Variant askThen(const ObjectRef& object,
+    const QString& first,
+    Args firstArguments,
+    const QString& then,
+    Args thenArguments,
+    InvokeKind thenKind = InvokeKind::Method);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// Drops every answer kept (a connection was lost: what it answered may be out of date); what is

@@ -76,7 +76,10 @@ const std::vector<Tabelle>& tabellen()
         {"3011_VersichertenStatus34",
             "Versichertenstatus Stelle 3-4",
             {{"00", "Geburts-Jahr"}, {"45", "Jahrgang 1945"}, {"80", "Jahrgang 1980"}}},
-        {"3011_VersichertenStatus5", "Versichertenstatus Stelle 5", {{"1", "West"}, {"9", "Ost"}}},
+        // With the fifth digit "0" the demo's insured persons carry in their status ("10000").
+        {"3011_VersichertenStatus5",
+            "Versichertenstatus Stelle 5",
+            {{"0", "keine Besonderheit"}, {"1", "West"}, {"9", "Ost"}}},
         {"3011_GESCHLECHT", "Geschlecht", {{"m", "männlich"}, {"w", "weiblich"}, {"d", "divers"}, {"x", "unbestimmt"}}},
         {"3011_VERSICHERTENART",
             "Versichertenart",
@@ -308,9 +311,12 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     const qint32 rechnung = n.nachricht(QStringLiteral("RECH16"),
         f,
         true,
+        // The site and the currency before the invoice, where the form writes them.
         {fkt(f, true, f.ikKK),
             inv12(f),
             nad12(f),
+            segmentAn("STA15", {{2, QStringLiteral("771234000")}, {3, heute(3)}, {4, QStringLiteral("1200")}}),
+            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
             segmentAn("REC",
                 {{2, QStringLiteral("R301-0001")},
                     {3, heute(2)},
@@ -320,9 +326,7 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             segmentAn("FAB02", {{2, QStringLiteral("1500")}}),
             ent03("70010001", "3850,00", 12, 3, "1"),
             ent03("47100001", "412,50", 12, 3, "9"),
-            ent03("48000001", "-50,00", 12, 3, "1"),
-            segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
-            segmentAn("STA15", {{2, QStringLiteral("771234000")}, {3, heute(3)}, {4, QStringLiteral("1200")}})},
+            ent03("48000001", "-50,00", 12, 3, "1")},
         2);
     // The older invoice belongs to another hospital case, so that it names its own admission number
     // and stays out of the first case's invoices.
@@ -449,7 +453,8 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             p,
             false,
             {segmentAn("9FKT", {{2, QStringLiteral("75")}, {3, QStringLiteral("01")}, {4, privat}, {5, p.ikKH}}),
-                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}}),
+                // With the hospital's admission number, which the form writes with the insured person.
+                segmentAn("9PNV12", {{2, p.kvNr}, {5, QStringLiteral("P0001")}, {8, p.fallNrKH}}),
                 segmentAn("9NAD12", {{2, p.name}, {3, p.vorname}}),
                 gruppe({segmentAn("PVV13", {{2, QStringLiteral("03")}, {3, QStringLiteral("P301-0001")}})})},
             3);

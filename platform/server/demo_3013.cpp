@@ -352,6 +352,29 @@ std::vector<Variant> anfrage()
 
 } // namespace
 
+std::vector<Variant> anschlussRehaDemoSegmente(const QString& kennung)
+{
+    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"ERG_RV7", [] { return ergänzung(7); }},
+        {"ERG_RV11", [] { return ergänzung(11); }},
+        {"CSW_RV10", [] { return checkliste(10); }},
+        {"CSW_RV11", [] { return checkliste(11); }},
+        {"NRA_KV7", [] { return assessment(7); }},
+        {"NRA_KV11", [] { return assessment(11); }}};
+    for (const auto& [name, bauen] : bauer)
+        if (kennung == QLatin1String(name))
+            return bauen();
+    // The other versions, whose builders follow the version.
+    const QString art = kennung.left(3);
+    const int version = kennung.mid(6).toInt();
+    if (art == QLatin1String("ERG") && kennung.mid(4, 2) == QLatin1String("RV"))
+        return ergänzung(version);
+    if (art == QLatin1String("CSW") && kennung.mid(4, 2) == QLatin1String("RV"))
+        return checkliste(version);
+    if (art == QLatin1String("NRA"))
+        return assessment(version);
+    return {};
+}
+
 void anschlussRehaSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     for (const auto& [kennung, einträge] : verzeichnisse()) {

@@ -247,8 +247,26 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {8, QStringLiteral("2300")},
                     {12, QStringLiteral("R123456789")},
                     {17, fallNr}}));
-        segmente.push_back(rehaXmlSegment("rxVRS_ALL",
+        // The segments in the order the approval's form writes them, with those it always
+        // writes (the administrative data and the costs), the insured person in the approval's
+        // own layout: the clerk who looks at the sent approval sees every value it holds.
+        segmente.push_back(rehaXmlSegment("rxADM_ALL",
+            {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, QString::number(QDate::currentDate().year())}}));
+        segmente.push_back(rehaXmlSegment("rxVRS_BEW",
             {{5, QString::fromUtf8(f.name)}, {8, QString::fromUtf8(f.vorname)}, {10, QStringLiteral("19620315")}}));
+        if (!rv)
+            segmente.push_back(rehaXmlSegment("rxLBS", {{2, QStringLiteral("N")}}));
+        segmente.push_back(rehaXmlSegment("rxKOS",
+            {{2, QStringLiteral("1")},
+                {3, QStringLiteral("14")},
+                {4, QStringLiteral("10.00")},
+                {6, QStringLiteral("2")}}));
+        segmente.push_back(rehaXmlSegment("rxBPS", {{5, QStringLiteral("Begleiter")}, {8, QStringLiteral("Bernd")}}));
+        if (!rv)
+            segmente.push_back(Variant(SafeArray::of({Variant::null(),
+                rehaXmlSegment("rxKND", {{2, QStringLiteral("Kind")}, {3, QStringLiteral("Klara")}, {7, tag(-3000)}}),
+                rehaXmlSegment(
+                    "rxDIA", {{2, QStringLiteral("J45.0")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}})})));
         // The admission information: the type, the planned admission, the date of approval and
         // the approved days, in the layout of the family.
         segmente.push_back(rehaXmlSegment(rv ? "rxIAU_RV" : "rxIAU_KV",
@@ -261,14 +279,6 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             "rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
         segmente.push_back(rehaXmlSegment(
             "rxDIA", {{2, QStringLiteral("M17.1")}, {3, QStringLiteral("L")}, {4, QStringLiteral("G")}}));
-        if (!rv)
-            segmente.push_back(rehaXmlSegment("rxLBS", {{2, QStringLiteral("N")}}));
-        segmente.push_back(rehaXmlSegment("rxBPS", {{5, QStringLiteral("Begleiter")}, {8, QStringLiteral("Bernd")}}));
-        if (!rv)
-            segmente.push_back(Variant(SafeArray::of({Variant::null(),
-                rehaXmlSegment("rxKND", {{2, QStringLiteral("Kind")}, {3, QStringLiteral("Klara")}, {7, tag(-3000)}}),
-                rehaXmlSegment(
-                    "rxDIA", {{2, QStringLiteral("J45.0")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}})})));
         segmente.push_back(rehaXmlSegment("rxDOK",
             {{2, QStringLiteral("pdf")},
                 {3, QStringLiteral("28")},
@@ -305,8 +315,15 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Fehler\" = ? WHERE \"Nummer\" = ?"),
             {db.schreiben(fehler, Spaltentyp::Array), qlonglong(bewilligung)});
         // The insurer's error message on the clinic's admission, bound to the approval.
-        const qint32 feh
-            = nachricht(QStringLiteral("FEH_KV11"), {Variant::null(), segmente[1], segmente[2]}, "KK", "KH");
+        const qint32 feh = nachricht(QStringLiteral("FEH_KV11"),
+            {Variant::null(),
+                segmente[1],
+                rehaXmlSegment("rxVRS_ALL",
+                    {{5, QString::fromUtf8(f.name)},
+                        {8, QString::fromUtf8(f.vorname)},
+                        {10, QStringLiteral("19620315")}})},
+            "KK",
+            "KH");
         einfügen("NachrichtenBindung",
             {{"Nachricht", int(feh)},
                 {"GebundenAn", int(bewilligung)},

@@ -121,16 +121,17 @@ std::vector<Variant> antragKV3()
         rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}})};
 }
 
-/// A request of version 4 stored with the old period fields; the form moves them into the fields
-/// of the treatment kind.
-std::vector<Variant> antragKV4()
+/// A request of version 4, with `alteFelder` stored with the old period fields, which the form
+/// moves into the fields of the treatment kind; else with them there, as the form writes it.
+std::vector<Variant> antragKV4(bool alteFelder)
 {
+    const int tage = alteFelder ? 3 : 13;
     return {Variant::null(),
         kopf(true, false, -40, "RX-KV-1"),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         versicherte(false),
-        rehaXmlSegment(
-            "rxVER_ATV", {{3, s("14")}, {4, tag(-20)}, {6, s("1")}, {9, s("2")}, {11, s("1")}, {12, tag(-41)}}),
+        rehaXmlSegment("rxVER_ATV",
+            {{tage, s("14")}, {tage + 1, tag(-20)}, {6, s("1")}, {9, s("2")}, {11, s("1")}, {12, tag(-41)}}),
         rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}}),
         rehaXmlSegment("rxKND", {{2, s("Kind")}, {3, s("Klara")}, {6, s("20150301")}, {7, s("J")}})};
 }
@@ -293,6 +294,55 @@ std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
 
 } // namespace
 
+std::vector<Variant> rehaXmlAntragDemoSegmente(const QString& kennung)
+{
+    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"ATV_KV3", antragKV3},
+        // The sent request as the form writes it; the demo's own keeps the old fields to be moved.
+        {"ATV_KV4", [] { return antragKV4(false); }},
+        {"AAV_KV4", antwortKV4},
+        {"ATV_KV11", antragKV11},
+        {"AAV_KV11", antwortKV11},
+        {"ATV_RV7", antragRV7},
+        {"AAV_RV7", antwortRV7},
+        {"APW_KV5", [] { return phasenwechsel(5); }},
+        {"AAP_KV5", [] { return phasenwechselAntwort(5); }},
+        {"APW_KV11", [] { return phasenwechsel(11); }},
+        {"AAP_KV11", [] { return phasenwechselAntwort(11); }},
+        {"ABE_KV11", [] { return absage(true, false, 11, "RX-KV-1"); }},
+        {"ABE_RV8", [] { return absage(true, true, 8, "RX-RV-1"); }},
+        {"ABE_KV8", [] { return absage(true, false, 8, "RX-KV-1"); }},
+        {"ABK_KV8", [] { return absage(false, false, 8, "RX-KV-1"); }},
+        {"ABK_RV8", [] { return absage(false, true, 8, "RX-RV-1"); }},
+        {"ABK_KV7", [] { return absage(false, false, 7, "RX-KV-1"); }},
+        {"AVK_RV7", [] { return kostenzusage("AVK", 7); }},
+        {"AVK_RV8", [] { return kostenzusage("AVK", 8); }},
+        {"ANV_RV7", [] { return kostenzusage("ANV", 7); }},
+        {"ANV_RV8", [] { return kostenzusage("ANV", 8); }},
+        {"AAK_RV8", [] { return kostenzusage("AAK", 8); }},
+        {"ABE_MV11", [] { return absage(true, false, 11, "RX-MV-1", true); }},
+        {"ANV_MV11", [] { return kostenzusage("ANV", 11, true); }}};
+    for (const auto& [name, bauen] : bauer)
+        if (kennung == QLatin1String(name))
+            return bauen();
+    // The other versions of the messages whose builders follow the version.
+    const QString art = kennung.left(3);
+    const QString familie = kennung.mid(4, 2);
+    const int version = kennung.mid(6).toInt();
+    const bool mv = familie == QLatin1String("MV");
+    const char* fallNr = mv ? "RX-MV-1" : familie == QLatin1String("RV") ? "RX-RV-1" : "RX-KV-1";
+    if (art == QLatin1String("ABE") || art == QLatin1String("ABK"))
+        return absage(art == QLatin1String("ABE"), familie == QLatin1String("RV"), version, fallNr, mv);
+    // The health insurer's capacity enquiry AAK_KV11 is another message than the pension insurer's answer.
+    if ((art == QLatin1String("AVK") || art == QLatin1String("ANV") || art == QLatin1String("AAK"))
+        && familie != QLatin1String("KV"))
+        return kostenzusage(art.toLatin1().constData(), version, mv);
+    if (art == QLatin1String("APW"))
+        return phasenwechsel(version);
+    if (art == QLatin1String("AAP"))
+        return phasenwechselAntwort(version);
+    return {};
+}
+
 void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
 {
     const RehaXmlAnlage anlegen(db, einfügen, kasse);
@@ -303,7 +353,7 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     const QString m = QStringLiteral("M");
     const QString gesendet = QStringLiteral("S");
     anlegen(QStringLiteral("ATV_KV3"), antragKV3(), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    anlegen(QStringLiteral("ATV_KV4"), antragKV4(), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("ATV_KV4"), antragKV4(true), {"KH", "KK", kv.kh, kv.kk, gesendet});
     anlegen(QStringLiteral("AAV_KV4"), antwortKV4(), {"KK", "KH", kv.kh, kv.kk, gesendet});
     anlegen(QStringLiteral("ATV_KV11"), antragKV11(), {"KH", "KK", kv.kh, kv.kk, m});
     anlegen(QStringLiteral("AAV_KV11"), antwortKV11(), {"KK", "KH", kv.kh, kv.kk, m});

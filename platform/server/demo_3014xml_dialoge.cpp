@@ -100,10 +100,11 @@ std::vector<Variant> bewilligungKV11()
 }
 
 /// The approval of a pension insurer in version 6: insurer with its clerk, troop doctor, partner,
-/// addiction periods and two therapies.
-std::vector<Variant> bewilligungRV6()
+/// addiction periods and two therapies; from version 7 the clerk in a segment of his own.
+std::vector<Variant> bewilligungRV(int version)
 {
-    return {Variant::null(),
+    const bool sachbearbeiter = version >= 7;
+    std::vector<Variant> e {Variant::null(),
         rehaXmlSegment("rxKOP_RV",
             {{2, tag(-4) + s("101500")},
                 {3, s(Rentenversicherung)},
@@ -126,40 +127,45 @@ std::vector<Variant> bewilligungRV6()
                 {13, s("Demostadt")},
                 {15, s("10115")},
                 {17, s("D")},
-                {23, s("Frau Sachbearbeiterin")},
-                {18, s("030 1234")},
-                {21, s("sb@kasse.example")}}),
-        rehaXmlSegment("rxTRP", {{5, s("Arzt")}, {8, s("Anton")}, {13, s("Kaserne Nord")}}),
-        rehaXmlSegment("rxKOS",
-            {{2, s("2")},
-                {3, s("14")},
-                {4, s("10.00")},
-                {5, s("1")},
-                {6, s("1")},
-                {7, s("2")},
-                {8, s("1")},
-                {9, s("Anreise mit der Bahn.")}}),
-        rehaXmlSegment("rxPAR", {{5, s("Partner")}, {6, s("15150362R013")}, {8, s("Paula")}}),
-        rehaXmlSegment("rxIAU_RV",
-            {{2, s("J")},
-                {5, s("Schlosser")},
-                {6, s("3")},
-                {8, s("N")},
-                {9, tag(7)},
-                {10, tag(3)},
-                {11, tag(14)},
-                {12, tag(7)},
-                {13, tag(-4)},
-                {15, s("2")},
-                {17, s("84")},
-                {18, tag(100)},
-                {20, s("84")}}),
-        rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
-        rehaXmlSegment("rxBZE_BEW", {{5, s("1")}, {10, s("84")}}),
-        rehaXmlSegment("rxLZE", {{2, tag(7)}, {3, tag(90)}}),
-        rehaXmlSegment("rxLZE", {{3, tag(120)}}),
-        rehaXmlSegment("rxTHE", {{2, s("01")}, {3, s("10")}}),
-        rehaXmlSegment("rxTHE", {{2, s("02")}, {3, s("5")}})};
+                {23, sachbearbeiter ? QString() : s("Frau Sachbearbeiterin")},
+                {18, sachbearbeiter ? QString() : s("030 1234")},
+                {21, sachbearbeiter ? QString() : s("sb@kasse.example")}})};
+    if (sachbearbeiter)
+        e.push_back(rehaXmlSegment(
+            "rxSAC", {{2, s("Frau Sachbearbeiterin")}, {18, s("030 1234")}, {21, s("sb@kasse.example")}}));
+    e.insert(e.end(),
+        {rehaXmlSegment("rxTRP", {{5, s("Arzt")}, {8, s("Anton")}, {13, s("Kaserne Nord")}}),
+            rehaXmlSegment("rxKOS",
+                {{2, s("2")},
+                    {3, s("14")},
+                    {4, s("10.00")},
+                    {5, s("1")},
+                    {6, s("1")},
+                    {7, s("2")},
+                    {8, s("1")},
+                    {9, s("Anreise mit der Bahn.")}}),
+            rehaXmlSegment("rxPAR", {{5, s("Partner")}, {6, s("15150362R013")}, {8, s("Paula")}}),
+            rehaXmlSegment("rxIAU_RV",
+                {{2, s("J")},
+                    {5, s("Schlosser")},
+                    {6, s("3")},
+                    {8, s("N")},
+                    {9, tag(7)},
+                    {10, tag(3)},
+                    {11, tag(14)},
+                    {12, tag(7)},
+                    {13, tag(-4)},
+                    {15, s("2")},
+                    {17, s("84")},
+                    {18, tag(100)},
+                    {20, s("84")}}),
+            rehaXmlSegment("rxDIA", {{2, s("F10.2")}, {3, s("")}, {4, s("G")}}),
+            rehaXmlSegment("rxBZE_BEW", {{5, s("1")}, {10, s("84")}}),
+            rehaXmlSegment("rxLZE", {{2, tag(7)}, {3, tag(90)}}),
+            rehaXmlSegment("rxLZE", {{3, tag(120)}}),
+            rehaXmlSegment("rxTHE", {{2, s("01")}, {3, s("10")}}),
+            rehaXmlSegment("rxTHE", {{2, s("02")}, {3, s("5")}})});
+    return e;
 }
 
 /// An approval of version 4, already sent: the layout of the old versions.
@@ -411,7 +417,47 @@ std::vector<Variant> entlassungsbericht(bool version11)
     return seg;
 }
 
+/// The insurer's error message on the discharge: its header names the insurer as the sender (it
+/// named the clinic, against the message's direction) and it names its fault.
+std::vector<Variant> fehlerKV11()
+{
+    return {Variant::null(),
+        segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0, false)),
+        rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
+        rehaXmlSegment("rxFHL",
+            {{2, s("1")},
+                {3, s("Das Entlassungsdatum fehlt.")},
+                {4, s("/ENT/Entlassungsdatum")},
+                {6, s("ENT")},
+                {7, s("1")}})};
+}
+
 } // namespace
+
+std::vector<Variant> rehaXmlDialogDemoSegmente(const QString& kennung)
+{
+    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"BEW_KV11", bewilligungKV11},
+        {"BEW_RV6", [] { return bewilligungRV(6); }},
+        {"BEW_KV4", bewilligungKV4},
+        {"ENT_KV11", entlassungKV11},
+        {"ENT_RV7", [] { return entlassungRV(false); }},
+        {"ENT_MV11", [] { return entlassungRV(true); }},
+        {"ENT_KV5", entlassungKV5},
+        {"AUF_KV11", [] { return aufnahmeKV11("RX-KV-1"); }},
+        {"AUF_RV7", [] { return aufnahmeRV(false); }},
+        {"AUF_MV11", [] { return aufnahmeRV(true); }},
+        {"AUF_KV5", aufnahmeKV5},
+        {"EBE_RV11", [] { return entlassungsbericht(true); }},
+        {"EBE_RV7", [] { return entlassungsbericht(false); }},
+        {"FEH_KV11", fehlerKV11}};
+    for (const auto& [name, bauen] : bauer)
+        if (kennung == QLatin1String(name))
+            return bauen();
+    // The pension insurer's approvals of the other versions, whose builder follows the version.
+    if (kennung.startsWith(QLatin1String("BEW_RV")))
+        return bewilligungRV(kennung.mid(6).toInt());
+    return {};
+}
 
 void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
 {
@@ -422,7 +468,7 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         return;
     const QString m = QStringLiteral("M");
     anlegen(QStringLiteral("BEW_KV11"), bewilligungKV11(), {"KK", "KH", kv.kh, kv.kk, m});
-    anlegen(QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("BEW_RV6"), bewilligungRV(6), {"KK", "KH", rv.kh, rv.kk, m});
     // The old approval, already sent, belongs to an earlier case of the same patient: the approval
     // the clinic takes over into its messages of the current case stays the current one. At an
     // insurer's it is on the insurer's case.
@@ -484,19 +530,9 @@ void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                 {"Wert", s("Orthopädie")},
                 {"Typ", 8}});
     }
-    // The insurer's error message on the discharge, bound to it: its header names the insurer as
-    // the sender (it named the clinic, against the message's direction) and it names its fault.
-    const qint32 feh = anlegen(QStringLiteral("FEH_KV11"),
-        {Variant::null(),
-            segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0, false)),
-            rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
-            rehaXmlSegment("rxFHL",
-                {{2, s("1")},
-                    {3, s("Das Entlassungsdatum fehlt.")},
-                    {4, s("/ENT/Entlassungsdatum")},
-                    {6, s("ENT")},
-                    {7, s("1")}})},
-        {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
+    // The insurer's error message on the discharge, bound to it.
+    const qint32 feh
+        = anlegen(QStringLiteral("FEH_KV11"), fehlerKV11(), {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
     einfügen("NachrichtenBindung",
         {{"Nachricht", int(feh)}, {"GebundenAn", int(ent)}, {"ObjektTyp", 27}, {"Art", QStringLiteral("F")}});
     db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),

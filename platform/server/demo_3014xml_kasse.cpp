@@ -98,6 +98,23 @@ std::optional<rehaxml::Kassenfall> rehaxml::kassenfall(Datenbank& db)
     return k;
 }
 
+std::vector<Variant> rehaxml::fürKasse(const Kassenfall& kasse, const std::vector<Variant>& segmente)
+{
+    const std::vector<std::pair<QString, QString>> ersatz {{QString::fromLatin1(Klinik), kasse.klinik},
+        {QString::fromLatin1(Kasse), kasse.kasse},
+        {QStringLiteral("RX-KV-1"), kasse.fallNummer},
+        {QStringLiteral("AOK Demo"), kasse.kassenName},
+        {QStringLiteral("Reha"), kasse.name},
+        {QStringLiteral("Karla"), kasse.vorname},
+        {QStringLiteral("R123456789"), kasse.kvNummer},
+        {QStringLiteral("19620315"), kasse.geboren}};
+    std::vector<Variant> neu;
+    neu.reserve(segmente.size());
+    for (const Variant& s : segmente)
+        neu.push_back(ersetzt(s, ersatz));
+    return neu;
+}
+
 RehaXmlAnlage::RehaXmlAnlage(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
     : m_db(db)
     , m_einfügen(einfügen)
@@ -118,18 +135,7 @@ qint32 RehaXmlAnlage::operator()(
     if (kennung.mid(3, 3) != QLatin1String("_KV"))
         return 0;
     const rehaxml::Fall& f = m_kasse->fall;
-    const std::vector<std::pair<QString, QString>> ersatz {{QString::fromLatin1(rehaxml::Klinik), m_kasse->klinik},
-        {QString::fromLatin1(rehaxml::Kasse), m_kasse->kasse},
-        {QStringLiteral("RX-KV-1"), m_kasse->fallNummer},
-        {QStringLiteral("AOK Demo"), m_kasse->kassenName},
-        {QStringLiteral("Reha"), m_kasse->name},
-        {QStringLiteral("Karla"), m_kasse->vorname},
-        {QStringLiteral("R123456789"), m_kasse->kvNummer},
-        {QStringLiteral("19620315"), m_kasse->geboren}};
-    std::vector<Variant> neu;
-    neu.reserve(segmente.size());
-    for (const Variant& s : segmente)
-        neu.push_back(ersetzt(s, ersatz));
+    const std::vector<Variant> neu = rehaxml::fürKasse(*m_kasse, segmente);
     return rehaXmlNachrichtAnlegen(
         m_db, m_einfügen, kennung, neu, {gedreht(kopf.von), gedreht(kopf.an), f.kh, f.kk, kopf.status});
 }

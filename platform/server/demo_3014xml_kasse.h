@@ -32,6 +32,10 @@ struct TESSARO_SERVER_EXPORT Kassenfall
 };
 /// That case; none when the demo's first insurer has no open case.
 TESSARO_SERVER_EXPORT std::optional<Kassenfall> kassenfall(Datenbank& db);
+/// The segments of a clinic demo message with every value naming the demo clinic's case (the IKs
+/// of clinic and insurer, the case mark, the insured person) replaced by the value of `kasse`.
+std::vector<platform::automation::Variant> fürKasse(
+    const Kassenfall& kasse, const std::vector<platform::automation::Variant>& segmente);
 } // namespace rehaxml
 
 /// Creates the rehabilitation demo's messages. At the clinic's installation each as given; at an

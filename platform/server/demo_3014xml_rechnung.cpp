@@ -397,6 +397,52 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
     }
 }
 
+std::vector<Variant> rehaXmlRechnungDemoSegmente(const QString& kennung)
+{
+    const std::pair<const char*, std::vector<Variant> (*)()> bauer[]
+        = {{"REC_KV4", [] { return rechnungKV(4, false); }},
+            {"REC_KV10", [] { return rechnungKV(10, true); }},
+            {"REC_KV11", rechnungKV11},
+            {"REC_RV8", rechnungRV8},
+            {"ZSZ_KV6", zahlsatzKV6},
+            {"ZSZ_KV11", zahlsatzKV11},
+            {"FEH_KV10", [] { return fehlernachricht(true, false, true); }},
+            {"FEH_RV8", [] { return fehlernachricht(false, true, true); }},
+            {"FEH_KV9", [] { return fehlernachricht(false, false, false); }},
+            {"ANB_KV10", [] { return belegung("ANB", "1961", 10); }},
+            {"ANB_KV11", [] { return belegung("ANB", "1962", 11); }},
+            {"AAB_KV11", [] { return belegung("AAB", "1962", 11); }},
+            {"AAB_KV9", [] { return belegung("AAB", "1962", 9); }},
+            {"AZB_KV11", [] { return belegung("AZB", "1962", 11); }},
+            {"AZB_KV10", [] { return belegung("AZB", "1962", 10); }},
+            {"ZGR_KV11", [] { return zuzahlung(11); }},
+            {"ZGR_KV4", [] { return zuzahlung(4); }},
+            {"MWE_RV11", [] { return wechsel(11); }},
+            {"MWE_RV8", [] { return wechsel(8); }},
+            {"UNT_KV11", [] { return unterbrechung(false); }},
+            {"UNT_RV7", [] { return unterbrechung(true); }},
+            {"AMV_MV11", [] { return mitteilung(11); }},
+            {"AMV_MV10", [] { return mitteilung(10); }}};
+    for (const auto& [name, bauen] : bauer)
+        if (kennung == QLatin1String(name))
+            return bauen();
+    // The other versions of the messages whose builders follow the version.
+    const QString art = kennung.left(3);
+    const QString familie = kennung.mid(4, 2);
+    const int version = kennung.mid(6).toInt();
+    if (art == QLatin1String("REC") && familie == QLatin1String("KV"))
+        return rechnungKV(version, false);
+    if (art == QLatin1String("ANB") || art == QLatin1String("AAB") || art == QLatin1String("AZB"))
+        return belegung(art.toLatin1().constData(), "1962", version);
+    if (art == QLatin1String("ZGR"))
+        return zuzahlung(version);
+    if (art == QLatin1String("MWE"))
+        return wechsel(version);
+    if (art == QLatin1String("AMV"))
+        return mitteilung(version);
+    return {};
+}
+
 std::vector<Variant> rehaXmlBelegungsAnfrage(const char* geburtsjahr, int version)
 {
     return belegung("ANB", geburtsjahr, version);

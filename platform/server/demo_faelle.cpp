@@ -492,6 +492,8 @@ public:
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         // The §301 key table holds the sex in small letters (m, w, d, x), the case in capitals.
         const Variant nad = segment("NAD", {name, vorname, geschlecht.toLower(), geboren, straße, plz});
+        // The invoice of the first version holds no sex: its form writes none.
+        const Variant nadRechnung = segment("NAD", {name, vorname, {}, geboren, straße, plz});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
                 "FKT", {QString::fromUtf8(vk), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});
@@ -638,7 +640,7 @@ public:
             "RECH",
             {kopf("10", true),
                 inv,
-                nad,
+                nadRechnung,
                 segment("REC",
                     {QStringLiteral("R") + QString::number(880000 + n),
                         entlassText,
@@ -915,6 +917,9 @@ public:
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         const Variant nad = segment("NAD",
             {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("w"), QStringLiteral("19400315")});
+        // The invoice of the first version holds no sex: its form writes none.
+        const Variant nadRechnung
+            = segment("NAD", {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), {}, QStringLiteral("19400315")});
         for (int i = 0; i < anzahl; ++i) {
             const bool vonKH = i % 4 != 1;
             const Variant kopf = segment(
@@ -950,7 +955,7 @@ public:
                     "RECH",
                     {kopf,
                         inv,
-                        nad,
+                        nadRechnung,
                         segment("REC",
                             {QStringLiteral("R") + QString::number(990000 + i),
                                 tagText,

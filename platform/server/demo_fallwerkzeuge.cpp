@@ -182,6 +182,27 @@ std::vector<Variant> segmente301(const Fall301& f, const QString& laufend, const
                 {8, QStringLiteral("Berlin")}})};
 }
 
+/// A message of the first version (a variant code without its version's digits) carries the
+/// first version's structure keys of the insured person and the name, as its form writes them.
+std::vector<Variant> nachVersion(const QString& kennung, std::vector<Variant> segmente)
+{
+    if (kennung.isEmpty() || kennung.back().isDigit())
+        return segmente;
+    for (Variant& s : segmente)
+        if (s.isArray() && s.asArray().upperBound() >= 0 && s.asArray().at(0).isString()) {
+            const QString schlüssel = s.asArray().at(0).asString();
+            if (schlüssel == QLatin1String("INV12") || schlüssel == QLatin1String("NAD12"))
+                s.array()(0) = Variant(schlüssel.left(3));
+        }
+    return segmente;
+}
+
+/// A group of one review-procedure entry.
+Variant prüfverfahren(const QString& code)
+{
+    return Variant(SafeArray::of({Variant::null(), segmentAn("PVV13", {{2, code}})}));
+}
+
 } // namespace
 
 void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
@@ -327,8 +348,13 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         const bool vonKH = QByteArray(q.kennung) != "KOUB";
         if (!vonKH)
             s.front() = segmentAn("FKT", {{2, QStringLiteral("10")}, {3, lfd}, {4, f.ikKK}, {5, f.ikKH}});
-        const qint32 nr
-            = demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(q.kennung), fallKK, vonKH, std::move(s), q.tage);
+        const qint32 nr = demoNachricht301Anlegen(db,
+            einfügen,
+            QString::fromUtf8(q.kennung),
+            fallKK,
+            vonKH,
+            nachVersion(QString::fromUtf8(q.kennung), std::move(s)),
+            q.tage);
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
             {QString::fromUtf8(q.status), qlonglong(nr)});
         for (int i = 0; i < q.dateien && i < int(dateien.size()); ++i)
@@ -393,7 +419,13 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     const auto hospital = [&](const char* kennung, std::vector<Variant> weitere, int tage) {
         std::vector<Variant> s = segmente301(f, QStringLiteral("01"), f.fallNrKH);
         s.insert(s.end(), weitere.begin(), weitere.end());
-        return demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(kennung), fallKK, true, std::move(s), tage);
+        return demoNachricht301Anlegen(db,
+            einfügen,
+            QString::fromUtf8(kennung),
+            fallKK,
+            true,
+            nachVersion(QString::fromUtf8(kennung), std::move(s)),
+            tage);
     };
     const QString tag20 = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
     const QString tag10 = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
@@ -429,10 +461,12 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     std::vector<Variant> kain = segmente301(f, QStringLiteral("01"), f.fallNrKH);
     // It comes from the insurer: the insurer's IK is the sender's.
     kain.front() = segmentAn("FKT", {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, f.ikKK}, {5, f.ikKH}});
-    kain.push_back(segmentAn("PVV13", {{2, QStringLiteral("FDK01")}}));
-    demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, false, std::move(kain), 18);
+    // The review-procedure entry in its group, as the information forms read and write it.
+    kain.push_back(prüfverfahren(QStringLiteral("FDK01")));
+    demoNachricht301Anlegen(
+        db, einfügen, QStringLiteral("KAIN"), fallKK, false, nachVersion(QStringLiteral("KAIN"), std::move(kain)), 18);
     // The hospital's information in the case dialog.
-    hospital("INKA", {segmentAn("PVV13", {{2, QStringLiteral("FDI01")}})}, 17);
+    hospital("INKA", {prüfverfahren(QStringLiteral("FDI01"))}, 17);
 
     // Discharged cases of two hospitals at two insurers, with their invoices, a credit, a
     // payment and the deduction fee, for the section-8 statistics.
@@ -504,7 +538,13 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                                 {4, von},
                                 {5, bis},
                                 {6, QString::fromUtf8(anzahl)}}));
-                    return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, true, std::move(s), 8);
+                    return demoNachricht301Anlegen(db,
+                        einfügen,
+                        QStringLiteral("RECH"),
+                        kkFall,
+                        true,
+                        nachVersion(QStringLiteral("RECH"), std::move(s)),
+                        8);
                 };
                 if (art == 2)
                     rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}, {"47200002", "1"}});
@@ -519,7 +559,13 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                     z.push_back(
                         segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
                     z.push_back(segmentAn("ZLG", {{2, QStringLiteral("1800,00")}}));
-                    demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), kkFall, false, std::move(z), 5);
+                    demoNachricht301Anlegen(db,
+                        einfügen,
+                        QStringLiteral("ZAHL"),
+                        kkFall,
+                        false,
+                        nachVersion(QStringLiteral("ZAHL"), std::move(z)),
+                        5);
                 }
                 db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlRechnungssätze\" = 1 WHERE \"Nummer\" = ?"),
                     {qlonglong(kkFall)});

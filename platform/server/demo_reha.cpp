@@ -7,6 +7,8 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/struktur_katalog.h"
@@ -53,6 +55,21 @@ Variant texte(std::initializer_list<QString> werte)
     for (const QString& w : werte)
         v.emplace_back(w);
     return Variant(SafeArray::of(std::move(v)));
+}
+
+/// The XML cost approval the reason-50 approval was converted from, whole as the clinic's XML demo
+/// builds it, with the values of this demo's case: its clerk looks at every value it holds.
+Variant xmlBewilligung()
+{
+    rehaxml::Kassenfall fall;
+    fall.klinik = QString::fromUtf8(Klinik);
+    fall.kasse = QString::fromUtf8(Rentenversicherung);
+    fall.fallNummer = QStringLiteral("R-2026-0815");
+    fall.name = QStringLiteral("Brenner");
+    fall.vorname = QStringLiteral("Hildegard");
+    fall.kvNummer = QStringLiteral("A123456789");
+    fall.geboren = QStringLiteral("19580412");
+    return Variant(SafeArray::of(rehaxml::f체rKasse(fall, rehaXmlDialogDemoSegmente(QStringLiteral("BEW_KV11")))));
 }
 
 /// The key directories of the data file, in the file's order.
@@ -568,38 +585,7 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
     // Reason 50, converted from an XML cost approval kept in status "V".
     const qint32 konvertiert
         = nachricht(db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, nachsorgeBewilligung());
-    const qint32 xml = nachricht(db,
-        QStringLiteral("BEW_KV11"),
-        QStringLiteral("V"),
-        fallKH,
-        fallKK,
-        Variant(SafeArray::of({Variant::null(),
-            texte({"rxKOP_RV",
-                "KOP",
-                "20260301120000",
-                QString::fromUtf8(Rentenversicherung),
-                QString::fromUtf8(Klinik),
-                QString::fromUtf8(Rentenversicherung),
-                "",
-                QString::fromUtf8(Klinik),
-                "2300",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                ""})})));
+    const qint32 xml = nachricht(db, QStringLiteral("BEW_KV11"), QStringLiteral("V"), fallKH, fallKK, xmlBewilligung());
     db.ausf체hren(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
         {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(xml)})), Spaltentyp::Array),
             qlonglong(konvertiert)});

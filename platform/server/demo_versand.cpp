@@ -6,6 +6,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_295.h"
 #include "platform/server/demo_301.h"
+#include "platform/server/demo_3014xml_versand.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/nachricht.h"
@@ -14,6 +15,8 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace platform::server
 {
@@ -164,15 +167,21 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
             }
             const bool ambulantVonKH
                 = !(kennung.startsWith(QLatin1String("FE")) || kennung.startsWith(QLatin1String("FH")));
-            // The rehabilitation XML messages are whole only in the clinic's and the insurer's own
-            // demo, on their cases: one segment of them fails every check the clerk runs on them,
-            // so here they are only sent ones, which he looks at but does not change.
+            // The rehabilitation XML messages are only sent ones here, which the clerk looks at but
+            // does not change: whole as the clinic's demo builds them (at an insurer's on its case,
+            // as the insurer sees them), and none of a variant the clinic's demo has no message of.
             const bool nurGesendet = QByteArray(name) == "§301 Abs 4 SGB V XML";
+            const std::optional<RehaXmlVersandNachricht> reha
+                = nurGesendet ? rehaXmlVersandNachricht(db, kennung, kasse) : std::nullopt;
             for (const char* status : stati) {
                 ++z;
-                if (nurGesendet && QByteArray(status) != "S")
+                if (nurGesendet && (QByteArray(status) != "S" || !reha))
                     continue;
-                const bool vonKH = privat ? privatVonKH : ambulant ? ambulantVonKH : !bewilligung && z % 3 != 0;
+                // At an insurer's installation, whose own side "KH" is the insurer's, the sides turn.
+                const bool vonKH = reha ? reha->vonKlinik != kasse
+                    : privat            ? privatVonKH
+                    : ambulant          ? ambulantVonKH
+                                        : !bewilligung && z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
                 db.ausführen(
@@ -188,12 +197,18 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                         vonKH ? QStringLiteral("KH") : QStringLiteral("KK"),
                         vonKH ? QStringLiteral("KK") : QStringLiteral("KH"),
                         db.schreiben(Variant(z % 7 == 0), Spaltentyp::Boolean),
-                        qlonglong(privatMandant ? privatMandant : z % 2 + 1),
+                        qlonglong(reha          ? reha->mandant
+                                : privatMandant ? privatMandant
+                                                : z % 2 + 1),
                         db.schreiben(Variant::date(platform::automation::toOADate(wann)), Spaltentyp::Date),
                         db.schreiben(Variant::date(platform::automation::toOADate(wann)), Spaltentyp::Date),
                         qlonglong(z % 5 == 0 ? 2 : 0),
                         db.schreiben(Variant(false), Spaltentyp::Boolean)});
                 zusatz(name, nummer);
+                if (reha && reha->fall.kh > 0)
+                    db.ausführen(QStringLiteral(
+                                     "UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ? WHERE \"Nummer\" = ?"),
+                        {qlonglong(reha->fall.kh), QString::number(reha->fall.kk), qlonglong(nummer)});
                 // The segment has every element of its builder's layout (at least three).
                 // A file content is the file's header line from the sender to the receiver.
                 const bool inhalt = QByteArray(segment.second) == "SDI";
@@ -205,10 +220,11 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)
                         elemente.emplace_back(QString());
-                SafeArray liste = bewilligung ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
-                    : privat                  ? privatSegmente.asArray()
-                    : ambulant                ? ambulantSegmente.asArray()
-                               : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
+                SafeArray liste = reha ? reha->segmente.asArray()
+                    : bewilligung      ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
+                    : privat           ? privatSegmente.asArray()
+                    : ambulant         ? ambulantSegmente.asArray()
+                                       : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
                 // The faulty DICM message carries its insurer's error in the shared error table,
                 // where the message lists read the error text of every procedure.
                 if (QByteArray(name) == "DICM" && QByteArray(status) == "E")

@@ -69,13 +69,19 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     int fhlZeile = 0;
     int pvv = 0;
     // A private insurer's information keeps its private keys when it is saved again: KAIN has
-    // no private type of its own that would tell.
+    // no private type of its own that would tell. Mended: a statutory information read after a
+    // private one kept the flag and was saved with the private keys.
     if (mvSegmente.isArray()) {
         const SafeArray& a = mvSegmente.asArray();
+        bool gelesen = false;
+        bool privat = false;
         for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
-            if (a.at(i).isArray() && !information301::IstGruppe(a.at(i))
-                && section301::SegmentElement(a.at(i), 0).startsWith(QLatin1Char('9')))
-                S301::PKVNachricht = true;
+            if (a.at(i).isArray() && !information301::IstGruppe(a.at(i))) {
+                gelesen = true;
+                privat = privat || section301::SegmentElement(a.at(i), 0).startsWith(QLatin1Char('9'));
+            }
+        if (gelesen)
+            S301::PKVNachricht = privat;
     }
     auto segmentFüllen = [&](const Variant& seg) {
         if (!RahmenSegmentFüllen(seg, fhlZeile))

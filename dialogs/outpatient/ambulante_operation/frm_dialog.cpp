@@ -61,6 +61,8 @@ QStringList katalogKennungen()
 [[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(false), true);
 [[maybe_unused]] const bool versionVorab
     = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("AMBO")), true);
+// The start's search for the message, asked ahead too.
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 } // namespace
 
 using platform::automation::SafeArray;

@@ -7,6 +7,7 @@
 #include "dialogs/outpatient/ambulante_operation/ambo_werte.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 #include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
+#include "framework/dialog/grid_zellen_puffer.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -422,7 +423,6 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     ErmittelterRechnungsbetrag = 0;
     const int v = Version();
     const int variante = VariantenVersion(N::Kopf.NachrichtenKennung);
-    std::map<Grid*, int> zähler;
     bool ersterFehlerKK = true;
     QList<Variant> den;
     auto setz = [this](const QString& name, const QString& text) {
@@ -438,16 +438,15 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         gespeichert->setText(wert);
         D::FeldKorrektMarkieren(anzeige);
     };
-    auto neueZeile = [&zähler](Grid* g) {
-        int& n = zähler[g];
+    // The repeating segments' rows, written into their grids once the segments are read.
+    std::map<Grid*, std::pair<D::GridZellenPuffer, int>> zeilen;
+    auto neueZeile = [&zeilen](Grid* grid) -> std::pair<D::GridZellenPuffer*, int> {
+        auto& [g, n] = zeilen.try_emplace(grid, D::GridZellenPuffer(grid), 0).first->second;
         ++n;
-        if (n == 1)
-            g->setRows(2);
-        else
-            g->setRows(g->Rows() + 1);
-        const int zeile = g->Rows() - 1;
-        D::GridZelleSetzen(g, 0, zeile, QString::number(n));
-        return zeile;
+        g.setRows(n == 1 ? 2 : g.Rows() + 1);
+        const int zeile = g.Rows() - 1;
+        g.ZelleSetzen(0, zeile, QString::number(n));
+        return {&g, zeile};
     };
     auto lblFeld5Verbergen = [this] { ui->lblFeld_5->setVisible(false); };
 
@@ -462,6 +461,16 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         if (s.at(s.lowerBound()).isNull() || s.at(s.lowerBound()).isEmpty())
             continue;
         const QString tag = el(s, 1);
+        // Any other segment may run handlers that read the grids: they hold the rows read so far.
+        static const QStringList gridSegmente {QStringLiteral("ENA"),
+            QStringLiteral("BDG"),
+            QStringLiteral("PRZ"),
+            QStringLiteral("IBE"),
+            QStringLiteral("LEI"),
+            QStringLiteral("EZV")};
+        if (!gridSegmente.contains(tag))
+            for (auto& [grid, z] : zeilen)
+                z.first.schreiben();
         if (tag == QLatin1String("FKT")) {
             ui->txtVerarbeitungsKennzeichen->setText(el(s, 2));
             ui->txtLaufendeNummer->setText(el(s, 3));
@@ -587,26 +596,25 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 datum(ui->txtEBMVersionAnzeige, ui->txtRechnungszusatz_21, el(s, 26), QStringLiteral("JJJJMMTT"));
             }
         } else if (tag == QLatin1String("ENA")) {
-            Grid* g = ui->grdEntgelt;
-            const int z = neueZeile(g);
+            const auto [g, z] = neueZeile(ui->grdEntgelt);
             const QString art = el(s, 2);
-            D::GridZelleSetzen(g, 1, z, art);
-            D::GridZelleSetzen(g, 2, z, el(s, 4));
-            D::GridZelleSetzen(g, 3, z, el(s, 5));
-            D::GridZelleSetzen(g, 4, z, el(s, 8));
-            D::GridZelleSetzen(g, 5, z, EntgeltVorzeichen(art) + el(s, 9));
-            D::GridZelleSetzen(g, 6, z, el(s, 10));
+            g->ZelleSetzen(1, z, art);
+            g->ZelleSetzen(2, z, el(s, 4));
+            g->ZelleSetzen(3, z, el(s, 5));
+            g->ZelleSetzen(4, z, el(s, 8));
+            g->ZelleSetzen(5, z, EntgeltVorzeichen(art) + el(s, 9));
+            g->ZelleSetzen(6, z, el(s, 10));
             if (v >= 11) {
-                D::GridZelleSetzen(g, 9, z, el(s, 6));
-                D::GridZelleSetzen(g, 10, z, el(s, 7));
+                g->ZelleSetzen(9, z, el(s, 6));
+                g->ZelleSetzen(10, z, el(s, 7));
             }
             if (v >= 12)
                 for (int k = 11; k <= 14; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
             if (variante > 4)
-                D::GridZelleSetzen(g, 7, z, el(s, 3));
+                g->ZelleSetzen(7, z, el(s, 3));
             if (variante > 5)
-                D::GridZelleSetzen(g, 8, z, el(s, 11));
+                g->ZelleSetzen(8, z, el(s, 11));
             // Totals.
             const auto betragWert = betrag(el(s, 9));
             const auto anzahl = ganzzahl(el(s, 10));
@@ -639,50 +647,45 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     EntgeltSummeOhneFestbetrag += produkt;
             }
         } else if (tag == QLatin1String("BDG")) {
-            Grid* g = ui->grdBehandlungsdia;
-            const int z = neueZeile(g);
+            const auto [g, z] = neueZeile(ui->grdBehandlungsdia);
             for (int k = 1; k <= 4; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
             if (s.upperBound() > 5)
                 for (int k = 5; k <= 6; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
             if (v >= 12)
                 for (int k = 7; k <= 8; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
             if (v >= 14)
                 for (int k = 9; k <= 11; ++k)
-                    D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                    g->ZelleSetzen(k, z, el(s, k + 1));
         } else if (tag == QLatin1String("PRZ")) {
-            Grid* g = ui->grdPRZ;
-            const int z = neueZeile(g);
-            D::GridZelleSetzen(g, 1, z, el(s, 2));
-            D::GridZelleSetzen(g, 2, z, el(s, 3));
+            const auto [g, z] = neueZeile(ui->grdPRZ);
+            g->ZelleSetzen(1, z, el(s, 2));
+            g->ZelleSetzen(2, z, el(s, 3));
             if (variante >= 11) {
-                D::GridZelleSetzen(g, 3, z, el(s, 4));
-                D::GridZelleSetzen(g, 4, z, el(s, 5));
+                g->ZelleSetzen(3, z, el(s, 4));
+                g->ZelleSetzen(4, z, el(s, 5));
             }
         } else if (tag == QLatin1String("IBE")) {
-            Grid* g = ui->grdIBE;
-            const int z = neueZeile(g);
+            const auto [g, z] = neueZeile(ui->grdIBE);
             for (int k = 1; k <= 4; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
             IBEHashwerte.append(el(s, 3));
         } else if (tag == QLatin1String("LEI")) {
-            Grid* g = ui->grdLEI;
-            const int z = neueZeile(g);
+            const auto [g, z] = neueZeile(ui->grdLEI);
             for (int k = 1; k <= 3; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
         } else if (tag == QLatin1String("EZV")) {
-            Grid* g = ui->grdEinzelvergütung;
-            const int z = neueZeile(g);
+            const auto [g, z] = neueZeile(ui->grdEinzelvergütung);
             for (int k = 1; k <= 3; ++k)
-                D::GridZelleSetzen(g, k, z, el(s, k + 1));
+                g->ZelleSetzen(k, z, el(s, k + 1));
             if (v >= 12) {
-                D::GridZelleSetzen(g, 4, z, el(s, 6));
-                D::GridZelleSetzen(g, 5, z, el(s, 7));
-                D::GridZelleSetzen(g, 6, z, el(s, 5));
+                g->ZelleSetzen(4, z, el(s, 6));
+                g->ZelleSetzen(5, z, el(s, 7));
+                g->ZelleSetzen(6, z, el(s, 5));
             } else {
-                D::GridZelleSetzen(g, 4, z, el(s, 5));
+                g->ZelleSetzen(4, z, el(s, 5));
             }
             if (const auto e = betrag(el(s, 2))) {
                 const auto anzahl = ganzzahl(el(s, 6));
@@ -700,6 +703,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             den.append(sv);
         }
     }
+    for (auto& [grid, z] : zeilen)
+        z.first.schreiben();
     if (!den.isEmpty())
         DENSegmente = den;
 

@@ -165,8 +165,6 @@ void NachDerNachrichtFragen(const D::VorabStart& start, const platform::automati
                 QStringLiteral("FelderLesen"),
                 platform::automation::Args(
                     section302::KALVORITesDialogNachricht302::LeistungserbringerLesenArgumente(nummer)));
-    // The start's search comes before the reads that follow.
-    N::ErsteSucheVorabFragen(start);
     const Variant segmente = gelesenesFeld(gelesen, QLatin1StringView("Segmente"));
     QStringList iks;
     for (const Variant& element : S::Elemente(segmente))
@@ -192,6 +190,8 @@ void NachDerNachrichtFragen(const D::VorabStart& start, const platform::automati
 }
 
 [[maybe_unused]] const bool nachLesenVorab = (N::NachKopfVorabFragen(NachDerNachrichtFragen), true);
+// The start's search of the message named, its record set opened and listed ahead.
+[[maybe_unused]] const bool sucheVorab = (N::SucheVorabLesen(), true);
 
 /// The routing the load shows once the form is filled (RoutingErmitteln), for record forms C and
 /// R, asked on the start's thread as the load asks it: the routing law's row, the hospital names

@@ -11,6 +11,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/frm_datei_suchen.h"
+#include "framework/dialog/grid_zellen_puffer.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -47,6 +48,8 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace anschlussreha
 {
@@ -181,6 +184,8 @@ QStringList schlüsselKennungen()
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("follow_up_rehab")), true);
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselKennungen()), true);
 [[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+// The start's search for the message, asked ahead too.
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 
 /// The names of the header's IKs (txtHDR 2, 4, 5 and 7, each box the element of its number), which
 /// the boxes' change handlers read as the load fills them, asked on the start's thread right
@@ -637,20 +642,33 @@ Variant frmDialog::FormfelderAuslesen()
     return Variant(std::move(s));
 }
 
+namespace
+{
+
+/// A grid's row after its last one; the first row replaces the empty row an emptied grid has.
+/// `G` is the grid or a GridZellenPuffer over it, `setzen` writes a cell as GridZelleSetzen does.
+template <class G, class Setzen> void zeileAnhängen(G& g, const QStringList& zellen, Setzen&& setzen)
+{
+    int zeile = 1;
+    if (g.Rows() > 2 || !g.TextMatrix(1, 1).isEmpty()
+        || (g.Rows() == 2 && g.Cols() > 2 && !g.TextMatrix(1, 2).isEmpty())) {
+        g.setRows(g.Rows() + 1);
+        zeile = g.Rows() - 1;
+    }
+    setzen(0, zeile, QString::number(zeile));
+    for (int c = 0; c < zellen.size(); ++c)
+        setzen(c + 1, zeile, zellen[c]);
+}
+
+} // namespace
+
 void frmDialog::gridZeileAnhängen(const QString& tag, const QStringList& zellen)
 {
     Grid* g = grid(tag);
     if (!g)
         return;
-    int zeile = 1;
-    if (g->Rows() > 2 || !g->TextMatrix(1, 1).isEmpty()
-        || (g->Rows() == 2 && g->Cols() > 2 && !g->TextMatrix(1, 2).isEmpty())) {
-        g->setRows(g->Rows() + 1);
-        zeile = g->Rows() - 1;
-    }
-    D::GridZelleSetzen(g, 0, zeile, QString::number(zeile));
-    for (int c = 0; c < zellen.size(); ++c)
-        D::GridZelleSetzen(g, c + 1, zeile, zellen[c]);
+    zeileAnhängen(
+        *g, zellen, [g](int spalte, int zeile, const QString& text) { D::GridZelleSetzen(g, spalte, zeile, text); });
 }
 
 void frmDialog::gridLeeren(const QString& tag)
@@ -666,6 +684,21 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const bool bereit = mbFormularBereit;
     mbFormularBereit = false;
     bool ersterVertreter = true;
+    // The repeating segments' rows are written into their grids in one step, before any other
+    // segment (whose handlers may read the grids) and at the end.
+    std::map<QString, D::GridZellenPuffer> puffer;
+    auto gridZeile = [this, &puffer](const QString& tag, const QStringList& zellen) {
+        Grid* g = grid(tag);
+        if (!g)
+            return;
+        D::GridZellenPuffer& p = puffer.try_emplace(tag, g).first->second;
+        zeileAnhängen(
+            p, zellen, [&p](int spalte, int zeile, const QString& text) { p.ZelleSetzen(spalte, zeile, text); });
+    };
+    auto gridsSchreiben = [&puffer] {
+        for (auto& [tag, p] : puffer)
+            p.schreiben();
+    };
     const SafeArray leer(0, 0);
     const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
     for (qint32 i = 1; i <= a.upperBound(); ++i) {
@@ -673,13 +706,21 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         if (!e.isArray() || e.asArray().upperBound() < 1)
             continue;
         const Variant kopf = e.asArray().at(0);
+        static const QStringList gridSegmente {QStringLiteral("DIA"),
+            QStringLiteral("BEI"),
+            QStringLiteral("KRI"),
+            QStringLiteral("BEG"),
+            QStringLiteral("ANF"),
+            QStringLiteral("FHI")};
+        if (!kopf.isNull() && !kopf.isEmpty() && !gridSegmente.contains(element(e, 1)))
+            gridsSchreiben();
         if (kopf.isNull() || kopf.isEmpty()) {
             const SafeArray& g = e.asArray();
             for (qint32 k = 1; k <= g.upperBound(); ++k) {
                 const Variant& t = g.at(k);
                 const QString tag = element(t, 1);
                 if (tag == QLatin1String("OPS")) {
-                    gridZeileAnhängen(QStringLiteral("OPS"), {element(t, 2), element(t, 3)});
+                    gridZeile(QStringLiteral("OPS"), {element(t, 2), element(t, 3)});
                     Operationen.append(QList<Variant>());
                 } else if (tag == QLatin1String("OPC") && !Operationen.isEmpty()) {
                     Operationen.last().append(t);
@@ -698,19 +739,20 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             segmentFüllen(ersterVertreter ? QStringLiteral("txtVTR") : QStringLiteral("txtVTR2"), e);
             ersterVertreter = false;
         } else if (tag == QLatin1String("DIA")) {
-            gridZeileAnhängen(tag, {element(e, 2), element(e, 3), element(e, 4), element(e, 5)});
+            gridZeile(tag, {element(e, 2), element(e, 3), element(e, 4), element(e, 5)});
         } else if (tag == QLatin1String("BEI")) {
-            gridZeileAnhängen(tag, {element(e, 2), element(e, 3)});
+            gridZeile(tag, {element(e, 2), element(e, 3)});
         } else if (tag == QLatin1String("KRI") || tag == QLatin1String("BEG") || tag == QLatin1String("ANF")) {
-            gridZeileAnhängen(tag, {element(e, 2)});
+            gridZeile(tag, {element(e, 2)});
         } else if (tag == QLatin1String("FHI")) {
             const QStringList eintrag {element(e, 2), element(e, 3), element(e, 4)};
-            gridZeileAnhängen(tag, eintrag);
+            gridZeile(tag, eintrag);
             Fehlereinträge.append(eintrag);
         } else if (tag == QLatin1String("DOK")) {
             anhang::AnhängeFüllen(m_anhänge, e, this);
         }
     }
+    gridsSchreiben();
     mbFormularBereit = bereit;
     const QList<QWidget*> arh = boxen(QStringLiteral("txtARH"));
     for (int i = 6; i < arh.size(); ++i)

@@ -133,13 +133,18 @@ protected:
     /// The user's check of every demo message of the variants (SQL LIKE on the variant's name)
     /// that he may open and change: opened, "Ändern", saved with the check and its result kept.
     /// Answers one line per message whose check did not pass or whose stored segments changed,
-    /// and adds the messages checked to `geprüft`.
-    QStringList demoNachrichtenPrüfen(const char* kennung, const QString& benutzer, int& geprüft)
+    /// and adds the messages checked to `geprüft`. With `ersteJeArt` only the first message of
+    /// each variant, status, side and client is checked, for variants with many demo messages.
+    QStringList demoNachrichtenPrüfen(
+        const char* kennung, const QString& benutzer, int& geprüft, bool ersteJeArt = false)
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ORDER BY "
-                           "\"Nummer\""),
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(ersteJeArt
+                ? QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                                 "GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", \"Herkunft\", \"Mandant\" "
+                                 "ORDER BY 1")
+                : QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                                 "ORDER BY \"Nummer\""),
             {QString::fromUtf8(kennung)});
         std::vector<qint32> nummern;
         while (q.next())
@@ -203,13 +208,14 @@ protected:
     }
     /// Every demo message of the variants (SQL LIKE) the clerk may change, also those of the
     /// dispatch lists, passes the form's check and is saved as it was stored; so do those the
-    /// administrator changes (at the clinic's installation the clerk sees none of them).
-    void demoNachrichtenBestehenDiePrüfung(const char* kennung)
+    /// administrator changes (at the clinic's installation the clerk sees none of them). With
+    /// `ersteJeArt` the first of each variant, status, side and client.
+    void demoNachrichtenBestehenDiePrüfung(const char* kennung, bool ersteJeArt = false)
     {
         int geprüft = 0;
         QStringList befund;
         for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
-            befund << this->demoNachrichtenPrüfen(kennung, QString::fromUtf8(benutzer), geprüft);
+            befund << this->demoNachrichtenPrüfen(kennung, QString::fromUtf8(benutzer), geprüft, ersteJeArt);
         // A demo with such messages has some the users change.
         if (platform::server::Server::instanz()
                 .db()

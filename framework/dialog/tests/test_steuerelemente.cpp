@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attrappe.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/grid_zellen_puffer.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/safe_array.h"
@@ -255,6 +256,67 @@ TEST(Grid, ZeilenWieEinzelneZellen)
     D::GridZeilenSetzen(&zusammen, 3, zeilen);
     EXPECT_EQ(zusammen.Rows(), 4);
     EXPECT_EQ(zusammen.TextMatrix(3, 1), QStringLiteral("kurz"));
+}
+
+TEST(Grid, PufferWieEinzelneZellen)
+{
+    // Cells kept and written at once end as the same writes cell by cell: rows, texts, widths,
+    // the current cell and the selection model's current index; meanwhile the kept rows and
+    // texts are read as the grid would answer. Each case is a list of writes (column, row, text;
+    // a row of -1 adds a row after the last one first).
+    struct Schreiben
+    {
+        int spalte;
+        int zeile;
+        QString text;
+    };
+    const QString lang(1800, QLatin1Char('w'));
+    const QList<QList<Schreiben>> fälle {
+        {{0, -1, "1"}, {1, 1, "kurz"}, {2, 1, lang}, {0, -1, "2"}, {1, 2, "ein längerer Text"}, {2, 2, "x"}},
+        // ending in the fixed column, and a column the grid has not
+        {{0, -1, "1"}, {2, 1, "b"}, {0, -1, "2"}, {5, 2, "nirgends"}},
+        // a row the grid has not moves nothing but the column
+        {{1, 1, "a"}, {2, 9, "neben"}, {0, -1, "2"}, {0, 2, "nur die Nummer"}},
+        // the title row and the fixed column only
+        {{0, 0, "Titel"}, {0, 1, "1"}},
+        {},
+    };
+    for (qsizetype f = 0; f < fälle.size(); ++f) {
+        platform::ui::Grid einzeln;
+        platform::ui::Grid gepuffert;
+        for (platform::ui::Grid* g : {&einzeln, &gepuffert})
+            D::GridInitialisieren(g, {QString(), QStringLiteral("A"), QStringLiteral("B")}, 1);
+        D::GridZellenPuffer puffer(&gepuffert);
+        for (const Schreiben& w : fälle[f]) {
+            int zeile = w.zeile;
+            if (zeile < 0) {
+                einzeln.setRows(einzeln.Rows() + 1);
+                puffer.setRows(puffer.Rows() + 1);
+                zeile = einzeln.Rows() - 1;
+            }
+            D::GridZelleSetzen(&einzeln, w.spalte, zeile, w.text);
+            puffer.ZelleSetzen(w.spalte, zeile, w.text);
+            ASSERT_EQ(puffer.Rows(), einzeln.Rows()) << f;
+            for (int z = 0; z < einzeln.Rows(); ++z)
+                for (int s = 0; s < einzeln.Cols(); ++s)
+                    ASSERT_EQ(puffer.TextMatrix(z, s), einzeln.TextMatrix(z, s)) << f << z << s;
+        }
+        puffer.schreiben();
+        ASSERT_EQ(gepuffert.Rows(), einzeln.Rows()) << f;
+        for (int s = 0; s < einzeln.Cols(); ++s) {
+            EXPECT_EQ(gepuffert.ColWidth(s), einzeln.ColWidth(s)) << f << s;
+            for (int z = 0; z < einzeln.Rows(); ++z)
+                EXPECT_EQ(gepuffert.TextMatrix(z, s), einzeln.TextMatrix(z, s)) << f << z << s;
+        }
+        EXPECT_EQ(gepuffert.Row(), einzeln.Row()) << f;
+        EXPECT_EQ(gepuffert.Col(), einzeln.Col()) << f;
+        const QModelIndex erwartet
+            = einzeln.selectionModel() ? einzeln.selectionModel()->currentIndex() : QModelIndex();
+        const QModelIndex index
+            = gepuffert.selectionModel() ? gepuffert.selectionModel()->currentIndex() : QModelIndex();
+        EXPECT_EQ(index.row(), erwartet.row()) << f;
+        EXPECT_EQ(index.column(), erwartet.column()) << f;
+    }
 }
 
 /// A window with a combo box, a button and a list, as a locked form has them.

@@ -128,6 +128,35 @@ INSTANTIATE_TEST_SUITE_P(Werte,
         DatumsText {"Montag", ""},
         DatumsText {"", ""}));
 
+TEST(DatumEingabeLesen, MonatsnamenWieDieAnderenFormen)
+{
+    // The display forms with a month's name, as the date fields show them, in German and in the
+    // C locale: each reads as its day, and the day DatumLesen reads from one (if any) is the same.
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        for (int monat = 1; monat <= 12; ++monat)
+            for (const QDate tag : {QDate(1940, monat, 1), QDate(2026, monat, 9), QDate(2026, monat, 28)})
+                for (const char* format :
+                    {"dd. MMMM yyyy", "d. MMMM yyyy", "d MMMM yyyy", "MMMM yyyy", "d. MMM yyyy"}) {
+                    const QString text = locale.toString(tag, QString::fromLatin1(format));
+                    const QDate erwartet
+                        = QString::fromLatin1(format).startsWith(u'M') ? QDate(tag.year(), monat, 1) : tag;
+                    const auto gelesen = framework::dialog::DatumEingabeLesen(Variant(text));
+                    ASSERT_TRUE(gelesen) << text.toStdString();
+                    EXPECT_EQ(gelesen->date(), erwartet) << text.toStdString();
+                    EXPECT_EQ(gelesen->time(), QTime(0, 0)) << text.toStdString();
+                    if (const auto anders = framework::dialog::DatumLesen(Variant(text))) {
+                        EXPECT_EQ(anders->date(), gelesen->date()) << text.toStdString();
+                    }
+                }
+    }
+    QLocale::setDefault(QLocale::c());
+    // A name that is no month, and a day the month has not: no date.
+    EXPECT_FALSE(framework::dialog::DatumEingabeLesen(Variant(QStringLiteral("15. Montag 2026"))));
+    EXPECT_FALSE(framework::dialog::DatumEingabeLesen(Variant(QStringLiteral("31. Februar 2026"))));
+    EXPECT_EQ(framework::dialog::DatumEingabeLesen(Variant(QStringLiteral("31.12.2020")))->date(), QDate(2020, 12, 31));
+}
+
 TEST(Werte, PfadUndAnzahl)
 {
     QString pfad;

@@ -572,6 +572,11 @@ void NachrichtenVorlage::LadeVorabLesen(const QString& routingGesetz)
     });
 }
 
+void NachrichtenVorlage::SucheVorabLesen()
+{
+    N::SucheVorabLesen();
+}
+
 void NachrichtenVorlage::ObjektDialogStarten()
 {
     if (!m_werte.nachrichtenTyp.isEmpty()) {

@@ -96,6 +96,11 @@ public:
     /// the row of that law, which the routing shown reads. Called before the program's `main`,
     /// once, by a form whose load reads them.
     static void LadeVorabLesen(const QString& routingGesetz = {});
+    /// The start's search for the message the start parameters name, asked on the start's thread
+    /// after the reads entered before (KALVORITesDialogNachricht::SucheVorabLesen), for a form
+    /// whose start searches with this template's hidden condition alone. Called before the
+    /// program's `main`, once, after StartVorabLesen.
+    static void SucheVorabLesen();
 
     const ProgrammWerte& werte() const { return m_werte; }
 

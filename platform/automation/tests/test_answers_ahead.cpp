@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
+#include <tuple>
 #include <utility>
 
 using namespace platform::automation;
@@ -268,65 +267,55 @@ TEST_F(AntwortenVorab, EinAnderesObjektBekommtDieAntwortNicht)
     EXPECT_EQ(answersahead::kept(), 1);
 }
 
-/// A sequence of three harmless reads asked ahead, then the caller's calls: which are answered
-/// ahead, and how many reach the object.
-struct FolgeFall
+} // namespace
+
+struct Folge
 {
     const char* name;
-    std::vector<int> aufrufe; ///< the caller's calls, by the argument of "Lesen"
-    int beantwortet;
-    int amObjekt; ///< calls the object served in all, the three asked ahead included
+    /// Calls before the second one: a member with its argument (-1: none), a property get when
+    /// `lesen`; "Oeffnen" with 1 is the first call asked ahead.
+    std::vector<std::tuple<const char*, int, bool>> vorher;
+    bool zweiteVorab; ///< the second call is answered from what was asked ahead
 };
 
-class FolgeVorab : public AntwortenVorab, public ::testing::WithParamInterface<FolgeFall>
+class FolgeFrage : public AntwortenVorab, public ::testing::WithParamInterface<Folge>
 {
 };
 
-TEST_P(FolgeVorab, AntwortetNurInIhrerReihenfolge)
+TEST_P(FolgeFrage, DieZweiteAntwortGiltNurGleichNachDerErsten)
 {
-    const quint64 folge = answersahead::folgeBeginnen(ref());
-    for (int i : {1, 2, 3})
-        answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(i)}, InvokeKind::Method, nullptr, folge);
-    for (int i : GetParam().aufrufe)
-        callMethod(ref(), QStringLiteral("Harmlos"), {Variant(i)});
-    EXPECT_EQ(answersahead::answered(), GetParam().beantwortet);
-    EXPECT_EQ(objekt->aufrufe, GetParam().amObjekt);
+    const Folge& fall = GetParam();
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    ASSERT_EQ(objekt->aufrufe, 2);
+    ASSERT_EQ(answersahead::kept(), 2);
+    for (const auto& [member, wert, lesen] : fall.vorher) {
+        Args a = wert >= 0 ? Args {Variant(wert)} : Args {};
+        invoke(ref(), QString::fromLatin1(member), lesen ? InvokeKind::PropertyGet : InvokeKind::Method, a);
+    }
+    const int vorher = objekt->aufrufe;
+    callMethod(ref(), QStringLiteral("Liste"), {});
+    EXPECT_EQ(objekt->aufrufe, fall.zweiteVorab ? vorher : vorher + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folgen,
-    FolgeVorab,
-    ::testing::Values(FolgeFall {"AlleInReihe", {1, 2, 3}, 3, 3},
-        FolgeFall {"AnfangGenuegt", {1, 2}, 2, 3},
-        // a later link first: not answered, and the sequence is broken
-        FolgeFall {"SpaeteresZuerst", {2, 1, 3}, 0, 6},
-        // another call on the object in between ends the sequence
-        FolgeFall {"AndererAufrufDazwischen", {1, 9, 2, 3}, 1, 6}),
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    FolgeFrage,
+    ::testing::Values(Folge {"GleichNachDerErsten", {{"Oeffnen", 1, false}}, true},
+        Folge {"EinLesenDazwischen", {{"Oeffnen", 1, false}, {"Wert", -1, true}}, true},
+        Folge {"OhneDieErste", {}, false},
+        Folge {"NachEinerAnderenErsten", {{"Oeffnen", 2, false}}, false},
+        Folge {"DieErsteUndDannEineAndere", {{"Oeffnen", 1, false}, {"Oeffnen", 2, false}}, false},
+        Folge {"EinHarmloserAufrufDazwischen", {{"Oeffnen", 1, false}, {"Harmlos", -1, false}}, false},
+        Folge {"EinSchreibenDazwischen", {{"Oeffnen", 1, false}, {"Schreiben", 1, false}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AntwortenVorab, NachDemBruchWirdKeinGliedMehrGefragt)
+TEST_F(AntwortenVorab, NachEinemAufrufDesObjektsWirdKeineFolgeMehrGefragt)
 {
-    const quint64 folge = answersahead::folgeBeginnen(ref());
-    answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(1)}, InvokeKind::Method, nullptr, folge);
-    callMethod(ref(), QStringLiteral("Harmlos"), {Variant(7)});
-    answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(2)}, InvokeKind::Method, nullptr, folge);
-    EXPECT_EQ(objekt->aufrufe, 2);
-    EXPECT_EQ(answersahead::kept(), 0);
-}
-
-TEST_F(AntwortenVorab, EinAufrufWartetAufDasGliedImGang)
-{
-    const quint64 folge = answersahead::folgeBeginnen(ref());
-    std::thread fragen;
-    // While the link is being asked, the caller calls the same: it gets the link's answer.
-    objekt->beimAufruf = [&] {
-        objekt->beimAufruf = nullptr;
-        fragen = std::thread([this] { callMethod(ref(), QStringLiteral("Harmlos"), {Variant(1)}); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    };
-    answersahead::ask(ref(), QStringLiteral("Harmlos"), {Variant(1)}, InvokeKind::Method, nullptr, folge);
-    fragen.join();
+    callMethod(ref(), QStringLiteral("Harmlos"), {});
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
     EXPECT_EQ(objekt->aufrufe, 1);
-    EXPECT_EQ(answersahead::answered(), 1);
+    EXPECT_EQ(answersahead::kept(), 0);
+    // Another object's call does not count, a call of this one's does.
+    const auto anderes = std::make_shared<Zähler>();
+    answersahead::askThen(anderes, QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    EXPECT_EQ(answersahead::kept(), 2);
 }
-
-} // namespace

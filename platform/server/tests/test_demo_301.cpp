@@ -37,7 +37,7 @@ TEST_P(Demo301, NachrichtenDerNeuenVariantenLesenSichGanz)
         int segmente;
         const char* letzterSchlüssel;
     };
-    for (const Fall& f : {Fall {"RECH16", 10, "STA15"},
+    for (const Fall& f : {Fall {"RECH16", 10, "ENT03"},
              Fall {"RECH02", 6, "ENT"},
              Fall {"PREC16", 8, "9BNK12"},
              Fall {"ZAHL16", 8, "ENT03"},

@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -318,5 +319,23 @@ TEST_F(Kasseninfo, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.beantwortet, 14);
     EXPECT_EQ(mit.übrig, 0);
 }
+
+/// The form on each kind of demo installation.
+class KasseninfoDemo : public quarzeltest::QuarzelDemoTest<kasseninfo::frmDialog, Ui::frmDialog>
+{
+protected:
+    void SetUp() override
+    {
+        QuarzelDemoTest::SetUp();
+        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
+    }
+};
+
+TEST_P(KasseninfoDemo, JedeInformationDerKasseInDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("KAIN%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, KasseninfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace kasseninfotest

@@ -407,6 +407,12 @@ TEST_P(RechnungDemo, JedePrivateRechnungDerDemoBestehtDiePrüfungDesSachbearbeit
     demoNachrichtenBestehenDiePrüfung("PREC%");
 }
 
+// The statutory invoices of every version, the first of each variant, status, side and client.
+TEST_P(RechnungDemo, JedeRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("RECH%", true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

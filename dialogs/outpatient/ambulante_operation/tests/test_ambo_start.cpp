@@ -163,8 +163,9 @@ TEST_F(AmboStart, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row and its version's, the message, the key directories, the
     // insurer's IK and name (with its object) and the hospital's name, the partners the user may
-    // see, the previous systems (object and read each) and the routing law's row.
-    EXPECT_EQ(mit.beantwortet, 19);
+    // see, the previous systems (object and read each), the routing law's row, and the search's
+    // opening and list.
+    EXPECT_EQ(mit.beantwortet, 21);
     EXPECT_EQ(mit.übrig, 0);
 }
 

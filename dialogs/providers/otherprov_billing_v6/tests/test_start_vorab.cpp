@@ -71,9 +71,9 @@ TEST_P(AbrechnungVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // of the form's message type, the message's read, the partners the user may see, the
     // previous systems and the law's row of the routing; after the read, the row of its type
     // variant, the biller's provider row, the provider's name and the names of three
-    // institution codes, and the start's search (its record set opened, listed and closed, the
-    // hit opened): each handed to its call, nothing left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 26 : 0);
+    // institution codes, and the start's search (its record set opened and listed): each handed
+    // to its call, nothing left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 24 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -118,9 +118,9 @@ TEST_P(DatenformularVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     } else if (routingOhneVorab.contains(schlüssel)) {
         EXPECT_EQ(routing, routingOhneVorab.value(schlüssel));
     }
-    // The form's own 26, the record form's key directories, and the routing: the hospital names
+    // The form's own 24, the record form's key directories, and the routing: the hospital names
     // of both IKs and both routings.
-    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 31 : 0);
+    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 29 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace rehatest
@@ -317,8 +318,9 @@ protected:
     }
     /// The messages of the variants whose names begin with `kennung` ("AAB_"), the first of each
     /// variant, status, side and client, opened by each user, changed, saved with the check and its
-    /// result kept: none is found faulty, none stored otherwise than it was. `gezeigt` names the
-    /// variant made to show the fault its check finds.
+    /// result kept: none is found faulty, none stored otherwise than it was. A sent one, which the
+    /// user only views, shows what it holds: the form reads it back whole, its required fields filled. `gezeigt` names
+    /// the variant made to show the fault its check finds.
     void demoNachrichtenBestehenDiePrüfung(const char* kennung, const QString& gezeigt = {})
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
@@ -332,23 +334,54 @@ protected:
         while (q.next())
             nummern.push_back(q.value(0).toInt());
         int geprüft = 0;
+        int angesehen = 0;
         QStringList befund;
+        // The first segment in which `nachher` differs from `vorher`, as the finding's text.
+        const auto abweichung = [](const QStringList& vorher, const QStringList& nachher, const QString& wie) {
+            for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+                if (vorher.value(i) != nachher.value(i))
+                    return wie + nachher.value(i) + QStringLiteral(" statt ") + vorher.value(i);
+            return QString();
+        };
+        // A sent message the clerk viewed already the administrator sees no otherwise.
+        QSet<qint32> gesehen;
         for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
             for (const qint32 nr : nummern) {
+                if (gesehen.contains(nr))
+                    continue;
                 this->meldungen.clear();
                 this->öffnen(nr, QString::fromUtf8(benutzer));
                 if (!this->form)
                     continue;
-                // Sent messages the user only looks at; another client's are not there for him.
-                if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty()
-                    || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                // Another client's messages are not there for the user.
+                if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty()) {
                     platform::ui::Unload(this->form);
                     continue;
                 }
-                const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
-                    + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QLatin1Char(' ')
-                    + QString::fromUtf8(benutzer) + QStringLiteral(": ");
+                // Named by the stored variant: the form reads an old version as the first it knows.
+                const QString zeile = QString::number(nr) + QLatin1Char(' ')
+                    + platform::automation::toText(this->gelesen(nr, "NachrichtenKennung")) + QStringLiteral(" Status ")
+                    + N::Kopf.NachrichtStatus + QLatin1Char(' ') + QString::fromUtf8(benutzer) + QStringLiteral(": ");
                 const QStringList vorher = flach(this->gelesen(nr, "Segmente"));
+                // A sent message the user only looks at shows every value it holds: the form reads
+                // back the stored segments, and no field the form requires is empty.
+                if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                    ++angesehen;
+                    gesehen.insert(nr);
+                    const QString gezeigt
+                        = abweichung(vorher, flach(this->form->FormfelderAuslesen()), QStringLiteral("gezeigt "));
+                    if (!gezeigt.isEmpty())
+                        befund << zeile + gezeigt;
+                    if (!this->form->PflichtfelderPrüfen())
+                        befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
+                    // For scripts/dialog-bilder: every tab of the first sent messages as the clerk sees them.
+                    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER") && QByteArray(benutzer) == "SACHBEARBEITER"
+                        && angesehen <= 3)
+                        this->reiterBilder(QStringLiteral("gesendet_") + QString::number(nr));
+                    this->meldungen.clear();
+                    platform::ui::Unload(this->form);
+                    continue;
+                }
                 framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
                 this->meldungen.clear();
                 this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
@@ -360,18 +393,14 @@ protected:
                 if (this->meldungen.isEmpty()
                     || !this->meldungen.constFirst().startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
                     befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
-                else {
-                    const QStringList nachher = flach(this->gelesen(nr, "Segmente"));
-                    for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
-                        if (vorher.value(i) != nachher.value(i)) {
-                            befund << zeile + QStringLiteral("gespeichert ") + nachher.value(i)
-                                    + QStringLiteral(" statt ") + vorher.value(i);
-                            break;
-                        }
-                }
+                else if (const QString gespeichert
+                         = abweichung(vorher, flach(this->gelesen(nr, "Segmente")), QStringLiteral("gespeichert "));
+                         !gespeichert.isEmpty())
+                    befund << zeile + gespeichert;
                 platform::ui::Unload(this->form);
             }
-        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << " gespeicherten und " << angesehen
+                                      << " angesehenen:\n"
                                       << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }
 };
