@@ -6,6 +6,7 @@
 
 #include "dialogs/hospital/anzeige301/anzeige_form.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/steuerelemente.h"
@@ -214,14 +215,6 @@ protected:
 
 /// The notice form on each kind of demo installation, each demo message of the variants checked
 /// as the clerk checks it.
-template <class Form, class U> class AnzeigeDemoTest : public quarzeltest::QuarzelDemoTest<Form, U>
-{
-protected:
-    void SetUp() override
-    {
-        quarzeltest::QuarzelDemoTest<Form, U>::SetUp();
-        S301::ZustandZurücksetzen();
-    }
-};
+template <class Form, class U> using AnzeigeDemoTest = section301test::Demo301Test<Form, U>;
 
 } // namespace anzeigetest

@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/fehlersatz/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/server_objekt.h"
@@ -369,14 +370,8 @@ TEST_F(Fehler, Bildschirmfotos)
 }
 
 /// The form on each kind of demo installation.
-class FehlerDemo : public quarzeltest::QuarzelDemoTest<fehlersatz::frmDialog, Ui::frmDialog>
+class FehlerDemo : public section301test::Demo301Test<fehlersatz::frmDialog, Ui::frmDialog>
 {
-protected:
-    void SetUp() override
-    {
-        QuarzelDemoTest::SetUp();
-        S301::ZustandZurücksetzen();
-    }
 };
 
 TEST_P(FehlerDemo, JedePrivateFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)

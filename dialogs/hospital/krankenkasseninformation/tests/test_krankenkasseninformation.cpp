@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
@@ -321,14 +322,8 @@ TEST_F(Kasseninfo, StartMitVorabFragenZeigtDasselbe)
 }
 
 /// The form on each kind of demo installation.
-class KasseninfoDemo : public quarzeltest::QuarzelDemoTest<kasseninfo::frmDialog, Ui::frmDialog>
+class KasseninfoDemo : public section301test::Demo301Test<kasseninfo::frmDialog, Ui::frmDialog>
 {
-protected:
-    void SetUp() override
-    {
-        QuarzelDemoTest::SetUp();
-        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
-    }
 };
 
 TEST_P(KasseninfoDemo, JedeInformationDerKasseInDerDemoBestehtDiePrüfungDesSachbearbeiters)

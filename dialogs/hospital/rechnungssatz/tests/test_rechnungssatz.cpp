@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
@@ -392,14 +393,8 @@ TEST_F(Rechnung, StartMitVorabFragenZeigtDasselbe)
 }
 
 /// The form on each kind of demo installation.
-class RechnungDemo : public quarzeltest::QuarzelDemoTest<rechnung::frmDialog, Ui::frmDialog>
+class RechnungDemo : public section301test::Demo301Test<rechnung::frmDialog, Ui::frmDialog>
 {
-protected:
-    void SetUp() override
-    {
-        QuarzelDemoTest::SetUp();
-        S301::ZustandZurücksetzen();
-    }
 };
 
 TEST_P(RechnungDemo, JedePrivateRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -195,13 +195,13 @@ TEST_F(Modul295, VersichertenstatusAusDenDreiListen)
         const char* vorher;
         const char* erwartet;
     };
-    // Lists: 12 = <keine>, 10, 30, 50, 99; 34 = <keine>, 00, 45, 80; 5 = <keine>, 1, 9.
+    // Lists: 12 = <keine>, 10, 30, 50, 99; 34 = <keine>, 00, 45, 80; 5 = <keine>, 0, 1, 9.
     const Fall fälle[] = {
-        {1, 2, 2, "", "10459"},
+        {1, 2, 3, "", "10459"},
         // Four characters whose second is "0" end in "00" (the box's own rule).
         {2, 3, 0, "", "3000"},
         {2, 3, 0, "30011", "30801"},
-        {4, 2, 2, "", "99999"},
+        {4, 2, 3, "", "99999"},
         {1, 0, 1, "12345", "12345"},
     };
     auto* c12 = liste(QStringLiteral("cmbVersichertenStatus12"));
