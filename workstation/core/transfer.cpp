@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace workstation
 {
@@ -54,6 +56,35 @@ QString statusSchreiben(const QDir& ordner, const QString& wert)
         return {};
     return QStringLiteral("Die Statusdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
         + (nummer != 0 ? platform::os::systemFehlerText(nummer) : fehler);
+}
+
+/// Raises the German description of a folder that fetched files cannot go to.
+void abholOrdnerPrüfen(const QString& ordner)
+{
+    const QFileInfo info(QDir::cleanPath(ordner));
+    QString grund;
+    if (!info.exists())
+        grund = QStringLiteral(" ist nicht vorhanden.");
+    else if (!info.isDir())
+        grund = QStringLiteral(" ist kein Verzeichnis.");
+    else if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0)
+        grund = QStringLiteral(" kann nicht beschrieben werden: ") + platform::os::systemFehlerText(errno);
+    if (!grund.isEmpty())
+        throw AutomationError(-90000, QStringLiteral("Das Verzeichnis ") + ordner + grund);
+}
+
+/// Writes a fetched file whole; a failure names the cause and the server's file number, which
+/// the server counts as fetched from now on.
+void abgeholtSchreiben(const QString& pfad, const QString& text, qint32 nummer)
+{
+    int fehlernummer = 0;
+    QString fehler;
+    if (platform::os::writeFileAtomically(pfad, textToBytes(text), &fehler, &fehlernummer))
+        return;
+    throw AutomationError(-90000,
+        QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden! (")
+            + (fehlernummer != 0 ? platform::os::systemFehlerText(fehlernummer) : fehler)
+            + QStringLiteral("; Datei Nr. ") + QString::number(nummer) + QStringLiteral(" auf dem Server)"));
 }
 
 /// The status file beside the file being transferred.
@@ -321,6 +352,9 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
     const QString ordner = mitTrenner(ordnerWert);
     try {
         m_ap.LogSchreiben(100, QStringLiteral("Abholen in Verzeichnis ") + ordner);
+        // Mended: the server counts a file as fetched once it has handed it out, so a folder that
+        // cannot take it is found before the first file is asked for, not after.
+        abholOrdnerPrüfen(ordner);
         const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
         if (liste.isArray())
             for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i) {
@@ -332,15 +366,18 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
                 a.markByRef(1);
                 a.markByRef(2);
                 const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
-                auto schreiben = [](const QString& pfad, const QString& text) {
-                    if (!platform::os::writeFileAtomically(pfad, textToBytes(text)))
-                        throw AutomationError(-90000,
-                            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden!"));
-                };
                 const QString auftrag = toText(a.positional[2]);
+                const QString auftragsDatei = ordner + name + QStringLiteral(".AUF");
                 if (!auftrag.isEmpty())
-                    schreiben(ordner + name + QStringLiteral(".AUF"), auftrag);
-                schreiben(ordner + name, toText(inhalt));
+                    abgeholtSchreiben(auftragsDatei, auftrag, nr);
+                try {
+                    abgeholtSchreiben(ordner + name, toText(inhalt), nr);
+                } catch (const AutomationError&) {
+                    // An order file without its file would be taken up alone.
+                    if (!auftrag.isEmpty())
+                        QFile::remove(auftragsDatei);
+                    throw;
+                }
                 m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
             }
         m_ap.LogSchreiben(200, QStringLiteral("Keine weiteren Dateien"));

@@ -4,6 +4,7 @@
 #include "workstation/core/tests/fake_server_session.h"
 #include "workstation/core/transfer.h"
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -250,6 +251,58 @@ TEST_F(Lauf, AbholenOhneDateien)
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Keine weiteren Dateien"));
+}
+
+// The server counts a file as fetched once it handed it out: a folder that cannot take it is
+// found before any file is asked for, and the run ends with an error.
+TEST_F(Lauf, AbholenInEinenUnbrauchbarenOrdnerHoltNichtsAb)
+{
+    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5)})));
+    server->antwort(QStringLiteral("DateiAbholen"), Variant(QStringLiteral("UNB+UNOC:3'")));
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    datei("keinOrdner", "x");
+    const std::pair<QString, QString> fälle[] = {
+        {dir.filePath(QStringLiteral("fehlt")), QStringLiteral(" ist nicht vorhanden.")},
+        {dir.filePath(QStringLiteral("keinOrdner")), QStringLiteral(" ist kein Verzeichnis.")},
+    };
+    for (const auto& [ordner, grund] : fälle) {
+        EXPECT_EQ(laufen(QStringLiteral("-fetch=") + ordner + QStringLiteral(" -log=") + log), 1);
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Fehler in der Verarbeitung: Das Verzeichnis ") + ordner + QLatin1Char('/') + grund))
+            << text.toStdString();
+    }
+    EXPECT_EQ(server->anzahl(QStringLiteral("DateiAbholen")), 0);
+}
+
+// A fetched file that cannot be written ends the run with the cause and the server's number,
+// and takes its order file with it.
+TEST_F(Lauf, NichtSchreibbareAbgeholteDateiEndetMitEins)
+{
+    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5)})));
+    server->antwort(QStringLiteral("DateiAbholen"), [](Args& a) {
+        a.positional[2] = Variant(QStringLiteral("Auftrag"));
+        return Variant(QStringLiteral("UNB+UNOC:3'"));
+    });
+    QDir abholen(dir.filePath(QStringLiteral("abholen")));
+    ASSERT_TRUE(abholen.mkpath(QStringLiteral(".")));
+    const QString name = QStringLiteral("KTS-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+        + QStringLiteral("-000005");
+    // A folder where the file belongs.
+    ASSERT_TRUE(abholen.mkdir(name));
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    EXPECT_EQ(laufen(QStringLiteral("-fetch=") + abholen.path() + QStringLiteral(" -log=") + log), 1);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei ") + abholen.filePath(name)
+        + QStringLiteral(" kann nicht geschrieben werden! (")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("; Datei Nr. 5 auf dem Server)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(" gespeichert")));
+    EXPECT_FALSE(QFileInfo::exists(abholen.filePath(name + QStringLiteral(".AUF"))));
 }
 
 TEST(TransferModus, DerErsteVorhandeneSchalterZählt)
