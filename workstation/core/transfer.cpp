@@ -309,11 +309,25 @@ bool Transferlauf::TransferDatei(
         }
         if (!sicherung.isEmpty()) {
             const QString ziel = sicherung + QFileInfo(pfad).fileName();
-            QFile::remove(ziel);
-            if (!QFile::copy(pfad, ziel))
-                throw AutomationError(
-                    -90000, QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen!"));
-            QFile::remove(pfad);
+            // Mended: an earlier backup is replaced only by a whole copy (it was removed first).
+            QFile quelle(pfad);
+            int nummer = 0;
+            QString fehler;
+            if (!quelle.open(QIODevice::ReadOnly))
+                fehler = platform::os::systemFehlerTextDeutsch(quelle.errorString());
+            else if (!platform::os::writeFileAtomically(ziel, quelle.readAll(), &fehler, &nummer) && nummer != 0)
+                fehler = platform::os::systemFehlerText(nummer);
+            if (!fehler.isEmpty())
+                throw AutomationError(-90000,
+                    QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen! (") + fehler
+                        + QLatin1Char(')'));
+            quelle.close();
+            // Mended: a file left in its folder after the backup is an error; the next run would send it again.
+            if (!quelle.remove())
+                throw AutomationError(-90000,
+                    QStringLiteral("Die Datei ") + pfad
+                        + QStringLiteral(" kann nach der Sicherung nicht gelöscht werden: ")
+                        + platform::os::systemFehlerTextDeutsch(quelle.errorString()));
         }
         return fehlerZeilen > 0;
     } catch (const AutomationError& e) {
@@ -352,8 +366,7 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
     const QString ordner = mitTrenner(ordnerWert);
     try {
         m_ap.LogSchreiben(100, QStringLiteral("Abholen in Verzeichnis ") + ordner);
-        // Mended: the server counts a file as fetched once it has handed it out, so a folder that
-        // cannot take it is found before the first file is asked for, not after.
+        // Mended: checked first, as the server counts a file as fetched once it has handed it out.
         abholOrdnerPrüfen(ordner);
         const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
         if (liste.isArray())

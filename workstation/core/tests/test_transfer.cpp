@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/safe_array.h"
+#include "testsupport/kleiner_ordner.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/tests/fake_server_session.h"
 #include "workstation/core/transfer.h"
@@ -241,6 +242,33 @@ TEST_F(Lauf, OrdnerOhneDatenUndSicherung)
     EXPECT_EQ(laufen(QStringLiteral("-transferDIR=") + dir.path() + QStringLiteral(" -bereich=X -sicherung=ja")), 0);
     EXPECT_FALSE(QFileInfo::exists(pfad));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("sicher/c.dat"))));
+}
+
+// A backup folder that cannot take the copy (a full disk) ends the run with the cause; the
+// earlier backup of that name and the file itself stay as they were.
+TEST_F(Lauf, VolleSicherungLässtDieAlteSicherungStehen)
+{
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    const QString alt = klein.pfad() + QStringLiteral("/c.dat");
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alte Sicherung");
+    }
+    ASSERT_TRUE(klein.füllen());
+    antworten = {antwort(false, 0)};
+    const QString pfad = datei("c.dat", QByteArray(8192, 'u'));
+    EXPECT_EQ(
+        laufen(QStringLiteral("-transfer=") + pfad + QStringLiteral(" -bereich=X -sicherung=") + klein.pfad()), 1);
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Fehler in der Verarbeitung: Die Sicherung nach ") + alt
+        + QStringLiteral(" ist fehlgeschlagen! (Auf dem Gerät ist kein Speicherplatz mehr verfügbar)")))
+        << panel.join(QLatin1Char('\n')).toStdString();
+    QFile f(alt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alte Sicherung"));
+    EXPECT_TRUE(QFileInfo::exists(pfad));
 }
 
 TEST_F(Lauf, AbholenOhneDateien)
