@@ -170,6 +170,15 @@ QString schließen()
     return datei->commit(&nummer) ? QString() : schreibFehlerText(h.pfad, nummer);
 }
 
+/// Tells that the export did not reach its file, in the export's own box.
+void abschlussFehlerZeigen(const QString& fehlerText, const QString& pfad)
+{
+    platform::ui::MsgBox(
+        QStringLiteral("Feher: ") + fehlerText + QStringLiteral(" --C") + CRLF + platform::os::displayPath(pfad),
+        platform::ui::MsgBoxStyle::OKOnly,
+        QStringLiteral("ExportierenObjekt"));
+}
+
 Variant eigenschaft(const ObjectRef& objekt, const char* name)
 {
     return platform::automation::getProperty(objekt, QString::fromUtf8(name));
@@ -290,7 +299,10 @@ void BedingungenExportieren(const QString& klasse,
     const Variant& anzeigen,
     const Variant& zusatz)
 {
-    schließen();
+    // A file an earlier export left open is put in place first; when that fails, the user hears it.
+    const QString vorherigerPfad = exportDatei().pfad;
+    if (const QString fehlerText = schließen(); !fehlerText.isEmpty())
+        abschlussFehlerZeigen(fehlerText, vorherigerPfad);
     ExportDateiOffen = false;
     ExportOffenHalten = true;
 
@@ -349,10 +361,7 @@ void ExportAbschließen(const QString& pfad, const Variant& anzeigen)
     ExportOffenHalten = false;
     // An export that did not reach its file is a failure, and the earlier file is not shown as its result.
     if (!fehlerText.isEmpty()) {
-        platform::ui::MsgBox(
-            QStringLiteral("Feher: ") + fehlerText + QStringLiteral(" --C") + CRLF + platform::os::displayPath(pfad),
-            platform::ui::MsgBoxStyle::OKOnly,
-            QStringLiteral("ExportierenObjekt"));
+        abschlussFehlerZeigen(fehlerText, pfad);
         return;
     }
     if (fehlt(anzeigen) || platform::automation::toBoolean(anzeigen))
