@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/core/transfer.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/datei_teile.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -18,9 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 namespace workstation
 {
@@ -56,21 +55,6 @@ QString statusSchreiben(const QDir& ordner, const QString& wert)
         return {};
     return QStringLiteral("Die Statusdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
         + (nummer != 0 ? platform::os::systemFehlerText(nummer) : fehler);
-}
-
-/// Raises the German description of a folder that fetched files cannot go to.
-void abholOrdnerPrüfen(const QString& ordner)
-{
-    const QFileInfo info(QDir::cleanPath(ordner));
-    QString grund;
-    if (!info.exists())
-        grund = QStringLiteral(" ist nicht vorhanden.");
-    else if (!info.isDir())
-        grund = QStringLiteral(" ist kein Verzeichnis.");
-    else if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0)
-        grund = QStringLiteral(" kann nicht beschrieben werden: ") + platform::os::systemFehlerText(errno);
-    if (!grund.isEmpty())
-        throw AutomationError(-90000, QStringLiteral("Das Verzeichnis ") + ordner + grund);
 }
 
 /// Writes a fetched file whole; a failure names the cause and the server's file number, which
@@ -367,7 +351,8 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
     try {
         m_ap.LogSchreiben(100, QStringLiteral("Abholen in Verzeichnis ") + ordner);
         // Mended: checked first, as the server counts a file as fetched once it has handed it out.
-        abholOrdnerPrüfen(ordner);
+        if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(ordner); !fehler.isEmpty())
+            throw AutomationError(-90000, fehler);
         const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
         if (liste.isArray())
             for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i) {
