@@ -7,11 +7,15 @@
 #include "platform/os/system_fehler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace framework::base::DateiAusgabe
 {
@@ -73,6 +77,19 @@ bool DateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* fehle
     if (fehler)
         *fehler = schreibFehler(pfad, nummer != 0 ? platform::os::systemFehlerText(nummer) : text);
     return false;
+}
+
+QString OrdnerFehler(const QString& ordner)
+{
+    const QFileInfo info(QDir::cleanPath(ordner));
+    QString grund;
+    if (!info.exists())
+        grund = QStringLiteral(" ist nicht vorhanden.");
+    else if (!info.isDir())
+        grund = QStringLiteral(" ist kein Verzeichnis.");
+    else if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK | X_OK) != 0)
+        grund = QStringLiteral(" kann nicht beschrieben werden: ") + platform::os::systemFehlerText(errno);
+    return grund.isEmpty() ? QString() : QStringLiteral("Das Verzeichnis ") + ordner + grund;
 }
 
 bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler)

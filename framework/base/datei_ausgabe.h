@@ -30,6 +30,12 @@ TESSARO_BASE_EXPORT QString NameUnzulässigText(const QString& getippt);
 TESSARO_BASE_EXPORT bool DateiErsetzen(
     const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr, int modus = -1);
 
+/// Why files cannot be written into the folder: "Das Verzeichnis " + folder + " ist nicht
+/// vorhanden." / " ist kein Verzeichnis." / " kann nicht beschrieben werden: " + the system's
+/// cause; the empty text when they can. For a run that must not ask a server for a file it
+/// could not keep.
+TESSARO_BASE_EXPORT QString OrdnerFehler(const QString& ordner);
+
 /// Appends `inhalt` to the file (made when missing), the write, the flush and the close
 /// checked; the error text as `DateiErsetzen`'s.
 TESSARO_BASE_EXPORT bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);

@@ -10,7 +10,9 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_write.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/msg_box.h"
 
@@ -43,10 +45,30 @@ namespace
 
 const QString CRLF = QStringLiteral("\r\n");
 
-std::unique_ptr<QFile>& exportDatei()
+/// The open export file: written beside the target and put in its place when it is closed, so
+/// that a full disk or a lost folder never leaves the user's earlier file half overwritten.
+/// A file still open when the program ends is closed and put in place then.
+struct ExportDateiHalter
 {
-    static std::unique_ptr<QFile> datei;
-    return datei;
+    std::unique_ptr<platform::os::AtomicFileWriter> datei;
+    QString pfad;
+    ~ExportDateiHalter()
+    {
+        if (datei)
+            datei->commit();
+    }
+};
+
+ExportDateiHalter& exportDatei()
+{
+    static ExportDateiHalter halter;
+    return halter;
+}
+
+QString schreibFehlerText(const QString& pfad, int fehlernummer)
+{
+    return QStringLiteral("Die Exportdatei ") + platform::os::displayPath(pfad)
+        + QStringLiteral(" kann nicht geschrieben werden: ") + platform::os::systemFehlerText(fehlernummer);
 }
 
 [[noreturn]] void fehler(const QString& text)
@@ -73,10 +95,11 @@ QString standardPfad(const ObjectRef& objekt)
 /// Opens the file for output (an existing one is replaced); false when it cannot be opened.
 bool öffnen(const QString& pfad)
 {
-    auto datei = std::make_unique<QFile>(platform::os::nativePath(pfad));
-    if (!datei->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    auto datei = std::make_unique<platform::os::AtomicFileWriter>();
+    if (!datei->open(platform::os::nativePath(pfad)))
         return false;
-    exportDatei() = std::move(datei);
+    exportDatei().datei = std::move(datei);
+    exportDatei().pfad = pfad;
     return true;
 }
 
@@ -135,12 +158,25 @@ QString dateiText(const QString& pfad)
     return platform::automation::bytesToText(datei.readAll());
 }
 
-void schließen()
+/// Closes the export file and puts it in place; the error text when that failed (the earlier
+/// file then stays as it was), else the empty text.
+QString schließen()
 {
-    if (exportDatei()) {
-        exportDatei()->close();
-        exportDatei().reset();
-    }
+    ExportDateiHalter& h = exportDatei();
+    if (!h.datei)
+        return {};
+    const std::unique_ptr<platform::os::AtomicFileWriter> datei = std::move(h.datei);
+    int nummer = 0;
+    return datei->commit(&nummer) ? QString() : schreibFehlerText(h.pfad, nummer);
+}
+
+/// Tells that the export did not reach its file, in the export's own box.
+void abschlussFehlerZeigen(const QString& fehlerText, const QString& pfad)
+{
+    platform::ui::MsgBox(
+        QStringLiteral("Feher: ") + fehlerText + QStringLiteral(" --C") + CRLF + platform::os::displayPath(pfad),
+        platform::ui::MsgBoxStyle::OKOnly,
+        QStringLiteral("ExportierenObjekt"));
 }
 
 Variant eigenschaft(const ObjectRef& objekt, const char* name)
@@ -152,11 +188,12 @@ Variant eigenschaft(const ObjectRef& objekt, const char* name)
 
 void ZeileSchreiben(const QString& text)
 {
-    if (!exportDatei())
+    const ExportDateiHalter& h = exportDatei();
+    if (!h.datei)
         fehler(QStringLiteral("Die Exportdatei ist nicht geöffnet."));
-    const QByteArray bytes = platform::automation::textToBytes(text + CRLF);
-    if (exportDatei()->write(bytes) != bytes.size() || !exportDatei()->flush())
-        fehler(exportDatei()->errorString());
+    // Mended: a failed write is told in German, and the file is not put in place with a gap.
+    if (!h.datei->write(platform::automation::textToBytes(text + CRLF)))
+        fehler(schreibFehlerText(h.pfad, h.datei->failure()));
 }
 
 bool ExportOrdnerVorhanden(const QString& pfad)
@@ -262,7 +299,10 @@ void BedingungenExportieren(const QString& klasse,
     const Variant& anzeigen,
     const Variant& zusatz)
 {
-    schließen();
+    // A file an earlier export left open is put in place first; when that fails, the user hears it.
+    const QString vorherigerPfad = exportDatei().pfad;
+    if (const QString fehlerText = schließen(); !fehlerText.isEmpty())
+        abschlussFehlerZeigen(fehlerText, vorherigerPfad);
     ExportDateiOffen = false;
     ExportOffenHalten = true;
 
@@ -316,9 +356,14 @@ void BedingungenExportieren(const QString& klasse,
 
 void ExportAbschließen(const QString& pfad, const Variant& anzeigen)
 {
-    schließen();
+    const QString fehlerText = schließen();
     ExportDateiOffen = false;
     ExportOffenHalten = false;
+    // An export that did not reach its file is a failure, and the earlier file is not shown as its result.
+    if (!fehlerText.isEmpty()) {
+        abschlussFehlerZeigen(fehlerText, pfad);
+        return;
+    }
     if (fehlt(anzeigen) || platform::automation::toBoolean(anzeigen))
         platform::os::TextAnzeigen(platform::os::displayPath(pfad), dateiText(pfad));
 }

@@ -153,6 +153,109 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
     return true;
 }
 
+AtomicFileWriter::~AtomicFileWriter()
+{
+    cancel();
+}
+
+bool AtomicFileWriter::open(const QString& linuxPath, int* fehlernummer)
+{
+    cancel();
+    m_fehler = 0;
+    const QFileInfo info(linuxPath);
+    // Follow a symbolic link so that the link itself survives the rename.
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    struct stat st
+    {
+    };
+    const QByteArray targetBytes = QFile::encodeName(target);
+    if (::stat(targetBytes.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (fehlernummer)
+            *fehlernummer = EISDIR;
+        return false;
+    }
+    const QFileInfo targetInfo(target);
+    QByteArray tmpl = QFile::encodeName(
+        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        if (fehlernummer)
+            *fehlernummer = errno;
+        return false;
+    }
+    m_fd = fd;
+    m_temp = tmpl;
+    m_target = targetBytes;
+    return true;
+}
+
+bool AtomicFileWriter::write(const QByteArray& data)
+{
+    if (m_fd < 0 || m_fehler != 0)
+        return false;
+    if (!writeAll(m_fd, data)) {
+        m_fehler = errno;
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::commit(int* fehlernummer)
+{
+    if (m_fd < 0) {
+        if (fehlernummer)
+            *fehlernummer = EBADF;
+        return false;
+    }
+    int nummer = m_fehler;
+    if (nummer == 0) {
+        struct stat st
+        {
+        };
+        if (::stat(m_target.constData(), &st) == 0) {
+            ::fchmod(m_fd, st.st_mode & 07777);
+            // Only a privileged process may give the file away; others keep their own owner.
+            if (::fchown(m_fd, st.st_uid, st.st_gid) != 0)
+                (void)::fchown(m_fd, uid_t(-1), st.st_gid);
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(m_fd, 0666 & ~mask);
+        }
+        if (::fsync(m_fd) != 0)
+            nummer = errno;
+    }
+    // A file system may report a failed write only at close.
+    if (::close(m_fd) != 0 && nummer == 0)
+        nummer = errno;
+    m_fd = -1;
+    if (nummer == 0 && ::rename(m_temp.constData(), m_target.constData()) != 0)
+        nummer = errno;
+    if (nummer != 0) {
+        ::unlink(m_temp.constData());
+        m_fehler = nummer;
+        if (fehlernummer)
+            *fehlernummer = nummer;
+        return false;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+void AtomicFileWriter::cancel()
+{
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_temp.constData());
+}
+
 bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlernummer)
 {
     const QByteArray name = QFile::encodeName(linuxPath);

@@ -29,4 +29,37 @@ TESSARO_OS_EXPORT bool writeFileAtomically(
 /// system's error number in `fehlernummer`.
 TESSARO_OS_EXPORT bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlernummer = nullptr);
 
+/// A file replaced by content written piece by piece, as `writeFileAtomically` replaces it
+/// whole: the pieces go to a temporary file beside it, each write checked; `commit` flushes it
+/// to disk, gives it the old file's mode and owner and renames it over the old file. Until then,
+/// after a failed write and when the writer is cancelled or destroyed uncommitted, the old file
+/// stays as it was and the temporary file is removed.
+class TESSARO_OS_EXPORT AtomicFileWriter
+{
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    /// Starts the temporary file; false with the system's error number when it cannot be made
+    /// (a missing or read-only folder) or the path names no file.
+    bool open(const QString& linuxPath, int* fehlernummer = nullptr);
+    /// Appends `data`; false once any write failed (a full disk), after which nothing more is
+    /// written and `commit` fails.
+    bool write(const QByteArray& data);
+    /// Puts the file in place; false with the error number of the first failure.
+    bool commit(int* fehlernummer = nullptr);
+    void cancel();
+    bool isOpen() const { return m_fd >= 0; }
+    /// The error number of the first failed write; 0 while all went well.
+    int failure() const { return m_fehler; }
+
+private:
+    int m_fd = -1;
+    int m_fehler = 0;
+    QByteArray m_temp;
+    QByteArray m_target;
+};
+
 } // namespace platform::os

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/core/transfer.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/datei_teile.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -54,6 +55,20 @@ QString statusSchreiben(const QDir& ordner, const QString& wert)
         return {};
     return QStringLiteral("Die Statusdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
         + (nummer != 0 ? platform::os::systemFehlerText(nummer) : fehler);
+}
+
+/// Writes a fetched file whole; a failure names the cause and the server's file number, which
+/// the server counts as fetched from now on.
+void abgeholtSchreiben(const QString& pfad, const QString& text, qint32 nummer)
+{
+    int fehlernummer = 0;
+    QString fehler;
+    if (platform::os::writeFileAtomically(pfad, textToBytes(text), &fehler, &fehlernummer))
+        return;
+    throw AutomationError(-90000,
+        QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden! (")
+            + (fehlernummer != 0 ? platform::os::systemFehlerText(fehlernummer) : fehler)
+            + QStringLiteral("; Datei Nr. ") + QString::number(nummer) + QStringLiteral(" auf dem Server)"));
 }
 
 /// The status file beside the file being transferred.
@@ -278,11 +293,25 @@ bool Transferlauf::TransferDatei(
         }
         if (!sicherung.isEmpty()) {
             const QString ziel = sicherung + QFileInfo(pfad).fileName();
-            QFile::remove(ziel);
-            if (!QFile::copy(pfad, ziel))
-                throw AutomationError(
-                    -90000, QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen!"));
-            QFile::remove(pfad);
+            // Mended: an earlier backup is replaced only by a whole copy (it was removed first).
+            QFile quelle(pfad);
+            int nummer = 0;
+            QString fehler;
+            if (!quelle.open(QIODevice::ReadOnly))
+                fehler = platform::os::systemFehlerTextDeutsch(quelle.errorString());
+            else if (!platform::os::writeFileAtomically(ziel, quelle.readAll(), &fehler, &nummer) && nummer != 0)
+                fehler = platform::os::systemFehlerText(nummer);
+            if (!fehler.isEmpty())
+                throw AutomationError(-90000,
+                    QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen! (") + fehler
+                        + QLatin1Char(')'));
+            quelle.close();
+            // Mended: a file left in its folder after the backup is an error; the next run would send it again.
+            if (!quelle.remove())
+                throw AutomationError(-90000,
+                    QStringLiteral("Die Datei ") + pfad
+                        + QStringLiteral(" kann nach der Sicherung nicht gelöscht werden: ")
+                        + platform::os::systemFehlerTextDeutsch(quelle.errorString()));
         }
         return fehlerZeilen > 0;
     } catch (const AutomationError& e) {
@@ -321,6 +350,9 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
     const QString ordner = mitTrenner(ordnerWert);
     try {
         m_ap.LogSchreiben(100, QStringLiteral("Abholen in Verzeichnis ") + ordner);
+        // Mended: checked first, as the server counts a file as fetched once it has handed it out.
+        if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(ordner); !fehler.isEmpty())
+            throw AutomationError(-90000, fehler);
         const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
         if (liste.isArray())
             for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i) {
@@ -332,15 +364,18 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
                 a.markByRef(1);
                 a.markByRef(2);
                 const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
-                auto schreiben = [](const QString& pfad, const QString& text) {
-                    if (!platform::os::writeFileAtomically(pfad, textToBytes(text)))
-                        throw AutomationError(-90000,
-                            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden!"));
-                };
                 const QString auftrag = toText(a.positional[2]);
+                const QString auftragsDatei = ordner + name + QStringLiteral(".AUF");
                 if (!auftrag.isEmpty())
-                    schreiben(ordner + name + QStringLiteral(".AUF"), auftrag);
-                schreiben(ordner + name, toText(inhalt));
+                    abgeholtSchreiben(auftragsDatei, auftrag, nr);
+                try {
+                    abgeholtSchreiben(ordner + name, toText(inhalt), nr);
+                } catch (const AutomationError&) {
+                    // An order file without its file would be taken up alone.
+                    if (!auftrag.isEmpty())
+                        QFile::remove(auftragsDatei);
+                    throw;
+                }
                 m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
             }
         m_ap.LogSchreiben(200, QStringLiteral("Keine weiteren Dateien"));

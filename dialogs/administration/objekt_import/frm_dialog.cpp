@@ -18,6 +18,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -38,7 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTextStream>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 using platform::automation::AutomationError;
@@ -383,16 +384,33 @@ void frmDialog::ImportdateiLesen(const QString& datei)
             QStringLiteral("Warnung : Die Datei entspricht wahrscheinlich nicht dem TS Import-Format")});
         return;
     }
-    QTextStream ein(&f);
-    QStringList zeilen;
-    while (!ein.atEnd()) {
-        const QString z = ein.readLine();
-        if (zeilen.size() == 13) {
-            zeilen << QStringLiteral("...");
+    // Mended: read as the import reads (UTF-8 when valid, else the code page), a bounded piece a line.
+    constexpr qint64 längsteZeile = 4096;
+    QList<QByteArray> roh;
+    bool mehr = false;
+    while (!f.atEnd()) {
+        if (roh.size() == 13) {
+            mehr = true;
             break;
         }
-        zeilen << z;
+        QByteArray z = f.readLine(längsteZeile);
+        if (!z.endsWith('\n'))
+            while (!f.atEnd() && !f.readLine(längsteZeile).endsWith('\n')) { }
+        while (z.endsWith('\n') || z.endsWith('\r'))
+            z.chop(1);
+        roh << z;
     }
+    auto prüfung = QStringDecoder(QStringDecoder::Utf8);
+    for (const QByteArray& z : roh)
+        (void)QString(prüfung(z));
+    const bool utf8 = !prüfung.hasError();
+    QStringList zeilen;
+    for (qsizetype i = 0; i < roh.size(); ++i) {
+        const QByteArray z = i == 0 && utf8 && roh[0].startsWith("\xEF\xBB\xBF") ? roh[0].mid(3) : roh[i];
+        zeilen << (utf8 ? QString::fromUtf8(z) : platform::automation::bytesToText(z));
+    }
+    if (mehr)
+        zeilen << QStringLiteral("...");
     vorschauSetzen(zeilen);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +58,14 @@ Inhalt inhaltLesen(const QString& datei, QString& fehler)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler = f.errorString();
+        // Mended: the cause in German, not in the system's English.
+        fehler = platform::os::systemFehlerTextDeutsch(f.errorString());
         return {};
     }
     const QByteArray bytes = f.readAll();
     auto prüfung = QStringDecoder(QStringDecoder::Utf8);
-    (void)prüfung(bytes);
+    // Mended: decoded for the check (the answer decodes only when read); code-page files lost umlauts.
+    (void)QString(prüfung(bytes));
     const bool utf8 = !prüfung.hasError();
     Inhalt inhalt;
     inhalt.länge = bytes.size();

@@ -13,6 +13,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/file_write.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
@@ -213,7 +214,7 @@ void frmDialog::ImportdateiLesen(const QString& datei)
     QFile f(platform::os::nativePath(datei));
     if (!f.open(QIODevice::ReadOnly)) {
         ui->lstVorschau->AddItem(QStringLiteral("Fehler beim öffnen des Verzeichnisses hit dem Hinweis : "));
-        ui->lstVorschau->AddItem(f.errorString());
+        ui->lstVorschau->AddItem(platform::os::systemFehlerTextDeutsch(f.errorString()));
         ui->lstVorschau->AddItem(QStringLiteral("Öffnen der Datei zur Vorschau abgebrochen!"));
         return;
     }

@@ -3,6 +3,7 @@
 // the file search, the fetch lists and the fetching into folders.
 #include "ui_frm_dialog.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -20,6 +21,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
@@ -27,6 +29,7 @@
 #include "workstation/core/satz_zeilen.h"
 
 #include <QDateTime>
+#include <QFile>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -590,6 +593,12 @@ void frmDialog::DateienAbholen(bool positiv)
         endungFeld->setText(endung);
     }
     const QString endungFehler = endung.isEmpty() ? QString() : L::ServerNameFehler(QStringLiteral("x.") + endung);
+    // Mended: the server counts a file as fetched once handed out, so the folder is checked first.
+    if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(platform::os::nativePath(ordner));
+        !fehler.isEmpty() && liste->ListCount() > 0) {
+        Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n") + fehler, Knöpfe::Ausrufezeichen);
+        return;
+    }
     QStringList abgewiesen;
     for (int i = 0; i < liste->ListCount(); ++i) {
         const QString name = liste->List(i);
@@ -613,7 +622,14 @@ void frmDialog::DateienAbholen(bool positiv)
             } else {
                 if (!auftragsText.isEmpty())
                     dateiSchreiben(ordner + name + QStringLiteral(".AUF"), auftragsText);
-                dateiSchreiben(ordner + name, inhalt);
+                try {
+                    dateiSchreiben(ordner + name, inhalt);
+                } catch (const AutomationError&) {
+                    // An order file without its file would be taken up alone.
+                    if (!auftragsText.isEmpty())
+                        QFile::remove(platform::os::nativePath(ordner + name + QStringLiteral(".AUF")));
+                    throw;
+                }
             }
         } catch (const AutomationError& f) {
             abgewiesen << f.description();

@@ -10,6 +10,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/msg_box.h"
+#include "testsupport/kleiner_ordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,6 +279,53 @@ TEST_F(Export, FehlerZeilenUndMeldungDateiBleibtOffen)
     EXPECT_EQ(zeilen(pfad),
         (QStringList {"(Suchanforderung=WHERE Nummer = 5)", "(ExportFehler=kein Datensatz --A.1)", "a=1"}));
     EXPECT_FALSE(ExportDateiOffen);
+}
+
+// An export that cannot reach its file (a full disk, a read-only file system) says so in German
+// and leaves the earlier file of that name whole, with no temporary file beside it.
+TEST_F(Export, VollerOderNurLesbarerOrdnerLässtDieAlteDateiStehen)
+{
+    for (const bool nurLesen : {false, true}) {
+        SCOPED_TRACE(nurLesen ? "nur lesbar" : "voll");
+        testsupport::KleinerOrdner klein;
+        if (!klein.bereit())
+            GTEST_SKIP() << klein.grund().toStdString();
+        const QString linux = klein.pfad() + QStringLiteral("/alt.exp");
+        {
+            QFile alt(linux);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alter Inhalt\r\n");
+        }
+        ASSERT_TRUE(nurLesen ? klein.nurLesen() : klein.füllen());
+        m_meldungen.clear();
+        m_gezeigt.clear();
+        QString pfad = QStringLiteral("X:") + QString(linux).replace('/', '\\');
+        ExportierenObjekt(datenObjekt("Nachricht", {{Variant("Nummer=1"), Variant(QString(5000, 'x'))}}), pfad);
+        ExportAbschließen(pfad);
+        EXPECT_EQ(pfad, QStringLiteral("X:") + QString(linux).replace('/', '\\'));
+        ASSERT_FALSE(m_meldungen.isEmpty());
+        const QString erwartet = nurLesen
+            ? QStringLiteral("ExportierenObjekt|Feher: Die Datei kann nicht geöffnet werden: ") + linux
+                + QStringLiteral(" --B.5.1\r\n") + linux
+            : QStringLiteral("ExportierenObjekt|Feher: Die Exportdatei ") + linux
+                + QStringLiteral(" kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr "
+                                 "verfügbar --C\r\n")
+                + linux;
+        EXPECT_EQ(m_meldungen.first(), erwartet);
+        for (const QString& m : m_meldungen)
+            EXPECT_TRUE(m.startsWith(QStringLiteral("ExportierenObjekt|Feher: "))) << m.toStdString();
+        // An export that did not reach its file is not shown as finished.
+        if (!nurLesen) {
+            EXPECT_TRUE(m_gezeigt.isEmpty()) << m_gezeigt.join('/').toStdString();
+        }
+        QFile alt(linux);
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), QByteArray("alter Inhalt\r\n"));
+        QStringList dateien = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+        dateien.removeAll(QStringLiteral(".füllung"));
+        EXPECT_EQ(dateien, QStringList {QStringLiteral("alt.exp")});
+        EXPECT_FALSE(ExportDateiOffen);
+    }
 }
 
 TEST_F(Export, WertMitZeilenumbruchWirdNichtHalbGeschrieben)

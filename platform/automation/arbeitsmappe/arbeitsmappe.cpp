@@ -12,7 +12,11 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace platform::automation::arbeitsmappe
@@ -27,6 +31,68 @@ const QString Quelle = QStringLiteral("Excel.Application");
 {
     throw AutomationError(-90000, text, Quelle);
 }
+
+[[noreturn]] void schreibFehler(const QString& datei)
+{
+    fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+}
+
+/// The temporary file beside a workbook that the workbook is written into before it takes the
+/// workbook's name; removed unless it was put in place.
+class Zwischendatei
+{
+public:
+    explicit Zwischendatei(const QString& ziel)
+        : m_ziel(QFile::encodeName(QFileInfo(ziel).absoluteFilePath()))
+    {
+        const QFileInfo info(ziel);
+        m_name = QFile::encodeName(
+            info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+        const int fd = ::mkstemp(m_name.data());
+        if (fd < 0)
+            m_name.clear();
+        else
+            ::close(fd);
+    }
+    ~Zwischendatei()
+    {
+        if (!m_name.isEmpty())
+            ::unlink(m_name.constData());
+    }
+    Zwischendatei(const Zwischendatei&) = delete;
+    Zwischendatei& operator=(const Zwischendatei&) = delete;
+
+    bool angelegt() const { return !m_name.isEmpty(); }
+    const QByteArray& name() const { return m_name; }
+
+    /// Flushes the written workbook to disk, gives it the mode of the file it replaces (a new
+    /// one the mode the umask allows) and renames it over that file.
+    bool einsetzen()
+    {
+        const int fd = ::open(m_name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat alt
+        {
+        };
+        if (::stat(m_ziel.constData(), &alt) == 0) {
+            ::fchmod(fd, alt.st_mode & 07777);
+        } else {
+            const mode_t maske = ::umask(0);
+            ::umask(maske);
+            ::fchmod(fd, 0666 & ~maske);
+        }
+        const bool ok = ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !ok || ::rename(m_name.constData(), m_ziel.constData()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+private:
+    QByteArray m_ziel;
+    QByteArray m_name;
+};
 
 QString spalte(int c)
 {
@@ -421,8 +487,14 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
     QString datei = pfad;
     if (datei.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         datei += QLatin1Char('x');
-    const QByteArray name = QFile::encodeName(datei);
-    lxw_workbook* wb = workbook_new(name.constData());
+    // Mended: the workbook is written beside its file and takes its name only when complete, so a
+    // full disk leaves no broken workbook and an earlier one of that name whole.
+    if (QFileInfo(datei).isDir())
+        schreibFehler(datei);
+    Zwischendatei zwischen(datei);
+    if (!zwischen.angelegt())
+        fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht angelegt werden."));
+    lxw_workbook* wb = workbook_new(zwischen.name().constData());
     if (!wb)
         fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht angelegt werden."));
     QHash<QString, lxw_format*> formate;
@@ -474,10 +546,8 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
                 worksheet_write_string(ws, r, c, toText(w).toUtf8().constData(), f);
         }
     }
-    const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR)
-        fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ")
-            + QString::fromUtf8(lxw_strerror(e)));
+    if (workbook_close(wb) != LXW_NO_ERROR || !zwischen.einsetzen())
+        schreibFehler(datei);
 }
 
 void ExcelRegistrieren()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
+#include "testsupport/kleiner_ordner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -63,6 +65,72 @@ TEST(WriteFileAtomically, WritesInPlaceWhereTheFolderIsReadOnly)
     EXPECT_TRUE(writeFileAtomically(target, "neu"));
     ::chmod(QFile::encodeName(sub).constData(), 0755);
     EXPECT_EQ(content(target), QByteArray("neu"));
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral(".füllung"));
+    return files;
+}
+
+TEST(AtomicFileWriter, PiecesReplaceTheFileOnlyAtCommit)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.exp"));
+    ASSERT_TRUE(writeFileAtomically(target, "alt"));
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    {
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(target));
+        EXPECT_TRUE(w.write("ne"));
+        EXPECT_TRUE(w.write("u"));
+        EXPECT_EQ(content(target), QByteArray("alt"));
+        EXPECT_TRUE(w.commit());
+    }
+    EXPECT_EQ(content(target), QByteArray("neu"));
+    struct stat st
+    {
+    };
+    ::stat(QFile::encodeName(target).constData(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    {
+        // Cancelled, or dropped uncommitted: the file stays, the temporary file goes.
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(target));
+        w.write("verworfen");
+    }
+    EXPECT_EQ(content(target), QByteArray("neu"));
+    EXPECT_EQ(filesIn(dir.path()), QStringList {QStringLiteral("a.exp")});
+
+    AtomicFileWriter w;
+    int nummer = 0;
+    EXPECT_FALSE(w.open(dir.filePath(QStringLiteral("fehlt/a.exp")), &nummer));
+    EXPECT_EQ(nummer, ENOENT);
+    EXPECT_FALSE(w.open(dir.path(), &nummer));
+    EXPECT_FALSE(w.write("x"));
+    EXPECT_FALSE(w.commit());
+}
+
+TEST(AtomicFileWriter, FullDiskFailsTheCommitAndKeepsTheOldFile)
+{
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    const QString target = klein.pfad() + QStringLiteral("/a.exp");
+    ASSERT_TRUE(writeFileAtomically(target, "alt"));
+    ASSERT_TRUE(klein.füllen());
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.open(target));
+    EXPECT_FALSE(w.write(QByteArray(8192, 'x')));
+    EXPECT_EQ(w.failure(), ENOSPC);
+    // Nothing more is written after a gap.
+    EXPECT_FALSE(w.write("y"));
+    int nummer = 0;
+    EXPECT_FALSE(w.commit(&nummer));
+    EXPECT_EQ(nummer, ENOSPC);
+    EXPECT_EQ(content(target), QByteArray("alt"));
+    EXPECT_EQ(filesIn(klein.pfad()), QStringList {QStringLiteral("a.exp")});
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/safe_array.h"
+#include "testsupport/kleiner_ordner.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/tests/fake_server_session.h"
 #include "workstation/core/transfer.h"
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -242,6 +244,33 @@ TEST_F(Lauf, OrdnerOhneDatenUndSicherung)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("sicher/c.dat"))));
 }
 
+// A backup folder that cannot take the copy (a full disk) ends the run with the cause; the
+// earlier backup of that name and the file itself stay as they were.
+TEST_F(Lauf, VolleSicherungLässtDieAlteSicherungStehen)
+{
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    const QString alt = klein.pfad() + QStringLiteral("/c.dat");
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alte Sicherung");
+    }
+    ASSERT_TRUE(klein.füllen());
+    antworten = {antwort(false, 0)};
+    const QString pfad = datei("c.dat", QByteArray(8192, 'u'));
+    EXPECT_EQ(
+        laufen(QStringLiteral("-transfer=") + pfad + QStringLiteral(" -bereich=X -sicherung=") + klein.pfad()), 1);
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Fehler in der Verarbeitung: Die Sicherung nach ") + alt
+        + QStringLiteral(" ist fehlgeschlagen! (Auf dem Gerät ist kein Speicherplatz mehr verfügbar)")))
+        << panel.join(QLatin1Char('\n')).toStdString();
+    QFile f(alt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alte Sicherung"));
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+}
+
 TEST_F(Lauf, AbholenOhneDateien)
 {
     server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant()})));
@@ -250,6 +279,58 @@ TEST_F(Lauf, AbholenOhneDateien)
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Keine weiteren Dateien"));
+}
+
+// The server counts a file as fetched once it handed it out: a folder that cannot take it is
+// found before any file is asked for, and the run ends with an error.
+TEST_F(Lauf, AbholenInEinenUnbrauchbarenOrdnerHoltNichtsAb)
+{
+    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5)})));
+    server->antwort(QStringLiteral("DateiAbholen"), Variant(QStringLiteral("UNB+UNOC:3'")));
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    datei("keinOrdner", "x");
+    const std::pair<QString, QString> fälle[] = {
+        {dir.filePath(QStringLiteral("fehlt")), QStringLiteral(" ist nicht vorhanden.")},
+        {dir.filePath(QStringLiteral("keinOrdner")), QStringLiteral(" ist kein Verzeichnis.")},
+    };
+    for (const auto& [ordner, grund] : fälle) {
+        EXPECT_EQ(laufen(QStringLiteral("-fetch=") + ordner + QStringLiteral(" -log=") + log), 1);
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Fehler in der Verarbeitung: Das Verzeichnis ") + ordner + QLatin1Char('/') + grund))
+            << text.toStdString();
+    }
+    EXPECT_EQ(server->anzahl(QStringLiteral("DateiAbholen")), 0);
+}
+
+// A fetched file that cannot be written ends the run with the cause and the server's number,
+// and takes its order file with it.
+TEST_F(Lauf, NichtSchreibbareAbgeholteDateiEndetMitEins)
+{
+    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5)})));
+    server->antwort(QStringLiteral("DateiAbholen"), [](Args& a) {
+        a.positional[2] = Variant(QStringLiteral("Auftrag"));
+        return Variant(QStringLiteral("UNB+UNOC:3'"));
+    });
+    QDir abholen(dir.filePath(QStringLiteral("abholen")));
+    ASSERT_TRUE(abholen.mkpath(QStringLiteral(".")));
+    const QString name = QStringLiteral("KTS-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+        + QStringLiteral("-000005");
+    // A folder where the file belongs.
+    ASSERT_TRUE(abholen.mkdir(name));
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    EXPECT_EQ(laufen(QStringLiteral("-fetch=") + abholen.path() + QStringLiteral(" -log=") + log), 1);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei ") + abholen.filePath(name)
+        + QStringLiteral(" kann nicht geschrieben werden! (")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("; Datei Nr. 5 auf dem Server)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(" gespeichert")));
+    EXPECT_FALSE(QFileInfo::exists(abholen.filePath(name + QStringLiteral(".AUF"))));
 }
 
 TEST(TransferModus, DerErsteVorhandeneSchalterZählt)

@@ -277,6 +277,33 @@ TEST_F(ObjekteImportieren, VorschauUndDateifeld)
     bild(QStringLiteral("objekte_importieren"));
 }
 
+// The preview reads a file as the import does: an export in the system's code page shows its
+// umlauts, and a huge line without a break is shown in part, not read whole.
+TEST_F(ObjekteImportieren, VorschauLiestDieCodepageUndKeineRiesenzeile)
+{
+    starten();
+    const QString pfad = m_ordner.filePath(QStringLiteral("ansi.exp"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Name=J\xF6"
+                "rg\r\nStra\xDF"
+                "e=Am Markt\r\n");
+    }
+    ui->txtDateiName->setText(pfad);
+    EXPECT_EQ(form->vorschau(), (QStringList {QStringLiteral("Name=Jörg"), QStringLiteral("Straße=Am Markt")}));
+
+    ui->txtDateiName->setText(datei(QStringLiteral("utf8.exp"), QStringLiteral("\uFEFFName=Jörg\r\n")));
+    EXPECT_EQ(form->vorschau(), QStringList {QStringLiteral("Name=Jörg")});
+
+    ui->txtDateiName->setText(datei(QStringLiteral("riesig.exp"),
+        QString(3 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("\r\nzweite Zeile\r\n")));
+    const QStringList v = form->vorschau();
+    ASSERT_EQ(v.size(), 2);
+    EXPECT_LT(v[0].size(), 5000);
+    EXPECT_EQ(v[1], QStringLiteral("zweite Zeile"));
+}
+
 TEST_F(ObjekteImportieren, PlatzhalterListetNeueDateienMitRevision)
 {
     starten();

@@ -4,6 +4,7 @@
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
@@ -116,22 +117,35 @@ TEST_F(ObjektImport, RundreiseAllerDemoKlassenInEineLeereDatenbank)
         }
     }
     ASSERT_GT(klassen.size(), 5);
-    const QString pfad
-        = datei(QStringLiteral("alle.exp"), QStringLiteral("( $Rev: 0 $ )\r\n") + zeilen.join(QStringLiteral("\r\n")));
-
-    // An empty database: the demo installation with its records removed, its users kept for
-    // the login (their records are overwritten by the import).
-    starten(QStringLiteral("b"));
-    for (const platform::server::Klasse& k : platform::server::Schema::instance().klassen())
-        if (klassen.contains(k.name) && k.name != QLatin1String("Benutzer"))
-            platform::server::Server::instanz().db().ausführen(
-                QStringLiteral("DELETE FROM \"") + k.tabelle + QLatin1Char('"'));
-    auto l = lauf();
-    ASSERT_TRUE(l.Importieren(pfad));
-    EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.join(QLatin1Char('\n')).toStdString();
-    for (const QString& k : klassen)
-        EXPECT_EQ(exportieren(k), vorher[k]) << k.toStdString();
-    EXPECT_GT(l.angelegt, 0);
+    const QString text = QStringLiteral("( $Rev: 0 $ )\r\n") + zeilen.join(QStringLiteral("\r\n"));
+    ASSERT_TRUE(text.contains(QStringLiteral("ä")) || text.contains(QStringLiteral("ö")));
+    // In UTF-8, and in the code page in which the object export writes its files.
+    bool darstellbar = true;
+    const QByteArray codepage = platform::automation::textToBytes(text, &darstellbar);
+    ASSERT_TRUE(darstellbar);
+    for (const auto& [name, inhalt] :
+        {std::pair {QStringLiteral("b"), text.toUtf8()}, std::pair {QStringLiteral("c"), codepage}}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pfad = m_ordner.filePath(QStringLiteral("alle-") + name + QStringLiteral(".exp"));
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        // An empty database: the demo installation with its records removed, its users kept for
+        // the login (their records are overwritten by the import).
+        starten(name);
+        for (const platform::server::Klasse& k : platform::server::Schema::instance().klassen())
+            if (klassen.contains(k.name) && k.name != QLatin1String("Benutzer"))
+                platform::server::Server::instanz().db().ausführen(
+                    QStringLiteral("DELETE FROM \"") + k.tabelle + QLatin1Char('"'));
+        auto l = lauf();
+        ASSERT_TRUE(l.Importieren(pfad));
+        EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.join(QLatin1Char('\n')).toStdString();
+        for (const QString& k : klassen)
+            EXPECT_EQ(exportieren(k), vorher[k]) << k.toStdString();
+        EXPECT_GT(l.angelegt, 0);
+    }
 }
 
 TEST_F(ObjektImport, EinbindungenTiefeZuerstUndFeindlichePfade)

@@ -114,6 +114,25 @@ TEST_F(Abholen, EndungErsetztDieAuftragsdatei)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+// The server counts a file as fetched once it handed it out: a folder that cannot take the files
+// is told before any is fetched, and the files stay ready for fetching.
+TEST_F(Abholen, UnbrauchbarerOrdnerHoltNichtsAb)
+{
+    starten();
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    ASSERT_EQ(ui->lstPositiveDateien->ListCount(), 5);
+    const QString fehlt = m_ordner.filePath(QStringLiteral("fehlt"));
+    ui->txtPositiveDateien->setText(fehlt);
+    QTest::mouseClick(ui->cmdPositiveDateien, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\nDas Verzeichnis ") + fehlt
+            + QStringLiteral("/ ist nicht vorhanden."));
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    EXPECT_EQ(ui->lstPositiveDateien->ListCount(), 5);
+}
+
 TEST_F(Abholen, MehrereMandantenAbholenNichtMoeglich)
 {
     mandantSetzen("ADMIN", ">ALL");

@@ -8,8 +8,10 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "testsupport/kleiner_ordner.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -112,6 +114,65 @@ TEST(Arbeitsmappe, FehlerSindAutomationsfehler)
     const Variant mappe = rufen(lesen(excel, "Workbooks"), "Open", {Variant(QStringLiteral(TESSARO_VORLAGE))});
     EXPECT_THROW(lesen(mappe, "Sheets", {Variant(QStringLiteral("Gibtsnicht"))}), AutomationError);
     EXPECT_THROW(rufen(mappe, "SaveAs", {Variant(QStringLiteral("/gibt/es/nicht/x.xls"))}), AutomationError);
+}
+
+/// The workbook of the template saved as `ziel`; the error's description, empty when saved.
+QString speichern(const QString& ziel)
+{
+    A::ExcelRegistrieren();
+    const Variant excel(createObject(QStringLiteral("Excel.Application")));
+    const Variant mappe = rufen(lesen(excel, "Workbooks"), "Open", {Variant(QStringLiteral(TESSARO_VORLAGE))});
+    try {
+        rufen(mappe, "SaveAs", {Variant(ziel)});
+    } catch (const AutomationError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A workbook that cannot be written whole (a full disk, a folder in its place) is an error in
+// German, and leaves neither a broken workbook nor a temporary file; an earlier one stays whole.
+TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
+{
+    QTemporaryDir ordner;
+    const QString verzeichnis = ordner.filePath(QStringLiteral("ordner.xlsx"));
+    ASSERT_TRUE(QDir().mkdir(verzeichnis));
+    EXPECT_EQ(speichern(ordner.filePath(QStringLiteral("ordner.xls"))),
+        QStringLiteral("Die Datei ") + verzeichnis + QStringLiteral(" kann nicht geschrieben werden."));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // Written whole, the workbook keeps the mode of the one it replaces.
+    const QString gut = ordner.filePath(QStringLiteral("gut.xlsx"));
+    ASSERT_EQ(speichern(gut), QString());
+    QFile::setPermissions(gut, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_EQ(speichern(gut), QString());
+    const QFile::Permissions alle = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(gut) & alle, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_TRUE(xlsxtest::XlsxLesen(gut).ok);
+
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    const QString alt = klein.pfad() + QStringLiteral("/stat.xlsx");
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alte Mappe");
+    }
+    ASSERT_TRUE(klein.füllen());
+    EXPECT_EQ(speichern(klein.pfad() + QStringLiteral("/stat.xls")),
+        QStringLiteral("Die Datei ") + alt + QStringLiteral(" kann nicht geschrieben werden."));
+    EXPECT_EQ(inhalt(alt), QByteArray("alte Mappe"));
+    QStringList dateien = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+    dateien.removeAll(QStringLiteral(".füllung"));
+    EXPECT_EQ(dateien, QStringList {QStringLiteral("stat.xlsx")});
 }
 
 } // namespace
