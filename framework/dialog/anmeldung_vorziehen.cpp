@@ -132,7 +132,7 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
                  Variant(QStringLiteral("IsKomforterfassung"))})),
                 Variant(QString())});
     const Variant nachricht = objektFragen(sitzung, QStringLiteral("Nachricht"), false);
-    ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
+    const Variant werte = ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
     // The search criteria of the dialog object, which the start reads before its first search.
     Variant kriterien;
     if (nachricht.isObject() && nachricht.asObject())
@@ -151,6 +151,11 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     start.nachricht = nachricht.isObject() ? nachricht.asObject() : nullptr;
     start.startParameter = StartParameterLesen(befehlszeile);
     start.objektKriterien = kriterien;
+    // As SitzungsEigenschaft takes the answer: one value per name, the user's identity first.
+    if (werte.isArray() && werte.asArray().dimensions() == 1
+        && werte.asArray().upperBound() - werte.asArray().lowerBound() + 1 == ÜblicheStartWerte().size()
+        && ÜblicheStartWerte().constFirst() == QLatin1String("BenutzerKennung"))
+        start.benutzerKennung = werte.asArray().at(werte.asArray().lowerBound());
     // As InstallationsWerteLesen takes the answer: one value per name, in their order.
     if (installation.isArray() && installation.asArray().dimensions() == 1
         && installation.asArray().upperBound() - installation.asArray().lowerBound() + 1

@@ -43,6 +43,8 @@ struct VorabStart
     QHash<QString, platform::automation::Variant> installationsWerte;
     /// The message object's search criteria as the start asked them (Empty when not asked).
     platform::automation::Variant objektKriterien;
+    /// The session's `BenutzerKennung` as the start asked it (Empty when not asked).
+    platform::automation::Variant benutzerKennung;
 };
 /// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
 /// that only the identical call of the start gets its answer); entered before the program's

@@ -21,6 +21,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
 #include "platform/os/locale_info.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <vector>
@@ -571,6 +573,28 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
         frage(start, gelesen);
 }
 
+namespace
+{
+
+/// The number of the one hit of a search's list as the selection list takes it (its first
+/// element; 0 when the list has not exactly one row, or its number is not above 0).
+qint32 einzigerTreffer(const Variant& liste)
+{
+    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() != 1)
+        return 0;
+    const Variant& zeile = liste.asArray().at(1);
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().upperBound() < 0
+        || zeile.asArray().lowerBound() > 0)
+        return 0;
+    try {
+        return std::max<qint32>(0, platform::automation::toLong(zeile.asArray().at(0)));
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+} // namespace
+
 void SucheVorabLesen()
 {
     D::StartFrageEintragen([](const D::VorabStart& start) {
@@ -593,11 +617,27 @@ void SucheVorabLesen()
         if (bedingung.isEmpty())
             return;
         // As NachrichtenÖffnen opens the list, then the list's rows.
-        platform::automation::answersahead::askThen(start.nachricht,
+        namespace A = platform::automation::answersahead;
+        const Variant liste = A::askThen(start.nachricht,
             QStringLiteral("OpenRecordSet"),
             {Variant(bedingung), Variant::missing(), Variant(true)},
             QStringLiteral("Liste"),
             {});
+        // The maintenance user's search counts its hits between the opening and the list.
+        const Variant& benutzer = start.benutzerKennung;
+        if (!benutzer.isString() || V::GroßSchreiben(benutzer.asString()) == QLatin1String("WARTUNG"))
+            return;
+        // The search closes the list; a list of one hit chooses it, which loads its record
+        // (ObjektLaden): opened by its number, then its change stamp.
+        A::askAfter(start.nachricht, QStringLiteral("CloseRecordSet"), {});
+        const qint32 treffer = einzigerTreffer(liste);
+        if (treffer == 0)
+            return;
+        A::askAfter(start.nachricht,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(treffer))});
+        if (platform::ipc::isRemote(start.nachricht))
+            A::askAfter(start.nachricht, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet);
     });
 }
 

@@ -147,8 +147,12 @@ TESSARO_MESSAGE_EXPORT void KopfVorabLesenNeuesObjekt(const framework::dialog::k
 /// message template's hidden condition alone (the search box empty): that search's opening of
 /// the dialog object's record set and its list are asked on the start's thread after the
 /// questions entered before, the list handed only right after that opening (answersahead::
-/// askThen). A search with another condition goes to the server as before. Called before the
-/// program's `main`, once, after KopfVorabLesen.
+/// askThen); then, in the search's and the load's order, its closing and, for a list of one
+/// hit, that record opened by its number and its change stamp (answersahead::askAfter), each
+/// handed only right after the one before. Not beyond the list for the maintenance user, whose
+/// search counts its hits between. A search with another condition, or a load that goes another
+/// way, goes to the server as before. Called before the program's `main`, once, after
+/// KopfVorabLesen.
 TESSARO_MESSAGE_EXPORT void SucheVorabLesen();
 /// `NachrichtSchreiben` of the header's writable fields (every field but `Nummer`,
 /// `NachrichtenKennung`, `BearbeitungsStatus`, `HinweisText` and `AblagePfad`); the number of a

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform::automation::answersahead
@@ -40,6 +42,17 @@ struct Answer
     quint64 after = 0;
 };
 
+/// The calls of one object asked ahead one after another (askThen, askAfter), each bound to the
+/// one before.
+struct Kette
+{
+    quint64 letztes = 0; ///< the number of the last link kept (0: none yet)
+    /// A call of the object went out unanswered (or a link was not kept): no further link is asked.
+    bool gebrochen = false;
+    bool läuft = false; ///< a link is being asked, by `fragender`
+    std::thread::id fragender;
+};
+
 struct Store
 {
     std::mutex mutex;
@@ -58,6 +71,9 @@ struct Store
     /// The objects a method call went out to since begin(), and whether calls sent together did.
     QSet<const Object*> wentOut;
     bool wentOutTogether = false;
+    QHash<const Object*, Kette> ketten;
+    /// Told when a link has been asked.
+    std::condition_variable gefragt;
 };
 
 Store& store()
@@ -101,6 +117,8 @@ std::vector<Answer> dropLocked(Store& s)
 {
     ++s.generation;
     s.lastHanded.clear();
+    for (Kette& k : s.ketten)
+        k.gebrochen = true;
     return std::exchange(s.answers, {});
 }
 
@@ -111,9 +129,13 @@ void wentOutLocked(Store& s, const Object* object, std::vector<Answer>& alt)
     if (object) {
         s.lastHanded.remove(object);
         s.wentOut.insert(object);
+        if (const auto k = s.ketten.find(object); k != s.ketten.end())
+            k->gebrochen = true;
     } else {
         s.lastHanded.clear();
         s.wentOutTogether = true;
+        for (Kette& k : s.ketten)
+            k.gebrochen = true;
     }
     for (auto it = s.answers.begin(); it != s.answers.end();) {
         if ((!object || it->identity == object) && it->after != 0) {
@@ -156,6 +178,7 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
         s.ownObject.clear();
         s.wentOut.clear();
         s.wentOutTogether = false;
+        s.ketten.clear();
         for (const QString& m : ownObject)
             s.ownObject.insert(memberKey(m));
         for (const QString& m : harmless) {
@@ -230,6 +253,58 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments, Invo
     return askBound(object, member, std::move(arguments), kind, beantwortet, 0, 0);
 }
 
+namespace
+{
+
+/// A link of the object's chain, bound to the link kept last (`after`; 0 for the chain's first):
+/// asked only while the chain holds, and kept as its last link.
+Variant askLink(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, quint64 after)
+{
+    Store& s = store();
+    const Object* identity = object.get();
+    quint64 id = 0;
+    quint64 generation = 0;
+    {
+        std::lock_guard lock(s.mutex);
+        const auto k = s.ketten.find(identity);
+        if (!s.active || k == s.ketten.end() || k->gebrochen || k->läuft || k->letztes != after)
+            return {};
+        k->läuft = true;
+        k->fragender = std::this_thread::get_id();
+        id = ++s.nextId;
+        generation = s.generation;
+    }
+    bool kept = false;
+    Variant ergebnis = askBound(object, member, std::move(arguments), kind, nullptr, id, after, &kept);
+    std::vector<Answer> alt;
+    {
+        std::lock_guard lock(s.mutex);
+        const auto k = s.ketten.find(identity);
+        if (k == s.ketten.end() || !kept || k->gebrochen || s.generation != generation) {
+            // A link not kept ends the chain: a later one would follow an answer nobody gets.
+            // One kept while the chain broke (calls sent together went out meanwhile) goes.
+            if (k != s.ketten.end())
+                k->gebrochen = true;
+            if (kept)
+                for (auto it = s.answers.begin(); it != s.answers.end(); ++it)
+                    if (it->id == id) {
+                        alt.push_back(std::move(*it));
+                        s.answers.erase(it);
+                        break;
+                    }
+            kept = false;
+        } else {
+            k->letztes = id;
+        }
+        if (k != s.ketten.end())
+            k->läuft = false;
+    }
+    s.gefragt.notify_all();
+    return kept ? ergebnis : Variant();
+}
+
+} // namespace
+
 Variant askThen(const ObjectRef& object,
     const QString& first,
     Args firstArguments,
@@ -239,20 +314,44 @@ Variant askThen(const ObjectRef& object,
 {
     if (!object)
         return {};
-    quint64 id = 0;
     {
         Store& s = store();
         std::lock_guard lock(s.mutex);
         // Once the program itself has called the object, its state is the program's.
         if (!s.active || s.wentOut.contains(object.get()) || s.wentOutTogether)
             return {};
-        id = ++s.nextId;
+        const auto k = s.ketten.constFind(object.get());
+        if (k != s.ketten.constEnd() && k->läuft)
+            return {};
+        s.ketten.insert(object.get(), Kette {});
     }
-    bool kept = false;
-    askBound(object, first, std::move(firstArguments), InvokeKind::Method, nullptr, id, 0, &kept);
-    if (!kept)
+    askLink(object, first, std::move(firstArguments), InvokeKind::Method, 0);
+    quint64 erstes = 0;
+    {
+        Store& s = store();
+        std::lock_guard lock(s.mutex);
+        const auto k = s.ketten.constFind(object.get());
+        if (k == s.ketten.constEnd() || k->gebrochen || k->letztes == 0)
+            return {};
+        erstes = k->letztes;
+    }
+    return askLink(object, then, std::move(thenArguments), thenKind, erstes);
+}
+
+Variant askAfter(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind)
+{
+    if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
-    return askBound(object, then, std::move(thenArguments), thenKind, nullptr, 0, id);
+    quint64 letztes = 0;
+    {
+        Store& s = store();
+        std::lock_guard lock(s.mutex);
+        const auto k = s.ketten.constFind(object.get());
+        if (!s.active || k == s.ketten.constEnd() || k->gebrochen || k->letztes == 0)
+            return {};
+        letztes = k->letztes;
+    }
+    return askLink(object, member, std::move(arguments), kind, letztes);
 }
 
 void end()
@@ -296,7 +395,12 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     std::optional<Answer> gefunden;
     std::vector<Answer> alt;
     {
-        std::lock_guard lock(s.mutex);
+        std::unique_lock lock(s.mutex);
+        // A link of the object's chain on its way answers this call or is followed by it.
+        s.gefragt.wait(lock, [&s, object] {
+            const auto k = s.ketten.constFind(object);
+            return k == s.ketten.constEnd() || !k->läuft || k->fragender == std::this_thread::get_id();
+        });
         const QString key = memberKey(member);
         if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
             for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
@@ -313,6 +417,10 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
         }
         if (gefunden && gefunden->id != 0)
             s.lastHanded.insert(object, gefunden->id);
+        // The object's caller went another way: its chain asks nothing more. A read keeps the
+        // links kept (it changes nothing they answer).
+        if (const auto k = s.ketten.find(object); !gefunden && k != s.ketten.end())
+            k->gebrochen = true;
         if (!gefunden && kind != InvokeKind::PropertyGet) {
             wentOutLocked(s, object, alt);
             if (!isHarmless(s, key)) {

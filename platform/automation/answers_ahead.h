@@ -46,12 +46,24 @@ TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object,
 /// (as does every drop). Nothing is asked once a method call of the object (or calls sent
 /// together) went out since begin(): the object's state is then the program's. Answers the
 /// second call's result (Empty after an error, or when the first failed or was not asked).
+/// The two begin the object's chain, which askAfter continues. While a link of the chain is
+/// being asked, a call of the object from another thread waits for it, so that the object gets
+/// the links and the program's own calls in one order.
 TESSARO_AUTOMATION_EXPORT Variant askThen(const ObjectRef& object,
     const QString& first,
     Args firstArguments,
     const QString& then,
     Args thenArguments,
     InvokeKind thenKind = InvokeKind::Method);
+/// Asks a call of the object after the last link of its chain (askThen, askAfter), whose answer
+/// holds only for the state the calls before leave the object in: handed only to a call that
+/// comes right after that link was handed, as the second of askThen. Asked only while the chain
+/// holds: every link before was kept (no error), and no call of the object went out unanswered
+/// since the chain began (a method call, a property get, calls sent together, or a drop): the
+/// program went another way, and nothing more is asked for it. Answers the result (Empty when
+/// not asked or after an error).
+TESSARO_AUTOMATION_EXPORT Variant askAfter(
+    const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind = InvokeKind::Method);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// Drops every answer kept (a connection was lost: what it answered may be out of date); what is

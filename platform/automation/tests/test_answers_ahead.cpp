@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -318,4 +322,173 @@ TEST_F(AntwortenVorab, NachEinemAufrufDesObjektsWirdKeineFolgeMehrGefragt)
     const auto anderes = std::make_shared<Zähler>();
     answersahead::askThen(anderes, QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
     EXPECT_EQ(answersahead::kept(), 2);
+}
+
+namespace
+{
+
+/// A call of the program in the chain tests: a member with its argument (-1: none), a property
+/// get when `lesen`, and whether it is answered from what was asked ahead.
+struct Ruf
+{
+    const char* member;
+    int wert;
+    bool lesen;
+    bool vorab;
+};
+
+struct Kettenfall
+{
+    const char* name;
+    std::vector<Ruf> rufe;
+};
+
+class Kette : public AntwortenVorab, public ::testing::WithParamInterface<Kettenfall>
+{
+protected:
+    /// The chain of a search and its hit: opened, listed, closed, the hit opened, its stamp.
+    void kette()
+    {
+        answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+        answersahead::askAfter(ref(), QStringLiteral("Schliessen"), {});
+        answersahead::askAfter(ref(), QStringLiteral("Oeffnen"), {Variant(2)});
+        answersahead::askAfter(ref(), QStringLiteral("Stand"), {}, InvokeKind::PropertyGet);
+    }
+};
+
+Args argumente(int wert)
+{
+    return wert >= 0 ? Args {Variant(wert)} : Args {};
+}
+
+} // namespace
+
+TEST_P(Kette, JedesGliedNurInDerReiheGefragt)
+{
+    kette();
+    ASSERT_EQ(objekt->aufrufe, 5);
+    ASSERT_EQ(answersahead::kept(), 5);
+    for (const Ruf& ruf : GetParam().rufe) {
+        const int vorher = objekt->aufrufe;
+        Args a = argumente(ruf.wert);
+        invoke(ref(), QString::fromLatin1(ruf.member), ruf.lesen ? InvokeKind::PropertyGet : InvokeKind::Method, a);
+        EXPECT_EQ(objekt->aufrufe, ruf.vorab ? vorher : vorher + 1) << ruf.member << " " << ruf.wert;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    Kette,
+    ::testing::Values(Kettenfall {"InIhrerReihe",
+                          {{"Oeffnen", 1, false, true},
+                              {"Liste", -1, false, true},
+                              {"Schliessen", -1, false, true},
+                              {"Oeffnen", 2, false, true},
+                              {"Stand", -1, true, true}}},
+        // A read in between changes nothing the later links answer.
+        Kettenfall {"EinLesenDazwischen",
+            {{"Oeffnen", 1, false, true},
+                {"Liste", -1, false, true},
+                {"Wert", -1, true, false},
+                {"Schliessen", -1, false, true},
+                {"Oeffnen", 2, false, true},
+                {"Stand", -1, true, true}}},
+        // A call of the object in between that goes out ends it.
+        Kettenfall {"EinHarmloserAufrufDazwischen",
+            {{"Oeffnen", 1, false, true},
+                {"Liste", -1, false, true},
+                {"Harmlos", -1, false, false},
+                {"Schliessen", -1, false, false},
+                {"Oeffnen", 2, false, false},
+                {"Stand", -1, true, false}}},
+        Kettenfall {"EinGliedUebersprungen",
+            {{"Oeffnen", 1, false, true},
+                {"Liste", -1, false, true},
+                {"Oeffnen", 2, false, false},
+                {"Stand", -1, true, false},
+                {"Schliessen", -1, false, false}}},
+        Kettenfall {"OhneDenAnfang",
+            {{"Liste", -1, false, false}, {"Schliessen", -1, false, false}, {"Oeffnen", 2, false, false}}},
+        Kettenfall {"EinAndererTreffer",
+            {{"Oeffnen", 1, false, true},
+                {"Liste", -1, false, true},
+                {"Schliessen", -1, false, true},
+                {"Oeffnen", 3, false, false},
+                {"Stand", -1, true, false}}},
+        Kettenfall {"EinSchreibenDazwischen",
+            {{"Oeffnen", 1, false, true},
+                {"Liste", -1, false, true},
+                {"Schliessen", -1, false, true},
+                {"Schreiben", 1, false, false},
+                {"Oeffnen", 2, false, false},
+                {"Stand", -1, true, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AntwortenVorab, EineKetteFragtNichtsMehrNachDemAbweichendenAufruf)
+{
+    const auto anderes = std::make_shared<Zähler>();
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> dazwischen;
+        int gefragt; ///< calls of the object asked ahead
+    } fälle[] = {
+        {"ohne", [] {}, 4},
+        {"ein Aufruf des Objekts", [this] { callMethod(ref(), QStringLiteral("Harmlos"), {}); }, 2},
+        {"ein Lesen des Objekts", [this] { getProperty(ref(), QStringLiteral("Wert")); }, 2},
+        {"ein Aufruf eines anderen Objekts", [&anderes] { callMethod(anderes, QStringLiteral("Harmlos"), {}); }, 4},
+        {"ein Verwerfen", [] { answersahead::drop(); }, 2},
+        {"zusammen gesendete Aufrufe",
+            [] { answersahead::noteCall(QStringLiteral("Harmlos"), InvokeKind::Method); },
+            2},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        answersahead::begin({QStringLiteral("Harmlos")});
+        objekt->aufrufe = 0;
+        answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+        fall.dazwischen();
+        const int nachher = objekt->aufrufe;
+        answersahead::askAfter(ref(), QStringLiteral("Schliessen"), {});
+        answersahead::askAfter(ref(), QStringLiteral("Oeffnen"), {Variant(2)});
+        EXPECT_EQ(objekt->aufrufe - nachher + 2, fall.gefragt);
+    }
+    // A link that fails ends the chain: the next is not asked.
+    answersahead::begin({});
+    objekt->aufrufe = 0;
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Fehler"), {});
+    answersahead::askAfter(ref(), QStringLiteral("Schliessen"), {});
+    EXPECT_EQ(objekt->aufrufe, 2);
+    // Without askThen there is no chain to follow.
+    const auto drittes = std::make_shared<Zähler>();
+    answersahead::askAfter(drittes, QStringLiteral("Schliessen"), {});
+    EXPECT_EQ(drittes->aufrufe, 0);
+}
+
+TEST_F(AntwortenVorab, EinAufrufWartetAufDasGliedDasGeradeGefragtWird)
+{
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    callMethod(ref(), QStringLiteral("Oeffnen"), {Variant(1)});
+    callMethod(ref(), QStringLiteral("Liste"), {});
+    std::promise<void> gestartet;
+    std::promise<void> weiter;
+    std::shared_future<void> weiterSignal = weiter.get_future().share();
+    std::atomic<bool> erster {true};
+    objekt->beimAufruf = [&] {
+        if (erster.exchange(false)) {
+            gestartet.set_value();
+            weiterSignal.wait();
+        }
+    };
+    std::thread fragender([this] { answersahead::askAfter(ref(), QStringLiteral("Schliessen"), {}); });
+    gestartet.get_future().wait();
+    // The program's call comes while the link is on its way: it waits and takes the link's answer.
+    std::thread programm([this] { callMethod(ref(), QStringLiteral("Schliessen"), {}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(objekt->aufrufe, 3);
+    weiter.set_value();
+    fragender.join();
+    programm.join();
+    EXPECT_EQ(objekt->aufrufe, 3);
+    EXPECT_EQ(answersahead::answered(), 3);
+    EXPECT_EQ(answersahead::kept(), 0);
 }

@@ -164,8 +164,8 @@ TEST_F(AmboStart, StartMitVorabFragenZeigtDasselbe)
     // The start's own seven, the message type's row and its version's, the message, the key directories, the
     // insurer's IK and name (with its object) and the hospital's name, the partners the user may
     // see, the previous systems (object and read each), the routing law's row, and the search's
-    // opening and list.
-    EXPECT_EQ(mit.beantwortet, 21);
+    // opening, list and closing with its one hit's opening.
+    EXPECT_EQ(mit.beantwortet, 23);
     EXPECT_EQ(mit.übrig, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 
 namespace abrtest
 {
@@ -24,12 +25,12 @@ class VorabÖffnen : public Abrechnung
 protected:
     /// As öffnen(), with the questions asked ahead (on this thread: the stand-in serves here)
     /// or as the start goes.
-    void öffnenVorab(qint32 nummer, bool vorab)
+    void öffnenVorab(qint32 nummer, bool vorab, const QString& benutzer = QStringLiteral("ADMIN"))
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
         // The answer count and the structure rows live for the process: an earlier start in it
         // must not count here.
-        messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
+        messagetest::NachrichtenSitzung::registrierenWieNeu(benutzer);
         // The partners the user may see are read once per process, by the first start in it.
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         if (vorab)
@@ -71,9 +72,42 @@ TEST_P(AbrechnungVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // of the form's message type, the message's read, the partners the user may see, the
     // previous systems and the law's row of the routing; after the read, the row of its type
     // variant, the biller's provider row, the provider's name and the names of three
-    // institution codes, and the start's search (its record set opened and listed): each handed
-    // to its call, nothing left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 24 : 0);
+    // institution codes, and the start's search (its record set opened, listed and closed, its
+    // one hit's record opened): each handed to its call, nothing left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 26 : 0);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+QStringList& vorabBeantwortet()
+{
+    static QStringList aufrufe;
+    return aufrufe;
+}
+
+TEST_F(VorabÖffnen, DerWartungsbenutzerBekommtNurDieOeffnungDerSuche)
+{
+    // The maintenance user's search counts its hits between the opening and the list: the list
+    // goes to the server, its closing and the hit's record are not asked ahead, and the form
+    // shows the same message.
+    // The calls answered ahead as the call log names them.
+    vorabBeantwortet().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tessaro.ipc.calls.debug=true"));
+    const QtMessageHandler vorher
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+              if (text.endsWith(QLatin1String(" asked ahead")))
+                  vorabBeantwortet() << text;
+          });
+    const qint32 nr = nachricht(QStringLiteral("SLLA14B"));
+    ASSERT_GT(nr, 0);
+    öffnenVorab(nr, true, QStringLiteral("Wartung"));
+    qInstallMessageHandler(vorher);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(ui->txtNAD_0->Text(), QStringLiteral("Mustermann"));
+    EXPECT_TRUE(vorabBeantwortet().contains(QStringLiteral("call OpenRecordSet asked ahead")));
+    EXPECT_FALSE(vorabBeantwortet().contains(QStringLiteral("call Liste asked ahead")));
+    EXPECT_FALSE(vorabBeantwortet().contains(QStringLiteral("call CloseRecordSet asked ahead")));
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -118,9 +152,9 @@ TEST_P(DatenformularVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     } else if (routingOhneVorab.contains(schlüssel)) {
         EXPECT_EQ(routing, routingOhneVorab.value(schlüssel));
     }
-    // The form's own 24, the record form's key directories, and the routing: the hospital names
+    // The form's own 26, the record form's key directories, and the routing: the hospital names
     // of both IKs and both routings.
-    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 29 : 0);
+    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 31 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 

@@ -493,8 +493,9 @@ TEST_F(FollowUpRehab, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row, the message, the key directories, the
     // partners the user may see and the previous systems (object and read each), then the names
-    // of the header's two IKs that follow from the message, and the search's opening and list.
-    EXPECT_EQ(mit.beantwortet, 17);
+    // of the header's two IKs that follow from the message, and the search's opening, list and
+    // closing with its one hit's opening.
+    EXPECT_EQ(mit.beantwortet, 19);
     EXPECT_EQ(mit.übrig, 0);
 }
 
