@@ -7,6 +7,7 @@
 #include "dialogs/hospital/information301/tests/informations_test.h"
 #include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -319,5 +320,31 @@ TEST_F(Kant, Bildschirmfotos)
 {
     bildschirmfotos("KANT16", QStringLiteral("krankenkassenantwort_bilder"));
 }
+
+/// The form on each kind of demo installation.
+class InfoDemo : public section301test::Demo301Test<khin::frmDialog, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(InfoDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"KHIN%"}, QStringLiteral("krankenhausinformation"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+/// The form on each kind of demo installation.
+class KantDemo : public section301test::Demo301Test<Antwort, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(KantDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"KANT%"}, QStringLiteral("krankenkassenantwort"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace khintest
