@@ -321,6 +321,12 @@ TEST_F(Kant, Bildschirmfotos)
     bildschirmfotos("KANT16", QStringLiteral("krankenkassenantwort_bilder"));
 }
 
+/// The date pairs of the site and information entries: display box and stored box.
+const QList<std::pair<QString, QString>> datumspaareOhneAnzeigeNamen {
+    {QStringLiteral("txtSTA_3"), QStringLiteral("txtSTA_1")},
+    {QStringLiteral("txtIFA_3"), QStringLiteral("txtIFA_0")},
+    {QStringLiteral("txtIFA_4"), QStringLiteral("txtIFA_2")}};
+
 /// The form on each kind of demo installation.
 class InfoDemo : public section301test::Demo301Test<khin::frmDialog, Ui::frmDialog>
 {
@@ -329,7 +335,7 @@ class InfoDemo : public section301test::Demo301Test<khin::frmDialog, Ui::frmDial
 // The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(InfoDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"KHIN%"}, QStringLiteral("krankenhausinformation"));
+    längsteInhalteUngeschnitten({"KHIN%"}, QStringLiteral("krankenhausinformation"), datumspaareOhneAnzeigeNamen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
@@ -342,7 +348,7 @@ class KantDemo : public section301test::Demo301Test<Antwort, Ui::frmDialog>
 // The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(KantDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"KANT%"}, QStringLiteral("krankenkassenantwort"));
+    längsteInhalteUngeschnitten({"KANT%"}, QStringLiteral("krankenkassenantwort"), datumspaareOhneAnzeigeNamen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -33,8 +33,11 @@ protected:
     /// new message where the demo holds none of them: every tab pictured for scripts/dialog-bilder
     /// ("<name>_<kind>_<variant>_<tab>"), and nothing cut off once each box shows the widest date
     /// or entry it can hold, in the message's version and in version 11, the last one with the
-    /// insured status's three selection boxes.
-    void längsteInhalteUngeschnitten(std::initializer_list<const char*> varianten, const QString& name)
+    /// insured status's three selection boxes. `weitereDatumspaare` names the date pairs whose
+    /// display box is not named after its stored box.
+    void längsteInhalteUngeschnitten(std::initializer_list<const char*> varianten,
+        const QString& name,
+        const QList<std::pair<QString, QString>>& weitereDatumspaare = {})
     {
         std::vector<qint32> nummern;
         for (const char* kennung : varianten) {
@@ -62,7 +65,7 @@ protected:
             for (const int version : {this->ui->scrVersion->Value(), 11}) {
                 this->ui->scrVersion->setValue(version);
                 QCoreApplication::processEvents();
-                const QStringList befund = längsteInhalteAbgeschnitten(this->form);
+                const QStringList befund = längsteInhalteAbgeschnitten(this->form, weitereDatumspaare);
                 EXPECT_TRUE(befund.isEmpty()) << bild.toStdString() << " Version " << version << ":\n"
                                               << befund.join(QLatin1Char('\n')).toStdString();
             }
