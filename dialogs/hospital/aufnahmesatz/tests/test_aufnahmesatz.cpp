@@ -408,6 +408,12 @@ TEST_P(AufnahmeDemo, JederPrivateAufnahmesatzDerDemoBestehtDiePrüfungDesSachbea
     demoNachrichtenBestehenDiePrüfung("PAUF%");
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(AufnahmeDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"AUFN%", "PAUF%"}, QStringLiteral("aufnahmesatz"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AufnahmeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -688,6 +688,12 @@ TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDes
     demoNachrichtenBestehenDiePrüfung("PENT%");
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ENTL%", "PENT%"}, QStringLiteral("entlassungsanzeige"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, EntlassungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -379,6 +379,12 @@ TEST_P(FehlerDemo, JedePrivateFehlernachrichtDerDemoBestehtDiePrüfungDesSachbea
     demoNachrichtenBestehenDiePrüfung("PFEH%");
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(FehlerDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"FEHL__", "PFEH__"}, QStringLiteral("fehlersatz"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace fehlertest

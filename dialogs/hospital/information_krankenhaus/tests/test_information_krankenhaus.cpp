@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -209,5 +210,18 @@ TEST_F(InfoKHKasse, SeitenIKsUndNameNachDerRichtung)
         platform::ui::Unload(form);
     }
 }
+
+/// The form on each kind of demo installation.
+class InfoKHDemo : public section301test::Demo301Test<infokh::frmDialog, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(InfoKHDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"INKA%"}, QStringLiteral("information_krankenhaus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, InfoKHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace infokhtest

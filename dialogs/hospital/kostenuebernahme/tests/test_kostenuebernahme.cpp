@@ -191,6 +191,12 @@ TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbe
     demoNachrichtenBestehenDiePrüfung("PKOS%");
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(KostenDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"KOUB%", "PKOS%"}, QStringLiteral("kostenuebernahme"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, KostenDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

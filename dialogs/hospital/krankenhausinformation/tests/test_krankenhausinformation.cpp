@@ -7,6 +7,7 @@
 #include "dialogs/hospital/information301/tests/informations_test.h"
 #include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -319,5 +320,37 @@ TEST_F(Kant, Bildschirmfotos)
 {
     bildschirmfotos("KANT16", QStringLiteral("krankenkassenantwort_bilder"));
 }
+
+/// The date pairs of the site and information entries: display box and stored box.
+const QList<std::pair<QString, QString>> datumspaareOhneAnzeigeNamen {
+    {QStringLiteral("txtSTA_3"), QStringLiteral("txtSTA_1")},
+    {QStringLiteral("txtIFA_3"), QStringLiteral("txtIFA_0")},
+    {QStringLiteral("txtIFA_4"), QStringLiteral("txtIFA_2")}};
+
+/// The form on each kind of demo installation.
+class InfoDemo : public section301test::Demo301Test<khin::frmDialog, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(InfoDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"KHIN%"}, QStringLiteral("krankenhausinformation"), datumspaareOhneAnzeigeNamen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+/// The form on each kind of demo installation.
+class KantDemo : public section301test::Demo301Test<Antwort, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(KantDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"KANT%"}, QStringLiteral("krankenkassenantwort"), datumspaareOhneAnzeigeNamen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace khintest

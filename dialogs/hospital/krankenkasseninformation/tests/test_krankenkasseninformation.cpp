@@ -331,6 +331,12 @@ TEST_P(KasseninfoDemo, JedeInformationDerKasseInDerDemoBestehtDiePrüfungDesSach
     demoNachrichtenBestehenDiePrüfung("KAIN%");
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(KasseninfoDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"KAIN%"}, QStringLiteral("krankenkasseninformation"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, KasseninfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace kasseninfotest

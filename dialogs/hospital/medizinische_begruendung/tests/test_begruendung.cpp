@@ -7,6 +7,7 @@
 #include "dialogs/hospital/information301/tests/informations_test.h"
 #include "dialogs/hospital/medizinische_begruendung/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/rtf_zeilen.h"
 #include "framework/dialog/server_objekt.h"
@@ -339,5 +340,31 @@ TEST_F(Anfm, Bildschirmfotos)
 {
     bildschirmfotos("ANFM16", QStringLiteral("medical_reason_request_bilder"));
 }
+
+/// The form on each kind of demo installation.
+class MbegDemo : public section301test::Demo301Test<begruendung::frmDialog, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(MbegDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"MBEG%"}, QStringLiteral("medizinische_begruendung"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, MbegDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+/// The form on each kind of demo installation.
+class AnfmDemo : public section301test::Demo301Test<Anforderung, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(AnfmDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ANFM%"}, QStringLiteral("medical_reason_request"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AnfmDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace begruendungtest

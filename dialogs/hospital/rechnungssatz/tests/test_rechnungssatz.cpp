@@ -408,6 +408,14 @@ TEST_P(RechnungDemo, JedeRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("RECH%", true);
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(RechnungDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"RECH%", "PREC%"},
+        QStringLiteral("rechnungssatz"),
+        {{QStringLiteral("txtSTA_3"), QStringLiteral("txtSTA_1")}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -5,7 +5,15 @@
 // rehabilitation tests, with the section-301 message state reset before each form.
 
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/laengste_inhalte_301.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <initializer_list>
 
 namespace section301test
 {
@@ -17,6 +25,52 @@ protected:
     {
         quarzeltest::QuarzelDemoTest<Form, U>::SetUp();
         section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
+        // The form's pictures are the test's: the program's own picture of its first form ends
+        // the process a few seconds later, in the middle of a test.
+        platform::ui::BildschirmfotoAbschalten();
+    }
+    /// The demo message of the newest version of each of the variants (SQL LIKE) as the clerk's form shows it, a
+    /// new message where the demo holds none of them: every tab pictured for scripts/dialog-bilder
+    /// ("<name>_<kind>_<variant>_<tab>"), and nothing cut off once each box shows the widest date
+    /// or entry it can hold, in the message's version and in version 11, the last one with the
+    /// insured status's three selection boxes. `weitereDatumspaare` names the date pairs whose
+    /// display box is not named after its stored box.
+    void längsteInhalteUngeschnitten(std::initializer_list<const char*> varianten,
+        const QString& name,
+        const QList<std::pair<QString, QString>>& weitereDatumspaare = {})
+    {
+        std::vector<qint32> nummern;
+        for (const char* kennung : varianten) {
+            QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+                QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                               "ORDER BY \"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"),
+                {QString::fromUtf8(kennung)});
+            if (q.next() && q.value(0).toInt() > 0)
+                nummern.push_back(q.value(0).toInt());
+        }
+        if (nummern.empty())
+            nummern.push_back(0);
+        const QString art = platform::server::demoArtText(this->GetParam());
+        for (const qint32 nr : nummern) {
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form);
+            const QString bild = name + QLatin1Char('_') + art + QLatin1Char('_')
+                + (nr ? framework::message::KALVORITesDialogNachricht::Kopf.NachrichtenKennung : QStringLiteral("neu"));
+            for (int i = 0; i < this->ui->sstBenutzer->count(); ++i) {
+                this->ui->sstBenutzer->setTab(i);
+                if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+                    this->bild(bild + QLatin1Char('_') + QString::number(i));
+            }
+            this->form->show();
+            for (const int version : {this->ui->scrVersion->Value(), 11}) {
+                this->ui->scrVersion->setValue(version);
+                QCoreApplication::processEvents();
+                const QStringList befund = längsteInhalteAbgeschnitten(this->form, weitereDatumspaare);
+                EXPECT_TRUE(befund.isEmpty()) << bild.toStdString() << " Version " << version << ":\n"
+                                              << befund.join(QLatin1Char('\n')).toStdString();
+            }
+            platform::ui::Unload(this->form);
+        }
     }
 };
 

@@ -160,6 +160,12 @@ TEST_P(VerlaengerungDemo, JedePrivateVerlängerungsanzeigeDerDemoBestehtDiePrüf
     demoNachrichtenBestehenDiePrüfung("PVER%");
 }
 
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(VerlaengerungDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"VERL%", "PVER%"}, QStringLiteral("verlaengerungsanzeige"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, VerlaengerungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
@@ -171,5 +172,18 @@ TEST_F(Gutschrift, Bildschirmfotos)
         EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
     }
 }
+
+/// The form on each kind of demo installation.
+class GutschriftDemo : public section301test::Demo301Test<gutschrift::frmDialog, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(GutschriftDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ZGUT%"}, QStringLiteral("zahlungsgutschrift"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace gutschrifttest

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "platform/ui/toolbar.h"
 #include "zahlung_fixture.h"
 
@@ -192,5 +193,18 @@ TEST_F(Zahlung, ZahlungAusDerRechnung)
     EXPECT_TRUE(N::Kopf.NachrichtenKennung.startsWith(QLatin1String("ZAHL")))
         << N::Kopf.NachrichtenKennung.toStdString();
 }
+
+/// The form on each kind of demo installation.
+class ZahlungDemo : public section301test::Demo301Test<zahlung::frmDialog, Ui::frmDialog>
+{
+};
+
+// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(ZahlungDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ZAHL%", "PZAH%"}, QStringLiteral("zahlungssatz"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zahlungtest
