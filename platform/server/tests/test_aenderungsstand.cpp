@@ -89,7 +89,9 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         {"LeistungsKatalog302", "Zusatz"},
         {"LEAbrSchluessel", "Abrechnungscode"},
         {"Texte", "Text"},
-        {"Auftrag", "Zeitregel"}};
+        {"Auftrag", "Zeitregel"},
+        {"Service", ""},
+        {"Fehler", "FehlerText"}};
     for (const auto& [klasse, textFeld] : klassen) {
         SCOPED_TRACE(klasse);
         const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
