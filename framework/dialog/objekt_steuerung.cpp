@@ -430,6 +430,23 @@ void standSetzen(qint32 nummer)
         platform::automation::letProperty(D::DialogObjekt, QStringLiteral("Änderungsstand"), geladen.stand);
 }
 
+/// Whether the stamp of record `nummer` was read with it.
+bool stempelGeladen(qint32 nummer)
+{
+    return geladen.nummer == nummer && nummer > 0 && !geladen.stand.isEmpty();
+}
+
+/// Deletes the opened record; with its loaded stamp sent after Edit, so that the server refuses
+/// the delete when another user saved the record meanwhile.
+void datensatzLöschen(qint32 nummer)
+{
+    if (stempelGeladen(nummer)) {
+        objekt("Edit");
+        standSetzen(nummer);
+    }
+    objekt("Delete");
+}
+
 /// After a lost connection: once the session is back (SessionFreigabe), the dialog's server
 /// object is made anew, since the old one went with its connection.
 void dialogObjektErneuern()
@@ -1067,6 +1084,17 @@ void ModusAktionAusführen(bool ohneListe)
             if (!form->ObjektLöschenMeldung())
                 return;
             const qint32 nummer = gewählteNummer();
+            // A record another user saved since it was loaded is not deleted: seen before the
+            // program's own part of the delete writes anything, the delete is sent as it stands
+            // for the server to refuse with its text. The delete below is checked in the same way.
+            if (stempelGeladen(nummer)) {
+                sessionFreigabe();
+                dialogObjektErneuern();
+                datensatzÖffnen(nummer);
+                if (!amEnde() && StandVeraltet(D::DialogObjekt, nummer))
+                    datensatzLöschen(nummer);
+                objekt("CloseRecordSet");
+            }
             // The program's own part of the delete may write already.
             vorgang.beginnt();
             if (form->ObjektLöschen()) {
@@ -1074,7 +1102,7 @@ void ModusAktionAusführen(bool ohneListe)
                 dialogObjektErneuern();
                 datensatzÖffnen(nummer);
                 if (!amEnde()) {
-                    objekt("Delete");
+                    datensatzLöschen(nummer);
                     vorgang.bestätigt();
                     const QString klasse = klassenName();
                     if (klasse == QLatin1String("DateiInhausPartner") || klasse == QLatin1String("DateiKomPartner")) {

@@ -62,15 +62,25 @@ public:
         kennungPrüfen();
         const std::optional<QString> passwort = m_passwort;
         const std::optional<QString> hinweis = m_hinweis;
-        const qint32 textNummer = hinweis ? hinweisSpeichern(*hinweis) : 0;
-        if (hinweis)
-            setzen(QStringLiteral("Hinweis"), Variant(textNummer));
-        Update();
+        // Mended: the note was stored before the Update refused a stale save, over the note of
+        // the user who saved meanwhile; now it goes back with the refused Update.
+        Datenbank& d = db();
+        d.beginTrans();
+        try {
+            const qint32 textNummer = hinweis ? hinweisSpeichern(*hinweis) : 0;
+            if (hinweis)
+                setzen(QStringLiteral("Hinweis"), Variant(textNummer));
+            Update();
+            if (passwort)
+                d.ausführen(QStringLiteral("UPDATE \"Drucker\" SET \"Passwort\" = ? WHERE \"Nummer\" = ?"),
+                    {*passwort, qlonglong(aktuelleNummer())});
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
         m_passwort.reset();
         m_hinweis.reset();
-        if (passwort)
-            db().ausführen(QStringLiteral("UPDATE \"Drucker\" SET \"Passwort\" = ? WHERE \"Nummer\" = ?"),
-                {*passwort, qlonglong(aktuelleNummer())});
     }
     /// As every class's RecordSetLesen; the field "Passwort" answers the marker for each row
     /// that has one stored, never the password.

@@ -89,6 +89,9 @@ public:
         formatSetzen(QStringLiteral("UmSchlüsselFormat"), umFormat);
         längeSetzen(QStringLiteral("SchlüsselLänge"), länge);
         längeSetzen(QStringLiteral("UmSchlüsselLänge"), umLänge);
+        // Mended: the catalogue's entries, written after this and before its Update, landed even
+        // when the Update then refused a stale save; the stamp the caller loaded is checked now.
+        änderungsstandVorziehen(aktuelleNummer());
     }
 
 private:

@@ -80,7 +80,11 @@ Schema::Schema()
         "LeistungsKatalog302",
         "LEAbrSchluessel",
         "Texte",
-        "Auftrag"};
+        "Auftrag",
+        // Mended: the services and the conflict records were saved over each other unseen by two
+        // administrators in their maintenance dialogs.
+        "Service",
+        "Fehler"};
     for (Klasse& k : m_klassen)
         for (const char* tabelle : gestempelt)
             if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {

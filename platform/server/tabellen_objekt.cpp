@@ -769,9 +769,26 @@ void TabellenObjekt::Delete(const Variant& nummer)
             serverFehler(
                 QStringLiteral("Bereits an den Kostenträger gesendete Nachrichten dürfen nicht gelöscht werden!"));
     }
-    QSqlQuery q = db().ausführen(
-        QStringLiteral("DELETE FROM ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
-        {qlonglong(nr)});
+    // Mended: a delete went through over a record another user had saved since it was loaded, so
+    // his change was lost unseen; with the stamp sent after Edit it is checked in the statement.
+    const bool prüfen
+        = m_klasse.mitÄnderungsstand && m_erwarteterStand && m_modus == Modus::Bearbeiten && aktuelleNummer() == nr;
+    QString sql
+        = QStringLiteral("DELETE FROM ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?");
+    QVariantList werte {qlonglong(nr)};
+    if (prüfen) {
+        sql += QStringLiteral(" AND COALESCE(") + SqlBauer::name(ÄnderungsstandSpalte) + QStringLiteral(", 0) = ?");
+        werte << qlonglong(*m_erwarteterStand);
+    }
+    QSqlQuery q = db().ausführen(sql, werte);
+    if (prüfen && q.numRowsAffected() == 0) {
+        QSqlQuery da = db().ausführen(QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(m_klasse.tabelle)
+                + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            {qlonglong(nr)});
+        if (da.next())
+            geändertMeldung();
+    }
+    m_erwarteterStand.reset();
     if (mitNummer && q.numRowsAffected() == 0)
         serverFehler(QStringLiteral("Der Datensatz ") + QString::number(nr) + QStringLiteral(" ist in der Tabelle ")
             + m_klasse.tabelle + QStringLiteral(" nicht vorhanden."));

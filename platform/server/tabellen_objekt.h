@@ -29,7 +29,8 @@ namespace platform::server
 /// `Änderungsstand` reads the stamp of the current record as the record set read it (Empty for a
 /// class without one); set between Edit and Update to the stamp the caller loaded, the Update is
 /// refused (-90000, "… inzwischen von einem anderen Benutzer geändert …") when the stored record
-/// has moved on since. A caller that sets none saves as before.
+/// has moved on since; a Delete of the edited record after Edit and the stamp likewise. A caller
+/// that sets none saves and deletes as before.
 /// Errors: -90000 for unbound objects, lost sessions, missing rights, faulty conditions and
 /// record-set misuse (with a German text).
 class TESSARO_SERVER_EXPORT TabellenObjekt : public platform::automation::Object

@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
@@ -299,6 +300,9 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     const qint32 nummer = qint32(
         platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))));
     ui->txtNummer->setText(QString::number(nummer));
+    // The server checked the stamp with the definition and moved it on: a save that fails with
+    // the entries is tried again against that stamp.
+    V::StandÜbernehmen(D::DialogObjekt, nummer);
     eintragFelderLeeren();
 
     const Variant zeilen = katalog::Schreibzeilen(m_einträge, nummer);

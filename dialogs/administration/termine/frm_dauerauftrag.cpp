@@ -58,10 +58,9 @@ void frmDauerauftrag::anzeigen(qint32 nummer, const QString& einrichtung, const 
              "Zeitberechnung"})
         a.name(QString::fromUtf8(f), Variant(), true);
     try {
-        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag")),
-            QStringLiteral("DauerauftragLesen"),
-            InvokeKind::Method,
-            a);
+        const ObjectRef da = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
+        platform::automation::invoke(da, QStringLiteral("DauerauftragLesen"), InvokeKind::Method, a);
+        m_stand = platform::automation::getProperty(da, QStringLiteral("Änderungsstand"));
     } catch (const AutomationError& f) {
         Meldung(QStringLiteral("Fehler: ") + f.description(), Knöpfe::Ausrufezeichen);
         return;
@@ -100,6 +99,11 @@ void frmDauerauftrag::speichern()
         } else {
             const Args a = Dauerauftrag::DatensatzLesen(da, {"TatsächlicherLetzterZeitpunkt"});
             platform::automation::callMethod(da, QStringLiteral("Edit"));
+            // Mended: the order was read anew just before the save, so a change another user
+            // saved while the editor was open was overwritten unseen; the server now checks the
+            // stamp read for the editor.
+            if (m_stand.isNumeric())
+                platform::automation::letProperty(da, QStringLiteral("Änderungsstand"), m_stand);
             Args s;
             for (const char* f : {"Typ",
                      "Kennung",

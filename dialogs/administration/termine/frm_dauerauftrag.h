@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
 #include <memory>
@@ -36,4 +37,6 @@ protected:
 
 private:
     frmDialog& m_hauptform;
+    /// The order's change stamp as it was read for the editor; its save is checked against it.
+    platform::automation::Variant m_stand;
 };

@@ -264,6 +264,47 @@ TEST_P(SpeichernÜberDenSocket, InzwischenGeänderterDatensatzWirdNichtÜberschr
     EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen von mir"));
 }
 
+TEST_P(SpeichernÜberDenSocket, InzwischenGeänderterDatensatzWirdNichtGelöscht)
+{
+    const auto anzahl = [this] {
+        return platform::automation::toLong(platform::automation::callMethod(fremdesKrankenhaus(),
+            QStringLiteral("FeldLesen"),
+            {Variant("COUNT(*)"), Variant(QStringLiteral("WHERE IK = '260100024'"))}));
+    };
+    ui->txtVorgabe->setText(QStringLiteral("IK = \"260100024\""));
+    QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+    ASSERT_EQ(ui->comKennung->count(), 1);
+    V::ModusLöschenSetzen();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Löschen);
+    // Another user saves the record after this dialog loaded it.
+    const ObjectRef fremd = fremdesKrankenhaus();
+    platform::automation::callMethod(fremd, QStringLiteral("OpenRecordSet"), {Variant("IK = '260100024'")});
+    platform::automation::callMethod(fremd, QStringLiteral("Edit"));
+    platform::automation::letProperty(fremd, QStringLiteral("Name"), Variant("St. Jürgen vom anderen"));
+    platform::automation::callMethod(fremd, QStringLiteral("Update"));
+    meldungen.clear();
+    speichern();
+    const QString löschFrage = QStringLiteral("Möchten Sie das Krankenhaus St. Jürgen Krankenhaus löschen?");
+    EXPECT_EQ(meldungen,
+        QStringList({löschFrage,
+            QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn "
+                           "neu.")}));
+    EXPECT_TRUE(V::SpeichernUnterbrochen());
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Löschen);
+    EXPECT_EQ(anzahl(), 1);
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen vom anderen"));
+    // Loaded anew, the delete goes through.
+    V::ModusAnzeigenSetzen(Variant(true));
+    QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+    ASSERT_EQ(ui->comKennung->count(), 1);
+    V::ModusLöschenSetzen();
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(meldungen, QStringList({QStringLiteral("Möchten Sie das Krankenhaus St. Jürgen vom anderen löschen?")}));
+    EXPECT_FALSE(V::SpeichernUnterbrochen());
+    EXPECT_EQ(anzahl(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends,
     SpeichernÜberDenSocket,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),

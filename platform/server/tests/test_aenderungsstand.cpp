@@ -89,7 +89,9 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         {"LeistungsKatalog302", "Zusatz"},
         {"LEAbrSchluessel", "Abrechnungscode"},
         {"Texte", "Text"},
-        {"Auftrag", "Zeitregel"}};
+        {"Auftrag", "Zeitregel"},
+        {"Service", ""},
+        {"Fehler", "FehlerText"}};
     for (const auto& [klasse, textFeld] : klassen) {
         SCOPED_TRACE(klasse);
         const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
@@ -262,6 +264,130 @@ TEST_P(Änderungsstand, TextÜberAltenStandWirdAbgewiesen)
     EXPECT_EQ(schreiben(erster, toLong(stand1) + 1, "Alt"), veraltet);
     EXPECT_EQ(schreiben(erster, standLesen(erster, nummer), "Neu geladen"), QString());
     EXPECT_EQ(text(), QStringLiteral("Neu geladen"));
+}
+
+/// A delete sent with the stamp after Edit is refused when another user saved the record since
+/// it was loaded, and the record stays; with the stamp read anew, or without one, it goes.
+TEST_P(Änderungsstand, LöschenÜberAltenStandWirdAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    for (const char* klasse : {"RechenZentrum", "KatalogDefinition", "Dauerauftrag"}) {
+        SCOPED_TRACE(klasse);
+        const ObjectRef erster = objekt(s1, QString::fromUtf8(klasse));
+        const ObjectRef zweiter = objekt(s2, QString::fromUtf8(klasse));
+        const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
+        ASSERT_TRUE(k);
+        const QString feld = feldDer(*k);
+        int angelegt = 0;
+        const auto anlegen = [&] {
+            callMethod(erster, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+            callMethod(erster, QStringLiteral("AddNew"));
+            const qint32 n = toLong(getProperty(erster, QStringLiteral("Nummer")));
+            ++angelegt;
+            if (k->spalte(QStringLiteral("IK")))
+                letProperty(erster, QStringLiteral("IK"), Variant(QStringLiteral("26019997%1").arg(angelegt)));
+            if (k->spalte(QStringLiteral("Kennung")))
+                letProperty(erster, QStringLiteral("Kennung"), Variant(QStringLiteral("LOESCH7%1").arg(angelegt)));
+            letProperty(erster, feld, Variant("Anfang"));
+            callMethod(erster, QStringLiteral("Update"));
+            callMethod(erster, QStringLiteral("CloseRecordSet"));
+            return n;
+        };
+        const auto löschen = [](const ObjectRef& o, qint32 nummer, const Variant& stand) {
+            callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+            QString fehler;
+            try {
+                if (!stand.isEmpty()) {
+                    callMethod(o, QStringLiteral("Edit"));
+                    letProperty(o, QStringLiteral("Änderungsstand"), stand);
+                }
+                callMethod(o, QStringLiteral("Delete"));
+            } catch (const AutomationError& e) {
+                fehler = e.description();
+                callMethod(o, QStringLiteral("CancelUpdate"));
+            }
+            callMethod(o, QStringLiteral("CloseRecordSet"));
+            return fehler;
+        };
+        const auto da = [&](qint32 nummer) {
+            return toLong(callMethod(erster,
+                QStringLiteral("FeldLesen"),
+                {Variant("COUNT(*)"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))}));
+        };
+        const qint32 nummer = anlegen();
+        const Variant stand = standLesen(zweiter, nummer);
+        ASSERT_TRUE(stand.isNumeric());
+        EXPECT_EQ(speichern(erster, nummer, standLesen(erster, nummer), feld, QStringLiteral("Erster")), QString());
+        EXPECT_EQ(löschen(zweiter, nummer, stand), veraltet);
+        EXPECT_EQ(da(nummer), 1);
+        EXPECT_EQ(callMethod(erster,
+                      QStringLiteral("FeldLesen"),
+                      {Variant(feld), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))}),
+            Variant(QStringLiteral("Erster")));
+        EXPECT_EQ(löschen(zweiter, nummer, standLesen(zweiter, nummer)), QString());
+        EXPECT_EQ(da(nummer), 0);
+        const qint32 ohne = anlegen();
+        EXPECT_EQ(löschen(zweiter, ohne, Variant()), QString());
+        EXPECT_EQ(da(ohne), 0);
+    }
+}
+
+/// A printer's note is stored with its record: a save refused as stale leaves the note of the
+/// user who saved meanwhile.
+TEST_P(Änderungsstand, DruckerhinweisEinesAbgewiesenenSpeichernsBleibtUngeschrieben)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef erster = objekt(s1, QStringLiteral("Drucker"));
+    const ObjectRef zweiter = objekt(s2, QStringLiteral("Drucker"));
+    const auto hinweis = [](const char* text) { return Variant(SafeArray::of({Variant::missing(), Variant(text)})); };
+    callMethod(erster, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+    callMethod(erster, QStringLiteral("AddNew"));
+    const qint32 nummer = toLong(getProperty(erster, QStringLiteral("Nummer")));
+    {
+        Args a;
+        a.name(QStringLiteral("Kennung"), Variant("HINWEIS77")).name(QStringLiteral("Hinweis"), hinweis("Anfang"));
+        invoke(erster, QStringLiteral("DruckerSchreiben"), InvokeKind::Method, a);
+    }
+    callMethod(erster, QStringLiteral("Update"));
+    callMethod(erster, QStringLiteral("CloseRecordSet"));
+    const auto schreiben = [nummer, &hinweis](const ObjectRef& o, const Variant& stand, const char* text) {
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(o, QStringLiteral("Edit"));
+        letProperty(o, QStringLiteral("Änderungsstand"), stand);
+        Args a;
+        a.name(QStringLiteral("Hinweis"), hinweis(text));
+        invoke(o, QStringLiteral("DruckerSchreiben"), InvokeKind::Method, a);
+        QString fehler;
+        try {
+            callMethod(o, QStringLiteral("Update"));
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+            callMethod(o, QStringLiteral("CancelUpdate"));
+        }
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        return fehler;
+    };
+    const ObjectRef texte = objekt(s1, QStringLiteral("Texte"));
+    const auto gespeichert = [&erster, &texte, nummer] {
+        const qint32 text = toLong(callMethod(erster,
+            QStringLiteral("FeldLesen"),
+            {Variant("Hinweis"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))}));
+        return toText(callMethod(texte, QStringLiteral("TextLesen"), {Variant(text)}));
+    };
+    const Variant stand1 = standLesen(erster, nummer);
+    const Variant stand2 = standLesen(zweiter, nummer);
+    EXPECT_EQ(schreiben(erster, stand1, "Erster"), QString());
+    EXPECT_EQ(schreiben(zweiter, stand2, "Zweiter"), veraltet);
+    EXPECT_EQ(gespeichert(), QStringLiteral("Erster"));
+    EXPECT_EQ(schreiben(zweiter, standLesen(zweiter, nummer), "Neu geladen"), QString());
+    EXPECT_EQ(gespeichert(), QStringLiteral("Neu geladen"));
+    callMethod(erster, QStringLiteral("Delete"), {Variant(int(nummer))});
 }
 
 /// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
