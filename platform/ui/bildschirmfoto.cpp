@@ -20,9 +20,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -74,6 +76,25 @@ int breite(const QWidget* w, const QString& text)
     return b;
 }
 
+/// Asked for, a text holding a month name (a date written out, "22. Mai 2026") is measured with
+/// the month name widest in the control's font, as another date of the same field would show it.
+QString mitLängstemMonat(const QWidget* w, QString text)
+{
+    if (!qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER_LAENGSTE"))
+        return text;
+    for (const QLocale& sprache : {QLocale(), QLocale(QLocale::German)}) {
+        QString längster;
+        for (int monat = 1; monat <= 12; ++monat)
+            if (const QString n = sprache.monthName(monat); breite(w, n) > breite(w, längster))
+                längster = n;
+        for (int monat = 1; monat <= 12; ++monat)
+            if (const QString n = sprache.monthName(monat);
+                text.contains(QRegularExpression(QStringLiteral("\\b") + n + QStringLiteral("\\b"))))
+                return text.replace(n, längster);
+    }
+    return text;
+}
+
 QString name(const QWidget* w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -89,7 +110,7 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (OhneFeld(w))
             return;
-        const QString text = l->textFormat() == Qt::RichText ? QString() : angezeigt(l->text());
+        const QString text = l->textFormat() == Qt::RichText ? QString() : mitLängstemMonat(l, angezeigt(l->text()));
         if (text.isEmpty() || !l->pixmap().isNull())
             return;
         const int innen = l->contentsRect().width() - 2 * std::max(0, l->margin());
@@ -152,7 +173,7 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
                klasse.endsWith(QLatin1String("TextBox"))
                // A rich text box wraps its lines and scrolls, as a multi-line text box does.
                && !klasse.endsWith(QLatin1String("RichTextBox")) && !w->property("MultiLine").toBool()) {
-        const QString text = w->property("Text").toString();
+        const QString text = mitLängstemMonat(w, w->property("Text").toString());
         if (!text.isEmpty() && breite(w, text) + 6 > w->width() + spiel)
             melden(text);
     }

@@ -388,13 +388,17 @@ void frmDialog295::VarianteAnzeigen()
     FormatVersion = m295::FormatVersion(code);
     const bool fall = m_art == Art295::Einzelfallrechnung;
     auto status = [&](bool an) {
+        // Each caption goes with its field: no caption stands above empty space.
+        zeigen(platform::ui::arrayElementName(QStringLiteral("lblINV"), 0), an);
         zeigen(platform::ui::arrayElementName(QStringLiteral("txtINV"), 0), an);
         for (const char* n : {"cmbVersichertenStatus12", "cmbVersichertenStatus34", "cmbVersichertenStatus5"})
             zeigen(QString::fromUtf8(n), an);
     };
     auto neueListen = [&](bool an) {
-        for (const char* n : {"cmbVersichertenArt", "cmbBesondererPersonenkreis", "cmbDMPTeilnahme"})
-            zeigen(QString::fromUtf8(n), an);
+        for (const char* n : {"VersichertenArt", "BesondererPersonenkreis", "DMPTeilnahme"}) {
+            zeigen(QStringLiteral("cmb") + QString::fromUtf8(n), an);
+            zeigen(QStringLiteral("lbl") + QString::fromUtf8(n), an);
+        }
     };
     switch (gruppe) {
     case Variantengruppe::BasisBC:

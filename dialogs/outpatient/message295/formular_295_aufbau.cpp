@@ -119,10 +119,11 @@ public:
     }
 
     /// A list without code box of its own.
-    ComboBox* liste(const QString& text, const QString& combo, int comboIndex, int breite = 200)
+    ComboBox* liste(
+        const QString& text, const QString& combo, int comboIndex, int breite = 200, const QString& lbl = {})
     {
         breite = breiteMitText(text, breite);
-        beschriftung(text, breite);
+        beschriftung(text, breite, lbl);
         auto* c = neu<ComboBox>(m_eltern, combo, comboIndex, m_x, m_y + 16, breite, 22);
         c->setStyle(2);
         m_x += breite + 8;
@@ -138,14 +139,17 @@ public:
         int länge = 8,
         const QString& lbl = {})
     {
-        const int breite = breiteMitText(text, picker >= 0 ? 150 : 120);
+        // Wide enough for the longest date spelled out, "12. September 1970".
+        constexpr int anzeigeBreite = 132;
+        const int breite = breiteMitText(text, picker >= 0 ? anzeigeBreite + 30 : anzeigeBreite);
         beschriftung(text, breite, lbl, index);
         auto* gespeichert = neu<TextBox>(m_eltern, basis, index, m_x, m_y + 16, 10, 22);
         gespeichert->setMaxLength(länge);
         gespeichert->hide();
-        auto* a = neu<TextBox>(m_eltern, QStringLiteral("txtDatumAnzeige"), anzeige, m_x, m_y + 16, 120, 22);
+        auto* a = neu<TextBox>(m_eltern, QStringLiteral("txtDatumAnzeige"), anzeige, m_x, m_y + 16, anzeigeBreite, 22);
         if (picker >= 0) {
-            auto* p = neu<DatePicker>(m_eltern, QStringLiteral("dtpDatumsBox"), picker, m_x + 122, m_y + 16, 22, 22);
+            auto* p = neu<DatePicker>(
+                m_eltern, QStringLiteral("dtpDatumsBox"), picker, m_x + anzeigeBreite + 2, m_y + 16, 22, 22);
             p->setAllowNull(true);
         }
         m_x += breite + 8;
@@ -327,16 +331,28 @@ void frmDialog295::seitenAufbauen()
         auto* inv = rahmen(
             p, QStringLiteral("frmINV"), QStringLiteral("Segment Information Versicherter INV"), 6, 6, 964, 240);
         Fluss f5(inv, 10, 20, rechts);
-        f5.liste(QStringLiteral("Versichertenart"), QStringLiteral("cmbVersichertenArt"), -1, 220);
-        f5.feld(QStringLiteral("Versichertenstatus"), QStringLiteral("txtINV"), 0, 5, 60);
+        f5.liste(QStringLiteral("Versichertenart"),
+            QStringLiteral("cmbVersichertenArt"),
+            -1,
+            220,
+            QStringLiteral("lblVersichertenArt"));
+        f5.feld(QStringLiteral("Versichertenstatus"), QStringLiteral("txtINV"), 0, 5, 60, QStringLiteral("lblINV"));
         f5.liste(QString(), QStringLiteral("cmbVersichertenStatus12"), -1, 200);
         f5.liste(QString(), QStringLiteral("cmbVersichertenStatus34"), -1, 200);
         f5.liste(QString(), QStringLiteral("cmbVersichertenStatus5"), -1, 160);
         f5.umbruch();
         f5.feld(QStringLiteral("Versicherungsnr."), QStringLiteral("txtINV"), 1, 12, 120);
-        f5.liste(QStringLiteral("besonderer Personenkreis"), QStringLiteral("cmbBesondererPersonenkreis"), -1, 220);
+        f5.liste(QStringLiteral("besonderer Personenkreis"),
+            QStringLiteral("cmbBesondererPersonenkreis"),
+            -1,
+            220,
+            QStringLiteral("lblBesondererPersonenkreis"));
         f5.feld(QStringLiteral("IK Krankenkasse"), QStringLiteral("txtINV"), 2, 9, 100);
-        f5.liste(QStringLiteral("DMP-Teilnahme"), QStringLiteral("cmbDMPTeilnahme"), -1, 220);
+        f5.liste(QStringLiteral("DMP-Teilnahme"),
+            QStringLiteral("cmbDMPTeilnahme"),
+            -1,
+            220,
+            QStringLiteral("lblDMPTeilnahme"));
         f5.umbruch();
         f5.feld(QStringLiteral("Name"), QStringLiteral("txtINV"), 3, 35, 220);
         f5.feld(QStringLiteral("Vorname"), QStringLiteral("txtINV"), 4, 35, 220);

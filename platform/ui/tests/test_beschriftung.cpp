@@ -114,6 +114,10 @@ TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterSpaltentitelUndNieG
     schlüssel->addItems({QStringLiteral("1; kurz"), QStringLiteral("2; Abrechnung über Abrechnungsstelle")});
     auto* passend = neu<QComboBox>(&form, "cmbPassend", {140, 10, 250, 24});
     passend->addItems({QStringLiteral("1; kurz"), QStringLiteral("2; etwas länger")});
+    // A date spelled out is measured with the widest month: the box holds May, not September.
+    auto* tag = neu<TextBox>(&form, "txtTag", {200, 40, 0, 22});
+    tag->setText(QStringLiteral("05. Mai 2026"));
+    tag->resize(tag->fontMetrics().horizontalAdvance(tag->Text()) + 8, 22);
     // More tabs than the bar has room for: those past its end are out of sight.
     auto* reiter = neu<QTabWidget>(&form, "sstReiter", {8, 40, 180, 60});
     for (const char* titel : {"Versicherter", "Krankenkasse", "Diagnose", "Nachrichten"})
@@ -162,6 +166,8 @@ TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterSpaltentitelUndNieG
     EXPECT_TRUE(
         befund.contains(QStringLiteral("abgeschnitten: cmbSchlüssel \u201e2; Abrechnung über Abrechnungsstelle\u201c")))
         << befund.toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: txtTag"))) << befund.toStdString();
+    EXPECT_FALSE(platform::ui::FensterPrüfen(&form).join(QLatin1Char('\n')).contains(QStringLiteral("txtTag")));
     EXPECT_FALSE(befund.contains(QStringLiteral("cmbPassend"))) << befund.toStdString();
     EXPECT_TRUE(befund.contains(QStringLiteral("\u201eNachrichten\u201c"))) << befund.toStdString();
     EXPECT_FALSE(befund.contains(QStringLiteral("\u201eVersicherter\u201c"))) << befund.toStdString();

@@ -2,6 +2,7 @@
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "framework/message/pruef_fehler.h"
 #include "pflege_fixture.h"
+#include "platform/ui/bildschirmfoto.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -219,6 +220,11 @@ TEST_F(Pflege, Bildschirmfotos)
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->grab().save(ordner + QStringLiteral("/fall_%1.png").arg(t)));
     }
+    // Every list of the case form holds its longest entry, every button its caption.
+    qputenv("TESSARO_DIALOG_BILDER_LAENGSTE", "1");
+    const QStringList abgeschnitten = platform::ui::FensterPrüfen(f).filter(QStringLiteral("abgeschnitten: "));
+    qunsetenv("TESSARO_DIALOG_BILDER_LAENGSTE");
+    EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('|')).toStdString();
     f->cmdBeenden_Click();
 }
 
