@@ -262,11 +262,14 @@ struct Installationsart
 };
 
 // A rehabilitation clinic works in the hospitals' user area: the programs tell it by its
-// facility type, as they name it "Rehaklinik" only there.
+// facility type, as they name it "Rehaklinik" only there. The facility type is "KL" there and
+// "KH" at every other installation.
+// Mended: the insurer's and the provider's installations served "KK" and "LE", a facility type
+// no program knows, so the side "KH" went without its word.
 constexpr Installationsart installationsarten[] = {{DemoArt::Krankenhaus, "KH", "KH", "KH"},
-    {DemoArt::Krankenkasse, "KK", "KK", "KK"},
+    {DemoArt::Krankenkasse, "KK", "KK", "KH"},
     {DemoArt::Rehaklinik, "KL", "KH", "KL"},
-    {DemoArt::Leistungserbringer, "LE", "LE", "LE"}};
+    {DemoArt::Leistungserbringer, "LE", "LE", "KH"}};
 
 const Installationsart& installationsart(DemoArt art)
 {

@@ -9,14 +9,12 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_bauer.h"
 #include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
 
 #include <QDate>
-#include <QSqlQuery>
-
-#include <map>
 
 namespace platform::server
 {
@@ -243,32 +241,12 @@ std::vector<Variant> fehler(const Beteiligte& b)
 
 Variant kopKV(bool vonKlinik, int tage)
 {
-    return rehaXmlSegment("rxKOP_KV",
-        {{2, tag(tage) + s("093000")},
-            {3, s(vonKlinik ? Klinik : Kasse)},
-            {4, s(vonKlinik ? Kasse : Klinik)},
-            {5, s(Kasse)},
-            {7, s(Klinik)},
-            {8, s("2300")},
-            {12, s("R123456789")},
-            {17, s("RX-KV-1")},
-            {21, s("N")}});
+    return kopf(vonKlinik, false, tag(tage) + s("093000"), "RX-KV-1");
 }
 
 Variant kopRV(bool vonKlinik, int tage)
 {
-    return rehaXmlSegment("rxKOP_RV",
-        {{2, tag(tage) + s("101500")},
-            {3, s(vonKlinik ? Klinik : Rentenversicherung)},
-            {4, s(vonKlinik ? Rentenversicherung : Klinik)},
-            {5, s(Rentenversicherung)},
-            {7, s(Klinik)},
-            {8, s("2300")},
-            {10, s("15150362R012")},
-            {11, s("1")},
-            {14, s("0")},
-            {17, s("RX-RV-1")},
-            {21, s("N")}});
+    return kopf(vonKlinik, true, tag(tage) + s("101500"), "RX-RV-1");
 }
 
 Variant adm()
@@ -282,13 +260,23 @@ Variant versicherte(bool rv)
               : rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}});
 }
 
-/// The pension insurer's supplements: in version 11 a postponement, treatment kind, reason for
-/// urgency, a text of two lines, a companion and a document; in version 7, which has no ERG
-/// segment, the companion only.
-std::vector<Variant> ergänzung(int version)
+/// The payer's supplements: in version 11 a postponement, treatment kind, reason for urgency, a
+/// text of two lines, a companion and a document; in version 7, which has no ERG segment, the
+/// companion only. The pension insurer's, or with `kv` the health insurer's, whose companion
+/// carries every name field the form shows.
+std::vector<Variant> ergänzung(int version, bool kv = false)
 {
-    std::vector<Variant> e {Variant::null(), kopRV(false, -2), adm(), versicherte(true)};
-    if (version >= 7)
+    std::vector<Variant> e {Variant::null(), kv ? kopKV(false, -2) : kopRV(false, -2), adm(), versicherte(!kv)};
+    if (kv)
+        e.push_back(rehaXmlSegment("rxBPS",
+            {{3, s("1")},
+                {5, s("Begleiter")},
+                {8, s("Bernd")},
+                {10, s("19600101")},
+                {11, s("Freiherr")},
+                {14, s("Dr.")},
+                {25, s("von")}}));
+    else if (version >= 7)
         e.push_back(rehaXmlSegment(
             "rxBPS", {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}, {10, s("19600101")}, {25, s("von")}}));
     else
@@ -301,7 +289,7 @@ std::vector<Variant> ergänzung(int version)
         e.push_back(erg);
         e.push_back(rehaXmlSegment("rxDOK",
             {{2, s("pdf")}, {3, s("28")}, {4, s("N")}, {5, s("%PDF-1.4\n%demo\n%%EOF\n")}, {6, s("Anreise.pdf")}}));
-        e.push_back(rehaXmlSegment("rxDOKID", {{2, s("DOK-ERG-RV")}}));
+        e.push_back(rehaXmlSegment("rxDOKID", {{2, s(kv ? "DOK-ERG-KV" : "DOK-ERG-RV")}}));
     }
     return e;
 }
@@ -354,55 +342,31 @@ std::vector<Variant> anfrage()
 
 std::vector<Variant> anschlussRehaDemoSegmente(const QString& kennung)
 {
-    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"ERG_RV7", [] { return ergänzung(7); }},
+    static const Bauer bauer[] = {{"ERG_RV7", [] { return ergänzung(7); }},
         {"ERG_RV11", [] { return ergänzung(11); }},
+        {"ERG_KV11", [] { return ergänzung(11, true); }},
         {"CSW_RV10", [] { return checkliste(10); }},
         {"CSW_RV11", [] { return checkliste(11); }},
         {"NRA_KV7", [] { return assessment(7); }},
         {"NRA_KV11", [] { return assessment(11); }}};
-    for (const auto& [name, bauen] : bauer)
-        if (kennung == QLatin1String(name))
-            return bauen();
     // The other versions, whose builders follow the version.
-    const QString art = kennung.left(3);
-    const int version = kennung.mid(6).toInt();
-    if (art == QLatin1String("ERG") && kennung.mid(4, 2) == QLatin1String("RV"))
-        return ergänzung(version);
-    if (art == QLatin1String("CSW") && kennung.mid(4, 2) == QLatin1String("RV"))
-        return checkliste(version);
-    if (art == QLatin1String("NRA"))
-        return assessment(version);
-    return {};
+    return gebaut(bauer, kennung, [](const Variante& v) -> Segmente {
+        const bool rv = v.familie == QLatin1String("RV");
+        if (v.art == QLatin1String("ERG") && rv)
+            return ergänzung(v.version);
+        if (v.art == QLatin1String("CSW") && rv)
+            return checkliste(v.version);
+        if (v.art == QLatin1String("NRA"))
+            return assessment(v.version);
+        return {};
+    });
 }
 
 void anschlussRehaSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
-    for (const auto& [kennung, einträge] : verzeichnisse()) {
-        QSqlQuery vorhanden = db.ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
-        if (vorhanden.next() && vorhanden.value(0).toInt() > 0)
-            continue;
-        SafeArray werte(0, qint32(einträge.size()));
-        werte(0) = Variant::missing();
-        qint32 i = 0;
-        int länge = 1;
-        for (const auto& [schlüssel, text] : einträge) {
-            länge = std::max(länge, int(schlüssel.size()));
-            werte(++i) = SafeArray::of({Variant::missing(),
-                Variant(schlüssel),
-                Variant(false),
-                Variant(QString()),
-                Variant(QString()),
-                Variant(QString()),
-                Variant(text)});
-        }
-        einfügen("SchluesselVerzeichnis",
-            {{"Kennung", Variant(kennung)},
-                {"SchlüsselPosition", Variant(1)},
-                {"SchlüsselLänge", Variant(länge)},
-                {"Bezeichnung", Variant(kennung.mid(5))},
-                {"Werte", Variant(std::move(werte))}});
-    }
+    // Designated by the identifier without "3013_".
+    for (const auto& [kennung, einträge] : verzeichnisse())
+        rehaXmlVerzeichnisAnlegen(db, einfügen, kennung, einträge, kennung.mid(5));
 }
 
 void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)

@@ -127,35 +127,44 @@ qint32 rehaXmlNachrichtAnlegen(Datenbank& db,
     return nr;
 }
 
+void rehaXmlVerzeichnisAnlegen(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    const QString& kennung,
+    const std::vector<std::pair<QString, QString>>& einträge,
+    const QString& bezeichnung)
+{
+    // A directory the demo of the other rehabilitation dialogs brought already stays as it is.
+    QSqlQuery vorhanden = db.ausführen(
+        QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
+    if (vorhanden.next() && vorhanden.value(0).toInt() > 0)
+        return;
+    SafeArray werte(0, qint32(einträge.size()));
+    werte(0) = Variant::missing();
+    qint32 i = 0;
+    int länge = 1;
+    for (const auto& [schlüssel, text] : einträge) {
+        länge = std::max(länge, int(schlüssel.size()));
+        werte(++i) = SafeArray::of({Variant::missing(),
+            Variant(schlüssel),
+            Variant(false),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(text)});
+    }
+    einfügen("SchluesselVerzeichnis",
+        {{"Kennung", Variant(kennung)},
+            {"SchlüsselPosition", Variant(1)},
+            {"SchlüsselLänge", Variant(länge)},
+            {"Bezeichnung", Variant(bezeichnung)},
+            {"Werte", Variant(std::move(werte))}});
+}
+
 void rehaXmlSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
-    for (const auto& [kennung, einträge] : verzeichnisse()) {
-        // A directory the demo of the other rehabilitation dialogs brought already stays as it is.
-        QSqlQuery vorhanden = db.ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"), {kennung});
-        if (vorhanden.next() && vorhanden.value(0).toInt() > 0)
-            continue;
-        SafeArray werte(0, qint32(einträge.size()));
-        werte(0) = Variant::missing();
-        qint32 i = 0;
-        int länge = 1;
-        for (const auto& [schlüssel, text] : einträge) {
-            länge = std::max(länge, int(schlüssel.size()));
-            werte(++i) = SafeArray::of({Variant::missing(),
-                Variant(schlüssel),
-                Variant(false),
-                Variant(QString()),
-                Variant(QString()),
-                Variant(QString()),
-                Variant(text)});
-        }
-        einfügen("SchluesselVerzeichnis",
-            {{"Kennung", Variant(kennung)},
-                {"SchlüsselPosition", Variant(1)},
-                {"SchlüsselLänge", Variant(länge)},
-                {"Bezeichnung", Variant(kennung.mid(9))},
-                {"Werte", Variant(std::move(werte))}});
-    }
+    // Designated by the identifier without "3014_XML_".
+    for (const auto& [kennung, einträge] : verzeichnisse())
+        rehaXmlVerzeichnisAnlegen(db, einfügen, kennung, einträge, kennung.mid(9));
 }
 
 void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -343,6 +352,33 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 QString rehaxml::tag(int tage)
 {
     return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
+}
+
+Variant rehaxml::kopf(bool vonKlinik, bool rv, const QString& erstellt, const char* fallNr, bool mv)
+{
+    rv = rv || mv;
+    const QString kasse = QString::fromLatin1(rv ? Rentenversicherung : Kasse);
+    const QString klinik = QString::fromLatin1(rehaxml::Klinik);
+    Variant k = rehaXmlSegment(rv ? "rxKOP_RV" : "rxKOP_KV",
+        {{2, erstellt},
+            {3, vonKlinik ? klinik : kasse},
+            {4, vonKlinik ? kasse : klinik},
+            {5, kasse},
+            {7, klinik},
+            {8, QStringLiteral("2300")},
+            {17, QString::fromUtf8(fallNr)},
+            {21, QStringLiteral("N")}});
+    SafeArray& a = k.array();
+    if (rv) {
+        a.set(10, Variant(QStringLiteral("15150362R012")));
+        a.set(11, Variant(QStringLiteral("1")));
+        a.set(14, Variant(QStringLiteral("0")));
+    } else {
+        a.set(12, Variant(QStringLiteral("R123456789")));
+    }
+    if (mv)
+        a.set(25, Variant(QString::fromLatin1(Kasse)));
+    return k;
 }
 
 rehaxml::Fall rehaxml::fall(Datenbank& db, const char* fallNr, bool letzterKassenfall)

@@ -33,6 +33,14 @@ struct Fall
 };
 /// The hospital case of the case mark with its first insurer case, or with its latest one.
 Fall fall(Datenbank& db, const char* fallNr, bool letzterKassenfall = false);
+
+/// The header KOP of a message between the demo clinic and its payer, created at `erstellt`
+/// ("JJJJMMTTHHMMSS") on the clinic's case `fallNr`: the health insurer's ("rxKOP_KV", with the
+/// insured person's number) or with `rv` the pension insurer's ("rxKOP_RV", with the insurance
+/// number); a header of the notification procedure (`mv`) is the pension insurer's with the
+/// health insurer at element 25.
+platform::automation::Variant kopf(
+    bool vonKlinik, bool rv, const QString& erstellt, const char* fallNr, bool mv = false);
 } // namespace rehaxml
 
 /// The segments of the payer's occupancy enquiry (ANB) of the demo, the pseudonymised person
@@ -42,6 +50,13 @@ std::vector<platform::automation::Variant> rehaXmlBelegungsAnfrage(const char* g
 /// The key directories "3014_XML_*" of the rehabilitation XML dialogs (schluessel_3014xml.tsv)
 /// that the database does not hold yet.
 void rehaXmlSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// The key directory `kennung` with its (key, text) entries in their order, designated
+/// `bezeichnung`, unless the database holds it already.
+void rehaXmlVerzeichnisAnlegen(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    const QString& kennung,
+    const std::vector<std::pair<QString, QString>>& einträge,
+    const QString& bezeichnung);
 /// The rehabilitation clinic's settings of the XML procedure with their references and one case
 /// per family (KV, RV, MV) with an approval, a bound error message and two attachments.
 void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);

@@ -7,6 +7,7 @@
 
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_bauer.h"
 #include "platform/server/demo_3014xml_kasse.h"
 
 #include <QDate>
@@ -27,41 +28,11 @@ QString s(const char* text)
     return QString::fromUtf8(text);
 }
 
-/// The header of a message between the clinic and the payer of family KV or RV; a header of the
-/// notification procedure (MV) is the pension insurer's with the health insurer at element 25.
+/// The header of a message between the clinic and the payer of family KV or RV (or MV), created
+/// `tage` days from today.
 Variant kopf(bool vonKlinik, bool rv, int tage, const char* fallNr, bool mv = false)
 {
-    rv = rv || mv;
-    const char* kasse = rv ? Rentenversicherung : Kasse;
-    const char* von = vonKlinik ? Klinik : kasse;
-    const char* an = vonKlinik ? kasse : Klinik;
-    if (rv) {
-        Variant k = rehaXmlSegment("rxKOP_RV",
-            {{2, tag(tage) + s("101500")},
-                {3, s(von)},
-                {4, s(an)},
-                {5, s(kasse)},
-                {7, s(Klinik)},
-                {8, s("2300")},
-                {10, s("15150362R012")},
-                {11, s("1")},
-                {14, s("0")},
-                {17, s(fallNr)},
-                {21, s("N")}});
-        if (mv)
-            k.array().set(25, Variant(s(Kasse)));
-        return k;
-    }
-    return rehaXmlSegment("rxKOP_KV",
-        {{2, tag(tage) + s("093000")},
-            {3, s(von)},
-            {4, s(an)},
-            {5, s(kasse)},
-            {7, s(Klinik)},
-            {8, s("2300")},
-            {12, s("R123456789")},
-            {17, s(fallNr)},
-            {21, s("N")}});
+    return rehaxml::kopf(vonKlinik, rv, tag(tage) + s(rv || mv ? "101500" : "093000"), fallNr, mv);
 }
 
 Variant versicherte(bool rv)
@@ -264,11 +235,15 @@ std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* 
     return {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}), versicherte(rv), a};
 }
 
-/// The pension insurer's extension of its cost commitment: the request (AVK) or notice (ANV) of
-/// versions 7 and 8 with the layout "rxVER_ANV", and the answer (AAK) with a reason of two lines.
-std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
+/// The extension of a cost commitment: the pension insurer's request (AVK) or notice (ANV) of
+/// versions 7 and 8 with the layout "rxVER_ANV", and the payer's answer (AAK) with a reason of two
+/// lines; the treatment kind from version 8 on, but in the health-insurance family, whose layout
+/// has none. An answer of the health insurer answers no request of its own family.
+std::vector<Variant> kostenzusage(const char* art, int version, const char* familie = "RV")
 {
     const bool antwort = QByteArray(art) == "AAK";
+    const bool kv = QByteArray(familie) == "KV";
+    const bool mv = QByteArray(familie) == "MV";
     QList<std::pair<qint32, QString>> ver;
     if (antwort)
         ver = {{2, s("1")},
@@ -277,18 +252,26 @@ std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
             {5, s("Der Verlängerung wird zugestimmt.\r\nBitte Abschlussbericht senden.")}};
     else
         ver = {{3, s("14")}, {4, tag(20)}};
-    if (version >= 8)
+    if (version >= 8 && !kv)
         ver.append({9, s("2")});
     Variant v = rehaXmlSegment(antwort ? "rxVER_AAK" : "rxVER_ANV", {});
     for (const auto& [i, w] : ver)
         v.array().set(i, Variant(w));
     std::vector<Variant> e {Variant::null(),
-        kopf(!antwort, true, antwort ? -1 : -3, mv ? "RX-MV-1" : "RX-RV-1", mv),
+        kopf(!antwort,
+            !kv,
+            antwort ? -1 : -3,
+            kv       ? "RX-KV-1"
+                : mv ? "RX-MV-1"
+                     : "RX-RV-1",
+            mv),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}}),
-        versicherte(true),
+        versicherte(!kv),
         v};
     if (version >= 8)
-        e.push_back(antwort ? dokumente("DOK-AAK-RV", "DOK-AVK-RV") : dokumente(mv ? "DOK-ANV-MV" : "DOK-AVK-RV", ""));
+        e.push_back(kv    ? dokumente("DOK-AAK-KV", "")
+                : antwort ? dokumente("DOK-AAK-RV", "DOK-AVK-RV")
+                          : dokumente(mv ? "DOK-ANV-MV" : "DOK-AVK-RV", ""));
     return e;
 }
 
@@ -296,7 +279,7 @@ std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
 
 std::vector<Variant> rehaXmlAntragDemoSegmente(const QString& kennung)
 {
-    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"ATV_KV3", antragKV3},
+    static const Bauer bauer[] = {{"ATV_KV3", antragKV3},
         // The sent request as the form writes it; the demo's own keeps the old fields to be moved.
         {"ATV_KV4", [] { return antragKV4(false); }},
         {"AAV_KV4", antwortKV4},
@@ -319,28 +302,27 @@ std::vector<Variant> rehaXmlAntragDemoSegmente(const QString& kennung)
         {"ANV_RV7", [] { return kostenzusage("ANV", 7); }},
         {"ANV_RV8", [] { return kostenzusage("ANV", 8); }},
         {"AAK_RV8", [] { return kostenzusage("AAK", 8); }},
+        {"AAK_KV11", [] { return kostenzusage("AAK", 11, "KV"); }},
         {"ABE_MV11", [] { return absage(true, false, 11, "RX-MV-1", true); }},
-        {"ANV_MV11", [] { return kostenzusage("ANV", 11, true); }}};
-    for (const auto& [name, bauen] : bauer)
-        if (kennung == QLatin1String(name))
-            return bauen();
+        {"ANV_MV11", [] { return kostenzusage("ANV", 11, "MV"); }}};
     // The other versions of the messages whose builders follow the version.
-    const QString art = kennung.left(3);
-    const QString familie = kennung.mid(4, 2);
-    const int version = kennung.mid(6).toInt();
-    const bool mv = familie == QLatin1String("MV");
-    const char* fallNr = mv ? "RX-MV-1" : familie == QLatin1String("RV") ? "RX-RV-1" : "RX-KV-1";
-    if (art == QLatin1String("ABE") || art == QLatin1String("ABK"))
-        return absage(art == QLatin1String("ABE"), familie == QLatin1String("RV"), version, fallNr, mv);
-    // The health insurer's capacity enquiry AAK_KV11 is another message than the pension insurer's answer.
-    if ((art == QLatin1String("AVK") || art == QLatin1String("ANV") || art == QLatin1String("AAK"))
-        && familie != QLatin1String("KV"))
-        return kostenzusage(art.toLatin1().constData(), version, mv);
-    if (art == QLatin1String("APW"))
-        return phasenwechsel(version);
-    if (art == QLatin1String("AAP"))
-        return phasenwechselAntwort(version);
-    return {};
+    return gebaut(bauer, kennung, [](const Variante& v) -> Segmente {
+        const bool mv = v.familie == QLatin1String("MV");
+        const bool rv = v.familie == QLatin1String("RV");
+        const char* fallNr = mv ? "RX-MV-1" : rv ? "RX-RV-1" : "RX-KV-1";
+        if (v.art == QLatin1String("ABE") || v.art == QLatin1String("ABK"))
+            return absage(v.art == QLatin1String("ABE"), rv, v.version, fallNr, mv);
+        // The requests and notices are the pension insurer's alone; the health insurer's answer
+        // is the one of version 11 above.
+        if ((v.art == QLatin1String("AVK") || v.art == QLatin1String("ANV") || v.art == QLatin1String("AAK"))
+            && (rv || mv))
+            return kostenzusage(v.art.toLatin1().constData(), v.version, mv ? "MV" : "RV");
+        if (v.art == QLatin1String("APW"))
+            return phasenwechsel(v.version);
+        if (v.art == QLatin1String("AAP"))
+            return phasenwechselAntwort(v.version);
+        return {};
+    });
 }
 
 void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
@@ -380,7 +362,7 @@ void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     const Fall mv = anlegen.fall("RX-MV-1");
     if (mv.kh > 0) {
         anlegen(QStringLiteral("ABE_MV11"), absage(true, false, 11, "RX-MV-1", true), {"KH", "KK", mv.kh, mv.kk, m});
-        anlegen(QStringLiteral("ANV_MV11"), kostenzusage("ANV", 11, true), {"KH", "KK", mv.kh, mv.kk, m});
+        anlegen(QStringLiteral("ANV_MV11"), kostenzusage("ANV", 11, "MV"), {"KH", "KK", mv.kh, mv.kk, m});
     }
 }
 

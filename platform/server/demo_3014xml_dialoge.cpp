@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_bauer.h"
 #include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/schema.h"
 
@@ -48,16 +49,7 @@ Variant pdf(const char* name)
 std::vector<Variant> bewilligungKV11()
 {
     return {Variant::null(),
-        rehaXmlSegment("rxKOP_KV",
-            {{2, tag(-5) + s("093000")},
-                {3, s(Kasse)},
-                {4, s(Klinik)},
-                {5, s(Kasse)},
-                {7, s(Klinik)},
-                {8, s("2300")},
-                {12, s("R123456789")},
-                {17, s("RX-KV-1")},
-                {21, s("N")}}),
+        kopf(false, false, tag(-5) + s("093000"), "RX-KV-1"),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         rehaXmlSegment("rxVRS_BEW",
             {{5, s("Reha")},
@@ -105,18 +97,7 @@ std::vector<Variant> bewilligungRV(int version)
 {
     const bool sachbearbeiter = version >= 7;
     std::vector<Variant> e {Variant::null(),
-        rehaXmlSegment("rxKOP_RV",
-            {{2, tag(-4) + s("101500")},
-                {3, s(Rentenversicherung)},
-                {4, s(Klinik)},
-                {5, s(Rentenversicherung)},
-                {7, s(Klinik)},
-                {8, s("2300")},
-                {10, s("15150362R012")},
-                {11, s("1")},
-                {14, s("0")},
-                {17, s("RX-RV-1")},
-                {21, s("N")}}),
+        kopf(false, true, tag(-4) + s("101500"), "RX-RV-1"),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         rehaXmlSegment("rxVRS_BEW", {{5, s("Rente")}, {8, s("Rudolf")}, {10, s("19620315")}, {19, s("DEU")}}),
         rehaXmlSegment("rxKRK",
@@ -172,16 +153,7 @@ std::vector<Variant> bewilligungRV(int version)
 std::vector<Variant> bewilligungKV4()
 {
     return {Variant::null(),
-        rehaXmlSegment("rxKOP_KV",
-            {{2, tag(-30) + s("080000")},
-                {3, s(Kasse)},
-                {4, s(Klinik)},
-                {5, s(Kasse)},
-                {7, s(Klinik)},
-                {8, s("2300")},
-                {12, s("R123456789")},
-                {17, s("RX-KV-1")},
-                {21, s("N")}}),
+        kopf(false, false, tag(-30) + s("080000"), "RX-KV-1"),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         rehaXmlSegment("rxVRS_BEW", {{4, s("2")}, {5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxKOS", {{2, s("1")}, {3, s("14")}, {4, s("10.00")}, {6, s("1")}}),
@@ -200,25 +172,9 @@ std::vector<Variant> bewilligungKV4()
         rehaXmlSegment("rxBZE_BEW", {{2, s("3")}, {7, s("15")}, {8, s("2")}})};
 }
 
-QList<std::pair<qint32, QString>> kopKV(const char* fallNr, int tage, bool vonKlinik = true)
+Variant kopKV(const char* fallNr, int tage, bool vonKlinik = true)
 {
-    return {{2, tag(tage) + s("093000")},
-        {3, s(vonKlinik ? Klinik : Kasse)},
-        {4, s(vonKlinik ? Kasse : Klinik)},
-        {5, s(Kasse)},
-        {7, s(Klinik)},
-        {8, s("2300")},
-        {12, s("R123456789")},
-        {17, s(fallNr)},
-        {21, s("N")}};
-}
-
-Variant segmentAus(const char* schlüssel, const QList<std::pair<qint32, QString>>& werte)
-{
-    Variant seg = rehaXmlSegment(schlüssel, {});
-    for (const auto& [i, w] : werte)
-        seg.array().set(i, Variant(w));
-    return seg;
+    return kopf(vonKlinik, false, tag(tage) + s("093000"), fallNr);
 }
 
 /// The discharge to a health insurer in version 11: living donor, companion, child, measures,
@@ -226,7 +182,7 @@ Variant segmentAus(const char* schlüssel, const QList<std::pair<qint32, QString
 std::vector<Variant> entlassungKV11()
 {
     return {Variant::null(),
-        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -1)),
+        kopKV("RX-KV-1", -1),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}, {4, s("2026")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
@@ -257,21 +213,8 @@ std::vector<Variant> entlassungKV11()
 /// A discharge of the pension insurance (RV 7) or of the notification procedure (MV 11).
 std::vector<Variant> entlassungRV(bool mv)
 {
-    QList<std::pair<qint32, QString>> kop {{2, tag(-1) + s("101500")},
-        {3, s(Klinik)},
-        {4, s(Rentenversicherung)},
-        {5, s(Rentenversicherung)},
-        {7, s(Klinik)},
-        {8, s("2300")},
-        {10, s("15150362R012")},
-        {11, s("1")},
-        {14, s("0")},
-        {17, s(mv ? "RX-MV-1" : "RX-RV-1")},
-        {21, s("N")}};
-    if (mv)
-        kop.append({25, s(Kasse)});
     return {Variant::null(),
-        segmentAus("rxKOP_RV", kop),
+        kopf(true, true, tag(-1) + s("101500"), mv ? "RX-MV-1" : "RX-RV-1", mv),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}, {4, s("2026")}}),
         rehaXmlSegment(
             "rxVRS_ALL", {{5, s(mv ? "Meldung" : "Rente")}, {8, s(mv ? "Mia" : "Rudolf")}, {10, s("19620315")}}),
@@ -286,7 +229,7 @@ std::vector<Variant> entlassungRV(bool mv)
 std::vector<Variant> entlassungKV5()
 {
     return {Variant::null(),
-        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -60)),
+        kopKV("RX-KV-1", -60),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxETL_KV",
@@ -299,7 +242,7 @@ std::vector<Variant> entlassungKV5()
 std::vector<Variant> aufnahmeKV11(const char* fallNr)
 {
     return {Variant::null(),
-        segmentAus("rxKOP_KV", kopKV(fallNr, -20)),
+        kopKV(fallNr, -20),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         rehaXmlSegment("rxSAC", {{2, s("Frau Aufnahme")}, {18, s("0971 123")}, {21, s("aufnahme@klinik.example")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
@@ -337,7 +280,7 @@ std::vector<Variant> aufnahmeRV(bool mv)
 std::vector<Variant> aufnahmeKV5()
 {
     return {Variant::null(),
-        segmentAus("rxKOP_KV", kopKV("RX-KV-1", -80)),
+        kopKV("RX-KV-1", -80),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxBPS", {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}}),
@@ -346,19 +289,9 @@ std::vector<Variant> aufnahmeKV5()
 }
 
 /// The header of a discharge report to the pension insurer.
-QList<std::pair<qint32, QString>> kopRV(int tage)
+Variant kopRV(int tage)
 {
-    return {{2, tag(tage) + s("101500")},
-        {3, s(Klinik)},
-        {4, s(Rentenversicherung)},
-        {5, s(Rentenversicherung)},
-        {7, s(Klinik)},
-        {8, s("2300")},
-        {10, s("15150362R012")},
-        {11, s("1")},
-        {14, s("0")},
-        {17, s("RX-RV-1")},
-        {21, s("N")}};
+    return kopf(true, true, tag(tage) + s("101500"), "RX-RV-1");
 }
 
 /// A discharge report to the pension insurer: in version 11 with the assessment, an epicrisis
@@ -367,7 +300,7 @@ QList<std::pair<qint32, QString>> kopRV(int tage)
 std::vector<Variant> entlassungsbericht(bool version11)
 {
     std::vector<Variant> seg {Variant::null(),
-        segmentAus("rxKOP_RV", kopRV(version11 ? 0 : -30)),
+        kopRV(version11 ? 0 : -30),
         rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("03")}, {4, s("2026")}}),
         rehaXmlSegment("rxEBE",
             {{2, s("Rehaklinik Musterstadt\r\nAm Kurpark 1\r\n12345 Musterstadt")},
@@ -422,7 +355,7 @@ std::vector<Variant> entlassungsbericht(bool version11)
 std::vector<Variant> fehlerKV11()
 {
     return {Variant::null(),
-        segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0, false)),
+        kopKV("RX-KV-1", 0, false),
         rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
         rehaXmlSegment("rxFHL",
             {{2, s("1")},
@@ -436,7 +369,7 @@ std::vector<Variant> fehlerKV11()
 
 std::vector<Variant> rehaXmlDialogDemoSegmente(const QString& kennung)
 {
-    const std::pair<const char*, std::vector<Variant> (*)()> bauer[] = {{"BEW_KV11", bewilligungKV11},
+    static const Bauer bauer[] = {{"BEW_KV11", bewilligungKV11},
         {"BEW_RV6", [] { return bewilligungRV(6); }},
         {"BEW_KV4", bewilligungKV4},
         {"ENT_KV11", entlassungKV11},
@@ -450,13 +383,12 @@ std::vector<Variant> rehaXmlDialogDemoSegmente(const QString& kennung)
         {"EBE_RV11", [] { return entlassungsbericht(true); }},
         {"EBE_RV7", [] { return entlassungsbericht(false); }},
         {"FEH_KV11", fehlerKV11}};
-    for (const auto& [name, bauen] : bauer)
-        if (kennung == QLatin1String(name))
-            return bauen();
     // The pension insurer's approvals of the other versions, whose builder follows the version.
-    if (kennung.startsWith(QLatin1String("BEW_RV")))
-        return bewilligungRV(kennung.mid(6).toInt());
-    return {};
+    return gebaut(bauer, kennung, [](const Variante& v) -> Segmente {
+        if (v.typ() == QLatin1String("BEW_RV"))
+            return bewilligungRV(v.version);
+        return {};
+    });
 }
 
 void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)

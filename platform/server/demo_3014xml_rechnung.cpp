@@ -8,6 +8,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_bauer.h"
 #include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/schema.h"
 
@@ -34,32 +35,7 @@ QString s(const char* text)
 
 Variant kopf(bool vonKlinik, bool rv, const char* fallNr)
 {
-    const char* kasse = rv ? Rentenversicherung : Kasse;
-    const char* von = vonKlinik ? Klinik : kasse;
-    const char* an = vonKlinik ? kasse : Klinik;
-    if (rv)
-        return rehaXmlSegment("rxKOP_RV",
-            {{2, tag(-1) + s("111500")},
-                {3, s(von)},
-                {4, s(an)},
-                {5, s(kasse)},
-                {7, s(Klinik)},
-                {8, s("2300")},
-                {10, s("15150362R012")},
-                {11, s("1")},
-                {14, s("0")},
-                {17, s(fallNr)},
-                {21, s("N")}});
-    return rehaXmlSegment("rxKOP_KV",
-        {{2, tag(-1) + s("111500")},
-            {3, s(von)},
-            {4, s(an)},
-            {5, s(kasse)},
-            {7, s(Klinik)},
-            {8, s("2300")},
-            {12, s("R123456789")},
-            {17, s(fallNr)},
-            {21, s("N")}});
+    return rehaxml::kopf(vonKlinik, rv, tag(-1) + s("111500"), fallNr);
 }
 
 Variant versicherte(bool rv)
@@ -399,48 +375,43 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
 
 std::vector<Variant> rehaXmlRechnungDemoSegmente(const QString& kennung)
 {
-    const std::pair<const char*, std::vector<Variant> (*)()> bauer[]
-        = {{"REC_KV4", [] { return rechnungKV(4, false); }},
-            {"REC_KV10", [] { return rechnungKV(10, true); }},
-            {"REC_KV11", rechnungKV11},
-            {"REC_RV8", rechnungRV8},
-            {"ZSZ_KV6", zahlsatzKV6},
-            {"ZSZ_KV11", zahlsatzKV11},
-            {"FEH_KV10", [] { return fehlernachricht(true, false, true); }},
-            {"FEH_RV8", [] { return fehlernachricht(false, true, true); }},
-            {"FEH_KV9", [] { return fehlernachricht(false, false, false); }},
-            {"ANB_KV10", [] { return belegung("ANB", "1961", 10); }},
-            {"ANB_KV11", [] { return belegung("ANB", "1962", 11); }},
-            {"AAB_KV11", [] { return belegung("AAB", "1962", 11); }},
-            {"AAB_KV9", [] { return belegung("AAB", "1962", 9); }},
-            {"AZB_KV11", [] { return belegung("AZB", "1962", 11); }},
-            {"AZB_KV10", [] { return belegung("AZB", "1962", 10); }},
-            {"ZGR_KV11", [] { return zuzahlung(11); }},
-            {"ZGR_KV4", [] { return zuzahlung(4); }},
-            {"MWE_RV11", [] { return wechsel(11); }},
-            {"MWE_RV8", [] { return wechsel(8); }},
-            {"UNT_KV11", [] { return unterbrechung(false); }},
-            {"UNT_RV7", [] { return unterbrechung(true); }},
-            {"AMV_MV11", [] { return mitteilung(11); }},
-            {"AMV_MV10", [] { return mitteilung(10); }}};
-    for (const auto& [name, bauen] : bauer)
-        if (kennung == QLatin1String(name))
-            return bauen();
+    static const Bauer bauer[] = {{"REC_KV4", [] { return rechnungKV(4, false); }},
+        {"REC_KV10", [] { return rechnungKV(10, true); }},
+        {"REC_KV11", rechnungKV11},
+        {"REC_RV8", rechnungRV8},
+        {"ZSZ_KV6", zahlsatzKV6},
+        {"ZSZ_KV11", zahlsatzKV11},
+        {"FEH_KV10", [] { return fehlernachricht(true, false, true); }},
+        {"FEH_RV8", [] { return fehlernachricht(false, true, true); }},
+        {"FEH_KV9", [] { return fehlernachricht(false, false, false); }},
+        {"ANB_KV10", [] { return belegung("ANB", "1961", 10); }},
+        {"ANB_KV11", [] { return belegung("ANB", "1962", 11); }},
+        {"AAB_KV11", [] { return belegung("AAB", "1962", 11); }},
+        {"AAB_KV9", [] { return belegung("AAB", "1962", 9); }},
+        {"AZB_KV11", [] { return belegung("AZB", "1962", 11); }},
+        {"AZB_KV10", [] { return belegung("AZB", "1962", 10); }},
+        {"ZGR_KV11", [] { return zuzahlung(11); }},
+        {"ZGR_KV4", [] { return zuzahlung(4); }},
+        {"MWE_RV11", [] { return wechsel(11); }},
+        {"MWE_RV8", [] { return wechsel(8); }},
+        {"UNT_KV11", [] { return unterbrechung(false); }},
+        {"UNT_RV7", [] { return unterbrechung(true); }},
+        {"AMV_MV11", [] { return mitteilung(11); }},
+        {"AMV_MV10", [] { return mitteilung(10); }}};
     // The other versions of the messages whose builders follow the version.
-    const QString art = kennung.left(3);
-    const QString familie = kennung.mid(4, 2);
-    const int version = kennung.mid(6).toInt();
-    if (art == QLatin1String("REC") && familie == QLatin1String("KV"))
-        return rechnungKV(version, false);
-    if (art == QLatin1String("ANB") || art == QLatin1String("AAB") || art == QLatin1String("AZB"))
-        return belegung(art.toLatin1().constData(), "1962", version);
-    if (art == QLatin1String("ZGR"))
-        return zuzahlung(version);
-    if (art == QLatin1String("MWE"))
-        return wechsel(version);
-    if (art == QLatin1String("AMV"))
-        return mitteilung(version);
-    return {};
+    return gebaut(bauer, kennung, [](const Variante& v) -> Segmente {
+        if (v.art == QLatin1String("REC") && v.familie == QLatin1String("KV"))
+            return rechnungKV(v.version, false);
+        if (v.art == QLatin1String("ANB") || v.art == QLatin1String("AAB") || v.art == QLatin1String("AZB"))
+            return belegung(v.art.toLatin1().constData(), "1962", v.version);
+        if (v.art == QLatin1String("ZGR"))
+            return zuzahlung(v.version);
+        if (v.art == QLatin1String("MWE"))
+            return wechsel(v.version);
+        if (v.art == QLatin1String("AMV"))
+            return mitteilung(v.version);
+        return {};
+    });
 }
 
 std::vector<Variant> rehaXmlBelegungsAnfrage(const char* geburtsjahr, int version)

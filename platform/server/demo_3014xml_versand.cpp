@@ -6,6 +6,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3013.h"
 #include "platform/server/demo_3014xml_antraege.h"
+#include "platform/server/demo_3014xml_bauer.h"
 #include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/demo_3014xml_rechnung.h"
@@ -97,11 +98,12 @@ std::vector<Variant> fürVersion(std::vector<Variant> segmente, const QString& a
 std::vector<Variant> vonVersion(const QString& kennung)
 {
     std::vector<Variant> segmente = gebaut(kennung);
-    const int version = kennung.mid(6).toInt();
+    const rehaxml::Variante variante = rehaxml::variante(kennung);
+    const QString typ = variante.typ();
     for (int d = 1; segmente.empty() && d <= 11; ++d)
-        for (int v : {version - d, version + d})
+        for (int v : {variante.version - d, variante.version + d})
             if (segmente.empty() && v >= 0 && v <= 11)
-                segmente = fürVersion(gebaut(kennung.left(6) + QString::number(v)), kennung.left(6), version);
+                segmente = fürVersion(gebaut(typ + QString::number(v)), typ, variante.version);
     return segmente;
 }
 
@@ -110,15 +112,16 @@ std::vector<Variant> vonVersion(const QString& kennung)
 std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, const QString& kennung, bool kasse)
 {
     std::vector<Variant> segmente = vonVersion(kennung);
+    const rehaxml::Variante variante = rehaxml::variante(kennung);
     // A message of the notification procedure without one of its own is the pension insurer's
     // of its type and version on the notification case, its header naming the health insurer.
-    if (segmente.empty() && kennung.mid(4, 2) == QLatin1String("MV")) {
-        segmente = vonVersion(kennung.left(4) + QStringLiteral("RV") + kennung.mid(6));
+    if (segmente.empty() && variante.familie == QLatin1String("MV")) {
+        segmente = vonVersion(variante.art + QStringLiteral("_RV") + QString::number(variante.version));
         if (segmente.size() >= 2 && segmente[1].isArray()
             && segmente[1].asArray().at(0).asString() == QLatin1String("rxKOP_RV")) {
             segmente[1].array().set(17, Variant(QStringLiteral("RX-MV-1")));
             // The checklist's header has no field for it.
-            if (!kennung.startsWith(QLatin1String("CSW")))
+            if (variante.art != QLatin1String("CSW"))
                 segmente[1].array().set(25, Variant(QString::fromLatin1(rehaxml::Kasse)));
         } else {
             segmente.clear();
@@ -133,7 +136,7 @@ std::optional<RehaXmlVersandNachricht> rehaXmlVersandNachricht(Datenbank& db, co
     QSqlQuery mandant;
     if (kasse) {
         // The pension insurer's and the notification procedure's messages are not the insurer's.
-        if (kennung.mid(3, 3) != QLatin1String("_KV"))
+        if (variante.familie != QLatin1String("KV"))
             return std::nullopt;
         const std::optional<rehaxml::Kassenfall> k = rehaxml::kassenfall(db);
         if (!k)

@@ -94,9 +94,9 @@ TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
         const char* einrichtung;
     };
     const Erwartung erwartet[] = {{Art::Krankenhaus, "KH", "KH"},
-        {Art::Krankenkasse, "KK", "KK"},
+        {Art::Krankenkasse, "KK", "KH"},
         {Art::Rehaklinik, "KH", "KL"},
-        {Art::Leistungserbringer, "LE", "LE"}};
+        {Art::Leistungserbringer, "LE", "KH"}};
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     for (const Erwartung& e : erwartet)
         if (e.art == art()) {

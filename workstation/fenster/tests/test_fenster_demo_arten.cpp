@@ -214,9 +214,9 @@ TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)
 INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArtenFenster,
     testing::Values(DemoFall {Art::Krankenhaus, "KH", "KH", "Fall Krankenhaus"},
-        DemoFall {Art::Krankenkasse, "KK", "KK", "Fall Krankenhaus"},
+        DemoFall {Art::Krankenkasse, "KK", "KH", "Fall Krankenhaus"},
         DemoFall {Art::Rehaklinik, "KH", "KL", "Fall Rehaklinik"},
-        DemoFall {Art::Leistungserbringer, "LE", "LE", "Fall Krankenhaus"}),
+        DemoFall {Art::Leistungserbringer, "LE", "KH", "Fall Krankenhaus"}),
     [](const auto& info) { return platform::server::demoArtText(info.param.art).toStdString(); });
 
 } // namespace

@@ -755,6 +755,38 @@ TEST_P(Quarzel01Demo, JedeBewilligungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("MEDR01%");
 }
 
+// Each side of an approval shows its word, at every kind of installation: "KK" the insurer's,
+// "KH" the facility's, which a rehabilitation clinic's installation names "Klinik".
+TEST_P(Quarzel01Demo, JedeSeiteZeigtIhrWort)
+{
+    const QString einrichtung = GetParam() == platform::server::ServerOptionen::DemoArt::Rehaklinik
+        ? QStringLiteral("Klinik")
+        : QStringLiteral("Krankenhaus");
+    const QMap<QString, QString> wort {
+        {QStringLiteral("KK"), QStringLiteral("Krankenkasse")}, {QStringLiteral("KH"), einrichtung}};
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'MEDR01%' "
+                       "GROUP BY \"Herkunft\", \"Empfänger\", \"Mandant\" ORDER BY 1"));
+    int gezeigt = 0;
+    while (q.next()) {
+        const qint32 nr = q.value(0).toInt();
+        meldungen.clear();
+        öffnen(nr);
+        if (!form)
+            continue;
+        // Another client's messages are not there for the user.
+        if (N::Kopf.Nummer == nr && meldungen.isEmpty()) {
+            ++gezeigt;
+            EXPECT_EQ(ui->txtVonKlartext->Text(), wort.value(ui->txtVon->Text(), QStringLiteral("?")))
+                << nr << " " << ui->txtVon->Text().toStdString();
+            EXPECT_EQ(ui->txtNachKlartext->Text(), wort.value(ui->txtNach->Text(), QStringLiteral("?")))
+                << nr << " " << ui->txtNach->Text().toStdString();
+        }
+        platform::ui::Unload(form);
+    }
+    EXPECT_GT(gezeigt, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

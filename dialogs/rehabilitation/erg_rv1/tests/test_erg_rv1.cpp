@@ -113,3 +113,32 @@ TEST_P(ERGRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 INSTANTIATE_TEST_SUITE_P(Arten, ERGRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
+namespace
+{
+
+class ERGKV : public rehatest::RehaDialogTest<erg::frmDialog, Ui::frmDialog>
+{
+};
+
+// A health insurer's supplements read after a message of an older version stay the health
+// insurer's: the family follows the message's own version, its header is read back whole.
+TEST_F(ERGKV, NachrichtDerKrankenkasseNachÄltererVersion)
+{
+    const qint32 kv = nachricht("ERG_KV11");
+    ASSERT_GT(kv, 0);
+    for (const char* vorher : {"ERG_RV7", "ERG_RV11"}) {
+        öffnen(nachricht(vorher));
+        ASSERT_TRUE(form) << vorher;
+        platform::ui::Unload(form);
+        öffnen(kv);
+        ASSERT_TRUE(form) << vorher;
+        EXPECT_FALSE(form->modul.ArtRV) << vorher;
+        EXPECT_EQ(form->modul.ModulVariante, QStringLiteral("ERG_KV11")) << vorher;
+        const QStringList kop = segment(form->FormfelderAuslesen(), QStringLiteral("KOP"));
+        EXPECT_EQ(kop.value(0), QStringLiteral("rxKOP_KV")) << vorher;
+        EXPECT_EQ(kop.value(12), QStringLiteral("R123456789")) << vorher;
+        platform::ui::Unload(form);
+    }
+}
+
+} // namespace
