@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/aendern_pruefung.h"
 
 #include "ui_frm_vorgabe.h"
 
@@ -75,6 +76,7 @@ constexpr qsizetype ListenGrenze = 31000;
 constexpr qsizetype ListenKürzung = 30000;
 
 HauptForm* form = nullptr;
+std::function<bool(HauptForm&)> änderungsPrüfung;
 qint32 schwelle = Trefferschwelle;
 int listenStil = 0; // 0 not decided, 1 hospital case, 2 general
 DruckRoutine druckRoutine;
@@ -897,6 +899,11 @@ void ModusAnlegenSetzen()
     form->ObjektÖffnen();
 }
 
+void ÄndernPrüfungSetzen(std::function<bool(HauptForm&)> prüfung)
+{
+    änderungsPrüfung = std::move(prüfung);
+}
+
 void ModusÄndernSetzen()
 {
     if (!form)
@@ -905,6 +912,8 @@ void ModusÄndernSetzen()
         form->KeinObjektMeldung();
         return;
     }
+    if (änderungsPrüfung && !änderungsPrüfung(*form))
+        return;
     Bearbeitungsmodus = Ändern;
     menüHaken("mnuObjektÄndern");
     gedrückt(3);

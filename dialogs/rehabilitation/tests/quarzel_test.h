@@ -164,6 +164,14 @@ protected:
             }
             const QList<QStringList> vorher = flach(this->gelesen(nr, "Segmente"));
             this->knopf(QStringLiteral("Ändern"));
+            // A message whose IKs name another client is refused for change at once, as its save
+            // would be; any other refusal is a finding.
+            if (framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus != framework::dialog::kalVORITesVorgabe::Ändern) {
+                if (this->meldungen != QStringList {QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten.")})
+                    befund << zeile + QStringLiteral("Ändern: ") + this->meldungen.join(QLatin1Char('|')).simplified();
+                platform::ui::Unload(this->form);
+                continue;
+            }
             this->meldungen.clear();
             this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
             this->ui->cmdNeu->click();

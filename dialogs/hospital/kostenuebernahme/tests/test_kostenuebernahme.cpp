@@ -191,6 +191,13 @@ TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbe
     demoNachrichtenBestehenDiePrüfung("PKOS%");
 }
 
+// The statutory notices of the first version, whose address segment has no place for the sex;
+// the first of each status, side and client.
+TEST_P(KostenDemo, JedeKostenübernahmeDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("KOUB", true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, KostenDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "platform/ui/toolbar.h"
 #include "zahlung_fixture.h"
 
@@ -192,5 +193,19 @@ TEST_F(Zahlung, ZahlungAusDerRechnung)
     EXPECT_TRUE(N::Kopf.NachrichtenKennung.startsWith(QLatin1String("ZAHL")))
         << N::Kopf.NachrichtenKennung.toStdString();
 }
+
+/// The form on each kind of demo installation.
+class ZahlungDemo : public section301test::Demo301Test<zahlung::frmDialog, Ui::frmDialog>
+{
+};
+
+// The statutory payments of the first version, with their co-payment; the first of each status,
+// side and client.
+TEST_P(ZahlungDemo, JedeZahlungDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ZAHL", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zahlungtest
