@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/aendern_pruefung.h"
 
 #include "ui_frm_vorgabe.h"
 
+#include "framework/dialog/aendern_pruefung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"

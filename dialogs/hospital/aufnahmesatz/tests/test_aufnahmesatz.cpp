@@ -439,10 +439,11 @@ protected:
     static qint32 aufnahme(bool fremd)
     {
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"SegmentFunktion\" f ON f.\"Nachricht\" = "
-                           "n.\"Nummer\" JOIN \"Krankenkasse\" k ON k.\"IK\" = f.\"EmpfängerIK\" WHERE "
-                           "n.\"NachrichtenKennung\" = 'AUFN' AND n.\"Mandant\" = 1 AND n.\"NachrichtStatus\" NOT IN "
-                           "('S', 'V', 'O') AND ")
+            QStringLiteral(
+                "SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"SegmentFunktion\" f ON f.\"Nachricht\" = "
+                "n.\"Nummer\" JOIN \"Krankenkasse\" k ON k.\"IK\" = f.\"EmpfängerIK\" WHERE "
+                "n.\"NachrichtenKennung\" = 'AUFN' AND n.\"Mandant\" = 1 AND n.\"NachrichtStatus\" NOT IN "
+                "('S', 'V', 'O') AND ")
             + (fremd ? QStringLiteral("k.\"Nummer\" <> 1") : QStringLiteral("k.\"Nummer\" = 1")));
         return q.next() ? q.value(0).toInt() : 0;
     }
@@ -513,7 +514,8 @@ TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen
     EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
     platform::ui::Unload(form);
     öffnen(eigen, QStringLiteral("AUSKUNFT"));
-    EXPECT_TRUE(ändernPrüfen(eigen).startsWith(QStringLiteral("Keine Berechtigung, "))) << ändernPrüfen(eigen).toStdString();
+    EXPECT_TRUE(ändernPrüfen(eigen).startsWith(QStringLiteral("Keine Berechtigung, ")))
+        << ändernPrüfen(eigen).toStdString();
 }
 
 } // namespace
