@@ -367,8 +367,11 @@ bool DialogLaden(HauptForm& form)
             ModusAnlegenSetzen();
             break;
         case Ändern:
+            // A start for a change that is refused shows the object.
             ModusÄndernSetzen();
-            break;
+            if (Bearbeitungsmodus == Ändern)
+                break;
+            [[fallthrough]];
         default:
             Bearbeitungsmodus = Anzeigen;
             ModusAnzeigenSetzen(Variant(true));

@@ -3,6 +3,7 @@
 
 #include "ui_frm_vorgabe.h"
 
+#include "framework/dialog/aendern_pruefung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
@@ -75,6 +76,7 @@ constexpr qsizetype ListenGrenze = 31000;
 constexpr qsizetype ListenKürzung = 30000;
 
 HauptForm* form = nullptr;
+std::function<bool(HauptForm&)> änderungsPrüfung;
 qint32 schwelle = Trefferschwelle;
 int listenStil = 0; // 0 not decided, 1 hospital case, 2 general
 DruckRoutine druckRoutine;
@@ -914,6 +916,11 @@ void ModusAnlegenSetzen()
     form->ObjektÖffnen();
 }
 
+void ÄndernPrüfungSetzen(std::function<bool(HauptForm&)> prüfung)
+{
+    änderungsPrüfung = std::move(prüfung);
+}
+
 void ModusÄndernSetzen()
 {
     if (!form)
@@ -922,6 +929,8 @@ void ModusÄndernSetzen()
         form->KeinObjektMeldung();
         return;
     }
+    if (änderungsPrüfung && !änderungsPrüfung(*form))
+        return;
     Bearbeitungsmodus = Ändern;
     menüHaken("mnuObjektÄndern");
     gedrückt(3);

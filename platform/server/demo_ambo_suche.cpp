@@ -75,14 +75,18 @@ Fall fallAnlegen(const DemoZeileEinfügen& einfügen,
     return f;
 }
 
-std::vector<Variant> kopf(const QString& haus, const QString& kasse, const QString& kennz, bool vonKasse = false)
+/// The processing and insured-person segments of a message of the first version, or with
+/// `inv` of a later one. Mended: the discharges and payments of the first version carried the
+/// insured-person segment of version 12, which their forms save as the first version's.
+std::vector<Variant> kopf(
+    const QString& haus, const QString& kasse, const QString& kennz, bool vonKasse = false, const char* inv = "INV")
 {
     return {segmentAn("FKT",
                 {{2, QStringLiteral("10")},
                     {3, QStringLiteral("01")},
                     {4, vonKasse ? kasse : haus},
                     {5, vonKasse ? haus : kasse}}),
-        segmentAn("INV12", {{2, QStringLiteral("X") + kennz.right(9)}, {3, QStringLiteral("10000")}, {8, kennz}})};
+        segmentAn(inv, {{2, QStringLiteral("X") + kennz.right(9)}, {3, QStringLiteral("10000")}, {8, kennz}})};
 }
 
 } // namespace
@@ -269,12 +273,23 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                  Spaltentyp::Date),
                 qlonglong(f.kh)});
         std::vector<Variant> s = kopf(haus, kasse, kennz, e.vonKasse);
+        // Mended: the discharge lacked the insured person's name, which its form requires, and
+        // the discharge day and reason, which it always writes.
+        const QString entlassen = QDate(e.jahr, e.monat, e.tag).addDays(3).toString(QStringLiteral("yyyyMMdd"));
+        s.push_back(segmentAn("NAD",
+            {{2, QStringLiteral("Stationär")},
+                {3, QStringLiteral("Sven %1").arg(k)},
+                {5, QString::fromUtf8(e.geburt)}}));
+        s.push_back(segmentAn(
+            "DAU", {{2, QDate(e.jahr, e.monat, e.tag).toString(QStringLiteral("yyyyMMdd"))}, {3, entlassen}}));
+        s.push_back(segmentAn("ETL", {{3, QStringLiteral("0900")}, {4, QStringLiteral("019")}}));
         for (const auto& [code, seite] : e.operationen)
             s.push_back(segmentAn(
                 "FAB02", {{2, QStringLiteral("1500")}, {11, QString::fromUtf8(code)}, {13, QString::fromUtf8(seite)}}));
         demoNachricht301Anlegen(db, einfügen, QStringLiteral("ENTL"), f.kk, !e.vonKasse, std::move(s), 400);
         if (e.folge && QByteArray(e.folge) == "AMBO") {
-            demoNachricht301Anlegen(db, einfügen, QStringLiteral("AMBO12"), f.kk, true, kopf(haus, kasse, kennz), 390);
+            demoNachricht301Anlegen(
+                db, einfügen, QStringLiteral("AMBO12"), f.kk, true, kopf(haus, kasse, kennz, false, "INV12"), 390);
         } else if (e.folge) {
             std::vector<Variant> z = kopf(haus, kasse, kennz, true);
             z.push_back(segmentAn("REC", {{2, QStringLiteral("R-") + kennz}, {4, QStringLiteral("01")}}));

@@ -490,10 +490,10 @@ public:
         const QString khIK = QString::fromUtf8(haus.ik);
         const QString kkIK = QString::fromUtf8(kassen[kasse].ik);
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
-        // The §301 key table holds the sex in small letters (m, w, d, x), the case in capitals.
-        const Variant nad = segment("NAD", {name, vorname, geschlecht.toLower(), geboren, straße, plz});
-        // The invoice of the first version holds no sex: its form writes none.
-        const Variant nadRechnung = segment("NAD", {name, vorname, {}, geboren, straße, plz});
+        // Mended: the notices of the first version carried the sex, which their address segment
+        // has no place for (their forms write none, from version 7 on in small letters); so does
+        // the invoice.
+        const Variant nad = segment("NAD", {name, vorname, {}, geboren, straße, plz});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
                 "FKT", {QString::fromUtf8(vk), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});
@@ -623,13 +623,14 @@ public:
         const QString entlassText = jjjjmmtt(aufnahmeTag.addDays(dauer));
         nachricht(3,
             "ENTL",
-            // The discharge day travels in DAU, the time and reason in ETL, the department in FAB.
+            // The discharge day travels in DAU, the time and reason in ETL, the department in FAB
+            // (mended: of the old layout "FAB", which the discharge form writes in no version).
             {kopf("10", true),
                 inv,
                 nad,
                 segment("DAU", {aufnahmeText, entlassText}),
                 segmentAn("ETL", {{3, QStringLiteral("0900")}, {4, QStringLiteral("019")}}),
-                segment("FAB", {QStringLiteral("1500")})},
+                segment("FAB02", {QStringLiteral("1500")})},
             fallKH,
             fälleKK[0],
             mandant,
@@ -640,7 +641,7 @@ public:
             "RECH",
             {kopf("10", true),
                 inv,
-                nadRechnung,
+                nad,
                 segment("REC",
                     {QStringLiteral("R") + QString::number(880000 + n),
                         entlassText,
@@ -915,10 +916,8 @@ public:
                 {"Funktion", QStringLiteral("KV")},
                 {"AufnahmeGrund", QStringLiteral("0101")}});
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
-        const Variant nad = segment("NAD",
-            {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("w"), QStringLiteral("19400315")});
-        // The invoice of the first version holds no sex: its form writes none.
-        const Variant nadRechnung
+        // The first version's address segment holds no sex: its forms write none.
+        const Variant nad
             = segment("NAD", {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), {}, QStringLiteral("19400315")});
         for (int i = 0; i < anzahl; ++i) {
             const bool vonKH = i % 4 != 1;
@@ -955,7 +954,7 @@ public:
                     "RECH",
                     {kopf,
                         inv,
-                        nadRechnung,
+                        nad,
                         segment("REC",
                             {QStringLiteral("R") + QString::number(990000 + i),
                                 tagText,

@@ -344,6 +344,16 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         ++laufend;
         const QString lfd = QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0'));
         std::vector<Variant> s = segmente301(f, lfd, QStringLiteral("EQ-%1").arg(laufend));
+        // Mended: the admission lacked its AUF and the discharge its DAU and ETL, which their
+        // forms always write.
+        const QString tag = QDate::currentDate().addDays(-q.tage).toString(QStringLiteral("yyyyMMdd"));
+        if (QByteArray(q.kennung) == "AUFN")
+            s.push_back(segmentAn("AUF",
+                {{2, tag}, {3, QStringLiteral("0800")}, {4, QStringLiteral("0101")}, {5, QStringLiteral("1500")}}));
+        if (QByteArray(q.kennung) == "ENTL") {
+            s.push_back(segmentAn("DAU", {{2, tag}, {3, tag}}));
+            s.push_back(segmentAn("ETL", {{3, QStringLiteral("0900")}, {4, QStringLiteral("019")}}));
+        }
         // The cost coverage comes from the insurer, with its IK as the sender's.
         const bool vonKH = QByteArray(q.kennung) != "KOUB";
         if (!vonKH)

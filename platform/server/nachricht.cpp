@@ -182,6 +182,10 @@ protected:
             anhangInhalt(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("ÄndernPrüfen"))) {
+            änderungPrüfen(args);
+            return true;
+        }
         if (key == memberKey(QStringLiteral("Vorprüfung"))) {
             vorprüfung(args);
             return true;
@@ -309,6 +313,35 @@ private:
                      .next())
                 serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
         }
+    }
+    /// The client a message with these segments is written for: the one its IKs name, else the
+    /// one its case or the client it has (`bisher`) gives.
+    qint32 mandantDerNachricht(const Variant& segmente, qint32 fall, qint32 bisher)
+    {
+        const qint32 mandant = mandantDerSegmente(segmente);
+        return mandant != 0 ? mandant : mandantOhneIK(fall, bisher);
+    }
+    /// ÄndernPrüfen(Nummer): whether the session's user may change the stored message, asked
+    /// before he types. The message as stored is judged by the rule NachrichtSchreiben applies to
+    /// it, and refused with the same error; nothing the caller sends but the number counts.
+    void änderungPrüfen(Args& args)
+    {
+        ändernPrüfen();
+        const qint32 nummer = nummerDesAufrufs(args);
+        const std::vector<Variant> z = nummer > 0 ? zeile(nummer) : std::vector<Variant> {};
+        if (z.empty())
+            serverFehler(
+                QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+        const Klasse& k = klasse();
+        const auto wert = [&](const char* name) { return z[size_t(spalte(k, QString::fromUtf8(name)))]; };
+        const Variant platzhalter = wert("SegmentePlatzhalter");
+        const Variant segmente = segmente::lesen(db(),
+            nummer,
+            intern::text(wert("SegmentTabellen")).split(QLatin1Char(';'), Qt::SkipEmptyParts),
+            platzhalter.isNull() ? 1 : int(toLong(platzhalter)));
+        const qint32 fall = toLongOder0(wert("FallNr"));
+        schreibenPrüfen(mandantDerNachricht(segmente, fall, toLongOder0(wert("Mandant"))), fall);
+        args.result = Variant(true);
     }
     /// The client a message is written for when neither the caller nor its segments name one:
     /// the client of its case, else the client it has; for a restricted user whose list holds a
@@ -544,9 +577,7 @@ private:
         // client 0 (or none), which every client's users see; the case or the writer's list
         // decides instead. A restricted user never writes the client 0.
         if (mandant < 0 && segmente) {
-            mandant = mandantDerSegmente(*segmente);
-            if (mandant == 0)
-                mandant = mandantOhneIK(fall, gespeichert("Mandant"));
+            mandant = mandantDerNachricht(*segmente, fall, gespeichert("Mandant"));
         } else if (mandant < 0 && neu && erlaubteMandanten(sitzung())) {
             mandant = mandantOhneIK(fall, 0);
         }

@@ -164,9 +164,26 @@ protected:
             }
             const QList<QStringList> vorher = flach(this->gelesen(nr, "Segmente"));
             this->knopf(QStringLiteral("Ändern"));
+            // A message whose IKs name another client is refused for change at once, as its save
+            // would be; any other refusal is a finding.
+            if (framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus
+                != framework::dialog::kalVORITesVorgabe::Ändern) {
+                if (this->meldungen
+                    != QStringList {QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten.")})
+                    befund << zeile + QStringLiteral("Ändern: ") + this->meldungen.join(QLatin1Char('|')).simplified();
+                platform::ui::Unload(this->form);
+                continue;
+            }
             this->meldungen.clear();
             this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
             this->ui->cmdNeu->click();
+            // A message received in the direction of the installation (a discharge notice the
+            // insurer sent) is not the clerk's to check: the form refuses its check by rule.
+            if (this->meldungen.size() == 2 && this->meldungen[1].startsWith(QStringLiteral("Vorprüfung unzulässig:"))
+                && this->meldungen[1].contains(QStringLiteral(" und Richtung = "))) {
+                platform::ui::Unload(this->form);
+                continue;
+            }
             ++geprüft;
             if (this->meldungen.size() != 2
                 || !this->meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!"))) {

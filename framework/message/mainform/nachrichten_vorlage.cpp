@@ -3,6 +3,7 @@
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/aendern_pruefung.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -11,6 +12,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/speichern.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
@@ -82,12 +84,38 @@ Variant jetzt()
 
 const QString CRLF = QStringLiteral("\r\n");
 
+/// Whether the server keeps a change of the message shown, asked before the user types: it
+/// judges the stored message by the rule it saves by, so that a message of another client is
+/// refused at once with the text the save would give. A new message, and a server that does not
+/// know the question, leave it to the save.
+bool ÄndernZulässig(framework::dialog::HauptForm& form)
+{
+    if (!dynamic_cast<NachrichtenVorlage*>(&form) || N::Kopf.Nummer <= 0)
+        return true;
+    try {
+        platform::automation::Args args;
+        args.name(QStringLiteral("Nummer"), Variant(N::Kopf.Nummer));
+        platform::automation::invoke(
+            D::DialogObjekt ? D::DialogObjekt : D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("ÄndernPrüfen"),
+            platform::automation::InvokeKind::Method,
+            args);
+        return true;
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (fehler.number() == platform::automation::RuntimeError::MemberNotFound)
+            return true;
+        framework::dialog::Meldung(fehler.description(), K::Ausrufezeichen, QStringLiteral("Nachricht ändern"));
+        return false;
+    }
+}
+
 } // namespace
 
 NachrichtenVorlage::NachrichtenVorlage(const QString& programm, QWidget* parent)
     : Form(parent)
     , MarkierteFelder(SafeArray::of({Variant::null()}))
 {
+    V::ÄndernPrüfungSetzen(ÄndernZulässig);
     if (const ProgrammWerte* w = ProgrammWerteVon(programm))
         m_werte = *w;
     else {

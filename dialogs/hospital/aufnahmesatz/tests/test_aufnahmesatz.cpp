@@ -6,6 +6,7 @@
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/server_objekt.h"
 
 namespace
 {
@@ -412,8 +413,114 @@ TEST_P(AufnahmeDemo, JederPrivateAufnahmesatzDerDemoBestehtDiePrüfungDesSachbea
 TEST_P(AufnahmeDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"AUFN%", "PAUF%"}, QStringLiteral("aufnahmesatz"));
+
+// The statutory notices of the first version, whose address segment has no place for the sex;
+// the first of each status, side and client.
+TEST_P(AufnahmeDemo, JederAufnahmesatzDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AUFN", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AufnahmeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace
+
+namespace
+{
+
+/// The insurer's demo, where the clerk of client 1 sees messages of his insurer cases whose IKs
+/// name another client's insurer.
+class AufnahmeBeiKasse : public AnzeigeTest<aufnahme::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        AnzeigeTest::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    /// The first admission of the clerk's client 1 that its status lets him change, sent to the
+    /// insurer of client 1 (`fremd` false) or to another client's: the insurer its segments name
+    /// is the one the server writes the message for.
+    static qint32 aufnahme(bool fremd)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral(
+                "SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"SegmentFunktion\" f ON f.\"Nachricht\" = "
+                "n.\"Nummer\" JOIN \"Krankenkasse\" k ON k.\"IK\" = f.\"EmpfängerIK\" WHERE "
+                "n.\"NachrichtenKennung\" = 'AUFN' AND n.\"Mandant\" = 1 AND n.\"NachrichtStatus\" NOT IN "
+                "('S', 'V', 'O') AND ")
+            + (fremd ? QStringLiteral("k.\"Nummer\" <> 1") : QStringLiteral("k.\"Nummer\" = 1")));
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    /// The server's answer to the question of a change of the message as the user asks it.
+    QString ändernPrüfen(qint32 nummer, const Variant& mandant = Variant::missing())
+    {
+        platform::automation::Args args;
+        args.name(QStringLiteral("Nummer"), Variant(nummer));
+        if (!mandant.isMissing())
+            args.name(QStringLiteral("Mandant"), mandant);
+        try {
+            platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+                QStringLiteral("ÄndernPrüfen"),
+                platform::automation::InvokeKind::Method,
+                args);
+            return QStringLiteral("ja");
+        } catch (const platform::automation::AutomationError& fehler) {
+            return fehler.description();
+        }
+    }
+};
+
+TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen)
+{
+    const QString verweigert = QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten.");
+    const qint32 fremd = aufnahme(true);
+    const qint32 eigen = aufnahme(false);
+    ASSERT_GT(fremd, 0);
+    ASSERT_GT(eigen, 0);
+
+    // The clerk sees the other client's message and may not change it: refused before he types,
+    // with the text of the save.
+    öffnen(fremd, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ASSERT_EQ(N::Kopf.Nummer, fremd);
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(meldungen, QStringList {verweigert});
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_TRUE(ui->txtNameVersicherter->Locked()) << "nothing can be typed";
+    // The server keeps refusing the save itself, and its question trusts nothing the caller
+    // sends but the number.
+    {
+        platform::automation::Args args;
+        args.name(QStringLiteral("Nummer"), Variant(fremd))
+            .name(QStringLiteral("Segmente"), gelesen(fremd, "Segmente"));
+        EXPECT_THROW(platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+                         QStringLiteral("NachrichtSchreiben"),
+                         platform::automation::InvokeKind::Method,
+                         args),
+            platform::automation::AutomationError);
+    }
+    EXPECT_EQ(ändernPrüfen(fremd, Variant(1)), verweigert);
+    platform::ui::Unload(form);
+
+    // A message of his own client opens for change as before.
+    meldungen.clear();
+    öffnen(eigen, QStringLiteral("SACHBEARBEITER"));
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_FALSE(ui->txtNameVersicherter->Locked());
+    EXPECT_EQ(ändernPrüfen(eigen), QStringLiteral("ja"));
+    platform::ui::Unload(form);
+
+    // The administrator changes either; a clerk who may only look changes none.
+    öffnen(fremd);
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    platform::ui::Unload(form);
+    öffnen(eigen, QStringLiteral("AUSKUNFT"));
+    EXPECT_TRUE(ändernPrüfen(eigen).startsWith(QStringLiteral("Keine Berechtigung, ")))
+        << ändernPrüfen(eigen).toStdString();
+}
 
 } // namespace

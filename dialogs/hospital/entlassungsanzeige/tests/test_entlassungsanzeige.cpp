@@ -692,6 +692,12 @@ TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDes
 TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"ENTL%", "PENT%"}, QStringLiteral("entlassungsanzeige"));
+
+// The statutory notices of the first version, whose address segment has no place for the sex;
+// the first of each status, side and client.
+TEST_P(EntlassungDemo, JedeEntlassungsanzeigeDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ENTL", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, EntlassungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -7,10 +7,12 @@
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/laengste_inhalte_301.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
+#include "framework/dialog/meldung.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <initializer_list>
@@ -28,6 +30,18 @@ protected:
         // The form's pictures are the test's: the program's own picture of its first form ends
         // the process a few seconds later, in the middle of a test.
         platform::ui::BildschirmfotoAbschalten();
+        // A question whether to save although a part of the message would be lost is answered
+        // No, as the clerk who changed nothing of that part answers it: the stored message stays.
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            this->meldungen << text;
+            if (text.endsWith(QStringLiteral("Trotzdem speichern?")))
+                return qint32(framework::dialog::Antwort::Nein);
+            if (this->antworten.empty())
+                return qint32(framework::dialog::Antwort::OK);
+            const qint32 a = this->antworten.front();
+            this->antworten.pop_front();
+            return a;
+        });
     }
     /// The demo message of the newest version of each of the variants (SQL LIKE) as the clerk's form shows it, a
     /// new message where the demo holds none of them: every tab pictured for scripts/dialog-bilder
@@ -71,6 +85,59 @@ protected:
             }
             platform::ui::Unload(this->form);
         }
+    }
+    /// As the shared audit, and a sent message of the variants, which the user only looks at,
+    /// shows what it holds: the form reads back the stored segments, and every field it requires
+    /// is filled. Each sent message is looked at once, by the first user who sees it.
+    void demoNachrichtenBestehenDiePrüfung(const char* kennung, bool ersteJeArt = false)
+    {
+        quarzeltest::QuarzelDemoTest<Form, U>::demoNachrichtenBestehenDiePrüfung(kennung, ersteJeArt);
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(ersteJeArt
+                ? QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                                 "GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", \"Herkunft\", \"Mandant\" "
+                                 "ORDER BY 1")
+                : QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                                 "ORDER BY \"Nummer\""),
+            {QString::fromUtf8(kennung)});
+        std::vector<qint32> nummern;
+        while (q.next())
+            nummern.push_back(q.value(0).toInt());
+        QSet<qint32> gesehen;
+        QStringList befund;
+        for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
+            for (const qint32 nr : nummern) {
+                if (gesehen.contains(nr))
+                    continue;
+                this->meldungen.clear();
+                this->öffnen(nr, QString::fromUtf8(benutzer));
+                if (!this->form)
+                    continue;
+                // Another client's messages are not there for the user; those he may change the
+                // shared audit saved.
+                const bool gesendet = N::Kopf.Nummer == nr && this->meldungen.isEmpty()
+                    && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus);
+                if (gesendet) {
+                    gesehen.insert(nr);
+                    this->meldungen.clear();
+                    const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
+                        + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QLatin1Char(' ')
+                        + QString::fromUtf8(benutzer) + QStringLiteral(": ");
+                    const QList<QStringList> gespeichert = quarzeltest::flach(this->gelesen(nr, "Segmente"));
+                    const QList<QStringList> gezeigt = quarzeltest::flach(this->form->FormfelderAuslesen());
+                    for (qsizetype i = 0; i < std::max(gespeichert.size(), gezeigt.size()); ++i)
+                        if (gespeichert.value(i) != gezeigt.value(i)) {
+                            befund << zeile + QStringLiteral("gezeigt ") + gezeigt.value(i).join(QLatin1Char('|'))
+                                    + QStringLiteral(" statt ") + gespeichert.value(i).join(QLatin1Char('|'));
+                            break;
+                        }
+                    if (!this->form->PflichtfelderPrüfen())
+                        befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
+                }
+                platform::ui::Unload(this->form);
+            }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen.size() << " angesehenen:\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }
 };
 
