@@ -413,6 +413,7 @@ TEST_P(AufnahmeDemo, JederPrivateAufnahmesatzDerDemoBestehtDiePrüfungDesSachbea
 TEST_P(AufnahmeDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"AUFN%", "PAUF%"}, QStringLiteral("aufnahmesatz"));
+}
 
 // The statutory notices of the first version, whose address segment has no place for the sex;
 // the first of each status, side and client.

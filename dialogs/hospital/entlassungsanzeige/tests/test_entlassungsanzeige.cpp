@@ -692,6 +692,7 @@ TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDes
 TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"ENTL%", "PENT%"}, QStringLiteral("entlassungsanzeige"));
+}
 
 // The statutory notices of the first version, whose address segment has no place for the sex;
 // the first of each status, side and client.

@@ -195,6 +195,7 @@ TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbe
 TEST_P(KostenDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"KOUB%", "PKOS%"}, QStringLiteral("kostenuebernahme"));
+}
 
 // The statutory notices of the first version, whose address segment has no place for the sex;
 // the first of each status, side and client.

@@ -164,6 +164,7 @@ TEST_P(VerlaengerungDemo, JedePrivateVerlängerungsanzeigeDerDemoBestehtDiePrüf
 TEST_P(VerlaengerungDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"VERL%", "PVER%"}, QStringLiteral("verlaengerungsanzeige"));
+}
 
 // The statutory notices of the first version, whose address segment has no place for the sex;
 // the first of each status, side and client.

@@ -203,6 +203,7 @@ class ZahlungDemo : public section301test::Demo301Test<zahlung::frmDialog, Ui::f
 TEST_P(ZahlungDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"ZAHL%", "PZAH%"}, QStringLiteral("zahlungssatz"));
+}
 
 // The statutory payments of the first version, with their co-payment; the first of each status,
 // side and client.
