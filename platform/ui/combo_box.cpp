@@ -11,8 +11,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace platform::ui
 {
@@ -203,6 +206,35 @@ bool ComboBox::event(QEvent* e)
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && m_ergänzerOffen)
         ergänzerBauen();
     return ControlBase<QComboBox>::event(e);
+}
+
+QSize ComboBox::sizeHint() const
+{
+    m_größeGefragt = true;
+    return ControlBase<QComboBox>::sizeHint();
+}
+
+// QComboBox builds its drop-down list at a font change only to hand the list the new font
+// (a dialog's load makes its selection frame bold, with six boxes in it). A list built later
+// takes the box's font when it is built, and a size hint not computed yet needs no reset: so
+// before the list exists and the size hint was asked, the box does the rest of what QComboBox
+// does, its edit line placed anew and the change passed on as QWidget takes it.
+void ComboBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange && !m_größeGefragt) {
+        const QList<QObject*>& kinder = children();
+        const bool mitListe = std::any_of(
+            kinder.begin(), kinder.end(), [](const QObject* k) { return k->inherits("QComboBoxPrivateContainer"); });
+        if (!mitListe) {
+            if (lineEdit()) {
+                QResizeEvent platz(size(), size());
+                QComboBox::resizeEvent(&platz);
+            }
+            QWidget::changeEvent(e);
+            return;
+        }
+    }
+    ControlBase<QComboBox>::changeEvent(e);
 }
 
 bool ComboBox::Sorted() const

@@ -78,6 +78,7 @@ public:
     void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
     void showPopup() override;
+    QSize sizeHint() const override;
     /// Sets up the pending default style of `wurzel` if it is a combo and of every combo under
     /// it (a form being loaded), so that code asking a combo for its edit line finds it.
     static void stileAnwenden(const QObject* wurzel);
@@ -87,6 +88,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,6 +114,7 @@ private:
     bool m_stilOffen = false; ///< the style is set up on first use
     bool m_ergänzerOffen = false; ///< the edit line's completion is built on the first key
     bool m_listeOffen = false; ///< the drop-down list of an editable box is set up when opened
+    mutable bool m_größeGefragt = false; ///< QComboBox has computed its size hint
     QMetaObject::Connection m_editConnection;
 };
 

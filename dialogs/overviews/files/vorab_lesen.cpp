@@ -4,6 +4,7 @@
 #include "dialogs/overviews/files/dateien_regeln.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 
@@ -86,7 +87,9 @@ void ladeFragen(const D::VorabStart& start)
 /// In the order ObjektDialogStarten reads them: the clients and providers of the selection
 /// boxes, the clients the user may see, the dispatch-unit types and procedures, the right to all
 /// source systems and, with it, their list. A restricted user's source systems are read by the
-/// form (their condition comes from another right).
+/// form (their condition comes from another right). Then the load's reads (`ladeFragen`), and
+/// the message list's tables of key columns, which the list's first fill reads (built once per
+/// process from the program's own data, the same on any thread).
 void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
@@ -106,6 +109,7 @@ void startFragen(const D::VorabStart& start)
             datensätzeFragen(start.sitzung, QStringLiteral("Vorsystem"), {"Nummer", "Beschreibung"}, alle);
     } catch (const platform::automation::AutomationError&) { }
     ladeFragen(start);
+    framework::messagelist::kalVORITesDialogNachrichten::SchlüsselspaltenVorbereiten();
 }
 
 } // namespace

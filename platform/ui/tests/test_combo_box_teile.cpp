@@ -281,3 +281,95 @@ TEST(ComboBoxTeile, ListeUndBoxWieQtsEigeneEditierbareBox)
         EXPECT_EQ(listeEigen.bild, listeQt.bild) << "die offene Liste";
     }
 }
+
+TEST(ComboBoxTeile, SchriftwechselVorDerListeWieMitListe)
+{
+    // A frame made bold with its boxes in it, as a dialog's load makes its selection: the box
+    // without a list yet against one whose list was built before, which QComboBox hands the font.
+    struct Fall
+    {
+        const char* name;
+        int stil;
+        bool vorherGezeigt;
+        bool größeGefragt; ///< its size hint asked before the change, which then must be computed anew
+    };
+    for (const Fall& fall : {Fall {"Liste", 2, false, false},
+             Fall {"editierbar", 0, false, false},
+             Fall {"Liste gezeigt", 2, true, false},
+             Fall {"Liste, Größe gefragt", 2, false, true},
+             Fall {"editierbar, Größe gefragt", 0, false, true}}) {
+        auto bauen = [&fall](QWidget& fenster, bool listeZuerst) {
+            fenster.resize(260, 200);
+            auto* rahmen = new QWidget(&fenster);
+            rahmen->setGeometry(0, 0, 260, 200);
+            auto* box = new ComboBox(rahmen);
+            box->setGeometry(10, 10, 200, 22);
+            box->setStyle(fall.stil);
+            füllen(*box);
+            box->setListIndex(1);
+            if (listeZuerst) {
+                box->eingabeTeileBauen();
+                box->view();
+            }
+            if (fall.vorherGezeigt) {
+                fenster.show();
+                fenster.hide();
+            }
+            if (fall.größeGefragt)
+                box->sizeHint();
+            QFont fett = rahmen->font();
+            fett.setBold(true);
+            rahmen->setFont(fett);
+            return box;
+        };
+        QWidget fensterQt;
+        QWidget fensterEigen;
+        ComboBox* qt = bauen(fensterQt, true);
+        ComboBox* eigen = bauen(fensterEigen, false);
+        EXPECT_EQ(hatListe(*eigen), fall.größeGefragt) << fall.name;
+        EXPECT_EQ(eigen->font(), qt->font()) << fall.name;
+        EXPECT_EQ(eigen->sizeHint(), qt->sizeHint()) << fall.name << ", before the box is shown";
+        fensterQt.show();
+        fensterEigen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fensterEigen));
+        // Neither box's window active: the edit line draws no caret.
+        QWidget neutral;
+        neutral.show();
+        QApplication::setActiveWindow(&neutral);
+        EXPECT_EQ(eigen->sizeHint(), qt->sizeHint()) << fall.name;
+        EXPECT_EQ(eigen->minimumSizeHint(), qt->minimumSizeHint()) << fall.name;
+        if (fall.stil != 2) {
+            EXPECT_EQ(eigen->lineEdit()->geometry(), qt->lineEdit()->geometry()) << fall.name;
+        }
+        EXPECT_EQ(eigen->grab().toImage(), qt->grab().toImage()) << fall.name;
+        for (ComboBox* box : {qt, eigen}) {
+            QApplication::setActiveWindow(box->window());
+            box->setFocus();
+            box->showPopup();
+        }
+        QAbstractItemView* listeQt = qt->view();
+        QAbstractItemView* listeEigen = eigen->view();
+        EXPECT_EQ(listeEigen->font(), listeQt->font()) << fall.name;
+        EXPECT_EQ(listeEigen->parentWidget()->font(), listeQt->parentWidget()->font()) << fall.name;
+        EXPECT_EQ(listeEigen->parentWidget()->geometry().size(), listeQt->parentWidget()->geometry().size())
+            << fall.name;
+        // An editable box's list built early is set up as a list box's (see listeEinrichten): its
+        // picture is compared for the drop-down list alone.
+        if (fall.stil == 2) {
+            EXPECT_EQ(listeEigen->parentWidget()->grab().toImage(), listeQt->parentWidget()->grab().toImage())
+                << fall.name;
+        }
+        qt->hidePopup();
+        eigen->hidePopup();
+        QApplication::setActiveWindow(&neutral);
+        // A later change of the font reaches both lists alike.
+        for (ComboBox* box : {qt, eigen}) {
+            QFont klein = box->parentWidget()->font();
+            klein.setPointSize(klein.pointSize() + 3);
+            box->parentWidget()->setFont(klein);
+        }
+        EXPECT_EQ(listeEigen->font(), listeQt->font()) << fall.name;
+        EXPECT_EQ(eigen->sizeHint(), qt->sizeHint()) << fall.name;
+        EXPECT_EQ(eigen->grab().toImage(), qt->grab().toImage()) << fall.name;
+    }
+}
