@@ -379,6 +379,12 @@ TEST_P(FehlerDemo, JedePrivateFehlernachrichtDerDemoBestehtDiePrüfungDesSachbea
     demoNachrichtenBestehenDiePrüfung("PFEH%");
 }
 
+TEST_P(FehlerDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("FEHL");
+    demoNachrichtenBestehenDiePrüfung("FEHL__");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace fehlertest

@@ -2,6 +2,7 @@
 // "Information Krankenhaus" started headless against the server stand-in in this process, with
 // the demo installation's section-301 messages and every message box answered by the test.
 #include "ui_frm_dialog.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
@@ -209,5 +210,17 @@ TEST_F(InfoKHKasse, SeitenIKsUndNameNachDerRichtung)
         platform::ui::Unload(form);
     }
 }
+
+/// The form on each kind of demo installation.
+class InfoKHDemo : public section301test::Demo301Test<infokh::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(InfoKHDemo, JedeInformationDesKrankenhausesInDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("INKA%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, InfoKHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace infokhtest

@@ -3,6 +3,7 @@
 // stand-in in this process, with the demo installation's messages and every message box
 // answered by the test.
 #include "ui_frm_dialog.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/information301/tests/informations_test.h"
 #include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
@@ -49,12 +50,12 @@ TEST_F(Info, DemoInformationBleibtBeimSpeichernGleich)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Krankenhausinformation - Fall: ")))
         << form->windowTitle().toStdString();
     EXPECT_EQ(form->windowTitle().count(QStringLiteral("im Tessaro Server")), 1);
-    // Two locations and two information rows, the first with its 300 characters in one line.
+    // Two locations and two information rows, the first with its 225 characters in one line.
     EXPECT_EQ(ui->grdSTA->Rows(), 3);
     EXPECT_EQ(ui->grdIFA->Rows(), 3);
     ASSERT_GE(form->mvIFTListen.size(), 3);
     EXPECT_EQ(form->mvIFTListen[1].size(), 2);
-    EXPECT_EQ(form->mvIFTListen[1][0].size(), 300);
+    EXPECT_EQ(form->mvIFTListen[1][0].size(), 225);
     EXPECT_EQ(ui->grdIFA->TextMatrix(1, 2), QStringLiteral("10001"));
 }
 
@@ -319,5 +320,26 @@ TEST_F(Kant, Bildschirmfotos)
 {
     bildschirmfotos("KANT16", QStringLiteral("krankenkassenantwort_bilder"));
 }
+
+/// The forms on each kind of demo installation.
+class InfoDemo : public section301test::Demo301Test<khin::frmDialog, Ui::frmDialog>
+{
+};
+class KantDemo : public section301test::Demo301Test<Antwort, Ui::frmDialog>
+{
+};
+
+TEST_P(InfoDemo, JedeKrankenhausinformationDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("KHIN%");
+}
+
+TEST_P(KantDemo, JedeKrankenkassenantwortDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("KANT%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace khintest

@@ -3,6 +3,7 @@
 // stand-in in this process, with the demo installation's messages and every message box
 // answered by the test.
 #include "ui_frm_dialog.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/information301/tests/informations_test.h"
 #include "dialogs/hospital/medizinische_begruendung/frm_dialog.h"
@@ -339,5 +340,26 @@ TEST_F(Anfm, Bildschirmfotos)
 {
     bildschirmfotos("ANFM16", QStringLiteral("medical_reason_request_bilder"));
 }
+
+/// The forms on each kind of demo installation.
+class MbegDemo : public section301test::Demo301Test<begruendung::frmDialog, Ui::frmDialog>
+{
+};
+class AnfmDemo : public section301test::Demo301Test<Anforderung, Ui::frmDialog>
+{
+};
+
+TEST_P(MbegDemo, JedeBegründungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MBEG%");
+}
+
+TEST_P(AnfmDemo, JedeAnforderungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ANFM%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, MbegDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+INSTANTIATE_TEST_SUITE_P(Arten, AnfmDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace begruendungtest

@@ -2,6 +2,7 @@
 // "Sammelüberweisung" started headless against the server stand-in in this process, with the
 // demo installation's collective transfers and every message box answered by the test.
 #include "ui_frm_dialog.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
@@ -556,5 +557,17 @@ TEST_F(Sammelüberweisung, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.beantwortet, 19);
     EXPECT_EQ(mit.übrig, 0);
 }
+
+/// The form on each kind of demo installation.
+class SammelüberweisungDemo : public section301test::Demo301Test<samu::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(SammelüberweisungDemo, JedeSammelüberweisungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("SAMU%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, SammelüberweisungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace samutest

@@ -2,6 +2,7 @@
 // "Zahlungsgutschrift" started headless against the server stand-in in this process, with the
 // demo installation's section-301 messages and every message box answered by the test.
 #include "ui_frm_dialog.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
@@ -171,5 +172,17 @@ TEST_F(Gutschrift, Bildschirmfotos)
         EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/tab%1.png").arg(tab)));
     }
 }
+
+/// The form on each kind of demo installation.
+class GutschriftDemo : public section301test::Demo301Test<gutschrift::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(GutschriftDemo, JedeGutschriftDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ZGUT%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace gutschrifttest
