@@ -123,10 +123,17 @@ qint32 demo302AbrechnungAnlegen(Datenbank& db,
         leIK,
         kkIK,
         demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
-            seg("6REC1",
-                7,
-                {{3, QStringLiteral("SR9") + QString::number(mandant)},
-                    {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})}),
+            // The invoice number and date where the billing dialog of the message's version
+            // reads and writes them.
+            kennung == QLatin1String("SLLA")
+                ? seg("6REC1",
+                    7,
+                    {{3, QStringLiteral("SR9") + QString::number(mandant)},
+                        {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})
+                : seg("6REC3",
+                    7,
+                    {{2, QStringLiteral("SR9") + QString::number(mandant)},
+                        {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})}),
         kennung);
     db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
         {qlonglong(mandant), qlonglong(nummer)});

@@ -771,8 +771,9 @@ public:
                         {4, QStringLiteral("0,00")},
                         {5, QStringLiteral("0,00")},
                         {6, euro(brutto)}})}));
-            segmente = {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
-                segmentAn("7REC",
+            // The function and invoice segments in the layouts the care billing dialog writes.
+            segmente = {segmentAn("7FKT5", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+                segmentAn("7REC2",
                     {{2, rechnungsNr},
                         {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
                         {5, rechnungsNr.right(6)},

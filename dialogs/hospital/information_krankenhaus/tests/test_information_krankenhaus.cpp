@@ -2,10 +2,10 @@
 // "Information Krankenhaus" started headless against the server stand-in in this process, with
 // the demo installation's section-301 messages and every message box answered by the test.
 #include "ui_frm_dialog.h"
-#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"

@@ -2,9 +2,9 @@
 // "Zahlungsgutschrift" started headless against the server stand-in in this process, with the
 // demo installation's section-301 messages and every message box answered by the test.
 #include "ui_frm_dialog.h"
-#include "dialogs/hospital/section301/tests/demo_301_test.h"
 
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
