@@ -6,6 +6,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_302.h"
+#include "platform/server/demo_302_alt.h"
 #include "platform/server/demo_302_weitere.h"
 #include "platform/server/edifact/edifact.h"
 #include "platform/server/schema.h"
@@ -51,6 +52,15 @@ void bindungenSetzen(Datenbank& db, qint32 nummer, const QList<qint32>& bindunge
         a.append(Variant(int(b)));
     db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
         {db.schreiben(Variant(a), Spaltentyp::Array), qlonglong(nummer)});
+}
+
+/// Gives the message to the hospital (client) `mandant` and binds the messages to it; its number.
+qint32 mandantUndBindungenSetzen(Datenbank& db, qint32 nummer, qint32 mandant, const QList<qint32>& bindungen)
+{
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
+        {qlonglong(mandant), qlonglong(nummer)});
+    bindungenSetzen(db, nummer, bindungen);
+    return nummer;
 }
 
 } // namespace
@@ -113,32 +123,18 @@ qint32 demo302AbrechnungAnlegen(Datenbank& db,
     const QString& leIK,
     const QString& kkIK)
 {
-    QSqlQuery q = db.ausführen(
-        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" IN (?, 'SLLA') ORDER BY "
-                       "CASE WHEN \"Name\" = ? THEN 0 ELSE 1 END"),
-        {kennung, kennung});
-    const qint32 typ = q.next() ? q.value(0).toInt() : 0;
-    const qint32 nummer = demo302SegmenteSpeichern(db,
-        typ,
-        leIK,
-        kkIK,
-        demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
-            // The invoice number and date where the billing dialog of the message's version
-            // reads and writes them.
-            kennung == QLatin1String("SLLA")
-                ? seg("6REC1",
-                    7,
-                    {{3, QStringLiteral("SR9") + QString::number(mandant)},
-                        {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})
-                : seg("6REC3",
-                    7,
-                    {{2, QStringLiteral("SR9") + QString::number(mandant)},
-                        {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})}),
-        kennung);
-    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
-        {qlonglong(mandant), qlonglong(nummer)});
-    bindungenSetzen(db, nummer, bindungen);
-    return nummer;
+    // The messages of formats 3, 5 and 6 whole, with their billing cases, as their billing
+    // dialogs write them.
+    if (kennung.startsWith(QLatin1String("SLLA06")))
+        return mandantUndBindungenSetzen(db, demo302NachrichtAnlegen(db, kennung, leIK, kkIK), mandant, bindungen);
+    if (kennung != QLatin1String("SLLA"))
+        return mandantUndBindungenSetzen(db, demo302AltNachrichtAnlegen(db, kennung, leIK, kkIK), mandant, bindungen);
+    // The case-entry dialog of the unversioned message writes its function segment under
+    // "6FKT2" and no invoice segment; a message without billing cases is that segment alone.
+    const Variant segmente
+        = demo302Liste({seg("6FKT2", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})});
+    return mandantUndBindungenSetzen(
+        db, demo302SegmenteSpeichern(db, variante(db, kennung), leIK, kkIK, segmente, kennung), mandant, bindungen);
 }
 
 qint32 demoVersandmeldungAnlegen(Datenbank& db, const QString& familie, const QString& kkIK)
@@ -232,8 +228,10 @@ qint32 demo302ZahlungAnlegen(Datenbank& db, const QString& leIK, const QString& 
         kkIK,
         demo302Liste(std::move(segmente)),
         QStringLiteral("SLZA"),
-        QStringLiteral("KK"),
-        QStringLiteral("KH"));
+        // With the errors of its FHL segments the payment goes back to the insurer: the
+        // pre-check takes a message of the insurer's side with errors only on that way.
+        QStringLiteral("KH"),
+        QStringLiteral("KK"));
     const Variant fehler(SafeArray::of({Variant::null(),
         fehlerSegment("FHL",
             {{2, QStringLiteral("ZZO")},

@@ -792,9 +792,12 @@ public:
                 segment("6NAD", {name, vorname, QStringLiteral("19500101")}),
                 segmentAn("6ZUV", {{4, jjjjmmtt(QDate::currentDate().addDays(-alter - 10))}}),
                 segmentAn("6BES", {{2, euro(brutto)}, {3, euro(zuzahlung)}})}));
-            segmente = {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
-                segmentAn("6REC1", {{3, rechnungsNr}, {4, jjjjmmtt(QDate::currentDate().addDays(-alter))}}),
-                fall};
+            // The function segment under the key the case-entry dialog writes ("6FKT2", the
+            // elements of "6FKT5"), then the case: that dialog writes no invoice segment, the
+            // invoice number stands in the case's INV.
+            SafeArray fkt = segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}).asArray();
+            fkt.set(0, Variant(QStringLiteral("6FKT2")));
+            segmente = {Variant(fkt), fall};
         }
         const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, mandant, true, alter);
         m_einfügen(pflege ? "NachrichtenZusatz105" : "NachrichtenZusatz302",
