@@ -124,17 +124,33 @@ qint32 demo302AbrechnungAnlegen(Datenbank& db,
     const QString& kkIK)
 {
     // The messages of formats 3, 5 and 6 whole, with their billing cases, as their billing
-    // dialogs write them.
+    // dialogs write them, under the kind asked for.
+    const auto ganz = [&](qint32 nummer) {
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenKennung\" = ? WHERE \"Nummer\" = ?"),
+            {kennung, qlonglong(nummer)});
+        return mandantUndBindungenSetzen(db, nummer, mandant, bindungen);
+    };
     if (kennung.startsWith(QLatin1String("SLLA06")))
-        return mandantUndBindungenSetzen(db, demo302NachrichtAnlegen(db, kennung, leIK, kkIK), mandant, bindungen);
-    if (kennung != QLatin1String("SLLA"))
-        return mandantUndBindungenSetzen(db, demo302AltNachrichtAnlegen(db, kennung, leIK, kkIK), mandant, bindungen);
+        return ganz(demo302NachrichtAnlegen(db, kennung, leIK, kkIK));
+    if (kennung == QLatin1String("SLLA03") || kennung == QLatin1String("SLLA05"))
+        return ganz(demo302AltNachrichtAnlegen(db, kennung, leIK, kkIK));
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" IN (?, 'SLLA') ORDER BY "
+                       "CASE WHEN \"Name\" = ? THEN 0 ELSE 1 END"),
+        {kennung, kennung});
+    const qint32 typ = q.next() ? q.value(0).toInt() : 0;
     // The case-entry dialog of the unversioned message writes its function segment under
     // "6FKT2" and no invoice segment; a message without billing cases is that segment alone.
-    const Variant segmente
-        = demo302Liste({seg("6FKT2", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})});
+    // A message of another kind names its invoice in "6REC3".
+    const Variant segmente = kennung == QLatin1String("SLLA")
+        ? demo302Liste({seg("6FKT2", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})})
+        : demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
+            seg("6REC3",
+                7,
+                {{2, QStringLiteral("SR9") + QString::number(mandant)},
+                    {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})});
     return mandantUndBindungenSetzen(
-        db, demo302SegmenteSpeichern(db, variante(db, kennung), leIK, kkIK, segmente, kennung), mandant, bindungen);
+        db, demo302SegmenteSpeichern(db, typ, leIK, kkIK, segmente, kennung), mandant, bindungen);
 }
 
 qint32 demoVersandmeldungAnlegen(Datenbank& db, const QString& familie, const QString& kkIK)

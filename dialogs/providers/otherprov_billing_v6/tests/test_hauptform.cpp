@@ -372,7 +372,9 @@ class AbrechnungDemo : public quarzeltest::QuarzelDemoTest<otherprov::frmDialog,
 
 TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
-    demoNachrichtenBestehenDiePrüfung("SLLA0%");
+    // The kinds of format 6 in version 6; those of formats 3 to 5 ("SLLA03" …) open in the
+    // format-3 editor, whose audit checks them.
+    demoNachrichtenBestehenDiePrüfung("SLLA06%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
