@@ -244,10 +244,8 @@ qint32 demo302ZahlungAnlegen(Datenbank& db, const QString& leIK, const QString& 
         kkIK,
         demo302Liste(std::move(segmente)),
         QStringLiteral("SLZA"),
-        // With the errors of its FHL segments the payment goes back to the insurer: the
-        // pre-check takes a message of the insurer's side with errors only on that way.
-        QStringLiteral("KH"),
-        QStringLiteral("KK"));
+        QStringLiteral("KK"),
+        QStringLiteral("KH"));
     const Variant fehler(SafeArray::of({Variant::null(),
         fehlerSegment("FHL",
             {{2, QStringLiteral("ZZO")},
