@@ -340,11 +340,15 @@ qint32 rezept300NachrichtAnlegen(
                                 "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
                                 "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", "
                                 "\"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\", \"GebundenAn\", "
-                                "\"Bindungen\", \"Fehler\") VALUES (?, 'RECP08', ?, ?, 'KH', 'KK', ?, 1, ?, ?, ?, "
+                                "\"Bindungen\", \"Fehler\") VALUES (?, 'RECP08', ?, ?, ?, ?, ?, 1, ?, ?, ?, "
                                 "'ADMIN', 0, ?, ?, ?, ?)"),
+        // The invoice with the insurer's error came back from the insurer: the pre-check takes a
+        // message of the pharmacy's side with insurer errors only on that way.
         {qlonglong(nummer),
             qlonglong(typ),
             status,
+            fehler ? QStringLiteral("KK") : QStringLiteral("KH"),
+            fehler ? QStringLiteral("KH") : QStringLiteral("KK"),
             db.schreiben(Variant(false), Spaltentyp::Boolean),
             db.schreiben(datum, Spaltentyp::Date),
             db.schreiben(datum, Spaltentyp::Date),

@@ -100,15 +100,16 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& e)
     };
 
     // The hospital information: two locations and two kinds of information, the first with a
-    // text line of 300 characters.
+    // long text line, within the 256 characters of its element.
     std::vector<Variant> khin = kopf(f, true, f.ikKK, "FKT");
     khin.push_back(segmentAn("STA15", {{2, t("771234000")}, {3, tag(2)}, {4, t("1030")}}));
     khin.push_back(segmentAn("STA15", {{2, t("771234001")}}));
     khin.push_back(gruppe({segmentAn("IFA15", {{2, tag(12)}, {3, t("10001")}, {4, tag(10)}}),
         segmentAn("IFT15",
             {{2,
-                t("Der Patient hat das Krankenhaus gegen ärztlichen Rat verlassen. ")
-                    .leftJustified(300, QLatin1Char('.'))}}),
+                t("Der Patient hat das Krankenhaus am Vormittag gegen ärztlichen Rat verlassen. Über die "
+                  "Risiken einer vorzeitigen Entlassung wurde er ausführlich aufgeklärt; die Weiterbehandlung "
+                  "durch den Hausarzt wurde ihm dringend empfohlen.")}}),
         segmentAn("IFT15", {{2, t("Die Aufklärung ist dokumentiert.")}})}));
     khin.push_back(gruppe({segmentAn("IFA15", {{2, tag(12)}, {3, t("10002")}}),
         segmentAn("IFT15", {{2, t("Verlegung in die Rehabilitationsklinik geplant.")}})}));

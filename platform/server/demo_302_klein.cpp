@@ -6,6 +6,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_302.h"
+#include "platform/server/demo_302_alt.h"
 #include "platform/server/demo_302_weitere.h"
 #include "platform/server/edifact/edifact.h"
 #include "platform/server/schema.h"
@@ -51,6 +52,15 @@ void bindungenSetzen(Datenbank& db, qint32 nummer, const QList<qint32>& bindunge
         a.append(Variant(int(b)));
     db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
         {db.schreiben(Variant(a), Spaltentyp::Array), qlonglong(nummer)});
+}
+
+/// Gives the message to the hospital (client) `mandant` and binds the messages to it; its number.
+qint32 mandantUndBindungenSetzen(Datenbank& db, qint32 nummer, qint32 mandant, const QList<qint32>& bindungen)
+{
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
+        {qlonglong(mandant), qlonglong(nummer)});
+    bindungenSetzen(db, nummer, bindungen);
+    return nummer;
 }
 
 } // namespace
@@ -113,25 +123,34 @@ qint32 demo302AbrechnungAnlegen(Datenbank& db,
     const QString& leIK,
     const QString& kkIK)
 {
+    // The messages of formats 3, 5 and 6 whole, with their billing cases, as their billing
+    // dialogs write them, under the kind asked for.
+    const auto ganz = [&](qint32 nummer) {
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenKennung\" = ? WHERE \"Nummer\" = ?"),
+            {kennung, qlonglong(nummer)});
+        return mandantUndBindungenSetzen(db, nummer, mandant, bindungen);
+    };
+    if (kennung.startsWith(QLatin1String("SLLA06")))
+        return ganz(demo302NachrichtAnlegen(db, kennung, leIK, kkIK));
+    if (kennung == QLatin1String("SLLA03") || kennung == QLatin1String("SLLA05"))
+        return ganz(demo302AltNachrichtAnlegen(db, kennung, leIK, kkIK));
     QSqlQuery q = db.ausführen(
         QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" IN (?, 'SLLA') ORDER BY "
                        "CASE WHEN \"Name\" = ? THEN 0 ELSE 1 END"),
         {kennung, kennung});
     const qint32 typ = q.next() ? q.value(0).toInt() : 0;
-    const qint32 nummer = demo302SegmenteSpeichern(db,
-        typ,
-        leIK,
-        kkIK,
-        demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
-            seg("6REC1",
+    // The case-entry dialog of the unversioned message writes its function segment under
+    // "6FKT2" and no invoice segment; a message without billing cases is that segment alone.
+    // A message of another kind names its invoice in "6REC3".
+    const Variant segmente = kennung == QLatin1String("SLLA")
+        ? demo302Liste({seg("6FKT2", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})})
+        : demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
+            seg("6REC3",
                 7,
-                {{3, QStringLiteral("SR9") + QString::number(mandant)},
-                    {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})}),
-        kennung);
-    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
-        {qlonglong(mandant), qlonglong(nummer)});
-    bindungenSetzen(db, nummer, bindungen);
-    return nummer;
+                {{2, QStringLiteral("SR9") + QString::number(mandant)},
+                    {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})});
+    return mandantUndBindungenSetzen(
+        db, demo302SegmenteSpeichern(db, typ, leIK, kkIK, segmente, kennung), mandant, bindungen);
 }
 
 qint32 demoVersandmeldungAnlegen(Datenbank& db, const QString& familie, const QString& kkIK)

@@ -208,9 +208,13 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
             {3, rechnungsTag},
             {4, "02"},
             {5, rechnungsTag},
-            {6, "285,21"},
             {8, "REF-17"},
             {11, "10,00"}}));
+    // The invoice amount (element 6) is set below to the one the invoice form computes from the
+    // segments: the fees, the single payment and the flat rate.
+    const size_t rechnung = s.size() - 1;
+    const auto cent = [](const QString& betrag) { return QString(betrag).remove(QLatin1Char(',')).toLongLong(); };
+    qint64 summe = cent(QStringLiteral("10,00"));
     std::map<int, QString> rza {{2, "1500"}, {4, "123456789"}, {8, ""}, {9, "M23.2"}};
     if (v < 6)
         rza.insert({{3, "M23.2"}, {7, "R"}});
@@ -243,6 +247,9 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
              std::tuple {art2, "408", "45,78", "2"},
              std::tuple {abzug, "", "2,31", "1"}}) {
         std::map<int, QString> ena {{2, art}, {4, tag}, {5, punkte}, {8, "11,2206"}, {9, betrag}, {10, anzahl}};
+        // From version 10 on a fee kind with "9" as its second character is a deduction.
+        const qint64 wert = cent(QString::fromUtf8(betrag)) * QString::fromUtf8(anzahl).toLongLong();
+        summe += v >= 10 && art.at(1) == QLatin1Char('9') ? -wert : wert;
         if (v >= 11)
             ena.insert({7, "J"});
         s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
@@ -255,12 +262,17 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
             {8, "11,2206"},
             {9, "134,10"},
             {10, "1"}};
+        summe += cent(QStringLiteral("134,10"));
         s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
     }
     std::map<int, QString> ezv {{2, "12,50"}, {3, "01"}, {4, "Nahtmaterial"}, {5, "0"}};
     if (v >= 12)
         ezv.insert({{6, "1"}, {7, tag}});
     s.push_back(seg(schlüsselNachVersion("EZV", v), "EZV", 7, ezv));
+    summe += cent(ezv.at(2));
+    SafeArray rec = s[rechnung].asArray();
+    rec.set(6, Variant(QStringLiteral("%1,%2").arg(summe / 100).arg(summe % 100, 2, 10, QLatin1Char('0'))));
+    s[rechnung] = Variant(rec);
     if (v >= 11)
         s.push_back(seg("LEI11", "LEI", 4, {{2, "1"}, {3, "5-812.5"}, {4, tag}}));
     if (fehlerKK)

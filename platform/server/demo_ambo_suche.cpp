@@ -17,6 +17,7 @@
 namespace platform::server
 {
 
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 using W = std::vector<std::pair<const char*, Variant>>;
 
@@ -146,13 +147,16 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                     {{2, QStringLiteral("Ambulanz")},
                         {3, QStringLiteral("Olga %1").arg(i)},
                         {5, QStringLiteral("19650412")}}));
+                // The currency and, behind the surgeon, the diagnosis: the invoice form of
+                // version 16 writes both.
+                s.push_back(segmentAn("CUX", {{2, QStringLiteral("EUR")}}));
                 const QString tag = heute.addDays(-30).toString(QStringLiteral("yyyyMMdd"));
                 s.push_back(segmentAn("REC",
-                    {{2, QStringLiteral("AO-R-%1").arg(7000 + i)},
-                        {3, tag},
-                        {4, QStringLiteral("02")},
-                        {5, tag},
-                        {6, QStringLiteral("211,74")}}));
+                    {{2, QStringLiteral("AO-R-%1").arg(7000 + i)}, {3, tag}, {4, QStringLiteral("02")}, {5, tag}}));
+                // The invoice amount (element 6) is set below to the one the invoice form
+                // computes from the fees and single payments (a fee without a count adds none).
+                const size_t rechnung = s.size() - 1;
+                qint64 summe = 16596 + 1250 + (n == 2 ? 0 : 2 * 4578);
                 // The operating surgeon of the team and, for the first two of each insurer, the
                 // cooperating site; the single payment explains the material costs.
                 const QString team = i % 2 == 0 ? QStringLiteral("111111101") : QStringLiteral("222222202");
@@ -160,6 +164,7 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                     {{2, QStringLiteral("1500")},
                         {4, QStringLiteral("123456789")},
                         {23, n == 2 ? QString() : QStringLiteral("771234500")}}));
+                s.push_back(segmentAn("BDG12", {{2, QStringLiteral("M23.2")}, {3, QStringLiteral("R")}}));
                 s.push_back(segmentAn("ENA12",
                     {{2, QStringLiteral("00031102")},
                         {4, tag},
@@ -174,12 +179,6 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                         {9, QStringLiteral("45,78")},
                         {10, n == 2 ? QString() : QStringLiteral("2")},
                         {12, team}}));
-                s.push_back(segmentAn("EZV12",
-                    {{2, QStringLiteral("12,50")},
-                        {3, QStringLiteral("01")},
-                        {4, QStringLiteral("Nahtmaterial")},
-                        {6, QStringLiteral("1")},
-                        {7, tag}}));
                 // The invoices of the last quarter bill material costs under pseudo numbers: one
                 // by single payment ("…90020", explained there) and a flat rate without explanation;
                 // the first bills a second single payment of the same amount, an implant.
@@ -194,16 +193,29 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                     };
                     pseudo("00090020", "12,50", "1");
                     pseudo("00088192", "4,20", "2");
-                    if (i == 1) {
+                    summe += 1250 + 2 * 420;
+                    if (i == 1)
                         pseudo("00090020", "12,50", "1");
-                        s.push_back(segmentAn("EZV12",
-                            {{2, QStringLiteral("12,50")},
-                                {3, QStringLiteral("03")},
-                                {4, QStringLiteral("Schraube")},
-                                {6, QStringLiteral("1")},
-                                {7, tag}}));
-                    }
                 }
+                // The single payments behind the fees, as the invoice form writes them.
+                s.push_back(segmentAn("EZV12",
+                    {{2, QStringLiteral("12,50")},
+                        {3, QStringLiteral("01")},
+                        {4, QStringLiteral("Nahtmaterial")},
+                        {6, QStringLiteral("1")},
+                        {7, tag}}));
+                if (i == 1) {
+                    summe += 1250 + 1250;
+                    s.push_back(segmentAn("EZV12",
+                        {{2, QStringLiteral("12,50")},
+                            {3, QStringLiteral("03")},
+                            {4, QStringLiteral("Schraube")},
+                            {6, QStringLiteral("1")},
+                            {7, tag}}));
+                }
+                SafeArray rec = s[rechnung].asArray();
+                rec.set(6, Variant(QStringLiteral("%1,%2").arg(summe / 100).arg(summe % 100, 2, 10, QLatin1Char('0'))));
+                s[rechnung] = Variant(rec);
                 if (n == 1)
                     s.push_back(segmentAn("FHL",
                         {{2, QStringLiteral("REC")},
@@ -288,8 +300,16 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                 "FAB02", {{2, QStringLiteral("1500")}, {11, QString::fromUtf8(code)}, {13, QString::fromUtf8(seite)}}));
         demoNachricht301Anlegen(db, einfügen, QStringLiteral("ENTL"), f.kk, !e.vonKasse, std::move(s), 400);
         if (e.folge && QByteArray(e.folge) == "AMBO") {
-            demoNachricht301Anlegen(
-                db, einfügen, QStringLiteral("AMBO12"), f.kk, true, kopf(haus, kasse, kennz, false, "INV12"), 390);
+            // With the patient's name, which the invoice form asks for, the currency and a
+            // diagnosis, which it writes.
+            std::vector<Variant> a = kopf(haus, kasse, kennz, false, "INV12");
+            a.push_back(segmentAn("NAD12",
+                {{2, QStringLiteral("Stationär")},
+                    {3, QStringLiteral("Sven %1").arg(k)},
+                    {5, QString::fromUtf8(e.geburt)}}));
+            a.push_back(segmentAn("CUX", {{2, QStringLiteral("EUR")}}));
+            a.push_back(segmentAn("BDG12", {{2, QStringLiteral("M23.2")}, {3, QStringLiteral("R")}}));
+            demoNachricht301Anlegen(db, einfügen, QStringLiteral("AMBO12"), f.kk, true, std::move(a), 390);
         } else if (e.folge) {
             std::vector<Variant> z = kopf(haus, kasse, kennz, true);
             z.push_back(segmentAn("REC", {{2, QStringLiteral("R-") + kennz}, {4, QStringLiteral("01")}}));

@@ -772,8 +772,9 @@ public:
                         {4, QStringLiteral("0,00")},
                         {5, QStringLiteral("0,00")},
                         {6, euro(brutto)}})}));
-            segmente = {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
-                segmentAn("7REC",
+            // The function and invoice segments in the layouts the care billing dialog writes.
+            segmente = {segmentAn("7FKT5", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+                segmentAn("7REC2",
                     {{2, rechnungsNr},
                         {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
                         {5, rechnungsNr.right(6)},
@@ -792,9 +793,12 @@ public:
                 segment("6NAD", {name, vorname, QStringLiteral("19500101")}),
                 segmentAn("6ZUV", {{4, jjjjmmtt(QDate::currentDate().addDays(-alter - 10))}}),
                 segmentAn("6BES", {{2, euro(brutto)}, {3, euro(zuzahlung)}})}));
-            segmente = {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
-                segmentAn("6REC1", {{3, rechnungsNr}, {4, jjjjmmtt(QDate::currentDate().addDays(-alter))}}),
-                fall};
+            // The function segment under the key the case-entry dialog writes ("6FKT2", the
+            // elements of "6FKT5"), then the case: that dialog writes no invoice segment, the
+            // invoice number stands in the case's INV.
+            SafeArray fkt = segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}).asArray();
+            fkt.set(0, Variant(QStringLiteral("6FKT2")));
+            segmente = {Variant(fkt), fall};
         }
         const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, mandant, true, alter);
         m_einfügen(pflege ? "NachrichtenZusatz105" : "NachrichtenZusatz302",
@@ -841,21 +845,36 @@ public:
         }
     }
 
-    /// A long-running case of hospital 1 with `anzahl` messages in turn of the §301 variants,
-    /// running through every status: the case whose overview needs the hit limit.
     /// Case-dialog informations of the hospital for every 29th insurer case (added after all
     /// other messages, whose order stays as it was).
     void falldialogInformationen()
     {
-        QSqlQuery q = m_db.ausführen(QStringLiteral("SELECT \"Nummer\", \"FallNr\", \"IKKH\", \"IKKK\" FROM \"FallKK\" "
-                                                    "WHERE \"Nummer\" % 29 = 0 ORDER BY \"Nummer\""));
-        std::vector<std::array<QVariant, 4>> fälle;
-        while (q.next())
-            fälle.push_back({q.value(0), q.value(1), q.value(2), q.value(3)});
+        QSqlQuery q = m_db.ausführen(
+            QStringLiteral("SELECT k.\"Nummer\", k.\"FallNr\", k.\"IKKH\", k.\"IKKK\", k.\"KrankenversichertenNr\", "
+                           "k.\"NameVersicherter\", k.\"VornameVersicherter\", k.\"FallNrKH\", h.\"Geburtsdatum\", "
+                           "h.\"Strasse\", h.\"Postleitzahl\", h.\"Wohnort\" FROM \"FallKK\" k LEFT JOIN \"FallKH\" h "
+                           "ON h.\"Nummer\" = k.\"FallNr\" WHERE k.\"Nummer\" % 29 = 0 ORDER BY k.\"Nummer\""));
+        std::vector<std::array<QVariant, 12>> fälle;
+        while (q.next()) {
+            std::array<QVariant, 12> f;
+            for (int i = 0; i < 12; ++i)
+                f[size_t(i)] = q.value(i);
+            fälle.push_back(f);
+        }
+        // Whole messages of the first version (its structure keys of the insured person and the
+        // name), so that the clerk's check passes when he changes one.
         for (const auto& f : fälle)
             nachricht(15,
                 "INKA",
-                {segment("FKT", {QStringLiteral("10"), QStringLiteral("01"), f[2].toString(), f[3].toString()})},
+                {segment("FKT", {QStringLiteral("10"), QStringLiteral("01"), f[2].toString(), f[3].toString()}),
+                    segmentAn("INV", {{2, f[4].toString()}, {3, QStringLiteral("10000")}, {8, f[7].toString()}}),
+                    segmentAn("NAD",
+                        {{2, f[5].toString()},
+                            {3, f[6].toString()},
+                            {5, f[8].toString()},
+                            {6, f[9].toString()},
+                            {7, f[10].toString()},
+                            {8, f[11].toString()}})},
                 qint32(f[1].toLongLong()),
                 qint32(f[0].toLongLong()),
                 1,
@@ -863,6 +882,8 @@ public:
                 3);
     }
 
+    /// A long-running case of hospital 1 with `anzahl` messages in turn of the §301 variants,
+    /// running through every status: the case whose overview needs the hit limit.
     void vieleNachrichten(const QString& fallNr, int anzahl)
     {
         const Partner& haus = m_häuser[0];

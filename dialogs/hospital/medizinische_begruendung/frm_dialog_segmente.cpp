@@ -77,10 +77,17 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const SafeArray leer;
     const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
     // A private insurer's message keeps its private keys when it is saved again: neither type has
-    // a private twin that would tell.
+    // a private twin that would tell. Mended: a statutory message read after a private one kept
+    // the flag and was saved with the private keys.
+    bool gelesen = false;
+    bool privat = false;
     for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
-        if (a.at(i).isArray() && section301::SegmentElement(a.at(i), 0).startsWith(QLatin1Char('9')))
-            S301::PKVNachricht = true;
+        if (a.at(i).isArray()) {
+            gelesen = true;
+            privat = privat || section301::SegmentElement(a.at(i), 0).startsWith(QLatin1Char('9'));
+        }
+    if (gelesen)
+        S301::PKVNachricht = privat;
     for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
         const Variant& seg = a.at(i);
         if (!seg.isArray() || seg.asArray().upperBound() < 1)

@@ -130,6 +130,14 @@ protected:
         }
         platform::ui::Unload(this->form);
     }
+    /// Unloads the form and deletes it at once: an audit opens hundreds of forms, and each
+    /// unloaded one would otherwise wait for an event loop that the test never runs.
+    void entladen()
+    {
+        platform::ui::Unload(this->form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        this->form = nullptr;
+    }
     /// The user's check of every demo message of the variants (SQL LIKE on the variant's name)
     /// that he may open and change: opened, "Ändern", saved with the check and its result kept.
     /// Answers one line per message whose check did not pass or whose stored segments changed,
@@ -159,7 +167,7 @@ protected:
                 + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QStringLiteral(": ");
             // Sent messages the user only looks at; another client's are not there for him.
             if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty() || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
-                platform::ui::Unload(this->form);
+                entladen();
                 continue;
             }
             const QList<QStringList> vorher = flach(this->gelesen(nr, "Segmente"));
@@ -197,7 +205,7 @@ protected:
                         break;
                     }
             }
-            platform::ui::Unload(this->form);
+            entladen();
         }
         return befund;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "pflege_fixture.h"
 #include "platform/ui/key_codes.h"
@@ -325,5 +326,17 @@ TEST_F(PflegeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
     ASSERT_FALSE(erwartet.empty());
     EXPECT_EQ(gespeichert, erwartet);
 }
+
+/// The form on each kind of demo installation.
+class PflegeDemo : public quarzeltest::QuarzelDemoTest<pflege::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(PflegeDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PLAA%", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, PflegeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegetest

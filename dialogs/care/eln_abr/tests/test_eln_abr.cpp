@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "eln_fixture.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/message/pruef_fehler.h"
@@ -283,5 +284,17 @@ TEST_F(ElnAbrLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
     ASSERT_FALSE(erwartet.empty());
     EXPECT_EQ(gespeichert, erwartet);
 }
+
+/// The form on each kind of demo installation.
+class ElnAbrDemo : public quarzeltest::QuarzelDemoTest<eln::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ElnAbrDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ELNABR%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ElnAbrDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elntest

@@ -387,4 +387,10 @@ TEST_P(FehlerDemo, LängsteInhalteStehenUngeschnitten)
 
 INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+TEST_P(FehlerDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("FEHL");
+    demoNachrichtenBestehenDiePrüfung("FEHL__");
+}
+
 } // namespace fehlertest

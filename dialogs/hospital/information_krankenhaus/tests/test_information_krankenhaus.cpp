@@ -224,4 +224,9 @@ TEST_P(InfoKHDemo, LängsteInhalteStehenUngeschnitten)
 
 INSTANTIATE_TEST_SUITE_P(Arten, InfoKHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+TEST_P(InfoKHDemo, JedeInformationDesKrankenhausesInDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("INKA%");
+}
+
 } // namespace infokhtest

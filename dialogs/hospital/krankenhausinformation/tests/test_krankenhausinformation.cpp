@@ -50,12 +50,12 @@ TEST_F(Info, DemoInformationBleibtBeimSpeichernGleich)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Krankenhausinformation - Fall: ")))
         << form->windowTitle().toStdString();
     EXPECT_EQ(form->windowTitle().count(QStringLiteral("im Tessaro Server")), 1);
-    // Two locations and two information rows, the first with its 300 characters in one line.
+    // Two locations and two information rows, the first with its 225 characters in one line.
     EXPECT_EQ(ui->grdSTA->Rows(), 3);
     EXPECT_EQ(ui->grdIFA->Rows(), 3);
     ASSERT_GE(form->mvIFTListen.size(), 3);
     EXPECT_EQ(form->mvIFTListen[1].size(), 2);
-    EXPECT_EQ(form->mvIFTListen[1][0].size(), 300);
+    EXPECT_EQ(form->mvIFTListen[1][0].size(), 225);
     EXPECT_EQ(ui->grdIFA->TextMatrix(1, 2), QStringLiteral("10001"));
 }
 
@@ -352,5 +352,15 @@ TEST_P(KantDemo, LängsteInhalteStehenUngeschnitten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+TEST_P(InfoDemo, JedeKrankenhausinformationDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("KHIN%");
+}
+
+TEST_P(KantDemo, JedeKrankenkassenantwortDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("KANT%");
+}
 
 } // namespace khintest

@@ -367,4 +367,14 @@ TEST_P(AnfmDemo, LängsteInhalteStehenUngeschnitten)
 
 INSTANTIATE_TEST_SUITE_P(Arten, AnfmDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+TEST_P(MbegDemo, JedeBegründungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("MBEG%");
+}
+
+TEST_P(AnfmDemo, JedeAnforderungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ANFM%");
+}
+
 } // namespace begruendungtest

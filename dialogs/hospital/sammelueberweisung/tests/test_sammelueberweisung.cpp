@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -556,5 +557,17 @@ TEST_F(Sammelüberweisung, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.beantwortet, 19);
     EXPECT_EQ(mit.übrig, 0);
 }
+
+/// The form on each kind of demo installation.
+class SammelüberweisungDemo : public section301test::Demo301Test<samu::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(SammelüberweisungDemo, JedeSammelüberweisungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("SAMU%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, SammelüberweisungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace samutest

@@ -186,4 +186,9 @@ TEST_P(GutschriftDemo, LängsteInhalteStehenUngeschnitten)
 
 INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+TEST_P(GutschriftDemo, JedeGutschriftDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ZGUT%");
+}
+
 } // namespace gutschrifttest

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambo_fixture.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "platform/ui/uebersetzung.h"
 
 namespace ambotest
@@ -208,5 +209,17 @@ TEST_F(Ambo, ReiterBilder)
         bild(QStringLiteral("ambo_reiter_%1").arg(i));
     }
 }
+
+/// The form on each kind of demo installation.
+class AmboDemo : public quarzeltest::QuarzelDemoTest<ambo::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AmboDemo, JedeOperationDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("AMBO%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AmboDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace ambotest

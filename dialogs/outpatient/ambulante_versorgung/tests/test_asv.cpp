@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/outpatient/ambulante_versorgung/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_asv.h"
@@ -281,5 +282,17 @@ TEST_F(Versorgung, BildJeSeite)
     }
     EXPECT_EQ(ui->sstBenutzer->count(), 9);
 }
+
+/// The form on each kind of demo installation.
+class VersorgungDemo : public quarzeltest::QuarzelDemoTest<asv::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(VersorgungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ASVREC%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, VersorgungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace asvformtest

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/prescription/prescription_300/nachricht_300.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "platform/ui/label.h"
 #include "rezept_fixture.h"
 
@@ -303,5 +304,17 @@ TEST_F(RezeptLE, GeänderteRechnungsnummerKommtWiederUndSonstBleibtAlles)
     ASSERT_FALSE(erwartet.empty());
     EXPECT_EQ(gespeichert, erwartet);
 }
+
+/// The form on each kind of demo installation.
+class RezeptDemo : public quarzeltest::QuarzelDemoTest<rezept300::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(RezeptDemo, JedeRezeptabrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("RECP%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, RezeptDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace rezepttest

@@ -7,6 +7,7 @@
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
@@ -312,4 +313,16 @@ TEST_F(Abrechnung, StartMitVorabFragenZeigtDasselbe)
 }
 
 } // namespace
+/// The form on each kind of demo installation.
+class AbrechnungDemo : public quarzeltest::QuarzelDemoTest<otherprovbilling::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("SLLA", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
 } // namespace otherprovtest

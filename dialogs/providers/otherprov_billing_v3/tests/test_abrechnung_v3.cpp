@@ -6,6 +6,7 @@
 #include "dialogs/providers/otherprov_billing_v3/frm_dialog.h"
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -523,5 +524,18 @@ TEST_F(AbrechnungV3, KarteLesenFülltDenKopfOderLässtIhnStehen)
     EXPECT_EQ(form->text(QStringLiteral("txtNAD"), 5), QStringLiteral("Hamburg"));
     EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
 }
+
+/// The form on each kind of demo installation.
+class AbrechnungV3Demo : public quarzeltest::QuarzelDemoTest<otherprov3::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AbrechnungV3Demo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    for (const char* kennung : {"SLLA03", "SLLA04", "SLLA05"})
+        demoNachrichtenBestehenDiePrüfung(kennung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungV3Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

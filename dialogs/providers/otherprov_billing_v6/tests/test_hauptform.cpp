@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abrechnung_fixture.h"
 #include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/listen.h"
 #include "platform/os/card_reader.h"
@@ -363,5 +364,19 @@ TEST_F(Abrechnung, KarteLesenFülltVersichertenUndKasse)
     EXPECT_EQ(ui->txtNAD_5->Text(), QStringLiteral("Hamburg"));
     EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
 }
+
+/// The form on each kind of demo installation.
+class AbrechnungDemo : public quarzeltest::QuarzelDemoTest<otherprov::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    // The kinds of format 6 in version 6; those of formats 3 to 5 ("SLLA03" …) open in the
+    // format-3 editor, whose audit checks them.
+    demoNachrichtenBestehenDiePrüfung("SLLA06%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace abrtest

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/providers/otherprov_payment/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -256,5 +257,17 @@ TEST_F(Zahlung302LE, GeänderteRechnungsnummerKommtWiederUndSonstBleibtAlles)
     ASSERT_FALSE(erwartet.empty());
     EXPECT_EQ(gespeichert, erwartet);
 }
+
+/// The form on each kind of demo installation.
+class Zahlung302Demo : public quarzeltest::QuarzelDemoTest<otherprovpayment::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Zahlung302Demo, JedeZahlungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("SLZA%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Zahlung302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
