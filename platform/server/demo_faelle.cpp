@@ -721,15 +721,17 @@ public:
         int alter,
         const QString& betrag)
     {
-        return {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
-            segmentAn("7REC",
+        // The segments in the layouts the care summary dialog writes for the unversioned statement.
+        return {segmentAn("7FKT4",
+                    {{2, QStringLiteral("01")}, {3, QStringLiteral("J")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+            segmentAn("7REC2",
                 {{2, rechnungsNr},
                     {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
                     {5, rechnungsNr.right(6)},
                     {6, QStringLiteral("1")},
                     {7, QStringLiteral("EUR")}}),
-            segmentAn("7SRD", {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
-            segmentAn("7GES", {{2, betrag}, {4, QStringLiteral("0,00")}, {7, QStringLiteral("0,00")}, {8, betrag}}),
+            segmentAn("7SRD2", {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
+            segmentAn("7GES2", {{2, betrag}, {4, QStringLiteral("0,00")}, {7, QStringLiteral("0,00")}, {8, betrag}}),
             segmentAn("7NAM", {{2, QString::fromUtf8(le.name)}, {3, QStringLiteral("Abrechnung")}})};
     }
 

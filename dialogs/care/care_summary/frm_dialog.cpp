@@ -587,7 +587,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             for (int k = 0; k < 5; ++k)
                 D::GridZelleSetzen(g, k + 1, summen, ElementText(e, GesElemente[k]));
         } else if (tag == QLatin1String("FHL")) {
-            platform::ui::Grid* g = ui->grdFehler;
+            // The insurer's errors, as in the care billing: the check empties grdFehler before saving.
+            platform::ui::Grid* g = ui->grdFehlerKK;
             if (++fehler > 1)
                 g->setRows(g->Rows() + 1);
             D::GridZelleSetzen(g, 0, fehler, QString::number(fehler));
@@ -621,6 +622,8 @@ Variant frmDialog::FormfelderAuslesen()
                 12,
                 {{2, t(ui->txtVerarbeitungsKennzeichen)},
                     {3, QStringLiteral("J")},
+                    // The provider IK goes back too: without it a saved statement failed its next check.
+                    {4, t(ui->txtLeistungserbringerIK)},
                     {6, t(ui->txtRechnungsstellerIK)},
                     {7, t(ui->txtKostenträgerIK)},
                     {8, t(ui->txtIKPflegekasse)},
@@ -659,8 +662,8 @@ Variant frmDialog::FormfelderAuslesen()
             QStringLiteral("NAM"),
             5,
             {{2, t(ui->txtName1)}, {3, t(ui->txtName2)}, {4, t(ui->txtName3)}, {5, t(ui->txtName4)}}));
-    // The error rows shown go back as FHL segments; they used to be dropped on saving.
-    platform::ui::Grid* fehler = ui->grdFehler;
+    // The insurer's error rows go back as FHL segments; they used to be dropped on saving.
+    platform::ui::Grid* fehler = ui->grdFehlerKK;
     for (int z = 1; z < fehler->Rows(); ++z) {
         QStringList zellen;
         for (int k = 1; k <= 12; ++k)

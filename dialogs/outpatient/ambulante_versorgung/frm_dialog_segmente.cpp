@@ -9,6 +9,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/coerce.h"
@@ -100,7 +101,9 @@ Variant frmDialog::FormfelderAuslesen()
         liste.push_back(DOKSegment);
     for (const Variant& dle : std::as_const(DLESegmente))
         liste.push_back(dle);
-    const bool kasse = Fehlernachricht() && N::Kopf.Herkunft == QLatin1String("KK");
+    // The insurer's side is "KH" at an insurer's own installation, whose errors were lost on saving.
+    const bool kasse
+        = Fehlernachricht() && !framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft);
     std::vector<Variant> fehler {Variant()};
     for (const Variant& s : KALVORITesDialogNachrichtASV::FehlerSegmenteAusGrid(
              kasse ? ui->grdFehlerKK : ui->grdFehler, QStringLiteral("asvFHL")))
@@ -120,7 +123,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     DLESegmente.clear();
     DOKSegment = Variant();
     const bool lang = !SachkostenKurz();
-    const bool kasse = Fehlernachricht() && N::Kopf.Herkunft == QLatin1String("KK");
+    // The insurer's side is "KH" at an insurer's own installation, whose errors were lost on saving.
+    const bool kasse
+        = Fehlernachricht() && !framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft);
     int nLEA = 0, nDGN = 0, nSAC = 0, nGEN = 0, nOPA = 0;
     bool ersterFehler = true;
     auto zeile = [](Grid* g, int& n) {

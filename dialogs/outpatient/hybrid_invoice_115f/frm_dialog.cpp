@@ -485,7 +485,9 @@ Variant frmDialog::FormfelderAuslesen()
             schlüssel(ui->cmbIVA_0)}));
     if (!ui->txtDokID->Text().isEmpty() && DOKSegment.isArray())
         liste.push_back(DOKSegment);
-    const bool kasse = Fehlernachricht() && N::Kopf.Herkunft == QLatin1String("KK");
+    // The insurer's side is "KH" at an insurer's own installation, whose errors were lost on saving.
+    const bool kasse
+        = Fehlernachricht() && !framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft);
     std::vector<Variant> fehler {Variant()};
     for (const Variant& f : M::FehlerSegmenteAusGrid(kasse ? ui->grdFehlerKK : ui->grdFehler, QStringLiteral("115FHL")))
         (kasse ? liste : fehler).push_back(f);
@@ -499,7 +501,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     ListenEinrichten();
     DOKSegment = Variant();
     setWindowTitle(Fehlernachricht() ? FehlerTitel : Titel);
-    const bool kasse = Fehlernachricht() && N::Kopf.Herkunft == QLatin1String("KK");
+    // The insurer's side is "KH" at an insurer's own installation, whose errors were lost on saving.
+    const bool kasse
+        = Fehlernachricht() && !framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft);
     int nDGN = 0, nOPA = 0;
     bool ersterFehler = true;
     auto zeile = [](Grid* g, int& n) {

@@ -3,6 +3,7 @@
 
 #include "dialogs/care/care_summary/frm_dialog.h"
 #include "dialogs/care/section105/tests/auf_postgres.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
@@ -56,7 +57,7 @@ TEST_F(Summe, ZeigtSummenFehlerUndGebundeneAbrechnungen)
     EXPECT_EQ(ui->txtName2->Text(), QStringLiteral("Frau Lind"));
     ASSERT_EQ(ui->grdRechnungsSummen->Rows(), 3);
     EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 3), QStringLiteral("15,00"));
-    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("GES"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("GES"));
     // Two billing messages bound directly, the third through the second.
     ASSERT_EQ(ui->grdAbrechnungsfälle->Rows(), 4);
     EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(3, 0), QStringLiteral("3"));
@@ -204,5 +205,17 @@ TEST_F(SummeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
     ASSERT_FALSE(erwartet.empty());
     EXPECT_EQ(gespeichert, erwartet);
 }
+
+/// The form on each kind of demo installation.
+class SummeDemo : public quarzeltest::QuarzelDemoTest<pflegesumme::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(SummeDemo, JedeGesamtaufstellungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("PLGA%", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, SummeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegesummetest

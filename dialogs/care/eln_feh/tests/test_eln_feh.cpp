@@ -2,6 +2,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/care/eln_feh/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
@@ -121,5 +122,17 @@ TEST_F(ElnFehLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
     ASSERT_FALSE(erwartet.empty());
     EXPECT_EQ(gespeichert, erwartet);
 }
+
+/// The form on each kind of demo installation.
+class ElnFehDemo : public quarzeltest::QuarzelDemoTest<elnfeh::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ElnFehDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ELNFEH%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ElnFehDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elnfehtest

@@ -293,6 +293,19 @@ TEST_P(VersorgungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("ASVREC%");
 }
 
+/// The insurer's errors of an error message are its own rows of "Fehler KK" at every kind of
+/// installation, also at the insurer's, whose own side is "KH": the check's grid stays empty.
+TEST_P(VersorgungDemo, DieFehlerDerKasseStehenUnterFehlerKK)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'ASVFEH%'"));
+    ASSERT_TRUE(q.next());
+    öffnen(q.value(0).toInt());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 0), QStringLiteral("REA"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 0), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, VersorgungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace asvformtest

@@ -134,6 +134,19 @@ TEST_P(HybridDemo, JedeHybridrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("115FRE%");
 }
 
+/// The insurer's errors of an error message are its own rows of "Fehler KK" at every kind of
+/// installation, also at the insurer's, whose own side is "KH": the check's grid stays empty.
+TEST_P(HybridDemo, DieFehlerDerKasseStehenUnterFehlerKK)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE '115FEH%'"));
+    ASSERT_TRUE(q.next());
+    öffnen(q.value(0).toInt());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 0), QStringLiteral("REA"));
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 0), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, HybridDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace hybridtest

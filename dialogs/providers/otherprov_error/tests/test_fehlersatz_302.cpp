@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/providers/otherprov_error/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -217,5 +218,17 @@ TEST_F(Fehlersatz302, Bildschirmfotos)
         EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
     }
 }
+
+/// The form on each kind of demo installation.
+class Fehlersatz302Demo : public quarzeltest::QuarzelDemoTest<otherproverror::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(Fehlersatz302Demo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("FEHL302%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
