@@ -179,17 +179,19 @@ protected:
                 if (this->meldungen
                     != QStringList {QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten.")})
                     befund << zeile + QStringLiteral("Ändern: ") + this->meldungen.join(QLatin1Char('|')).simplified();
-                platform::ui::Unload(this->form);
+                entladen();
                 continue;
             }
             this->meldungen.clear();
             this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
             this->ui->cmdNeu->click();
             // A message received in the direction of the installation (a discharge notice the
-            // insurer sent) is not the clerk's to check: the form refuses its check by rule.
+            // insurer sent, a payment with the insurer's errors) is not the clerk's to check: the
+            // form refuses its check by rule, which is the answer this audit expects of it.
             if (this->meldungen.size() == 2 && this->meldungen[1].startsWith(QStringLiteral("Vorprüfung unzulässig:"))
                 && this->meldungen[1].contains(QStringLiteral(" und Richtung = "))) {
-                platform::ui::Unload(this->form);
+                ++geprüft;
+                entladen();
                 continue;
             }
             ++geprüft;
