@@ -94,10 +94,25 @@ public:
         return s;
     }
 
+    /// A new object of `klasse` as a second user sees it: created in a session of its own (the
+    /// other workstation of a test of two users), which is kept until beenden().
+    platform::automation::ObjectRef fremdesObjekt(const QString& klasse)
+    {
+        using platform::automation::Variant;
+        if (!m_fremdeSitzung)
+            m_fremdeSitzung = anmelden();
+        platform::automation::Args args {Variant(klasse), Variant(false), Variant(false)};
+        args.markByRef(2);
+        platform::automation::invoke(
+            m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
+        return platform::automation::objectOf(args.result);
+    }
+
     /// Takes the local session's class back, drops the connection and ends the server (and its
     /// PostgreSQL test database), after the test has let go of its objects.
     void beenden()
     {
+        m_fremdeSitzung.reset();
         platform::automation::ClassRegistry::instance().unregisterClass(SitzungsKlasse);
         if (!m_socket.isEmpty())
             platform::ipc::dropSharedConnection(platform::ipc::Endpoint::local(m_socket));
@@ -120,6 +135,7 @@ private:
     QString m_kennwort;
     QString m_postgres;
     QProcess m_prozess;
+    platform::automation::ObjectRef m_fremdeSitzung;
 };
 
 } // namespace dialogtest

@@ -70,23 +70,11 @@ protected:
         D::EinzelInstanzFreigeben();
         D::LogoEntladen();
         D::ZustandZurücksetzen();
-        m_fremdeObjekte.clear();
-        m_fremdeSitzung.reset();
         m_server.beenden();
     }
 
     /// An object of `klasse` as the other user sees it, through a session of his own.
-    ObjectRef fremd(const QString& klasse)
-    {
-        if (!m_fremdeSitzung)
-            m_fremdeSitzung = m_server.anmelden();
-        platform::automation::Args args {Variant(klasse), Variant(false), Variant(false)};
-        args.markByRef(2);
-        platform::automation::invoke(
-            m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
-        m_fremdeObjekte.push_back(platform::automation::objectOf(args.result));
-        return m_fremdeObjekte.back();
-    }
+    ObjectRef fremd(const QString& klasse) { return m_server.fremdesObjekt(klasse); }
     /// The other user's save of the catalogue as his dialog makes it: the definition against the
     /// stamp he read, the entry "1500" named anew, the Update.
     void fremdSpeichern(const QString& bezeichnung)
@@ -184,8 +172,6 @@ protected:
     void speichern() { ui->cmdNeu->click(); }
 
     dialogtest::ServerAmSocket m_server;
-    ObjectRef m_fremdeSitzung;
-    std::vector<ObjectRef> m_fremdeObjekte;
     QPointer<frmDialog> form;
     Ui::frmDialog* ui = nullptr;
     QStringList meldungen;

@@ -65,21 +65,14 @@ protected:
         D::LogoEntladen();
         D::ZustandZurücksetzen();
         m_fremd.reset();
-        m_fremdeSitzung.reset();
         m_server.beenden();
     }
 
     /// The standing orders as the other user sees them, through a session of his own.
     const ObjectRef& fremd()
     {
-        if (!m_fremd) {
-            m_fremdeSitzung = m_server.anmelden();
-            platform::automation::Args args {Variant(QStringLiteral("Dauerauftrag")), Variant(false), Variant(false)};
-            args.markByRef(2);
-            platform::automation::invoke(
-                m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
-            m_fremd = platform::automation::objectOf(args.result);
-        }
+        if (!m_fremd)
+            m_fremd = m_server.fremdesObjekt(QStringLiteral("Dauerauftrag"));
         return m_fremd;
     }
     /// The other user's save of the order's time expression, against the stamp he read.
@@ -125,7 +118,6 @@ protected:
     }
 
     dialogtest::ServerAmSocket m_server;
-    ObjectRef m_fremdeSitzung;
     ObjectRef m_fremd;
     QPointer<frmDialog> form;
     Ui::frmDialog* ui = nullptr;

@@ -82,22 +82,12 @@ protected:
         D::LogoEntladen();
         D::ZustandZurücksetzen();
         m_fremd.reset();
-        m_fremdeSitzung.reset();
         m_server.beenden();
     }
 
     ObjectRef anmelden() const { return m_server.anmelden(); }
     /// An object of the class as another user sees it, through a session of his own.
-    ObjectRef objektDesAnderen(const QString& klasse)
-    {
-        if (!m_fremdeSitzung)
-            m_fremdeSitzung = anmelden();
-        platform::automation::Args args {Variant(klasse), Variant(false), Variant(false)};
-        args.markByRef(2);
-        platform::automation::invoke(
-            m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
-        return platform::automation::objectOf(args.result);
-    }
+    ObjectRef objektDesAnderen(const QString& klasse) { return m_server.fremdesObjekt(klasse); }
     /// The hospital cases as the other user sees them.
     const ObjectRef& fremd()
     {
@@ -140,7 +130,6 @@ protected:
 
     dialogtest::ServerAmSocket m_server;
     QString m_fallNr;
-    ObjectRef m_fremdeSitzung;
     ObjectRef m_fremd;
     QPointer<fallkh::frmDialog> form;
     Ui::frmDialog* ui = nullptr;

@@ -78,7 +78,6 @@ protected:
         D::ZustandZurücksetzen();
         kalVORITesZertifikat::Zurücksetzen();
         m_fremd.reset();
-        m_fremdeSitzung.reset();
         m_server.beenden();
     }
 
@@ -86,14 +85,8 @@ protected:
     /// The data centre as another user sees it, through a session of his own.
     const ObjectRef& fremd()
     {
-        if (!m_fremd) {
-            m_fremdeSitzung = anmelden();
-            platform::automation::Args args {Variant(QStringLiteral("RechenZentrum")), Variant(false), Variant(false)};
-            args.markByRef(2);
-            platform::automation::invoke(
-                m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
-            m_fremd = platform::automation::objectOf(args.result);
-        }
+        if (!m_fremd)
+            m_fremd = m_server.fremdesObjekt(QStringLiteral("RechenZentrum"));
         return m_fremd;
     }
     QString nameAufDemServer()
@@ -119,7 +112,6 @@ protected:
     void speichern() { ui->cmdNeu->click(); }
 
     dialogtest::ServerAmSocket m_server;
-    ObjectRef m_fremdeSitzung;
     ObjectRef m_fremd;
     QPointer<frmDialog> form;
     Ui::frmDialog* ui = nullptr;
