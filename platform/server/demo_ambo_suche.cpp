@@ -142,7 +142,7 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                     QStringLiteral("Olga %1").arg(i),
                     heute.addDays(-40),
                     QStringLiteral("19650412"));
-                std::vector<Variant> s = kopf(haus, kasse, kennz);
+                std::vector<Variant> s = kopf(haus, kasse, kennz, false, "INV12");
                 s.push_back(segmentAn("NAD12",
                     {{2, QStringLiteral("Ambulanz")},
                         {3, QStringLiteral("Olga %1").arg(i)},

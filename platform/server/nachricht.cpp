@@ -321,12 +321,13 @@ private:
         const qint32 mandant = mandantDerSegmente(segmente);
         return mandant != 0 ? mandant : mandantOhneIK(fall, bisher);
     }
-    /// ÄndernPrüfen(Nummer): whether the session's user may change the stored message, asked
-    /// before he types. The message as stored is judged by the rule NachrichtSchreiben applies to
-    /// it, and refused with the same error; nothing the caller sends but the number counts.
+    /// ÄndernPrüfen(Nummer): whether the session's user may change the stored message's client,
+    /// asked before he types. The message as stored is judged by the client rule NachrichtSchreiben
+    /// applies to it, and refused with the same error; nothing the caller sends but the number
+    /// counts. The right to change messages at all is left to the save, as a user who may only
+    /// look may still have the message checked and is told at the save why it is not stored.
     void änderungPrüfen(Args& args)
     {
-        ändernPrüfen();
         const qint32 nummer = nummerDesAufrufs(args);
         const std::vector<Variant> z = nummer > 0 ? zeile(nummer) : std::vector<Variant> {};
         if (z.empty())

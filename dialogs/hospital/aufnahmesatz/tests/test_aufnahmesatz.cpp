@@ -514,14 +514,14 @@ TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen
     EXPECT_EQ(ändernPrüfen(eigen), QStringLiteral("ja"));
     platform::ui::Unload(form);
 
-    // The administrator changes either; a clerk who may only look changes none.
+    // The administrator changes either. A clerk who may only look still has his own client's
+    // message checked: the right to store it is the save's question, which tells him.
     öffnen(fremd);
     knopf(QStringLiteral("Ändern"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
     platform::ui::Unload(form);
     öffnen(eigen, QStringLiteral("AUSKUNFT"));
-    EXPECT_TRUE(ändernPrüfen(eigen).startsWith(QStringLiteral("Keine Berechtigung, ")))
-        << ändernPrüfen(eigen).toStdString();
+    EXPECT_EQ(ändernPrüfen(eigen), QStringLiteral("ja"));
 }
 
 } // namespace
