@@ -52,6 +52,9 @@ public:
     bool commit(int* fehlernummer = nullptr);
     void cancel();
     bool isOpen() const { return m_fd >= 0; }
+    /// The temporary file's name between `open` and `commit`, for a library that writes the file
+    /// by its name itself; `commit` then flushes and renames what it wrote.
+    const QByteArray& temporaryPath() const { return m_temp; }
     /// The error number of the first failed write; 0 while all went well.
     int failure() const { return m_fehler; }
 

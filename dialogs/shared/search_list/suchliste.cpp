@@ -281,7 +281,9 @@ std::optional<std::pair<QDateTime, QDateTime>> Zeitraum(const QString& von, cons
     if (v.isEmpty() || b.isEmpty())
         return std::nullopt;
     // Day and month only: the year comes from the year box.
-    if (v.right(4) != jahr.trimmed()) {
+    // Mended: full dates of another year than the year box are taken as typed, not dropped as no period.
+    const bool volleDaten = v.right(4) == jahr.trimmed() || (DatumLesen(v) && DatumLesen(b));
+    if (!volleDaten) {
         v += jahr.trimmed();
         b += jahr.trimmed();
     }

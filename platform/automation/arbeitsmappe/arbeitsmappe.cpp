@@ -6,17 +6,14 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/declared_object.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/file_write.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace platform::automation::arbeitsmappe
@@ -36,63 +33,6 @@ const QString Quelle = QStringLiteral("Excel.Application");
 {
     fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
 }
-
-/// The temporary file beside a workbook that the workbook is written into before it takes the
-/// workbook's name; removed unless it was put in place.
-class Zwischendatei
-{
-public:
-    explicit Zwischendatei(const QString& ziel)
-        : m_ziel(QFile::encodeName(QFileInfo(ziel).absoluteFilePath()))
-    {
-        const QFileInfo info(ziel);
-        m_name = QFile::encodeName(
-            info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-        const int fd = ::mkstemp(m_name.data());
-        if (fd < 0)
-            m_name.clear();
-        else
-            ::close(fd);
-    }
-    ~Zwischendatei()
-    {
-        if (!m_name.isEmpty())
-            ::unlink(m_name.constData());
-    }
-    Zwischendatei(const Zwischendatei&) = delete;
-    Zwischendatei& operator=(const Zwischendatei&) = delete;
-
-    bool angelegt() const { return !m_name.isEmpty(); }
-    const QByteArray& name() const { return m_name; }
-
-    /// Flushes the written workbook to disk, gives it the mode of the file it replaces (a new
-    /// one the mode the umask allows) and renames it over that file.
-    bool einsetzen()
-    {
-        const int fd = ::open(m_name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        struct stat alt
-        {
-        };
-        if (::stat(m_ziel.constData(), &alt) == 0) {
-            ::fchmod(fd, alt.st_mode & 07777);
-        } else {
-            const mode_t maske = ::umask(0);
-            ::umask(maske);
-            ::fchmod(fd, 0666 & ~maske);
-        }
-        const bool ok = ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !ok || ::rename(m_name.constData(), m_ziel.constData()) != 0)
-            return false;
-        m_name.clear();
-        return true;
-    }
-
-private:
-    QByteArray m_ziel;
-    QByteArray m_name;
-};
 
 QString spalte(int c)
 {
@@ -491,10 +431,11 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
     // full disk leaves no broken workbook and an earlier one of that name whole.
     if (QFileInfo(datei).isDir())
         schreibFehler(datei);
-    Zwischendatei zwischen(datei);
-    if (!zwischen.angelegt())
+    // Written beside its file and put in place when whole, so a full disk leaves the earlier workbook.
+    platform::os::AtomicFileWriter zwischen;
+    if (!zwischen.open(datei))
         fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht angelegt werden."));
-    lxw_workbook* wb = workbook_new(zwischen.name().constData());
+    lxw_workbook* wb = workbook_new(zwischen.temporaryPath().constData());
     if (!wb)
         fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht angelegt werden."));
     QHash<QString, lxw_format*> formate;
@@ -546,7 +487,7 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
                 worksheet_write_string(ws, r, c, toText(w).toUtf8().constData(), f);
         }
     }
-    if (workbook_close(wb) != LXW_NO_ERROR || !zwischen.einsetzen())
+    if (workbook_close(wb) != LXW_NO_ERROR || !zwischen.commit())
         schreibFehler(datei);
 }
 

@@ -56,6 +56,12 @@ TEST(Suchliste, ZeitraumNimmtDenLetztenTagGanz)
         = suchliste::Zeitraum(QStringLiteral("01.04.2026"), QStringLiteral("30.06.2026 12:00"), QStringLiteral("2026"));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->second, QDateTime(QDate(2026, 6, 30), QTime(12, 0)));
+    // Full dates of another year than the year box (the last quarter seen in January).
+    const auto d
+        = suchliste::Zeitraum(QStringLiteral("01.10.2026"), QStringLiteral("31.12.2026"), QStringLiteral("2027"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->first, QDateTime(QDate(2026, 10, 1), QTime(0, 0)));
+    EXPECT_EQ(d->second, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
     for (const auto& [von, bis] : {std::pair {"31.02.", "31.03."}, std::pair {"", "31.03."}, std::pair {"01.01.", "x"}})
         EXPECT_FALSE(suchliste::Zeitraum(QString::fromUtf8(von), QString::fromUtf8(bis), QStringLiteral("2026")))
             << von;
