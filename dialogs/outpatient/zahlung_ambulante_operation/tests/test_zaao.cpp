@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/outpatient/zahlung_ambulante_operation/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/oa_date.h"
@@ -339,5 +340,17 @@ TEST_F(Zahlung, BildJeSeite)
     EXPECT_EQ(ui->sstBenutzer->count(), 8);
     EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
 }
+
+/// The form on each kind of demo installation.
+class ZahlungDemo : public quarzeltest::QuarzelDemoTest<zaao::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(ZahlungDemo, JedeZahlungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("ZAAO%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zaaotest
