@@ -1060,7 +1060,8 @@ TEST_P(Einlesen, ZuzahlungUndZahlungsprüfungStehenInIhrenTabellenUndGehenUnver�
                         nullptr,
                         "10,00",
                         "1"}}}},
-        {"PKV", {{"PZAH:16:000:00", {"REC+P-0001+20260105+01'\r\nZPR+500,00+03'\r\n", "500,00", "03", nullptr, nullptr}}}},
+        {"PKV",
+            {{"PZAH:16:000:00", {"REC+P-0001+20260105+01'\r\nZPR+500,00+03'\r\n", "500,00", "03", nullptr, nullptr}}}},
     };
     for (const auto& d : dateien) {
         QString datei = kopf;
@@ -1091,9 +1092,8 @@ TEST_P(Einlesen, ZuzahlungUndZahlungsprüfungStehenInIhrenTabellenUndGehenUnver�
             const Variant spalten = SafeArray::of({servertest::texte({"SegmentZahlungPrüfung", "Zahlungsbetrag"}),
                                                       servertest::texte({"SegmentZahlungPrüfung", "Prüfungsvermerk"})},
                 1);
-            const SafeArray liste = callMethod(n,
-                QStringLiteral("ÜbersichtsListe"),
-                {Variant(SafeArray::of({Variant(int(nr))}, 1)), spalten})
+            const SafeArray liste = callMethod(
+                n, QStringLiteral("ÜbersichtsListe"), {Variant(SafeArray::of({Variant(int(nr))}, 1)), spalten})
                                         .asArray();
             ASSERT_EQ(liste.upperBound(), 1) << name;
             const SafeArray zeile = liste.at(1).asArray();
@@ -1109,8 +1109,7 @@ TEST_P(Einlesen, ZuzahlungUndZahlungsprüfungStehenInIhrenTabellenUndGehenUnver�
                 return z.join(QStringLiteral("; ")).toStdString();
             };
             const std::string zahlung = m.zahlung ? std::string(m.zahlung) + '|' + m.vermerk : std::string();
-            const std::string zuzahlung
-                = m.zuzahlung ? std::string(m.zuzahlung) + '|' + m.kennzeichen : std::string();
+            const std::string zuzahlung = m.zuzahlung ? std::string(m.zuzahlung) + '|' + m.kennzeichen : std::string();
             EXPECT_EQ(zeilen("SELECT \"Zahlungsbetrag\", \"Prüfungsvermerk\" FROM \"SegmentZahlungPrüfung\" WHERE "
                              "\"Nachricht\" = ?"),
                 zahlung)
