@@ -401,6 +401,8 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {10, QStringLiteral("D")}}),
             segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
             segmentAn("REC", {{2, QStringLiteral("R301-0001")}, {3, heute(2)}, {4, QStringLiteral("01")}}),
+            // The co-payment beside the payment check, as the forms and lists tell them apart.
+            segmentAn("ZLG", {{2, QStringLiteral("10,00")}, {3, QStringLiteral("1")}}),
             segmentAn("ZPR", {{2, QStringLiteral("4312,50")}, {3, QStringLiteral("01")}}),
             ent03("70010001", "3850,00", 12, 3, "1"),
             ent03("47100001", "412,50", 12, 3, "9")},

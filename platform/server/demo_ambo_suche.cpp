@@ -313,7 +313,8 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
         } else if (e.folge) {
             std::vector<Variant> z = kopf(haus, kasse, kennz, true);
             z.push_back(segmentAn("REC", {{2, QStringLiteral("R-") + kennz}, {4, QStringLiteral("01")}}));
-            z.push_back(segmentAn("ZLG", {{2, QStringLiteral("800,00")}, {3, QString::fromUtf8(e.folge)}}));
+            // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
+            z.push_back(segmentAn("ZPR", {{2, QStringLiteral("800,00")}, {3, QString::fromUtf8(e.folge)}}));
             demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), f.kk, false, std::move(z), 380);
         }
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"FallNr\" = ?"),

@@ -653,10 +653,11 @@ public:
             mandant,
             true,
             aufnahme - dauer - 1);
+        // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
         if (w(2) == 0)
             nachricht(11,
                 "ZAHL",
-                {kopf("10", false), inv, segment("ZLG", {betrag, QStringLiteral("01")})},
+                {kopf("10", false), inv, segment("ZPR", {betrag, QStringLiteral("01")})},
                 fallKH,
                 fälleKK[0],
                 mandant,

@@ -568,7 +568,8 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                     std::vector<Variant> z = kopf(true);
                     z.push_back(
                         segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
-                    z.push_back(segmentAn("ZLG", {{2, QStringLiteral("1800,00")}}));
+                    // Mended: the paid amount stood in the co-payment segment ZLG.
+                    z.push_back(segmentAn("ZPR", {{2, QStringLiteral("1800,00")}}));
                     demoNachricht301Anlegen(db,
                         einfügen,
                         QStringLiteral("ZAHL"),

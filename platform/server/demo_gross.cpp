@@ -437,7 +437,8 @@ private:
         default:
             variante = QStringLiteral("ZAHL");
             s.push_back(segmentAn("REC", {{2, rechnungsNr}, {3, t}, {4, QStringLiteral("01")}}));
-            s.push_back(segmentAn("ZLG", {{2, QStringLiteral("4312,50")}, {3, QStringLiteral("01")}}));
+            // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
+            s.push_back(segmentAn("ZPR", {{2, QStringLiteral("4312,50")}, {3, QStringLiteral("01")}}));
             texte(14, "Zahlung");
         }
         m_zahlen.segmente += qint64(s.size() - 1);

@@ -179,7 +179,8 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
         s.push_back(seg(QStringLiteral("FKT"), "FKT", 5, {{2, "10"}, {3, "01"}, {4, kasse}, {5, khIK}}));
         s.push_back(
             seg(QStringLiteral("REC"), "REC", 11, {{2, "ZA"}, {3, zugang}, {4, "02"}, {5, zugang}, {6, "0,00"}}));
-        s.push_back(seg(QStringLiteral("ZLG"), "ZLG", 3, {{2, "0,00"}, {3, QString::fromUtf8(vermerk)}}));
+        // Mended: the check remark stood in the co-payment segment ZLG.
+        s.push_back(seg(QStringLiteral("ZPR"), "ZPR", 5, {{2, "0,00"}, {3, QString::fromUtf8(vermerk)}}));
         return nachrichtAnlegen(
             db, QStringLiteral("ZAAO12"), QStringLiteral("S"), false, fallKH, fallKK, std::move(s), 1);
     };

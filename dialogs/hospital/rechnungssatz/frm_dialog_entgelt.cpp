@@ -548,7 +548,7 @@ void frmDialog::cmdPar8Entgelt_Click()
             Variant(SafeArray::of({Variant::null(),
                 spalte("SegmentInfoVersicherter", "KHVersichertenKennzeichen"),
                 spalte("SegmentRechnung", "RechnungsNr"),
-                spalte("SegmentZahlungPrüfvermerk", "Zahlungsbetrag")})));
+                spalte("SegmentZahlungPrüfung", "Zahlungsbetrag")})));
         zl.append({text(el(z, 1)), text(el(z, 2)), text(el(z, 3))});
     }
     const Par8Ergebnis e = Par8Berechnen(rl, zl, ui->txtKHVersichertenKennzeichen->Text());

@@ -40,7 +40,7 @@ TEST_P(Demo301, NachrichtenDerNeuenVariantenLesenSichGanz)
     for (const Fall& f : {Fall {"RECH16", 10, "ENT03"},
              Fall {"RECH02", 6, "ENT"},
              Fall {"PREC16", 8, "9BNK12"},
-             Fall {"ZAHL16", 8, "ENT03"},
+             Fall {"ZAHL16", 9, "ENT03"},
              Fall {"FEHL16", 4, "DOK"}}) {
         QSqlQuery q = abfrage(QStringLiteral("SELECT n.\"Nummer\", n.\"NachrichtenTypVariante\", v.\"Name\" FROM "
                                              "\"Nachricht\" n LEFT JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "

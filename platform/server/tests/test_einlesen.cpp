@@ -1011,6 +1011,122 @@ TEST_P(Einlesen, NachEdifactRegelnGeschriebenKommtGleichZurück)
         rundlauf(s, f.datei, {f.nad}, f.name);
 }
 
+/// The segments of an interchange between its envelope, one text each, without line ends.
+QStringList nachrichtenSegmente(const QString& datei)
+{
+    QStringList s;
+    for (QString segment : datei.split(QLatin1Char('\''), Qt::SkipEmptyParts)) {
+        segment = segment.trimmed();
+        if (!segment.isEmpty() && !segment.startsWith(QLatin1String("UNB+"))
+            && !segment.startsWith(QLatin1String("UNZ+")))
+            s << segment;
+    }
+    return s;
+}
+
+TEST_P(Einlesen, ZuzahlungUndZahlungsprüfungStehenInIhrenTabellenUndGehenUnverändertHinaus)
+{
+    // Payments carry the payment check ZPR (paid amount, check remark) beside the co-payment ZLG
+    // (amount, code); an invoice carries the co-payment alone. Each lands in its own table, the
+    // lists read the paid amount and the remark from ZPR, and the fetched file is the one read.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const QString kopf = QStringLiteral("UNB+UNOC:3+260100013+101000015+260101:1200+4711'\r\n");
+    const QString fkt = QStringLiteral("FKT+10+01+260100013+101000015'\r\n");
+    struct Nachricht
+    {
+        const char* segmente; ///< between UNH and UNT
+        const char* zahlung; ///< ZPR: paid amount and check remark; null without ZPR
+        const char* vermerk;
+        const char* zuzahlung; ///< ZLG: amount and code; null without ZLG
+        const char* kennzeichen;
+    };
+    const struct
+    {
+        const char* bereich;
+        std::vector<std::pair<const char*, Nachricht>> nachrichten; ///< UNH type, message
+    } dateien[] = {
+        {"301",
+            {{"ZAHL:16:000:00",
+                 {"REC+R301-0001+20260105+01'\r\nZLG+10,00+1'\r\nZPR+4312,50+01'\r\n", "4312,50", "01", "10,00", "1"}},
+                {"ZAAO:12:000:00",
+                    {"REC+R-AO-1+20260105+01'\r\nZPR+275,21+02+201,74+10,00'\r\nZLG+20,00+2'\r\n",
+                        "275,21",
+                        "02",
+                        "20,00",
+                        "2"}},
+                {"RECH:16:000:00",
+                    {"REC+R301-0002+20260105+01+20260101+4312,50'\r\nZLG+10,00+1'\r\n",
+                        nullptr,
+                        nullptr,
+                        "10,00",
+                        "1"}}}},
+        {"PKV",
+            {{"PZAH:16:000:00", {"REC+P-0001+20260105+01'\r\nZPR+500,00+03'\r\n", "500,00", "03", nullptr, nullptr}}}},
+    };
+    for (const auto& d : dateien) {
+        QString datei = kopf;
+        for (size_t i = 0; i < d.nachrichten.size(); ++i) {
+            const QString ref = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+            const QString rumpf = fkt + QString::fromUtf8(d.nachrichten[i].second.segmente);
+            datei += QStringLiteral("UNH+") + ref + QLatin1Char('+') + QString::fromUtf8(d.nachrichten[i].first)
+                + QStringLiteral("'\r\n") + rumpf + QStringLiteral("UNT+%1+").arg(rumpf.count(u'\'') + 2) + ref
+                + QStringLiteral("'\r\n");
+        }
+        datei += QStringLiteral("UNZ+%1+4711'\r\n").arg(d.nachrichten.size());
+        const Lauf l = lauf(s, datei, true, false, d.bereich);
+        ASSERT_GT(l.dateiNr, 0) << d.bereich;
+
+        const ObjectRef ip = objekt(s, QStringLiteral("DateiInhausPartner"));
+        Args b;
+        b.name(QStringLiteral("Nummer"), Variant(int(l.dateiNr)));
+        b.name(QStringLiteral("Bindungen"), Variant(), true);
+        invoke(ip, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, b);
+        const SafeArray nummern = b.named[1].value.asArray();
+        ASSERT_EQ(nummern.upperBound(), qint32(d.nachrichten.size())) << d.bereich;
+        const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+        for (qint32 i = 1; i <= nummern.upperBound(); ++i) {
+            const Nachricht& m = d.nachrichten[size_t(i - 1)].second;
+            const std::string name = d.nachrichten[size_t(i - 1)].first;
+            const qlonglong nr = toLong(nummern.at(i));
+            // The payment columns of the message list and the dispatch log.
+            const Variant spalten = SafeArray::of({servertest::texte({"SegmentZahlungPrüfung", "Zahlungsbetrag"}),
+                                                      servertest::texte({"SegmentZahlungPrüfung", "Prüfungsvermerk"})},
+                1);
+            const SafeArray liste = callMethod(
+                n, QStringLiteral("ÜbersichtsListe"), {Variant(SafeArray::of({Variant(int(nr))}, 1)), spalten})
+                                        .asArray();
+            ASSERT_EQ(liste.upperBound(), 1) << name;
+            const SafeArray zeile = liste.at(1).asArray();
+            EXPECT_EQ(toText(zeile.at(1)).toStdString(), m.zahlung ? m.zahlung : "") << name;
+            EXPECT_EQ(toText(zeile.at(2)).toStdString(), m.vermerk ? m.vermerk : "") << name;
+
+            // The rows of the message in a table, "value|value" each.
+            const auto zeilen = [&](const char* sql) {
+                QStringList z;
+                QSqlQuery q = Server::instanz().db().ausführen(QString::fromUtf8(sql), {nr});
+                while (q.next())
+                    z << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+                return z.join(QStringLiteral("; ")).toStdString();
+            };
+            const std::string zahlung = m.zahlung ? std::string(m.zahlung) + '|' + m.vermerk : std::string();
+            const std::string zuzahlung = m.zuzahlung ? std::string(m.zuzahlung) + '|' + m.kennzeichen : std::string();
+            EXPECT_EQ(zeilen("SELECT \"Zahlungsbetrag\", \"Prüfungsvermerk\" FROM \"SegmentZahlungPrüfung\" WHERE "
+                             "\"Nachricht\" = ?"),
+                zahlung)
+                << name;
+            EXPECT_EQ(zeilen("SELECT \"Zuzahlungsbetrag\", \"Zuzahlungskennzeichen\" FROM \"SegmentZuzahlung\" WHERE "
+                             "\"Nachricht\" = ?"),
+                zuzahlung)
+                << name;
+        }
+
+        // Fetched back, every message is written as it was read.
+        EXPECT_EQ(nachrichtenSegmente(abholen(s, l.dateiNr)).join(u'\'').toStdString(),
+            nachrichtenSegmente(datei).join(u'\'').toStdString())
+            << d.bereich;
+    }
+}
+
 TEST_P(Einlesen, WasDerZeichensatzNichtTrägtWirdAbgewiesen)
 {
     // On both sides: a file with such a character is refused with its finding and nothing

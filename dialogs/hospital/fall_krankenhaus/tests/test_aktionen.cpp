@@ -198,6 +198,23 @@ TEST_F(Aktionen, DerFallDerAnleitungOeffnetSeineAmbulanteOperation)
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
 }
 
+TEST_F(Aktionen, DieZahlungZeigtBetragUndPrüfergebnisIhrerZahlungsprüfung)
+{
+    // The payment carries a co-payment ZLG beside its payment check ZPR: the row shows the paid
+    // amount and the check remark of ZPR.
+    const qint32 nr
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'ZAHL16'"))
+              .toInt();
+    ASSERT_GT(nr, 0);
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0);
+    QString info;
+    for (int c = 0; c < ui->grdNachrichten->Cols(); ++c)
+        if (ui->grdNachrichten->TextMatrix(zeile, c).contains(QLatin1String("Zahlungsbetrag: ")))
+            info = ui->grdNachrichten->TextMatrix(zeile, c);
+    EXPECT_TRUE(info.endsWith(QStringLiteral("Zahlungsbetrag: 4312,50; Prüfergebnis: 01"))) << info.toStdString();
+}
+
 TEST_F(Aktionen, DieZahlungDesFallsOeffnetSichImZahlungssatz)
 {
     // The section-301 payments of the case open in "Zahlungssatz".

@@ -17,6 +17,13 @@ TEST_F(Zahlung, DemoZahlungBleibtBeimSpeichernGleich)
     EXPECT_EQ(form->Version(), 16);
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("16"));
     EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("4312,50"));
+    EXPECT_EQ(ui->txtPrüfungsvermerk->Text(), QStringLiteral("01"));
+    EXPECT_TRUE(ui->comPrüfungsvermerk->currentText().startsWith(QLatin1String("01; ")))
+        << ui->comPrüfungsvermerk->currentText().toStdString();
+    EXPECT_EQ(ui->txtZuzahlungsBetrag->Text(), QStringLiteral("10,00"));
+    EXPECT_EQ(ui->txtZuzahlungsKennzeichen->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(ui->comZuzahlungsKennzeichen->currentText().startsWith(QLatin1String("1; ")))
+        << ui->comZuzahlungsKennzeichen->currentText().toStdString();
     EXPECT_EQ(ui->grdEntgelt->Rows(), 3);
     EXPECT_EQ(ui->grdEntgelt->TextMatrix(2, 1), QStringLiteral("47100001"));
     // The whole address of the insured person is shown, not only name and gender.
