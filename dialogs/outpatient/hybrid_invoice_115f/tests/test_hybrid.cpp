@@ -134,6 +134,14 @@ TEST_P(HybridDemo, JedeHybridrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("115FRE%");
 }
 
+/// The insurer's error message is opened for a change and saved as stored. Its errors are the
+/// insurer's errors of the form, so the direction rule refuses its check wherever the user area
+/// gives its type a side: at a hospital's and a clinic's, which receive it, and at the insurer's.
+TEST_P(HybridDemo, JedeFehlermeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("115FEH%");
+}
+
 /// The insurer's errors of an error message are its own rows of "Fehler KK" at every kind of
 /// installation, also at the insurer's, whose own side is "KH": the check's grid stays empty.
 TEST_P(HybridDemo, DieFehlerDerKasseStehenUnterFehlerKK)
