@@ -309,12 +309,13 @@ protected:
     }
     /// Every demo message of the variants (SQL LIKE) that the clerk or the administrator opens,
     /// in a form that refuses every change of them, shows what it holds: the form reads back the
-    /// stored segments, and every field it requires is filled. With `ersteJeArt` the first of each
-    /// variant, status, side and client.
-    void demoNachrichtenZeigenWasSieHalten(const char* kennung, bool ersteJeArt = false)
+    /// stored segments, and every field it requires is filled; without `alle` only the sent ones,
+    /// which the users only look at. With `ersteJeArt` the first of each variant, status, side
+    /// and client.
+    void demoNachrichtenZeigenWasSieHalten(const char* kennung, bool ersteJeArt = false, bool alle = true)
     {
         QSet<qint32> gesehen;
-        const QStringList befund = this->demoNachrichtenAnsehen(kennung, ersteJeArt, true, gesehen);
+        const QStringList befund = this->demoNachrichtenAnsehen(kennung, ersteJeArt, alle, gesehen);
         if (platform::server::Server::instanz()
                 .db()
                 .ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ?"),

@@ -132,6 +132,8 @@ class HybridDemo : public quarzeltest::QuarzelDemoTest<hybrid::frmDialog, Ui::fr
 TEST_P(HybridDemo, JedeHybridrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
     demoNachrichtenBestehenDiePrüfung("115FRE%");
+    // A sent invoice the users only look at shows what it holds.
+    demoNachrichtenZeigenWasSieHalten("115FRE%", false, false);
 }
 
 /// The insurer's error message is opened for a change and saved as stored. Its errors are the
