@@ -436,19 +436,24 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
         Variant(SafeArray::of({Variant()})));
     binden(db, summe, {v2, v3});
 
-    // The error message of the procedure, from the insurer.
+    // The error message of the procedure, from the insurer, in the error-record layout that
+    // the error-record dialog opening it reads and writes: function and errors, no group.
     demo.fehler = einfügenNachricht(db,
         QStringLiteral("FEHL105"),
         QStringLiteral("FEHL105"),
-        gruppe({segment("7FKT5", "FKT", 12, {{2, QStringLiteral("01")}, {4, ik}, {7, QStringLiteral("101000015")}}),
-            segment("7FHL",
+        Variant(SafeArray::of({Variant::null(),
+            segment("FKT",
+                "FKT",
+                5,
+                {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, QStringLiteral("101000015")}, {5, ik}}),
+            segment("FHL",
                 "FHL",
                 13,
                 {{2, QStringLiteral("REC")},
                     {3, QStringLiteral("2")},
                     {4, QStringLiteral("1")},
                     {5, QStringLiteral("Rechnungsnummer doppelt")},
-                    {6, QStringLiteral("R0001")}})}),
+                    {6, QStringLiteral("R0001")}})})),
         partnerBindungen(db),
         Variant(SafeArray::of({Variant()})),
         QStringLiteral("KK"),

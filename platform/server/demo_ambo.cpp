@@ -55,6 +55,39 @@ QList<std::pair<QString, QList<Schlüssel>>> schlüsselDatei()
 }
 
 /// A segment of the structure key with its last position, the positions given filled.
+/// One fee row of the demo invoice: fee kind, points, amount and count.
+struct Entgelt
+{
+    QString art;
+    QString punkte;
+    QString betrag;
+    QString anzahl;
+};
+
+/// The fee rows of the demo invoice of the version: two fees and a deduction, then further fees
+/// up to `anzahl` rows.
+std::vector<Entgelt> entgelteDerRechnung(int v, int anzahl)
+{
+    std::vector<Entgelt> e {{v >= 9 ? QStringLiteral("00031102") : QStringLiteral("31102"), "1479", "165,96", "1"},
+        {v >= 9 ? QStringLiteral("00031501") : QStringLiteral("31501"), "408", "45,78", "2"},
+        {v >= 9 ? QStringLiteral("09000001") : QStringLiteral("40120"), "", "2,31", "1"}};
+    for (int i = 3; i < anzahl; ++i)
+        e.push_back({v >= 9 ? QStringLiteral("000%1").arg(31101 + i % 3) : QString::number(31101 + i % 3),
+            "1195",
+            "134,10",
+            "1"});
+    return e;
+}
+
+/// The lump sum and the single payment of the demo invoice.
+const QString PauschaleDerRechnung = QStringLiteral("10,00");
+const QString EinzelvergütungDerRechnung = QStringLiteral("12,50");
+
+qint64 cent(const QString& betrag)
+{
+    return QString(betrag).remove(QLatin1Char(',')).toLongLong();
+}
+
 Variant seg(const char* schlüssel, const char* tag, int letzte, const std::map<int, QString>& werte)
 {
     SafeArray s(0, letzte);
@@ -208,13 +241,10 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
             {3, rechnungsTag},
             {4, "02"},
             {5, rechnungsTag},
+            // The amount the invoice form computes from the segments.
+            {6, ambulanteOperationDemoRechnungsbetrag(v, entgelte)},
             {8, "REF-17"},
-            {11, "10,00"}}));
-    // The invoice amount (element 6) is set below to the one the invoice form computes from the
-    // segments: the fees, the single payment and the flat rate.
-    const size_t rechnung = s.size() - 1;
-    const auto cent = [](const QString& betrag) { return QString(betrag).remove(QLatin1Char(',')).toLongLong(); };
-    qint64 summe = cent(QStringLiteral("10,00"));
+            {11, PauschaleDerRechnung}}));
     std::map<int, QString> rza {{2, "1500"}, {4, "123456789"}, {8, ""}, {9, "M23.2"}};
     if (v < 6)
         rza.insert({{3, "M23.2"}, {7, "R"}});
@@ -239,40 +269,19 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     s.push_back(seg(schlüsselNachVersion("PRZ", v), "PRZ", 5, prz));
     if (v >= 16)
         s.push_back(seg("IBE16", "IBE", 5, {{2, "MB-2026-0001"}, {3, "a1b2c3d4e5f6"}, {4, "1"}, {5, "f6e5d4c3"}}));
-    // Two fees and a deduction.
-    const QString art1 = v >= 9 ? QStringLiteral("00031102") : QStringLiteral("31102");
-    const QString art2 = v >= 9 ? QStringLiteral("00031501") : QStringLiteral("31501");
-    const QString abzug = v >= 9 ? QStringLiteral("09000001") : QStringLiteral("40120");
-    for (const auto& [art, punkte, betrag, anzahl] : {std::tuple {art1, "1479", "165,96", "1"},
-             std::tuple {art2, "408", "45,78", "2"},
-             std::tuple {abzug, "", "2,31", "1"}}) {
-        std::map<int, QString> ena {{2, art}, {4, tag}, {5, punkte}, {8, "11,2206"}, {9, betrag}, {10, anzahl}};
-        // From version 10 on a fee kind with "9" as its second character is a deduction.
-        const qint64 wert = cent(QString::fromUtf8(betrag)) * QString::fromUtf8(anzahl).toLongLong();
-        summe += v >= 10 && art.at(1) == QLatin1Char('9') ? -wert : wert;
-        if (v >= 11)
+    // Two fees and a deduction, with their reasons from version 11 on, and the further fees.
+    const std::vector<Entgelt> zeilen = entgelteDerRechnung(v, entgelte);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const Entgelt& e = zeilen[i];
+        std::map<int, QString> ena {{2, e.art}, {4, tag}, {5, e.punkte}, {8, "11,2206"}, {9, e.betrag}, {10, e.anzahl}};
+        if (v >= 11 && i < 3)
             ena.insert({7, "J"});
         s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
     }
-    for (int i = 3; i < entgelte; ++i) {
-        std::map<int, QString> ena {
-            {2, v >= 9 ? QStringLiteral("000%1").arg(31101 + i % 3) : QString::number(31101 + i % 3)},
-            {4, tag},
-            {5, "1195"},
-            {8, "11,2206"},
-            {9, "134,10"},
-            {10, "1"}};
-        summe += cent(QStringLiteral("134,10"));
-        s.push_back(seg(schlüsselNachVersion("ENA", v), "ENA", 15, ena));
-    }
-    std::map<int, QString> ezv {{2, "12,50"}, {3, "01"}, {4, "Nahtmaterial"}, {5, "0"}};
+    std::map<int, QString> ezv {{2, EinzelvergütungDerRechnung}, {3, "01"}, {4, "Nahtmaterial"}, {5, "0"}};
     if (v >= 12)
         ezv.insert({{6, "1"}, {7, tag}});
     s.push_back(seg(schlüsselNachVersion("EZV", v), "EZV", 7, ezv));
-    summe += cent(ezv.at(2));
-    SafeArray rec = s[rechnung].asArray();
-    rec.set(6, Variant(QStringLiteral("%1,%2").arg(summe / 100).arg(summe % 100, 2, 10, QLatin1Char('0'))));
-    s[rechnung] = Variant(rec);
     if (v >= 11)
         s.push_back(seg("LEI11", "LEI", 4, {{2, "1"}, {3, "5-812.5"}, {4, tag}}));
     if (fehlerKK)
@@ -313,6 +322,17 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
             "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
         {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
     return nummer;
+}
+
+QString ambulanteOperationDemoRechnungsbetrag(int version, int entgelte)
+{
+    qint64 summe = cent(PauschaleDerRechnung) + cent(EinzelvergütungDerRechnung);
+    for (const Entgelt& e : entgelteDerRechnung(version, entgelte)) {
+        const qint64 wert = cent(e.betrag) * e.anzahl.toLongLong();
+        // From version 10 on a fee kind with "9" as its second character is a deduction.
+        summe += version >= 10 && e.art.at(1) == QLatin1Char('9') ? -wert : wert;
+    }
+    return QStringLiteral("%1,%2").arg(summe / 100).arg(summe % 100, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace platform::server

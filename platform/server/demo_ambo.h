@@ -30,4 +30,9 @@ TESSARO_SERVER_EXPORT qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& d
     bool fehlerKK = false,
     int entgelte = 3);
 
+/// The invoiced amount ("xxx,xx") of the demo's outpatient-surgery invoice of the format version
+/// with `entgelte` fee rows, as its form computes it: the fees (from version 10 on less the
+/// deduction), the single payment and the lump sum.
+TESSARO_SERVER_EXPORT QString ambulanteOperationDemoRechnungsbetrag(int version, int entgelte = 3);
+
 } // namespace platform::server

@@ -374,7 +374,8 @@ private:
                     {4, vonKH ? f.khIK : f.kkIK},
                     {5, vonKH ? f.kkIK : f.khIK}}),
             segmentAn("INV", {{2, f.kvNr}, {3, QStringLiteral("10000")}, {8, f.fallNr}}),
-            segmentAn("NAD", {{2, f.name}, {3, f.vorname}, {4, f.geschlecht.toLower()}, {5, f.geboren}})};
+            // Mended: the sex has no place in the first version's address segment, as in the plain demo.
+            segmentAn("NAD", {{2, f.name}, {3, f.vorname}, {5, f.geboren}})};
         const auto texte = [&](int n, const char* art) {
             for (int i = 0; i < n; ++i)
                 s.push_back(segmentAn("TXT",

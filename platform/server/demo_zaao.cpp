@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_ambo.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 
@@ -65,8 +66,11 @@ void zahlungAmbulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfüge
         return;
     const qint32 fallKH = q.value(0).toInt(), fallKK = q.value(1).toInt();
     const QString khIK = q.value(2).toString(), kkIK = q.value(3).toString();
-    zahlungAmbulanteOperationDemoNachrichtAnlegen(db, 12, QStringLiteral("M"), fallKH, fallKK, khIK, kkIK);
-    zahlungAmbulanteOperationDemoNachrichtAnlegen(db, 16, QStringLiteral("E"), fallKH, fallKK, khIK, kkIK);
+    // They pay the demo's invoices of their versions.
+    zahlungAmbulanteOperationDemoNachrichtAnlegen(
+        db, 12, QStringLiteral("M"), fallKH, fallKK, khIK, kkIK, false, QStringLiteral("AO-12-E"));
+    zahlungAmbulanteOperationDemoNachrichtAnlegen(
+        db, 16, QStringLiteral("E"), fallKH, fallKK, khIK, kkIK, false, QStringLiteral("AO-16-M"));
     QSqlQuery p = db.ausführen(
         QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"KostenträgerArt\" = 'PK' ORDER BY \"IK\""));
     // The private insurer's payment belongs to none of the statutory insurer's cases: the message
@@ -82,7 +86,8 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     qint32 fallKK,
     const QString& khIK,
     const QString& kkIK,
-    bool privat)
+    bool privat,
+    const QString& rechnungsNr)
 {
     const QDate heute = QDate::currentDate();
     const QString tag = heute.addDays(-20).toString(QStringLiteral("yyyyMMdd"));
@@ -113,18 +118,28 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
         nad.insert({4, "w"});
     s.push_back(segment(v <= 6 ? QStringLiteral("NAD") : QStringLiteral("NAD07"), "NAD", 13, nad));
     s.push_back(segment(QStringLiteral("CUX"), "CUX", 2, {{2, "EUR"}}));
+    // Mended: the invoiced amount is the one the demo's invoice of the version carries, computed
+    // from its fees; the payment is that amount less the check's cut of the fees.
+    const QString rechnungsbetrag = ambulanteOperationDemoRechnungsbetrag(v);
+    const qint64 zahlung = QString(rechnungsbetrag).remove(QLatin1Char(',')).toLongLong() - 1000;
     s.push_back(segment(QStringLiteral("REC"),
         "REC",
         11,
-        {{2, QStringLiteral("AO-%1-M").arg(v, 2, 10, QLatin1Char('0'))},
+        {{2, rechnungsNr.isEmpty() ? QStringLiteral("AO-%1-M").arg(v, 2, 10, QLatin1Char('0')) : rechnungsNr},
             {3, rechnungsTag},
             {4, "02"},
             {5, rechnungsTag},
-            {6, "285,21"},
+            {6, rechnungsbetrag},
             {8, "REF-17"},
             {10, "211,74"},
             {11, "10,00"}}));
-    s.push_back(segment(QStringLiteral("ZPR"), "ZPR", 5, {{2, "275,21"}, {3, "01"}, {4, "201,74"}, {5, "10,00"}}));
+    s.push_back(segment(QStringLiteral("ZPR"),
+        "ZPR",
+        5,
+        {{2, QStringLiteral("%1,%2").arg(zahlung / 100).arg(zahlung % 100, 2, 10, QLatin1Char('0'))},
+            {3, "01"},
+            {4, "201,74"},
+            {5, "10,00"}}));
     s.push_back(segment(QStringLiteral("ZLG"), "ZLG", 3, {{2, "10,00"}, {3, "1"}}));
     const QString enaSchlüssel = v <= 4 ? QString()
         : v == 5                        ? QStringLiteral("ENA05")

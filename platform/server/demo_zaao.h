@@ -18,7 +18,9 @@ void zahlungAmbulanteOperationDemoFüllen(Datenbank& db, const DemoZeileEinfüge
 
 /// One payment of an outpatient-surgery invoice of the format version (3 to 16) from the insurer
 /// `kkIK` to the hospital `khIK`, for the cases (record numbers, 0 for none); with `privat` in the
-/// private insurers' structure (INV as "PNV" in versions 7 to 10, "9DOK"). Its number.
+/// private insurers' structure (INV as "PNV" in versions 7 to 10, "9DOK"). It pays the demo's
+/// invoice `rechnungsNr` ("AO-" + version + "-M" when empty) of the same version: the invoiced
+/// amount is that invoice's. Its number.
 TESSARO_SERVER_EXPORT qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     int version,
     const QString& status,
@@ -26,6 +28,7 @@ TESSARO_SERVER_EXPORT qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Daten
     qint32 fallKK,
     const QString& khIK,
     const QString& kkIK,
-    bool privat = false);
+    bool privat = false,
+    const QString& rechnungsNr = {});
 
 } // namespace platform::server

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -211,6 +212,58 @@ protected:
         }
         return befund;
     }
+    /// The demo messages of the variants (SQL LIKE) that the users only look at show what they
+    /// hold: the form reads back the stored segments, and every field it requires is filled. With
+    /// `alle` every message a user opens is one he only looks at (a form that refuses every change
+    /// of the variants), else the sent ones. Each message is looked at once, by the first user who
+    /// sees it, and added to `gesehen`; answers one line per message that does not show what it holds.
+    QStringList demoNachrichtenAnsehen(const char* kennung, bool ersteJeArt, bool alle, QSet<qint32>& gesehen)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(ersteJeArt
+                ? QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                                 "GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", \"Herkunft\", \"Mandant\" "
+                                 "ORDER BY 1")
+                : QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                                 "ORDER BY \"Nummer\""),
+            {QString::fromUtf8(kennung)});
+        std::vector<qint32> nummern;
+        while (q.next())
+            nummern.push_back(q.value(0).toInt());
+        QStringList befund;
+        for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
+            for (const qint32 nr : nummern) {
+                if (gesehen.contains(nr))
+                    continue;
+                this->meldungen.clear();
+                this->öffnen(nr, QString::fromUtf8(benutzer));
+                if (!this->form)
+                    continue;
+                // Another client's messages are not there for the user; those he may change the
+                // shared audit saved.
+                const bool angesehen = N::Kopf.Nummer == nr && this->meldungen.isEmpty()
+                    && (alle || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus));
+                if (angesehen) {
+                    gesehen.insert(nr);
+                    this->meldungen.clear();
+                    const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
+                        + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QLatin1Char(' ')
+                        + QString::fromUtf8(benutzer) + QStringLiteral(": ");
+                    const QList<QStringList> gespeichert = flach(this->gelesen(nr, "Segmente"));
+                    const QList<QStringList> gezeigt = flach(this->form->FormfelderAuslesen());
+                    for (qsizetype i = 0; i < std::max(gespeichert.size(), gezeigt.size()); ++i)
+                        if (gespeichert.value(i) != gezeigt.value(i)) {
+                            befund << zeile + QStringLiteral("gezeigt ") + gezeigt.value(i).join(QLatin1Char('|'))
+                                    + QStringLiteral(" statt ") + gespeichert.value(i).join(QLatin1Char('|'));
+                            break;
+                        }
+                    if (!this->form->PflichtfelderPrüfen())
+                        befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
+                }
+                entladen();
+            }
+        return befund;
+    }
     /// Two segment arrays alike, segment by segment.
     void vergleichen(const Variant& erwartet, const Variant& ist)
     {
@@ -252,6 +305,25 @@ protected:
             EXPECT_GT(geprüft, 0);
         }
         EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+    /// Every demo message of the variants (SQL LIKE) that the clerk or the administrator opens,
+    /// in a form that refuses every change of them, shows what it holds: the form reads back the
+    /// stored segments, and every field it requires is filled; without `alle` only the sent ones,
+    /// which the users only look at. With `ersteJeArt` the first of each variant, status, side
+    /// and client.
+    void demoNachrichtenZeigenWasSieHalten(const char* kennung, bool ersteJeArt = false, bool alle = true)
+    {
+        QSet<qint32> gesehen;
+        const QStringList befund = this->demoNachrichtenAnsehen(kennung, ersteJeArt, alle, gesehen);
+        if (platform::server::Server::instanz()
+                .db()
+                .ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ?"),
+                    {QString::fromUtf8(kennung)})
+                .next()) {
+            EXPECT_GT(gesehen.size(), 0);
+        }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen.size() << " angesehenen:\n"
                                       << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }
 };

@@ -4,9 +4,12 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_gross.h"
 #include "platform/server/server.h"
+#include "platform/server/session.h"
 #include "server_fixture.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace
@@ -101,6 +104,42 @@ TEST_P(Demo301, SchlüsselTabellenDerAbrechnung)
                       .toInt(),
             1)
             << kennung;
+}
+
+/// The large installation's notices are of the first version, whose address segment has no
+/// place for the sex: element 4 stays empty, the birth date is element 5.
+TEST_P(Demo301, DieGroßeInstallationSchreibtKeinGeschlechtInDieErsteFassung)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const auto session = std::dynamic_pointer_cast<Session>(s);
+    ASSERT_TRUE(session);
+    const qint32 vorher = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).value(0).toInt();
+    großeInstallationAnlegen(session->daten(), 30);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" > ? "
+                       "ORDER BY \"Nummer\""),
+        {qlonglong(vorher)});
+    std::vector<std::pair<qint32, QString>> neu;
+    while (q.next())
+        neu.emplace_back(q.value(0).toInt(), q.value(1).toString());
+    ASSERT_GE(neu.size(), size_t(6));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    QSet<QString> arten;
+    for (const auto& [nummer, kennung] : neu) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        const SafeArray segmente = a.named[1].value.asArray();
+        for (qint32 i = 1; i <= segmente.upperBound(); ++i) {
+            const SafeArray seg = segmente.at(i).asArray();
+            if (toText(seg.at(0)) != QLatin1String("NAD"))
+                continue;
+            arten.insert(kennung);
+            EXPECT_EQ(toText(seg.at(4)), QString()) << kennung.toStdString() << " " << nummer;
+            EXPECT_EQ(toText(seg.at(5)).size(), 8) << kennung.toStdString() << " " << nummer;
+        }
+    }
+    EXPECT_EQ(arten, (QSet<QString> {"AUFN", "KOUB", "VERL", "ENTL", "RECH", "ZAHL"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

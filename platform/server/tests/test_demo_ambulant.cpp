@@ -8,6 +8,7 @@
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
+#include <QMap>
 #include <QSqlQuery>
 
 namespace
@@ -28,17 +29,20 @@ protected:
     }
     SafeArray segmente(const QString& kennung)
     {
+        QSqlQuery q = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = '")
+            + kennung + QStringLiteral("' ORDER BY \"Nummer\""));
+        EXPECT_TRUE(q.isValid()) << kennung.toStdString();
+        return segmenteDerNachricht(q.value(0).toInt());
+    }
+    SafeArray segmenteDerNachricht(qint32 nummer)
+    {
         if (!m_nachricht) {
             m_sitzung = anmelden(QStringLiteral("ADMIN"));
             m_nachricht = objekt(m_sitzung, QStringLiteral("Nachricht"));
         }
-        const ObjectRef n = m_nachricht;
-        QSqlQuery q = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = '")
-            + kennung + QStringLiteral("' ORDER BY \"Nummer\""));
-        EXPECT_TRUE(q.isValid()) << kennung.toStdString();
         Args a;
-        a.name(QStringLiteral("Nummer"), Variant(q.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
-        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(m_nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         return a.named[1].value.asArray();
     }
     ObjectRef m_sitzung;
@@ -59,6 +63,39 @@ TEST_P(DemoAmbulant, ZahlungenDerVersionen)
                   .value(0)
                   .toInt(),
         2);
+}
+
+/// The REC segment of a message's segments, an empty array when it has none.
+SafeArray rechnungssegment(const SafeArray& segmente)
+{
+    for (qint32 i = 1; i <= segmente.upperBound(); ++i) {
+        const Variant& s = segmente.at(i);
+        if (s.isArray() && s.asArray().upperBound() >= 1 && s.asArray().at(1).isString()
+            && s.asArray().at(1).asString() == QLatin1String("REC"))
+            return s.asArray();
+    }
+    return {};
+}
+
+/// The statutory insurer's payments name a demo invoice of their version, and its invoiced amount.
+TEST_P(DemoAmbulant, ZahlungenNennenDenBetragIhrerRechnung)
+{
+    QMap<QString, QString> beträge;
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'AMBO%'"));
+    QList<qint32> rechnungen;
+    while (q.next())
+        rechnungen << q.value(0).toInt();
+    for (const qint32 nummer : rechnungen) {
+        const SafeArray rec = rechnungssegment(segmenteDerNachricht(nummer));
+        if (rec.size() > 6)
+            beträge.insert(toText(rec.at(2)), toText(rec.at(6)));
+    }
+    for (const char* kennung : {"ZAAO12", "ZAAO16"}) {
+        const SafeArray rec = rechnungssegment(segmente(QString::fromUtf8(kennung)));
+        ASSERT_TRUE(beträge.contains(toText(rec.at(2)))) << kennung << " " << toText(rec.at(2)).toStdString();
+        EXPECT_EQ(toText(rec.at(6)), beträge.value(toText(rec.at(2)))) << kennung;
+    }
 }
 
 TEST_P(DemoAmbulant, ASVRechnungMitGruppen)

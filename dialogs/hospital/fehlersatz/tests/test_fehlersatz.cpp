@@ -14,6 +14,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/text_viewer.h"
+#include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
 #include "platform/ui/key_codes.h"
@@ -391,6 +392,31 @@ TEST_P(FehlerDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiter
 {
     demoNachrichtenBestehenDiePrüfung("FEHL");
     demoNachrichtenBestehenDiePrüfung("FEHL__");
+}
+
+/// The nursing-care error message opens in this dialog by its short type: it passes the check
+/// and is saved as stored, under its own variant, not under one of the version bar's.
+TEST_P(FehlerDemo, DieFehlernachrichtDerPflegeBestehtDiePrüfungUndBleibtIhrerVariante)
+{
+    demoNachrichtenBestehenDiePrüfung("FEHL105");
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"NachrichtenTypVariante\" FROM \"Nachricht\" "
+                       "WHERE \"NachrichtenKennung\" = 'FEHL105'"));
+    ASSERT_TRUE(q.next());
+    const qint32 nr = q.value(0).toInt();
+    const qint32 variante = q.value(1).toInt();
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("FEHL105"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("Rechnungsnummer doppelt"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), platform::server::Pflege105LeistungserbringerIK);
+    QSqlQuery nachher = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"NachrichtenKennung\", \"NachrichtenTypVariante\" FROM \"Nachricht\" "
+                       "WHERE \"Nummer\" = ?"),
+        {qlonglong(nr)});
+    ASSERT_TRUE(nachher.next());
+    EXPECT_EQ(nachher.value(0).toString(), QStringLiteral("FEHL105"));
+    EXPECT_EQ(nachher.value(1).toInt(), variante);
 }
 
 } // namespace fehlertest

@@ -92,50 +92,8 @@ protected:
     void demoNachrichtenBestehenDiePrüfung(const char* kennung, bool ersteJeArt = false)
     {
         quarzeltest::QuarzelDemoTest<Form, U>::demoNachrichtenBestehenDiePrüfung(kennung, ersteJeArt);
-        namespace N = framework::message::KALVORITesDialogNachricht;
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(ersteJeArt
-                ? QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
-                                 "GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", \"Herkunft\", \"Mandant\" "
-                                 "ORDER BY 1")
-                : QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
-                                 "ORDER BY \"Nummer\""),
-            {QString::fromUtf8(kennung)});
-        std::vector<qint32> nummern;
-        while (q.next())
-            nummern.push_back(q.value(0).toInt());
         QSet<qint32> gesehen;
-        QStringList befund;
-        for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
-            for (const qint32 nr : nummern) {
-                if (gesehen.contains(nr))
-                    continue;
-                this->meldungen.clear();
-                this->öffnen(nr, QString::fromUtf8(benutzer));
-                if (!this->form)
-                    continue;
-                // Another client's messages are not there for the user; those he may change the
-                // shared audit saved.
-                const bool gesendet = N::Kopf.Nummer == nr && this->meldungen.isEmpty()
-                    && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus);
-                if (gesendet) {
-                    gesehen.insert(nr);
-                    this->meldungen.clear();
-                    const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
-                        + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QLatin1Char(' ')
-                        + QString::fromUtf8(benutzer) + QStringLiteral(": ");
-                    const QList<QStringList> gespeichert = quarzeltest::flach(this->gelesen(nr, "Segmente"));
-                    const QList<QStringList> gezeigt = quarzeltest::flach(this->form->FormfelderAuslesen());
-                    for (qsizetype i = 0; i < std::max(gespeichert.size(), gezeigt.size()); ++i)
-                        if (gespeichert.value(i) != gezeigt.value(i)) {
-                            befund << zeile + QStringLiteral("gezeigt ") + gezeigt.value(i).join(QLatin1Char('|'))
-                                    + QStringLiteral(" statt ") + gespeichert.value(i).join(QLatin1Char('|'));
-                            break;
-                        }
-                    if (!this->form->PflichtfelderPrüfen())
-                        befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
-                }
-                platform::ui::Unload(this->form);
-            }
+        const QStringList befund = this->demoNachrichtenAnsehen(kennung, ersteJeArt, false, gesehen);
         EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen.size() << " angesehenen:\n"
                                       << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }

@@ -293,6 +293,22 @@ TEST_P(VersorgungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("ASVREC%");
 }
 
+/// The insurer's error messages the form only shows: "Ändern" is refused with the form's text and
+/// the controls stay locked, and each reads back as stored with every required field filled.
+TEST_P(VersorgungDemo, JedeFehlermeldungDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("ASVFEH%");
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'ASVFEH%'"));
+    ASSERT_TRUE(q.next());
+    öffnen(q.value(0).toInt(), QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    meldungen.clear();
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("NachrichtenTyp ASVFEH nicht veränderbar")});
+    EXPECT_FALSE(ui->txtAbsenderIK->isEnabled());
+}
+
 /// The insurer's errors of an error message are its own rows of "Fehler KK" at every kind of
 /// installation, also at the insurer's, whose own side is "KH": the check's grid stays empty.
 TEST_P(VersorgungDemo, DieFehlerDerKasseStehenUnterFehlerKK)

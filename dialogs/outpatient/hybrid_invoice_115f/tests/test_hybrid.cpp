@@ -132,6 +132,16 @@ class HybridDemo : public quarzeltest::QuarzelDemoTest<hybrid::frmDialog, Ui::fr
 TEST_P(HybridDemo, JedeHybridrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
     demoNachrichtenBestehenDiePrüfung("115FRE%");
+    // A sent invoice the users only look at shows what it holds.
+    demoNachrichtenZeigenWasSieHalten("115FRE%", false, false);
+}
+
+/// The insurer's error message is opened for a change and saved as stored. Its errors are the
+/// insurer's errors of the form, so the direction rule refuses its check wherever the user area
+/// gives its type a side: at a hospital's and a clinic's, which receive it, and at the insurer's.
+TEST_P(HybridDemo, JedeFehlermeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    demoNachrichtenBestehenDiePrüfung("115FEH%");
 }
 
 /// The insurer's errors of an error message are its own rows of "Fehler KK" at every kind of

@@ -10,6 +10,7 @@
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/demo_ambo.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/server.h"
 
@@ -119,7 +120,7 @@ TEST_P(ZahlungVersion, GelesenGeschriebenUndWiederGelesen)
     EXPECT_EQ(ui->txtAbsenderIK->Text(), QString::fromUtf8(privat ? Privat : Kasse));
     EXPECT_FALSE(ui->txtNameKostenträger->Text().isEmpty()) << "the sender's name";
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Zahlung ambulante Operation - Fall: A2029990 - im Tessaro Server"));
-    EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("275,21"));
+    EXPECT_EQ(ui->txtRechnungsbetrag->Text(), platform::server::ambulanteOperationDemoRechnungsbetrag(v));
 
     ändernUndSpeichern();
     EXPECT_EQ(gelesen(nr, "Herkunft").asString(), QStringLiteral("KK")) << meldungen.join('|').toStdString();
@@ -314,7 +315,7 @@ TEST_F(Zahlung, VersionEinsWirdMitEigenerVersionNurAngezeigt)
     EXPECT_TRUE(ui->scrVersion->isHidden());
     EXPECT_EQ(form->Version(), layout);
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QString::fromUtf8(kennung));
-    EXPECT_EQ(ui->txtZahlungsbetrag->Text(), QStringLiteral("275,21"));
+    EXPECT_EQ(ui->txtRechnungsbetrag->Text(), platform::server::ambulanteOperationDemoRechnungsbetrag(layout));
     meldungen.clear();
     form->ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
     ASSERT_EQ(meldungen.size(), 1);

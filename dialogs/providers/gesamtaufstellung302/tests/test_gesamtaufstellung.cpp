@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/providers/gesamtaufstellung302/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -329,5 +330,72 @@ TEST_F(Plain, Bildschirmfotos)
         EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
     }
 }
+
+} // namespace
+
+namespace
+{
+
+/// Each program on each kind of demo installation. A statement is shown only: "Ändern" and the
+/// save that follows write nothing, so its demo messages are looked at, not saved.
+template <class Form> class GesamtaufstellungDemo : public quarzeltest::QuarzelDemoTest<Form, Ui::frmDialog>
+{
+protected:
+    /// The first demo statement of the variants (SQL LIKE) that the clerk may change: after
+    /// "Ändern" the save, answered without the check and confirmed, is refused with the form's
+    /// text, and the statement on the server stays as it was. The plain program's "Ändern" does
+    /// nothing: the form stays in mode Anzeigen, where it saves nothing.
+    void ÄndernWirdAbgewiesen(const char* kennung, bool ändernÖffnet)
+    {
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Nummer\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" "
+                           "LIKE ? AND \"Mandant\" = 1 ORDER BY \"Nummer\""),
+            {QString::fromUtf8(kennung)});
+        qint32 nr = 0;
+        while (nr == 0 && q.next())
+            if (N::NachrichtÄnderbar(q.value(1).toString()))
+                nr = q.value(0).toInt();
+        if (nr == 0)
+            return;
+        this->öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+        ASSERT_TRUE(this->form);
+        const auto vorher = quarzeltest::flach(this->gelesen(nr, "Segmente"));
+        this->knopf(QStringLiteral("Ändern"));
+        EXPECT_EQ(V::Bearbeitungsmodus, ändernÖffnet ? V::Ändern : V::Anzeigen);
+        this->meldungen.clear();
+        this->antworten = {A::Nein, A::Ja};
+        this->ui->cmdNeu->click();
+        if (ändernÖffnet) {
+            EXPECT_EQ(this->meldungen.join(QLatin1Char('|')).toStdString(),
+                "Möchten Sie die Nachricht vor dem Speichern prüfen lassen?|Möchten Sie den Datensatz ändern?|"
+                "Ändern von SLGA-Nachrichten ist unzulässig !!!");
+        }
+        EXPECT_EQ(quarzeltest::flach(this->gelesen(nr, "Segmente")), vorher);
+        this->entladen();
+    }
+};
+
+class VersioniertDemo : public GesamtaufstellungDemo<Versioniert>
+{
+};
+
+class UnversioniertDemo : public GesamtaufstellungDemo<Unversioniert>
+{
+};
+
+TEST_P(VersioniertDemo, JedeAufstellungDerDemoZeigtWasSieHältUndÄndernWirdAbgewiesen)
+{
+    demoNachrichtenZeigenWasSieHalten("SLGA_%", true);
+    ÄndernWirdAbgewiesen("SLGA_%", true);
+}
+
+TEST_P(UnversioniertDemo, JedeAufstellungDerDemoZeigtWasSieHältUndÄndernWirdAbgewiesen)
+{
+    demoNachrichtenZeigenWasSieHalten("SLGA", true);
+    ÄndernWirdAbgewiesen("SLGA", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, VersioniertDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+INSTANTIATE_TEST_SUITE_P(Arten, UnversioniertDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
