@@ -621,3 +621,21 @@ TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
 }
 
 } // namespace
+
+namespace
+{
+
+class FollowUpRehabDemo : public rehatest::RehaDemoTest<anschlussreha::frmDialog, Ui::frmDialog>
+{
+};
+
+// Each kind as the clerk sees it on every tab, with the widest dates and entries: the long texts
+// of the application wrap in their boxes, all within the window.
+TEST_P(FollowUpRehabDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ARH", "ARA", "STO", "FEH"}, QStringLiteral("follow_up_rehab"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace
