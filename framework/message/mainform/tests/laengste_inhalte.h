@@ -33,13 +33,11 @@ namespace messagetest
 /// 2026" (yyyymmdd), "September 2026" (yymm) and "14:30" (hhmm).
 inline const char* const breitesteDaten[] = {"20260910", "2609", "1430"};
 
-/// Every date display box ("…Anzeige" beside its stored box, and the pairs `weitere` of display
-/// and stored box named otherwise) of the shown form set to the widest date of its format, and
-/// every empty box of the display array `txtAnzeigeDatum` that no stored box fills to the widest
-/// day date, as the rehabilitation forms show their days (one showing a date already is measured
-/// with the widest month by the look at the window); then the look at the window with each selection box measured by
-/// its widest entry: the lines of texts cut off and of controls out of reach, empty when nothing is. Tab pages not
-/// chosen are looked at as well. The form's texts are left changed.
+/// Every date display box ("…Anzeige" beside its stored box, the pairs `weitere` of display and
+/// stored box named otherwise, and the boxes of the display array `txtAnzeigeDatum` that store a
+/// day) of the shown form set to the widest date of its format; then the look at the window with each selection box
+/// measured by its widest entry: the lines of texts cut off and of controls out of reach, empty when nothing is. Tab
+/// pages not chosen are looked at as well. The form's texts are left changed.
 inline QStringList längsteInhalteAbgeschnitten(
     framework::message::hauptform::NachrichtenVorlage* form, const QList<std::pair<QString, QString>>& weitere = {})
 {
@@ -80,13 +78,36 @@ inline QStringList längsteInhalteAbgeschnitten(
         if (gespeichert)
             breitestesDatum(anzeige, gespeichert);
     }
-    // The rehabilitation forms fill these boxes from their segments themselves; a box a connected
-    // pair filled above holds its date already.
+    // The display array of the rehabilitation forms: which stored box a display box fills shows
+    // a day typed into it ("10.09.2026" stored as "20260910", the box's own handlers running); a
+    // box that stores no day (a time) keeps what it shows. A day is shown as the form shows it
+    // once the box is left, the long form where no pair of the form connects the box.
     const QString breitesterTag = framework::dialog::kalVORITesDialog::DatumAnzeigeFormatieren(
         QString::fromLatin1(breitesteDaten[0]), QStringLiteral("JJJJMMTT"));
-    for (TextBox* anzeige : form->findChildren<TextBox*>())
-        if (anzeige->objectName().startsWith(QLatin1String("txtAnzeigeDatum_")) && anzeige->Text().isEmpty())
+    const QList<TextBox*> boxen = form->findChildren<TextBox*>();
+    for (TextBox* anzeige : boxen) {
+        if (!anzeige->objectName().startsWith(QLatin1String("txtAnzeigeDatum_")))
+            continue;
+        const QString vorher = anzeige->Text();
+        QList<QString> texte;
+        for (const TextBox* t : boxen)
+            texte << t->Text();
+        form->EreignisseAktiv = true;
+        anzeige->setText(QStringLiteral("10.09.2026"));
+        form->EreignisseAktiv = false;
+        bool tag = false;
+        for (qsizetype i = 0; i < boxen.size(); ++i)
+            tag = tag
+                || (boxen[i] != anzeige && boxen[i]->Text() == QLatin1String(breitesteDaten[0])
+                    && texte[i] != boxen[i]->Text());
+        if (!tag) {
+            anzeige->setText(vorher);
+            continue;
+        }
+        form->DatumAnzeigeAngleichen(anzeige);
+        if (anzeige->Text() == QLatin1String("10.09.2026"))
             anzeige->setText(breitesterTag);
+    }
     form->EreignisseAktiv = aktiv;
     const bool gesetzt = qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER_LAENGSTE");
     qputenv("TESSARO_DIALOG_BILDER_LAENGSTE", "1");
@@ -118,8 +139,9 @@ inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const ch
 
 /// The newest demo message of each of the variants (a new message where the demo holds none) as
 /// `öffnen` opens it into the form it answers (null: none opened), every tab pictured for
-/// scripts/dialog-bilder by `bild` ("<name>_<identifier>_<tab>"), then looked at with the widest
-/// contents (längsteInhalteAbgeschnitten): the findings, each led by its message.
+/// scripts/dialog-bilder by `bild` ("<name>_<identifier>_<tab>", and "…_aendern" unlocked), then
+/// looked at with the widest contents (längsteInhalteAbgeschnitten), as shown and, for a message
+/// the user may change, unlocked: the findings, each led by its message.
 template <class Öffnen, class Bild>
 QStringList längsteInhalteDerDemo(
     std::initializer_list<const char*> varianten, const QString& name, Öffnen öffnen, Bild bild)
@@ -150,6 +172,8 @@ QStringList längsteInhalteDerDemo(
         if (nr && N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
             framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
             QCoreApplication::processEvents();
+            if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+                bild(name + QLatin1Char('_') + nachricht + QStringLiteral("_aendern"));
             for (const QString& zeile : längsteInhalteAbgeschnitten(form))
                 if (!befund.contains(nachricht + QStringLiteral(": ") + zeile))
                     befund << nachricht + QStringLiteral(" Ändern: ") + zeile;
