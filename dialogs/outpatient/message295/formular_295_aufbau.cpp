@@ -328,18 +328,21 @@ void frmDialog295::seitenAufbauen()
         f4.feld(QStringLiteral("Abrechnungsnummer"), QStringLiteral("txtIBZ"), 2, fehlersatz ? 6 : 9, 130);
 
         p = neueSeite(QStringLiteral("INV"), QStringLiteral("&Patient"));
+        // As wide as the page: the status's fifth position shows a key the directory lacks
+        // whole ("5; <nicht im Schlüsselverzeichnis enthalten>").
         auto* inv = rahmen(
-            p, QStringLiteral("frmINV"), QStringLiteral("Segment Information Versicherter INV"), 6, 6, 964, 240);
-        Fluss f5(inv, 10, 20, rechts);
+            p, QStringLiteral("frmINV"), QStringLiteral("Segment Information Versicherter INV"), 6, 6, 1066, 240);
+        Fluss f5(inv, 10, 20, inv->width() - 10);
         f5.liste(QStringLiteral("Versichertenart"),
             QStringLiteral("cmbVersichertenArt"),
             -1,
             220,
             QStringLiteral("lblVersichertenArt"));
         f5.feld(QStringLiteral("Versichertenstatus"), QStringLiteral("txtINV"), 0, 5, 60, QStringLiteral("lblINV"));
-        f5.liste(QString(), QStringLiteral("cmbVersichertenStatus12"), -1, 200);
-        f5.liste(QString(), QStringLiteral("cmbVersichertenStatus34"), -1, 200);
-        f5.liste(QString(), QStringLiteral("cmbVersichertenStatus5"), -1, 160);
+        // Each list as wide as its longest entry ("30; Familienversicherter", "45; Jahrgang 1945").
+        f5.liste(QString(), QStringLiteral("cmbVersichertenStatus12"), -1, 180);
+        f5.liste(QString(), QStringLiteral("cmbVersichertenStatus34"), -1, 160);
+        f5.liste(QString(), QStringLiteral("cmbVersichertenStatus5"), -1, 310);
         f5.umbruch();
         f5.feld(QStringLiteral("Versicherungsnr."), QStringLiteral("txtINV"), 1, 12, 120);
         f5.liste(QStringLiteral("besonderer Personenkreis"),

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace anschlussreha
 {
@@ -138,9 +139,13 @@ QList<Einzelsegment> segmente()
         QStringLiteral("Antrag Anschlussrehabilitation  ARH"),
         {}};
     // Each column's captions fit ("Ausreichende Therapiebelastbarkeit"), and the selection boxes
-    // of the first two columns their longest keys ("2; Verlegung nach Entlassung").
+    // of the first two columns their longest keys ("1; öffentliche Verkehrsmittel").
     arh.breite = 1204;
-    arh.feldBreiten = {196, 205, 0};
+    arh.feldBreiten = {205, 205, 0};
+    // The free texts have no length limit: each wraps in a box of two lines, two a row below the
+    // keys, dates and short values, so that a long text shows whole.
+    arh.mehrzeiligSpalten = 2;
+    const std::set<int> freieTexte {6, 8, 11, 14, 29, 31, 33, 34, 35, 37, 43, 44, 46, 48, 52, 57};
     const std::pair<int, const char*> texte[] {{2, "Verarbeitungskennzeichen"},
         {3, "Ursprüngliche Datei-ID"},
         {4, "Antrag Pflegebedürftigkeit"},
@@ -225,14 +230,63 @@ QList<Einzelsegment> segmente()
         {56, 27},
         {58, 28}};
     const std::map<int, int> daten {{22, 2}, {23, 3}, {24, 4}, {28, 5}};
-    for (const auto& [e, titel] : texte) {
+    // The keys, dates and short values three a row in the order of their elements, but that the
+    // third column, the narrowest, holds only short values and keys ("9; unbekannt"): the dates
+    // and the long keys ("1; öffentliche Verkehrsmittel") stand in the first two.
+    const int reihe[] {2,
+        3,
+        4,
+        5,
+        7,
+        9,
+        10,
+        12,
+        13,
+        15,
+        16,
+        17,
+        18,
+        19,
+        20,
+        21,
+        22,
+        25,
+        23,
+        24,
+        26,
+        27,
+        28,
+        30,
+        32,
+        36,
+        38,
+        39,
+        40,
+        41,
+        42,
+        45,
+        49,
+        47,
+        50,
+        51,
+        53,
+        54,
+        55,
+        56,
+        58};
+    std::map<int, const char*> titel;
+    for (const auto& [e, text] : texte)
+        titel.emplace(e, text);
+    for (const int e : reihe) {
         if (const auto s = schlüssel.find(e); s != schlüssel.end())
-            arh.felder << k(e, titel, s->second);
+            arh.felder << k(e, titel.at(e), s->second);
         else if (const auto dd = daten.find(e); dd != daten.end())
-            arh.felder << d(e, titel, dd->second);
+            arh.felder << d(e, titel.at(e), dd->second);
         else
-            arh.felder << t(e, titel);
+            arh.felder << t(e, titel.at(e));
     }
+    for (const int e : freieTexte)
+        arh.felder << Feld {e, u(titel.at(e)), FeldArt::Mehrzeilig};
     l << arh;
 
     // The information page: four fields a row.
@@ -508,8 +562,11 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
         Beschriftungsmaß maß(seite->font());
         beschriftungen.fill(0);
         int j = 0;
-        // Texts of several lines stand under the first column's captions.
+        // Texts of several lines stand under the first column's captions, unless they have
+        // columns of their own.
         for (const Feld& f : s.felder) {
+            if (f.art == FeldArt::Mehrzeilig && s.mehrzeiligSpalten > 1)
+                continue;
             int& b = beschriftungen[f.art == FeldArt::Mehrzeilig ? 0 : j++ % s.spalten];
             b = maß.breiter(b, f.titel, 4);
         }
@@ -538,7 +595,9 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     }
     if (spalte > 0)
         ++zeilen;
-    const int höhe = 22 + zeilen * zeile + mehrzeilig * 48 + 6;
+    const int mehrSpalten = std::max(1, s.mehrzeiligSpalten);
+    const int mehrZeilen = (mehrzeilig + mehrSpalten - 1) / mehrSpalten;
+    const int höhe = 22 + zeilen * zeile + mehrZeilen * 48 + 6;
     auto* rahmen = neu<platform::ui::Frame>(seite, s.rahmen, s.x, s.y, s.breite, höhe);
     rahmen->setCaption(s.titel);
     // Every box of the array; the ones no field shows stay hidden and carry their value.
@@ -594,17 +653,36 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
             break;
         }
     }
-    y = 20 + zeilen * zeile;
+    // The texts of several lines, row by row across their columns.
+    const int mehrBreite = zellen / mehrSpalten;
+    QList<int> mehrBeschriftungen(mehrSpalten, beschriftungen[0]);
+    if (mehrSpalten > 1) {
+        Beschriftungsmaß maß(seite->font());
+        mehrBeschriftungen.fill(0);
+        int j = 0;
+        for (const Feld& f : s.felder)
+            if (f.art == FeldArt::Mehrzeilig) {
+                int& b = mehrBeschriftungen[j++ % mehrSpalten];
+                b = maß.breiter(b, f.titel, 4);
+            }
+    }
+    int m = 0;
     for (const Feld& f : s.felder) {
         if (f.art != FeldArt::Mehrzeilig)
             continue;
-        beschriftung(rahmen, n(lbl, f.element), 8, y, beschriftungen[0], f.titel);
+        const int sp = m % mehrSpalten;
+        const int x = 8 + sp * mehrBreite;
+        y = 20 + zeilen * zeile + (m / mehrSpalten) * 48;
+        ++m;
+        beschriftung(rahmen, n(lbl, f.element), x, y, mehrBeschriftungen[sp], f.titel);
         if (platform::ui::TextBox* box = boxen.value(f.element)) {
             box->setMultiLine(true);
-            box->setGeometry(8 + beschriftungen[0] + 2, y, s.breite - beschriftungen[0] - 26, 44);
+            // One column across the frame reaches its right edge; of several, each leaves a gap.
+            const int breite
+                = mehrSpalten > 1 ? mehrBreite - mehrBeschriftungen[sp] - 12 : s.breite - mehrBeschriftungen[sp] - 26;
+            box->setGeometry(x + mehrBeschriftungen[sp] + 2, y, breite, 44);
             box->setVisible(true);
         }
-        y += 48;
     }
 }
 
@@ -690,8 +768,10 @@ void SteuerelementeAufbauen(const QList<QWidget*>& seiten)
             gridSegment(seiten[g.seite], g);
     // The preview of long application texts under the application.
     if (seiten.size() > 1) {
-        beschriftung(seiten[1], QStringLiteral("lblARHVorschau"), 8, 528, 1196, QString());
-        auto* vorschau = neu<platform::ui::TextBox>(seiten[1], QStringLiteral("txtARHVorschau"), 4, 548, 1204, 52);
+        const QWidget* antrag = seiten[1]->findChild<QWidget*>(QStringLiteral("frmARH"));
+        const int y = antrag ? antrag->geometry().bottom() + 4 : 528;
+        beschriftung(seiten[1], QStringLiteral("lblARHVorschau"), 8, y, 1196, QString());
+        auto* vorschau = neu<platform::ui::TextBox>(seiten[1], QStringLiteral("txtARHVorschau"), 4, y + 20, 1204, 52);
         vorschau->setMultiLine(true);
     }
 }

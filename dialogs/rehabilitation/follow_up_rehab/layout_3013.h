@@ -62,6 +62,9 @@ struct Einzelsegment
     /// Set: each column's captions as wide as its longest caption, and per column the width of
     /// its fields (0: an equal share of what the fixed ones leave), so that long keys fit.
     QList<int> feldBreiten {};
+    /// The texts of several lines stand below the other fields in this many columns, each with
+    /// its captions as wide as its longest (1: one under the other across the frame).
+    int mehrzeiligSpalten = 1;
 };
 
 /// The single segments in the order the builder lays them out (the second representative is

@@ -6,6 +6,7 @@
 
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/datenbank.h"
@@ -285,6 +286,22 @@ protected:
     {
         QuarzelTest<Form, U>::optionenAnpassen(o);
         o.demoArt = this->GetParam();
+    }
+    /// The newest demo message of each of the variants (SQL LIKE; a new message where the demo
+    /// holds none) as the clerk's form shows it: every tab pictured for scripts/dialog-bilder
+    /// ("<name>_<kind>_<identifier>_<tab>"), and nothing cut off once each box shows the widest
+    /// date or entry it can hold.
+    void längsteInhalteUngeschnitten(std::initializer_list<const char*> varianten, const QString& name)
+    {
+        const QStringList befund = messagetest::längsteInhalteDerDemo(
+            varianten,
+            name + QLatin1Char('_') + platform::server::demoArtText(this->GetParam()),
+            [this](qint32 nr) -> framework::message::hauptform::NachrichtenVorlage* {
+                this->öffnen(nr);
+                return this->form;
+            },
+            [this](const QString& bild) { this->bild(bild); });
+        EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
     }
     /// Every demo message of the variants (SQL LIKE) the clerk may change, also those of the
     /// dispatch lists, passes the form's check and is saved as it was stored; so do those the

@@ -5,9 +5,9 @@
 // rehabilitation tests, with the section-301 message state reset before each form.
 
 #include "dialogs/hospital/section301/nachricht_301.h"
-#include "dialogs/hospital/section301/tests/laengste_inhalte_301.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/meldung.h"
+#include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 
@@ -53,19 +53,8 @@ protected:
         const QString& name,
         const QList<std::pair<QString, QString>>& weitereDatumspaare = {})
     {
-        std::vector<qint32> nummern;
-        for (const char* kennung : varianten) {
-            QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-                QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
-                               "ORDER BY \"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"),
-                {QString::fromUtf8(kennung)});
-            if (q.next() && q.value(0).toInt() > 0)
-                nummern.push_back(q.value(0).toInt());
-        }
-        if (nummern.empty())
-            nummern.push_back(0);
         const QString art = platform::server::demoArtText(this->GetParam());
-        for (const qint32 nr : nummern) {
+        for (const qint32 nr : messagetest::neuesteDemoNachrichten(varianten)) {
             this->öffnen(nr);
             ASSERT_TRUE(this->form);
             const QString bild = name + QLatin1Char('_') + art + QLatin1Char('_')
@@ -79,7 +68,7 @@ protected:
             for (const int version : {this->ui->scrVersion->Value(), 11}) {
                 this->ui->scrVersion->setValue(version);
                 QCoreApplication::processEvents();
-                const QStringList befund = längsteInhalteAbgeschnitten(this->form, weitereDatumspaare);
+                const QStringList befund = messagetest::längsteInhalteAbgeschnitten(this->form, weitereDatumspaare);
                 EXPECT_TRUE(befund.isEmpty()) << bild.toStdString() << " Version " << version << ":\n"
                                               << befund.join(QLatin1Char('\n')).toStdString();
             }

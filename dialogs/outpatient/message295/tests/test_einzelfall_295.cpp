@@ -5,6 +5,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
+#include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "platform/os/card_reader.h"
 #include "platform/server/schema.h"
 #include "platform/ui/check_box.h"
@@ -408,6 +409,25 @@ TEST_F(Einzelfall295, VerarbeitungskennzeichenAusDerListeGetippt)
     Q_EMIT vkz->LostFocus();
     EXPECT_EQ(kennzeichen->Text(), QStringLiteral("30"));
     EXPECT_FALSE(rahmen->isVisible());
+}
+
+// A status whose fifth position the key directory lacks shows that entry marked as missing
+// whole, beside the lists of the other positions, the widest entry of each list as well (the
+// first variants, which have the status lists).
+TEST_F(Einzelfall295, VersichertenstatusOhneSchlüsselStehtGanz)
+{
+    öffnen(demo295("DIR140"));
+    ASSERT_FALSE(liste(QStringLiteral("cmbVersichertenStatus5"))->isHidden());
+    setzen(QStringLiteral("txtINV"), 0, QStringLiteral("10003"));
+    EXPECT_EQ(liste(QStringLiteral("cmbVersichertenStatus5"))->currentText(),
+        QStringLiteral("3; <nicht im Schlüsselverzeichnis enthalten>"));
+    f().ui->sstBenutzer->setTab(f().Seite(QStringLiteral("INV")));
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+        bild(QStringLiteral("message295_status_ohne_schluessel"));
+    form->show();
+    const QStringList befund
+        = messagetest::längsteInhalteAbgeschnitten(form).filter(QStringLiteral("VersichertenStatus"));
+    EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace test295

@@ -55,6 +55,12 @@ TEST_P(AAKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("AAK_");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(AAKRV1Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"AAK_%"}, QStringLiteral("aak_rv1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AAKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -81,6 +81,12 @@ TEST_P(AAPKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("AAP_");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(AAPKV1Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"AAP_%"}, QStringLiteral("aap_kv1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AAPKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

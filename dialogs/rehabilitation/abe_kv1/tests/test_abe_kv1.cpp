@@ -90,6 +90,12 @@ TEST_P(ABEKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("ABE_");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(ABEKV1Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ABE_%"}, QStringLiteral("abe_kv1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ABEKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

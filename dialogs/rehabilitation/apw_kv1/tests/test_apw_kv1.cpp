@@ -98,6 +98,12 @@ TEST_P(APWKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("APW_");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(APWKV1Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"APW_%"}, QStringLiteral("apw_kv1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, APWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -370,6 +370,12 @@ TEST_P(ATVKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("ATV_");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(ATVKV1Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ATV_%"}, QStringLiteral("atv_kv1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ATVKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -149,6 +149,12 @@ TEST_P(AUFKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("AUF_", QStringLiteral("AUF_KV10"));
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(AUFKV1Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"AUF_%"}, QStringLiteral("auf_kv1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -372,6 +372,12 @@ TEST_P(Quarzel05Demo, JedeFehlermeldungDerDemoBestehtDiePrüfungDesSachbearbeite
     demoNachrichtenBestehenDiePrüfung("MEDR05%");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(Quarzel05Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"MEDR05%"}, QStringLiteral("confirmation"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel05Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

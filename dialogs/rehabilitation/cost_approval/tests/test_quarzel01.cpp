@@ -755,6 +755,12 @@ TEST_P(Quarzel01Demo, JedeBewilligungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("MEDR01%");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(Quarzel01Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"MEDR01%"}, QStringLiteral("cost_approval"));
+}
+
 // Each side of an approval shows its word, at every kind of installation: "KK" the insurer's,
 // "KH" the facility's, which a rehabilitation clinic's installation names "Klinik".
 TEST_P(Quarzel01Demo, JedeSeiteZeigtIhrWort)

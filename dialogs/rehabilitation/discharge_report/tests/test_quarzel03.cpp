@@ -769,6 +769,12 @@ TEST_P(Quarzel03Demo, JederEntlassungsberichtDerDemoBestehtDiePrüfungDesSachbea
     demoNachrichtenBestehenDiePrüfung("MEDR03%");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(Quarzel03Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"MEDR03%"}, QStringLiteral("discharge_report"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel03Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -172,6 +172,25 @@ TEST_F(FollowUpRehab, AntragMitOperationenVertreternUndAnhängen)
     EXPECT_FALSE(tags(form->FormfelderAuslesen()).contains(QStringLiteral("XYZ")));
 }
 
+// The application's free texts have no length limit: each wraps in a box of several lines and
+// goes into its element whole.
+TEST_F(FollowUpRehab, LangeFreitexteDesAntragsBleibenGanz)
+{
+    antragBearbeiten();
+    const QString lang = QStringLiteral("Wohnung im zweiten Stock, die Treppe hat kein Geländer. ").repeated(8);
+    const int freieTexte[] {6, 8, 11, 14, 29, 31, 33, 34, 35, 37, 43, 44, 46, 48, 52, 57};
+    for (const int e : freieTexte) {
+        auto* box = text("txtARH", e);
+        ASSERT_TRUE(box) << e;
+        EXPECT_TRUE(box->property("MultiLine").toBool()) << e;
+        EXPECT_GE(box->height(), 40) << e;
+        box->setText(lang + QString::number(e));
+    }
+    const QStringList arh = segment(form->FormfelderAuslesen(), QStringLiteral("ARH"));
+    for (const int e : freieTexte)
+        EXPECT_EQ(arh.value(e), lang + QString::number(e)) << e;
+}
+
 TEST_F(FollowUpRehab, LayoutFolgtJederArt)
 {
     öffnen(nachricht("ARA"));
@@ -619,5 +638,23 @@ TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
                 EXPECT_EQ(breitestes, breitesteQt) << qPrintable(familie) << " " << größe;
             }
 }
+
+} // namespace
+
+namespace
+{
+
+class FollowUpRehabDemo : public rehatest::RehaDemoTest<anschlussreha::frmDialog, Ui::frmDialog>
+{
+};
+
+// Each kind as the clerk sees it on every tab, with the widest dates and entries: the long texts
+// of the application wrap in their boxes, all within the window.
+TEST_P(FollowUpRehabDemo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ARH", "ARA", "STO", "FEH"}, QStringLiteral("follow_up_rehab"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -502,6 +502,12 @@ TEST_P(Quarzel04Demo, JedeRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("MEDR04%");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(Quarzel04Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"MEDR04%"}, QStringLiteral("invoice"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

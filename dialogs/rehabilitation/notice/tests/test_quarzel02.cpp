@@ -589,6 +589,12 @@ TEST_P(Quarzel02Demo, JedeMeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("MEDR02%");
 }
 
+// The newest message as the clerk sees it on every tab, with the widest dates and entries.
+TEST_P(Quarzel02Demo, LängsteInhalteStehenUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"MEDR02%"}, QStringLiteral("notice"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
