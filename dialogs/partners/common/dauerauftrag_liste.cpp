@@ -122,13 +122,20 @@ void DauerauftragEintragen(Variant& liste, const Variant& zeile)
     liste = a;
 }
 
-Variant DaueraufträgeGeändert(const Variant& gelesen, const Variant& liste)
+Variant DaueraufträgeZumSpeichern(const Variant& gelesen, const Variant& liste, bool anlegen)
 {
     if (!liste.isArray() || liste.asArray().dimensions() != 1)
         return liste;
     const SafeArray& a = liste.asArray();
     std::vector<Variant> zeilen {a.upperBound() >= 0 ? a.at(0) : Kopfzeile()};
     for (qint32 i = 1; i <= a.upperBound(); ++i) {
+        if (anlegen) {
+            SafeArray z = a.at(i).isArray() ? a.at(i).asArray() : SafeArray();
+            if (a.at(i).isArray() && z.upperBound() >= Änderungsstand)
+                z.redimPreserve(Änderungsstand - 1);
+            zeilen.push_back(a.at(i).isArray() ? Variant(z) : a.at(i));
+            continue;
+        }
         const QString kennung = kennungVon(a.at(i));
         bool wieGelesen = false;
         if (gelesen.isArray() && !kennung.isEmpty()) {

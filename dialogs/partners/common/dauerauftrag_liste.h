@@ -40,10 +40,11 @@ platform::automation::Variant DauerauftragHolen(const platform::automation::Vari
 /// Puts the row in, replacing the order of the same `Kennung` (a new row with `Nummer` 0 takes
 /// the stored number) or appending it; a list that is no array is created first.
 void DauerauftragEintragen(platform::automation::Variant& liste, const platform::automation::Variant& zeile);
-/// The list to save over a record read with `gelesen`: the header and the orders of `liste` that
-/// are not the same as read (compared by `Kennung`), so that an order the clerk left alone is
-/// not written back over a change another user saved to it meanwhile.
-platform::automation::Variant DaueraufträgeGeändert(
-    const platform::automation::Variant& gelesen, const platform::automation::Variant& liste);
+/// The list to save: over a record read with `gelesen`, the header and the orders of `liste`
+/// that are not the same as read (compared by `Kennung`), so that an order the clerk left alone
+/// is not written back over a change another user saved to it meanwhile. For a record made anew
+/// (`anlegen`) every order, without the stamp of the record it was read with.
+platform::automation::Variant DaueraufträgeZumSpeichern(
+    const platform::automation::Variant& gelesen, const platform::automation::Variant& liste, bool anlegen);
 
 } // namespace kalVORITesDialogDauerauftrag

@@ -611,8 +611,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     feld("AktivesAbholen", Variant(aktivesAbholen()));
     feld("NachrichtenFilter", m_filter->FilterAuslesen(anlegen));
     // Mended: every order went back, over changes saved to them meanwhile in their maintenance.
-    feld("Daueraufträge",
-        anlegen ? mvDaueraufträge : DA::DaueraufträgeGeändert(m_daueraufträgeGelesen, mvDaueraufträge));
+    feld("Daueraufträge", DA::DaueraufträgeZumSpeichern(m_daueraufträgeGelesen, mvDaueraufträge, anlegen));
     feld("ResponderLogin", logins);
     feld("IsAOKDAV", Variant(ui->chkIsAOKDAV->Value() == 1));
     const int c = ui->comZeichenCode->ListIndex();

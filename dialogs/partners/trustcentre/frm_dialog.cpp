@@ -378,8 +378,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     a.name(QStringLiteral("SecurityTyp"), Variant(SecurityTypWert(ui->comSecurityTyp->ListIndex())));
     a.name(QStringLiteral("AktivesAbholen"), Variant(false));
     // Mended: every order went back, over changes saved to them meanwhile in their maintenance.
-    a.name(QStringLiteral("Daueraufträge"),
-        anlegen ? Daueraufträge : DA::DaueraufträgeGeändert(m_daueraufträgeGelesen, Daueraufträge));
+    a.name(
+        QStringLiteral("Daueraufträge"), DA::DaueraufträgeZumSpeichern(m_daueraufträgeGelesen, Daueraufträge, anlegen));
     a.name(QStringLiteral("ResponderLogin"), logins);
     const int c = ui->comZeichenCode->ListIndex();
     a.name(QStringLiteral("ZertifikatZeichencode"), Variant(c >= 0 ? ui->comZeichenCode->ItemData(c) : 0));

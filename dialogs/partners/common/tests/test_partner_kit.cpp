@@ -41,7 +41,8 @@ QString feld(const Variant& liste, int i, int spalte)
 } // namespace
 
 /// The list a save sends over a record: only the orders changed since it was read, an Empty
-/// parameter line taken for the Null the server handed out.
+/// parameter line taken for the Null the server handed out; for a record made anew every order,
+/// without the stamp it was read with.
 TEST(Dauerauftragliste, NurGeänderteAufträgeGehenZurück)
 {
     Variant gelesen = DA::ListeAnlegen();
@@ -73,13 +74,22 @@ TEST(Dauerauftragliste, NurGeänderteAufträgeGehenZurück)
             {QStringLiteral("TC.SCHLUESSEL.HOLEN")}},
     };
     for (const auto& f : fälle) {
-        const Variant gesendet = DA::DaueraufträgeGeändert(gelesen, f.liste);
+        const Variant gesendet = DA::DaueraufträgeZumSpeichern(gelesen, f.liste, false);
         QStringList kennungen;
         for (qint32 i = 1; i <= gesendet.asArray().upperBound(); ++i)
             kennungen << feld(gesendet, i, DA::Kennung);
         EXPECT_EQ(kennungen, f.gesendet) << f.fall;
         EXPECT_EQ(gesendet.asArray().at(0), gelesen.asArray().at(0)) << f.fall;
     }
+    Variant gestempelt = gelesen;
+    SafeArray z = DA::DauerauftragHolen(gestempelt, QStringLiteral("DAV.SENDEN")).asArray();
+    z.redimPreserve(DA::Änderungsstand);
+    z(DA::Änderungsstand) = Variant(4);
+    DA::DauerauftragEintragen(gestempelt, Variant(z));
+    const Variant neu = DA::DaueraufträgeZumSpeichern(gestempelt, gestempelt, true);
+    ASSERT_EQ(neu.asArray().upperBound(), 2);
+    EXPECT_EQ(neu.asArray().at(1).asArray().upperBound(), DA::TatsächlicherLetzterZeitpunkt);
+    EXPECT_EQ(feld(neu, 1, DA::Nummer), QStringLiteral("17"));
 }
 
 TEST(Dauerauftragliste, HolenUndEintragen)
