@@ -4,6 +4,7 @@
 // is not written over, the re-check of that message ends with the server's text, and the next
 // message is checked and written as before.
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/tests/beobachtete_sitzung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/dialog/tests/server_am_socket.h"
 #include "framework/message/nachricht_neu_pruefen.h"
@@ -12,8 +13,6 @@
 #include "server_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace
 {
@@ -26,50 +25,6 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace Dok = framework::message::DokumentationDialog;
 
-/// A server object whose calls go through unchanged, each after `vorher` (member name).
-class BeobachtetesObjekt final : public platform::automation::Object
-{
-public:
-    BeobachtetesObjekt(ObjectRef objekt, std::function<void(const QString&)> vorher)
-        : m_objekt(std::move(objekt))
-        , m_vorher(std::move(vorher))
-    { }
-    QString typeName() const override { return m_objekt->typeName(); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        m_vorher(member);
-        m_objekt->invoke(member, kind, args);
-    }
-
-private:
-    ObjectRef m_objekt;
-    std::function<void(const QString&)> m_vorher;
-};
-
-/// The workstation's session whose "Nachricht" objects are watched by `vorher`.
-class Sitzung final : public platform::automation::Object
-{
-public:
-    Sitzung(ObjectRef lokal, std::function<void(const QString&)> vorher)
-        : m_lokal(std::move(lokal))
-        , m_vorher(std::move(vorher))
-    { }
-    QString typeName() const override { return QStringLiteral("LocalSession"); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        m_lokal->invoke(member, kind, args);
-        if (platform::automation::memberKey(member) == platform::automation::memberKey(QStringLiteral("CreateObject"))
-            && !args.positional.empty() && platform::automation::toText(args.positional[0]) == QLatin1String("Nachricht")
-            && args.result.isObject())
-            args.result = Variant(std::static_pointer_cast<platform::automation::Object>(
-                std::make_shared<BeobachtetesObjekt>(platform::automation::objectOf(args.result), m_vorher)));
-    }
-
-private:
-    ObjectRef m_lokal;
-    std::function<void(const QString&)> m_vorher;
-};
-
 class NeuPrüfenÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
 {
 protected:
@@ -80,9 +35,10 @@ protected:
         if (IsSkipped())
             return;
         D::ZustandZurücksetzen();
-        D::Sitzung = std::make_shared<Sitzung>(std::make_shared<dialogtest::LocalSession>(m_server.anmelden()),
-            [this](const QString& member) {
-                if (platform::automation::memberKey(member) == platform::automation::memberKey(QStringLiteral("Vorprüfung"))
+        D::Sitzung = std::make_shared<dialogtest::BeobachteteSitzung>(
+            std::make_shared<dialogtest::LocalSession>(m_server.anmelden()), [this](const QString& member) {
+                if (platform::automation::memberKey(member)
+                        == platform::automation::memberKey(QStringLiteral("Vorprüfung"))
                     && m_dazwischen) {
                     auto d = std::move(m_dazwischen);
                     m_dazwischen = nullptr;
@@ -104,8 +60,10 @@ protected:
         using platform::automation::callMethod;
         std::vector<qint32> n;
         callMethod(m_fremd, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("NachrichtStatus = 'E'"))});
-        while (qint32(n.size()) < anzahl && !platform::automation::toBoolean(platform::automation::getProperty(m_fremd, QStringLiteral("EOF")))) {
-            n.push_back(platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
+        while (qint32(n.size()) < anzahl
+            && !platform::automation::toBoolean(platform::automation::getProperty(m_fremd, QStringLiteral("EOF")))) {
+            n.push_back(
+                platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
             callMethod(m_fremd, QStringLiteral("MoveNext"));
         }
         callMethod(m_fremd, QStringLiteral("CloseRecordSet"));
