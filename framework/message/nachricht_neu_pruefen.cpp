@@ -75,6 +75,12 @@ QString NachrichtNeuPrüfen(qint32 nummer,
     try {
         const platform::automation::ObjectRef nachricht
             = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(false));
+        // The message is opened for its change stamp: the result is written only over the
+        // message as it was read here.
+        platform::automation::callMethod(nachricht,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+        const Variant stand = platform::automation::getProperty(nachricht, QStringLiteral("Änderungsstand"));
         Args lesen;
         lesen.name(QStringLiteral("Nummer"), Variant(nummer));
         for (const char* n : {"NachrichtenTypVariante",
@@ -101,6 +107,7 @@ QString NachrichtNeuPrüfen(qint32 nummer,
                 && empfänger == QLatin1String("KH"));
         if (!prüfen) {
             ausgenommen = true;
+            platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"));
             return {};
         }
 
@@ -177,6 +184,7 @@ QString NachrichtNeuPrüfen(qint32 nummer,
         } else if (!fehlerListe.isEmpty()) {
             if (status == QLatin1String("S")) {
                 ausgenommen = true;
+                platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"));
                 return {};
             }
             neuerStatus = QStringLiteral("E");
@@ -203,7 +211,22 @@ QString NachrichtNeuPrüfen(qint32 nummer,
             .name(QStringLiteral("Fehler"), fehlerListe.isArray() ? fehlerListe : Variant(SafeArray(1, 0)))
             .name(QStringLiteral("Benutzer"),
                 Variant(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))));
-        platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
+        // Mended: written without a stamp, the result overwrote a change saved during the check.
+        const bool gestempelt = gespeichert == nummer && stand.isNumeric();
+        try {
+            if (gestempelt) {
+                platform::automation::callMethod(nachricht, QStringLiteral("Edit"));
+                platform::automation::letProperty(nachricht, QStringLiteral("Änderungsstand"), stand);
+            }
+            platform::automation::invoke(
+                nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
+            if (gestempelt)
+                platform::automation::callMethod(nachricht, QStringLiteral("Update"));
+        } catch (const AutomationError&) {
+            // Not written: the message counts as left out of the check.
+            ausgenommen = true;
+            throw;
+        }
 
         // The history of the check in the message's system note; a message the procedure stored
         // under another number keeps its own.
@@ -231,6 +254,7 @@ QString NachrichtNeuPrüfen(qint32 nummer,
                 nummer);
         }
         A::StatusänderungNotieren(status, gespeicherterStatus(), gespeichert);
+        platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"));
         return {};
     } catch (const AutomationError& fehler) {
         return schritt + QStringLiteral(": ") + fehler.description();

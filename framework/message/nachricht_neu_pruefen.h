@@ -28,6 +28,9 @@ using platform::automation::Variant;
 /// `fehlerListe` holds the errors found (Empty for none). `übergangen`, when given, tells whether
 /// the override cleared errors the check had found. With `statusSBehalten` a cut-off "S" message
 /// found without errors stays "S" (a re-check alone releases nothing for another cut-off).
+/// The result is written against the change stamp read with the message: a message another
+/// user saved meanwhile is not written: it counts as left out, and the answer is
+/// "Prüfung:Abschluß: " + the server's text that it was changed meanwhile.
 TESSARO_MESSAGE_EXPORT QString NachrichtNeuPrüfen(qint32 nummer,
     Variant& fehlerListe,
     bool& ausgenommen,

@@ -332,12 +332,23 @@ protected:
         if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("Update"))) {
             if (bearbeitet())
                 prüfen();
-            Update();
-            const qint32 nr = aktuelleNummer();
-            if (m_daueraufträge)
-                partnerDaueraufträgeSchreiben(db(), QStringLiteral("DAV"), QStringLiteral("DAV"), nr, *m_daueraufträge);
-            if (m_logins)
-                partnerLoginsSchreiben(db(), QStringLiteral("DAV"), nr, *m_logins);
+            // The record, its orders and logins in one transaction: an order refused as changed
+            // meanwhile takes the record's save back with it.
+            Datenbank& d = db();
+            d.beginTrans();
+            try {
+                Update();
+                const qint32 nr = aktuelleNummer();
+                if (m_daueraufträge)
+                    partnerDaueraufträgeSchreiben(
+                        d, QStringLiteral("DAV"), QStringLiteral("DAV"), nr, *m_daueraufträge);
+                if (m_logins)
+                    partnerLoginsSchreiben(d, QStringLiteral("DAV"), nr, *m_logins);
+                d.commitTrans();
+            } catch (...) {
+                d.rollbackTrans();
+                throw;
+            }
             m_daueraufträge.reset();
             m_logins.reset();
             args.result = Variant();

@@ -18,6 +18,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <optional>
 
 namespace platform::server
 {
@@ -129,21 +130,24 @@ static QStringList dauerSpalten()
         QStringLiteral("Service"),
         QStringLiteral("Parameter"),
         QStringLiteral("Eingeplant"),
-        QStringLiteral("TatsächlicherLetzterZeitpunkt")};
+        QStringLiteral("TatsächlicherLetzterZeitpunkt"),
+        ÄnderungsstandSpalte};
 }
 
-Variant partnerDaueraufträgeLesen(Datenbank& db, const QString& klasse, qint32 nr)
+namespace
 {
-    const QStringList spalten = dauerSpalten();
-    std::vector<Variant> kopf;
-    for (const QString& s : spalten)
-        kopf.emplace_back(s);
-    std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
+
+/// The position of the change stamp in a row of the list; rows of 13 fields carry none.
+constexpr qint32 DauerStand = 13;
+
+/// A partner's orders as stored, in the layout of the list (the stamp last).
+std::vector<SafeArray> dauerZeilen(Datenbank& db, const QString& klasse, qint32 nr)
+{
     QSqlQuery q = db.ausführen(
         QStringLiteral("SELECT \"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"Bezeichnung\", \"SperrKennzeichen\", "
                        "\"StartZeitpunkt\", \"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", "
-                       "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\" FROM \"Dauerauftrag\" "
-                       "WHERE \"ObjektNr\" = ? AND \"ObjektKlasse\" = ? ORDER BY \"Nummer\""),
+                       "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\", COALESCE(\"Änderungsstand\", 0) "
+                       "FROM \"Dauerauftrag\" WHERE \"ObjektNr\" = ? AND \"ObjektKlasse\" = ? ORDER BY \"Nummer\""),
         {qlonglong(nr), klasse});
     const Spaltentyp typen[] = {Spaltentyp::Long,
         Spaltentyp::String,
@@ -157,17 +161,83 @@ Variant partnerDaueraufträgeLesen(Datenbank& db, const QString& klasse, qint32 
         Spaltentyp::Long,
         Spaltentyp::Array,
         Spaltentyp::Boolean,
-        Spaltentyp::Date};
+        Spaltentyp::Date,
+        Spaltentyp::Long};
+    std::vector<SafeArray> zeilen;
     while (q.next()) {
         std::vector<Variant> zeile;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i <= DauerStand; ++i) {
             Variant v = db.lesen(q.value(i), typen[i]);
             if (i == 10 && !v.isArray())
                 v = intern::nullListe();
             zeile.push_back(v);
         }
-        liste.emplace_back(SafeArray::of(zeile));
+        zeilen.push_back(SafeArray::of(zeile));
     }
+    return zeilen;
+}
+
+qint32 zahlOder0(const Variant& v)
+{
+    return fehlt(v) || v.isNull() ? 0 : toLong(v);
+}
+
+/// The values an order row writes: Kennung, Bezeichnung, SperrKennzeichen, StartZeitpunkt,
+/// LetzterZeitpunkt, ZeitBerechnung, Service, Parameter, Eingeplant. `zumVergleich` takes an
+/// Empty parameter line for Null, as the dialogs send the one the server hands out as Null.
+QVariantList dauerWerte(Datenbank& db, const SafeArray& z, bool zumVergleich = false)
+{
+    const auto feld = [&](int j) {
+        Variant v = z.at(z.lowerBound() + j);
+        if (zumVergleich && j == 10 && v.isArray() && v.asArray().dimensions() == 1) {
+            SafeArray p = v.asArray();
+            for (qint32 i = p.lowerBound(); i <= p.upperBound(); ++i)
+                if (p.at(i).isEmpty())
+                    p(i) = Variant::null();
+            v = p;
+        }
+        return v;
+    };
+    const auto datum = [&](int j) { return db.schreiben(datumOderNull(feld(j)), Spaltentyp::Date); };
+    return {text(feld(2)).trimmed(),
+        text(feld(4)),
+        !fehlt(feld(5)) && !feld(5).isNull() && toBoolean(feld(5)),
+        datum(6),
+        datum(7),
+        text(feld(8)),
+        qlonglong(zahlOder0(feld(9))),
+        db.schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
+        !fehlt(feld(11)) && !feld(11).isNull() && toBoolean(feld(11))};
+}
+
+/// The stamp a row brought back from partnerDaueraufträgeLesen; none for a row of 13 fields or
+/// a new order.
+std::optional<qint64> dauerStand(const SafeArray& z)
+{
+    if (z.upperBound() - z.lowerBound() < DauerStand)
+        return std::nullopt;
+    const Variant& v = z.at(z.lowerBound() + DauerStand);
+    if (fehlt(v) || v.isNull() || !v.isNumeric())
+        return std::nullopt;
+    return qint64(toLong(v));
+}
+
+[[noreturn]] void dauerauftragGeändert()
+{
+    serverFehler(
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
+}
+
+} // namespace
+
+Variant partnerDaueraufträgeLesen(Datenbank& db, const QString& klasse, qint32 nr)
+{
+    std::vector<Variant> kopf;
+    for (const QString& s : dauerSpalten())
+        kopf.emplace_back(s);
+    std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
+    for (SafeArray& z : dauerZeilen(db, klasse, nr))
+        liste.emplace_back(std::move(z));
     return SafeArray::of(liste);
 }
 
@@ -176,46 +246,62 @@ void partnerDaueraufträgeSchreiben(
 {
     if (!liste.isArray())
         return;
+    const std::vector<SafeArray> gespeichert = dauerZeilen(db, klasse, nr);
+    // What each row is to do, decided before anything is written: a row that changed on the
+    // server since it was read refuses the whole list.
+    struct Schritt
+    {
+        QVariantList werte;
+        const SafeArray* vorhanden = nullptr;
+        std::optional<qint64> stand;
+    };
+    std::vector<Schritt> schritte;
     const SafeArray& a = liste.asArray();
     for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
-        if (!a.at(i).isArray() || a.at(i).asArray().upperBound() < 12)
+        if (!a.at(i).isArray() || a.at(i).asArray().upperBound() - a.at(i).asArray().lowerBound() < 12)
             continue;
         const SafeArray& z = a.at(i).asArray();
-        const auto feld = [&](int j) { return z.at(z.lowerBound() + j); };
-        const QString kennung = text(feld(2)).trimmed();
+        Schritt s {dauerWerte(db, z), nullptr, dauerStand(z)};
+        const QString kennung = s.werte.at(0).toString();
         if (kennung.isEmpty())
             continue;
-        const auto datum = [&](int j) { return db.schreiben(datumOderNull(feld(j)), Spaltentyp::Date); };
-        const QVariantList werte {kennung,
-            text(feld(4)),
-            !fehlt(feld(5)) && !feld(5).isNull() && toBoolean(feld(5)),
-            datum(6),
-            datum(7),
-            text(feld(8)),
-            qlonglong(fehlt(feld(9)) || feld(9).isNull() ? 0 : toLong(feld(9))),
-            db.schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
-            !fehlt(feld(11)) && !feld(11).isNull() && toBoolean(feld(11))};
         // An order of this partner by its number, else by its key; otherwise a new one.
-        QSqlQuery vorhanden
-            = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Dauerauftrag\" WHERE \"ObjektNr\" = ? AND "
-                                          "\"ObjektKlasse\" = ? AND "
-                                          "(\"Nummer\" = ? OR \"Kennung\" = ?)"),
-                {qlonglong(nr), klasse, qlonglong(fehlt(feld(0)) || feld(0).isNull() ? 0 : toLong(feld(0))), kennung});
-        if (vorhanden.next()) {
-            QVariantList w = werte;
-            w << vorhanden.value(0);
+        const qint32 nummer = zahlOder0(z.at(z.lowerBound()));
+        for (const SafeArray& g : gespeichert)
+            if (nummer != 0 && zahlOder0(g.at(0)) == nummer)
+                s.vorhanden = &g;
+        for (const SafeArray& g : gespeichert)
+            if (!s.vorhanden && text(g.at(2)).trimmed() == kennung)
+                s.vorhanden = &g;
+        // Mended: every order was written back unchecked, over changes saved meanwhile elsewhere.
+        // An order as stored is left alone; one read with its stamp is written only over it.
+        if (s.vorhanden && dauerWerte(db, *s.vorhanden, true) == dauerWerte(db, z, true))
+            continue;
+        if (s.stand && (!s.vorhanden || zahlOder0(s.vorhanden->at(DauerStand)) != *s.stand))
+            dauerauftragGeändert();
+        schritte.push_back(std::move(s));
+    }
+    for (const Schritt& s : schritte) {
+        if (s.vorhanden) {
+            QVariantList w = s.werte;
+            w << qlonglong(zahlOder0(s.vorhanden->at(0)));
+            QString sql = QStringLiteral(
+                "UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
+                "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, \"ZeitBerechnung\" = ?, "
+                "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ?, "
+                "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?");
             // The order's change stamp moves on, so that a clerk who has it open in the standing
-            // orders' maintenance does not save over this change unseen.
-            db.ausführen(
-                QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
-                               "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
-                               "\"ZeitBerechnung\" = ?, "
-                               "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ?, "
-                               "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
-                w);
+            // orders' maintenance does not save over this change unseen; checked in the statement
+            // itself against a save that came between the check above and this write.
+            if (s.stand) {
+                sql += QStringLiteral(" AND COALESCE(\"Änderungsstand\", 0) = ?");
+                w << qlonglong(*s.stand);
+            }
+            if (db.ausführen(sql, w).numRowsAffected() == 0 && s.stand)
+                dauerauftragGeändert();
         } else {
             QVariantList w {qlonglong(db.neueNummer(QStringLiteral("Dauerauftrag"))), typ, klasse, qlonglong(nr)};
-            w << werte;
+            w << s.werte;
             db.ausführen(
                 QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
                                "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
@@ -1119,8 +1205,18 @@ public:
     {
         const QString k = memberKey(member);
         if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("Update"))) {
-            Update();
-            nachUpdate();
+            // The record, its orders and logins in one transaction: an order refused as changed
+            // meanwhile takes the record's save back with it.
+            Datenbank& d = db();
+            d.beginTrans();
+            try {
+                Update();
+                nachUpdate();
+                d.commitTrans();
+            } catch (...) {
+                d.rollbackTrans();
+                throw;
+            }
             args.result = Variant();
             return true;
         }

@@ -33,10 +33,13 @@ platform::automation::Variant zertifikatListeLesen(
 qint32 schlüsselAuftragSpeichern(
     Datenbank& db, const QString& service, const std::vector<platform::automation::Variant>& parameter);
 /// The standing orders of a partner record (class name and number), as the partner dialogs
-/// exchange them: the header row, then one row per order (13 fields).
+/// exchange them: the header row, then one row per order (13 fields, then its change stamp).
 platform::automation::Variant partnerDaueraufträgeLesen(Datenbank& db, const QString& klasse, qint32 nr);
 /// Stores the rows of the list: an order of the partner by number or identification is changed,
-/// another added with the order type `typ`.
+/// another added with the order type `typ`. A row with the values stored is not written; a row
+/// with the change stamp it was read with is refused (-90000, "… inzwischen von einem anderen
+/// Benutzer geändert …", before any order is written) when the order has moved on or is gone;
+/// rows of 13 fields are written unchecked. Call it in the transaction of the partner's save.
 void partnerDaueraufträgeSchreiben(
     Datenbank& db, const QString& klasse, const QString& typ, qint32 nr, const platform::automation::Variant& liste);
 /// The responder logins of a partner record; a stored password is handed out as the marker only.

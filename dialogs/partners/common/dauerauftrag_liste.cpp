@@ -33,6 +33,28 @@ qint32 nummerVon(const Variant& zeile)
     }
 }
 
+/// Values the same for the save: Empty and Null alike (a parameter line the server hands out as
+/// Null goes back from the form as Empty), lists element by element.
+bool gleich(const Variant& a, const Variant& b)
+{
+    if (a == b)
+        return true;
+    const auto leer = [](const Variant& v) { return v.isEmpty() || v.isNull(); };
+    if (leer(a) && leer(b))
+        return true;
+    if (!a.isArray() || !b.isArray())
+        return false;
+    const SafeArray& x = a.asArray();
+    const SafeArray& y = b.asArray();
+    if (x.dimensions() != 1 || y.dimensions() != 1 || x.lowerBound() != y.lowerBound()
+        || x.upperBound() != y.upperBound())
+        return false;
+    for (qint32 i = x.lowerBound(); i <= x.upperBound(); ++i)
+        if (!gleich(x.at(i), y.at(i)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Variant Kopfzeile()
@@ -50,7 +72,8 @@ Variant Kopfzeile()
              "Service",
              "Parameter",
              "Eingeplant",
-             "TatsächlicherLetzterZeitpunkt"})
+             "TatsächlicherLetzterZeitpunkt",
+             "Änderungsstand"})
         namen.emplace_back(QString::fromUtf8(n));
     return SafeArray::of(namen);
 }
@@ -97,6 +120,33 @@ void DauerauftragEintragen(Variant& liste, const Variant& zeile)
     a.redimPreserve(a.upperBound() + 1);
     a(a.upperBound()) = zeile;
     liste = a;
+}
+
+Variant DaueraufträgeZumSpeichern(const Variant& gelesen, const Variant& liste, bool anlegen)
+{
+    if (!liste.isArray() || liste.asArray().dimensions() != 1)
+        return liste;
+    const SafeArray& a = liste.asArray();
+    std::vector<Variant> zeilen {a.upperBound() >= 0 ? a.at(0) : Kopfzeile()};
+    for (qint32 i = 1; i <= a.upperBound(); ++i) {
+        if (anlegen) {
+            SafeArray z = a.at(i).isArray() ? a.at(i).asArray() : SafeArray();
+            if (a.at(i).isArray() && z.upperBound() >= Änderungsstand)
+                z.redimPreserve(Änderungsstand - 1);
+            zeilen.push_back(a.at(i).isArray() ? Variant(z) : a.at(i));
+            continue;
+        }
+        const QString kennung = kennungVon(a.at(i));
+        bool wieGelesen = false;
+        if (gelesen.isArray() && !kennung.isEmpty()) {
+            const SafeArray& g = gelesen.asArray();
+            for (qint32 j = 1; j <= g.upperBound() && !wieGelesen; ++j)
+                wieGelesen = kennungVon(g.at(j)) == kennung && gleich(g.at(j), a.at(i));
+        }
+        if (!wieGelesen)
+            zeilen.push_back(a.at(i));
+    }
+    return SafeArray::of(zeilen);
 }
 
 } // namespace kalVORITesDialogDauerauftrag

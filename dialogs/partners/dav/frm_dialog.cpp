@@ -335,6 +335,7 @@ void frmDialog::ObjektInitialisieren()
     notizenZeigen(false);
     // The orders and the send log's periods.
     mvDaueraufträge = DA::ListeAnlegen();
+    m_daueraufträgeGelesen = mvDaueraufträge;
     const QDateTime jetzt = QDateTime::currentDateTime();
     ui->chkSperrKennzeichen->setValue(0);
     ui->optEingeplant->setValue(false);
@@ -492,6 +493,7 @@ void frmDialog::ObjektLesen()
     ui->chkIsAnzeige->setValue(partnerform::Wahr(f("IsAnzeige")) ? 1 : 0);
     m_filter->FilterFüllen(f("NachrichtenFilter"));
     mvDaueraufträge = f("Daueraufträge").isArray() ? f("Daueraufträge") : DA::ListeAnlegen();
+    m_daueraufträgeGelesen = mvDaueraufträge;
     aufträgeLesen();
     KALVORITesResponderLogin::LoginsFüllen(f("ResponderLogin"));
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
@@ -608,7 +610,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     feld("SecurityTyp", Variant(typ));
     feld("AktivesAbholen", Variant(aktivesAbholen()));
     feld("NachrichtenFilter", m_filter->FilterAuslesen(anlegen));
-    feld("Daueraufträge", mvDaueraufträge);
+    // Mended: every order went back, over changes saved to them meanwhile in their maintenance.
+    feld("Daueraufträge", DA::DaueraufträgeZumSpeichern(m_daueraufträgeGelesen, mvDaueraufträge, anlegen));
     feld("ResponderLogin", logins);
     feld("IsAOKDAV", Variant(ui->chkIsAOKDAV->Value() == 1));
     const int c = ui->comZeichenCode->ListIndex();

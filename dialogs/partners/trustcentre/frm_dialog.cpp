@@ -205,6 +205,7 @@ void frmDialog::ObjektInitialisieren()
     KALVORITesResponderLogin::GridInitialisieren();
     kalVORITesZertifikat::Initialisieren();
     Daueraufträge = DA::ListeAnlegen();
+    m_daueraufträgeGelesen = Daueraufträge;
     ui->cmdSofortAbholen->setEnabled(false);
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
     bFormLoad = true;
@@ -321,6 +322,7 @@ void frmDialog::ObjektLesen()
         }
     ui->comSecurityTyp->setListIndex(SecurityTypIndex(partnerform::Text(f("SecurityTyp"))));
     Daueraufträge = f("Daueraufträge").isArray() ? f("Daueraufträge") : DA::ListeAnlegen();
+    m_daueraufträgeGelesen = Daueraufträge;
     const Variant auftrag = DA::DauerauftragHolen(Daueraufträge, Schlüsselauftrag);
     const SafeArray& z = auftrag.asArray();
     ui->chkSperrKennzeichen->setValue(
@@ -349,7 +351,7 @@ void frmDialog::ObjektLesen()
     ui->txtEmailSchluesselAntrag->setText(partnerform::Text(f("EmailSchluesselAntrag")));
 }
 
-void frmDialog::ObjektSchreiben(bool)
+void frmDialog::ObjektSchreiben(bool anlegen)
 {
     Variant auftrag = DA::DauerauftragHolen(Daueraufträge, Schlüsselauftrag);
     SafeArray z = auftrag.asArray();
@@ -375,7 +377,9 @@ void frmDialog::ObjektSchreiben(bool)
     a.name(QStringLiteral("FehlerService"), Variant(s >= 0 ? ui->comService->ItemData(s) : 0));
     a.name(QStringLiteral("SecurityTyp"), Variant(SecurityTypWert(ui->comSecurityTyp->ListIndex())));
     a.name(QStringLiteral("AktivesAbholen"), Variant(false));
-    a.name(QStringLiteral("Daueraufträge"), Daueraufträge);
+    // Mended: every order went back, over changes saved to them meanwhile in their maintenance.
+    a.name(
+        QStringLiteral("Daueraufträge"), DA::DaueraufträgeZumSpeichern(m_daueraufträgeGelesen, Daueraufträge, anlegen));
     a.name(QStringLiteral("ResponderLogin"), logins);
     const int c = ui->comZeichenCode->ListIndex();
     a.name(QStringLiteral("ZertifikatZeichencode"), Variant(c >= 0 ? ui->comZeichenCode->ItemData(c) : 0));

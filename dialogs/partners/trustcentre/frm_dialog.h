@@ -56,6 +56,8 @@ public:
 
     /// The standing-order list of the record shown.
     platform::automation::Variant Daueraufträge;
+    /// That list as read with the record: a save sends only the orders changed since.
+    platform::automation::Variant m_daueraufträgeGelesen;
     bool bFormLoad = true;
 
     std::unique_ptr<Ui::frmDialog> ui;

@@ -67,6 +67,8 @@ public:
             .method("Update", &NachrichtAttrappe::Update)
             .method("Delete", &NachrichtAttrappe::Delete)
             .get("Nummer", &NachrichtAttrappe::Nummer)
+            .get("Änderungsstand", &NachrichtAttrappe::Änderungsstand)
+            .let("Änderungsstand", &NachrichtAttrappe::ÄnderungsstandSetzen, {Param("Wert")})
             .get("ObjektEintrag", &NachrichtAttrappe::ObjektEintrag)
             .get("RowCount", &NachrichtAttrappe::RowCount)
             .get("Liste", &NachrichtAttrappe::Liste)
@@ -157,6 +159,9 @@ public:
         m_aktuell = 0;
     }
     Variant Nummer() { return Variant(m_aktuell); }
+    /// The double keeps no change stamps: none read, one set is taken and not checked.
+    Variant Änderungsstand() { return {}; }
+    void ÄnderungsstandSetzen(const Variant&) { }
     Variant ObjektEintrag() { return Variant(eintrag(m_aktuell)); }
     Variant RowCount() { return Variant(qint32(m_treffer.size())); }
     Variant Liste()

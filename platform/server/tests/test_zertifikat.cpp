@@ -182,6 +182,96 @@ TEST_P(Zertifikate, TrustCenterNachNamenMitDauerauftragUndLogins)
     EXPECT_EQ(w[QStringLiteral("Daueraufträge")].asArray().at(1).asArray().at(0).asLong(), auftrag.at(0).asLong());
 }
 
+/// Two users on one trust centre: the order one of them changed in the standing orders'
+/// maintenance after the other read the trust centre is not written back over by his save; the
+/// whole save is refused (the record's place too), an order with the values stored is left alone,
+/// and a row without its stamp (a list of 13 fields) is still written as before.
+TEST_P(Zertifikate, DauerauftragDesTrustcentersMitAenderungsstand)
+{
+    const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef andere = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef tc = objekt(sitzung, QStringLiteral("TrustCenter"));
+    const ObjectRef fremd = objekt(andere, QStringLiteral("Dauerauftrag"));
+    const auto lesen = [&] {
+        callMethod(tc, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = '000000012'"))});
+        Args a;
+        a.name(QStringLiteral("Daueraufträge"), Variant(), true);
+        invoke(tc, QStringLiteral("TrustCenterLesen"), InvokeKind::Method, a);
+        return a.named[0].value.asArray();
+    };
+    const auto schreiben = [&](const SafeArray& liste) {
+        callMethod(tc, QStringLiteral("Edit"));
+        Args s;
+        s.name(QStringLiteral("Ort"), Variant(QStringLiteral("Offenbach")));
+        s.name(QStringLiteral("Daueraufträge"), Variant(liste));
+        invoke(tc, QStringLiteral("TrustcenterSchreiben"), InvokeKind::Method, s);
+        callMethod(tc, QStringLiteral("Update"));
+    };
+    const auto gespeichert = [](const char* spalte) {
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT \"%1\" FROM \"Dauerauftrag\" WHERE "
+                                                                      "\"Kennung\" = 'TC.SCHLUESSEL.HOLEN'")
+                                                           .arg(QString::fromUtf8(spalte)));
+        return q.next() ? q.value(0) : QVariant();
+    };
+    const auto ort = [] {
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Ort\" FROM \"TrustCenter\" WHERE \"Kennung\" = '000000012'"));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    const auto mitZeit = [](SafeArray liste, const char* zeit) {
+        SafeArray z = liste.at(1).asArray();
+        z(8) = Variant(QString::fromUtf8(zeit));
+        liste(1) = Variant(z);
+        return liste;
+    };
+
+    // The row as read goes back with its stamp; with the values stored it is not rewritten.
+    const SafeArray gelesen = lesen();
+    ASSERT_EQ(gelesen.upperBound(), 1);
+    ASSERT_EQ(gelesen.at(1).asArray().upperBound(), 13);
+    const QVariant standVorher = gespeichert("Änderungsstand");
+    schreiben(gelesen);
+    EXPECT_EQ(gespeichert("Änderungsstand"), standVorher);
+    EXPECT_EQ(ort(), QStringLiteral("Offenbach"));
+
+    // The other user saves the order against the stamp he read.
+    const SafeArray veraltet = lesen();
+    const QString ortVorher = ort();
+    callMethod(fremd, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'TC.SCHLUESSEL.HOLEN'"))});
+    const Variant stand = getProperty(fremd, QStringLiteral("Änderungsstand"));
+    callMethod(fremd, QStringLiteral("Edit"));
+    letProperty(fremd, QStringLiteral("Änderungsstand"), stand);
+    Args a;
+    a.name(QStringLiteral("Zeitberechnung"), Variant(QStringLiteral("Tag + 5")));
+    invoke(fremd, QStringLiteral("DauerauftragSchreiben"), InvokeKind::Method, a);
+    callMethod(fremd, QStringLiteral("Update"));
+    callMethod(fremd, QStringLiteral("CloseRecordSet"));
+    const QVariant fremdeZeit = gespeichert("ZeitBerechnung");
+
+    // The stale row refuses the save, and nothing of it is written.
+    try {
+        schreiben(mitZeit(veraltet, "Tag + 2"));
+        ADD_FAILURE() << "Das Speichern über einen inzwischen geänderten Dauerauftrag wurde nicht abgewiesen.";
+    } catch (const AutomationError& f) {
+        EXPECT_EQ(f.description(),
+            QStringLiteral(
+                "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
+        callMethod(tc, QStringLiteral("CancelUpdate"));
+    }
+    EXPECT_EQ(gespeichert("ZeitBerechnung"), fremdeZeit);
+    EXPECT_EQ(ort(), ortVorher);
+
+    // Read anew, the change lands; a row of 13 fields is written unchecked, as before.
+    schreiben(mitZeit(lesen(), "Tag + 2"));
+    EXPECT_EQ(gespeichert("ZeitBerechnung").toString(), QStringLiteral("Tag + 2"));
+    SafeArray alt = lesen();
+    SafeArray ohneStand = alt.at(1).asArray();
+    ohneStand.redimPreserve(12);
+    alt(1) = Variant(ohneStand);
+    schreiben(mitZeit(alt, "Tag + 3"));
+    EXPECT_EQ(gespeichert("ZeitBerechnung").toString(), QStringLiteral("Tag + 3"));
+}
+
 TEST_P(Zertifikate, SchluesselAktionenSpeichernNurAuftraege)
 {
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));

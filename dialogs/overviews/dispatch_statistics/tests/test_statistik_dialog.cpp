@@ -7,9 +7,12 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/beobachtete_sitzung.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -273,6 +276,89 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
                                         form->Exportieren();
                                     },
         [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
+}
+
+/// "Nachricht neu prüfen" while another user saves one of the listed messages during its check:
+/// that message is left out with the server's line in the closing warning and keeps his change;
+/// every other message is checked and written.
+TEST_F(Versandstatistik, NeuPruefenUeberspringtInzwischenGespeicherteNachricht)
+{
+    using platform::automation::Args;
+    using platform::automation::InvokeKind;
+    using platform::automation::ObjectRef;
+    using platform::automation::Variant;
+    const ObjectRef andere = dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"));
+    std::function<void()> dazwischen;
+    platform::automation::ClassRegistry::instance().registerClass(
+        QStringLiteral("kalVORITesClient.LocalSession"), [&dazwischen] {
+            return ObjectRef(std::make_shared<dialogtest::BeobachteteSitzung>(
+                dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN")), [&dazwischen](const QString& member) {
+                    if (member == QStringLiteral("Vorprüfung") && dazwischen)
+                        std::exchange(dazwischen, nullptr)();
+                }));
+        });
+    platform::ui::deutscheOberflaecheLaden();
+    form = new frmDialog();
+    platform::ui::Load(form);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    form->grdFehler->setRow(1);
+    form->cmdDetails->click();
+    const auto& fehler = form->Fehlerliste();
+    ASSERT_FALSE(fehler.isEmpty());
+    const QList<qint32> nummern(fehler.first().nachrichten.begin(), fehler.first().nachrichten.end());
+    ASSERT_GE(nummern.size(), 2);
+    const auto geprüft = [](qint32 nr) {
+        return wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+    };
+    QStringList vorher;
+    for (qint32 nr : nummern)
+        vorher << geprüft(nr);
+    // The other user saves the first message's segments against the stamp he read.
+    const ObjectRef nachricht = platform::automation::objectOf([&] {
+        Args a {Variant(QStringLiteral("Nachricht")), Variant(false), Variant(false)};
+        a.markByRef(2);
+        platform::automation::invoke(andere, QStringLiteral("CreateObject"), InvokeKind::Method, a);
+        return a.result;
+    }());
+    const auto stempel = [&] {
+        return wert(QStringLiteral("SELECT \"Änderungsstand\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummern[0]});
+    };
+    QString stempelDesAnderen;
+    dazwischen = [&] {
+        using platform::automation::callMethod;
+        callMethod(
+            nachricht, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummern[0]))});
+        const Variant stand = platform::automation::getProperty(nachricht, QStringLiteral("Änderungsstand"));
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(nummern[0])).name(QStringLiteral("Segmente"), Variant(), true);
+        platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, l);
+        callMethod(nachricht, QStringLiteral("Edit"));
+        platform::automation::letProperty(nachricht, QStringLiteral("Änderungsstand"), stand);
+        Args s;
+        s.name(QStringLiteral("Segmente"), l.named[1].value);
+        platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, s);
+        callMethod(nachricht, QStringLiteral("Update"));
+        callMethod(nachricht, QStringLiteral("CloseRecordSet"));
+        stempelDesAnderen = stempel();
+    };
+    meldungen.clear();
+    const QString summe = form->NachrichtenNeuPrüfen();
+    EXPECT_FALSE(dazwischen);
+    EXPECT_TRUE(summe.startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft.").arg(nummern.size())))
+        << summe.toStdString();
+    EXPECT_TRUE(summe.contains(QStringLiteral("Hinweis: 1 Nachrichten wurden von der Prüfung ausgenommen!")))
+        << summe.toStdString();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen.at(1),
+        QStringLiteral("1 Nachrichten konnten nicht geprüft werden!\r\n\r\nPrüfung:Abschluß: Die Nachricht wurde "
+                       "inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
+    // The first message is as the other user left it; the others are checked anew.
+    EXPECT_EQ(geprüft(nummern[0]), vorher[0]);
+    EXPECT_EQ(stempel(), stempelDesAnderen);
+    for (qsizetype i = 1; i < nummern.size(); ++i)
+        EXPECT_NE(geprüft(nummern[i]), vorher[i]) << nummern[i];
 }
 
 TEST_F(Versandstatistik, OptionenUndBedingungen)

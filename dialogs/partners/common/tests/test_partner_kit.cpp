@@ -40,6 +40,58 @@ QString feld(const Variant& liste, int i, int spalte)
 
 } // namespace
 
+/// The list a save sends over a record: only the orders changed since it was read, an Empty
+/// parameter line taken for the Null the server handed out; for a record made anew every order,
+/// without the stamp it was read with.
+TEST(Dauerauftragliste, NurGeänderteAufträgeGehenZurück)
+{
+    Variant gelesen = DA::ListeAnlegen();
+    DA::DauerauftragEintragen(gelesen, zeile(17, "DAV.SENDEN", "Tag + 1"));
+    DA::DauerauftragEintragen(gelesen, zeile(18, "DAV.PROTOKOLL", "Tag + 1"));
+    const auto mit = [&gelesen](const char* kennung, int spalte, const Variant& wert) {
+        Variant liste = gelesen;
+        SafeArray z = DA::DauerauftragHolen(liste, QString::fromUtf8(kennung)).asArray();
+        z(spalte) = wert;
+        DA::DauerauftragEintragen(liste, Variant(z));
+        return liste;
+    };
+    const struct
+    {
+        const char* fall;
+        Variant liste;
+        QStringList gesendet;
+    } fälle[] = {
+        {"wie gelesen", gelesen, {}},
+        {"Parameter Empty statt Null", mit("DAV.SENDEN", DA::Parameter, Variant(SafeArray::of({Variant()}))), {}},
+        {"Zeitberechnung geändert",
+            mit("DAV.PROTOKOLL", DA::ZeitBerechnung, Variant(QStringLiteral("Tag + 2"))),
+            {QStringLiteral("DAV.PROTOKOLL")}},
+        {"Parameter ergänzt",
+            mit("DAV.SENDEN", DA::Parameter, Variant(SafeArray::of({Variant(), Variant(QStringLiteral("$IK$"))}))),
+            {QStringLiteral("DAV.SENDEN")}},
+        {"neuer Auftrag",
+            mit("TC.SCHLUESSEL.HOLEN", DA::ZeitBerechnung, Variant(QStringLiteral("Tag + 1"))),
+            {QStringLiteral("TC.SCHLUESSEL.HOLEN")}},
+    };
+    for (const auto& f : fälle) {
+        const Variant gesendet = DA::DaueraufträgeZumSpeichern(gelesen, f.liste, false);
+        QStringList kennungen;
+        for (qint32 i = 1; i <= gesendet.asArray().upperBound(); ++i)
+            kennungen << feld(gesendet, i, DA::Kennung);
+        EXPECT_EQ(kennungen, f.gesendet) << f.fall;
+        EXPECT_EQ(gesendet.asArray().at(0), gelesen.asArray().at(0)) << f.fall;
+    }
+    Variant gestempelt = gelesen;
+    SafeArray z = DA::DauerauftragHolen(gestempelt, QStringLiteral("DAV.SENDEN")).asArray();
+    z.redimPreserve(DA::Änderungsstand);
+    z(DA::Änderungsstand) = Variant(4);
+    DA::DauerauftragEintragen(gestempelt, Variant(z));
+    const Variant neu = DA::DaueraufträgeZumSpeichern(gestempelt, gestempelt, true);
+    ASSERT_EQ(neu.asArray().upperBound(), 2);
+    EXPECT_EQ(neu.asArray().at(1).asArray().upperBound(), DA::TatsächlicherLetzterZeitpunkt);
+    EXPECT_EQ(feld(neu, 1, DA::Nummer), QStringLiteral("17"));
+}
+
 TEST(Dauerauftragliste, HolenUndEintragen)
 {
     Variant liste = DA::ListeAnlegen();
