@@ -167,7 +167,6 @@ std::vector<Variant> antrag(const Beteiligte& b)
                 {9, s("0123 1000")}}),
         person("arVTR", {{4, s("1")}, {5, s("Vertreter")}, {6, s("Viktor")}, {9, s("0123 2000")}}),
         person("arVTR", {{4, s("2")}, {5, s("Vollmacht")}, {6, s("Vera")}, {13, s("12345")}, {15, s("Kurstadt")}}),
-        person("arVTR", {{4, s("3")}, {5, s("Dritter")}, {6, s("Dieter")}}),
         person("arASP", {{5, s("Ansprech")}, {6, s("Anna")}, {9, s("0123 3000")}}),
         person("arREH",
             {{2, s("Rehaklinik Am See")},

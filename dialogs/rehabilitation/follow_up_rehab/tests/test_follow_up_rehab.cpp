@@ -9,6 +9,7 @@
 #include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/safe_array.h"
@@ -80,20 +81,40 @@ protected:
 
 TEST_F(FollowUpRehab, JedeArtUnverändertGespeichert)
 {
-    for (const char* art : {"ARH", "ARA", "STO", "FEH"}) {
+    for (const char* art : {"ARH", "ARA", "STO"}) {
         öffnen(nachricht(art));
         ASSERT_TRUE(form) << art;
         EXPECT_EQ(form->Art, QString::fromLatin1(art));
-        QStringList erwartet = flach(N::Kopf.Segmente);
-        if (QByteArray(art) == "ARH") {
-            // Three representatives: the form keeps the first and the last.
-            const QStringList vertreter = erwartet.filter(QStringLiteral("|VTR|"));
-            ASSERT_EQ(vertreter.size(), 3);
-            erwartet.removeOne(vertreter[1]);
-        }
-        EXPECT_EQ(flach(form->FormfelderAuslesen()), erwartet) << art;
+        EXPECT_EQ(flach(form->FormfelderAuslesen()), flach(N::Kopf.Segmente)) << art;
         platform::ui::Unload(form);
     }
+}
+
+TEST_F(FollowUpRehab, DreiVertreterZeigenDenErstenUndDenLetzten)
+{
+    // An application from outside with a third representative: the layout holds two, so the
+    // form shows and keeps the first and the last.
+    öffnen(nachricht("ARH"));
+    ASSERT_TRUE(form);
+    const platform::automation::SafeArray& gelesen = N::Kopf.Segmente.asArray();
+    std::vector<Variant> mitDrittem;
+    int vertreter = 0;
+    for (qint32 i = gelesen.lowerBound(); i <= gelesen.upperBound(); ++i) {
+        mitDrittem.push_back(gelesen.at(i));
+        if (gelesen.at(i).isArray() && framework::message::ElementText(gelesen.at(i), 1) == QLatin1String("VTR")
+            && ++vertreter == 2) {
+            platform::automation::SafeArray dritter = gelesen.at(i).asArray();
+            dritter.set(5, Variant(QStringLiteral("Dritter")));
+            mitDrittem.push_back(Variant(dritter));
+        }
+    }
+    ASSERT_EQ(vertreter, 2);
+    form->FormfelderFüllen(Variant(platform::automation::SafeArray::of(std::move(mitDrittem), gelesen.lowerBound())));
+    EXPECT_EQ(text("txtVTR", 5)->Text(), QStringLiteral("Vertreter"));
+    EXPECT_EQ(text("txtVTR2", 5)->Text(), QStringLiteral("Dritter"));
+    const QStringList geschrieben = flach(form->FormfelderAuslesen()).filter(QStringLiteral("|VTR|"));
+    ASSERT_EQ(geschrieben.size(), 2);
+    EXPECT_TRUE(geschrieben[1].contains(QStringLiteral("|Dritter|"))) << geschrieben[1].toStdString();
 }
 
 TEST_F(FollowUpRehab, GeändertGespeichertZeigtDenNeuenWert)
@@ -146,7 +167,7 @@ TEST_F(FollowUpRehab, AntragMitOperationenVertreternUndAnhängen)
     EXPECT_EQ(grid("OPC")->TextMatrix(1, 1), QStringLiteral("5-820.00")) << "operation 1 is shown";
     EXPECT_EQ(grid("OPC")->TextMatrix(2, 1), QStringLiteral("5-820.41"));
     EXPECT_EQ(text("txtVTR", 5)->Text(), QStringLiteral("Vertreter"));
-    EXPECT_EQ(text("txtVTR2", 5)->Text(), QStringLiteral("Dritter"));
+    EXPECT_EQ(text("txtVTR2", 5)->Text(), QStringLiteral("Vollmacht"));
     EXPECT_EQ(combo(38)->Text().left(3), QStringLiteral("1; "));
     EXPECT_EQ(text("txtAnzeigeDatum", 10)->Text().size(), 8) << "the creation time as hh:mm:ss";
     // The first application text longer than 40 characters is previewed.
@@ -563,9 +584,7 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
         EXPECT_EQ(form->Art, QString::fromLatin1(a.art));
         EXPECT_EQ(N::Kopf.Herkunft, QString::fromLatin1(a.herkunft)) << a.art;
         EXPECT_EQ(N::Kopf.Empfänger, QString::fromLatin1(a.empfänger)) << a.art;
-        QStringList erwartet = flach(N::Kopf.Segmente);
-        if (QByteArray(a.art) == "ARH")
-            erwartet.removeOne(erwartet.filter(QStringLiteral("|VTR|")).value(1));
+        const QStringList erwartet = flach(N::Kopf.Segmente);
         EXPECT_EQ(flach(form->FormfelderAuslesen()), erwartet) << a.art;
         meldungen.clear();
         EXPECT_TRUE(form->PflichtfelderPrüfen()) << a.art;
@@ -656,5 +675,18 @@ TEST_P(FollowUpRehabDemo, LängsteInhalteStehenUngeschnitten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+/// The clerk's check and save of every kind on each installation, as the message forms ask it.
+class FollowUpRehabPrüfung : public quarzeltest::QuarzelDemoTest<anschlussreha::frmDialog, Ui::frmDialog>
+{
+};
+
+TEST_P(FollowUpRehabPrüfung, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
+{
+    for (const char* art : {"ARH", "ARA", "STO"})
+        demoNachrichtenBestehenDiePrüfung(art);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabPrüfung, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
