@@ -129,6 +129,28 @@ TEST_F(Negativliste, StartListenUndFilter)
     bild("negativliste");
 }
 
+// A form test run for the picture tool (TESSARO_DIALOG_BILDER) runs to its end: the program's
+// own picture of its first form, taken after a second and a half, neither ends the process nor
+// writes its picture.
+TEST_F(Negativliste, BildschirmfotoDesProgrammsBeendetDenTestNicht)
+{
+    const bool gesetzt = qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER");
+    const QByteArray vorher = qgetenv("TESSARO_DIALOG_BILDER");
+    QTemporaryDir bilder;
+    ASSERT_TRUE(bilder.isValid());
+    qputenv("TESSARO_DIALOG_BILDER", QFile::encodeName(bilder.path()));
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    QTest::qWait(2500);
+    if (gesetzt)
+        qputenv("TESSARO_DIALOG_BILDER", vorher);
+    else
+        qunsetenv("TESSARO_DIALOG_BILDER");
+    EXPECT_TRUE(QDir(bilder.path()).isEmpty()) << QDir(bilder.path()).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(Negativliste, MandantUndOrdnerDerListe)
 {
     öffnen();

@@ -171,7 +171,7 @@ TEST_F(Versandliste, KlickZeigtInfoUndDoppelklickOeffnet)
     form->grdNachrichten->setRow(1);
     form->grdNachrichten_Click();
     EXPECT_TRUE(form->lblNachrichtenInfo->Caption().startsWith("Nr.:1   "));
-    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
         bild(QStringLiteral("outbox_view_suche"));
     form->grdNachrichten_DblClick();
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
