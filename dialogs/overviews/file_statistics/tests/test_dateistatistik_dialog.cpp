@@ -2,6 +2,7 @@
 // The file statistics' form against the stand-in with the demo installation.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -796,6 +797,10 @@ TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
     EXPECT_FALSE(form->frmNotizNachricht->isHidden());
     EXPECT_EQ(form->frmNotizNachricht->Caption(), "Notiz zu Nachricht 2");
     bild("dateistatistik_fehlseite");
+    // The error texts to process with, with their invoice, amount and patient, fit their box.
+    form->show();
+    const QStringList befund = programmbasis::test::längsteInhalteBefund(form).filter(QStringLiteral("cmbFEHL"));
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
     QStringList gezeigt;
     platform::os::setTextViewer([&](const QString& titel, const QString&) { gezeigt << titel; });
     Q_EMIT form->imgNotizNachrichtVorhanden[1]->DblClick();
