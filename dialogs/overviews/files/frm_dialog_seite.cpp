@@ -11,6 +11,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -89,9 +90,9 @@ void frmDialog::seiteBauen(int g)
         Seite& s = m_seite[g];
         const QRect r = grid->geometry();
         // The strip left of the grid holds the mark box, the arrow, the light and the note
-        // icon; the arrow is as wide as the widest arrow of the message list ("|---|"): one of
-        // 18 pixels cut "--->".
-        const int pfeilBreite = QFontMetrics(seite->font()).horizontalAdvance(QStringLiteral("|---|")) + 4;
+        // icon; the arrow is as wide as the widest arrow of the message list: one of 18 pixels
+        // cut "--->".
+        const int pfeilBreite = N::BreitesterPfeil(QFontMetrics(seite->font())) + 4;
         const int lichtLinks = 20 + pfeilBreite;
         const int notizLinks = lichtLinks + 14;
         const int streifenBreite = notizLinks + 14;
