@@ -342,6 +342,22 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     }
 }
 
+void GridSpaltenAnpassen(platform::ui::Grid* grid, int zeilen)
+{
+    if (!grid)
+        return;
+    const int bis = std::min(grid->Rows(), grid->FixedRows() + std::max(0, zeilen));
+    for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) < 100)
+            continue;
+        int breite = 0;
+        for (int r = 0; r < bis; ++r)
+            breite = std::max(breite, grid->TextWidth(grid->TextMatrix(r, c)));
+        if (breite + 100 > grid->ColWidth(c))
+            grid->setColWidth(c, breite + 100);
+    }
+}
+
 void GridLeeren(platform::ui::Grid* grid)
 {
     if (!grid)

@@ -99,6 +99,10 @@ TESSARO_DIALOG_EXPORT void GridZelleSetzen(platform::ui::Grid* grid, int spalte,
 /// (columns widened for their texts, the current cell left on the last one), with each
 /// distinct text measured once; rows beyond the grid are left out.
 TESSARO_DIALOG_EXPORT void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStringList>& zeilen);
+/// Widens each shown column after the fixed ones to its widest text in the titles and the first
+/// `zeilen` rows, + 100 twips; a column is never made narrower, and one of less than 100 twips
+/// (hidden by the program) stays as it is.
+TESSARO_DIALOG_EXPORT void GridSpaltenAnpassen(platform::ui::Grid* grid, int zeilen = 200);
 TESSARO_DIALOG_EXPORT void GridLeeren(platform::ui::Grid* grid);
 TESSARO_DIALOG_EXPORT void GridAnsEndeRollen(platform::ui::Grid* grid);
 

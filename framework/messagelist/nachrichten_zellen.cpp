@@ -15,6 +15,7 @@
 #include "platform/ui/shape.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QWidget>
 
@@ -94,6 +95,31 @@ qint32 StatusText(QString& status,
         text = status;
     statusText = verdichtet ? QStringLiteral("verd.") + text : text;
     return farbe;
+}
+
+int BreitesterPfeil(const QFontMetrics& schrift)
+{
+    int breite = 0;
+    for (const char* pfeil : {"==|",
+             "---|",
+             "==D",
+             "---D",
+             "==>",
+             "--->",
+             "|==",
+             "|---",
+             "D==",
+             "D---",
+             "<==",
+             "<---",
+             "|==|",
+             "|---|",
+             "D=D",
+             "D--D",
+             "<=>",
+             "<-->"})
+        breite = std::max(breite, schrift.horizontalAdvance(QLatin1Char('!') + QString::fromLatin1(pfeil)));
+    return breite;
 }
 
 Richtung RichtungsPfeilUndFarbe(const QString& herkunft,

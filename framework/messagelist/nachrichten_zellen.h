@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+class QFontMetrics;
+
 namespace platform::ui
 {
 class Grid;
@@ -46,6 +48,9 @@ TESSARO_MESSAGELIST_EXPORT Richtung RichtungsPfeilUndFarbe(const QString& herkun
     const QString& status,
     bool doppelt,
     const QString& variante);
+/// The width in pixels that the widest of the arrows above takes in the font, with the "!" that
+/// marks a message in processing in front of it: what the label beside a row must hold.
+TESSARO_MESSAGELIST_EXPORT int BreitesterPfeil(const QFontMetrics& schrift);
 /// The direction cell: sets arrow text and colour of row `basis + zeile` in the row records.
 TESSARO_MESSAGELIST_EXPORT Variant RichtungsPfeil(Variant datensätze,
     const QString& herkunft,

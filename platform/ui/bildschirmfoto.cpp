@@ -173,7 +173,10 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
                klasse.endsWith(QLatin1String("TextBox"))
                // A rich text box wraps its lines and scrolls, as a multi-line text box does.
                && !klasse.endsWith(QLatin1String("RichTextBox")) && !w->property("MultiLine").toBool()) {
-        const QString text = mitLängstemMonat(w, w->property("Text").toString());
+        QString text = mitLängstemMonat(w, w->property("Text").toString());
+        // A masked box (a password, a key) shows a mask character for each of its characters.
+        if (const QString maske = w->property("PasswordChar").toString(); !maske.isEmpty())
+            text = QString(text.size(), maske.at(0));
         if (!text.isEmpty() && breite(w, text) + 6 > w->width() + spiel)
             melden(text);
     }

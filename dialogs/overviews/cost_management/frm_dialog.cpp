@@ -741,6 +741,9 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
             it = daten.insert(v.asDate(), zelle(v));
         return *it;
     });
+    // Each column as wide as its texts: the title widths cut the IKs with their names, the case
+    // numbers and the addresses.
+    D::GridSpaltenAnpassen(g);
     fortschritt(n, n);
 }
 

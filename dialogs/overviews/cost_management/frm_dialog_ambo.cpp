@@ -11,6 +11,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -54,19 +55,6 @@ QString tagText(const QString& feld)
     if (!K::IstDatum(v))
         return {};
     return platform::automation::fromOADate(K::DatumAusWert(v).asDate()).date().toString(QStringLiteral("yyyyMMdd"));
-}
-
-/// Each column as wide as its title and the texts of its first rows: the sums are short texts
-/// under short titles, which the grid's default width cuts.
-void spaltenAnpassen(platform::ui::Grid* g)
-{
-    const int zeilen = std::min(g->Rows(), 200);
-    for (int c = 1; c < g->Cols(); ++c) {
-        int breite = 0;
-        for (int r = 0; r < zeilen; ++r)
-            breite = std::max(breite, g->TextWidth(g->TextMatrix(r, c)));
-        g->setColWidth(c, std::max(g->ColWidth(c), breite + 180));
-    }
 }
 
 } // namespace
@@ -168,7 +156,8 @@ void frmDialog::AmboSummenAnzeigen(bool sachkosten)
         zeilen << f;
     }
     FälleAnzeigen(zeilen);
-    spaltenAnpassen(ui->grdStatistik);
+    // The sums are short texts under short titles, which the grid's default width cuts.
+    D::GridSpaltenAnpassen(ui->grdStatistik);
 }
 
 void frmDialog::ASVRechnungslisteAnzeigen()
@@ -230,7 +219,8 @@ void frmDialog::ASVRechnungslisteAnzeigen()
             Variant(statusText)};
     }
     FälleAnzeigen(zeilen);
-    spaltenAnpassen(ui->grdStatistik);
+    // The sums are short texts under short titles, which the grid's default width cuts.
+    D::GridSpaltenAnpassen(ui->grdStatistik);
 }
 
 } // namespace kosten

@@ -290,7 +290,9 @@ void frmDialog::DetailSucheUmschalten(bool an)
     ui->frmÜbersichtIK->setVisible(an && !dateien);
     ui->frmÜbersichtNachDateien->setVisible(dateien);
     ui->cmbAnzeigeTyp->setVisible(an);
-    ui->treStatistiken->resize(an ? breite / 2 - 4 : breite, ui->treStatistiken->height());
+    // Shown, the frame takes the right part of the tree's place; the tree keeps what is left of it.
+    const int neben = ui->frmÜbersichtIK->x() - ui->treStatistiken->x() - 5;
+    ui->treStatistiken->resize(an ? neben : breite, ui->treStatistiken->height());
     if (dateien)
         DateienListeFüllen();
     if (an) {

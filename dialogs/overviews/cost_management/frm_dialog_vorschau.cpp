@@ -316,6 +316,8 @@ void frmDialog::DateienDerNachrichtAnzeigen(qint32 nachricht)
     }
     D::GridInitialisieren(ui->grdVorschau, titel, int(zeilen.size()));
     ui->grdVorschau->setTextBlock(1, 0, zeilen);
+    // The file names, stamps and file tables are wider than their titles.
+    D::GridSpaltenAnpassen(ui->grdVorschau);
 }
 
 void frmDialog::NotizZeigen(int zeile)

@@ -193,6 +193,19 @@ void frmDialog::MultikopieÖffnen()
     MultikopieSeiteAnzeigen();
     const QRect n = ui->frmNachrichten->geometry();
     frmMultikopie->setGeometry(n.x(), n.y(), n.width(), n.height());
+    // The receiver fields stand at the frame's right edge and the message texts take the rest:
+    // a message's type, insurer, case and patient ran past a text of 470 pixels.
+    const int vkz = frmMultikopie->width() - 10 - 36, lfdNr = vkz - 40, ik = lfdNr - 94;
+    for (MultikopieZeile& z : m_multikopieZeilen) {
+        z.vkz->move(vkz, z.vkz->y());
+        z.lfdNr->move(lfdNr, z.lfdNr->y());
+        z.ik->move(ik, z.ik->y());
+        z.ikLabel->move(ik - 58, z.ikLabel->y());
+        z.name->resize(ik - 58 - 6 - z.name->x(), z.name->height());
+    }
+    cmdMultikopieKopieren->move(ik, cmdMultikopieKopieren->y());
+    if (auto* schließen = frmMultikopie->findChild<QWidget*>(QStringLiteral("cmdMultikopieSchließen")))
+        schließen->move(vkz, schließen->y());
     frmMultikopie->show();
     frmMultikopie->raise();
 }

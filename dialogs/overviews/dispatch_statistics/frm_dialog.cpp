@@ -149,8 +149,11 @@ void frmDialog::aufbauen()
     // The system and client boxes hold an installation's longest client as "IK; name" in the frame's
     // bold type (about 425 pixels); the message types, the period and the buttons stand right of
     // them, d pixels further than beside boxes of 290, and the window is as much wider. It is high
-    // enough for the message frame below the selection.
-    const int spalte = 430, d = spalte - 290, breite = 1000 + d;
+    // enough for the message frame below the selection. The message type list is e pixels wider
+    // than 330, for most types with their procedure and name ("§301 Abs 1 SGB V.VERL ->
+    // Verlängerungsanzeige"; longer ones scroll sideways), and what stands right of it as much
+    // further: the window stays on a screen 1280 pixels wide.
+    const int spalte = 430, e = 130, d = spalte - 290 + e, breite = 1000 + d;
     QWidget* mitte = fensterAnlegen(QStringLiteral("Versandstatistik"), breite, 720);
     werkzeugleisteAnlegen(mitte);
     QFont fett = font();
@@ -185,8 +188,8 @@ void frmDialog::aufbauen()
         lstGV->hide();
     });
 
-    beschriftung(fraObjekt, QStringLiteral("Nachrichtentyp"), 390 + d, 18, 200);
-    lstNachrichtenTyp = neu<ListBox>(fraObjekt, QStringLiteral("lstNachrichtenTyp"), 390 + d, 36, 330, 104);
+    beschriftung(fraObjekt, QStringLiteral("Nachrichtentyp"), 390 + d - e, 18, 200);
+    lstNachrichtenTyp = neu<ListBox>(fraObjekt, QStringLiteral("lstNachrichtenTyp"), 390 + d - e, 36, 330 + e, 104);
     beschriftung(fraObjekt, QStringLiteral("von"), 732 + d, 22, 30);
     beschriftung(fraObjekt, QStringLiteral("bis"), 732 + d, 50, 30);
     for (int i = 0; i < 2; ++i)

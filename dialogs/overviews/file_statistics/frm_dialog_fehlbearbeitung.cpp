@@ -127,11 +127,12 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
     txtAlleNachrichtenErmitteln->setLocked(true);
     txtAlleNachrichtenErmitteln->hide();
     cmdAlleFehleNachrichtenSpeichern = neu<CommandButton>(
-        frmBearbeitungsStatus, QStringLiteral("cmdAlleFehleNachrichtenSpeichern"), 440, 98, 164, 26);
+        frmBearbeitungsStatus, QStringLiteral("cmdAlleFehleNachrichtenSpeichern"), 536, 98, 156, 26);
     cmdAlleFehleNachrichtenSpeichern->setCaption(QStringLiteral("&Alle speichern"));
     connect(cmdAlleFehleNachrichtenSpeichern, &CommandButton::Click, this, [this] { AlleFehlnachrichtenSpeichern(); });
+    // Wide enough for an error text with its invoice, amount and patient.
     cmbFEHLBearbeitungsstatus
-        = neu<ComboBox>(frmBearbeitungsStatus, QStringLiteral("cmbFEHLBearbeitungsstatus"), 10, 100, 420, 22);
+        = neu<ComboBox>(frmBearbeitungsStatus, QStringLiteral("cmbFEHLBearbeitungsstatus"), 10, 100, 520, 22);
     cmbFEHLBearbeitungsstatus->AddItem(KeinFehlText);
     cmbFEHLBearbeitungsstatus->setListIndex(0);
     connect(cmbFEHLBearbeitungsstatus, &ComboBox::Click, this, [this] {

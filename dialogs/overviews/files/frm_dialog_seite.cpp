@@ -11,6 +11,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSet>
@@ -40,8 +42,6 @@ namespace
 {
 
 constexpr int Twips = 15;
-/// Width of the strip left of a grid that holds the decorations.
-constexpr int StreifenBreite = 66;
 constexpr int LeistenBreite = 16;
 
 bool istNull(const Variant& v)
@@ -89,7 +89,14 @@ void frmDialog::seiteBauen(int g)
         QWidget* seite = grid->parentWidget();
         Seite& s = m_seite[g];
         const QRect r = grid->geometry();
-        grid->setGeometry(r.x() + StreifenBreite, r.y(), r.width() - StreifenBreite - LeistenBreite - 2, r.height());
+        // The strip left of the grid holds the mark box, the arrow, the light and the note
+        // icon; the arrow is as wide as the widest arrow of the message list: one of 18 pixels
+        // cut "--->".
+        const int pfeilBreite = N::BreitesterPfeil(QFontMetrics(seite->font())) + 4;
+        const int lichtLinks = 20 + pfeilBreite;
+        const int notizLinks = lichtLinks + 14;
+        const int streifenBreite = notizLinks + 14;
+        grid->setGeometry(r.x() + streifenBreite, r.y(), r.width() - streifenBreite - LeistenBreite - 2, r.height());
         // The own scroll bar pages the grid; the grid's own one would bypass the decorations.
         grid->setScrollBars(1);
         s.leiste = new platform::ui::ScrollBar(seite);
@@ -105,20 +112,20 @@ void frmDialog::seiteBauen(int g)
         for (int i = 0; i < s.zeilen; ++i) {
             auto* pfeil = new platform::ui::Label(seite);
             pfeil->setObjectName(arrayElementName(namen[g][0], i));
-            pfeil->setGeometry(r.x() + 20, r.y(), 18, 16);
+            pfeil->setGeometry(r.x() + 20, r.y(), pfeilBreite, 16);
             auto* licht = new platform::ui::Shape(seite);
             licht->setObjectName(arrayElementName(namen[g][1], i));
             licht->setShape(3);
             licht->setFillStyle(0);
-            licht->setGeometry(r.x() + 38, r.y(), 12, 12);
+            licht->setGeometry(r.x() + lichtLinks, r.y(), 12, 12);
             auto* notiz = new platform::ui::Label(seite);
             notiz->setObjectName(arrayElementName(namen[g][2], i));
             notiz->setCaption(QStringLiteral("✎"));
-            notiz->setGeometry(r.x() + 52, r.y(), 195 / Twips, 16);
+            notiz->setGeometry(r.x() + notizLinks, r.y(), 195 / Twips, 16);
             auto* ohne = new platform::ui::Label(seite);
             ohne->setObjectName(arrayElementName(namen[g][3], i));
             ohne->setCaption(QStringLiteral("–"));
-            ohne->setGeometry(r.x() + 52, r.y(), 12, 16);
+            ohne->setGeometry(r.x() + notizLinks, r.y(), 12, 16);
             for (QWidget* w : std::initializer_list<QWidget*> {pfeil, licht, notiz, ohne})
                 w->setVisible(false);
             notiz->setMouseTracking(true);

@@ -129,7 +129,7 @@ void frmDialog::aufbauen()
     // The client column holds an installation's longest client as "IK; name" (about 425 pixels in the frame's bold
     // type); the file list stands right of it at lx (a file name with "<Leere Liste>" whole), the check box and the
     // buttons at bx, and the window is as wide as that. The message grid takes the width, the case number search stays
-    // right.
+    // right, its boxes wide enough for an insurer as "IK; name, town".
     const int spalte = 430, lx = 10 + spalte + 10, bx = lx + 460, breite = bx + 290;
     QWidget* mitte = fensterAnlegen(QStringLiteral("Negativliste im Tessaro Server"), breite, 700);
     werkzeugleisteAnlegen(mitte);
@@ -193,9 +193,9 @@ void frmDialog::aufbauen()
 
     frmNachrichten = neu<Frame>(mitte, QStringLiteral("frmNachrichten"), 4, 136, breite - 8, 450);
     frmNachrichten->setCaption(QStringLiteral("Nachrichten"));
-    lblGridInfo = neu<Label>(frmNachrichten, QStringLiteral("lblGridInfo"), 30, 16, breite - 260, 44);
+    const int gy = 62, zeile = 17, suche = 340, gb = breite - 70 - suche;
+    lblGridInfo = neu<Label>(frmNachrichten, QStringLiteral("lblGridInfo"), 30, 16, gb + 18, 44);
     lblGridInfo->setWordWrap(true);
-    const int gy = 62, zeile = 17, gb = breite - 278;
     grdNachrichten = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), 30, gy, gb, zeile * (Seite + 1) + 6);
     grdNachrichten->installEventFilter(this);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { ZeileÖffnen(grdNachrichten->Row()); });
@@ -214,17 +214,17 @@ void frmDialog::aufbauen()
                 MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
         });
     }
-    lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, breite - 260, 16);
+    lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, gb + 18, 16);
     lblAktivität->setFont(fett);
     static_cast<QLabel*>(lblAktivität)->setAlignment(Qt::AlignCenter);
     lblAktivität->setCaption(QStringLiteral("..."));
 
-    frmAuswahlSuche = neu<Frame>(frmNachrichten, QStringLiteral("frmAuswahlSuche"), 56 + gb, 14, 208, 428);
+    frmAuswahlSuche = neu<Frame>(frmNachrichten, QStringLiteral("frmAuswahlSuche"), 56 + gb, 14, suche, 428);
     frmAuswahlSuche->setCaption(QStringLiteral("Suche nach Fallnummer"));
     int y = 18;
     const auto filterListe = [&](const char* name, const char* titel) {
-        beschriftung(frmAuswahlSuche, QString::fromUtf8(titel), 8, y, 190, 16);
-        auto* c = neu<ComboBox>(frmAuswahlSuche, QString::fromUtf8(name), 8, y + 16, 192, 22);
+        beschriftung(frmAuswahlSuche, QString::fromUtf8(titel), 8, y, suche - 18, 16);
+        auto* c = neu<ComboBox>(frmAuswahlSuche, QString::fromUtf8(name), 8, y + 16, suche - 16, 22);
         c->setStyle(2);
         y += 42;
         return c;
@@ -234,10 +234,10 @@ void frmDialog::aufbauen()
     cmbIKKrankenkasse = filterListe("cmbIKKrankenkasse", "Krankenkasse");
     cmbFachabteilung = filterListe("cmbFachabteilung", "Fachabteilung");
     cmbAufnahmedatum = filterListe("cmbAufnahmedatum", "Aufnahmedatum");
-    lstFallNummern = neu<ListBox>(frmAuswahlSuche, QStringLiteral("lstFallNummern"), 8, y + 2, 192, 160);
+    lstFallNummern = neu<ListBox>(frmAuswahlSuche, QStringLiteral("lstFallNummern"), 8, y + 2, suche - 16, 160);
     lstFallNummern->setMultiSelect(1);
     cmdListeAktualisieren
-        = neu<CommandButton>(frmAuswahlSuche, QStringLiteral("cmdListeAktualisieren"), 8, y + 170, 192, 26);
+        = neu<CommandButton>(frmAuswahlSuche, QStringLiteral("cmdListeAktualisieren"), 8, y + 170, suche - 16, 26);
     cmdListeAktualisieren->setCaption(QStringLiteral("Anzeige aktualisieren"));
     connect(cmdListeAktualisieren, &CommandButton::Click, this, [this] { AnzeigeAktualisieren(); });
 
@@ -900,6 +900,8 @@ void frmDialog::ListeAnzeigen()
                 1,
                 QStringLiteral("Es sind aktuell keine Meldungen in der Liste vorhanden"));
     }
+    // Each column as wide as its texts: the title widths cut the IKs, names and error texts.
+    D::GridSpaltenAnpassen(grdNachrichten);
     if (m_rollen.mandant > 0 && m_listenName.contains(QStringLiteral("für Mandant")))
         grdNachrichten->setColWidth(m_rollen.mandant, 1);
     scrNachrichten->setMinimum(1);

@@ -13,6 +13,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -35,6 +36,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -214,7 +216,10 @@ void frmDialog::aufbauen()
     });
 
     // The grid with its markers: 15 rows of 18 pixels below the header.
-    const int gx = 58, gy = istListe() ? 172 : 192, gb = bx + 84 - gx, gh = 18 * (Seite + 1) + 4;
+    // Left of the grid the markers: the light, the arrow as wide as the widest arrow with its
+    // "!" (one of 24 pixels cut "!--->"), the note picture.
+    const int pfeilBreite = N::BreitesterPfeil(QFontMetrics(mitte->font())) + 4, notizX = 13 + pfeilBreite + 1;
+    const int gx = notizX + 13 + 7, gy = istListe() ? 172 : 192, gb = bx + 84 - gx, gh = 18 * (Seite + 1) + 4;
     lblNachrichtenInfo = neu<Label>(mitte, QStringLiteral("lblNachrichtenInfo"), gx, gy - 20, gb, 18);
     lblNachrichtenInfo->setFrameShape(QFrame::Box);
     lblNachrichtenInfo->setFont(fett);
@@ -239,11 +244,11 @@ void frmDialog::aufbauen()
         const int y = gy + 18 + 16 * (i + 1) - 12;
         shpNachricht[size_t(i)] = neu<Shape>(mitte, QStringLiteral("shpNachricht_%1").arg(i), 2, y + 2, 9, 10);
         lblNachrichtRichtung[size_t(i)]
-            = neu<Label>(mitte, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, 24, 14);
+            = neu<Label>(mitte, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, pfeilBreite, 14);
         imgNotizNachrichtVorhanden[size_t(i)]
-            = neu<Image>(mitte, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), 38, y, 13, 14);
+            = neu<Image>(mitte, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), notizX, y, 13, 14);
         imgNotizNachrichtNichtVorhanden[size_t(i)]
-            = neu<Image>(mitte, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), 38, y, 13, 14);
+            = neu<Image>(mitte, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), notizX, y, 13, 14);
         imgNotizNachrichtVorhanden[size_t(i)]->setPicture(mitNotiz);
         imgNotizNachrichtVorhanden[size_t(i)]->setStretch(true);
         imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(ohneNotiz);

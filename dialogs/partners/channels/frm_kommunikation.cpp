@@ -9,6 +9,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -612,6 +613,8 @@ void frmKommunikation::auswahl()
     m_basis = istBasis();
     beschriftungSetzen();
     g->setRows(std::max(2, zeile + 1));
+    // The IKs, mailboxes and receivers listed are wider than the columns' first widths.
+    framework::dialog::kalVORITesDialog::GridSpaltenAnpassen(g, zeile);
     g->setRow(1);
     g->setCol(0);
     grdKommunikation_DblClick();

@@ -27,9 +27,6 @@ protected:
     {
         quarzeltest::QuarzelDemoTest<Form, U>::SetUp();
         section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
-        // The form's pictures are the test's: the program's own picture of its first form ends
-        // the process a few seconds later, in the middle of a test.
-        platform::ui::BildschirmfotoAbschalten();
         // A question whether to save although a part of the message would be lost is answered
         // No, as the clerk who changed nothing of that part answers it: the stored message stays.
         framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {

@@ -4,6 +4,8 @@
 
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
@@ -804,6 +806,18 @@ TEST_F(Kostenmanagement, ZwischenspeicherNehmenVerknuepfenUndZeigen)
     EXPECT_FALSE(form->Speicher().speicher(2).gefüllt());
     EXPECT_EQ(ui->lblSpeicherAnzeige_1->Caption(),
         QStringLiteral("2.Zusammenführung von Speicher 1 und 15 mit Verknüpfung 'und nicht'"));
+    // The store's label is too narrow for the name; the label under the mouse shows it whole,
+    // also the longest name a combination can have.
+    Q_EMIT ui->lblSpeicherAnzeige_1->MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(ui->lblVorschauSpeicher->Caption(), ui->lblSpeicherAnzeige_1->Caption());
+    ui->lblSpeicherAnzeige_1->setCaption(
+        QStringLiteral("15.Zusammenführung von Speicher 15 und 15 mit Verknüpfung 'und nicht'"));
+    Q_EMIT ui->lblSpeicherAnzeige_1->MouseMove(0, 0, 0, 0);
+    form->show();
+    EXPECT_TRUE(
+        programmbasis::test::längsteInhalteBefund(form).filter(QStringLiteral("lblVorschauSpeicher")).isEmpty());
+    ui->lblSpeicherAnzeige_1->setCaption(
+        QStringLiteral("2.Zusammenführung von Speicher 1 und 15 mit Verknüpfung 'und nicht'"));
     // "oder" into store 1 itself: both lists one after the other.
     Q_EMIT ui->lblAuswahlZwischenspeicher->Click();
     Q_EMIT ui->lblAuswahlZwischenspeicher->Click();
@@ -1237,3 +1251,61 @@ TEST_F(KostenmanagementKasse, KategorieFindetDieFaelleDerKasse)
     ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(form->Fallauswahl().isEmpty()) << form->LetzteBedingung().toStdString();
 }
+
+namespace
+{
+
+// Each kind of installation: the cases of a run with their hospitals, insurers, case numbers
+// and addresses in their columns, the overview per IK with its partner kinds and partners, the
+// reminder texts, all as the clerk sees them.
+class KostenmanagementJeArt : public Kostenmanagement,
+                              public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Kostenmanagement::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+TEST_P(KostenmanagementJeArt, LaengsteInhalteStehenUngeschnitten)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    form->show();
+    QCoreApplication::processEvents();
+    QStringList befund = programmbasis::test::längsteInhalteBefund(form);
+    // The detail search beside the categories: the files, then the overview per IK with each
+    // kind of partner listed in turn.
+    form->mnuDetailSuche->trigger();
+    ui->cmbAnzeigeTyp->setListIndex(1);
+    form->AnzeigeTypGeklickt();
+    ASSERT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    befund << programmbasis::test::längsteInhalteBefund(form);
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmbAnzeigeTyp->setListIndex(2);
+    form->AnzeigeTypGeklickt();
+    ASSERT_TRUE(ui->frmÜbersichtIK->isVisible());
+    for (int art = 0; art < 7; ++art) {
+        form->PartnerartWählen(art);
+        QCoreApplication::processEvents();
+        befund << programmbasis::test::längsteInhalteBefund(form);
+        // A list box draws no more of an entry than it is wide, less its scroll bar.
+        auto* liste = ui->lstKommunikationsPartner;
+        for (int i = 0; i < liste->ListCount(); ++i)
+            if (liste->fontMetrics().horizontalAdvance(liste->List(i)) + 8 > liste->width() - 16)
+                befund << QStringLiteral("abgeschnitten: lstKommunikationsPartner \u201e") + liste->List(i)
+                        + QStringLiteral("\u201c");
+    }
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, KostenmanagementJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
+
+} // namespace

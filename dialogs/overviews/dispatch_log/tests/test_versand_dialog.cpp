@@ -4,6 +4,8 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
@@ -1158,5 +1160,55 @@ TEST_F(Versandprotokoll, RasterWächstMitDemFenster)
     EXPECT_EQ(g->geometry(), raster);
     EXPECT_EQ(ui->cmdSchließen->pos(), schließen);
 }
+
+} // namespace
+
+namespace
+{
+
+// Each kind of installation: the messages of a procedure as the clerk sees them in the list and
+// in the panel that copies them to other insurers, where each row names its message whole (a
+// text of 470 pixels cut the insurer, the case and the patient).
+class VersandprotokollJeArt : public versand::test::Versandprotokoll,
+                              public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandprotokoll::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+TEST_P(VersandprotokollJeArt, LaengsteInhalteStehenUngeschnitten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    QStringList befund;
+    int mitNachrichten = 0;
+    for (const char* verfahren : {"§301 Abs 1 SGB V", "§302 SGB V", "§301 Abs 4 SGB V XML"}) {
+        if (!form->VerfahrenWählen(QString::fromUtf8(verfahren)))
+            continue;
+        suchen(QString::fromUtf8(verfahren));
+        QCoreApplication::processEvents();
+        befund << programmbasis::test::längsteInhalteBefund(form);
+        if (ui->grdNachrichten->Rows() < 2 || zelle(1, 1).isEmpty())
+            continue;
+        ++mitNachrichten;
+        form->MultikopieÖffnen();
+        QCoreApplication::processEvents();
+        if (form->frmMultikopie && form->frmMultikopie->isVisible())
+            befund << programmbasis::test::längsteInhalteBefund(form);
+        if (form->frmMultikopie)
+            form->frmMultikopie->hide();
+    }
+    EXPECT_GT(mitNachrichten, 0);
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, VersandprotokollJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -463,3 +465,47 @@ TEST_F(VersandstatistikKasse, SachbearbeiterFindetNachrichtenImStartverfahren)
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
     EXPECT_GT(form->LetzteZählung().gesamt(), 0) << form->LetzteBedingung().toStdString();
 }
+
+namespace
+{
+
+// Each kind of installation: the message types of §301 Abs 1 and §302 stand whole in the list of
+// message types (one of 330 pixels cut "§301 Abs 1 SGB V.VERL -> Verlängerungsanzeige"), nothing
+// else of the form is cut, and the window stays on a screen of 1280 pixels.
+class VersandstatistikJeArt : public Versandstatistik,
+                              public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandstatistik::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+TEST_P(VersandstatistikJeArt, LaengsteInhalteStehenUngeschnitten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    EXPECT_LE(form->frameGeometry().width(), 1280);
+    QStringList befund;
+    auto* liste = form->lstNachrichtenTyp;
+    for (const QString& v : form->AngeboteneVerfahren()) {
+        ASSERT_TRUE(form->VerfahrenWählen(v));
+        // A list box draws no more of an entry than it is wide, less its scroll bar; the longest
+        // types of the other procedures scroll sideways.
+        const bool ganz = v == QLatin1String("§301 Abs 1 SGB V") || v == QLatin1String("§302 SGB V");
+        for (int i = 0; ganz && i < liste->ListCount(); ++i)
+            if (liste->fontMetrics().horizontalAdvance(liste->List(i)) + 8 > liste->width() - 16)
+                befund << liste->List(i);
+        befund << programmbasis::test::längsteInhalteBefund(form);
+    }
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, VersandstatistikJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
+
+} // namespace

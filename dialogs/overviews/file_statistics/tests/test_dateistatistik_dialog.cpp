@@ -2,6 +2,8 @@
 // The file statistics' form against the stand-in with the demo installation.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -796,6 +798,10 @@ TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
     EXPECT_FALSE(form->frmNotizNachricht->isHidden());
     EXPECT_EQ(form->frmNotizNachricht->Caption(), "Notiz zu Nachricht 2");
     bild("dateistatistik_fehlseite");
+    // The error texts to process with, with their invoice, amount and patient, fit their box.
+    form->show();
+    const QStringList befund = programmbasis::test::längsteInhalteBefund(form).filter(QStringLiteral("cmbFEHL"));
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
     QStringList gezeigt;
     platform::os::setTextViewer([&](const QString& titel, const QString&) { gezeigt << titel; });
     Q_EMIT form->imgNotizNachrichtVorhanden[1]->DblClick();
@@ -1141,3 +1147,37 @@ TEST_F(DateistatistikKasse, NachrichtenStatusZähltDieNachrichtenDerKassenfälle
     EXPECT_LE(fälle, vorher);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
 }
+
+namespace
+{
+
+// Each kind of installation: every page refreshed over a wide period as the clerk sees it,
+// nothing of the form cut off.
+class DateistatistikJeArt : public Dateistatistik,
+                            public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Dateistatistik::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+TEST_P(DateistatistikJeArt, LaengsteInhalteStehenUngeschnitten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    antworten.assign(20, framework::dialog::Antwort::Nein);
+    form->AlleAktualisieren();
+    QCoreApplication::processEvents();
+    QStringList befund = programmbasis::test::längsteInhalteBefund(form);
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, DateistatistikJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/vorab_lesen.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/client_konfig_quelle.h"
@@ -241,6 +242,13 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     ui->sstObjekt->setTab(5);
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, form->Bindungen().size());
     bild(QStringLiteral("dateien_kasse_nachrichten"));
+    // Beside each row its direction arrow whole, the widest one too ("<=>", a message between two
+    // sides of the same kind): a strip of 18 pixels cut "--->".
+    auto* pfeil = form->findChild<platform::ui::Label*>(QStringLiteral("lblNachrichtRichtung_0"));
+    ASSERT_TRUE(pfeil && pfeil->isVisibleTo(form));
+    pfeil->setCaption(QStringLiteral("<=>"));
+    const QStringList befund = programmbasis::test::längsteInhalteBefund(form).filter(QStringLiteral("Richtung"));
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
     // A double click opens the message in the dialog of its type.
     ui->grdNachrichten->setRow(1);
     Q_EMIT ui->grdNachrichten->DblClick();

@@ -2,6 +2,8 @@
 // The negative lists' form against the stand-in with the demo installation.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -127,6 +129,28 @@ TEST_F(Negativliste, StartListenUndFilter)
         EXPECT_EQ(form->lblGestzesVorlage->Caption(), v);
     }
     bild("negativliste");
+}
+
+// A form test run for the picture tool (TESSARO_DIALOG_BILDER) runs to its end: the program's
+// own picture of its first form, taken after a second and a half, neither ends the process nor
+// writes its picture.
+TEST_F(Negativliste, BildschirmfotoDesProgrammsBeendetDenTestNicht)
+{
+    const bool gesetzt = qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER");
+    const QByteArray vorher = qgetenv("TESSARO_DIALOG_BILDER");
+    QTemporaryDir bilder;
+    ASSERT_TRUE(bilder.isValid());
+    qputenv("TESSARO_DIALOG_BILDER", QFile::encodeName(bilder.path()));
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    QTest::qWait(2500);
+    if (gesetzt)
+        qputenv("TESSARO_DIALOG_BILDER", vorher);
+    else
+        qunsetenv("TESSARO_DIALOG_BILDER");
+    EXPECT_TRUE(QDir(bilder.path()).isEmpty()) << QDir(bilder.path()).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(Negativliste, MandantUndOrdnerDerListe)
@@ -500,3 +524,48 @@ TEST_F(NegativlisteKK, AktionNenntIhreZeilenUndDieListeBleibtGewaehlt)
     form->cmdListenSuchen->click();
     EXPECT_EQ(form->lstDateien->Text(), name);
 }
+
+namespace
+{
+
+// Every list of each kind of installation as the clerk sees it: the IKs, names and error texts
+// in their columns, the insurer as "IK; name, town" in the case number search.
+class NegativlisteJeArt : public Negativliste,
+                          public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Negativliste::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+TEST_P(NegativlisteJeArt, LaengsteInhalteStehenUngeschnitten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    QStringList befund;
+    int gelesen = 0;
+    for (const QString& v : form->AngeboteneVerfahren()) {
+        ASSERT_TRUE(form->VerfahrenWählen(v));
+        for (const QString& liste : dateien()) {
+            if (liste.endsWith(QStringLiteral("<Leere Liste>")))
+                continue;
+            lesen(liste);
+            ++gelesen;
+            QCoreApplication::processEvents();
+            for (const QString& zeile : programmbasis::test::längsteInhalteBefund(form))
+                befund << liste + QStringLiteral(": ") + zeile;
+        }
+    }
+    EXPECT_GT(gelesen, 0);
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, NegativlisteJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
+
+} // namespace

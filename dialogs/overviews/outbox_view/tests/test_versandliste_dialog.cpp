@@ -2,6 +2,8 @@
 // The dispatch list and the message list headless through their form against the stand-in.
 #include "dialogs/overviews/outbox_view/tests/versandliste_fixture.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -171,7 +173,7 @@ TEST_F(Versandliste, KlickZeigtInfoUndDoppelklickOeffnet)
     form->grdNachrichten->setRow(1);
     form->grdNachrichten_Click();
     EXPECT_TRUE(form->lblNachrichtenInfo->Caption().startsWith("Nr.:1   "));
-    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
         bild(QStringLiteral("outbox_view_suche"));
     form->grdNachrichten_DblClick();
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
@@ -525,5 +527,45 @@ TEST_F(VersandlisteBeimVersicherer, SachbearbeiterSiehtAlleNachrichtenSeinerKass
             0);
     }
 }
+
+} // namespace
+
+namespace
+{
+
+// Each kind of installation, both programs: the messages of §301 Abs 1 and §302 as the clerk
+// sees them, nothing of the form cut off.
+class VersandlisteJeArt : public Versandliste,
+                          public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandliste::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+TEST_P(VersandlisteJeArt, LaengsteInhalteStehenUngeschnitten)
+{
+    QStringList befund;
+    for (const Programm programm : {Programm::Versandliste, Programm::Nachrichtenliste}) {
+        öffnen(programm);
+        form->show();
+        for (const char* verfahren : {"§301 Abs 1 SGB V", "§302 SGB V"}) {
+            if (!form->VerfahrenWählen(QString::fromUtf8(verfahren)))
+                continue;
+            suchen(QString::fromUtf8(verfahren));
+            QCoreApplication::processEvents();
+            befund << programmbasis::test::längsteInhalteBefund(form);
+        }
+        platform::ui::Unload(form);
+    }
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, VersandlisteJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
 
 } // namespace

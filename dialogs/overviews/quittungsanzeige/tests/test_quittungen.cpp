@@ -143,7 +143,7 @@ TEST_F(Quittungsanzeige, SuchtNachJedemFeldUndDerListe)
     EXPECT_EQ(form->Quittungen().size(), 6) << form->LetzteBedingung().toStdString();
     EXPECT_EQ(form->grdNachrichten->Rows(), 7);
     EXPECT_EQ(form->grdNachrichten->TextMatrix(1, 0), "1");
-    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
         bild(QStringLiteral("quittungsanzeige_suche"));
     EXPECT_TRUE(form->txtNachrichtenNummern->Text().startsWith('('));
 

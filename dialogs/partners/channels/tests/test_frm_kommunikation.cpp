@@ -5,6 +5,7 @@
 
 #include "dialogs/partners/channels/frm_kommunikation.h"
 #include "dialogs/partners/channels/kommunikation.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/coerce.h"
@@ -71,7 +72,7 @@ public:
         tabs->setObjectName(QStringLiteral("sstBenutzer"));
         seite = new QWidget(tabs);
         ziel = new QWidget(seite);
-        ziel->setGeometry(0, 0, 680, 620);
+        ziel->setGeometry(0, 0, 870, 620);
         tabs->addTab(seite, QStringLiteral("Kommunikation"));
         kennung = new platform::ui::ComboBox(this);
         kennung->setObjectName(QStringLiteral("comKennung"));
@@ -79,7 +80,7 @@ public:
         kennung->setListIndex(0);
         kennung->hide();
         setCentralWidget(tabs);
-        resize(700, 680);
+        resize(890, 680);
     }
     QWidget* seite = nullptr;
     QWidget* ziel = nullptr;
@@ -296,6 +297,29 @@ TEST_F(Editor, AnzeigeModusSperrtUndWartungsansichtOhneKennwoerter)
     EXPECT_TRUE(ansicht.startsWith(QStringLiteral("01  RZ:     *      GV:      *     / *\tWeg: FTAM\tTNr: 0\r\n")))
         << ansicht.toStdString();
     EXPECT_FALSE(ansicht.contains(QStringLiteral("geheim")));
+}
+
+// Each selection list shows its widest entry whole: a box of 170 pixels cut the demo's
+// acceptance office "105830016; Datenannahmestelle der Ersatzkassen".
+TEST_F(Editor, AuswahllistenZeigenIhreBreitestenEintraegeGanz)
+{
+    const Variant liste = Variant(SafeArray::of({Variant(),
+        Variant(SafeArray::of({Variant(), Variant(QStringLiteral("§301 Abs 4 SGB V XML; Rehabilitation"))}))}));
+    const Variant ämter = Variant(SafeArray::of({Variant(),
+        Variant(SafeArray::of({Variant(), Variant(QStringLiteral("109900019; Datenannahmestelle Nord"))})),
+        Variant(
+            SafeArray::of({Variant(), Variant(QStringLiteral("105830016; Datenannahmestelle der Ersatzkassen"))}))}));
+    const Variant zentren = Variant(SafeArray::of(
+        {Variant(), Variant(SafeArray::of({Variant(), Variant(QStringLiteral("661430046; Rechenzentrum Nord"))}))}));
+    editor->ReloadReferenzen(zentren, ämter, liste);
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    QCoreApplication::processEvents();
+    const QStringList befund = programmbasis::test::längsteInhalteBefund(host);
+    EXPECT_TRUE(befund.filter(QStringLiteral("comAuswahl")).isEmpty()) << befund.join('\n').toStdString();
+    // The wider editor lies wholly on the partner dialogs' tab.
+    EXPECT_TRUE(befund.filter(QStringLiteral("außerhalb")).isEmpty()) << befund.join('\n').toStdString();
+    EXPECT_GE(u->picKommunikation->x(), 0);
 }
 
 TEST_F(Editor, BildschirmfotoJeEingaberahmen)

@@ -15,6 +15,7 @@
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
 
@@ -100,6 +101,23 @@ protected:
                 + QStringLiteral("\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"),
             {ik})
             .value(0);
+    }
+    /// What a look at the shown "§137 QS" tab of the first demo hospital or clinic finds cut off
+    /// or out of reach there: the lines naming its boxes.
+    QStringList qsBefund(const char* typ)
+    {
+        this->starten();
+        const QString ik = demoIK(typ);
+        EXPECT_FALSE(ik.isEmpty());
+        wählen(ik);
+        auto* reiter = this->ui->sstObjekt;
+        reiter->setCurrentWidget(this->ui->tabQS);
+        this->form->show();
+        QCoreApplication::processEvents();
+        // The keys are masked, one mask character for each of their 48 hexadecimal digits.
+        EXPECT_EQ(this->ui->txtQS_1->Text().size(), 48);
+        EXPECT_EQ(this->ui->txtQS_3->Text().size(), 48);
+        return platform::ui::FensterPrüfen(this->form).filter(QStringLiteral("QS"));
     }
 };
 
@@ -284,6 +302,22 @@ TEST_F(Krankenhaus, OeffnenAendernSpeichernUndWiederLesen)
         ui->sstObjekt->setCurrentIndex(t);
         bild(QStringLiteral("krankenhaus_tab%1").arg(t));
     }
+}
+
+// The 48 characters of each triple-DES key fit their box: a box of 245 pixels showed 30.
+TEST_F(Krankenhaus, QSSchluesselGanzZuSehen)
+{
+    const QStringList befund = qsBefund("KH");
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+}
+
+TEST_F(Rehaklinik, QSSchluesselGanzZuSehen)
+{
+    // The houses with keys are clinics here.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"Einrichtungstyp\" = 'KL' WHERE \"QSSchlüssel3DESBQS\" <> ''"));
+    const QStringList befund = qsBefund("KL");
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
 }
 
 TEST_F(Krankenhaus, NotizenInAnzeigeUndProzessEnde)

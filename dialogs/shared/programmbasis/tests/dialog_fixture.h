@@ -38,6 +38,10 @@ protected:
         namespace D = framework::dialog::kalVORITesDialog;
         namespace V = framework::dialog::kalVORITesVorgabe;
         ASSERT_TRUE(m_ordner.isValid());
+        // The pictures of a form test are the test's own (bild()): the program's picture of its
+        // first form would end the test's process with 0 a few seconds later, in the middle of
+        // a test, and the test would count as passed.
+        platform::ui::BildschirmfotoAbschalten();
         // The programs run with German texts and dates whatever the system's language; so do their forms here.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         platform::ui::setTextHandler([](const QString&, const QString&) {});
