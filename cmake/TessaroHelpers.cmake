@@ -49,6 +49,7 @@ set(TESSARO_SAMMELBIBLIOTHEK_tessaro_oberflaeche
     tessaro_message_mainform)
 # The libraries a shared library loads itself when first needed (dlopen from beside itself):
 # whoever links one of its layers has them built too.
+set(TESSARO_NACHGELADEN_tessaro_kern tessaro_os_xml)
 set(TESSARO_NACHGELADEN_tessaro_oberflaeche tessaro_print_qt)
 
 # tessaro_sammelbibliothek(<out> <target>): the shared library <target> is built into, or "".

@@ -8,7 +8,7 @@
 #include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/os/paths.h"
-#include "platform/os/xml/xml_pruefung.h"
+#include "platform/os/xml_pruefung.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // checks it, over the document's size, and the time the check takes. Once for a valid document,
 // once for one with 1,000 faults spread over it. Each check runs in a child process of its own,
 // whose peak is its own.
-#include "platform/os/xml/xml_pruefung.h"
+#include "platform/os/xml_pruefung.h"
 
 #include <QFile>
 #include <QTemporaryDir>

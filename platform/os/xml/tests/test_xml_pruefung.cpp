@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Schema validation: the schemas of a folder, a valid document, a document with several faults
 // (each with its reason and XPath), a large document, an unreadable document and an unreadable
-// schema.
-#include "platform/os/xml/xml_pruefung.h"
+// schema; the XML library loaded at the first use only, and a missing one.
+#include "platform/os/xml_pruefung.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,36 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
+}
+
+// First in the file: no test before it has loaded the XML library into the process.
+TEST(XmlPruefung, BibliothekErstBeimErstenGebrauchGeladen)
+{
+    const QByteArray datei = QFile::encodeName(platform::os::xmlPrüfungsBibliothek());
+    const auto geladen = [&] {
+        void* h = ::dlopen(datei.constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (h)
+            ::dlclose(h);
+        return h != nullptr;
+    };
+    ASSERT_TRUE(QFile::exists(QFile::decodeName(datei))) << datei.constData();
+    EXPECT_FALSE(geladen());
+    XmlSchemaSammlung s;
+    EXPECT_FALSE(s.geladen());
+    EXPECT_TRUE(s.namensräume().isEmpty());
+    EXPECT_FALSE(geladen());
+    // Without schemas a readable document is checked against none.
+    const auto befunde = s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"/>)");
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].grund, "Für den Namensraum 'urn:reha:entlassung' ist kein XML-Schema vorhanden.");
+    EXPECT_TRUE(geladen());
+
+    // A library that is missing gives the reason, and nothing is taken from it.
+    QString fehler;
+    EXPECT_EQ(platform::os::xmlPrüfungsModulAus(QStringLiteral("/nicht/da/libtessaro_os_xml.so"), &fehler), nullptr);
+    EXPECT_TRUE(fehler.startsWith(QStringLiteral(
+        "Die Bibliothek für die XML-Prüfung /nicht/da/libtessaro_os_xml.so fehlt oder kann nicht geladen werden: ")))
+        << fehler.toStdString();
 }
 
 TEST(XmlPruefung, GutesUndFehlerhaftesDokument)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Schema validation over libxml2: one compiled schema per namespace of the folder; a document is
-// checked by the schema of its root element's namespace.
-#include "platform/os/xml/xml_pruefung.h"
+// checked by the schema of its root element's namespace. Loaded by platform/os's
+// XmlSchemaSammlung when a program first validates (platform/os/xml_pruefung.h).
+#include "platform/os/xml/xml_export.h"
+#include "platform/os/xml_pruefung.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,45 +242,43 @@ QString zielNamensraum(const QByteArray& schema)
     return ns;
 }
 
-} // namespace
-
-struct XmlSchemaSammlung::Daten
+/// The schemas of a folder, compiled by libxml2.
+class LibxmlSammlung final : public XmlSchemaPrüfer
 {
-    /// Per namespace ("" for none) the compiled schema of its first file.
-    std::vector<std::pair<QString, xmlSchemaPtr>> schemas;
+public:
+    LibxmlSammlung() = default;
+    LibxmlSammlung(const LibxmlSammlung&) = delete;
+    LibxmlSammlung& operator=(const LibxmlSammlung&) = delete;
+    ~LibxmlSammlung() override { leeren(); }
+
+    bool laden(const QString& ordner, QString& fehler) override;
+    bool geladen() const override { return !schemas.empty(); }
+    QStringList namensräume() const override;
+    std::vector<XmlBefund> prüfen(const QByteArray& dokument) const override;
+
+private:
     void leeren()
     {
         for (auto& [ns, schema] : schemas)
             xmlSchemaFree(schema);
         schemas.clear();
     }
+
+    /// Per namespace ("" for none) the compiled schema of its first file.
+    std::vector<std::pair<QString, xmlSchemaPtr>> schemas;
 };
 
-XmlSchemaSammlung::XmlSchemaSammlung()
-    : d(std::make_unique<Daten>())
-{ }
-
-XmlSchemaSammlung::~XmlSchemaSammlung()
-{
-    d->leeren();
-}
-
-bool XmlSchemaSammlung::geladen() const
-{
-    return !d->schemas.empty();
-}
-
-QStringList XmlSchemaSammlung::namensräume() const
+QStringList LibxmlSammlung::namensräume() const
 {
     QStringList l;
-    for (const auto& [ns, schema] : d->schemas)
+    for (const auto& [ns, schema] : schemas)
         l << ns;
     return l;
 }
 
-bool XmlSchemaSammlung::laden(const QString& ordner, QString& fehler)
+bool LibxmlSammlung::laden(const QString& ordner, QString& fehler)
 {
-    d->leeren();
+    leeren();
     const QDir dir(ordner);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         if (!name.contains(QLatin1String(".xsd"), Qt::CaseInsensitive))
@@ -288,14 +288,14 @@ bool XmlSchemaSammlung::laden(const QString& ordner, QString& fehler)
         const QByteArray inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         xmlDocPtr doc = inhalt.isEmpty() ? nullptr : stillLesen(inhalt);
         if (!doc) {
-            d->leeren();
+            leeren();
             fehler = QStringLiteral("XMLSchema konnte nicht geladen werden: ") + name;
             return false;
         }
         xmlFreeDoc(doc);
         const QString ns = zielNamensraum(inhalt);
         bool bekannt = false;
-        for (const auto& [n, schema] : d->schemas)
+        for (const auto& [n, schema] : schemas)
             bekannt = bekannt || n == ns;
         if (bekannt)
             continue;
@@ -310,17 +310,17 @@ bool XmlSchemaSammlung::laden(const QString& ordner, QString& fehler)
             xmlSchemaFreeParserCtxt(ctx);
         }
         if (!schema) {
-            d->leeren();
+            leeren();
             fehler = QStringLiteral("XMLSchema konnte nicht geladen werden: ") + name
                 + (befunde.empty() ? QString() : QStringLiteral(" (") + befunde.front().grund + QLatin1Char(')'));
             return false;
         }
-        d->schemas.emplace_back(ns, schema);
+        schemas.emplace_back(ns, schema);
     }
     return true;
 }
 
-std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) const
+std::vector<XmlBefund> LibxmlSammlung::prüfen(const QByteArray& dokument) const
 {
     // The document is read as a stream and checked while it is read: no tree of it is built,
     // so that a check costs little more than the document (a tree took twenty times as much).
@@ -372,7 +372,7 @@ std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) co
     const std::optional<QString> ns = wurzelNamensraum(dokument);
     xmlSchemaPtr schema = nullptr;
     if (ns)
-        for (const auto& [n, sch] : d->schemas)
+        for (const auto& [n, sch] : schemas)
             if (n == *ns)
                 schema = sch;
     if (!lesen(schema))
@@ -389,4 +389,17 @@ std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) co
         1}};
 }
 
+class LibxmlModul final : public XmlPrüfungsModul
+{
+public:
+    XmlSchemaPrüfer* neueSammlung() const override { return new LibxmlSammlung; }
+};
+
+} // namespace
 } // namespace platform::os
+
+extern "C" TESSARO_OS_XML_EXPORT const platform::os::XmlPrüfungsModul* tessaro_os_xml_module()
+{
+    static const platform::os::LibxmlModul modul;
+    return &modul;
+}
