@@ -9,6 +9,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/search_list/suchliste.h"
 #include "framework/base/debug.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
@@ -42,6 +43,7 @@ namespace kosten
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 namespace T = framework::dialog::DialogStrukturTabellen;
+namespace K = framework::base::kalVORITesKonvertierung;
 using listenvorlage::element;
 using listenvorlage::text;
 using listenvorlage::zahlVon;
@@ -308,8 +310,12 @@ void frmDialog::DateienDerNachrichtAnzeigen(qint32 nachricht)
                 imHaus ? QStringLiteral("DateiInhauspartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen"),
                 platform::automation::InvokeKind::Method,
                 l);
-            for (int k = 0; k < 7; ++k)
-                z[2 + k] = text(l.named[size_t(k + 1)].value);
+            // Dates and truth values in the user's words ("01.01.2027 00:33:34", "Falsch"), not the
+            // invariant form the server hands out.
+            for (int k = 0; k < 7; ++k) {
+                const Variant& wert = l.named[size_t(k + 1)].value;
+                z[2 + k] = wert.isDate() || wert.isBoolean() ? K::TextWandeln(wert) : text(wert);
+            }
             z[9] = tabelle;
         }
         zeilen << z;

@@ -4,6 +4,7 @@
 // A Quarzel dialog started headless against the stand-in with the rehabilitation clinic's demo
 // installation, and its segment arrays as lists of texts to compare.
 
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/laengste_inhalte.h"
@@ -346,13 +347,7 @@ protected:
 };
 
 /// The kinds of demo installation by their codes, for INSTANTIATE_TEST_SUITE_P.
-inline const auto demoArten = testing::Values(platform::server::ServerOptionen::DemoArt::Krankenhaus,
-    platform::server::ServerOptionen::DemoArt::Krankenkasse,
-    platform::server::ServerOptionen::DemoArt::Rehaklinik,
-    platform::server::ServerOptionen::DemoArt::Leistungserbringer);
-inline std::string demoArtName(const testing::TestParamInfo<platform::server::ServerOptionen::DemoArt>& i)
-{
-    return platform::server::demoArtText(i.param).toStdString();
-}
+inline const auto demoArten = programmbasis::test::alleDemoArten;
+using programmbasis::test::demoArtName;
 
 } // namespace quarzeltest

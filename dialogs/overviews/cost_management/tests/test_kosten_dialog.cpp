@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMap>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -375,6 +376,16 @@ TEST_F(Kostenmanagement, Rechnungsstatistiken302)
     EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLLA"));
     EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 15), QStringLiteral("GesamtbetragBrutto"));
     EXPECT_NE(ui->grdStatistik->TextMatrix(0, ui->grdStatistik->Cols() - 1), QStringLiteral("Datum"));
+    // The first invoice's files: their provision and test flag in the clerk's words.
+    {
+        auto* v = ui->grdVorschau;
+        ASSERT_EQ(v->TextMatrix(0, 6), QStringLiteral("Bereitstellung"));
+        ASSERT_GE(v->Rows(), 2);
+        static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
+        EXPECT_TRUE(datum.match(v->TextMatrix(1, 6)).hasMatch()) << v->TextMatrix(1, 6).toStdString();
+        EXPECT_TRUE(v->TextMatrix(1, 8) == QLatin1String("Falsch") || v->TextMatrix(1, 8) == QLatin1String("Wahr"))
+            << v->TextMatrix(1, 8).toStdString();
+    }
     // The gross amounts are whole cents: the turnover is the sum of the read invoices divided by 100.
     qint64 cent = 0;
     for (const kosten::Fallzeile& r : form->Fallauswahl())
