@@ -7,7 +7,6 @@
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
-#include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/datenbank.h"
@@ -141,15 +140,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         this->form = nullptr;
     }
-    /// The user's check of every demo message of the variants (SQL LIKE on the variant's name)
-    /// that he may open and change: opened, "Ändern", saved with the check and its result kept.
-    /// Answers one line per message whose check did not pass or whose stored segments changed,
-    /// and adds the messages checked to `geprüft`. With `ersteJeArt` only the first message of
-    /// each variant, status, side and client is checked, for variants with many demo messages.
-    QStringList demoNachrichtenPrüfen(
-        const char* kennung, const QString& benutzer, int& geprüft, bool ersteJeArt = false)
+    /// The demo messages of the variants (SQL LIKE) in order; with `ersteJeArt` only the first of
+    /// each variant, status, side and client.
+    static std::vector<qint32> demoNummern(const char* kennung, bool ersteJeArt)
     {
-        namespace N = framework::message::KALVORITesDialogNachricht;
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(ersteJeArt
                 ? QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
                                  "GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", \"Herkunft\", \"Mandant\" "
@@ -160,6 +154,18 @@ protected:
         std::vector<qint32> nummern;
         while (q.next())
             nummern.push_back(q.value(0).toInt());
+        return nummern;
+    }
+    /// The user's check of every demo message of the variants (SQL LIKE on the variant's name)
+    /// that he may open and change: opened, "Ändern", saved with the check and its result kept.
+    /// Answers one line per message whose check did not pass or whose stored segments changed,
+    /// and adds the messages checked to `geprüft`. With `ersteJeArt` only the first message of
+    /// each variant, status, side and client is checked, for variants with many demo messages.
+    QStringList demoNachrichtenPrüfen(
+        const char* kennung, const QString& benutzer, int& geprüft, bool ersteJeArt = false)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        const std::vector<qint32> nummern = demoNummern(kennung, ersteJeArt);
         QStringList befund;
         for (const qint32 nr : nummern) {
             this->meldungen.clear();
@@ -222,16 +228,7 @@ protected:
     QStringList demoNachrichtenAnsehen(const char* kennung, bool ersteJeArt, bool alle, QSet<qint32>& gesehen)
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(ersteJeArt
-                ? QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
-                                 "GROUP BY \"NachrichtenKennung\", \"NachrichtStatus\", \"Herkunft\", \"Mandant\" "
-                                 "ORDER BY 1")
-                : QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
-                                 "ORDER BY \"Nummer\""),
-            {QString::fromUtf8(kennung)});
-        std::vector<qint32> nummern;
-        while (q.next())
-            nummern.push_back(q.value(0).toInt());
+        const std::vector<qint32> nummern = demoNummern(kennung, ersteJeArt);
         QStringList befund;
         for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
             for (const qint32 nr : nummern) {
@@ -294,15 +291,8 @@ protected:
     /// date or entry it can hold.
     void längsteInhalteUngeschnitten(std::initializer_list<const char*> varianten, const QString& name)
     {
-        const QStringList befund = messagetest::längsteInhalteDerDemo(
-            varianten,
-            name + QLatin1Char('_') + platform::server::demoArtText(this->GetParam()),
-            [this](qint32 nr) -> framework::message::hauptform::NachrichtenVorlage* {
-                this->öffnen(nr);
-                return this->form;
-            },
-            [this](const QString& bild) { this->bild(bild); });
-        EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
+        this->längsteInhalteDerDemoUngeschnitten(
+            varianten, name + QLatin1Char('_') + platform::server::demoArtText(this->GetParam()));
     }
     /// Every demo message of the variants (SQL LIKE) the clerk may change, also those of the
     /// dispatch lists, passes the form's check and is saved as it was stored; so do those the

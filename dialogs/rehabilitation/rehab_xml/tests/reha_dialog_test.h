@@ -8,7 +8,6 @@
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -323,15 +322,8 @@ protected:
     /// date or entry it can hold.
     void längsteInhalteUngeschnitten(std::initializer_list<const char*> varianten, const QString& name)
     {
-        const QStringList befund = messagetest::längsteInhalteDerDemo(
-            varianten,
-            name + QLatin1Char('_') + platform::server::demoArtText(this->GetParam()),
-            [this](qint32 nr) -> framework::message::hauptform::NachrichtenVorlage* {
-                this->öffnen(nr);
-                return this->form;
-            },
-            [this](const QString& bild) { this->bild(bild); });
-        EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
+        this->längsteInhalteDerDemoUngeschnitten(
+            varianten, name + QLatin1Char('_') + platform::server::demoArtText(this->GetParam()));
     }
     /// The messages of the variants whose names begin with `kennung` ("AAB_"), the first of each
     /// variant, status, side and client, opened by each user, changed, saved with the check and its

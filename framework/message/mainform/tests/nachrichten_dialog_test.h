@@ -9,6 +9,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
@@ -118,6 +119,21 @@ protected:
         platform::ui::Load(this->form);
         ASSERT_TRUE(this->form);
         this->ui = this->form->ui.get();
+    }
+    /// The newest demo message of each of the variants as the clerk's form shows it, pictured as
+    /// `name` for scripts/dialog-bilder: nothing cut off once each box shows the widest date or
+    /// entry it can hold (messagetest::längsteInhalteDerDemo).
+    void längsteInhalteDerDemoUngeschnitten(std::initializer_list<const char*> varianten, const QString& name)
+    {
+        const QStringList befund = längsteInhalteDerDemo(
+            varianten,
+            name,
+            [this](qint32 nr) -> framework::message::hauptform::NachrichtenVorlage* {
+                öffnen(nr);
+                return this->form;
+            },
+            [this](const QString& bild) { this->bild(bild); });
+        EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
     }
     /// As öffnen() for the message of the number as ADMIN, with the start's questions asked
     /// ahead when `vorziehen` (on this thread: the stand-in serves here), else as the start goes.
