@@ -495,7 +495,7 @@ TEST_P(VersandstatistikJeArt, LaengsteInhalteStehenUngeschnitten)
         ASSERT_TRUE(form->VerfahrenWählen(v));
         // A list box draws no more of an entry than it is wide, less its scroll bar; the longest
         // types of the other procedures scroll sideways.
-        const bool ganz = v == QLatin1String("§301 Abs 1 SGB V") || v == QLatin1String("§302 SGB V");
+        const bool ganz = v == QStringLiteral("§301 Abs 1 SGB V") || v == QStringLiteral("§302 SGB V");
         for (int i = 0; ganz && i < liste->ListCount(); ++i)
             if (liste->fontMetrics().horizontalAdvance(liste->List(i)) + 8 > liste->width() - 16)
                 befund << liste->List(i);
