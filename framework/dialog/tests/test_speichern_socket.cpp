@@ -5,6 +5,7 @@
 // what he typed.
 #include "ui_vertrag_form.h"
 
+#include "formular_am_socket.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
@@ -16,7 +17,6 @@
 #include "platform/ipc/connection.h"
 #include "platform/server/datenbank.h"
 #include "platform/ui/form_registry.h"
-#include "server_am_socket.h"
 #include "server_fixture.h"
 #include "testsupport/wait_until.h"
 #include "vertrag_form.h"
@@ -74,45 +74,23 @@ private:
     std::shared_ptr<LocalSession> m_sitzung;
 };
 
-class SpeichernÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class SpeichernÜberDenSocket : public dialogtest::FormularAmSocket<VertragForm>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(m_server.starten(
-            GetParam(), QStringLiteral("Testdialog"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Testdialog")));
         if (IsSkipped())
             return;
         m_server.sitzungSetzen(
             [this] { return std::make_shared<WiederverbindendeSitzung>([this] { return m_server.anmelden(); }); });
-
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Speichertest-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            // Every question of a save is answered Yes.
-            return A::Ja;
-        });
-        form = new VertragForm();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        // Every question of a save is answered Yes.
+        ASSERT_NO_FATAL_FAILURE(formularLaden(A::Ja));
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
         m_fremdeSitzungen.clear();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
     }
 
     /// The server dies; the dialog's connection has seen it go.
@@ -160,10 +138,6 @@ protected:
         EXPECT_TRUE(V::SpeichernUnterbrochen());
     }
 
-    dialogtest::ServerAmSocket m_server;
-    QPointer<VertragForm> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
     std::vector<ObjectRef> m_fremdeSitzungen;
 };
 

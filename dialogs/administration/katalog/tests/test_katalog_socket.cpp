@@ -12,7 +12,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/speichern.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
@@ -36,42 +36,18 @@ const QString Veraltet
     = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
 const QString Katalogeintrag = QStringLiteral("FACHABTEILUNG; Fachabteilungen");
 
-class KatalogÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class KatalogÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), QStringLiteral("Katalog"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Katalog")));
         if (IsSkipped())
             return;
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Katalog-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            // Every question of a save or delete is answered Yes.
-            return framework::dialog::Antwort::Ja;
-        });
-        form = new frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        // Every question of a save or delete is answered Yes.
+        ASSERT_NO_FATAL_FAILURE(formularLaden(framework::dialog::Antwort::Ja));
     }
-    void TearDown() override
-    {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
-        m_server.beenden();
-    }
+    void TearDown() override { FormularAmSocket::TearDown(); }
 
     /// An object of `klasse` as the other user sees it, through a session of his own.
     ObjectRef fremd(const QString& klasse) { return m_server.fremdesObjekt(klasse); }
@@ -171,10 +147,6 @@ protected:
     }
     void speichern() { ui->cmdNeu->click(); }
 
-    dialogtest::ServerAmSocket m_server;
-    QPointer<frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
     qint32 m_katalogNummer = 0;
 };
 

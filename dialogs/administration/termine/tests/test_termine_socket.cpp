@@ -13,7 +13,7 @@
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/form_registry.h"
 #include "server_fixture.h"
@@ -33,39 +33,20 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 
 const QString Auftrag = QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN");
 
-class TermineÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class TermineÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), QStringLiteral("Termine"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Termine")));
         if (IsSkipped())
             return;
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        D::ProgrammName = QStringLiteral("Termine-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            return framework::dialog::Antwort::OK;
-        });
-        form = new frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        ASSERT_NO_FATAL_FAILURE(formularLaden(framework::dialog::Antwort::OK));
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
         m_fremd.reset();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
     }
 
     /// The standing orders as the other user sees them, through a session of his own.
@@ -117,11 +98,7 @@ protected:
         return form->Editor();
     }
 
-    dialogtest::ServerAmSocket m_server;
     ObjectRef m_fremd;
-    QPointer<frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
 };
 
 TEST_P(TermineÜberDenSocket, InzwischenGespeicherterAuftragWirdNichtÜberschrieben)

@@ -12,7 +12,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/speichern.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/ipc/connection.h"
@@ -41,31 +41,18 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 const QString Veraltet
     = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
 
-class FallÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class FallÜberDenSocket : public dialogtest::FormularAmSocket<fallkh::frmDialog>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), QStringLiteral("FallKH"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("FallKH")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("FallKH-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            // Every question of a save is answered Yes.
-            return framework::dialog::Antwort::Ja;
-        });
         platform::ui::deutscheOberflaecheLaden();
-        form = new fallkh::frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        // Every question of a save is answered Yes.
+        ASSERT_NO_FATAL_FAILURE(formularLaden(framework::dialog::Antwort::Ja));
         m_fallNr = platform::automation::toText(platform::automation::callMethod(fremd(),
             QStringLiteral("FeldLesen"),
             {Variant("FallNrKH"), Variant(QStringLiteral("WHERE Status IS NULL AND Name <> '' ORDER BY Nummer"))}));
@@ -73,16 +60,8 @@ protected:
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
         m_fremd.reset();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
     }
 
     ObjectRef anmelden() const { return m_server.anmelden(); }
@@ -128,12 +107,8 @@ protected:
     }
     void speichern() { ui->cmdNeu->click(); }
 
-    dialogtest::ServerAmSocket m_server;
     QString m_fallNr;
     ObjectRef m_fremd;
-    QPointer<fallkh::frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
 };
 
 TEST_P(FallÜberDenSocket, InzwischenGeänderterFallWirdNichtÜberschrieben)

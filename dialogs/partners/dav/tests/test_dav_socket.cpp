@@ -14,7 +14,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/speichern.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/toolbar.h"
@@ -37,45 +37,24 @@ const QString Veraltet
     = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
 const QString Büro = QStringLiteral("109900019");
 
-class DAVÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class DAVÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), QStringLiteral("DAV"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("DAV")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("DAV-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            // Every question of a save is answered Yes.
-            return framework::dialog::Antwort::Ja;
-        });
-        form = new frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        // Every question of a save is answered Yes.
+        ASSERT_NO_FATAL_FAILURE(formularLaden(framework::dialog::Antwort::Ja));
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
-        kalVORITesZertifikat::Zurücksetzen();
         m_aufträge.reset();
         m_dav.reset();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
     }
 
     /// The office's record and its orders as the other user sees them, in a session of his own.
@@ -142,12 +121,8 @@ protected:
     }
     void speichern() { ui->cmdNeu->click(); }
 
-    dialogtest::ServerAmSocket m_server;
     ObjectRef m_dav;
     ObjectRef m_aufträge;
-    QPointer<frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
 };
 
 TEST_P(DAVÜberDenSocket, InzwischenGeänderterAuftragWirdNichtÜberschrieben)
