@@ -24,8 +24,7 @@
 namespace dialogtest
 {
 
-template <class Form>
-class FormularAmSocket : public ::testing::TestWithParam<servertest::Backend>
+template <class Form> class FormularAmSocket : public ::testing::TestWithParam<servertest::Backend>
 {
 protected:
     using UiTyp = std::remove_pointer_t<decltype(std::declval<Form&>().ui.get())>;
@@ -36,7 +35,8 @@ protected:
     void serverStarten(const QString& programm)
     {
         m_programm = programm;
-        ASSERT_NO_FATAL_FAILURE(m_server.starten(GetParam(), programm, QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(
+            m_server.starten(GetParam(), programm, QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
     }
 
     /// Resets the dialog state, names the program for this process, switches the printer check

@@ -3,6 +3,7 @@
 // process: checked only, and checked and stored; beside splitting the same text into segments
 // and elements with QString::split. Rates by the wall clock: the intake's reading runs on a
 // thread of its own beside the request's.
+#include "bench/server_im_prozess.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -53,14 +54,8 @@ struct Aufbau
         // TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the same run on an empty PostgreSQL database.
         if (const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG"); !pg.isEmpty())
             o.verbindung = Verbindung::postgres(pg);
-        Server& s = Server::starten(o);
-        QString kennwort;
-        for (const DemoKennwort& k : s.demoKennwörter())
-            if (k.benutzer == QLatin1String("ADMIN"))
-                kennwort = k.kennwort;
-        session = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-        callMethod(
-            session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
+        Server::starten(o);
+        session = tessaro::bench::adminSitzung();
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "bench/aufruf_aufzeichner.h"
 #include "bench/median_reporter.h"
+#include "bench/server_im_prozess.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
@@ -108,16 +109,8 @@ struct Aufbau
     /// The demo case gets messages until 200 of them are shown (deleted ones are not).
     static void nachrichtenErgänzen(platform::server::Server& server)
     {
-        QString kennwort;
-        for (const auto& k : server.demoKennwörter())
-            if (k.benutzer == QLatin1String("ADMIN"))
-                kennwort = k.kennwort;
-        const ObjectRef sitzung = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-        callMethod(
-            sitzung, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
-        Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
-        neu.markByRef(2);
-        const ObjectRef n = objectOf(invoke(sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
+        const ObjectRef sitzung = tessaro::bench::adminSitzung();
+        const ObjectRef n = tessaro::bench::objektErzeugen(sitzung, QStringLiteral("Nachricht"));
         const auto zahl = [&server](const QString& sql) {
             QSqlQuery q = server.db().ausführen(sql);
             return q.next() ? q.value(0).toInt() : 0;

@@ -7,6 +7,7 @@
 
 #include "bench/aufruf_aufzeichner.h"
 #include "bench/median_reporter.h"
+#include "bench/server_im_prozess.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
@@ -91,16 +92,8 @@ struct Aufbau
     /// The first insurer case with messages gets messages until 200 of them are listed.
     static qint32 nachrichtenErgänzen(platform::server::Server& server)
     {
-        QString kennwort;
-        for (const auto& k : server.demoKennwörter())
-            if (k.benutzer == QLatin1String("ADMIN"))
-                kennwort = k.kennwort;
-        const ObjectRef sitzung = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-        callMethod(
-            sitzung, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
-        Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
-        neu.markByRef(2);
-        const ObjectRef n = objectOf(invoke(sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
+        const ObjectRef sitzung = tessaro::bench::adminSitzung();
+        const ObjectRef n = tessaro::bench::objektErzeugen(sitzung, QStringLiteral("Nachricht"));
         QSqlQuery q = server.db().ausführen(QStringLiteral(
             "SELECT k.\"Nummer\", k.\"FallNr\", (SELECT COUNT(*) FROM \"Nachricht\" m WHERE m.\"FallNrKK\" = "
             "CAST(k.\"Nummer\" AS TEXT) "

@@ -4,6 +4,7 @@
 // entries of 5 texts each, from process start to the first paint of the form with the message
 // shown; beside a plain Qt program that shows one window (bench_dialog_fenster), offscreen.
 #include "bench/median_reporter.h"
+#include "bench/server_im_prozess.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/start_vergleich.h"
 #include "platform/automation/class_registry.h"
@@ -43,15 +44,8 @@ qint32 informationAnlegen(platform::server::Datenbank& db)
     QSqlQuery q = db.ausführen(
         QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'KAIN16'"));
     const qint32 vorlage = q.next() ? q.value(0).toInt() : 0;
-    QString kennwort;
-    for (const auto& k : platform::server::Server::instanz().demoKennwörter())
-        if (k.benutzer == QLatin1String("ADMIN"))
-            kennwort = k.kennwort;
-    const ObjectRef s = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-    callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
-    Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
-    neu.markByRef(2);
-    const ObjectRef n = objectOf(invoke(s, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
+    const ObjectRef s = tessaro::bench::adminSitzung();
+    const ObjectRef n = tessaro::bench::objektErzeugen(s, QStringLiteral("Nachricht"));
     Args lesen;
     const char* const felder[] = {"Segmente", "NachrichtenTypVariante", "FallNr", "FallNrKK", "Herkunft", "Empfänger"};
     lesen.name(QStringLiteral("Nummer"), Variant(vorlage), true);

@@ -3,6 +3,7 @@
 // report (three KTL parts of 25 rows of 11 lines, 99 Epikrise lines, a report of two pages) read
 // by the stand-in's NachrichtLesen, and the same read followed by the form emptied and filled.
 #include "bench/median_reporter.h"
+#include "bench/nachricht_im_formular.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/rehabilitation/discharge_report/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -29,65 +30,7 @@ namespace
 
 using namespace platform::automation;
 
-struct Umgebung
-{
-    QTemporaryDir ordner;
-    ObjectRef sitzung;
-    ObjectRef nachricht;
-    qint32 nummer = 0;
-    std::unique_ptr<quarzel03::frmDialog> form;
-
-    Umgebung()
-    {
-        platform::server::ServerOptionen o;
-        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
-        o.kennwortRunden = 1000;
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-        platform::server::Server::starten(o);
-        namespace D = framework::dialog::kalVORITesDialog;
-        D::ZustandZurücksetzen();
-        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
-        D::Sitzung = dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"));
-        QString kennwort;
-        for (const auto& k : platform::server::Server::instanz().demoKennwörter())
-            if (k.benutzer == QLatin1String("ADMIN"))
-                kennwort = k.kennwort;
-        sitzung = ClassRegistry::instance().createObject(QStringLiteral("kalVORITesServer.Session"));
-        const ObjectRef& s = sitzung;
-        callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kennwort), Variant("Benchmark")});
-        Args neu {Variant("Nachricht"), Variant(false), Variant(false)};
-        neu.markByRef(2);
-        nachricht = objectOf(invoke(s, QStringLiteral("CreateObject"), InvokeKind::Method, neu));
-        Args schreiben;
-        schreiben.name(QStringLiteral("Nummer"), Variant(0), true);
-        schreiben.name(QStringLiteral("Segmente"), platform::server::rehaEntlassberichtVoll(QStringLiteral("BENCH-1")));
-        schreiben.name(QStringLiteral("NachrichtenKennung"), Variant(QStringLiteral("MEDR03-2115A")));
-        schreiben.name(QStringLiteral("NachrichtStatus"), Variant(QStringLiteral("M")));
-        invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
-        nummer = toLong(schreiben.named[0].value);
-        form = std::make_unique<quarzel03::frmDialog>();
-        framework::dialog::kalVORITesVorgabe::HauptFormSetzen(form.get());
-        form->ObjektInitialisieren();
-    }
-    ~Umgebung()
-    {
-        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
-        form.reset();
-        nachricht.reset();
-        sitzung.reset();
-        framework::dialog::kalVORITesDialog::ZustandZurücksetzen();
-        platform::server::Server::beenden();
-    }
-    Variant lesen() const
-    {
-        Args a;
-        a.name(QStringLiteral("Nummer"), Variant(nummer), true);
-        a.name(QStringLiteral("Segmente"), Variant(), true);
-        invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
-        return a.named[1].value;
-    }
-};
+using Umgebung = tessaro::bench::NachrichtImFormular<quarzel03::frmDialog>;
 
 std::unique_ptr<Umgebung> umgebung;
 
@@ -123,7 +66,12 @@ BENCHMARK(FormularLeeren)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
-    v.vorbereiten = [] { umgebung = std::make_unique<Umgebung>(); };
+    v.vorbereiten = [] {
+        umgebung = std::make_unique<Umgebung>(
+            platform::server::ServerOptionen::DemoArt::Rehaklinik,
+            [] { return platform::server::rehaEntlassberichtVoll(QStringLiteral("BENCH-1")); },
+            QStringLiteral("MEDR03-2115A"));
+    };
     v.aufräumen = [] { umgebung.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis("FormularFüllen",
