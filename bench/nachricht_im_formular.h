@@ -19,8 +19,7 @@
 namespace tessaro::bench
 {
 
-template <class Form>
-struct NachrichtImFormular
+template <class Form> struct NachrichtImFormular
 {
     QTemporaryDir ordner;
     platform::automation::ObjectRef sitzung;

@@ -9,8 +9,8 @@
 
 #include "dialogs/care/care_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/care/care_billing/frm_dialog.h"
-#include "dialogs/care/section105/tests/auf_postgres.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
@@ -51,7 +51,7 @@ inline std::vector<std::string> flach(const Variant& segmente)
     return l;
 }
 
-class Pflege : public AufPostgres<messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>>
+class Pflege : public messagetest::AufPostgres<messagetest::NachrichtenDialogTest<pflege::frmDialog, Ui::frmDialog>>
 {
 protected:
     void SetUp() override

@@ -2,9 +2,9 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/care/care_summary/frm_dialog.h"
-#include "dialogs/care/section105/tests/auf_postgres.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_105_pflege.h"
@@ -24,7 +24,7 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
-class Summe : public pflegetest::AufPostgres<messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>>
+class Summe : public messagetest::AufPostgres<messagetest::NachrichtenDialogTest<pflegesumme::frmDialog, Ui::frmDialog>>
 {
 protected:
     void SetUp() override

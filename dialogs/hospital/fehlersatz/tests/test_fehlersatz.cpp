@@ -6,6 +6,7 @@
 #include "dialogs/hospital/fehlersatz/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
+#include "dialogs/hospital/section301/tests/dialog_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/server_objekt.h"
@@ -36,29 +37,9 @@ namespace A = framework::dialog::Antwort;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 using messagetest::alleSegmente;
 
-class Fehler : public messagetest::NachrichtenDialogTest<fehlersatz::frmDialog, Ui::frmDialog>
+class Fehler : public section301test::Dialog301Test<fehlersatz::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void SetUp() override
-    {
-        NachrichtenDialogTest::SetUp();
-        S301::ZustandZurücksetzen();
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
     QVariant wert(const QString& sql, const QVariantList& werte = {})
     {
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
@@ -68,12 +49,6 @@ protected:
     {
         return wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'FEHL16'"))
             .toInt();
-    }
-    void ändernUndSpeichern()
-    {
-        V::ModusÄndernSetzen();
-        antworten = {A::Nein, A::Ja};
-        ui->cmdNeu->click();
     }
     void fehlerZeile(const QString& typ, const QString& text, const QString& datei = {})
     {

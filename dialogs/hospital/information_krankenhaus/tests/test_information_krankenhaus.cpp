@@ -6,6 +6,7 @@
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
+#include "dialogs/hospital/section301/tests/dialog_301_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -26,61 +27,11 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 using messagetest::alleSegmente;
 
-std::vector<std::string> mitGruppen(const Variant& segmente)
-{
-    std::vector<std::string> l;
-    if (!segmente.isArray())
-        return l;
-    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& e = segmente.asArray().at(i);
-        if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().at(0).isNull()) {
-            l.push_back("[");
-            for (const std::string& s : alleSegmente(e))
-                l.push_back(s);
-            l.push_back("]");
-        } else {
-            l.push_back(messagetest::segmentTexte(e).join(QLatin1Char('|')).toStdString());
-        }
-    }
-    return l;
-}
+using messagetest::mitGruppen;
 
-class InfoKH : public messagetest::NachrichtenDialogTest<infokh::frmDialog, Ui::frmDialog>
+class InfoKH : public section301test::Dialog301Test<infokh::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void SetUp() override
-    {
-        NachrichtenDialogTest::SetUp();
-        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
-    static qint32 demoNachricht(const char* kennung)
-    {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
-            {QString::fromUtf8(kennung)});
-        return q.next() ? q.value(0).toInt() : 0;
-    }
-    void ändernUndSpeichern()
-    {
-        V::ModusÄndernSetzen();
-        antworten = {A::Nein, A::Ja};
-        ui->cmdNeu->click();
-    }
 };
 
 TEST_F(InfoKH, DemoInformationenBleibenBeimSpeichernGleich)

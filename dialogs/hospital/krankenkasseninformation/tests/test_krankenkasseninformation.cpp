@@ -6,6 +6,7 @@
 #include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
+#include "dialogs/hospital/section301/tests/dialog_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
@@ -27,49 +28,11 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 using messagetest::alleSegmente;
 
-/// The segment texts of a group as one line per segment, "[" … "]" around the group.
-std::vector<std::string> mitGruppen(const Variant& segmente)
-{
-    std::vector<std::string> l;
-    if (!segmente.isArray())
-        return l;
-    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& e = segmente.asArray().at(i);
-        if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().at(0).isNull()) {
-            l.push_back("[");
-            for (const std::string& s : alleSegmente(e))
-                l.push_back(s);
-            l.push_back("]");
-        } else {
-            l.push_back(messagetest::segmentTexte(e).join(QLatin1Char('|')).toStdString());
-        }
-    }
-    return l;
-}
+using messagetest::mitGruppen;
 
-class Kasseninfo : public messagetest::NachrichtenDialogTest<kasseninfo::frmDialog, Ui::frmDialog>
+class Kasseninfo : public section301test::Dialog301Test<kasseninfo::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void SetUp() override
-    {
-        NachrichtenDialogTest::SetUp();
-        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
     static QList<qint32> demoNachrichten()
     {
         QList<qint32> l;
@@ -78,12 +41,6 @@ protected:
         while (q.next())
             l << q.value(0).toInt();
         return l;
-    }
-    void ändernUndSpeichern()
-    {
-        V::ModusÄndernSetzen();
-        antworten = {A::Nein, A::Ja};
-        ui->cmdNeu->click();
     }
     void pvv(const char* code, const char* rechnung = "")
     {

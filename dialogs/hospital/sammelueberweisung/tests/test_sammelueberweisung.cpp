@@ -6,6 +6,7 @@
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
+#include "dialogs/hospital/section301/tests/dialog_301_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -55,32 +56,20 @@ std::vector<std::string> segmentListe(const Variant& segmente)
     return l;
 }
 
-class Sammelüberweisung : public messagetest::NachrichtenDialogTest<samu::frmDialog, Ui::frmDialog>
+class Sammelüberweisung : public section301test::Dialog301Test<samu::frmDialog, Ui::frmDialog>
 {
 protected:
-    /// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
     void SetUp() override
     {
-        NachrichtenDialogTest::SetUp();
-        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
+        Dialog301Test::SetUp();
         ASSERT_TRUE(m_csv.isValid());
         samu::frmDialog::CsvOrdner = [] { return s_csvOrdner; };
         s_csvOrdner = m_csv.path();
     }
     void TearDown() override
     {
-        NachrichtenDialogTest::TearDown();
         samu::frmDialog::Heute = [] { return QDate::currentDate(); };
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
+        Dialog301Test::TearDown();
     }
     /// The demo's messages of the type code, lowest number first.
     std::vector<qint32> demoNachrichten(const char* kennung)
@@ -97,13 +86,6 @@ protected:
     {
         const auto l = demoNachrichten(kennung);
         return l.empty() ? 0 : l.front();
-    }
-    /// Mode Ändern, then the save button: no check before saving, the save confirmed.
-    void ändernUndSpeichern()
-    {
-        V::ModusÄndernSetzen();
-        antworten = {A::Nein, A::Ja};
-        ui->cmdNeu->click();
     }
     /// One invoice typed into the entry fields and taken over.
     void rechnungEingeben(const QString& nummer, const QString& betrag = QStringLiteral("100,00"))
@@ -127,7 +109,6 @@ protected:
         ui->txtREL_5->setText(QStringLiteral("A1"));
         ui->cmdRELÜbernehmen->click();
     }
-    QString m_postgres;
     QTemporaryDir m_csv;
     static inline QString s_csvOrdner;
 };

@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
+#include "dialogs/hospital/section301/tests/dialog_301_test.h"
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
@@ -26,42 +27,9 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 using messagetest::alleSegmente;
 
-class Gutschrift : public messagetest::NachrichtenDialogTest<gutschrift::frmDialog, Ui::frmDialog>
+class Gutschrift : public section301test::Dialog301Test<gutschrift::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void SetUp() override
-    {
-        NachrichtenDialogTest::SetUp();
-        section301::KALVORITesDialogNachricht301::ZustandZurücksetzen();
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
-    static qint32 demoNachricht(const char* kennung)
-    {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
-            {QString::fromUtf8(kennung)});
-        return q.next() ? q.value(0).toInt() : 0;
-    }
-    void ändernUndSpeichern()
-    {
-        V::ModusÄndernSetzen();
-        antworten = {A::Nein, A::Ja};
-        ui->cmdNeu->click();
-    }
 };
 
 TEST_F(Gutschrift, DemoGutschriftenBleibenBeimSpeichernGleich)

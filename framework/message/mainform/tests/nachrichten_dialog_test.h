@@ -70,6 +70,26 @@ inline std::vector<std::string> alleSegmente(const platform::automation::Variant
     return l;
 }
 
+/// The segments of an array as texts, each group bracketed by "[" and "]".
+inline std::vector<std::string> mitGruppen(const platform::automation::Variant& segmente)
+{
+    std::vector<std::string> l;
+    if (!segmente.isArray())
+        return l;
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i) {
+        const platform::automation::Variant& e = segmente.asArray().at(i);
+        if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().at(0).isNull()) {
+            l.push_back("[");
+            for (const std::string& t : alleSegmente(e))
+                l.push_back(t);
+            l.push_back("]");
+        } else {
+            l.push_back(segmentTexte(e).join(QLatin1Char('|')).toStdString());
+        }
+    }
+    return l;
+}
+
 /// Every value of a segment array as a line, nested groups between "[" and "]", Null and Empty
 /// by name: segments with groups compare as the form holds them.
 inline void alsZeilen(const platform::automation::Variant& wert, std::vector<std::string>& zeilen)

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace pflegetest
+namespace messagetest
 {
 
 template <class Basis> class AufPostgres : public Basis
@@ -31,4 +31,4 @@ protected:
     QString m_postgres;
 };
 
-} // namespace pflegetest
+} // namespace messagetest
