@@ -4,6 +4,7 @@
 // alone, in one run, offscreen.
 #include "ui_frm_dialog.h"
 
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/collective_transfer_view/frm_dialog.h"
@@ -60,13 +61,7 @@ struct Aufbau
             "\"SegmentRechnungsdaten\" r WHERE r.\"Nachricht\" = u.\"Nachricht\") = 200"));
         q.next();
         const QString betrag = q.value(0).toString();
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         form = new samuliste::frmDialog();
@@ -80,11 +75,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
 };

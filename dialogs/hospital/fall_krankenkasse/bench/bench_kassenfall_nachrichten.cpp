@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/aufruf_aufzeichner.h"
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/server_im_prozess.h"
 #include "bench/vergleich_lauf.h"
@@ -61,13 +62,8 @@ struct Aufbau
         platform::server::Server& server = platform::server::Server::starten(o);
         fall = nachrichtenErgänzen(server);
 
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(fall);
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(
+            framework::dialog::Antwort::OK, QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(fall));
         ClassRegistry::instance().registerClass(QStringLiteral("kalVORITesClient.LocalSession"), [this] {
             return ObjectRef(std::make_shared<Aufzeichner>(
                 ObjectRef(dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"))), &protokoll));

@@ -3,6 +3,7 @@
 // stand-in's search and overview queries of the same list alone, in one run, offscreen.
 #include "ui_frm_dialog.h"
 
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/outpatient/outpatient_surgery_view/frm_dialog.h"
@@ -70,13 +71,7 @@ struct Aufbau
             platform::server::ambulanteOperationDemoNachrichtAnlegen(
                 db, 16, i % 3 == 0 ? QStringLiteral("S") : QStringLiteral("M"), fallKH, 900000 + i, khIK, kkIK);
         db.commitTrans();
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         form = new ambosuche::frmDialog();
@@ -91,11 +86,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
 };

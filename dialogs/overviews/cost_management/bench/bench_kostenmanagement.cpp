@@ -4,6 +4,7 @@
 // the distribution engine over 15000 cases beside the case fetch it follows.
 #include "ui_frm_dialog.h"
 
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
@@ -55,13 +56,7 @@ struct Aufbau
         o.kennwortRunden = 1000;
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(o);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         fälleAnlegen();
@@ -76,11 +71,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
     /// 15000 insurer cases of one hospital at 40 insurers: the first 5000 admitted and not

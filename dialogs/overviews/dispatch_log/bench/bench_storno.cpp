@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_storno.h"
 
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
@@ -55,13 +56,7 @@ struct Aufbau
         o.kennwortRunden = 1000;
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Benchmark;
         platform::server::Server::starten(o);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::Ja; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::Ja);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         form = new versand::frmDialog();
@@ -83,11 +78,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
     /// Removes the messages written since the start, so that every run finds the same invoices.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file statistics against the stand-in in this process, offscreen: the file-number refresh
 // over 5,000 received files of one client beside the stand-in's read of the same rows alone.
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/file_statistics/backo_funktionen.h"
@@ -89,13 +90,7 @@ struct Aufbau
         o.kennwortRunden = 1000;
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(o);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         dateienAnlegen(platform::server::Server::instanz().db());
@@ -112,11 +107,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
 };

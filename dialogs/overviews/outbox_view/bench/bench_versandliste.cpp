@@ -2,6 +2,7 @@
 // The dispatch list against the stand-in in this process, offscreen: a search that lists 5000
 // §301 messages beside the stand-in's RecordSetLesen of their numbers and the overview list of
 // the same numbers and columns alone. The start is timed as a program by bench_outbox_view_start.
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
@@ -61,13 +62,7 @@ struct Aufbau
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(o);
         kopieren();
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         form = new versandliste::frmDialog(versandliste::Programm::Versandliste);
@@ -82,11 +77,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
     /// 5000 copies of a §301 message to the insurer, read in on the day.

@@ -4,6 +4,7 @@
 // the stand-in in this process; beside the same stand-in calls alone, recorded while the form
 // searched and replayed on the same server objects in the same run, offscreen.
 #include "bench/aufruf_aufzeichner.h"
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
@@ -54,13 +55,7 @@ struct Aufbau
         o.kennwortRunden = 1000;
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         platform::server::Server::starten(o);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         ClassRegistry::instance().registerClass(QStringLiteral("kalVORITesClient.LocalSession"), [this] {
             return ObjectRef(std::make_shared<Aufzeichner>(
                 ObjectRef(dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"))), &protokoll));

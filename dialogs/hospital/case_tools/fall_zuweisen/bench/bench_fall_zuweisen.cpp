@@ -3,6 +3,7 @@
 // beside the stand-in's case read and overview read of the same lists alone, in one run, offscreen.
 #include "ui_frm_dialog.h"
 
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/case_tools/fall_zuweisen/frm_dialog.h"
@@ -50,13 +51,7 @@ struct Aufbau
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Benchmark;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
         platform::server::Server::starten(o);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
         platform::ui::deutscheOberflaecheLaden();
         form = new fallzuweisen::frmDialog();
@@ -65,11 +60,8 @@ struct Aufbau
     ~Aufbau()
     {
         platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
-        V::SteuerungZurücksetzen();
-        D::EinzelInstanzFreigeben();
-        D::ZustandZurücksetzen();
+        tessaro::bench::dialogZustandAbbauen();
         platform::server::Server::beenden();
     }
 };

@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/aufruf_aufzeichner.h"
+#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
@@ -53,13 +54,7 @@ struct Aufbau
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Benchmark;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
         platform::server::Server::starten(o);
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen(
-            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
         ClassRegistry::instance().registerClass(QStringLiteral("kalVORITesClient.LocalSession"), [this] {
             return ObjectRef(std::make_shared<Aufzeichner>(
                 ObjectRef(dialogtest::LocalSession::anmelden(QStringLiteral("ADMIN"))), &protokoll));
