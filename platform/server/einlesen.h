@@ -68,6 +68,12 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
 
+/// Makes a file that `dateiAbholen` handed out in this session ready for fetching again, with
+/// the processing status it had (`DateiZurückgeben`): for a client whose copy could not be
+/// written. A file of another session, or one never handed out, is refused; one that is ready
+/// already (a repeated call) is left as it is.
+TESSARO_SERVER_EXPORT void dateiZurückgeben(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer);
+
 /// The stored text of data element `element` (from 0: segment array element `element` + 2) of a
 /// segment of the structure `v`, from its element text (edifact.h): a simple field of one
 /// component holds its value as it stands, ":" as data; a composite keeps the element text, its

@@ -71,6 +71,22 @@ void abgeholtSchreiben(const QString& pfad, const QString& text, qint32 nummer)
             + QStringLiteral("; Datei Nr. ") + QString::number(nummer) + QStringLiteral(" auf dem Server)"));
 }
 
+/// A fetched file and, when it has one, its order file (name + ".AUF"); a file that cannot be
+/// written takes its order file with it, which would be taken up alone.
+void abgeholteDateiSchreiben(const QString& pfad, const QString& text, const QString& auftrag, qint32 nummer)
+{
+    const QString auftragsDatei = pfad + QStringLiteral(".AUF");
+    if (!auftrag.isEmpty())
+        abgeholtSchreiben(auftragsDatei, auftrag, nummer);
+    try {
+        abgeholtSchreiben(pfad, text, nummer);
+    } catch (const AutomationError&) {
+        if (!auftrag.isEmpty())
+            QFile::remove(auftragsDatei);
+        throw;
+    }
+}
+
 /// The status file beside the file being transferred.
 QString status(const QString& pfad, const QString& wert)
 {
@@ -364,17 +380,15 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
                 a.markByRef(1);
                 a.markByRef(2);
                 const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
-                const QString auftrag = toText(a.positional[2]);
-                const QString auftragsDatei = ordner + name + QStringLiteral(".AUF");
-                if (!auftrag.isEmpty())
-                    abgeholtSchreiben(auftragsDatei, auftrag, nr);
                 try {
-                    abgeholtSchreiben(ordner + name, toText(inhalt), nr);
-                } catch (const AutomationError&) {
-                    // An order file without its file would be taken up alone.
-                    if (!auftrag.isEmpty())
-                        QFile::remove(auftragsDatei);
-                    throw;
+                    abgeholteDateiSchreiben(ordner + name, toText(inhalt), toText(a.positional[2]), nr);
+                } catch (const AutomationError& e) {
+                    // Mended: a file that could not be written is handed back instead of counting as
+                    // fetched (a full disk lost it).
+                    throw AutomationError(
+                        e.number(), framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(e.description(), nr, [&] {
+                            m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nr))});
+                        }));
                 }
                 m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
             }
