@@ -9,6 +9,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_read.h"
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace workstation
@@ -201,11 +203,18 @@ bool Transferlauf::TransferDatei(
                         ? fromOADate(m_ap.letzterLogin).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
                         : QString()));
         panelZeile(100, QStringLiteral("Einlesen von ") + pfad);
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly))
-            throw AutomationError::runtime(53);
-        const QString dateiText = bytesToText(datei.readAll());
-        datei.close();
+        QByteArray bytes;
+        int lesefehler = 0;
+        if (!platform::os::readWholeFile(pfad, bytes, &lesefehler)) {
+            if (lesefehler == ENOENT)
+                throw AutomationError::runtime(53);
+            // Mended: a read that failed part way was sent, and backed up, as the whole file.
+            throw AutomationError(-90000,
+                QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden: ")
+                    + platform::os::systemFehlerText(lesefehler));
+        }
+        const QString dateiText = bytesToText(bytes);
+        bytes.clear();
         if (const QString statusFehler = status(pfad, QStringLiteral("1")); !statusFehler.isEmpty())
             throw AutomationError(-90000, statusFehler);
         const bool test = beginntMitJ(m_ap.schalter.wert(QStringLiteral("test")));
@@ -313,15 +322,15 @@ bool Transferlauf::TransferDatei(
             QFile quelle(pfad);
             int nummer = 0;
             QString fehler;
-            if (!quelle.open(QIODevice::ReadOnly))
-                fehler = platform::os::systemFehlerTextDeutsch(quelle.errorString());
-            else if (!platform::os::writeFileAtomically(ziel, quelle.readAll(), &fehler, &nummer) && nummer != 0)
+            QByteArray kopie;
+            if (!platform::os::readWholeFile(pfad, kopie, &nummer))
+                fehler = platform::os::systemFehlerText(nummer);
+            else if (!platform::os::writeFileAtomically(ziel, kopie, &fehler, &nummer) && nummer != 0)
                 fehler = platform::os::systemFehlerText(nummer);
             if (!fehler.isEmpty())
                 throw AutomationError(-90000,
                     QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen! (") + fehler
                         + QLatin1Char(')'));
-            quelle.close();
             // Mended: a file left in its folder after the backup is an error; the next run would send it again.
             if (!quelle.remove())
                 throw AutomationError(-90000,

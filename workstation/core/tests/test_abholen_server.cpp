@@ -36,9 +36,10 @@ protected:
                     QStringLiteral("KH%1.ANT").arg(nr),
                     QString::fromUtf8(auftrag),
                     QByteArray("INHALT ") + QByteArray::number(nr)});
-            db().ausführen(QStringLiteral("INSERT INTO \"DateiAnInhausPartner\" (\"Nummer\", \"Typ\", \"Objekt\", "
-                                          "\"NameKHV\", \"StatusVerarbeitung\", \"EigentümerIK\") VALUES (?, 'O', ?, ?, "
-                                          "'P', '260100013')"),
+            db().ausführen(
+                QStringLiteral("INSERT INTO \"DateiAnInhausPartner\" (\"Nummer\", \"Typ\", \"Objekt\", "
+                               "\"NameKHV\", \"StatusVerarbeitung\", \"EigentümerIK\") VALUES (?, 'O', ?, ?, "
+                               "'P', '260100013')"),
                 {qlonglong(nr), qlonglong(nr), QStringLiteral("KH%1.ANT").arg(nr)});
         }
     }
@@ -66,9 +67,10 @@ protected:
     /// "StatusVerarbeitung" of each file and whether it is ready for fetching.
     static QStringList zustand()
     {
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\", \"StatusVerarbeitung\", \"Abgeholt\" FROM "
-                                                    "\"DateiAnInhausPartner\" WHERE \"Nummer\" IN (9001, 9002) ORDER BY "
-                                                    "\"Nummer\""));
+        QSqlQuery q
+            = db().ausführen(QStringLiteral("SELECT \"Nummer\", \"StatusVerarbeitung\", \"Abgeholt\" FROM "
+                                            "\"DateiAnInhausPartner\" WHERE \"Nummer\" IN (9001, 9002) ORDER BY "
+                                            "\"Nummer\""));
         QStringList z;
         while (q.next())
             z << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString()
@@ -90,8 +92,8 @@ TEST_P(AbholenAmStandIn, VollePlatteLässtDieDateiZumAbholenBereit)
     ASSERT_TRUE(klein.füllen());
     EXPECT_EQ(abholen(klein.pfad()), 1);
     const QString text = logText();
-    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei ") + klein.pfad()
-        + QLatin1Char('/') + name(9001)
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei ") + klein.pfad() + QLatin1Char('/')
+        + name(9001)
         + QStringLiteral(" kann nicht geschrieben werden! (Auf dem Gerät ist kein Speicherplatz mehr verfügbar; Datei "
                          "Nr. 9001 auf dem Server). Die Datei Nr. 9001 bleibt auf dem Server zum Abholen bereit.")))
         << text.toStdString();
@@ -113,9 +115,7 @@ TEST_P(AbholenAmStandIn, VollePlatteLässtDieDateiZumAbholenBereit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends,
-    AbholenAmStandIn,
-    ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-    servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(
+    Backends, AbholenAmStandIn, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 
 } // namespace

@@ -177,6 +177,23 @@ TEST_F(Lauf, FehlendeDateiSchreibtMinusEins)
     EXPECT_TRUE(anzeige.fortschritte.last().endsWith(QStringLiteral(" Die Datei wurde nicht übertagen!")));
 }
 
+// A file whose read fails part way (the memory of this process read from its start fails with an
+// I/O error, as a disk or a network share may) is not sent, nor backed up and removed.
+TEST_F(Lauf, LesefehlerIstEinFehlerUndLässtDieDateiLiegen)
+{
+    antworten = {antwort(false, 0)};
+    const QString pfad = dir.filePath(QStringLiteral("kaputt.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), pfad));
+    EXPECT_EQ(laufen(QStringLiteral("-transfer=") + pfad + QStringLiteral(" -bereich=X -sicherung=JA")), 1);
+    EXPECT_EQ(statusDatei(), QByteArray("-1"));
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Fehler in der Verarbeitung: Die Datei ") + pfad
+        + QStringLiteral(" kann nicht gelesen werden: Eingabe-/Ausgabefehler")))
+        << panel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server->anzahl(QStringLiteral("Einlesen")), 0);
+    EXPECT_TRUE(QFileInfo(pfad).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("sicher/kaputt.dat"))));
+}
+
 TEST_F(Lauf, DateiOhneNachrichtIstEinFehler)
 {
     // The server keeps the content (the hand-over) and answers only the file's own findings.
