@@ -93,16 +93,16 @@ QString OrdnerFehler(const QString& ordner)
     return grund.isEmpty() ? QString() : QStringLiteral("Das Verzeichnis ") + ordner + grund;
 }
 
-QString AbgeholteDateiZurückgeben(const QString& fehler, qint32 nummer, const std::function<void()>& zurückgeben)
+QString AbgeholteDateiZurückgeben(const QString& fehler, const QString& datei, const std::function<void()>& zurückgeben)
 {
     const bool satzEnde = fehler.endsWith(QLatin1Char('.')) || fehler.endsWith(QLatin1Char('!'));
-    const QString datei = fehler + (satzEnde ? QStringLiteral(" ") : QStringLiteral(". "))
-        + QStringLiteral("Die Datei Nr. ") + QString::number(nummer);
+    const QString text
+        = fehler + (satzEnde ? QStringLiteral(" ") : QStringLiteral(". ")) + QStringLiteral("Die Datei ") + datei;
     try {
         zurückgeben();
-        return datei + QStringLiteral(" bleibt auf dem Server zum Abholen bereit.");
+        return text + QStringLiteral(" bleibt auf dem Server zum Abholen bereit.");
     } catch (const platform::automation::AutomationError& e) {
-        return datei + QStringLiteral(" gilt auf dem Server als abgeholt und konnte nicht zurückgegeben werden: ")
+        return text + QStringLiteral(" gilt auf dem Server als abgeholt und konnte nicht zurückgegeben werden: ")
             + e.description();
     }
 }

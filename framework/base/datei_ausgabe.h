@@ -38,13 +38,14 @@ TESSARO_BASE_EXPORT bool DateiErsetzen(
 /// could not keep.
 TESSARO_BASE_EXPORT QString OrdnerFehler(const QString& ordner);
 
-/// After a file fetched from the server (its number `nummer`) could not be written for the
-/// reason `fehler`: `zurückgeben` hands it back (the server's `DateiZurückgeben`), so that it
-/// stays ready for fetching instead of counting as fetched. The text for the user: `fehler`
-/// followed by "Die Datei Nr. " + number + " bleibt auf dem Server zum Abholen bereit.", or,
-/// when handing back failed, that it counts as fetched on the server, with the cause.
+/// After a file fetched from the server could not be written for the reason `fehler`:
+/// `zurückgeben` hands it back (the server's `DateiZurückgeben`), so that it stays ready for
+/// fetching instead of counting as fetched. The text for the user: `fehler`, then "Die Datei "
+/// + `datei` (its name, or "Nr. " + the server's number) + " bleibt auf dem Server zum Abholen
+/// bereit.", or, when handing back failed, that it counts as fetched on the server, with the
+/// cause.
 TESSARO_BASE_EXPORT QString AbgeholteDateiZurückgeben(
-    const QString& fehler, qint32 nummer, const std::function<void()>& zurückgeben);
+    const QString& fehler, const QString& datei, const std::function<void()>& zurückgeben);
 
 /// Appends `inhalt` to the file (made when missing), the write, the flush and the close
 /// checked; the error text as `DateiErsetzen`'s.

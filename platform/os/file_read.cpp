@@ -23,7 +23,9 @@ bool readWholeFile(const QString& linuxPath, QByteArray& data, int* fehlernummer
     const int fd = ::open(QFile::encodeName(linuxPath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return fehler(errno);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         return fehler(EISDIR);

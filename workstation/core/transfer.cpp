@@ -394,10 +394,11 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
                 } catch (const AutomationError& e) {
                     // Mended: a file that could not be written is handed back instead of counting as
                     // fetched (a full disk lost it).
-                    throw AutomationError(
-                        e.number(), framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(e.description(), nr, [&] {
-                            m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nr))});
-                        }));
+                    throw AutomationError(e.number(),
+                        framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(
+                            e.description(), QStringLiteral("Nr. ") + QString::number(nr), [&] {
+                                m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nr))});
+                            }));
                 }
                 m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
             }

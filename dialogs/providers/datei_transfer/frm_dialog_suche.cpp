@@ -641,9 +641,9 @@ void frmDialog::DateienAbholen(bool positiv)
         } catch (const AutomationError& f) {
             // Mended: a file that could not be written is handed back instead of counting as
             // fetched (a full disk lost it).
-            abgewiesen << framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(f.description(),
-                platform::automation::toLong(nummer),
-                [&] { platform::automation::callMethod(D::Sitzung, QStringLiteral("DateiZurückgeben"), {nummer}); });
+            abgewiesen << framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(f.description(), name, [&] {
+                platform::automation::callMethod(D::Sitzung, QStringLiteral("DateiZurückgeben"), {nummer});
+            });
         }
     }
     if (!abgewiesen.isEmpty())

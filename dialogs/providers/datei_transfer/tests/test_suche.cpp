@@ -147,16 +147,16 @@ TEST_F(Abholen, VollerOrdnerGibtDieDateienZurück)
     ASSERT_EQ(ui->lstFehlerhafteDateien->ListCount(), 1);
     ASSERT_EQ(ui->lstPositiveDateien->ListCount(), 5);
     const QString voll = QStringLiteral(" kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr "
-                                        "verfügbar. Die Datei Nr. %1 bleibt auf dem Server zum Abholen bereit.");
+                                        "verfügbar. Die Datei %1 bleibt auf dem Server zum Abholen bereit.");
     const struct
     {
         platform::ui::CommandButton* knopf;
         platform::ui::TextBox* ordnerFeld;
         platform::ui::ListBox* liste;
         QString datei; ///< the first file written: the order file comes before its file
-        qint32 nummer;
-    } fälle[] = {{ui->cmdPositiveDateien, ui->txtPositiveDateien, ui->lstPositiveDateien, "gut.dat.AUF", 9001},
-        {ui->cmdFehlerhafteDateien, ui->txtFehlerhafteDateien, ui->lstFehlerhafteDateien, "fehler.dat", 9006}};
+        QString name;
+    } fälle[] = {{ui->cmdPositiveDateien, ui->txtPositiveDateien, ui->lstPositiveDateien, "gut.dat.AUF", "gut.dat"},
+        {ui->cmdFehlerhafteDateien, ui->txtFehlerhafteDateien, ui->lstFehlerhafteDateien, "fehler.dat", "fehler.dat"}};
     for (const auto& f : fälle) {
         const int vorher = f.liste->ListCount();
         meldungen.clear();
@@ -165,7 +165,7 @@ TEST_F(Abholen, VollerOrdnerGibtDieDateienZurück)
         ASSERT_EQ(meldungen.size(), 1);
         EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:")));
         EXPECT_TRUE(meldungen[0].contains(
-            QStringLiteral("Die Datei ") + klein.pfad() + QLatin1Char('/') + f.datei + voll.arg(f.nummer)))
+            QStringLiteral("Die Datei ") + klein.pfad() + QLatin1Char('/') + f.datei + voll.arg(f.name)))
             << meldungen[0].toStdString();
         EXPECT_EQ(f.liste->ListCount(), vorher);
     }
