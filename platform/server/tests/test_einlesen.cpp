@@ -108,8 +108,9 @@ bool hatCode(const Lauf& l, const char* code)
     return false;
 }
 
-/// A stored in-house file made ready for fetching and fetched: the interchange text.
-QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
+/// A stored in-house file made ready for fetching ("KH0001.ANT"), with a processing status when
+/// one is given.
+void bereitstellen(const ObjectRef& s, qint32 dateiNr, const char* status = nullptr)
 {
     Args erzeugen {Variant(QStringLiteral("DateiAnIP")), Variant(false), Variant(false)};
     erzeugen.markByRef(2);
@@ -118,8 +119,16 @@ QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
     letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
     letProperty(ip, QStringLiteral("Feld"), Variant(int(dateiNr)), {Variant("Objekt")});
     letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
+    if (status)
+        letProperty(ip, QStringLiteral("Feld"), Variant(status), {Variant("StatusVerarbeitung")});
     letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
     callMethod(ip, QStringLiteral("Update"));
+}
+
+/// A stored in-house file made ready for fetching and fetched: the interchange text.
+QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
+{
+    bereitstellen(s, dateiNr);
     const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
     Args a {liste.at(liste.upperBound()), Variant(QString()), Variant(QString())};
     a.markByRef(1);
@@ -367,13 +376,7 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     const Lauf erst = lauf(s, übertragung(2), true);
     ASSERT_GT(erst.dateiNr, 0);
     // The file ready for the in-house side.
-    const ObjectRef ip = objekt(s, QStringLiteral("DateiAnIP"));
-    callMethod(ip, QStringLiteral("AddNew"));
-    letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
-    letProperty(ip, QStringLiteral("Feld"), Variant(int(erst.dateiNr)), {Variant("Objekt")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
-    callMethod(ip, QStringLiteral("Update"));
+    bereitstellen(s, erst.dateiNr);
     const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
     ASSERT_GE(liste.upperBound(), 1);
     const Variant nr = liste.at(liste.upperBound());
@@ -421,14 +424,7 @@ TEST_P(Einlesen, ZurückgegebeneDateiIstWiederZumAbholenBereit)
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     const Lauf l = lauf(s, übertragung(1), true);
     ASSERT_GT(l.dateiNr, 0);
-    const ObjectRef ip = objekt(s, QStringLiteral("DateiAnIP"));
-    callMethod(ip, QStringLiteral("AddNew"));
-    letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
-    letProperty(ip, QStringLiteral("Feld"), Variant(int(l.dateiNr)), {Variant("Objekt")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("P"), {Variant("StatusVerarbeitung")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
-    callMethod(ip, QStringLiteral("Update"));
+    bereitstellen(s, l.dateiNr, "P");
     const auto bereit = [&] {
         const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
         std::vector<qint32> nummern;
