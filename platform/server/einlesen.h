@@ -64,7 +64,8 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
     const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich);
 
 /// The content of a file ready for fetching: its messages written as an interchange (the stored
-/// content for a file without messages); `name` its name, `auftrag` its order file.
+/// content for a file without messages); `name` its name, `auftrag` its order file. The file
+/// then counts as fetched; the session that was handed it gets it again when it asks again.
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
 

@@ -176,9 +176,13 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
         serverFehler(
             QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht zum Abholen bereit."));
     };
+    // Mended: a repeat after a lost answer (the workstation repeats a fetch after a connection
+    // failure) gets the file again from the session that was handed it, instead of an error
+    // while the file counts as fetched.
+    const bool schonAusgegeben = sitzung->abgeholteDateien.count(nummer) > 0;
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Objekt\", \"NameKHV\", \"StatusVerarbeitung\" FROM "
-                                              "\"DateiAnInhausPartner\" WHERE \"Nummer\" = ? AND \"Abgeholt\" IS NULL")
-            + undFilter(db, *sitzung),
+                                              "\"DateiAnInhausPartner\" WHERE \"Nummer\" = ?")
+            + (schonAusgegeben ? QString() : QStringLiteral(" AND \"Abgeholt\" IS NULL")) + undFilter(db, *sitzung),
         {qlonglong(nummer)});
     if (!q.next())
         nichtBereit();
@@ -218,9 +222,11 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
                                                            "\"StatusVerarbeitung\" = 'A' WHERE \"Nummer\" = ? AND "
                                                            "\"Abgeholt\" IS NULL"),
         {SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()), qlonglong(nummer)});
-    if (markiert.numRowsAffected() == 0)
-        nichtBereit();
-    sitzung->abgeholteDateien[nummer] = statusVorher;
+    if (!schonAusgegeben) {
+        if (markiert.numRowsAffected() == 0)
+            nichtBereit();
+        sitzung->abgeholteDateien[nummer] = statusVorher;
+    }
     return text;
 }
 

@@ -418,7 +418,8 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
 }
 
 // A client whose copy of a fetched file could not be written hands it back: the file is ready
-// for fetching again with its former status, and only for the session that fetched it.
+// for fetching again with its former status, and only for the session that fetched it, which also
+// gets it again when it asks again.
 TEST_P(Einlesen, ZurückgegebeneDateiIstWiederZumAbholenBereit)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
@@ -458,6 +459,17 @@ TEST_P(Einlesen, ZurückgegebeneDateiIstWiederZumAbholenBereit)
     const QString text = holen();
     EXPECT_EQ(zustand(), QStringLiteral("A abgeholt"));
     EXPECT_TRUE(bereit().empty());
+    // Asked again, as after a lost answer, the session that was handed it gets it again; another
+    // session does not.
+    EXPECT_EQ(holen().section(QLatin1Char('\''), 1), text.section(QLatin1Char('\''), 1));
+    {
+        Args a {Variant(QString::number(nr)), Variant(QString()), Variant(QString())};
+        a.markByRef(1);
+        a.markByRef(2);
+        EXPECT_THROW(
+            invoke(anmelden(QStringLiteral("SACHBEARBEITER")), QStringLiteral("DateiAbholen"), InvokeKind::Method, a),
+            AutomationError);
+    }
     // Another session of the same client did not fetch it.
     try {
         zurückgeben(anmelden(QStringLiteral("SACHBEARBEITER")));
