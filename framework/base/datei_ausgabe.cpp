@@ -2,6 +2,7 @@
 #include "framework/base/datei_ausgabe.h"
 
 #include "framework/base/csv_text.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
@@ -90,6 +91,20 @@ QString OrdnerFehler(const QString& ordner)
     else if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK | X_OK) != 0)
         grund = QStringLiteral(" kann nicht beschrieben werden: ") + platform::os::systemFehlerText(errno);
     return grund.isEmpty() ? QString() : QStringLiteral("Das Verzeichnis ") + ordner + grund;
+}
+
+QString AbgeholteDateiZurückgeben(const QString& fehler, const QString& datei, const std::function<void()>& zurückgeben)
+{
+    const bool satzEnde = fehler.endsWith(QLatin1Char('.')) || fehler.endsWith(QLatin1Char('!'));
+    const QString text
+        = fehler + (satzEnde ? QStringLiteral(" ") : QStringLiteral(". ")) + QStringLiteral("Die Datei ") + datei;
+    try {
+        zurückgeben();
+        return text + QStringLiteral(" bleibt auf dem Server zum Abholen bereit.");
+    } catch (const platform::automation::AutomationError& e) {
+        return text + QStringLiteral(" gilt auf dem Server als abgeholt und konnte nicht zurückgegeben werden: ")
+            + e.description();
+    }
 }
 
 bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler)

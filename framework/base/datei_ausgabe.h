@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 /// The files that dialogs write for the user and read from him: the name from a typed text,
 /// the whole file replaced through a temporary file with every write checked, and texts in the
 /// character set a file declares. A dialog chooses what to write; these routines decide how.
@@ -35,6 +37,15 @@ TESSARO_BASE_EXPORT bool DateiErsetzen(
 /// cause; the empty text when they can. For a run that must not ask a server for a file it
 /// could not keep.
 TESSARO_BASE_EXPORT QString OrdnerFehler(const QString& ordner);
+
+/// After a file fetched from the server could not be written for the reason `fehler`:
+/// `zurückgeben` hands it back (the server's `DateiZurückgeben`), so that it stays ready for
+/// fetching instead of counting as fetched. The text for the user: `fehler`, then "Die Datei "
+/// + `datei` (its name, or "Nr. " + the server's number) + " bleibt auf dem Server zum Abholen
+/// bereit.", or, when handing back failed, that it counts as fetched on the server, with the
+/// cause.
+TESSARO_BASE_EXPORT QString AbgeholteDateiZurückgeben(
+    const QString& fehler, const QString& datei, const std::function<void()>& zurückgeben);
 
 /// Appends `inhalt` to the file (made when missing), the write, the flush and the close
 /// checked; the error text as `DateiErsetzen`'s.

@@ -9,6 +9,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/os/directory.h"
+#include "platform/os/file_read.h"
 #include "platform/os/file_version.h"
 #include "platform/os/file_write.h"
 #include "platform/os/paths.h"
@@ -212,13 +213,17 @@ QString DateiLesen(const QString& pfad, const Variant& fehlerWennFehlt)
             fail(QStringLiteral("Datei nicht vorhanden"));
         return QString();
     }
-    QFile file(nativePath(pfad));
-    if (!file.open(QIODevice::ReadOnly)) {
-        // The system's own text; the reason goes to the trace.
-        qWarning().noquote() << QStringLiteral("DateiLesen %1: %2").arg(pfad, file.errorString());
-        fail(QStringLiteral("Zugriff verweigert"));
+    QByteArray bytes;
+    int nummer = 0;
+    if (!platform::os::readWholeFile(nativePath(pfad), bytes, &nummer)) {
+        qWarning().noquote() << QStringLiteral("DateiLesen %1: %2").arg(pfad, platform::os::systemFehlerText(nummer));
+        // Mended: a read that failed part way gave the part as the whole file; a refused access
+        // keeps its text, another failure names the system's cause.
+        if (nummer == EACCES || nummer == EPERM)
+            fail(QStringLiteral("Zugriff verweigert"));
+        fail(platform::os::systemFehlerText(nummer));
     }
-    return bytesToText(file.readAll());
+    return bytesToText(bytes);
 }
 
 void DateiSchreiben(const QString& pfad, const QString& text, const Variant& nurWennGeändert)
@@ -276,11 +281,10 @@ bool DateiKopieren(const QString& quelle, const QString& ziel)
 {
     if (!DateiVorhanden(quelle))
         return true;
-    const QString target = nativePath(ziel);
-    QFile source(nativePath(quelle));
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    return platform::os::writeFileAtomically(target, source.readAll());
+    QByteArray bytes;
+    // Mended: a read that failed part way was copied as the whole file.
+    return platform::os::readWholeFile(nativePath(quelle), bytes)
+        && platform::os::writeFileAtomically(nativePath(ziel), bytes);
 }
 
 bool DateiKopierenWennGeändert(const QString& quelle, const QString& ziel)

@@ -64,9 +64,16 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
     const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich);
 
 /// The content of a file ready for fetching: its messages written as an interchange (the stored
-/// content for a file without messages); `name` its name, `auftrag` its order file.
+/// content for a file without messages); `name` its name, `auftrag` its order file. The file
+/// then counts as fetched; the session that was handed it gets it again when it asks again.
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
+
+/// Makes a file that `dateiAbholen` handed out in this session ready for fetching again, with
+/// the processing status it had (`DateiZurückgeben`): for a client whose copy could not be
+/// written. A file of another session, or one never handed out, is refused; one that is ready
+/// already (a repeated call) is left as it is.
+TESSARO_SERVER_EXPORT void dateiZurückgeben(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer);
 
 /// The stored text of data element `element` (from 0: segment array element `element` + 2) of a
 /// segment of the structure `v`, from its element text (edifact.h): a simple field of one

@@ -172,15 +172,23 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
 {
     rechtPrüfen(*sitzung);
     Datenbank& db = Server::instanz().db();
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Objekt\", \"NameKHV\" FROM \"DateiAnInhausPartner\" WHERE "
-                                              "\"Nummer\" = ? AND \"Abgeholt\" IS NULL")
-            + undFilter(db, *sitzung),
-        {qlonglong(nummer)});
-    if (!q.next())
+    const auto nichtBereit = [nummer] {
         serverFehler(
             QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht zum Abholen bereit."));
+    };
+    // Mended: a repeat after a lost answer (the workstation repeats a fetch after a connection
+    // failure) gets the file again from the session that was handed it, instead of an error
+    // while the file counts as fetched.
+    const bool schonAusgegeben = sitzung->abgeholteDateien.count(nummer) > 0;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Objekt\", \"NameKHV\", \"StatusVerarbeitung\" FROM "
+                                              "\"DateiAnInhausPartner\" WHERE \"Nummer\" = ?")
+            + (schonAusgegeben ? QString() : QStringLiteral(" AND \"Abgeholt\" IS NULL")) + undFilter(db, *sitzung),
+        {qlonglong(nummer)});
+    if (!q.next())
+        nichtBereit();
     const qint32 datei = qint32(q.value(0).toLongLong());
     const QString nameKHV = q.value(1).toString();
+    const QVariant statusVorher = q.value(2);
     q.finish();
     QSqlQuery f = db.ausführen(QStringLiteral("SELECT \"Name\", \"AuftragsDatei\", \"Inhalt\", \"AbsenderIK\", "
                                               "\"EigentümerIK\", \"EmpfängerIK\" FROM \"DateiInhausPartner\" WHERE "
@@ -208,10 +216,44 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
         : nachrichtenAlsÜbertragung(sitzung, nachrichten, absender, empfänger, datei);
     if (name.trimmed().isEmpty())
         name = nameKHV.isEmpty() ? dateiName : nameKHV;
-    db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = ?, \"StatusVerarbeitung\" = 'A' "
-                                "WHERE \"Nummer\" = ?"),
+    // Marked only while still ready, so that of two sessions fetching at once one gets the file
+    // and only that one may hand it back.
+    const QSqlQuery markiert = db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = ?, "
+                                                           "\"StatusVerarbeitung\" = 'A' WHERE \"Nummer\" = ? AND "
+                                                           "\"Abgeholt\" IS NULL"),
         {SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()), qlonglong(nummer)});
+    if (!schonAusgegeben) {
+        if (markiert.numRowsAffected() == 0)
+            nichtBereit();
+        sitzung->abgeholteDateien[nummer] = statusVorher;
+    }
     return text;
+}
+
+void dateiZurückgeben(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer)
+{
+    rechtPrüfen(*sitzung);
+    Datenbank& db = Server::instanz().db();
+    const auto vorher = sitzung->abgeholteDateien.find(nummer);
+    if (vorher == sitzung->abgeholteDateien.end()) {
+        // A repeated call after a lost answer finds the file ready again.
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiAnInhausPartner\" WHERE \"Nummer\" = ? "
+                                          "AND \"Abgeholt\" IS NULL")
+                    + undFilter(db, *sitzung),
+                {qlonglong(nummer)});
+        if (q.next())
+            return;
+        serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer)
+            + QStringLiteral(" wurde in dieser Sitzung nicht abgeholt und kann nicht zurückgegeben werden."));
+    }
+    const QVariant status = vorher->second;
+    sitzung->abgeholteDateien.erase(vorher);
+    const QSqlQuery q = db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = NULL, "
+                                                    "\"StatusVerarbeitung\" = ? WHERE \"Nummer\" = ?"),
+        {status, qlonglong(nummer)});
+    if (q.numRowsAffected() == 0)
+        serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
 }
 
 } // namespace platform::server

@@ -153,6 +153,9 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     std::shared_ptr<LeserZustand> leser;
     /// The parts of a file handed over by `DateiTeilAnhängen` for the next `Einlesen`.
     QString dateiTeile;
+    /// The files `DateiAbholen` handed out, with the processing status each had before: the
+    /// ones `DateiZurückgeben` may make ready again.
+    std::map<qint32, QVariant> abgeholteDateien;
     /// A check session of the file transfer: the token of the session it acts for (it ends
     /// with that one); empty for a session of its own.
     QString fürSitzung;

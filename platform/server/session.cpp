@@ -196,6 +196,7 @@ void Session::declareMembers(Members<Session>& m)
         .method("AbholListe", &Session::AbholListe, {Param::opt("Bereich")})
         .method(
             "DateiAbholen", &Session::DateiAbholen, {Param("Nummer"), Param::opt("Name"), Param::opt("AuftragsDatei")})
+        .method("DateiZurückgeben", &Session::DateiZurückgeben, {Param("Nummer")})
         .method("FallInfo", &Session::FallInfo, {Param("IKKH"), Param("FallNrKH"), Param::opt("DatumVon")})
         .method("DokumentAusgabeStarten", &Session::DokumentAusgabeStarten, {Param("sTyp"), Param::opt("vNummern")})
         .method("DokumentAusgabeStatus", &Session::DokumentAusgabeStatus, {Param("iAuftragsID")})

@@ -144,6 +144,7 @@ public:
     void DateiTeilAnhängen(const Variant& teil);
     Variant AbholListe(const Variant& bereich);
     Variant DateiAbholen(const Variant& nummer, Variant& name, Variant& auftragsDatei);
+    void DateiZurückgeben(const Variant& nummer);
     Variant FallInfo(const Variant& ikKH, const Variant& fallNrKH, const Variant& datumVon);
     void MandantenDatenÄndern(const std::vector<Variant>& werte);
 

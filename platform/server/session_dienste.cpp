@@ -315,6 +315,12 @@ Variant Session::DateiAbholen(const Variant& nummer, Variant& name, Variant& auf
     return inhalt;
 }
 
+void Session::DateiZurückgeben(const Variant& nummer)
+{
+    angemeldet();
+    dateiZurückgeben(m_daten, toLong(coerce(Variant(text(nummer).trimmed()), VarType::Long)));
+}
+
 Variant Session::FallInfo(const Variant&, const Variant&, const Variant&)
 {
     // The stand-in keeps no hospital cases yet: no case is known.

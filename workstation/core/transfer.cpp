@@ -9,6 +9,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_read.h"
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace workstation
@@ -69,6 +71,22 @@ void abgeholtSchreiben(const QString& pfad, const QString& text, qint32 nummer)
         QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden! (")
             + (fehlernummer != 0 ? platform::os::systemFehlerText(fehlernummer) : fehler)
             + QStringLiteral("; Datei Nr. ") + QString::number(nummer) + QStringLiteral(" auf dem Server)"));
+}
+
+/// A fetched file and, when it has one, its order file (name + ".AUF"); a file that cannot be
+/// written takes its order file with it, which would be taken up alone.
+void abgeholteDateiSchreiben(const QString& pfad, const QString& text, const QString& auftrag, qint32 nummer)
+{
+    const QString auftragsDatei = pfad + QStringLiteral(".AUF");
+    if (!auftrag.isEmpty())
+        abgeholtSchreiben(auftragsDatei, auftrag, nummer);
+    try {
+        abgeholtSchreiben(pfad, text, nummer);
+    } catch (const AutomationError&) {
+        if (!auftrag.isEmpty())
+            QFile::remove(auftragsDatei);
+        throw;
+    }
 }
 
 /// The status file beside the file being transferred.
@@ -185,11 +203,18 @@ bool Transferlauf::TransferDatei(
                         ? fromOADate(m_ap.letzterLogin).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
                         : QString()));
         panelZeile(100, QStringLiteral("Einlesen von ") + pfad);
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly))
-            throw AutomationError::runtime(53);
-        const QString dateiText = bytesToText(datei.readAll());
-        datei.close();
+        QByteArray bytes;
+        int lesefehler = 0;
+        if (!platform::os::readWholeFile(pfad, bytes, &lesefehler)) {
+            if (lesefehler == ENOENT)
+                throw AutomationError::runtime(53);
+            // Mended: a read that failed part way was sent, and backed up, as the whole file.
+            throw AutomationError(-90000,
+                QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden: ")
+                    + platform::os::systemFehlerText(lesefehler));
+        }
+        const QString dateiText = bytesToText(bytes);
+        bytes.clear();
         if (const QString statusFehler = status(pfad, QStringLiteral("1")); !statusFehler.isEmpty())
             throw AutomationError(-90000, statusFehler);
         const bool test = beginntMitJ(m_ap.schalter.wert(QStringLiteral("test")));
@@ -297,15 +322,15 @@ bool Transferlauf::TransferDatei(
             QFile quelle(pfad);
             int nummer = 0;
             QString fehler;
-            if (!quelle.open(QIODevice::ReadOnly))
-                fehler = platform::os::systemFehlerTextDeutsch(quelle.errorString());
-            else if (!platform::os::writeFileAtomically(ziel, quelle.readAll(), &fehler, &nummer) && nummer != 0)
+            QByteArray kopie;
+            if (!platform::os::readWholeFile(pfad, kopie, &nummer))
+                fehler = platform::os::systemFehlerText(nummer);
+            else if (!platform::os::writeFileAtomically(ziel, kopie, &fehler, &nummer) && nummer != 0)
                 fehler = platform::os::systemFehlerText(nummer);
             if (!fehler.isEmpty())
                 throw AutomationError(-90000,
                     QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen! (") + fehler
                         + QLatin1Char(')'));
-            quelle.close();
             // Mended: a file left in its folder after the backup is an error; the next run would send it again.
             if (!quelle.remove())
                 throw AutomationError(-90000,
@@ -364,17 +389,16 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
                 a.markByRef(1);
                 a.markByRef(2);
                 const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
-                const QString auftrag = toText(a.positional[2]);
-                const QString auftragsDatei = ordner + name + QStringLiteral(".AUF");
-                if (!auftrag.isEmpty())
-                    abgeholtSchreiben(auftragsDatei, auftrag, nr);
                 try {
-                    abgeholtSchreiben(ordner + name, toText(inhalt), nr);
-                } catch (const AutomationError&) {
-                    // An order file without its file would be taken up alone.
-                    if (!auftrag.isEmpty())
-                        QFile::remove(auftragsDatei);
-                    throw;
+                    abgeholteDateiSchreiben(ordner + name, toText(inhalt), toText(a.positional[2]), nr);
+                } catch (const AutomationError& e) {
+                    // Mended: a file that could not be written is handed back instead of counting as
+                    // fetched (a full disk lost it).
+                    throw AutomationError(e.number(),
+                        framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(
+                            e.description(), QStringLiteral("Nr. ") + QString::number(nr), [&] {
+                                m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nr))});
+                            }));
                 }
                 m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
             }

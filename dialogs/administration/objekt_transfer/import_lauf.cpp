@@ -9,6 +9,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_read.h"
 #include "platform/os/paths.h"
 #include "platform/os/system_fehler.h"
 
@@ -56,13 +57,13 @@ struct Inhalt
 /// CR LF, CR or LF.
 Inhalt inhaltLesen(const QString& datei, QString& fehler)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        // Mended: the cause in German, not in the system's English.
-        fehler = platform::os::systemFehlerTextDeutsch(f.errorString());
+    QByteArray bytes;
+    int nummer = 0;
+    // Mended: a read that failed part way was imported as the whole file.
+    if (!platform::os::readWholeFile(datei, bytes, &nummer)) {
+        fehler = platform::os::systemFehlerText(nummer);
         return {};
     }
-    const QByteArray bytes = f.readAll();
     auto prüfung = QStringDecoder(QStringDecoder::Utf8);
     // Mended: decoded for the check (the answer decodes only when read); code-page files lost umlauts.
     (void)QString(prüfung(bytes));

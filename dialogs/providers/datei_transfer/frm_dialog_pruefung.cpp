@@ -11,7 +11,9 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_read.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QCoreApplication>
@@ -37,13 +39,19 @@ namespace
 const QString Trenner(87, QLatin1Char('-'));
 constexpr quint32 Knopffläche = 0x8000000Fu;
 
-/// A data file read whole, one character per byte.
-std::optional<QString> lesen(const QString& pfad)
+/// A data file read whole, one character per byte; a file that cannot be read raises the
+/// cause.
+QString lesen(const QString& pfad)
 {
-    QFile f(platform::os::nativePath(pfad));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromLatin1(f.readAll());
+    QByteArray bytes;
+    int fehler = 0;
+    // Mended: a read that failed part way was taken for the whole file (an empty one was even
+    // offered for deletion), and an unreadable order file for none.
+    if (!platform::os::readWholeFile(platform::os::nativePath(pfad), bytes, &fehler))
+        throw AutomationError(-90000,
+            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden: ")
+                + platform::os::systemFehlerText(fehler));
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -391,12 +399,9 @@ void frmDialog::dateiVerarbeiten(Lauf& lauf, const L::DateiPaar& paar, int liste
     if (H::DateiVorhanden(paar.datei)) {
         const int nummer = listenIndex >= 0 ? lauf.prüfliste[size_t(listenIndex)].nummer : ++lauf.getroffen;
         const std::optional<QString> inhalt = listenIndex >= 0 ? QString() : lesen(paar.datei);
-        if (!inhalt)
-            throw AutomationError(
-                -90000, QStringLiteral("Die Datei ") + paar.datei + QStringLiteral(" konnte nicht gelesen werden."));
         QString auftrag;
         if (listenIndex < 0 && !paar.auftrag.isEmpty() && H::DateiVorhanden(paar.auftrag))
-            auftrag = lesen(paar.auftrag).value_or(QString());
+            auftrag = lesen(paar.auftrag);
         const auto leerOderKurz = [&](const QString& text, const QString& hinweis) {
             FehlerZeile(Trenner);
             FehlerZeile(QStringLiteral("(") + QString::number(nummer) + QStringLiteral(") Datei: ") + name);

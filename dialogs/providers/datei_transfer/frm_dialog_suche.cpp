@@ -593,7 +593,7 @@ void frmDialog::DateienAbholen(bool positiv)
         endungFeld->setText(endung);
     }
     const QString endungFehler = endung.isEmpty() ? QString() : L::ServerNameFehler(QStringLiteral("x.") + endung);
-    // Mended: the server counts a file as fetched once handed out, so the folder is checked first.
+    // Mended: the folder is checked first, before the server hands out any file.
     if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(platform::os::nativePath(ordner));
         !fehler.isEmpty() && liste->ListCount() > 0) {
         Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n") + fehler, Knöpfe::Ausrufezeichen);
@@ -610,13 +610,20 @@ void frmDialog::DateienAbholen(bool positiv)
             abgewiesen << fehler;
             continue;
         }
+        const Variant nummer = liste->ItemData(i);
+        platform::automation::Args args {nummer, Variant(name), Variant(QString())};
+        args.markByRef(1);
+        args.markByRef(2);
+        QString inhalt;
         try {
-            platform::automation::Args args {Variant(liste->ItemData(i)), Variant(name), Variant(QString())};
-            args.markByRef(1);
-            args.markByRef(2);
-            const QString inhalt = platform::automation::toText(platform::automation::invoke(
+            inhalt = platform::automation::toText(platform::automation::invoke(
                 D::Sitzung, QStringLiteral("DateiAbholen"), platform::automation::InvokeKind::Method, args));
-            const QString auftragsText = platform::automation::toText(args.positional[2]);
+        } catch (const AutomationError& f) {
+            abgewiesen << f.description();
+            continue;
+        }
+        const QString auftragsText = platform::automation::toText(args.positional[2]);
+        try {
             if (!endung.isEmpty()) {
                 dateiSchreiben(ordner + name + QLatin1Char('.') + endung, inhalt);
             } else {
@@ -632,7 +639,11 @@ void frmDialog::DateienAbholen(bool positiv)
                 }
             }
         } catch (const AutomationError& f) {
-            abgewiesen << f.description();
+            // Mended: a file that could not be written is handed back instead of counting as
+            // fetched (a full disk lost it).
+            abgewiesen << framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(f.description(), name, [&] {
+                platform::automation::callMethod(D::Sitzung, QStringLiteral("DateiZurückgeben"), {nummer});
+            });
         }
     }
     if (!abgewiesen.isEmpty())

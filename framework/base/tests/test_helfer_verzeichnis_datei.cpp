@@ -124,6 +124,26 @@ TEST_F(Folder, TestsAndWholeFiles)
     }
 }
 
+// A read that fails part way (the memory of this process read from its start fails with an I/O
+// error, as a disk or a network share may) is an error, never the part as the whole file, and a
+// copy of it is refused.
+TEST_F(Folder, LesefehlerIstEinFehlerAuchBeimKopieren)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), m_dir.filePath(QStringLiteral("kaputt.txt"))));
+    const QString kaputt = win(QStringLiteral("kaputt.txt"));
+    try {
+        DateiLesen(kaputt);
+        FAIL();
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("DateiLesen: Eingabe-/Ausgabefehler --") + kaputt);
+    }
+    touch(QStringLiteral("alt.txt"), "alt");
+    EXPECT_FALSE(DateiKopieren(kaputt, win(QStringLiteral("alt.txt"))));
+    EXPECT_EQ(DateiLesen(win(QStringLiteral("alt.txt"))), QStringLiteral("alt"));
+    EXPECT_TRUE(DateiKopieren(win(QStringLiteral("alt.txt")), win(QStringLiteral("neu.txt"))));
+    EXPECT_EQ(DateiLesen(win(QStringLiteral("neu.txt"))), QStringLiteral("alt"));
+}
+
 TEST_F(Folder, UniqueNamesAndLists)
 {
     touch(QStringLiteral("a.txt"));

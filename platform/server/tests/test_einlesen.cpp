@@ -108,8 +108,9 @@ bool hatCode(const Lauf& l, const char* code)
     return false;
 }
 
-/// A stored in-house file made ready for fetching and fetched: the interchange text.
-QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
+/// A stored in-house file made ready for fetching ("KH0001.ANT"), with a processing status when
+/// one is given.
+void bereitstellen(const ObjectRef& s, qint32 dateiNr, const char* status = nullptr)
 {
     Args erzeugen {Variant(QStringLiteral("DateiAnIP")), Variant(false), Variant(false)};
     erzeugen.markByRef(2);
@@ -118,8 +119,16 @@ QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
     letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
     letProperty(ip, QStringLiteral("Feld"), Variant(int(dateiNr)), {Variant("Objekt")});
     letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
+    if (status)
+        letProperty(ip, QStringLiteral("Feld"), Variant(status), {Variant("StatusVerarbeitung")});
     letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
     callMethod(ip, QStringLiteral("Update"));
+}
+
+/// A stored in-house file made ready for fetching and fetched: the interchange text.
+QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
+{
+    bereitstellen(s, dateiNr);
     const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
     Args a {liste.at(liste.upperBound()), Variant(QString()), Variant(QString())};
     a.markByRef(1);
@@ -367,13 +376,7 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     const Lauf erst = lauf(s, übertragung(2), true);
     ASSERT_GT(erst.dateiNr, 0);
     // The file ready for the in-house side.
-    const ObjectRef ip = objekt(s, QStringLiteral("DateiAnIP"));
-    callMethod(ip, QStringLiteral("AddNew"));
-    letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
-    letProperty(ip, QStringLiteral("Feld"), Variant(int(erst.dateiNr)), {Variant("Objekt")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
-    letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
-    callMethod(ip, QStringLiteral("Update"));
+    bereitstellen(s, erst.dateiNr);
     const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
     ASSERT_GE(liste.upperBound(), 1);
     const Variant nr = liste.at(liste.upperBound());
@@ -412,6 +415,84 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     };
     EXPECT_EQ(nachrichten(erst.dateiNr), nachrichten(zweit.dateiNr));
     EXPECT_EQ(nachrichten(erst.dateiNr).size(), 4u);
+}
+
+// A client whose copy of a fetched file could not be written hands it back: the file is ready
+// for fetching again with its former status, and only for the session that fetched it, which also
+// gets it again when it asks again.
+TEST_P(Einlesen, ZurückgegebeneDateiIstWiederZumAbholenBereit)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Lauf l = lauf(s, übertragung(1), true);
+    ASSERT_GT(l.dateiNr, 0);
+    bereitstellen(s, l.dateiNr, "P");
+    const auto bereit = [&] {
+        const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
+        std::vector<qint32> nummern;
+        for (qint32 i = 1; i <= liste.upperBound(); ++i)
+            nummern.push_back(toLong(liste.at(i)));
+        return nummern;
+    };
+    ASSERT_EQ(bereit().size(), 1u);
+    const qint32 nr = bereit().front();
+    const auto zustand = [nr] {
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"StatusVerarbeitung\", \"Abgeholt\" FROM \"DateiAnInhausPartner\" WHERE "
+                           "\"Nummer\" = ?"),
+            {qlonglong(nr)});
+        EXPECT_TRUE(q.next());
+        return q.value(0).toString() + (q.value(1).isNull() ? QStringLiteral(" bereit") : QStringLiteral(" abgeholt"));
+    };
+    const auto holen = [&] {
+        Args a {Variant(QString::number(nr)), Variant(QString()), Variant(QString())};
+        a.markByRef(1);
+        a.markByRef(2);
+        return toText(invoke(s, QStringLiteral("DateiAbholen"), InvokeKind::Method, a));
+    };
+    const auto zurückgeben = [nr](const ObjectRef& sitzung, qint32 nummer = 0) {
+        callMethod(sitzung, QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nummer ? nummer : nr))});
+    };
+
+    // Ready and never handed out: nothing changes.
+    zurückgeben(s);
+    EXPECT_EQ(zustand(), QStringLiteral("P bereit"));
+    const QString text = holen();
+    EXPECT_EQ(zustand(), QStringLiteral("A abgeholt"));
+    EXPECT_TRUE(bereit().empty());
+    // Asked again, as after a lost answer, the session that was handed it gets it again; another
+    // session does not.
+    EXPECT_EQ(holen().section(QLatin1Char('\''), 1), text.section(QLatin1Char('\''), 1));
+    {
+        Args a {Variant(QString::number(nr)), Variant(QString()), Variant(QString())};
+        a.markByRef(1);
+        a.markByRef(2);
+        EXPECT_THROW(
+            invoke(anmelden(QStringLiteral("SACHBEARBEITER")), QStringLiteral("DateiAbholen"), InvokeKind::Method, a),
+            AutomationError);
+    }
+    // Another session of the same client did not fetch it.
+    try {
+        zurückgeben(anmelden(QStringLiteral("SACHBEARBEITER")));
+        ADD_FAILURE() << "zurückgegeben";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(),
+            QStringLiteral("Die Datei ") + QString::number(nr)
+                + QStringLiteral(" wurde in dieser Sitzung nicht abgeholt und kann nicht zurückgegeben werden."));
+    }
+    EXPECT_EQ(zustand(), QStringLiteral("A abgeholt"));
+
+    zurückgeben(s);
+    EXPECT_EQ(zustand(), QStringLiteral("P bereit"));
+    EXPECT_EQ(bereit(), std::vector<qint32> {nr});
+    // A repeated call after a lost answer changes nothing.
+    zurückgeben(s);
+    EXPECT_EQ(zustand(), QStringLiteral("P bereit"));
+    // Fetched again it is the same file (after the interchange header with its time), and counts
+    // as fetched.
+    EXPECT_EQ(holen().section(QLatin1Char('\''), 1), text.section(QLatin1Char('\''), 1));
+    EXPECT_EQ(zustand(), QStringLiteral("A abgeholt"));
+    // No such file.
+    EXPECT_THROW(zurückgeben(s, nr + 1000), AutomationError);
 }
 
 TEST_P(Einlesen, MandantAlsAbsenderEigeneAntwort)

@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Familien,
         RegelFall {"CommitTrans", "CORBA SYSTEM EXCEPTION: nicht gesendet", 1, true, qint32(0x80010012)},
         RegelFall {"DBHinweise", "x", 1, true},
         RegelFall {"TabellenFelder", "abgelehnt", 1, false},
-        RegelFall {"AbholListe", "x", 2, false}));
+        RegelFall {"AbholListe", "x", 2, false},
+        // The fetch run and the file dialog hand a file back whose copy they could not write.
+        RegelFall {"DateiZurückgeben", "x", 2, false}));
 
 TEST_F(Sitzung, AbgelehnteTabellenFelderGebenArrayMitNull)
 {

@@ -177,6 +177,23 @@ TEST_F(Lauf, FehlendeDateiSchreibtMinusEins)
     EXPECT_TRUE(anzeige.fortschritte.last().endsWith(QStringLiteral(" Die Datei wurde nicht übertagen!")));
 }
 
+// A file whose read fails part way (the memory of this process read from its start fails with an
+// I/O error, as a disk or a network share may) is not sent, nor backed up and removed.
+TEST_F(Lauf, LesefehlerIstEinFehlerUndLässtDieDateiLiegen)
+{
+    antworten = {antwort(false, 0)};
+    const QString pfad = dir.filePath(QStringLiteral("kaputt.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), pfad));
+    EXPECT_EQ(laufen(QStringLiteral("-transfer=") + pfad + QStringLiteral(" -bereich=X -sicherung=JA")), 1);
+    EXPECT_EQ(statusDatei(), QByteArray("-1"));
+    EXPECT_TRUE(panel.contains(QStringLiteral("400 Fehler in der Verarbeitung: Die Datei ") + pfad
+        + QStringLiteral(" kann nicht gelesen werden: Eingabe-/Ausgabefehler")))
+        << panel.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server->anzahl(QStringLiteral("Einlesen")), 0);
+    EXPECT_TRUE(QFileInfo(pfad).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("sicher/kaputt.dat"))));
+}
+
 TEST_F(Lauf, DateiOhneNachrichtIstEinFehler)
 {
     // The server keeps the content (the hand-over) and answers only the file's own findings.
@@ -306,10 +323,11 @@ TEST_F(Lauf, AbholenInEinenUnbrauchbarenOrdnerHoltNichtsAb)
 }
 
 // A fetched file that cannot be written ends the run with the cause and the server's number,
-// and takes its order file with it.
+// takes its order file with it and is handed back to the server; the log says whether the
+// server took it back.
 TEST_F(Lauf, NichtSchreibbareAbgeholteDateiEndetMitEins)
 {
-    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5)})));
+    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5), Variant(6)})));
     server->antwort(QStringLiteral("DateiAbholen"), [](Args& a) {
         a.positional[2] = Variant(QStringLiteral("Auftrag"));
         return Variant(QStringLiteral("UNB+UNOC:3'"));
@@ -321,16 +339,36 @@ TEST_F(Lauf, NichtSchreibbareAbgeholteDateiEndetMitEins)
     // A folder where the file belongs.
     ASSERT_TRUE(abholen.mkdir(name));
     const QString log = dir.filePath(QStringLiteral("lauf.log"));
-    EXPECT_EQ(laufen(QStringLiteral("-fetch=") + abholen.path() + QStringLiteral(" -log=") + log), 1);
-    QFile f(log);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei ") + abholen.filePath(name)
-        + QStringLiteral(" kann nicht geschrieben werden! (")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("; Datei Nr. 5 auf dem Server)"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral(" gespeichert")));
-    EXPECT_FALSE(QFileInfo::exists(abholen.filePath(name + QStringLiteral(".AUF"))));
+    const struct
+    {
+        bool zurückgenommen;
+        const char* folge;
+    } fälle[] = {{true, "; Datei Nr. 5 auf dem Server). Die Datei Nr. 5 bleibt auf dem Server zum Abholen bereit."},
+        {false,
+            "; Datei Nr. 5 auf dem Server). Die Datei Nr. 5 gilt auf dem Server als abgeholt und konnte nicht "
+            "zurückgegeben werden: Verbindung verloren"}};
+    for (const auto& f : fälle) {
+        const int vorher = server->anzahl(QStringLiteral("DateiZurückgeben"));
+        server->antwort(QStringLiteral("DateiZurückgeben"), Variant());
+        if (!f.zurückgenommen)
+            server->scheitern(QStringLiteral("DateiZurückgeben"), 1, -90000, QStringLiteral("Verbindung verloren"));
+        QFile::remove(log);
+        EXPECT_EQ(laufen(QStringLiteral("-fetch=") + abholen.path() + QStringLiteral(" -log=") + log), 1);
+        QFile l(log);
+        ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(l.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei ") + abholen.filePath(name)
+            + QStringLiteral(" kann nicht geschrieben werden! (")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.folge))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(" gespeichert")));
+        EXPECT_FALSE(QFileInfo::exists(abholen.filePath(name + QStringLiteral(".AUF"))));
+        // The run ends at that file: the next one is not asked for.
+        EXPECT_EQ(server->anzahl(QStringLiteral("DateiZurückgeben")), vorher + 1);
+        EXPECT_EQ(server->letzteArgumente.value(memberKey(QStringLiteral("DateiZurückgeben"))),
+            std::vector<Variant> {Variant(QStringLiteral("5"))});
+    }
+    EXPECT_EQ(server->anzahl(QStringLiteral("DateiAbholen")), 2);
 }
 
 TEST(TransferModus, DerErsteVorhandeneSchalterZählt)

@@ -171,6 +171,18 @@ TEST_F(ObjektImport, EinbindungenTiefeZuerstUndFeindlichePfade)
     EXPECT_EQ(l.angelegt + l.geändert, 2);
 }
 
+// A file whose read fails part way (the memory of this process read from its start fails with an
+// I/O error, as a disk or a network share may) is an error, not an empty file imported.
+TEST_F(ObjektImport, LesefehlerIstEinFehler)
+{
+    const QString kaputt = m_ordner.filePath(QStringLiteral("kaputt.kon"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), kaputt));
+    auto l = lauf();
+    l.Importieren(kaputt);
+    EXPECT_EQ(l.fehler, QStringList {QStringLiteral("kaputt.kon: Eingabe-/Ausgabefehler")});
+    EXPECT_EQ(l.angelegt + l.geändert, 0);
+}
+
 /// A server object that hands every call on and notes the options each `Import` receives.
 class ImportMithörer final : public platform::automation::Object
 {

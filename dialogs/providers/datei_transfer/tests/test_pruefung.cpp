@@ -193,6 +193,27 @@ TEST_F(Pruefung, LeereEinzeldateiWirdAufWunschGeloescht)
     EXPECT_EQ(ui->fileTransfer->ListCount(), 0);
 }
 
+// A file whose read fails (the memory of this process read from its start fails with an I/O
+// error, as a disk or a network share may) is an error of the run: not taken for an empty file
+// and offered for deletion.
+TEST_F(Pruefung, UnlesbareDateiIstEinFehlerNichtLeer)
+{
+    const QString kaputt = pfad("dateien", QStringLiteral("kaputt.edi"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), kaputt));
+    starten();
+    ordnerZeigen();
+    ASSERT_EQ(ui->fileTransfer->ListCount(), 1);
+    antworten = {A::Ja, A::Nein};
+    QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Die Übertragung konnte auf Grund eines Fehlers nicht durchgeführt werden!\r\n\r\nFehler: "
+                       "-90000 - Die Datei ")
+            + ordner() + QStringLiteral("kaputt.edi konnte nicht gelesen werden: Eingabe-/Ausgabefehler"));
+    EXPECT_TRUE(QFileInfo(kaputt).isSymLink());
+    EXPECT_TRUE(leser->aufrufe.empty());
+}
+
 TEST_F(Pruefung, ProtokollImEigenenBetrachter)
 {
     schreiben(QStringLiteral("b.edi"), nachrichten(1, 1));

@@ -3,6 +3,7 @@
 // the server gave.
 #include "dateitransfer_fixture.h"
 #include "platform/ui/testing/screenshot.h"
+#include "testsupport/kleiner_ordner.h"
 
 namespace
 {
@@ -131,6 +132,53 @@ TEST_F(Abholen, UnbrauchbarerOrdnerHoltNichtsAb)
     EXPECT_FALSE(QFileInfo::exists(fehlt));
     QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
     EXPECT_EQ(ui->lstPositiveDateien->ListCount(), 5);
+}
+
+// A full disk while fetching: the files that could not be written are handed back and stay in
+// the fetch list, one box names them, and with room again they are fetched.
+TEST_F(Abholen, VollerOrdnerGibtDieDateienZurück)
+{
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    ASSERT_TRUE(klein.füllen());
+    starten();
+    QTest::mouseClick(ui->cmdDateienAktualisieren, Qt::LeftButton);
+    ASSERT_EQ(ui->lstFehlerhafteDateien->ListCount(), 1);
+    ASSERT_EQ(ui->lstPositiveDateien->ListCount(), 5);
+    const QString voll = QStringLiteral(" kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr "
+                                        "verfügbar. Die Datei %1 bleibt auf dem Server zum Abholen bereit.");
+    const struct
+    {
+        platform::ui::CommandButton* knopf;
+        platform::ui::TextBox* ordnerFeld;
+        platform::ui::ListBox* liste;
+        QString datei; ///< the first file written: the order file comes before its file
+        QString name;
+    } fälle[] = {{ui->cmdPositiveDateien, ui->txtPositiveDateien, ui->lstPositiveDateien, "gut.dat.AUF", "gut.dat"},
+        {ui->cmdFehlerhafteDateien, ui->txtFehlerhafteDateien, ui->lstFehlerhafteDateien, "fehler.dat", "fehler.dat"}};
+    for (const auto& f : fälle) {
+        const int vorher = f.liste->ListCount();
+        meldungen.clear();
+        f.ordnerFeld->setText(klein.pfad());
+        QTest::mouseClick(f.knopf, Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:")));
+        EXPECT_TRUE(meldungen[0].contains(
+            QStringLiteral("Die Datei ") + klein.pfad() + QLatin1Char('/') + f.datei + voll.arg(f.name)))
+            << meldungen[0].toStdString();
+        EXPECT_EQ(f.liste->ListCount(), vorher);
+    }
+    EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral(".füllung")});
+
+    ASSERT_TRUE(QFile::remove(klein.pfad() + QStringLiteral("/.füllung")));
+    meldungen.clear();
+    QTest::mouseClick(ui->cmdFehlerhafteDateien, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->lstFehlerhafteDateien->ListCount(), 0);
+    QFile fehler(klein.pfad() + QStringLiteral("/fehler.dat"));
+    ASSERT_TRUE(fehler.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fehler.readAll(), QByteArray("FEHLER"));
 }
 
 TEST_F(Abholen, MehrereMandantenAbholenNichtMoeglich)
