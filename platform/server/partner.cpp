@@ -169,9 +169,20 @@ protected:
         }
         if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("Update"))) {
             const QString ik = bearbeitet() ? text(wert(QStringLiteral("IK"))).trimmed() : QString();
-            Update();
-            if (m_kartenIK)
-                kartenIKSchreiben(m_altesIK, ik, *m_kartenIK);
+            // Mended: a card IK held by another insurer was refused after the record had been
+            // stored, so a save reported as refused had landed in part; the record and its card
+            // IKs are written in one transaction.
+            Datenbank& d = db();
+            d.beginTrans();
+            try {
+                Update();
+                if (m_kartenIK)
+                    kartenIKSchreiben(m_altesIK, ik, *m_kartenIK);
+                d.commitTrans();
+            } catch (...) {
+                d.rollbackTrans();
+                throw;
+            }
             m_kartenIK.reset();
             args.result = Variant();
             return true;

@@ -161,9 +161,8 @@ void frmDialog::ObjektSchreiben(bool)
     w[QStringLiteral("Kennwort")] = Variant(kennwort == ui->txtBestätigung->Text().trimmed() ? kennwort : QString());
     for (const Textfeld& t : textfelder)
         w[QString::fromUtf8(t.feld)] = Variant((ui.get()->*t.box)->Text());
-    const QString login = ui->txtLetztesLogin->Text().trimmed();
-    w[QStringLiteral("LetztesLogin")]
-        = !login.isEmpty() && K::IstDatum(Variant(login)) ? K::DatumAusWert(Variant(login)) : Variant::date(0.0);
+    // Mended: the last login was written back as the form had read it, over the login the user
+    // made while the record was open; the form only shows it, so the save leaves it to the login.
     const Variant gültigBis
         = benutzer::GültigkeitSchreiben(ui->cmbGültigkeit->ListIndex(), m_tage, QDateTime::currentDateTime());
     w[QStringLiteral("KennwortGültigBis")] = gültigBis;

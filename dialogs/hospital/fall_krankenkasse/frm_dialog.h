@@ -166,7 +166,6 @@ private:
     bool gbNachrichtenGelesen = false;
     bool gbListenGefüllt = false;
     QString glGesetzesvorlage;
-    std::array<platform::automation::Variant, 14> mZählerwerte;
 
     // Message tab state, row r of the grid is element r of each table.
     std::vector<qint32> glNachrichtJeZeile;

@@ -33,10 +33,6 @@ namespace
 
 using platform::ui::TextBox;
 
-/// Read positions of `FallKKLesen` that hold counters, in the order of the counter values the
-/// form keeps; the counters at read positions 18, 22 and 40 are not kept.
-constexpr std::array<int, 14> kZähler {13, 14, 15, 16, 17, 19, 20, 21, 23, 39, 41, 42, 76, 77};
-
 /// The write position of a read position.
 constexpr int schreibPosition(int lese)
 {
@@ -325,8 +321,6 @@ void frmDialog::ObjektLesen()
     gFallKK_Nummer = platform::automation::toLong(a.positional[0]);
     gFallKK_FallNr = wert(3).isNumeric() ? platform::automation::toLong(wert(3)) : 0;
     gFallKK_IKKK = text(6);
-    for (size_t i = 0; i < kZähler.size(); ++i)
-        mZählerwerte[i] = wert(kZähler[i]);
 
     gbBereit = false;
     for (const TextFeld& f : kTextFelder)
@@ -697,9 +691,9 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     w(10) = Variant(ui->chkFallKKStorniert->Value() == 1);
     w(62) = Variant(ui->chkFallIstAbgeschlossen->Value() == 1);
     w(83) = Variant(ui->chkMDK->Value() == 1);
-    // Counters are written back as read; those the form does not keep stay missing (unchanged).
-    for (size_t i = 0; i < kZähler.size(); ++i)
-        w(schreibPosition(kZähler[i])) = mZählerwerte[i].isEmpty() ? Variant::missing() : mZählerwerte[i];
+    // Mended: the message counters were written back as the form had read them, over the counts
+    // the server keeps when another user stores a message of the case meanwhile (and a new case
+    // took those of the case shown before); the form changes none of them, so they stay missing.
     w(34) = Variant(comboSchlüssel(ui->cmbLänderkennzeichenKK));
     w(35) = fallkh::DatumAusText(ui->txtAufnahmedatum->Text());
     w(36) = fallkh::DatumAusText(ui->txtEntlassdatum->Text());

@@ -301,6 +301,9 @@ private:
     platform::automation::ObjectRef tabellenObjekt() const;
     /// Sets the opened record's status to 'bearbeitet' ("B") and stores it.
     void bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const;
+    /// Update of the user's own write into the file opened in `objekt`; a file the form shows
+    /// keeps the stamp it leaves as loaded when nobody saved it since.
+    static void eigenesUpdate(const platform::automation::ObjectRef& objekt);
     void zeilenMenüBauen();
     void zeilenMenüÖffnen(int x);
     void seitenBauen();

@@ -12,6 +12,7 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
@@ -45,6 +46,19 @@ void frmDialog::protokollieren(const QString& t)
             Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
 }
 
+void frmDialog::eigenesUpdate(const platform::automation::ObjectRef& objekt)
+{
+    // A write of the user's own (a status, a name) moves the file's stamp on. When it is the file
+    // the form shows and nobody saved it since it was loaded, the stamp it leaves becomes the
+    // loaded one, so that the user's next save of the file or of its note is not refused by his
+    // own change.
+    const qint32 nummer = zahlVon(getProperty(objekt, QStringLiteral("Nummer")));
+    const bool wieGeladen = !V::StandVeraltet(objekt, nummer);
+    callMethod(objekt, QStringLiteral("Update"));
+    if (wieGeladen)
+        V::StandÜbernehmen(objekt, nummer);
+}
+
 void frmDialog::bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const
 {
     // The status goes by position, 6 in the in-house writer and 9 in the partner writer.
@@ -55,7 +69,7 @@ void frmDialog::bearbeitetSchreiben(const platform::automation::ObjectRef& objek
         m_inhaus ? QStringLiteral("DateiInhausPartnerSchreiben")
                  : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
         p);
-    callMethod(objekt, QStringLiteral("Update"));
+    eigenesUpdate(objekt);
 }
 
 bool frmDialog::aufDatei(const QString& member, const std::vector<Variant>& argumente, Variant* ergebnis)
@@ -285,7 +299,7 @@ void frmDialog::nummerNeuErmitteln(bool referenz)
                 callMethod(objekt, QStringLiteral("Edit"));
                 platform::automation::letProperty(
                     objekt, QStringLiteral("Feld"), Variant(umbenannt), {Variant(QStringLiteral("NAME"))});
-                callMethod(objekt, QStringLiteral("Update"));
+                eigenesUpdate(objekt);
                 ui->txtVerwaltung_1->setText(umbenannt);
             }
         }
@@ -316,6 +330,9 @@ void frmDialog::cmdHinweisSpeichern_Click()
         callMethod(
             objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         callMethod(objekt, QStringLiteral("Edit"));
+        // Mended: the note was written over a note another user had saved since the file was
+        // loaded; checked against the loaded stamp, such a save is refused and the typed note stays.
+        V::StandSenden(objekt, m_datei);
         std::vector<Variant> p(m_inhaus ? 27 : 46, Variant::missing());
         p.back() = Variant(liste);
         callMethod(objekt,
@@ -323,6 +340,7 @@ void frmDialog::cmdHinweisSpeichern_Click()
                      : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
             p);
         callMethod(objekt, QStringLiteral("Update"));
+        V::StandÜbernehmen(objekt, m_datei);
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
@@ -528,7 +546,7 @@ bool frmDialog::ObjektLöschen()
     callMethod(objekt, QStringLiteral("Edit"));
     platform::automation::letProperty(
         objekt, QStringLiteral("Feld"), Variant(QStringLiteral("L")), {Variant(QStringLiteral("StatusVerarbeitung"))});
-    callMethod(objekt, QStringLiteral("Update"));
+    eigenesUpdate(objekt);
     protokollieren(QStringLiteral("Status '") + vorher + QStringLiteral("' auf gelöscht geändert von Benutzer:"));
     return false;
 }

@@ -226,7 +226,7 @@ void frmDialog::druckstatusZurücksetzen(const platform::automation::ObjectRef& 
     for (int i = 0; i < 3; ++i)
         a[size_t(36 + i)] = boxen[i]->Value() == 1 ? Variant(false) : Variant();
     callMethod(objekt, QStringLiteral("DateiKommunikationsPartnerSchreiben"), std::move(a));
-    callMethod(objekt, QStringLiteral("Update"));
+    eigenesUpdate(objekt);
     callMethod(objekt, QStringLiteral("CloseRecordSet"));
 }
 

@@ -67,6 +67,7 @@ public:
         QStringList argumente {QStringLiteral("--daten"), datenOrdner(), QStringLiteral("--socket"), m_socket};
         if (!m_postgres.isEmpty())
             argumente << QStringLiteral("--postgres") << m_postgres;
+        argumente << serverArgumente;
         m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_prozess.start(m_serverProgramm, argumente);
         ASSERT_TRUE(m_prozess.waitForStarted(10000));
@@ -126,6 +127,10 @@ public:
             servertest::postgresTestDatenbankEntfernen(m_postgres);
         m_postgres.clear();
     }
+
+    /// More arguments of the server program (an installation of another kind: "--demo-art", "KK"),
+    /// set before starten().
+    QStringList serverArgumente;
 
 private:
     QTemporaryDir m_ordner;

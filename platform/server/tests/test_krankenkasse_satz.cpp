@@ -93,9 +93,15 @@ TEST_P(KrankenkasseSatz, LesenSchreibenUndKartenIKs)
     callMethod(kk, QStringLiteral("Edit"));
     Args fremd;
     fremd.name(QStringLiteral("KartenIK"), Variant(SafeArray::of({Variant(QString()), Variant("102000026")})));
+    fremd.name(QStringLiteral("Bundesland"), Variant(QStringLiteral("SH")));
     invoke(kk, QStringLiteral("KrankenkasseSchreiben"), InvokeKind::Method, fremd);
     EXPECT_THROW(callMethod(kk, QStringLiteral("Update")), AutomationError);
     callMethod(kk, QStringLiteral("CancelUpdate"));
+    // The refused save wrote nothing of the record either.
+    callMethod(kk, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '101000015'"))});
+    a = lesen(kk);
+    EXPECT_EQ(toText(feld(a, "Bundesland")), QStringLiteral("NI"));
+    EXPECT_EQ(texte(feld(a, "KartenIK")), (QStringList {"101000015", "101000777"}));
 
     // The insurer behind a card IK.
     const Variant halter = callMethod(kk, QStringLiteral("KrankenkassenIK"), {Variant(QStringLiteral("101000777"))});
