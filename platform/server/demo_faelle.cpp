@@ -519,10 +519,14 @@ public:
                 mandant,
                 true,
                 aufnahme);
+        // Mended: the mark "1" is no cost-coverage mark, whose key has two digits.
         if (w(2) == 0)
             nachricht(10,
                 "KOUB",
-                {kopf("10", false), inv, nad, segment("KOS", {jjjjmmtt(aufnahmeTag.addDays(14)), QStringLiteral("1")})},
+                {kopf("10", false),
+                    inv,
+                    nad,
+                    segment("KOS", {jjjjmmtt(aufnahmeTag.addDays(14)), QStringLiteral("01")})},
                 fallKH,
                 fälleKK[0],
                 mandant,
@@ -956,7 +960,7 @@ public:
             case 1:
                 nachricht(10,
                     "KOUB",
-                    {kopf, inv, nad, segment("KOS", {tagText, QStringLiteral("1")})},
+                    {kopf, inv, nad, segment("KOS", {tagText, QStringLiteral("01")})},
                     fallKH,
                     fallKK,
                     mandant,

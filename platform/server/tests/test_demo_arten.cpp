@@ -247,7 +247,11 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         const char* tag;
         int element;
         const char* verzeichnis;
+        int stellen = 0; ///< the leading characters that are the directory's key; 0: all
     } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH', 'AMBO'", "NAD", 4, "3011_GESCHLECHT"},
+        // The cost-coverage mark: its first two places, the two behind them from a second directory.
+        {"'KOUB'", "KOS", 3, "3011_MERKMALKOUB12", 2},
+        {"'ZAHL', 'RECH'", "ZLG", 3, "3011_Zuzahlungskennzeichen"},
         {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"},
         {"'MEDR'", "XML", 2, "3014_XML_203_ZUZAHLUNGSEINZUG"},
         {"'AAB_', 'AAK_', 'AAP_', 'AAV_', 'ABE_', 'ABK_', 'AMV_', 'ANB_', 'ANV_', 'APW_', 'ATV_', 'AUF_', 'AVK_', "
@@ -284,7 +288,8 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
             for (const Variant& seg : a.named[1].value.asArray())
                 if (seg.isArray() && seg.asArray().upperBound() >= r.element
                     && text(seg.asArray().at(1)) == QString::fromUtf8(r.tag)) {
-                    const QString code = text(seg.asArray().at(r.element));
+                    const QString wert = text(seg.asArray().at(r.element));
+                    const QString code = r.stellen ? wert.left(r.stellen) : wert;
                     EXPECT_TRUE(code.isEmpty() || schlüssel.contains(code))
                         << r.verzeichnis << ": " << code.toStdString() << " in " << n.value(0).toLongLong();
                 }
