@@ -297,6 +297,23 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
     }
 }
 
+TEST_P(DemoArten, ZahlungenNennenDieRechnungDieSieBezahlen)
+{
+    // A section-301 payment repeats the invoice it pays (REC); the case tools find the invoice by
+    // its number, among the invoices of the case where the case holds any.
+    const QStringList ohne = werte(QStringLiteral(
+        "SELECT n.\"Nummer\" FROM \"Nachricht\" n WHERE n.\"NachrichtenKennung\" LIKE 'ZAHL%' AND NOT EXISTS "
+        "(SELECT 1 FROM \"SegmentRechnung\" r WHERE r.\"Nachricht\" = n.\"Nummer\" AND r.\"RechnungsNr\" <> '')"));
+    EXPECT_TRUE(ohne.isEmpty()) << ohne.size() << ": " << ohne.mid(0, 10).join(QLatin1Char(' ')).toStdString();
+    const QStringList fremd = werte(QStringLiteral(
+        "SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"SegmentRechnung\" r ON r.\"Nachricht\" = n.\"Nummer\" "
+        "WHERE n.\"NachrichtenKennung\" LIKE 'ZAHL%' AND EXISTS (SELECT 1 FROM \"Nachricht\" i WHERE "
+        "i.\"FallNrKK\" = n.\"FallNrKK\" AND i.\"NachrichtenKennung\" LIKE 'RECH%') AND NOT EXISTS (SELECT 1 FROM "
+        "\"Nachricht\" i JOIN \"SegmentRechnung\" ir ON ir.\"Nachricht\" = i.\"Nummer\" WHERE i.\"FallNrKK\" = "
+        "n.\"FallNrKK\" AND i.\"NachrichtenKennung\" LIKE 'RECH%' AND ir.\"RechnungsNr\" = r.\"RechnungsNr\")"));
+    EXPECT_TRUE(fremd.isEmpty()) << fremd.size() << ": " << fremd.mid(0, 10).join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
 {
     // A hybrid-care invoice or a discharge report in status "O" passed its checks: the dialog

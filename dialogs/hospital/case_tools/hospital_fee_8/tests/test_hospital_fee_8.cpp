@@ -229,7 +229,8 @@ protected:
 
 // The demo's cases of the last ten years as the clerk works through them: the choice, the case
 // list and the export, each pictured ("hospital_fee_8_<kind>_<step>") and nothing cut off; every
-// workbook the log names is written, with the ending shown beside the file name.
+// workbook the log names is written, with the ending shown beside the file name and whole
+// addresses in its head.
 TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
 {
     öffnen();
@@ -272,8 +273,15 @@ TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
     const QStringList dateien = QDir(export_).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(dateien.size(), genannt.size()) << log.toStdString();
     for (const QString& pfad : genannt) {
-        EXPECT_TRUE(QFile::exists(pfad)) << pfad.toStdString();
         EXPECT_TRUE(pfad.endsWith(ui->lblExtensionCSV->Caption())) << pfad.toStdString();
+        const xlsxtest::Gelesen g = xlsxtest::XlsxLesen(pfad);
+        ASSERT_TRUE(g.ok) << pfad.toStdString();
+        // Sender and receiver with name, street, postcode and town, and IK.
+        for (const char* zelle : {"C4", "C5", "C6", "C7", "C10", "C11", "C12", "C13"}) {
+            const QString wert = g.zellen[0].value(QString::fromUtf8(zelle));
+            EXPECT_TRUE(!wert.isEmpty() && wert == wert.trimmed())
+                << pfad.toStdString() << " " << zelle << ": \"" << wert.toStdString() << "\"";
+        }
     }
 }
 
