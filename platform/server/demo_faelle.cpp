@@ -188,13 +188,18 @@ public:
             W {{"IK", QStringLiteral("660100022")},
                 {"Name", QStringLiteral("Datenannahmestelle Süd")},
                 {"Ort", QStringLiteral("Augsburg")}});
+        // Mended: with their street and postcode, which a section-8 statement to a group names.
         const qint32 kkGruppeAOK = m_einfügen("KrankenkassenGruppe",
             W {{"IK", QStringLiteral("109000093")},
                 {"Name", QStringLiteral("AOK-Verbund Demo")},
+                {"Straße", QStringLiteral("Verbandsallee 1")},
+                {"PLZ", QStringLiteral("10117")},
                 {"Ort", QStringLiteral("Berlin")}});
         const qint32 kkGruppeEK = m_einfügen("KrankenkassenGruppe",
             W {{"IK", QStringLiteral("109100014")},
                 {"Name", QStringLiteral("Ersatzkassen-Verbund Demo")},
+                {"Straße", QStringLiteral("Am Kassenplatz 2")},
+                {"PLZ", QStringLiteral("10963")},
                 {"Ort", QStringLiteral("Berlin")}});
         QSqlQuery d = m_db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
         const qint32 dav = d.next() ? qint32(d.value(0).toLongLong()) : 0;
@@ -519,10 +524,14 @@ public:
                 mandant,
                 true,
                 aufnahme);
+        // Mended: the mark "1" is no cost-coverage mark, whose key has two digits.
         if (w(2) == 0)
             nachricht(10,
                 "KOUB",
-                {kopf("10", false), inv, nad, segment("KOS", {jjjjmmtt(aufnahmeTag.addDays(14)), QStringLiteral("1")})},
+                {kopf("10", false),
+                    inv,
+                    nad,
+                    segment("KOS", {jjjjmmtt(aufnahmeTag.addDays(14)), QStringLiteral("01")})},
                 fallKH,
                 fälleKK[0],
                 mandant,
@@ -637,27 +646,20 @@ public:
             true,
             aufnahme - dauer);
         const QString betrag = QString::number(1500 + w(9000)) + QStringLiteral(",") + QString::number(10 + w(89));
-        const qint32 rechnung = nachricht(7,
-            "RECH",
-            {kopf("10", true),
-                inv,
-                nad,
-                segment("REC",
-                    {QStringLiteral("R") + QString::number(880000 + n),
-                        entlassText,
-                        QStringLiteral("01"),
-                        aufnahmeText,
-                        betrag})},
-            fallKH,
-            fälleKK[0],
-            mandant,
-            true,
-            aufnahme - dauer - 1);
+        const Variant rec = segment("REC",
+            {QStringLiteral("R") + QString::number(880000 + n),
+                entlassText,
+                QStringLiteral("01"),
+                aufnahmeText,
+                betrag});
+        const qint32 rechnung = nachricht(
+            7, "RECH", {kopf("10", true), inv, nad, rec}, fallKH, fälleKK[0], mandant, true, aufnahme - dauer - 1);
         // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
+        // Mended: the payment repeats the invoice it pays (REC), by whose number it is found.
         if (w(2) == 0)
             nachricht(11,
                 "ZAHL",
-                {kopf("10", false), inv, segment("ZPR", {betrag, QStringLiteral("01")})},
+                {kopf("10", false), inv, rec, segment("ZPR", {betrag, QStringLiteral("01")})},
                 fallKH,
                 fälleKK[0],
                 mandant,
@@ -956,7 +958,7 @@ public:
             case 1:
                 nachricht(10,
                     "KOUB",
-                    {kopf, inv, nad, segment("KOS", {tagText, QStringLiteral("1")})},
+                    {kopf, inv, nad, segment("KOS", {tagText, QStringLiteral("01")})},
                     fallKH,
                     fallKK,
                     mandant,

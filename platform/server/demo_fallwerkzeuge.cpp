@@ -443,9 +443,13 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     hospital("AUFN12",
         {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}}), segmentAn("EAD02", {{2, QStringLiteral("E11.9")}})},
         19);
-    hospital("ENTL",
-        {segmentAn("ETL03", {{5, QStringLiteral("I21.0")}, {11, QStringLiteral("I10.0")}}),
-            segmentAn("NDG", {{2, QStringLiteral("E11.9")}}),
+    // Mended: of the admissions' version, as its form writes it; the first version lost the secondary diagnoses.
+    hospital("ENTL12",
+        {segmentAn("DPV04", {{2, QStringLiteral("2026")}, {3, QStringLiteral("2026")}}),
+            segmentAn("DAU04", {{2, tag20}, {3, tag10}}),
+            Variant(SafeArray::of({Variant::null(),
+                segmentAn("ETL03", {{5, QStringLiteral("I21.0")}, {11, QStringLiteral("I10.0")}}),
+                segmentAn("NDG", {{2, QStringLiteral("E11.9")}})})),
             segmentAn("FAB02",
                 {{2, QStringLiteral("0300")}, {11, QStringLiteral("8-837.00")}, {12, QStringLiteral("8-83b.0c")}}),
             segmentAn("FAB02", {{2, QStringLiteral("0300")}, {11, QStringLiteral("8-837.00")}})},

@@ -400,7 +400,8 @@ private:
             break;
         case 1:
             variante = QStringLiteral("KOUB");
-            s.push_back(segmentAn("KOS", {{2, t}, {3, QStringLiteral("1")}}));
+            // Mended: the cost-coverage mark has two digits ("01", cost coverage).
+            s.push_back(segmentAn("KOS", {{2, t}, {3, QStringLiteral("01")}}));
             texte(15, "Kostenübernahme");
             break;
         case 2:

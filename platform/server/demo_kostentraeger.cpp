@@ -206,12 +206,21 @@ void kostenträgerDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         return q.next() ? q.value(0).toInt() : 0;
     };
     // The two insurer groups of the case demo, also in an installation without cases.
-    for (const auto& [ik, name] :
-        {std::pair {"109000093", "AOK-Verbund Demo"}, std::pair {"109100014", "Ersatzkassen-Verbund Demo"}})
-        if (gruppe(ik) == 0)
+    struct Gruppe
+    {
+        const char* ik;
+        const char* name;
+        const char* straße;
+        const char* plz;
+    };
+    for (const Gruppe& g : {Gruppe {"109000093", "AOK-Verbund Demo", "Verbandsallee 1", "10117"},
+             Gruppe {"109100014", "Ersatzkassen-Verbund Demo", "Am Kassenplatz 2", "10963"}})
+        if (gruppe(g.ik) == 0)
             einfügen("KrankenkassenGruppe",
-                {{"IK", Variant(QString::fromUtf8(ik))},
-                    {"Name", Variant(QString::fromUtf8(name))},
+                {{"IK", Variant(QString::fromUtf8(g.ik))},
+                    {"Name", Variant(QString::fromUtf8(g.name))},
+                    {"Straße", Variant(QString::fromUtf8(g.straße))},
+                    {"PLZ", Variant(QString::fromUtf8(g.plz))},
                     {"Ort", Variant(QStringLiteral("Berlin"))}});
     // The groups are shown in the search filters of the insurer dialog.
     db.ausführen(QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = ? WHERE \"IsAnzeige\" IS NULL"),

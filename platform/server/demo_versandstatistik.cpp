@@ -37,6 +37,33 @@ Variant fhl(const Fehlerzeile& f)
     return Variant(SafeArray::of(std::move(v)));
 }
 
+/// The segments of the case's newest first-version admission without its error lines: what the
+/// admission that failed holds besides them. None when the case has no such admission.
+std::vector<Variant> aufnahmeDesFalls(Datenbank& db, qint32 fallKK)
+{
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"SegmentTabellen\", \"SegmentePlatzhalter\" FROM "
+                                      "\"Nachricht\" WHERE \"NachrichtenKennung\" = 'AUFN' AND \"FallNrKK\" = ? "
+                                      "ORDER BY \"Nummer\" DESC"),
+            {QString::number(fallKK)});
+    if (!q.next())
+        return {};
+    const qint32 nummer = qint32(q.value(0).toLongLong());
+    const QStringList tabellen = q.value(1).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const int platzhalter = q.value(2).isNull() ? 1 : q.value(2).toInt();
+    q.finish();
+    const Variant gelesen = segmente::lesen(db, nummer, tabellen, platzhalter);
+    std::vector<Variant> s;
+    for (qint32 i = 1; gelesen.isArray() && i <= gelesen.asArray().upperBound(); ++i) {
+        const Variant& seg = gelesen.asArray().at(i);
+        const bool fehlerzeile = seg.isArray() && seg.asArray().upperBound() >= 1 && seg.asArray().at(1).isString()
+            && seg.asArray().at(1).asString() == QLatin1String("FHL");
+        if (!fehlerzeile)
+            s.push_back(seg);
+    }
+    return s;
+}
+
 } // namespace
 
 void versandstatistikDemoFüllen(Datenbank& db, bool kasse)
@@ -78,6 +105,10 @@ void versandstatistikDemoFüllen(Datenbank& db, bool kasse)
     const std::vector<std::vector<Fehlerzeile>> nachrichten {
         {a, a, b}, {a, b, a}, {aKlein}, {b, ohneCode}, {ohneText}, {b}};
 
+    // Read before the faulty admissions are written, which would be the cases' newest.
+    std::vector<std::vector<Variant>> aufnahmen;
+    for (const auto& fall : fälle)
+        aufnahmen.push_back(aufnahmeDesFalls(db, fall.second));
     const QDateTime eingelesen = QDateTime::currentDateTime().addDays(-2);
     for (size_t i = 0; i < nachrichten.size(); ++i) {
         const auto& fehler = nachrichten[i];
@@ -99,6 +130,10 @@ void versandstatistikDemoFüllen(Datenbank& db, bool kasse)
                 qlonglong(fallNr),
                 QString::number(fallKK)});
         std::vector<Variant> segmente {Variant::null()};
+        // Mended: the admission held its error lines alone, an empty admission to the clerk who
+        // opened it; it holds its case's admission before them.
+        const std::vector<Variant>& aufnahme = aufnahmen[i % aufnahmen.size()];
+        segmente.insert(segmente.end(), aufnahme.begin(), aufnahme.end());
         for (const Fehlerzeile& f : fehler)
             segmente.push_back(fhl(f));
         const QStringList tabellen = segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(segmente))));

@@ -247,7 +247,11 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         const char* tag;
         int element;
         const char* verzeichnis;
+        int stellen = 0; ///< the leading characters that are the directory's key; 0: all
     } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH', 'AMBO'", "NAD", 4, "3011_GESCHLECHT"},
+        // The cost-coverage mark: its first two places, the two behind them from a second directory.
+        {"'KOUB'", "KOS", 3, "3011_MERKMALKOUB12", 2},
+        {"'ZAHL', 'RECH'", "ZLG", 3, "3011_Zuzahlungskennzeichen"},
         {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"},
         {"'MEDR'", "XML", 2, "3014_XML_203_ZUZAHLUNGSEINZUG"},
         {"'AAB_', 'AAK_', 'AAP_', 'AAV_', 'ABE_', 'ABK_', 'AMV_', 'ANB_', 'ANV_', 'APW_', 'ATV_', 'AUF_', 'AVK_', "
@@ -284,12 +288,30 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
             for (const Variant& seg : a.named[1].value.asArray())
                 if (seg.isArray() && seg.asArray().upperBound() >= r.element
                     && text(seg.asArray().at(1)) == QString::fromUtf8(r.tag)) {
-                    const QString code = text(seg.asArray().at(r.element));
+                    const QString wert = text(seg.asArray().at(r.element));
+                    const QString code = r.stellen ? wert.left(r.stellen) : wert;
                     EXPECT_TRUE(code.isEmpty() || schlüssel.contains(code))
                         << r.verzeichnis << ": " << code.toStdString() << " in " << n.value(0).toLongLong();
                 }
         }
     }
+}
+
+TEST_P(DemoArten, ZahlungenNennenDieRechnungDieSieBezahlen)
+{
+    // A section-301 payment repeats the invoice it pays (REC); the case tools find the invoice by
+    // its number, among the invoices of the case where the case holds any.
+    const QStringList ohne = werte(QStringLiteral(
+        "SELECT n.\"Nummer\" FROM \"Nachricht\" n WHERE n.\"NachrichtenKennung\" LIKE 'ZAHL%' AND NOT EXISTS "
+        "(SELECT 1 FROM \"SegmentRechnung\" r WHERE r.\"Nachricht\" = n.\"Nummer\" AND r.\"RechnungsNr\" <> '')"));
+    EXPECT_TRUE(ohne.isEmpty()) << ohne.size() << ": " << ohne.mid(0, 10).join(QLatin1Char(' ')).toStdString();
+    const QStringList fremd = werte(QStringLiteral(
+        "SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"SegmentRechnung\" r ON r.\"Nachricht\" = n.\"Nummer\" "
+        "WHERE n.\"NachrichtenKennung\" LIKE 'ZAHL%' AND EXISTS (SELECT 1 FROM \"Nachricht\" i WHERE "
+        "i.\"FallNrKK\" = n.\"FallNrKK\" AND i.\"NachrichtenKennung\" LIKE 'RECH%') AND NOT EXISTS (SELECT 1 FROM "
+        "\"Nachricht\" i JOIN \"SegmentRechnung\" ir ON ir.\"Nachricht\" = i.\"Nummer\" WHERE i.\"FallNrKK\" = "
+        "n.\"FallNrKK\" AND i.\"NachrichtenKennung\" LIKE 'RECH%' AND ir.\"RechnungsNr\" = r.\"RechnungsNr\")"));
+    EXPECT_TRUE(fremd.isEmpty()) << fremd.size() << ": " << fremd.mid(0, 10).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)

@@ -409,17 +409,18 @@ TEST_P(AufnahmeDemo, JederPrivateAufnahmesatzDerDemoBestehtDiePrüfungDesSachbea
     demoNachrichtenBestehenDiePrüfung("PAUF%");
 }
 
-// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+// The newest message of each kind and one of the first version as the clerk sees it on every tab,
+// with the widest dates and entries.
 TEST_P(AufnahmeDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AUFN%", "PAUF%"}, QStringLiteral("aufnahmesatz"));
+    längsteInhalteUngeschnitten({"AUFN%", "PAUF%", "AUFN"}, QStringLiteral("aufnahmesatz"));
 }
 
-// The statutory notices of the first version, whose address segment has no place for the sex;
-// the first of each status, side and client.
+// Every statutory notice of the first version, whose address segment has no place for the sex,
+// also the faulty admissions of the dispatch statistics with their error lines.
 TEST_P(AufnahmeDemo, JederAufnahmesatzDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
 {
-    demoNachrichtenBestehenDiePrüfung("AUFN", true);
+    demoNachrichtenBestehenDiePrüfung("AUFN");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AufnahmeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -60,7 +60,7 @@ std::vector<std::string> mitGruppen(const Variant& segmente)
 
 TEST_F(Entlassung, DemoNachrichtenBleibenBeimSpeichernGleich)
 {
-    for (const char* kennung : {"ENTL16", "ENTL02", "ENTL11", "PENT16"}) {
+    for (const char* kennung : {"ENTL16", "ENTL02", "ENTL11", "ENTL12", "PENT16"}) {
         const QList<qint32> nummern = demoNachrichten(kennung);
         ASSERT_FALSE(nummern.isEmpty()) << kennung;
         öffnen(nummern.last());
@@ -688,17 +688,17 @@ TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDes
     demoNachrichtenBestehenDiePrüfung("PENT%");
 }
 
-// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+// The newest message of each kind and one of the first version as the clerk sees it on every tab,
+// with the widest dates and entries.
 TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ENTL%", "PENT%"}, QStringLiteral("entlassungsanzeige"));
+    längsteInhalteUngeschnitten({"ENTL%", "PENT%", "ENTL"}, QStringLiteral("entlassungsanzeige"));
 }
 
-// The statutory notices of the first version, whose address segment has no place for the sex;
-// the first of each status, side and client.
+// Every statutory notice of the first version, whose address segment has no place for the sex.
 TEST_P(EntlassungDemo, JedeEntlassungsanzeigeDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
 {
-    demoNachrichtenBestehenDiePrüfung("ENTL", true);
+    demoNachrichtenBestehenDiePrüfung("ENTL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, EntlassungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

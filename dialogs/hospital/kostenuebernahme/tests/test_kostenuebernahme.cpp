@@ -191,17 +191,17 @@ TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbe
     demoNachrichtenBestehenDiePrüfung("PKOS%");
 }
 
-// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+// The newest message of each kind and one of the first version as the clerk sees it on every tab,
+// with the widest dates and entries.
 TEST_P(KostenDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"KOUB%", "PKOS%"}, QStringLiteral("kostenuebernahme"));
+    längsteInhalteUngeschnitten({"KOUB%", "PKOS%", "KOUB"}, QStringLiteral("kostenuebernahme"));
 }
 
-// The statutory notices of the first version, whose address segment has no place for the sex;
-// the first of each status, side and client.
+// Every statutory notice of the first version, whose address segment has no place for the sex.
 TEST_P(KostenDemo, JedeKostenübernahmeDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
 {
-    demoNachrichtenBestehenDiePrüfung("KOUB", true);
+    demoNachrichtenBestehenDiePrüfung("KOUB");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KostenDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

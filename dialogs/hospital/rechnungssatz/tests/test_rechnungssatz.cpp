@@ -286,11 +286,12 @@ TEST_F(Rechnung, Par8EntgeltAusDenRechnungenDesFalls)
     öffnen(nr);
     V::ModusÄndernSetzen();
     form->cmdPar8Entgelt_Click();
-    // The demo invoice was paid with 4312,50: the payment is the base, its 0.5 per cent the fee.
-    EXPECT_EQ(ui->txtPar8Entgelt->Text(), QStringLiteral("21,56 (4312,50)")) << meldungen.join('|').toStdString();
+    // The case's two invoices were paid with 4312,50 and 4920,81: the payments are the base, their
+    // 0.5 per cent the fee.
+    EXPECT_EQ(ui->txtPar8Entgelt->Text(), QStringLiteral("46,17 (9233,31)")) << meldungen.join('|').toStdString();
     EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("47200002"));
     // The amount is the computed fee, not the text of the box.
-    EXPECT_EQ(ui->txtEntgeltbetrag->Text(), QStringLiteral("21,56"));
+    EXPECT_EQ(ui->txtEntgeltbetrag->Text(), QStringLiteral("46,17"));
     EXPECT_EQ(ui->txtEntgeltanzahl->Text(), QStringLiteral("1"));
     EXPECT_TRUE(form->RechnungsbetragÜbernehmen);
 }

@@ -160,17 +160,17 @@ TEST_P(VerlaengerungDemo, JedePrivateVerlängerungsanzeigeDerDemoBestehtDiePrüf
     demoNachrichtenBestehenDiePrüfung("PVER%");
 }
 
-// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+// The newest message of each kind and one of the first version as the clerk sees it on every tab,
+// with the widest dates and entries.
 TEST_P(VerlaengerungDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"VERL%", "PVER%"}, QStringLiteral("verlaengerungsanzeige"));
+    längsteInhalteUngeschnitten({"VERL%", "PVER%", "VERL"}, QStringLiteral("verlaengerungsanzeige"));
 }
 
-// The statutory notices of the first version, whose address segment has no place for the sex;
-// the first of each status, side and client.
+// Every statutory notice of the first version, whose address segment has no place for the sex.
 TEST_P(VerlaengerungDemo, JedeVerlängerungsanzeigeDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
 {
-    demoNachrichtenBestehenDiePrüfung("VERL", true);
+    demoNachrichtenBestehenDiePrüfung("VERL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, VerlaengerungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

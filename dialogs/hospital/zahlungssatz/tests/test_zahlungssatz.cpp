@@ -206,17 +206,17 @@ class ZahlungDemo : public section301test::Demo301Test<zahlung::frmDialog, Ui::f
 {
 };
 
-// The newest message of each kind as the clerk sees it on every tab, with the widest dates and entries.
+// The newest message of each kind and one of the first version as the clerk sees it on every tab,
+// with the widest dates and entries.
 TEST_P(ZahlungDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ZAHL%", "PZAH%"}, QStringLiteral("zahlungssatz"));
+    längsteInhalteUngeschnitten({"ZAHL%", "PZAH%", "ZAHL"}, QStringLiteral("zahlungssatz"));
 }
 
-// The statutory payments of the first version, with their co-payment; the first of each status,
-// side and client.
+// Every statutory payment of the first version, with its co-payment frame.
 TEST_P(ZahlungDemo, JedeZahlungDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
 {
-    demoNachrichtenBestehenDiePrüfung("ZAHL", true);
+    demoNachrichtenBestehenDiePrüfung("ZAHL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -6,6 +6,8 @@
 
 #include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/statistik.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/arbeitsmappe/tests/xlsx_lesen.h"
 #include "platform/automation/safe_array.h"
@@ -212,5 +214,77 @@ TEST_F(Paragraph8Dialog, OhneKassengruppeWirdDieAbrechnungProtokolliert)
         << log.toStdString();
     EXPECT_EQ(QDir(m_ordner.filePath(QStringLiteral("export"))).entryList({QStringLiteral("*.xlsx")}).size(), 2);
 }
+
+/// The form on each kind of demo installation.
+class Paragraph8JeArt : public Paragraph8Dialog,
+                        public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Paragraph8Dialog::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+// The demo's cases of the last ten years as the clerk works through them: the choice, the case
+// list and the export, each pictured ("hospital_fee_8_<kind>_<step>") and nothing cut off; every
+// workbook the log names is written, with the ending shown beside the file name and whole
+// addresses in its head.
+TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    if (GetParam() == platform::server::ServerOptionen::DemoArt::Leistungserbringer) {
+        // A provider's installation keeps no section-301 cases: the program says so and ends.
+        EXPECT_TRUE(meldungen.value(0).startsWith(
+            QStringLiteral("Der Dialog §8 KHentG arbeitet mit den Fällen nach § 301 der Krankenhäuser")))
+            << meldungen.join('|').toStdString();
+        return;
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    const QString art = platform::server::demoArtText(GetParam());
+    const auto ansehen = [&](const char* schritt) {
+        bild(QStringLiteral("hospital_fee_8_") + art + QLatin1Char('_') + QString::fromUtf8(schritt));
+        const QStringList befund = programmbasis::test::längsteInhalteBefund(form);
+        EXPECT_TRUE(befund.isEmpty()) << schritt << ":\n" << befund.join('\n').toStdString();
+    };
+    ansehen("auswahl");
+    ui->txtENTLVon->setText(QDate::currentDate().addYears(-10).toString(QStringLiteral("dd.MM.yyyy")));
+    ui->txtENTLBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->cmdAkutalisieren->click();
+    EXPECT_FALSE(form->Fallliste.empty());
+    ansehen("faelle");
+    ui->cmdStatistik->click();
+    ui->cmdAusgabe->click();
+    const QString export_ = m_ordner.filePath(QStringLiteral("export"));
+    QDir().mkpath(export_);
+    ui->lblPfad->setCaption(export_ + QLatin1Char('/'));
+    ui->txtZusatz->setText(QStringLiteral("Zahlbar innerhalb von 30 Tagen"));
+    ui->cmdExportStarten->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ansehen("ausgabe");
+    const QString log = ui->txtAusgabe->Text();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Gesamt-Vorgang für diese Selektion beendet"))) << log.toStdString();
+    QStringList genannt;
+    for (const QString& zeile : log.split(QStringLiteral("\r\n")))
+        if (zeile.startsWith(QStringLiteral("Excel-Datei <")))
+            genannt << zeile.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
+    const QStringList dateien = QDir(export_).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(dateien.size(), genannt.size()) << log.toStdString();
+    for (const QString& pfad : genannt) {
+        EXPECT_TRUE(pfad.endsWith(ui->lblExtensionCSV->Caption())) << pfad.toStdString();
+        const xlsxtest::Gelesen g = xlsxtest::XlsxLesen(pfad);
+        ASSERT_TRUE(g.ok) << pfad.toStdString();
+        // Sender and receiver with name, street, postcode and town, and IK.
+        for (const char* zelle : {"C4", "C5", "C6", "C7", "C10", "C11", "C12", "C13"}) {
+            const QString wert = g.zellen[0].value(QString::fromUtf8(zelle));
+            EXPECT_TRUE(!wert.isEmpty() && wert == wert.trimmed())
+                << pfad.toStdString() << " " << zelle << ": \"" << wert.toStdString() << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Paragraph8JeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
 
 } // namespace
