@@ -10,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/server_am_socket.h"
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/form_registry.h"
 #include "server_fixture.h"
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <type_traits>
 #include <utility>
 
@@ -30,23 +32,27 @@ template <class Form> class FormularAmSocket : public ::testing::TestWithParam<s
 protected:
     using UiTyp = std::remove_pointer_t<decltype(std::declval<Form&>().ui.get())>;
 
-    /// Starts the server on a fresh installation of `programm`, the program the session logs on
-    /// for. Call it through ASSERT_NO_FATAL_FAILURE and return when IsSkipped() (no PostgreSQL
+    /// Starts the server program `serverProgramm` (the test passes the build's path, which only
+    /// the test source is given) on a fresh installation of `programm`, the program the session
+    /// logs on for, with the server program's further `argumente` (for example another kind of
+    /// demo). Call it through ASSERT_NO_FATAL_FAILURE and return when IsSkipped() (no PostgreSQL
     /// test server set).
-    void serverStarten(const QString& programm)
+    void serverStarten(const QString& programm, const QString& serverProgramm, const QStringList& argumente = {})
     {
         m_programm = programm;
-        ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), programm, QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        m_server.serverArgumente = argumente;
+        ASSERT_NO_FATAL_FAILURE(m_server.starten(GetParam(), programm, serverProgramm));
     }
 
     /// Resets the dialog state, names the program for this process, switches the printer check
-    /// off and loads the form. Every box is collected in `meldungen` and answered with `antwort`
-    /// (one of framework::dialog::Antwort).
-    void formularLaden(qint32 antwort)
+    /// and the program's own pictures off and takes the plain command line. Every box is collected
+    /// in `meldungen` and answered by the next of `antworten`, then with `antwort` (one of
+    /// framework::dialog::Antwort).
+    void dialogZustandEinrichten(qint32 antwort)
     {
         namespace D = framework::dialog::kalVORITesDialog;
         namespace V = framework::dialog::kalVORITesVorgabe;
+        platform::ui::BildschirmfotoAbschalten();
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
         V::DruckerPrüfungSetzen([] { return false; });
@@ -54,9 +60,25 @@ protected:
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
         framework::dialog::MeldungsFunktionSetzen([this, antwort](const QString& text, qint32, const QString&) {
             meldungen << text;
-            return antwort;
+            if (antworten.empty())
+                return antwort;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
         });
-        form = new Form();
+    }
+
+    /// The dialog state set up as dialogZustandEinrichten() does, and a new form loaded.
+    void formularLaden(qint32 antwort)
+    {
+        dialogZustandEinrichten(antwort);
+        ASSERT_NO_FATAL_FAILURE(formularLaden(new Form()));
+    }
+
+    /// Loads `neu`, a form made by the test (after it has set the command line it starts with).
+    void formularLaden(Form* neu)
+    {
+        form = neu;
         platform::ui::Load(form);
         ASSERT_TRUE(form);
         ui = form->ui.get();
@@ -83,6 +105,7 @@ protected:
     QPointer<Form> form;
     UiTyp* ui = nullptr;
     QStringList meldungen;
+    std::deque<qint32> antworten;
 
 private:
     QString m_programm;

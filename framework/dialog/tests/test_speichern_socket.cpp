@@ -79,7 +79,8 @@ class SpeichernÜberDenSocket : public dialogtest::FormularAmSocket<VertragForm>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Testdialog")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("Testdialog"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         m_server.sitzungSetzen(

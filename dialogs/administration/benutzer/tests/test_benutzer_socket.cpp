@@ -10,7 +10,7 @@
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/form_registry.h"
@@ -32,45 +32,24 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 
-class BenutzerÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class BenutzerÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(m_server.starten(
-            GetParam(), QStringLiteral("Benutzer"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("Benutzer"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
-        platform::ui::BildschirmfotoAbschalten();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("Benutzer-") + QString::number(QCoreApplication::applicationPid());
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            // Every question of a save is answered Yes.
-            return framework::dialog::Antwort::Ja;
-        });
         platform::ui::deutscheOberflaecheLaden();
-        form = new frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        // Every question of a save is answered Yes.
+        ASSERT_NO_FATAL_FAILURE(formularLaden(framework::dialog::Antwort::Ja));
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
         m_fremd.reset();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
     }
 
     /// The users as another workstation sees them; its session logs on when first asked.
@@ -87,11 +66,7 @@ protected:
             {Variant(QString::fromUtf8(name)), Variant(QStringLiteral("WHERE Kennung = 'ADMIN'"))});
     }
 
-    dialogtest::ServerAmSocket m_server;
     ObjectRef m_fremd;
-    QPointer<frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
 };
 
 TEST_P(BenutzerÜberDenSocket, SpeichernLässtDenInzwischenErfolgtenLogin)

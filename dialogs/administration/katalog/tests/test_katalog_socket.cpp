@@ -41,7 +41,8 @@ class KatalogÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Katalog")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("Katalog"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         // Every question of a save or delete is answered Yes.

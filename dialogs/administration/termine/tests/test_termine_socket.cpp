@@ -38,7 +38,8 @@ class TermineÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Termine")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("Termine"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         ASSERT_NO_FATAL_FAILURE(formularLaden(framework::dialog::Antwort::OK));

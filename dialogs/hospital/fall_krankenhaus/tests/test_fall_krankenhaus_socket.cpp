@@ -46,7 +46,8 @@ class FallÜberDenSocket : public dialogtest::FormularAmSocket<fallkh::frmDialog
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("FallKH")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("FallKH"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -11,7 +11,7 @@
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/bildschirmfoto.h"
@@ -42,41 +42,25 @@ const QStringList Zähler {QStringLiteral("AnzahlRechnungssätze"),
     QStringLiteral("AnzahlINKA"),
     QStringLiteral("AnzahlKAIN")};
 
-class KassenfallÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class KassenfallÜberDenSocket : public dialogtest::FormularAmSocket<fallkk::frmDialog>
 {
 protected:
     void SetUp() override
     {
-        m_server.serverArgumente = {QStringLiteral("--demo-art"), QStringLiteral("KK")};
-        ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), QStringLiteral("FallKK"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("FallKK"),
+            QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+            {QStringLiteral("--demo-art"), QStringLiteral("KK")}));
         if (IsSkipped())
             return;
-        platform::ui::BildschirmfotoAbschalten();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("FallKK-") + QString::number(QCoreApplication::applicationPid());
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            // Every question of a save is answered Yes.
-            return framework::dialog::Antwort::Ja;
-        });
+        // Every question of a save is answered Yes.
+        dialogZustandEinrichten(framework::dialog::Antwort::Ja);
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
         m_fälle.reset();
         m_nachrichten.reset();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
     }
 
     /// The insurer cases and the messages as the other user sees them, in a session of his own.
@@ -137,19 +121,12 @@ protected:
         D::Befehlszeile
             = QStringLiteral("-KALVORI TESSARO CLIENT -P:-I") + ikkk + QStringLiteral(" -N") + QString::number(fall);
         platform::ui::deutscheOberflaecheLaden();
-        form = new fallkk::frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        ASSERT_NO_FATAL_FAILURE(formularLaden(new fallkk::frmDialog()));
         ASSERT_EQ(form->gFallKK_Nummer, fall);
     }
 
-    dialogtest::ServerAmSocket m_server;
     ObjectRef m_fälle;
     ObjectRef m_nachrichten;
-    QPointer<fallkk::frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
 };
 
 TEST_P(KassenfallÜberDenSocket, SpeichernLässtDieZählerDerInzwischenZugeordnetenNachrichten)

@@ -11,7 +11,7 @@
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/tests/server_am_socket.h"
+#include "framework/dialog/tests/formular_am_socket.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/bildschirmfoto.h"
@@ -41,54 +41,31 @@ namespace Antwort = framework::dialog::Antwort;
 const QString Veraltet
     = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
 
-class DateienÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+class DateienÜberDenSocket : public dialogtest::FormularAmSocket<dateien::frmDialog>
 {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(
-            m_server.starten(GetParam(), QStringLiteral("DateiKK"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+            serverStarten(QStringLiteral("DateiKK"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
-        platform::ui::BildschirmfotoAbschalten();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        D::ZustandZurücksetzen();
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen([] { return false; });
-        D::ProgrammName = QStringLiteral("DateiKK-") + QString::number(QCoreApplication::applicationPid());
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            if (antworten.empty())
-                return Antwort::OK;
-            const qint32 a = antworten.front();
-            antworten.pop_front();
-            return a;
-        });
+        dialogZustandEinrichten(Antwort::OK);
         m_datei = platform::automation::toLong(platform::automation::callMethod(fremd(),
             QStringLiteral("FeldLesen"),
             {Variant("Nummer"), Variant(QStringLiteral("WHERE Name = 'EAUF0010'"))}));
         ASSERT_GT(m_datei, 0);
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:") + QString::number(m_datei);
         platform::ui::deutscheOberflaecheLaden();
-        form = new dateien::frmDialog(QStringLiteral("Krankenkasse"));
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
+        ASSERT_NO_FATAL_FAILURE(formularLaden(new dateien::frmDialog(QStringLiteral("Krankenkasse"))));
         ASSERT_EQ(ui->comKennung->ListCount(), 1);
         laden();
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
-        framework::dialog::MeldungsFunktionSetzen({});
-        V::SteuerungZurücksetzen();
-        V::DruckerPrüfungSetzen({});
-        D::EinzelInstanzFreigeben();
-        D::LogoEntladen();
-        D::ZustandZurücksetzen();
         m_fremd.reset();
-        m_server.beenden();
+        FormularAmSocket::TearDown();
     }
 
     /// The partner files as the other user sees them, in a session of his own.
@@ -136,13 +113,8 @@ protected:
         ui->cmdHinweisSpeichern->click();
     }
 
-    dialogtest::ServerAmSocket m_server;
     ObjectRef m_fremd;
     qint32 m_datei = 0;
-    QPointer<dateien::frmDialog> form;
-    Ui::frmDialog* ui = nullptr;
-    QStringList meldungen;
-    std::deque<qint32> antworten;
 };
 
 TEST_P(DateienÜberDenSocket, NotizÜberEineInzwischenGespeicherteWirdAbgelehnt)

@@ -42,7 +42,8 @@ class DAVÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("DAV")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("DAV"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

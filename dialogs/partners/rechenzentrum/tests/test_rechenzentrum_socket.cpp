@@ -46,7 +46,8 @@ class RechenzentrumÜberDenSocket : public dialogtest::FormularAmSocket<frmDialo
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("Rechenzentrum")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("Rechenzentrum"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
