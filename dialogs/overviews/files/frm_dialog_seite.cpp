@@ -101,7 +101,8 @@ void frmDialog::seiteBauen(int g)
         grid->setScrollBars(1);
         s.leiste = new platform::ui::ScrollBar(seite);
         s.leiste->setObjectName(arrayElementName(QStringLiteral("scrNachrichten"), g));
-        s.leiste->setOrientation(Qt::Vertical);
+        // The control's orientation 1 is vertical; Qt::Vertical (2) made it a horizontal bar.
+        s.leiste->setOrientation(1);
         s.leiste->setGeometry(grid->geometry().right() + 2, r.y(), LeistenBreite, r.height());
         s.leiste->setVisible(false);
         connect(s.leiste, &platform::ui::ScrollBar::Change, this, [this, g] { seitenBlättern(g); });

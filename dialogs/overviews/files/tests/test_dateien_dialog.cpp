@@ -606,6 +606,9 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
         }
     }
     EXPECT_FALSE(form->SeitenLeiste(0)->isVisibleTo(form));
+    // The page bar beside the grid stands upright in its strip.
+    EXPECT_EQ(form->SeitenLeiste(0)->orientation(), Qt::Vertical);
+    EXPECT_EQ(form->SeitenLeiste(0)->Orientation(), 1);
     // The pointer over a shown note icon opens the note frame of its row.
     bool notizGesehen = false;
     for (int s = 0; s < n && !notizGesehen; ++s) {
