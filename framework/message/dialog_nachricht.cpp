@@ -487,6 +487,13 @@ void KopfSchreiben(const ObjectRef& nachricht)
     for (const auto& n : args.named)
         if (n.name == QLatin1String("Nummer") && ZahlOderNull(n.value) > 0)
             Kopf.Nummer = ZahlOderNull(n.value);
+    // What was written is what the server holds now: a second save without a new read compares
+    // with it (a new message's fields were all written).
+    gelesen.nummer = Kopf.Nummer;
+    if (bindungenGeändert)
+        gelesen.bindungen = bindungsNummern(Kopf.Bindungen);
+    if (hinweisGeändert)
+        gelesen.systemHinweis = Kopf.SystemHinweis;
 }
 
 namespace

@@ -69,8 +69,7 @@ protected:
         }
         callMethod(m_fremd, QStringLiteral("CloseRecordSet"));
         for (qint32 nummer : alle)
-            if (qint32(n.size()) < anzahl && zahl(feld(nummer, "SystemHinweis")) == 0
-                && gebunden(nummer).empty())
+            if (qint32(n.size()) < anzahl && zahl(feld(nummer, "SystemHinweis")) == 0 && gebunden(nummer).empty())
                 n.push_back(nummer);
         return n;
     }
@@ -119,7 +118,8 @@ protected:
     qint32 fremdNotieren(qint32 nummer)
     {
         const ObjectRef texte = m_server.fremdesObjekt(QStringLiteral("Texte"));
-        Args a {Variant(0), Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Vom anderen Benutzer."))}))};
+        Args a {
+            Variant(0), Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Vom anderen Benutzer."))}))};
         a.markByRef(0);
         platform::automation::invoke(texte, QStringLiteral("TextAnhängen"), InvokeKind::Method, a);
         const qint32 text = platform::automation::toLong(a.positional[0]);
@@ -137,7 +137,8 @@ protected:
     void öffnen(qint32 nummer)
     {
         m_sachbearbeiter = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-        callMethod(m_sachbearbeiter, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(
+            m_sachbearbeiter, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
         m_stand = platform::automation::getProperty(m_sachbearbeiter, QStringLiteral("Änderungsstand"));
         N::KopfLesen(m_sachbearbeiter, nummer);
     }
