@@ -85,9 +85,40 @@ bool& IstKartenleser = Kartenleser;
 bool& IsKomforterfassung = Komforterfassung;
 bool& IstKomforterfassung = Komforterfassung;
 
+namespace
+{
+
+/// Of the header fields that other users' actions write too, what the last read handed out:
+/// the messages bound into the message and the number of its system note.
+struct GelesenerStand
+{
+    qint32 nummer = 0;
+    std::vector<qint32> bindungen;
+    qint32 systemHinweis = 0;
+};
+GelesenerStand gelesen;
+
+/// The numbers of the messages a binding list holds (from element 1), sorted, each once.
+std::vector<qint32> bindungsNummern(const Variant& liste)
+{
+    std::vector<qint32> n;
+    if (liste.isArray() && liste.asArray().dimensions() == 1) {
+        const SafeArray& a = liste.asArray();
+        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+            if (const Variant& v = a.at(i); v.isNumeric() && platform::automation::toLong(v) > 0)
+                n.push_back(platform::automation::toLong(v));
+    }
+    std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
+    return n;
+}
+
+} // namespace
+
 void ZustandZurücksetzen()
 {
     Kopf = Nachrichtenkopf();
+    gelesen = GelesenerStand();
     StartNachrichtNummer = StartFallNr = StartFallNrKK = 0;
     Kartenleser = Komforterfassung = false;
     MandantBerechtigung.clear();
@@ -431,21 +462,38 @@ void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
         feldSetzen(n.name, n.value);
     if (Kopf.Nummer == 0)
         Kopf.Nummer = nummer;
+    gelesen = {Kopf.Nummer, bindungsNummern(Kopf.Bindungen), Kopf.SystemHinweis};
 }
 
 void KopfSchreiben(const ObjectRef& nachricht)
 {
     // Contents left on the server by the read are read now, so that none is lost.
     framework::dialog::AnhangInhalt::SegmenteLesen(Kopf.Segmente);
+    // Mended: the bindings and the system note's number went back as read, so the server dropped
+    // a message bound in meanwhile and unlinked a first system note another user's action wrote
+    // (neither moves the stamp). Of the message read they go only when the form changed them.
+    const bool gelesenerKopf = Kopf.Nummer > 0 && Kopf.Nummer == gelesen.nummer;
+    const bool bindungenGeändert = !gelesenerKopf || bindungsNummern(Kopf.Bindungen) != gelesen.bindungen;
+    const bool hinweisGeändert = !gelesenerKopf || Kopf.SystemHinweis != gelesen.systemHinweis;
     Args args;
     args.name(QStringLiteral("Nummer"), Variant(Kopf.Nummer), true);
-    for (const KopfFeld& f : KopfFelder)
-        if (f.schreiben)
-            args.name(QString::fromUtf8(f.name), wertDesFelds(QString::fromUtf8(f.name)));
+    for (const KopfFeld& f : KopfFelder) {
+        if (!f.schreiben || (!bindungenGeändert && qstrcmp(f.name, "Bindungen") == 0)
+            || (!hinweisGeändert && qstrcmp(f.name, "SystemHinweis") == 0))
+            continue;
+        args.name(QString::fromUtf8(f.name), wertDesFelds(QString::fromUtf8(f.name)));
+    }
     platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, args);
     for (const auto& n : args.named)
         if (n.name == QLatin1String("Nummer") && ZahlOderNull(n.value) > 0)
             Kopf.Nummer = ZahlOderNull(n.value);
+    // What was written is what the server holds now: a second save without a new read compares
+    // with it (a new message's fields were all written).
+    gelesen.nummer = Kopf.Nummer;
+    if (bindungenGeändert)
+        gelesen.bindungen = bindungsNummern(Kopf.Bindungen);
+    if (hinweisGeändert)
+        gelesen.systemHinweis = Kopf.SystemHinweis;
 }
 
 namespace
