@@ -415,6 +415,14 @@ TEST_P(AufnahmeDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AUFN%", "PAUF%"}, QStringLiteral("aufnahmesatz"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored. A German postcode keeps its last five characters by the
+// form's own rule.
+TEST_P(AufnahmeDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:7")});
+}
+
 // The statutory notices of the first version, whose address segment has no place for the sex;
 // the first of each status, side and client.
 TEST_P(AufnahmeDemo, JederAufnahmesatzDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)
