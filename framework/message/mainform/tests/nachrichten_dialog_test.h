@@ -237,7 +237,7 @@ protected:
     /// form rewrites by a rule of its own; the message opened again and saved after "Ändern"
     /// without the check. Answers the stored segments (alsZeilen) as they were made long and as
     /// the save left them, the number of values made long and whether it saved. A message the
-    /// user may not change is left as it is.
+    /// user may not change (or none, 0) is left as it is.
     struct LangGespeichert
     {
         std::vector<std::string> vorher, nachher;
@@ -250,6 +250,8 @@ protected:
         using platform::automation::SafeArray;
         using platform::automation::Variant;
         LangGespeichert ergebnis;
+        if (nummer <= 0)
+            return ergebnis;
         öffnen(nummer);
         if (!this->form
             || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
