@@ -72,6 +72,21 @@ QString mehrzeiligGekürzt(const QString& text, int grenze)
     return cut;
 }
 
+/// The limit a line edit holds a text of `länge` characters under, for a box limit of `grenze`
+/// (0: none): a text set by code that is longer than the box's limit is kept whole, so the limit
+/// grows to it, and typing never makes the text longer than the limit or than it already is.
+int zeilenGrenze(int grenze, qsizetype länge)
+{
+    // A line edit holds 32767 characters at most.
+    return grenze > 0 ? int(std::min<qsizetype>(std::max<qsizetype>(grenze, länge), 32767)) : 32767;
+}
+
+void zeilenGrenzeSetzen(QLineEdit* zeile, int grenze)
+{
+    if (zeile->maxLength() != grenze)
+        zeile->setMaxLength(grenze);
+}
+
 /// Counts a handler of the user's input for as long as it runs, also when it throws.
 class NutzerEingabe
 {
@@ -164,6 +179,7 @@ void TextBox::buildEditor()
     if (m_plain)
         m_plain->setPlainText(fromCrLf(text));
     else if (!text.isEmpty()) {
+        zeilenGrenzeSetzen(m_line, zeilenGrenze(m_maxLength, text.size()));
         m_line->setText(text);
         // A long text given before the box was shown shows from its start, not its end.
         m_line->setCursorPosition(0);
@@ -187,7 +203,7 @@ void TextBox::applySettings(Einstellung welche)
             if (alle || welche == Einstellung::Locked)
                 m_line->setReadOnly(m_locked);
             if (alle || welche == Einstellung::MaxLength)
-                m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
+                zeilenGrenzeSetzen(m_line, längenGrenze());
             if (alle || welche == Einstellung::PasswordChar) {
                 m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
                 if (!m_passwordChar.isEmpty() && m_passwordChar.at(0) != m_kennwortStilZeichen) {
@@ -294,16 +310,17 @@ QString TextBox::Text() const
 
 int TextBox::längenGrenze() const
 {
-    // A line edit holds 32767 characters at most.
-    return m_maxLength > 0 ? m_maxLength : 32767;
+    return zeilenGrenze(m_maxLength, m_line ? m_line->text().size() : m_text.size());
 }
 
 void TextBox::setText(const QString& text)
 {
+    // Mended: a text set by code is kept whole, also when it is longer than the box's limit (a
+    // stored value shown in a narrower box was cut, and a save wrote it cut); the limit holds
+    // what is typed.
     if (!m_line && !m_plain) {
-        // As the editor takes it: cut to the limit, Change only when the text changed.
-        const QString neu
-            = m_multiLine ? mehrzeiligGekürzt(mehrzeiligerText(text), m_maxLength) : text.left(längenGrenze());
+        // As the editor takes it: Change only when the text changed.
+        const QString neu = m_multiLine ? mehrzeiligerText(text) : text.left(32767);
         if (neu == Text())
             return;
         m_text = neu;
@@ -317,7 +334,11 @@ void TextBox::setText(const QString& text)
             return;
         const bool vorher = m_codeSetzt;
         m_codeSetzt = true;
+        // The limit grows before the text comes and shrinks after the old one went, so that
+        // neither is cut on the way.
+        zeilenGrenzeSetzen(m_line, zeilenGrenze(m_maxLength, std::max(m_line->text().size(), text.size())));
         m_line->setText(text);
+        zeilenGrenzeSetzen(m_line, längenGrenze());
         m_codeSetzt = vorher;
         // A loaded value shows from its start: the line edit would put the caret at the end and
         // scroll a long text to it. A handler of the user's typing keeps the line edit's caret.
@@ -327,7 +348,10 @@ void TextBox::setText(const QString& text)
         QString value = fromCrLf(text);
         if (value == m_plain->toPlainText())
             return;
+        const bool vorher = m_codeSetzt;
+        m_codeSetzt = true;
         m_plain->setPlainText(value);
+        m_codeSetzt = vorher;
     }
 }
 
@@ -335,15 +359,33 @@ void TextBox::onTextChanged()
 {
     if (m_cutting)
         return;
-    if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength) {
+    // What is typed into a multi-line box is held to its limit, or to the length of a longer text
+    // that code set; a text set by code stays whole.
+    if (const int grenze = int(std::max<qsizetype>(m_maxLength, m_lastText.size()));
+        m_plain && !m_codeSetzt && m_maxLength > 0 && Text().size() > grenze) {
         m_cutting = true;
-        QString cut = Text().left(m_maxLength);
-        if (cut.endsWith(QLatin1Char('\r')))
-            cut.chop(1);
-        m_plain->setPlainText(fromCrLf(cut));
-        m_plain->moveCursor(QTextCursor::End);
+        // Mended: the typed characters that do not fit are dropped, those before the caret; the
+        // end of the text was cut before, which the clerk had typed or seen there.
+        const QString text = Text();
+        const int caret = toPlatformPos(m_plain->textCursor().position());
+        int von = caret - int(text.size() - grenze);
+        if (von < 0) {
+            m_plain->setPlainText(fromCrLf(mehrzeiligGekürzt(text, grenze)));
+            m_plain->moveCursor(QTextCursor::End);
+        } else {
+            // Never between CR and LF.
+            if (von > 0 && text.at(von - 1) == QLatin1Char('\r') && text.at(von) == QLatin1Char('\n'))
+                --von;
+            m_plain->setPlainText(fromCrLf(text.left(von) + text.mid(caret)));
+            QTextCursor cursor = m_plain->textCursor();
+            cursor.setPosition(fromPlatformPos(von));
+            m_plain->setTextCursor(cursor);
+        }
         m_cutting = false;
     }
+    // Typing shortened a text longer than the limit: the line edit holds it to its new length.
+    if (m_line && m_line->maxLength() > m_maxLength)
+        zeilenGrenzeSetzen(m_line, längenGrenze());
     const QString now = Text();
     if (now == m_lastText)
         return;
@@ -379,7 +421,7 @@ void TextBox::setMultiLine(bool on)
     if (!m_line && !m_plain) {
         // No editor yet: the text becomes what the new kind of editor would take of it (a switch
         // cuts only a line edit's text, and fires no Change).
-        m_text = on ? mehrzeiligerText(m_text) : m_text.left(längenGrenze());
+        m_text = on ? mehrzeiligerText(m_text) : m_text.left(32767);
         return;
     }
     buildEditor();
@@ -394,17 +436,8 @@ void TextBox::setLocked(bool on)
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
-    // The editor cuts its text to a new limit, with Change.
-    if (!m_line && !m_plain) {
-        const QString cut = m_multiLine ? mehrzeiligGekürzt(m_text, m_maxLength) : m_text.left(längenGrenze());
-        if (cut.size() != m_text.size()) {
-            m_text = cut;
-            onTextChanged();
-        }
-    }
+    // A new limit holds what is typed from now on; the text the box holds stays whole.
     applySettings(Einstellung::MaxLength);
-    if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength)
-        onTextChanged();
 }
 
 void TextBox::setPasswordChar(const QString& c)

@@ -16,8 +16,8 @@ namespace platform::ui
 ///
 /// `Text` of a multi-line box uses CR LF between lines, as the programs split and join it, and
 /// `SelStart`/`SelLength` count a line end as two characters. `Locked` keeps the text from
-/// being edited but not from being selected or copied; `MaxLength` (0 = no limit) cuts what is
-/// typed or set; `PasswordChar` (any character) hides the text. Change fires whenever the text
+/// being edited but not from being selected or copied; `MaxLength` (0 = no limit) holds what is
+/// typed, a longer text set by code is kept whole; `PasswordChar` hides the text. Change fires whenever the text
 /// changes, also when code sets `Text`. A text set by code shows from its start (caret at 0),
 /// except where a handler of the user's own input into the box sets it. Key events come in the platform's order and
 /// codes (KeyDown, KeyPress, KeyUp; a KeyAscii set to 0 swallows the character).
@@ -101,7 +101,7 @@ private:
     bool zeilenMaße(QSize& hinweis, QSize& mindestens) const;
     void applySettings(Einstellung welche);
     void onTextChanged();
-    /// The longest text the box takes.
+    /// The longest text the line edit takes now: the limit, or the longer text it holds.
     int längenGrenze() const;
     /// Positions in the CR LF text ↔ positions in the editor's text (LF only).
     int toPlatformPos(int pos) const;

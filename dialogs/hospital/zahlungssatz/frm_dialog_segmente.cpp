@@ -247,10 +247,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 D::ComboSchlüsselAuswählen(ui->comWährung, e(2));
             } else if (tag == QLatin1String("ZLG")) {
                 ui->txtZuzahlungsBetrag->setText(e(2));
-                // Mended: the hidden box's length cut a stored code of more characters ("01"
-                // became "0"), which the save then wrote; the box takes the code whole.
-                if (e(3).size() > ui->txtZuzahlungsKennzeichen->MaxLength())
-                    ui->txtZuzahlungsKennzeichen->setMaxLength(0);
+                // A stored code of more characters than the hidden box takes stays whole ("01"),
+                // as every text box keeps a text set by code.
                 ui->txtZuzahlungsKennzeichen->setText(e(3));
                 D::ComboSchlüsselAuswählen(ui->comZuzahlungsKennzeichen, e(3));
             } else if (tag == QLatin1String("ZPR")) {

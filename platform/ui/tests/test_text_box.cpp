@@ -24,16 +24,77 @@ TEST(TextBox, ChangeAuchWennDerCodeDenTextSetzt)
     EXPECT_EQ(changes, 2);
 }
 
-TEST(TextBox, MaxLengthKuerztGetipptesUndGesetztes)
+TEST(TextBox, MaxLengthHaeltGetipptesGesetzterTextBleibtGanz)
 {
-    for (bool multiLine : {false, true}) {
+    // A value set by code (a stored element) is kept whole, also when it is longer than the box's
+    // limit: shown and answered by Text, so that a save writes it as it was. The limit holds what
+    // is typed: never longer than the limit or than the longer text already is; the characters
+    // typed that do not fit are dropped, never the text's end.
+    struct Fall
+    {
+        bool mehrzeilig;
+        bool editorZuerst;
+        bool grenzeZuletzt;
+        QString gesetzt;
+        /// Typed from the caret: set by code it stands at the start; "^" selects everything,
+        /// "<" is a Backspace, ">" moves to the end.
+        QString tasten;
+        QString danach;
+    };
+    const QString lang = QStringLiteral("abcdef");
+    const QList<Fall> fälle {
+        {false, false, false, lang, QString(), lang},
+        {false, true, false, lang, QString(), lang},
+        {false, true, true, lang, QString(), lang},
+        {false, false, true, lang, QString(), lang},
+        {true, false, false, lang, QString(), lang},
+        {true, true, false, lang, QString(), lang},
+        {true, true, true, lang, QString(), lang},
+        {true, false, true, QStringLiteral("ab\r\ncdef"), QString(), QStringLiteral("ab\r\ncdef")},
+        // The longer text is full: typed characters are dropped, the text stays.
+        {false, true, false, lang, QStringLiteral("xy"), lang},
+        {true, true, false, lang, QStringLiteral("xy"), lang},
+        // Shortened by the user, it takes typing up to the limit again, no further.
+        {false, true, false, lang, QStringLiteral("><x"), QStringLiteral("abcde")},
+        {false, true, false, lang, QStringLiteral("><<<xyz"), QStringLiteral("abcx")},
+        {true, true, false, lang, QStringLiteral("><<<xyz"), QStringLiteral("abcx")},
+        {false, true, false, lang, QStringLiteral("^xyz12"), QStringLiteral("xyz1")},
+        // A short text takes typing up to the limit, the characters after the caret kept.
+        {false, true, false, QStringLiteral("ab"), QStringLiteral("xyz"), QStringLiteral("xyab")},
+        {true, true, false, QStringLiteral("ab"), QStringLiteral("xyz"), QStringLiteral("xyab")},
+    };
+    for (const Fall& f : fälle) {
+        const std::string name = QStringLiteral("%1 %2 %3 %4 %5")
+                                     .arg(f.mehrzeilig)
+                                     .arg(f.editorZuerst)
+                                     .arg(f.grenzeZuletzt)
+                                     .arg(f.gesetzt, f.tasten)
+                                     .toStdString();
         TextBox box;
-        box.setMultiLine(multiLine);
-        box.setMaxLength(4);
-        box.setText(QStringLiteral("abcdef"));
-        EXPECT_EQ(box.Text(), QStringLiteral("abcd")) << multiLine;
-        QTest::keyClicks(box.editor(), QStringLiteral("xy"));
-        EXPECT_EQ(box.Text().size(), 4) << multiLine;
+        int changes = 0;
+        QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
+        box.setMultiLine(f.mehrzeilig);
+        if (f.editorZuerst)
+            box.editor();
+        if (!f.grenzeZuletzt)
+            box.setMaxLength(4);
+        box.setText(f.gesetzt);
+        if (f.grenzeZuletzt)
+            box.setMaxLength(4);
+        EXPECT_EQ(box.Text(), f.gesetzt) << name;
+        EXPECT_EQ(box.MaxLength(), 4) << name;
+        EXPECT_EQ(changes, 1) << name;
+        for (const QChar c : f.tasten) {
+            if (c == QLatin1Char('^'))
+                QTest::keyClick(box.editor(), Qt::Key_A, Qt::ControlModifier);
+            else if (c == QLatin1Char('<'))
+                QTest::keyClick(box.editor(), Qt::Key_Backspace);
+            else if (c == QLatin1Char('>'))
+                QTest::keyClick(box.editor(), Qt::Key_End, f.mehrzeilig ? Qt::ControlModifier : Qt::NoModifier);
+            else
+                QTest::keyClicks(box.editor(), QString(c));
+        }
+        EXPECT_EQ(box.Text(), f.danach) << name;
     }
 }
 
@@ -115,21 +176,22 @@ TEST(TextBox, EditorFuelltDieBoxUndBehaeltDieEinstellungenBeimWechsel)
     EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 120, 21));
     auto* zeile = static_cast<QLineEdit*>(box->editor());
     EXPECT_TRUE(zeile->isReadOnly());
-    EXPECT_EQ(zeile->maxLength(), 5);
+    // The text set by code is longer than the limit: the line edit holds it whole.
+    EXPECT_EQ(zeile->maxLength(), 6);
     EXPECT_EQ(zeile->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(box->Text(), QStringLiteral("12345"));
+    EXPECT_EQ(box->Text(), QStringLiteral("123456"));
     EXPECT_EQ(box->sizeHint(), zeile->sizeHint());
 
     box->setMultiLine(true);
     box->resize(200, 60);
     EXPECT_TRUE(box->editor()->isVisible());
     EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 200, 60));
-    EXPECT_EQ(box->Text(), QStringLiteral("12345"));
+    EXPECT_EQ(box->Text(), QStringLiteral("123456"));
     box->setMultiLine(false);
     zeile = static_cast<QLineEdit*>(box->editor());
     EXPECT_TRUE(zeile->isVisible());
     EXPECT_TRUE(zeile->isReadOnly());
-    EXPECT_EQ(zeile->maxLength(), 5);
+    EXPECT_EQ(zeile->maxLength(), 6);
     EXPECT_EQ(zeile->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 200, 60));
 }
@@ -178,7 +240,8 @@ TEST(TextBox, VerborgeneBoxBautIhrenEditorErstBeimZeigen)
     EXPECT_EQ(fest->findChild<QLineEdit*>(), nullptr);
     EXPECT_EQ(fest->Text(), QString::fromLatin1(""));
     EXPECT_FALSE(fest->Text().isNull());
-    EXPECT_EQ(box->Text(), QStringLiteral("abcd"));
+    // A limit set after the text holds what is typed; the text stays whole.
+    EXPECT_EQ(box->Text(), QStringLiteral("abcdef"));
     EXPECT_EQ(changes, 2);
 
     seite->show();
@@ -190,8 +253,8 @@ TEST(TextBox, VerborgeneBoxBautIhrenEditorErstBeimZeigen)
     zeile = static_cast<QLineEdit*>(box->editor());
     EXPECT_TRUE(zeile->isVisible());
     EXPECT_EQ(zeile->geometry(), QRect(0, 0, 100, 21));
-    EXPECT_EQ(zeile->text(), QStringLiteral("abcd"));
-    EXPECT_EQ(zeile->maxLength(), 4);
+    EXPECT_EQ(zeile->text(), QStringLiteral("abcdef"));
+    EXPECT_EQ(zeile->maxLength(), 6);
     EXPECT_TRUE(zeile->isReadOnly());
     EXPECT_EQ(zeile->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
     EXPECT_EQ(zeile->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));

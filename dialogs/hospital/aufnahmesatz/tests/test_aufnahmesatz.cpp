@@ -416,6 +416,14 @@ TEST_P(AufnahmeDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AUFN%", "PAUF%", "AUFN"}, QStringLiteral("aufnahmesatz"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored. A German postcode keeps its last five characters by the
+// form's own rule.
+TEST_P(AufnahmeDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:7")});
+}
+
 // Every statutory notice of the first version, whose address segment has no place for the sex,
 // also the faulty admissions of the dispatch statistics with their error lines.
 TEST_P(AufnahmeDemo, JederAufnahmesatzDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)

@@ -688,6 +688,13 @@ TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDes
     demoNachrichtenBestehenDiePrüfung("PENT%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(EntlassungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ENTL%", "PENT%"}, {QStringLiteral("NAD:7")});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)

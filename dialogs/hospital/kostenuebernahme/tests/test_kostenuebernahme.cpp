@@ -191,6 +191,13 @@ TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbe
     demoNachrichtenBestehenDiePrüfung("PKOS%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(KostenDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"KOUB%", "PKOS%"});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(KostenDemo, LängsteInhalteStehenUngeschnitten)

@@ -160,6 +160,13 @@ TEST_P(VerlaengerungDemo, JedePrivateVerlängerungsanzeigeDerDemoBestehtDiePrüf
     demoNachrichtenBestehenDiePrüfung("PVER%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(VerlaengerungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"VERL%", "PVER%"});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(VerlaengerungDemo, LängsteInhalteStehenUngeschnitten)

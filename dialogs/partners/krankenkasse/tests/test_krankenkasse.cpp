@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -309,6 +310,53 @@ TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_EQ(g->Rows(), 5);
     EXPECT_EQ(g->TextMatrix(4, 17), QStringLiteral("49"));
     EXPECT_EQ(ui->cmdVerknüpfungÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
+}
+
+TEST_F(Krankenkasse, GespeicherteWerteLängerAlsDieBoxBleibenGanz)
+{
+    // Names and addresses stored longer than the boxes take (from a partner file, another
+    // installation) are shown whole and saved whole after "Ändern", where only another field
+    // changed; typed into, such a box takes no further character.
+    struct Fall
+    {
+        const char* spalte;
+        platform::ui::TextBox* Ui::frmDialog::*box;
+    };
+    const Fall fälle[] = {
+        {"Name", &Ui::frmDialog::txtName},
+        {"NAM2", &Ui::frmDialog::txtNAM_1},
+        {"Straße", &Ui::frmDialog::txtStraße},
+        {"PLZ", &Ui::frmDialog::txtPLZ},
+        {"Ort", &Ui::frmDialog::txtOrt},
+        {"Telefon", &Ui::frmDialog::txtTelefon},
+        {"Ansprechpartner", &Ui::frmDialog::txtAnsprechpartner},
+    };
+    starten();
+    ASSERT_TRUE(form);
+    QHash<QString, QString> lang;
+    for (const Fall& f : fälle) {
+        const int grenze = (ui->*f.box)->MaxLength();
+        ASSERT_GT(grenze, 0) << f.spalte;
+        lang.insert(QString::fromUtf8(f.spalte), QStringLiteral("Lang ") + QString(grenze, QLatin1Char('w')));
+        abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"") + QString::fromUtf8(f.spalte)
+                + QStringLiteral("\" = ? WHERE \"IK\" = '101000015'"),
+            {lang.value(QString::fromUtf8(f.spalte))});
+    }
+    wählen(QStringLiteral("102000026"));
+    wählen(QStringLiteral("101000015"));
+    for (const Fall& f : fälle)
+        EXPECT_EQ((ui->*f.box)->Text(), lang.value(QString::fromUtf8(f.spalte))) << f.spalte;
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    QTest::keyClicks(ui->txtOrt->editor(), QStringLiteral("zu viel"));
+    EXPECT_EQ(ui->txtOrt->Text(), lang.value(QStringLiteral("Ort")));
+    ui->txtNAM_3->setText(QStringLiteral("Vierte Zeile"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const Fall& f : fälle)
+        EXPECT_EQ(feld(f.spalte, "101000015"), lang.value(QString::fromUtf8(f.spalte))) << f.spalte;
+    EXPECT_EQ(feld("NAM4", "101000015"), QStringLiteral("Vierte Zeile"));
 }
 
 TEST_F(Krankenkasse, StartMitVorabGefragtenListenWieOhne)

@@ -16,9 +16,11 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_105.h"
+#include "platform/server/struktur_katalog.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,6 +243,136 @@ protected:
         öffnen(nummer);
         EXPECT_EQ(feld()->Text(), neu);
         return zeilen;
+    }
+    /// How long `längsteWerteGespeichert` makes the values of the text boxes.
+    enum class Länge {
+        /// The catalogue's greatest length of the element.
+        Katalog,
+        /// One character more than the box that shows it takes.
+        ÜberDerGrenze,
+    };
+    /// The message opened as ADMIN; every text element (catalogue format "an") whose value one
+    /// text box of the form shows, and no other element holds, stored `länge` long (its value
+    /// filled up with "X"), but those `ausgenommen` names ("NAD:7": tag and position), which the
+    /// form rewrites by a rule of its own; the message opened again and saved after "Ändern"
+    /// without the check. Answers the stored segments (alsZeilen) as they were made long and as
+    /// the save left them, the number of values made long and whether it saved. A message the
+    /// user may not change (or none, 0) is left as it is.
+    struct LangGespeichert
+    {
+        std::vector<std::string> vorher, nachher;
+        int verlängert = 0;
+        /// The save ended in the display mode.
+        bool gespeichert = false;
+    };
+    LangGespeichert längsteWerteGespeichert(qint32 nummer, Länge länge, const QStringList& ausgenommen = {})
+    {
+        using platform::automation::SafeArray;
+        using platform::automation::Variant;
+        LangGespeichert ergebnis;
+        if (nummer <= 0)
+            return ergebnis;
+        öffnen(nummer);
+        if (!this->form
+            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
+                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+            return ergebnis;
+        // The boxes by the value they show; a value shown twice is left as it is.
+        QHash<QString, int> grenzen;
+        QHash<QString, int> anzahl;
+        for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
+            if (!t->Text().isEmpty() && t->MaxLength() > 0 && !t->isHidden()) {
+                grenzen.insert(t->Text(), t->MaxLength());
+                ++anzahl[t->Text()];
+            }
+        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
+            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
+                if (!a.at(i).isArray())
+                    continue;
+                SafeArray s = a.at(i).asArray();
+                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
+                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
+                    : nullptr;
+                if (!v) {
+                    gehen(s, zählen);
+                    a.set(i, Variant(s));
+                    continue;
+                }
+                for (const auto& f : v->felder) {
+                    if (f.position > s.upperBound() || f.format != QLatin1String("an")
+                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
+                        continue;
+                    const QString wert = platform::automation::toText(s.at(f.position));
+                    if (zählen) {
+                        if (!wert.isEmpty())
+                            ++anzahl[wert];
+                        continue;
+                    }
+                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert))
+                        continue;
+                    const int soll = länge == Länge::Katalog ? f.maxLänge : grenzen.value(wert) + 1;
+                    if (soll <= wert.size())
+                        continue;
+                    s.set(f.position, Variant(wert + QString(soll - wert.size(), QLatin1Char('X'))));
+                    ++ergebnis.verlängert;
+                }
+                a.set(i, Variant(s));
+            }
+        };
+        const Variant segmente = gelesen(nummer, "Segmente");
+        if (!segmente.isArray())
+            return ergebnis;
+        SafeArray lang = segmente.asArray();
+        gehen(lang, true);
+        gehen(lang, false);
+        platform::automation::Args schreiben;
+        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(lang));
+        platform::automation::invoke(
+            framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("NachrichtSchreiben"),
+            platform::automation::InvokeKind::Method,
+            schreiben);
+        alsZeilen(Variant(lang), ergebnis.vorher);
+        // Closed without a question left open: a message not checked asks whether to close.
+        this->antworten = {framework::dialog::Antwort::Ja};
+        platform::ui::Unload(this->form);
+        this->form = nullptr;
+        öffnen(nummer);
+        if (!this->form)
+            return ergebnis;
+        framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+        this->ui->cmdNeu->click();
+        ergebnis.gespeichert
+            = framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus == framework::dialog::kalVORITesVorgabe::Anzeigen;
+        alsZeilen(gelesen(nummer, "Segmente"), ergebnis.nachher);
+        this->antworten = {framework::dialog::Antwort::Ja};
+        platform::ui::Unload(this->form);
+        this->form = nullptr;
+        return ergebnis;
+    }
+    /// The newest demo message of each of the variants (SQL LIKE) whose text elements carry
+    /// their catalogue's greatest length, then one character more than the box that shows them
+    /// takes, saved after "Ändern" (längsteWerteGespeichert): every segment as stored.
+    void längsteWerteBleibenBeimSpeichern(
+        std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
+    {
+        for (const Länge länge : {Länge::Katalog, Länge::ÜberDerGrenze}) {
+            int verlängert = 0;
+            for (const qint32 nr : neuesteDemoNachrichten(varianten)) {
+                const LangGespeichert l = längsteWerteGespeichert(nr, länge, ausgenommen);
+                EXPECT_TRUE(l.gespeichert || l.vorher.empty())
+                    << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(l.nachher, l.vorher)
+                    << nr << " " << (länge == Länge::Katalog ? "Katalog" : "über der Grenze");
+                verlängert += l.verlängert;
+                this->meldungen.clear();
+            }
+            // Values at their catalogue length already need no more.
+            if (länge == Länge::ÜberDerGrenze) {
+                EXPECT_GT(verlängert, 0);
+            }
+        }
     }
     /// The demo's nursing-care billing message.
     qint32 demo() const { return m_demo; }
