@@ -367,6 +367,9 @@ void QuarzelHauptform::FormularSperren(bool gesperrt)
                 aktion->setEnabled(frei);
         }
     }
+    // The previous system is chosen while the message is changed, and only when there is one.
+    if (auto* vorsystem = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")))
+        vorsystem->setVisible(!gesperrt && vorsystem->count() > 0);
 }
 
 bool QuarzelHauptform::AnhangLöschenErlaubt() const
@@ -669,8 +672,9 @@ void QuarzelHauptform::datumZeigen(int anzeige, const QString& wert, const QStri
         t->setText(zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : wert);
         return;
     }
-    const QDate d = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
-    t->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : wert);
+    // Mended: a read day was shown as "dd.MM.yyyy"; it is written out as the box shows a day once
+    // it is left, and the box's own change writes it back in the stored form.
+    t->setText(D::DatumAnzeigeFormatieren(wert, format));
 }
 
 } // namespace Quarzel

@@ -575,6 +575,12 @@ TEST_F(Quarzel02, DieKlinikIKZeigtDenOrtDerBehandlungsstätte)
     EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QString());
 }
 
+// The previous system a message came from is shown, chosen while it is changed, and kept.
+TEST_F(Quarzel02, VorsystemWirdGezeigtGewähltUndGespeichert)
+{
+    vorsystemGewähltUndGespeichert("MEDR02%");
+}
+
 } // namespace
 
 namespace
@@ -583,6 +589,12 @@ namespace
 class Quarzel02Demo : public quarzeltest::QuarzelDemoTest<quarzel02::frmDialog, Ui::frmDialog>
 {
 };
+
+// Every date a message holds is shown written out, as a date typed and left is.
+TEST_P(Quarzel02Demo, JedesGeleseneDatumStehtAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("MEDR02%");
+}
 
 TEST_P(Quarzel02Demo, JedeMeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
