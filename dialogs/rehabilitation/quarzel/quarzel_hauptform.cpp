@@ -367,9 +367,13 @@ void QuarzelHauptform::FormularSperren(bool gesperrt)
                 aktion->setEnabled(frei);
         }
     }
-    // The previous system is chosen while the message is changed, and only when there is one.
-    if (auto* vorsystem = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")))
+    // The previous system is chosen in its list while the message is changed (when there is
+    // one), and named by its label in the same place while the message is only looked at.
+    auto* vorsystem = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem"));
+    if (vorsystem)
         vorsystem->setVisible(!gesperrt && vorsystem->count() > 0);
+    if (auto* name = steuer<platform::ui::Label>(QStringLiteral("lblVorsystem")))
+        name->setVisible(!name->Caption().isEmpty() && !(vorsystem && vorsystem->isVisibleTo(this)));
 }
 
 bool QuarzelHauptform::AnhangLöschenErlaubt() const

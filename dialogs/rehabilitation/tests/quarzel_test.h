@@ -13,6 +13,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
@@ -266,9 +267,10 @@ protected:
         return befund;
     }
     /// The first demo message of the variants (SQL LIKE) that the administrator may change, as
-    /// it came from the demo's manual entry (previous system 2): the list of previous systems
-    /// shows that system and stays hidden while the message is only looked at; after "Ändern"
-    /// it shows, and the system chosen there is the message's once it is saved and opened again.
+    /// it came from the demo's manual entry (previous system 2): while the message is only looked
+    /// at, the label names that system and the list of previous systems, set to it, is hidden;
+    /// after "Ändern" the list takes the label's place, and the system chosen there is the
+    /// message's once it is saved and opened again.
     void vorsystemGewähltUndGespeichert(const char* kennung)
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
@@ -289,13 +291,19 @@ protected:
         auto liste = [this] {
             return this->form->template findChild<platform::ui::ComboBox*>(QStringLiteral("cmbVorsystem"));
         };
+        auto name
+            = [this] { return this->form->template findChild<platform::ui::Label*>(QStringLiteral("lblVorsystem")); };
         this->öffnen(nummer);
         ASSERT_NE(liste(), nullptr);
+        ASSERT_NE(name(), nullptr);
         EXPECT_TRUE(liste()->isHidden());
         EXPECT_EQ(liste()->currentText(), QStringLiteral("2; Manuelle Erfassung"));
+        EXPECT_TRUE(name()->isVisibleTo(this->form));
+        EXPECT_EQ(name()->Caption(), QStringLiteral("KIS : Manuelle Erfassung"));
         this->knopf(QStringLiteral("Ändern"));
         ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
         EXPECT_TRUE(liste()->isVisibleTo(this->form));
+        EXPECT_TRUE(name()->isHidden());
         const int kis = liste()->findText(QStringLiteral("1; Krankenhausinformationssystem"));
         ASSERT_GT(kis, 0);
         liste()->setCurrentIndex(kis);

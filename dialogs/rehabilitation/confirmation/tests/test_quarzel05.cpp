@@ -377,6 +377,12 @@ class Quarzel05Demo : public quarzeltest::QuarzelDemoTest<quarzel05::frmDialog, 
 {
 };
 
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel05Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR05%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel05Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

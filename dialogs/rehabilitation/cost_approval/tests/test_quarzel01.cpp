@@ -756,6 +756,12 @@ class Quarzel01Demo : public quarzeltest::QuarzelDemoTest<quarzel01::frmDialog, 
 {
 };
 
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel01Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR01%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel01Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

@@ -770,6 +770,12 @@ class Quarzel03Demo : public quarzeltest::QuarzelDemoTest<quarzel03::frmDialog, 
 {
 };
 
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel03Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR03%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel03Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

@@ -503,6 +503,12 @@ class Quarzel04Demo : public quarzeltest::QuarzelDemoTest<quarzel04::frmDialog, 
 {
 };
 
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel04Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR04%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel04Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

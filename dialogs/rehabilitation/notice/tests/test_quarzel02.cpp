@@ -590,6 +590,12 @@ class Quarzel02Demo : public quarzeltest::QuarzelDemoTest<quarzel02::frmDialog, 
 {
 };
 
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel02Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR02%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel02Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {
