@@ -8,6 +8,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace quarzeltest
 {
@@ -386,6 +388,31 @@ protected:
                         befund << QString::number(nr) + QLatin1Char(' ') + box->objectName() + QStringLiteral(": ")
                                 + gezeigt + QStringLiteral(" statt ") + box->Text();
                 }
+            }
+            this->entladen();
+        }
+        if (!this->demoNummern(kennung, false).empty()) {
+            EXPECT_GT(gesehen, 0);
+        }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+    /// Every demo message of the variants (SQL LIKE) opened shows each key with its name: no
+    /// selection box or grid cell reads "<nicht im Schlüsselverzeichnis enthalten>", except the
+    /// controls `ausgenommen` answers true for (a key the form's own list leaves out by rule).
+    void demoSchlüsselBenannt(const char* kennung, const std::function<bool(const QString&)>& ausgenommen = {})
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QStringList befund;
+        int gesehen = 0;
+        for (const qint32 nr : this->demoNummern(kennung, false)) {
+            this->öffnen(nr);
+            if (this->form && N::Kopf.Nummer == nr) {
+                ++gesehen;
+                for (const QString& z : messagetest::unbenannteSchlüssel(this->form))
+                    if (!ausgenommen || !ausgenommen(z.section(QLatin1Char(':'), 0, 0)))
+                        befund << QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung + QLatin1Char(' ')
+                                + z;
             }
             this->entladen();
         }

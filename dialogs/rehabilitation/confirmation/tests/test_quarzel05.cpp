@@ -383,6 +383,12 @@ TEST_P(Quarzel05Demo, JedeNachrichtDerDemoZeigtWasSieHält)
     demoNachrichtenZeigenWasSieHalten("MEDR05%");
 }
 
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel05Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR05%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel05Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

@@ -762,6 +762,12 @@ TEST_P(Quarzel01Demo, JedeNachrichtDerDemoZeigtWasSieHält)
     demoNachrichtenZeigenWasSieHalten("MEDR01%");
 }
 
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel01Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR01%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel01Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

@@ -776,6 +776,12 @@ TEST_P(Quarzel03Demo, JedeNachrichtDerDemoZeigtWasSieHält)
     demoNachrichtenZeigenWasSieHalten("MEDR03%");
 }
 
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel03Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR03%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel03Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

@@ -509,6 +509,12 @@ TEST_P(Quarzel04Demo, JedeNachrichtDerDemoZeigtWasSieHält)
     demoNachrichtenZeigenWasSieHalten("MEDR04%");
 }
 
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel04Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR04%");
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel04Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {

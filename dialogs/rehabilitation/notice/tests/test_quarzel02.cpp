@@ -596,6 +596,17 @@ TEST_P(Quarzel02Demo, JedeNachrichtDerDemoZeigtWasSieHält)
     demoNachrichtenZeigenWasSieHalten("MEDR02%");
 }
 
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel02Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    // The phase-change reasons are no reasons of the notice's own list.
+    demoSchlüsselBenannt("MEDR02%", [this](const QString& steuer) {
+        const QString anlass = ui->txtAnlassNachricht->Text();
+        return steuer == QLatin1String("cmbAuswahl_0")
+            && (anlass == QLatin1String("18") || anlass == QLatin1String("19"));
+    });
+}
+
 // Every date a message holds is shown written out, as a date typed and left is.
 TEST_P(Quarzel02Demo, JedesGeleseneDatumStehtAusgeschrieben)
 {
