@@ -352,8 +352,6 @@ void frmDialog::ObjektSchließen()
 {
     QuarzelHauptform::ObjektSchließen();
     ui->txtTexte->setLocked(true);
-    if (auto* c = steuer<QWidget>(QStringLiteral("cmbVorsystem")))
-        c->setVisible(false);
 }
 
 void frmDialog::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
@@ -551,10 +549,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             N::TypKennung = QStringLiteral("MEDR05");
         } else if (k == QLatin1String("4D137")) {
             setzen(ui->txtErstelldatumFachverfahren, el(s, 3));
-            const QDate datum = QDate::fromString(el(s, 3), QStringLiteral("yyyyMMdd"));
+            // Mended: the read day was shown as "dd.MM.yyyy"; it is written out as the box shows
+            // it once left, the stored box keeping the day as read.
             const QSignalBlocker stumm(ui->txtErstelldatumFachverfahrenAnzeige);
             ui->txtErstelldatumFachverfahrenAnzeige->setText(
-                datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : el(s, 3));
+                D::DatumAnzeigeFormatieren(el(s, 3), QStringLiteral("JJJJMMTT")));
         } else if (k == QLatin1String("4PNBM")) {
             setzen(ui->txtKrankenversichertennummerPatient, el(s, 4));
             setzen(ui->txtIKKrankenversichertennummerPatient, el(s, 7));

@@ -975,13 +975,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     for (const SchlüsselPaar& p : SchlüsselPaare)
         if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo); c && *p.feld)
             D::ComboSchlüsselAuswählen(c, feldText(QString::fromUtf8(p.feld)));
-    // The display boxes in the form their stored boxes are written back from.
+    // The display boxes show their stored days written out; their change writes each back in
+    // the stored form.
     for (const auto& [anzeige, feld] : DatumsFelder)
-        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige)) {
-            const QString gespeichert = feldText(QString::fromUtf8(feld));
-            const QDate datum = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
-            t->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert);
-        }
+        datumZeigen(anzeige, feldText(QString::fromUtf8(feld)));
     Quarzel::FehlerSegmenteInsGrid(ui->grdFehler, N::Kopf.Fehler);
     m_formularBereit = bereit;
 }

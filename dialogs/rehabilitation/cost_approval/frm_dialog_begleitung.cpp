@@ -14,8 +14,6 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
 
-#include <QDate>
-
 namespace quarzel01
 {
 
@@ -42,12 +40,6 @@ QString gewählterSchlüssel(const platform::ui::ComboBox* combo)
     const QString eintrag = combo->List(combo->ListIndex());
     const qsizetype trenner = eintrag.indexOf(QStringLiteral("; "));
     return trenner < 0 ? QString() : eintrag.left(trenner);
-}
-
-QString anzeigeDatum(const QString& gespeichert)
-{
-    const QDate datum = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
-    return datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert;
 }
 
 /// An amount in two decimals in the stored notation, so that it is written back the same.
@@ -199,7 +191,7 @@ void frmDialog::cmdKNDÄndern_Click()
     for (int c = 1; c <= 7; ++c)
         steuer<platform::ui::TextBox>(QStringLiteral("txtKND"), c - 1)->setText(ui->grdKND->TextMatrix(r, c));
     D::ComboSchlüsselAuswählen(ui->cmbAuswahl_35, ui->txtKND_5->Text());
-    ui->txtAnzeigeDatum_6->setText(anzeigeDatum(ui->txtKND_4->Text()));
+    datumZeigen(6, ui->txtKND_4->Text());
 }
 
 void frmDialog::cmdKNDÜbernehmen_Click()
@@ -346,7 +338,7 @@ void frmDialog::cmdVRSB_Click(int index)
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_27, grid->TextMatrix(r, 1));
         for (int c = 2; c <= 11; ++c)
             steuer<platform::ui::TextBox>(QStringLiteral("txtVRSB"), c - 1)->setText(grid->TextMatrix(r, c));
-        ui->txtAnzeigeDatum_9->setText(anzeigeDatum(ui->txtVRSB_5->Text()));
+        datumZeigen(9, ui->txtVRSB_5->Text());
         return;
     }
     if (index == 1) {
@@ -417,8 +409,8 @@ void frmDialog::cmdLZEÄndern_Click()
     m_zeitraumZeile = r;
     ui->txtLZE_0->setText(ui->grdLZE->TextMatrix(r, 1));
     ui->txtLZE_1->setText(ui->grdLZE->TextMatrix(r, 2));
-    ui->txtAnzeigeDatum_12->setText(anzeigeDatum(ui->txtLZE_0->Text()));
-    ui->txtAnzeigeDatum_14->setText(anzeigeDatum(ui->txtLZE_1->Text()));
+    datumZeigen(12, ui->txtLZE_0->Text());
+    datumZeigen(14, ui->txtLZE_1->Text());
 }
 
 void frmDialog::cmdLZEÜbernehmen_Click()

@@ -512,7 +512,6 @@ void frmDialog::FormularSperren(bool gesperrt)
     const bool bereit = mbFormularBereit;
     mbFormularBereit = false;
     QuarzelHauptform::FormularSperren(gesperrt);
-    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
     for (const auto& [anzeige, feld] : Datumsfelder)
         if (auto* p = st<QWidget>(QStringLiteral("dtpDatumsBox"), anzeige))
             p->setEnabled(!gesperrt);

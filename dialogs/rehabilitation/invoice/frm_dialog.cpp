@@ -370,11 +370,10 @@ void frmDialog::anzeigeDatum(int anzeige, const QString& wert)
     auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige);
     if (!t)
         return;
-    const QDate datum = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
     // The date box holds the value already: the display box's own change, which would write
     // it back and colour the box, is not needed.
     const QSignalBlocker stumm(t);
-    t->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : wert);
+    datumZeigen(anzeige, wert);
 }
 
 void frmDialog::cmbAuswahl_Click(int index)

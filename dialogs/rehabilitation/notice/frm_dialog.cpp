@@ -468,10 +468,6 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
 void frmDialog::FormularSperren(bool gesperrt)
 {
     QuarzelHauptform::FormularSperren(gesperrt);
-    if (!gesperrt)
-        ui->cmbVorsystem->setVisible(ui->cmbVorsystem->count() > 0);
-    else
-        ui->cmbVorsystem->setVisible(false);
     const bool frei = !gesperrt;
     for (auto* w : std::initializer_list<QWidget*> {ui->cmdVRSB_0, ui->cmdVRSB_1, ui->cmdVRSB_2, ui->cmbAuswahl_27})
         w->setEnabled(frei);

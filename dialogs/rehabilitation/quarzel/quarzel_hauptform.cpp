@@ -367,6 +367,13 @@ void QuarzelHauptform::FormularSperren(bool gesperrt)
                 aktion->setEnabled(frei);
         }
     }
+    // The previous system is chosen in its list while the message is changed (when there is
+    // one), and named by its label in the same place while the message is only looked at.
+    auto* vorsystem = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem"));
+    if (vorsystem)
+        vorsystem->setVisible(!gesperrt && vorsystem->count() > 0);
+    if (auto* name = steuer<platform::ui::Label>(QStringLiteral("lblVorsystem")))
+        name->setVisible(!name->Caption().isEmpty() && !(vorsystem && vorsystem->isVisibleTo(this)));
 }
 
 bool QuarzelHauptform::AnhangLöschenErlaubt() const
@@ -669,8 +676,9 @@ void QuarzelHauptform::datumZeigen(int anzeige, const QString& wert, const QStri
         t->setText(zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : wert);
         return;
     }
-    const QDate d = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
-    t->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : wert);
+    // Mended: a read day was shown as "dd.MM.yyyy"; it is written out as the box shows a day once
+    // it is left, and the box's own change writes it back in the stored form.
+    t->setText(D::DatumAnzeigeFormatieren(wert, format));
 }
 
 } // namespace Quarzel

@@ -154,8 +154,8 @@ protected:
     /// The same text again changes nothing; its change handlers are not run for it.
     void fdSetzen(const QString& name, const QString& text, int index = -1);
 
-    /// A stored date ("JJJJMMTT") or time ("HHMM") into the display box `anzeige`; a value that
-    /// is none stays as it is.
+    /// A stored date ("JJJJMMTT", shown "05. März 2024") or time ("HHMM", shown "14:30") into the
+    /// display box `anzeige`; a value that is none stays as it is.
     void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
 
     /// The key lists of the key directory into the combos `cmbAuswahl` of each table, in the

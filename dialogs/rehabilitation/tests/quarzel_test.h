@@ -8,9 +8,13 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
@@ -22,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace quarzeltest
 {
@@ -263,6 +268,56 @@ protected:
             }
         return befund;
     }
+    /// The first demo message of the variants (SQL LIKE) that the administrator may change, as
+    /// it came from the demo's manual entry (previous system 2): while the message is only looked
+    /// at, the label names that system and the list of previous systems, set to it, is hidden;
+    /// after "Ändern" the list takes the label's place, and the system chosen there is the
+    /// message's once it is saved and opened again.
+    void vorsystemGewähltUndGespeichert(const char* kennung)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        namespace V = framework::dialog::kalVORITesVorgabe;
+        qint32 nummer = 0;
+        for (const qint32 nr : demoNummern(kennung, false)) {
+            this->öffnen(nr);
+            const bool änderbar = this->form && N::Kopf.Nummer == nr && N::NachrichtÄnderbar(N::Kopf.NachrichtStatus);
+            entladen();
+            if (änderbar) {
+                nummer = nr;
+                break;
+            }
+        }
+        ASSERT_GT(nummer, 0) << kennung;
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 2 WHERE \"Nummer\" = ?"), {nummer});
+        auto liste = [this] {
+            return this->form->template findChild<platform::ui::ComboBox*>(QStringLiteral("cmbVorsystem"));
+        };
+        auto name
+            = [this] { return this->form->template findChild<platform::ui::Label*>(QStringLiteral("lblVorsystem")); };
+        this->öffnen(nummer);
+        ASSERT_NE(liste(), nullptr);
+        ASSERT_NE(name(), nullptr);
+        EXPECT_TRUE(liste()->isHidden());
+        EXPECT_EQ(liste()->currentText(), QStringLiteral("2; Manuelle Erfassung"));
+        EXPECT_TRUE(name()->isVisibleTo(this->form));
+        EXPECT_EQ(name()->Caption(), QStringLiteral("KIS : Manuelle Erfassung"));
+        this->knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        EXPECT_TRUE(liste()->isVisibleTo(this->form));
+        EXPECT_TRUE(name()->isHidden());
+        const int kis = liste()->findText(QStringLiteral("1; Krankenhausinformationssystem"));
+        ASSERT_GT(kis, 0);
+        liste()->setCurrentIndex(kis);
+        // Saved without the check, which a message received is refused.
+        this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+        this->ui->cmdNeu->click();
+        EXPECT_EQ(platform::automation::toLong(this->gelesen(nummer, "Vorsystem")), 1);
+        entladen();
+        this->öffnen(nummer);
+        EXPECT_EQ(liste()->currentText(), QStringLiteral("1; Krankenhausinformationssystem"));
+        entladen();
+    }
     /// Two segment arrays alike, segment by segment.
     void vergleichen(const Variant& erwartet, const Variant& ist)
     {
@@ -313,6 +368,58 @@ protected:
             EXPECT_GT(geprüft, 0);
         }
         EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+    /// Every demo message of the variants (SQL LIKE) opened shows each date it holds as its box
+    /// shows one once left: a day written out ("05. März 2024"), a time as "14:30".
+    void demoDatenStehenAusgeschrieben(const char* kennung)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QStringList befund;
+        int gesehen = 0;
+        for (const qint32 nr : this->demoNummern(kennung, false)) {
+            this->öffnen(nr);
+            if (this->form && N::Kopf.Nummer == nr) {
+                ++gesehen;
+                for (platform::ui::TextBox* box : this->form->template findChildren<platform::ui::TextBox*>()) {
+                    const QString gezeigt = box->Text();
+                    this->form->DatumAnzeigeAngleichen(box);
+                    if (box->Text() != gezeigt)
+                        befund << QString::number(nr) + QLatin1Char(' ') + box->objectName() + QStringLiteral(": ")
+                                + gezeigt + QStringLiteral(" statt ") + box->Text();
+                }
+            }
+            this->entladen();
+        }
+        if (!this->demoNummern(kennung, false).empty()) {
+            EXPECT_GT(gesehen, 0);
+        }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+    /// Every demo message of the variants (SQL LIKE) opened shows each key with its name: no
+    /// selection box or grid cell reads "<nicht im Schlüsselverzeichnis enthalten>", except the
+    /// controls `ausgenommen` answers true for (a key the form's own list leaves out by rule).
+    void demoSchlüsselBenannt(const char* kennung, const std::function<bool(const QString&)>& ausgenommen = {})
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QStringList befund;
+        int gesehen = 0;
+        for (const qint32 nr : this->demoNummern(kennung, false)) {
+            this->öffnen(nr);
+            if (this->form && N::Kopf.Nummer == nr) {
+                ++gesehen;
+                for (const QString& z : messagetest::unbenannteSchlüssel(this->form))
+                    if (!ausgenommen || !ausgenommen(z.section(QLatin1Char(':'), 0, 0)))
+                        befund << QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung + QLatin1Char(' ')
+                                + z;
+            }
+            this->entladen();
+        }
+        if (!this->demoNummern(kennung, false).empty()) {
+            EXPECT_GT(gesehen, 0);
+        }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen << ":\n"
                                       << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }
     /// Every demo message of the variants (SQL LIKE) that the clerk or the administrator opens,

@@ -71,7 +71,7 @@ TEST_F(Quarzel05, DasProtokollDerKlinikZeigtZehnFehlerzeilenUndSeineHerkunft)
     EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("31"));
     EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
     EXPECT_EQ(ui->txtVonKlartext->Text().isEmpty(), false);
-    EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25.03.2026"));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25. März 2026"));
     EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
     EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(1, 1), QStringLiteral("D"));
     EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(2, 1), QStringLiteral("A"));
@@ -330,6 +330,10 @@ TEST_F(Quarzel05, DatumKlinikUndF3)
     ui->dtpDatumsBox_0->setDate(QDate(2026, 3, 25));
     EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25.03.2026"));
     EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QStringLiteral("20260325"));
+    // Left, the box shows the day written out, whole, and the message keeps the day.
+    Q_EMIT ui->txtErstelldatumFachverfahrenAnzeige->LostFocus();
+    EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25. März 2026"));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QStringLiteral("20260325"));
     // The ninth digit of a known clinic shows its address; one less empties it.
     ui->txtIKKlinik->setText(QStringLiteral("510912345"));
     EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QStringLiteral("Bad Kissingen"));
@@ -358,6 +362,12 @@ TEST_F(Quarzel05, DatumKlinikUndF3)
     bild(QStringLiteral("quarzel05_neu"));
 }
 
+// The previous system a message came from is shown, chosen while it is changed, and kept.
+TEST_F(Quarzel05, VorsystemWirdGezeigtGewähltUndGespeichert)
+{
+    vorsystemGewähltUndGespeichert("MEDR05%");
+}
+
 } // namespace
 
 namespace
@@ -366,6 +376,24 @@ namespace
 class Quarzel05Demo : public quarzeltest::QuarzelDemoTest<quarzel05::frmDialog, Ui::frmDialog>
 {
 };
+
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel05Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR05%");
+}
+
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel05Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR05%");
+}
+
+// Every date a message holds is shown written out, as a date typed and left is.
+TEST_P(Quarzel05Demo, JedesGeleseneDatumStehtAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("MEDR05%");
+}
 
 TEST_P(Quarzel05Demo, JedeFehlermeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {

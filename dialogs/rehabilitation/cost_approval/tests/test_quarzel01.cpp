@@ -99,7 +99,7 @@ TEST_F(Quarzel01, ÖffnetDieBewilligungMitDreiAnhängen)
     EXPECT_EQ(ui->txtVornamePatient->Text(), QStringLiteral("Hildegard"));
     EXPECT_EQ(ui->cmbAuswahl_1->Text(), QStringLiteral("2; Frau"));
     EXPECT_EQ(ui->txtGeburtsdatumPatient->Text(), QStringLiteral("19580412"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("12.04.1958"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("12. April 1958"));
     EXPECT_EQ(ui->txtWohnortPatient->Text(), QStringLiteral("Würzburg"));
     EXPECT_FALSE(ui->txtIKAbsender->isEnabled());
     // The pickers of a message only shown are locked with their boxes.
@@ -377,7 +377,7 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
     EXPECT_EQ(ui->cmbKEnnzeichnerDiagnose->Text(), QStringLiteral("10K"));
     EXPECT_EQ(ui->txtFeld_14->Text(), QStringLiteral("1"));
     EXPECT_EQ(ui->txtAufnahmeGeplant->Text(), QStringLiteral("20260415"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("15.04.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("15. April 2026"));
     EXPECT_EQ(ui->txtKostenübernahmeHöchstbetrag->Text(), QStringLiteral("2500.00"));
     EXPECT_EQ(ui->txtBeauftragteStelle->Text(), QStringLiteral("980000011"));
     EXPECT_EQ(ui->txtBearbeiterBeauftragteStelle->Text(), QStringLiteral("Frau Beispiel"));
@@ -387,7 +387,7 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
     EXPECT_EQ(ui->txtAktenzeichenKK->Text(), QStringLiteral("KK-50-7"));
     EXPECT_EQ(ui->txtLBS_1->Text(), QStringLiteral("Spender"));
     EXPECT_EQ(ui->cmbAuswahl_32->Text(), QStringLiteral("1; Herr"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_8->Text(), QStringLiteral("01.01.1970"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_8->Text(), QStringLiteral("01. Januar 1970"));
     EXPECT_EQ(ui->txtPAR_0->Text(), QStringLiteral("15150362R013"));
     // Read back: the same groups; the requirements stand before the patient, the service after it.
     const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
@@ -741,6 +741,12 @@ TEST_F(Quarzel01Kasse, DieEmpfangenenBewilligungenBestehenIhrePrüfung)
     }
 }
 
+// The previous system a message came from is shown, chosen while it is changed, and kept.
+TEST_F(Quarzel01, VorsystemWirdGezeigtGewähltUndGespeichert)
+{
+    vorsystemGewähltUndGespeichert("MEDR01%");
+}
+
 } // namespace
 
 namespace
@@ -749,6 +755,24 @@ namespace
 class Quarzel01Demo : public quarzeltest::QuarzelDemoTest<quarzel01::frmDialog, Ui::frmDialog>
 {
 };
+
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel01Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR01%");
+}
+
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel01Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR01%");
+}
+
+// Every date a message holds is shown written out, as a date typed and left is.
+TEST_P(Quarzel01Demo, JedesGeleseneDatumStehtAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("MEDR01%");
+}
 
 TEST_P(Quarzel01Demo, JedeBewilligungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {

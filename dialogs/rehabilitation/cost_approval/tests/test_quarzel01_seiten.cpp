@@ -330,7 +330,7 @@ TEST_F(Quarzel01Seiten, AlleSeitenHinUndZurückInDerReihenfolgeDerNachricht)
     EXPECT_EQ(ui->txtZuzahlungProTag->Text(), QStringLiteral("10.00"));
     EXPECT_EQ(ui->txtErstattungsbetrag->Text(), QStringLiteral("35.5"));
     EXPECT_EQ(ui->cmbAuswahl_6->Text().left(3), QStringLiteral("2; "));
-    EXPECT_EQ(ui->txtAnzeigeDatum_13->Text(), QStringLiteral("01.05.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_13->Text(), QStringLiteral("01. Mai 2026"));
     EXPECT_EQ(ui->txtTHE_2->Text(), segmentVon(geschrieben, QStringLiteral("4THE"), 1).value(2));
     // The second child has no diagnosis; the first shows its own again.
     ui->grdKND->setRow(2);

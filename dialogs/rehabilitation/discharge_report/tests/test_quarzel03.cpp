@@ -123,7 +123,7 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     EXPECT_EQ(ui->grdANW->TextMatrix(2, 1), QStringLiteral("20260301"));
     EXPECT_EQ(ui->txtLBS_2->Text(), QStringLiteral("Klaus"));
     EXPECT_EQ(ui->txtAUZeitraum_1->Text(), QStringLiteral("20260312"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_9->Text(), QStringLiteral("12.03.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_9->Text(), QStringLiteral("12. März 2026"));
     EXPECT_EQ(ui->grdEntlassDiagnose->TextMatrix(2, 1), QStringLiteral("E11.9"));
     EXPECT_EQ(ui->grdVorschlag->TextMatrix(1, 1), QStringLiteral("03; Rehabilitationssport"));
     EXPECT_FALSE(ui->cmdEntlassDiagnose->isEnabled());
@@ -558,7 +558,7 @@ TEST_F(Quarzel03, AnwesenheitenWerdenGeändertUndGelöscht)
     grid->setRow(2);
     ui->cmdANWÄndern->click();
     EXPECT_EQ(ui->txtANW_0->Text(), QStringLiteral("20260301"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_11->Text(), QStringLiteral("01.03.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_11->Text(), QStringLiteral("01. März 2026"));
     ui->txtANW_1->setText(QStringLiteral("20260310"));
     ui->cmdANWÜbernehmen->click();
     EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("20260310"));
@@ -724,7 +724,7 @@ TEST_F(Quarzel03, AnwesenheitUndLebendspenderKommenUnterBeidenNamenAn)
         EXPECT_EQ(ui->grdANW->TextMatrix(2, 0), QStringLiteral("2"));
         EXPECT_EQ(ui->grdANW->TextMatrix(2, 1), QStringLiteral("20260110"));
         EXPECT_EQ(ui->txtLBS_1->Text(), QStringLiteral("Brenner"));
-        EXPECT_EQ(ui->txtAnzeigeDatum_16->Text(), QStringLiteral("01.01.1955"));
+        EXPECT_EQ(ui->txtAnzeigeDatum_16->Text(), QStringLiteral("01. Januar 1955"));
         // Written back under the keys of the XML procedure.
         const QString g = gliederung(form->FormfelderAuslesen());
         EXPECT_TRUE(g.endsWith(QStringLiteral("rxLBS rxANW rxANW"))) << g.toStdString();
@@ -755,6 +755,12 @@ TEST_F(Quarzel03, ÖffnenUndSperrenSchaltenAlleEingabenBeiderRichtungen)
     platform::ui::Unload(form);
 }
 
+// The previous system a message came from is shown, chosen while it is changed, and kept.
+TEST_F(Quarzel03, VorsystemWirdGezeigtGewähltUndGespeichert)
+{
+    vorsystemGewähltUndGespeichert("MEDR03%");
+}
+
 } // namespace
 
 namespace
@@ -763,6 +769,24 @@ namespace
 class Quarzel03Demo : public quarzeltest::QuarzelDemoTest<quarzel03::frmDialog, Ui::frmDialog>
 {
 };
+
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel03Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR03%");
+}
+
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel03Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR03%");
+}
+
+// Every date a message holds is shown written out, as a date typed and left is.
+TEST_P(Quarzel03Demo, JedesGeleseneDatumStehtAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("MEDR03%");
+}
 
 TEST_P(Quarzel03Demo, JederEntlassungsberichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {

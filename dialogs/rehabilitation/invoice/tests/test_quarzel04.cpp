@@ -110,7 +110,7 @@ TEST_F(Quarzel04, DieZahlungZeigtIhreEntgelteInFolgendenZeilen)
     EXPECT_FALSE(ui->frmBeauftragteStelle->isHidden());
     EXPECT_EQ(ui->txtBeauftragteStelle->Text(), QStringLiteral("980000012"));
     EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("RE-2026-0102"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_6->Text(), QStringLiteral("18.03.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_6->Text(), QStringLiteral("18. März 2026"));
     EXPECT_EQ(ui->txtREC_9->Text(), QStringLiteral("2900,00"));
     EXPECT_EQ(ui->cmbAuswahl_17->Text(), QStringLiteral("1; Anschlussrehabilitation befürwortet"));
     // Three invoice fee rows in rows 1 to 3, the payment's one in row 1 of its grid.
@@ -178,7 +178,7 @@ TEST_F(Quarzel04, LesenErfindetKeineDatenUndKeineLaufendeNummer)
     EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), heute);
     EXPECT_EQ(ui->txtRechnungsdatum->Text(), heute);
     EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QLocale().toString(QDate::currentDate(), QStringLiteral("dd. MMMM yyyy")));
 }
 
 TEST_F(Quarzel04, BeträgeTragenEinKommaUnterJedemGebietsschema)
@@ -250,7 +250,7 @@ TEST_F(Quarzel04, JedeGefüllteEntgeltzeileWirdGeschrieben)
     ui->grdEntgelt->setRow(1);
     Q_EMIT ui->grdEntgelt->DblClick();
     EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("53000000"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("19.02.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("19. Februar 2026"));
     EXPECT_EQ(ui->cmbAuswahl_8->Text(), QStringLiteral("EUR; Euro"));
     EXPECT_EQ(ui->cmdEntgelt->Caption(), QStringLiteral("&ändern"));
     for (QWidget* w : {static_cast<QWidget*>(ui->txtKlassenspezifischeEntgeltart),
@@ -406,7 +406,7 @@ TEST_F(Quarzel04, KurzeingabeImDatumsfeldSpeichertDasDatum)
     EXPECT_EQ(ui->txtRechnungsdatum->Text(), QStringLiteral("20260318"));
     // Filling the form writes the date box and its display box alike.
     ui->txtAufnahmedatum->setText(QStringLiteral("20260219"));
-    EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), QStringLiteral("19.02.2026"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), QStringLiteral("19. Februar 2026"));
     // A clinic IK of eight characters empties the treatment site, nine unknown ones keep it.
     ui->txtIKKlinik->setText(QStringLiteral("510912345"));
     EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
@@ -488,6 +488,12 @@ INSTANTIATE_TEST_SUITE_P(Anlässe,
             ""}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string("Anlass") + i.param.anlass; });
 
+// The previous system a message came from is shown, chosen while it is changed, and kept.
+TEST_F(Quarzel04, VorsystemWirdGezeigtGewähltUndGespeichert)
+{
+    vorsystemGewähltUndGespeichert("MEDR04%");
+}
+
 } // namespace
 
 namespace
@@ -496,6 +502,24 @@ namespace
 class Quarzel04Demo : public quarzeltest::QuarzelDemoTest<quarzel04::frmDialog, Ui::frmDialog>
 {
 };
+
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel04Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR04%");
+}
+
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel04Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    demoSchlüsselBenannt("MEDR04%");
+}
+
+// Every date a message holds is shown written out, as a date typed and left is.
+TEST_P(Quarzel04Demo, JedesGeleseneDatumStehtAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("MEDR04%");
+}
 
 TEST_P(Quarzel04Demo, JedeRechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {

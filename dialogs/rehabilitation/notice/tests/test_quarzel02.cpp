@@ -575,6 +575,12 @@ TEST_F(Quarzel02, DieKlinikIKZeigtDenOrtDerBehandlungsstätte)
     EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QString());
 }
 
+// The previous system a message came from is shown, chosen while it is changed, and kept.
+TEST_F(Quarzel02, VorsystemWirdGezeigtGewähltUndGespeichert)
+{
+    vorsystemGewähltUndGespeichert("MEDR02%");
+}
+
 } // namespace
 
 namespace
@@ -583,6 +589,29 @@ namespace
 class Quarzel02Demo : public quarzeltest::QuarzelDemoTest<quarzel02::frmDialog, Ui::frmDialog>
 {
 };
+
+// Every demo message opened reads back what it holds and fills the fields its check requires.
+TEST_P(Quarzel02Demo, JedeNachrichtDerDemoZeigtWasSieHält)
+{
+    demoNachrichtenZeigenWasSieHalten("MEDR02%");
+}
+
+// Every key a message holds is shown with its name.
+TEST_P(Quarzel02Demo, JederSchlüsselTrägtSeinenNamen)
+{
+    // The phase-change reasons are no reasons of the notice's own list.
+    demoSchlüsselBenannt("MEDR02%", [this](const QString& steuer) {
+        const QString anlass = ui->txtAnlassNachricht->Text();
+        return steuer == QLatin1String("cmbAuswahl_0")
+            && (anlass == QLatin1String("18") || anlass == QLatin1String("19"));
+    });
+}
+
+// Every date a message holds is shown written out, as a date typed and left is.
+TEST_P(Quarzel02Demo, JedesGeleseneDatumStehtAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("MEDR02%");
+}
 
 TEST_P(Quarzel02Demo, JedeMeldungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {

@@ -9,6 +9,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
@@ -328,8 +329,8 @@ protected:
     /// The messages of the variants whose names begin with `kennung` ("AAB_"), the first of each
     /// variant, status, side and client, opened by each user, changed, saved with the check and its
     /// result kept: none is found faulty, none stored otherwise than it was. A sent one, which the
-    /// user only views, shows what it holds: the form reads it back whole, its required fields filled. `gezeigt` names
-    /// the variant made to show the fault its check finds.
+    /// user only views, shows what it holds: the form reads it back whole, its required fields filled. Every message
+    /// shows each key it holds with its name. `gezeigt` names the variant made to show the fault its check finds.
     void demoNachrichtenBestehenDiePrüfung(const char* kennung, const QString& gezeigt = {})
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
@@ -372,6 +373,9 @@ protected:
                     + platform::automation::toText(this->gelesen(nr, "NachrichtenKennung")) + QStringLiteral(" Status ")
                     + N::Kopf.NachrichtStatus + QLatin1Char(' ') + QString::fromUtf8(benutzer) + QStringLiteral(": ");
                 const QStringList vorher = flach(this->gelesen(nr, "Segmente"));
+                // Every key the message holds is shown with its name.
+                for (const QString& z : messagetest::unbenannteSchlüssel(this->form))
+                    befund << zeile + z;
                 // A sent message the user only looks at shows every value it holds: the form reads
                 // back the stored segments, and no field the form requires is empty.
                 if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
