@@ -10,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_302_klein.h"
@@ -34,24 +35,10 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
-class DivAda : public messagetest::NachrichtenDialogTest<divada::frmDialog, Ui::frmDialog>
+// On PostgreSQL too when TESSARO_TEST_PG names a server.
+class DivAda : public messagetest::AufPostgres<messagetest::NachrichtenDialogTest<divada::frmDialog, Ui::frmDialog>>
 {
 protected:
-    // On PostgreSQL too when TESSARO_TEST_PG names a server.
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void TearDown() override
-    {
-        NachrichtenDialogTest::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
     static qint32 meldung(const char* familie)
     {
         return platform::server::demoVersandmeldungAnlegen(

@@ -9,6 +9,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_302_klein.h"
 #include "platform/server/nachricht.h"
@@ -54,25 +55,12 @@ platform::server::Datenbank& db()
     return platform::server::Server::instanz().db();
 }
 
-template <class Form> class Gesamtaufstellung : public messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>
+// On PostgreSQL too when TESSARO_TEST_PG names a server.
+template <class Form>
+class Gesamtaufstellung : public messagetest::AufPostgres<messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>>
 {
 protected:
-    using Basis = messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>;
-    // On PostgreSQL too when TESSARO_TEST_PG names a server.
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
-            m_postgres = servertest::postgresTestDatenbank();
-            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
-        }
-    }
-    void TearDown() override
-    {
-        Basis::TearDown();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
-    }
-    QString m_postgres;
+    using Basis = messagetest::AufPostgres<messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>>;
     /// A statement bound to: a billing message with a payment and an error record bound to it,
     /// a number without a message, a billing message of the versioned kind, a billing message
     /// of hospital 2.
