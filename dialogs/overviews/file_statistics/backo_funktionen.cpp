@@ -101,6 +101,35 @@ std::optional<QDateTime> datum(const Variant& v)
     return d;
 }
 
+/// A date and time as whole seconds of its calendar day and time of day, as a condition compares
+/// the stored times with its time literals (both texts of the form "yyyy-MM-dd HH:mm:ss").
+qint64 sekunden(const QDate& tag, const QTime& zeit)
+{
+    return tag.toJulianDay() * 86400 + zeit.msecsSinceStartOfDay() / 1000;
+}
+
+qint64 sekunden(const QDateTime& t)
+{
+    return sekunden(t.date(), t.time());
+}
+
+/// The seconds of a time as read; nullopt for no date or the zero date. A date value is split
+/// as it stands, without the local time that `datum` looks up for every value.
+std::optional<qint64> sekunden(const Variant& v)
+{
+    if (v.isDate()) {
+        if (v.asDate() == 0.0)
+            return std::nullopt;
+        const auto teile = platform::automation::splitOADate(v.asDate());
+        if (!teile.date.isValid())
+            return std::nullopt;
+        return sekunden(teile.date, teile.time);
+    }
+    if (const auto d = datum(v))
+        return sekunden(*d);
+    return std::nullopt;
+}
+
 /// A number as the check reads it; nullopt for a value that is no number.
 std::optional<qint64> nummer(const Variant& v)
 {
@@ -280,6 +309,19 @@ qint32 Rückblickmonate(qint32 versandEinheitsTyp)
     return vorlage != 0 && vorlage == zahlVon(element(pkv, 0)) ? 12 : 6;
 }
 
+namespace
+{
+
+/// The wider window of the files that close a gap: the look-back months before the period up to
+/// a month after it.
+QString fensterBedingung(const QDateTime& von, const QDateTime& bis, qint32 rückblickMonate)
+{
+    return QStringLiteral("Bereitstellung BETWEEN ") + D::SQLDatum(von.addMonths(-rückblickMonate))
+        + QStringLiteral(" AND ") + D::SQLDatum(bis.addMonths(1));
+}
+
+} // namespace
+
 QStringList FrühereDateienAusschließen(const QStringList& fehlend,
     const QString& bedingung,
     const ObjectRef& tabelle,
@@ -289,8 +331,7 @@ QStringList FrühereDateienAusschließen(const QStringList& fehlend,
 {
     if (fehlend.isEmpty())
         return {};
-    const QString bedingungFenster = bedingung + QStringLiteral(" AND Bereitstellung BETWEEN ")
-        + D::SQLDatum(von.addMonths(-rückblickMonate)) + QStringLiteral(" AND ") + D::SQLDatum(bis.addMonths(1))
+    const QString bedingungFenster = bedingung + QStringLiteral(" AND ") + fensterBedingung(von, bis, rückblickMonate)
         + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(fehlend);
     const Variant gefunden = platform::automation::callMethod(
         tabelle, QStringLiteral("RecordSetLesen"), {felder({"DateiReferenzNr"}), Variant(bedingungFenster)});
@@ -307,7 +348,11 @@ QStringList FrühereDateienAusschließen(const QStringList& fehlend,
     return bleiben;
 }
 
-QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung, const ObjectRef& tabelle)
+namespace
+{
+
+/// The missing numbers cut into runs of consecutive values.
+QList<QStringList> läufeBilden(const QStringList& fehlend)
 {
     QList<QStringList> läufe;
     for (const QString& n : fehlend) {
@@ -316,27 +361,35 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
         else
             läufe << QStringList {n};
     }
-    // The neighbours' provision times in one read: per number the time of its file with the
-    // highest file number, as a read per number ordered by "Nummer DESC" gives it.
+    return läufe;
+}
+
+/// The numbers before and after each run, whose files give the run its period.
+QStringList nachbarnDerLäufe(const QList<QStringList>& läufe)
+{
     QStringList nachbarn;
     for (const QStringList& lauf : läufe)
         nachbarn << QString::number(lauf.first().toLongLong() - 1) << QString::number(lauf.last().toLongLong() + 1);
-    QHash<qint64, QDateTime> zeiten;
-    if (!läufe.isEmpty()) {
-        const Variant gefunden = platform::automation::callMethod(tabelle,
-            QStringLiteral("RecordSetLesen"),
-            {felder({"DateiReferenzNr", "Bereitstellung"}),
-                Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(nachbarn)
-                    + QStringLiteral(" ORDER BY Nummer DESC"))});
-        if (gefunden.isArray())
-            for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i) {
-                const Variant& z = gefunden.asArray().at(i);
-                const auto n = nummer(element(z, 1));
-                if (n && !zeiten.contains(*n))
-                    if (const auto d = datum(element(z, 2)))
-                        zeiten.insert(*n, *d);
-            }
+    return nachbarn;
+}
+
+/// Per number the provision time of its file with the highest file number: the first row of the
+/// number with a date in rows ordered by "Nummer DESC" (fields DateiReferenzNr, Bereitstellung).
+void nachbarZeitenSammeln(const Variant& gefunden, QHash<qint64, QDateTime>& zeiten)
+{
+    if (!gefunden.isArray())
+        return;
+    for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i) {
+        const Variant& z = gefunden.asArray().at(i);
+        const auto n = nummer(element(z, 1));
+        if (n && !zeiten.contains(*n))
+            if (const auto d = datum(element(z, 2)))
+                zeiten.insert(*n, *d);
     }
+}
+
+QString nummernTextAus(const QList<QStringList>& läufe, const QHash<qint64, QDateTime>& zeiten)
+{
     const auto zeit = [&](qint64 nr) {
         const auto it = zeiten.constFind(nr);
         return it != zeiten.cend() ? it->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QStringLiteral("<unbekannt>");
@@ -354,6 +407,67 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
         zeilen << QStringLiteral("Fehlende Dateinummern: ") + t;
     }
     return zeilen.join(CRLF);
+}
+
+/// The missing numbers that stay missing and their report text, from one read: the group's
+/// files of the missing numbers in the wider window together with the files of the numbers
+/// beside the runs at any time. Only when a number dropped by the window lies beside a run that
+/// stays are that run's neighbours read on their own, as its files outside the window count.
+std::pair<QStringList, QString> fehlendeAuswerten(const QStringList& fehlend,
+    const QString& bedingung,
+    const ObjectRef& tabelle,
+    const QDateTime& von,
+    const QDateTime& bis,
+    qint32 rückblickMonate)
+{
+    const QStringList nachbarn = nachbarnDerLäufe(läufeBilden(fehlend));
+    const Variant gefunden = platform::automation::callMethod(tabelle,
+        QStringLiteral("RecordSetLesen"),
+        {felder({"DateiReferenzNr", "Bereitstellung"}),
+            Variant(bedingung + QStringLiteral(" AND ((") + fensterBedingung(von, bis, rückblickMonate)
+                + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(fehlend)
+                + QStringLiteral(") OR DateiReferenzNr ") + InListeBilden(nachbarn)
+                + QStringLiteral(") ORDER BY Nummer DESC"))});
+    // The neighbours' rows are not numbers of the list: a missing number's row lies in the window.
+    QSet<qint64> da;
+    if (gefunden.isArray())
+        for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i)
+            da.insert(zahlVon(element(gefunden.asArray().at(i), 1)));
+    QStringList bleiben;
+    for (const QString& n : fehlend)
+        if (!da.contains(n.toInt()))
+            bleiben << n;
+    if (bleiben.isEmpty())
+        return {bleiben, QString()};
+    const QList<QStringList> läufe = läufeBilden(bleiben);
+    if (bleiben.size() != fehlend.size()) {
+        const QSet<QString> gelesen(nachbarn.cbegin(), nachbarn.cend());
+        for (const QString& n : nachbarnDerLäufe(läufe))
+            if (!gelesen.contains(n))
+                return {bleiben, FehlendeNummernText(bleiben, bedingung, tabelle)};
+    }
+    QHash<qint64, QDateTime> zeiten;
+    nachbarZeitenSammeln(gefunden, zeiten);
+    return {bleiben, nummernTextAus(läufe, zeiten)};
+}
+
+} // namespace
+
+QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung, const ObjectRef& tabelle)
+{
+    const QList<QStringList> läufe = läufeBilden(fehlend);
+    // The neighbours' provision times in one read: per number the time of its file with the
+    // highest file number, as a read per number ordered by "Nummer DESC" gives it.
+    QHash<qint64, QDateTime> zeiten;
+    if (!läufe.isEmpty())
+        nachbarZeitenSammeln(platform::automation::callMethod(tabelle,
+                                 QStringLiteral("RecordSetLesen"),
+                                 {felder({"DateiReferenzNr", "Bereitstellung"}),
+                                     Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ")
+                                         + InListeBilden(nachbarnDerLäufe(läufe))
+                                         + QStringLiteral(" ORDER BY Nummer DESC"))}),
+            zeiten);
+    return nummernTextAus(läufe, zeiten);
 }
 
 QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
@@ -391,36 +505,51 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
                              "<> AbsenderIK");
 
-        // The group's files of the period (number, provision time to the second, as the
+        // The group's files of the period (number, provision time in whole seconds, as the
         // conditions compare them), read once when the overflow needs them: the earliest file of
         // a number and the lowest and highest number of a stretch of time are taken from them.
-        std::optional<std::vector<std::pair<qint64, QDateTime>>> zeitraumDateien;
-        const auto imZeitraum = [&]() -> const std::vector<std::pair<qint64, QDateTime>>& {
+        struct ZeitraumDatei
+        {
+            qint64 nummer;
+            qint64 sekunden;
+            qint32 zeile;
+        };
+        Variant zeitraumGelesen;
+        std::optional<std::vector<ZeitraumDatei>> zeitraumDateien;
+        const auto imZeitraum = [&]() -> const std::vector<ZeitraumDatei>& {
             if (!zeitraumDateien) {
                 zeitraumDateien.emplace();
-                const Variant gelesen = platform::automation::callMethod(tabelle,
+                zeitraumGelesen = platform::automation::callMethod(tabelle,
                     QStringLiteral("RecordSetLesen"),
                     {felder({"DateiReferenzNr", "Bereitstellung"}),
                         Variant(c + QStringLiteral(" AND Bereitstellung BETWEEN ") + D::SQLDatum(von)
                             + QStringLiteral(" AND ") + D::SQLDatum(bis))});
-                if (gelesen.isArray())
-                    for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound();
-                         ++i) {
-                        const Variant& z = gelesen.asArray().at(i);
+                if (zeitraumGelesen.isArray()) {
+                    const SafeArray& zeilen = zeitraumGelesen.asArray();
+                    zeitraumDateien->reserve(size_t(std::max(0, zeilen.upperBound())));
+                    for (qint32 i = std::max(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i) {
+                        const Variant& z = zeilen.at(i);
                         const auto n = nummer(element(z, 1));
-                        const auto t = datum(element(z, 2));
+                        const auto t = sekunden(element(z, 2));
                         if (n && t)
-                            zeitraumDateien->emplace_back(*n, sekunde(*t));
+                            zeitraumDateien->push_back({*n, *t, i});
                     }
+                }
             }
             return *zeitraumDateien;
         };
-        const auto früheste = [&](qint64 n) {
-            std::optional<QDateTime> t;
-            for (const auto& [nr, zeit] : imZeitraum())
-                if (nr == n && (!t || zeit < *t))
-                    t = zeit;
-            return t;
+        // The earliest file of a number: its seconds and its time as read, to the second.
+        const auto früheste = [&](qint64 n) -> std::optional<std::pair<qint64, QDateTime>> {
+            const ZeitraumDatei* erste = nullptr;
+            for (const ZeitraumDatei& f : imZeitraum())
+                if (f.nummer == n && (!erste || f.sekunden < erste->sekunden))
+                    erste = &f;
+            if (!erste)
+                return std::nullopt;
+            const auto d = datum(element(zeitraumGelesen.asArray().at(erste->zeile), 2));
+            if (!d)
+                return std::nullopt;
+            return std::pair {erste->sekunden, sekunde(*d)};
         };
         // The lowest or highest number provided after `ab` (or from `ab` on) and before `bis_`
         // (or up to it); 0 when there is none.
@@ -430,11 +559,12 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
                                      bool bisEinschließlich,
                                      bool höchste) {
             qint64 gefunden = 0;
-            const QDateTime a = sekunde(ab), b = sekunde(bis_);
-            for (const auto& [nr, zeit] : imZeitraum())
-                if ((abEinschließlich ? zeit >= a : zeit > a) && (bisEinschließlich ? zeit <= b : zeit < b)
-                    && (gefunden == 0 || (höchste ? nr > gefunden : nr < gefunden)))
-                    gefunden = nr;
+            const qint64 a = sekunden(ab), b = sekunden(bis_);
+            for (const ZeitraumDatei& f : imZeitraum())
+                if ((abEinschließlich ? f.sekunden >= a : f.sekunden > a)
+                    && (bisEinschließlich ? f.sekunden <= b : f.sekunden < b)
+                    && (gefunden == 0 || (höchste ? f.nummer > gefunden : f.nummer < gefunden)))
+                    gefunden = f.nummer;
             return gefunden;
         };
 
@@ -465,9 +595,11 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             // A wrap back to 1 inside the period, seen in the files themselves.
             if (gruppe.tief == 1 && (gruppe.hoch == 99999 || gruppe.hoch == 9999 || gruppe.hoch == 999)) {
                 o = gruppe.hoch;
-                d = früheste(o);
+                const auto letzte = früheste(o);
                 const auto eins = früheste(1);
-                if (d && eins && *d > *eins) {
+                if (letzte)
+                    d = letzte->second;
+                if (letzte && eins && letzte->first > eins->first) {
                     o = 0;
                     d.reset();
                 } else
@@ -515,10 +647,12 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         for (const auto& [k, da] : gesehen)
             if (!da)
                 fehlend << fünfstellig(k);
-        const QStringList bleiben = FrühereDateienAusschließen(fehlend, c, tabelle, von, bis, rückblick);
-        if (!fehlend.isEmpty() && !bleiben.isEmpty()) {
+        const auto [bleiben, fehlendText] = fehlend.isEmpty()
+            ? std::pair<QStringList, QString> {}
+            : fehlendeAuswerten(fehlend, c, tabelle, von, bis, rückblick);
+        if (!bleiben.isEmpty()) {
             zeilen << schlüssel + QStringLiteral(" Dateinummernfolge nicht korrekt -") + überlauf;
-            zeilen << FehlendeNummernText(bleiben, c, tabelle);
+            zeilen << fehlendText;
             lücken << LückenGruppe {mandant.ik + QStringLiteral("; ") + mandant.name, schlüssel, bleiben};
         } else if (alleZeilen)
             zeilen << schlüssel + QStringLiteral(" - Dateinummernfolge korrekt -") + überlauf;

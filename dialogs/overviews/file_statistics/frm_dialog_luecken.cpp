@@ -172,7 +172,8 @@ void frmDialog::DateilückenPrüfen(bool extern_)
                 || msLückenIK.contains(QLatin1Char('#') + eintrag.left(9) + QLatin1Char('#'))))
             continue;
         cmbMandanten->setListIndex(index);
-        prgFortschritt->setValue(index);
+        // Drawn by the yield below, not at once and again there.
+        prgFortschritt->WertVormerken(index);
         lblKostenträgerDateiPrüfung->setCaption(präfix + eintrag);
         QCoreApplication::processEvents();
         const BackoFunktionen::IKName* mandant = nullptr;
@@ -325,7 +326,7 @@ void frmDialog::DateilückenPrüfen(bool extern_)
     StatusBar->Panels(1)->setText(QStringLiteral("Prüfzeit für Dateilücken ")
         + QString::number(start.secsTo(QDateTime::currentDateTime())) + QStringLiteral(" Sekunden"));
     cmbMandanten->setListIndex(vorher);
-    prgFortschritt->setValue(prgFortschritt->Max());
+    prgFortschritt->WertVormerken(prgFortschritt->Max());
 }
 
 } // namespace dateistatistik
