@@ -351,6 +351,12 @@ QStringList FrühereDateienAusschließen(const QStringList& fehlend,
 namespace
 {
 
+/// A condition without its leading "WHERE ", to be joined after other terms.
+QString ohneWhere(const QString& bedingung)
+{
+    return bedingung.startsWith(QLatin1String("WHERE "), Qt::CaseInsensitive) ? bedingung.mid(6) : bedingung;
+}
+
 /// The missing numbers cut into runs of consecutive values.
 QList<QStringList> läufeBilden(const QStringList& fehlend)
 {
@@ -421,13 +427,15 @@ std::pair<QStringList, QString> fehlendeAuswerten(const QStringList& fehlend,
     qint32 rückblickMonate)
 {
     const QStringList nachbarn = nachbarnDerLäufe(läufeBilden(fehlend));
+    // The numbers go first: the group's other terms are then evaluated only for their files, not
+    // for every file of the partner.
     const Variant gefunden = platform::automation::callMethod(tabelle,
         QStringLiteral("RecordSetLesen"),
         {felder({"DateiReferenzNr", "Bereitstellung"}),
-            Variant(bedingung + QStringLiteral(" AND ((") + fensterBedingung(von, bis, rückblickMonate)
-                + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(fehlend)
-                + QStringLiteral(") OR DateiReferenzNr ") + InListeBilden(nachbarn)
-                + QStringLiteral(") ORDER BY Nummer DESC"))});
+            Variant(QStringLiteral("WHERE ((DateiReferenzNr ") + InListeBilden(fehlend) + QStringLiteral(" AND ")
+                + fensterBedingung(von, bis, rückblickMonate) + QStringLiteral(") OR DateiReferenzNr ")
+                + InListeBilden(nachbarn) + QStringLiteral(") AND ") + ohneWhere(bedingung)
+                + QStringLiteral(" ORDER BY Nummer DESC"))});
     // The neighbours' rows are not numbers of the list: a missing number's row lies in the window.
     QSet<qint64> da;
     if (gefunden.isArray())
