@@ -142,6 +142,37 @@ std::optional<qint64> nummer(const Variant& v)
     }
 }
 
+/// The fields of one row without a copy of each value; Empty beyond its bounds.
+class Zeilenfelder
+{
+public:
+    explicit Zeilenfelder(const Variant& zeile)
+    {
+        if (zeile.isArray()) {
+            m_zeile = &zeile.asArray();
+            m_von = m_zeile->lowerBound();
+            m_bis = m_zeile->upperBound();
+        }
+    }
+    const Variant& operator[](qint32 i) const
+    {
+        static const Variant leer;
+        return m_zeile && i >= m_von && i <= m_bis ? m_zeile->at(i) : leer;
+    }
+
+private:
+    const SafeArray* m_zeile = nullptr;
+    qint32 m_von = 0;
+    qint32 m_bis = -1;
+};
+
+/// Whether a field reads as the text, compared as `text` gives it, without a copy of a text.
+template<typename T>
+bool textGleich(const Variant& v, const T& t)
+{
+    return v.isString() ? v.asString() == t : text(v) == t;
+}
+
 } // namespace
 
 bool TextOrdnung::operator()(const QString& a, const QString& b) const
@@ -228,35 +259,34 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
         vorsystem = 18;
     std::map<std::pair<bool, qint32>, Gruppe*> bekannt;
     for (const Variant& z : zeilen) {
-        if (text(element(z, status)) == QLatin1String("T"))
+        const Zeilenfelder f(z);
+        if (textGleich(f[status], QLatin1String("T")))
             continue;
-        const QString r = text(element(z, richtung));
-        const QString von = text(element(z, absender));
-        const QString an = text(element(z, empfänger));
-        if (!((r == QLatin1String("E") && von == partner.ik) || (r == QLatin1String("S") && an == partner.ik)))
+        const bool empfangen = textGleich(f[richtung], QLatin1String("E"));
+        if (!((empfangen && textGleich(f[absender], partner.ik))
+                || (!empfangen && textGleich(f[richtung], QLatin1String("S")) && textGleich(f[empfänger], partner.ik))))
             continue;
         qint32 v = 0;
         if (vorsystem > 0) {
-            v = zahlVon(element(z, vorsystem));
-            if (ausgeschaltet(QStringLiteral("DATEILÜCKENINTERN_AUSSCHALTEN"), von, v)
-                || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), an, v))
+            v = zahlVon(f[vorsystem]);
+            if (ausgeschaltet(QStringLiteral("DATEILÜCKENINTERN_AUSSCHALTEN"), text(f[absender]), v)
+                || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), text(f[empfänger]), v))
                 continue;
         }
         // The partner's groups differ only by direction and pre-system: each key is built and
         // looked up once.
-        Gruppe*& gefunden = bekannt[{r == QLatin1String("E"), v}];
+        Gruppe*& gefunden = bekannt[{empfangen, v}];
         if (!gefunden) {
             const QString teil = v > 0
                 ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -")
                 : QString();
             const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
                 + QStringLiteral(" -") + teil + CRLF
-                + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
+                + (empfangen ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
             gefunden = &gruppen[schlüssel];
         }
         Gruppe& g = *gefunden;
-        const Variant roh = element(z, nr);
-        const auto n = nummer(roh);
+        const auto n = nummer(f[nr]);
         const qint32 wert = n ? qint32(*n) : 0;
         if (g.tief == 0 || g.tief > wert)
             g.tief = wert;
@@ -264,6 +294,24 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
             g.hoch = wert;
         g.nummern << (n ? Variant(wert) : Variant());
     }
+}
+
+QHash<QString, QList<Variant>> PrüfzeilenJePartner(const QList<Variant>& zeilen)
+{
+    QHash<QString, QList<Variant>> jePartner;
+    // The rows come ordered by sender and receiver: a run of one partner's rows is looked up once.
+    QString letzter;
+    QList<Variant>* liste = nullptr;
+    for (const Variant& z : zeilen) {
+        const Zeilenfelder f(z);
+        const Variant& partner = f[textGleich(f[2], QLatin1String("E")) ? 3 : 4];
+        if (!liste || !textGleich(partner, letzter)) {
+            letzter = text(partner);
+            liste = &jePartner[letzter];
+        }
+        liste->append(z);
+    }
+    return jePartner;
 }
 
 void GruppenSchlüsselLesen(
@@ -513,67 +561,41 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
                              "<> AbsenderIK");
 
-        // The group's files of the period (number, provision time in whole seconds, as the
-        // conditions compare them), read once when the overflow needs them: the earliest file of
-        // a number and the lowest and highest number of a stretch of time are taken from them.
-        struct ZeitraumDatei
-        {
-            qint64 nummer;
-            qint64 sekunden;
-            qint32 zeile;
-        };
-        Variant zeitraumGelesen;
-        std::optional<std::vector<ZeitraumDatei>> zeitraumDateien;
-        const auto imZeitraum = [&]() -> const std::vector<ZeitraumDatei>& {
-            if (!zeitraumDateien) {
-                zeitraumDateien.emplace();
-                zeitraumGelesen = platform::automation::callMethod(tabelle,
-                    QStringLiteral("RecordSetLesen"),
-                    {felder({"DateiReferenzNr", "Bereitstellung"}),
-                        Variant(c + QStringLiteral(" AND Bereitstellung BETWEEN ") + D::SQLDatum(von)
-                            + QStringLiteral(" AND ") + D::SQLDatum(bis))});
-                if (zeitraumGelesen.isArray()) {
-                    const SafeArray& zeilen = zeitraumGelesen.asArray();
-                    zeitraumDateien->reserve(size_t(std::max(0, zeilen.upperBound())));
-                    for (qint32 i = std::max(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i) {
-                        const Variant& z = zeilen.at(i);
-                        const auto n = nummer(element(z, 1));
-                        const auto t = sekunden(element(z, 2));
-                        if (n && t)
-                            zeitraumDateien->push_back({*n, *t, i});
-                    }
+        // The group's other terms follow the selective ones, so that they are evaluated only for
+        // the files those leave.
+        const QString gruppenTerme = ohneWhere(c);
+        // The earliest file in the period of each of the two numbers of a wrap: its seconds and
+        // its time as read, to the second.
+        const auto früheste = [&](qint64 letzte) {
+            std::map<qint64, std::pair<qint64, QDateTime>> erste;
+            const Variant gelesen = platform::automation::callMethod(tabelle,
+                QStringLiteral("RecordSetLesen"),
+                {felder({"DateiReferenzNr", "Bereitstellung"}),
+                    Variant(QStringLiteral("WHERE DateiReferenzNr IN (1, ") + D::SQLZahl(qint32(letzte))
+                        + QStringLiteral(") AND Bereitstellung BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ")
+                        + D::SQLDatum(bis) + QStringLiteral(" AND ") + gruppenTerme)});
+            if (gelesen.isArray())
+                for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound(); ++i) {
+                    const Variant& z = gelesen.asArray().at(i);
+                    const auto n = nummer(element(z, 1));
+                    const auto t = sekunden(element(z, 2));
+                    const auto d = datum(element(z, 2));
+                    if (!n || !t || !d)
+                        continue;
+                    const auto it = erste.find(*n);
+                    if (it == erste.end() || *t < it->second.first)
+                        erste[*n] = {*t, sekunde(*d)};
                 }
-            }
-            return *zeitraumDateien;
+            return erste;
         };
-        // The earliest file of a number: its seconds and its time as read, to the second.
-        const auto früheste = [&](qint64 n) -> std::optional<std::pair<qint64, QDateTime>> {
-            const ZeitraumDatei* erste = nullptr;
-            for (const ZeitraumDatei& f : imZeitraum())
-                if (f.nummer == n && (!erste || f.sekunden < erste->sekunden))
-                    erste = &f;
-            if (!erste)
-                return std::nullopt;
-            const auto d = datum(element(zeitraumGelesen.asArray().at(erste->zeile), 2));
-            if (!d)
-                return std::nullopt;
-            return std::pair {erste->sekunden, sekunde(*d)};
-        };
-        // The lowest or highest number provided after `ab` (or from `ab` on) and before `bis_`
-        // (or up to it); 0 when there is none.
-        const auto grenzNummer = [&](const QDateTime& ab,
-                                     bool abEinschließlich,
-                                     const QDateTime& bis_,
-                                     bool bisEinschließlich,
-                                     bool höchste) {
-            qint64 gefunden = 0;
-            const qint64 a = sekunden(ab), b = sekunden(bis_);
-            for (const ZeitraumDatei& f : imZeitraum())
-                if ((abEinschließlich ? f.sekunden >= a : f.sekunden > a)
-                    && (bisEinschließlich ? f.sekunden <= b : f.sekunden < b)
-                    && (gefunden == 0 || (höchste ? f.nummer > gefunden : f.nummer < gefunden)))
-                    gefunden = f.nummer;
-            return gefunden;
+        // The lowest and the highest number provided in a stretch of time (a condition on
+        // Bereitstellung); 0 for none.
+        const auto grenzNummern = [&](const QString& zeitraum) -> std::pair<qint64, qint64> {
+            const Variant g = platform::automation::callMethod(tabelle,
+                QStringLiteral("FelderLesen"),
+                {felder({"MIN(DateiReferenzNr)", "MAX(DateiReferenzNr)"}),
+                    Variant(QStringLiteral("WHERE ") + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
+            return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
         };
 
         // The overflow stored with the counter, when it lies in the period.
@@ -603,11 +625,12 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             // A wrap back to 1 inside the period, seen in the files themselves.
             if (gruppe.tief == 1 && (gruppe.hoch == 99999 || gruppe.hoch == 9999 || gruppe.hoch == 999)) {
                 o = gruppe.hoch;
-                const auto letzte = früheste(o);
-                const auto eins = früheste(1);
-                if (letzte)
-                    d = letzte->second;
-                if (letzte && eins && letzte->first > eins->first) {
+                const auto erste = früheste(o);
+                const auto letzte = erste.find(o);
+                const auto eins = erste.find(1);
+                if (letzte != erste.end())
+                    d = letzte->second.second;
+                if (letzte != erste.end() && eins != erste.end() && letzte->second.first > eins->second.first) {
                     o = 0;
                     d.reset();
                 } else
@@ -620,15 +643,15 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         QString überlauf;
         if (o > 0 && d && *d >= von && *d <= bis) {
             // After the overflow up to the end of the period: the lowest and the highest number.
-            const qint64 a = grenzNummer(*d, false, bis, true, false);
-            if (a < o) {
-                const qint64 b = grenzNummer(*d, false, bis, true, true);
-                if (b > 1)
-                    for (qint64 n = 1; n <= b; ++n)
-                        gesehen.emplace(n, false);
-            }
+            const auto [a, b] = grenzNummern(QStringLiteral("Bereitstellung > ") + D::SQLDatum(*d)
+                + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(bis));
+            if (a < o && b > 1)
+                for (qint64 n = 1; n <= b; ++n)
+                    gesehen.emplace(n, false);
             // From the start of the period up to the overflow: the lowest number.
-            const qint64 k = grenzNummer(von, true, *d, false, false);
+            const qint64 k = grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(von)
+                + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*d))
+                                 .first;
             if (k > 0)
                 for (qint64 n = k; n <= o; ++n)
                     gesehen.emplace(n, false);
