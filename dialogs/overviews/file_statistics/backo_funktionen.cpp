@@ -167,8 +167,7 @@ private:
 };
 
 /// Whether a field reads as the text, compared as `text` gives it, without a copy of a text.
-template<typename T>
-bool textGleich(const Variant& v, const T& t)
+template <typename T> bool textGleich(const Variant& v, const T& t)
 {
     return v.isString() ? v.asString() == t : text(v) == t;
 }
@@ -516,12 +515,12 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
     // highest file number, as a read per number ordered by "Nummer DESC" gives it.
     QHash<qint64, QDateTime> zeiten;
     if (!läufe.isEmpty())
-        nachbarZeitenSammeln(platform::automation::callMethod(tabelle,
-                                 QStringLiteral("RecordSetLesen"),
-                                 {felder({"DateiReferenzNr", "Bereitstellung"}),
-                                     Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ")
-                                         + InListeBilden(nachbarnDerLäufe(läufe))
-                                         + QStringLiteral(" ORDER BY Nummer DESC"))}),
+        nachbarZeitenSammeln(
+            platform::automation::callMethod(tabelle,
+                QStringLiteral("RecordSetLesen"),
+                {felder({"DateiReferenzNr", "Bereitstellung"}),
+                    Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(nachbarnDerLäufe(läufe))
+                        + QStringLiteral(" ORDER BY Nummer DESC"))}),
             zeiten);
     return nummernTextAus(läufe, zeiten);
 }
@@ -566,12 +565,12 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         const QString gruppenTerme = ohneWhere(c);
         // The earliest file in the period of each of the two numbers of a wrap: its seconds and
         // its time as read, to the second.
-        const auto früheste = [&](qint64 letzte) {
+        const auto früheste = [&](qint64 überlaufNummer) {
             std::map<qint64, std::pair<qint64, QDateTime>> erste;
             const Variant gelesen = platform::automation::callMethod(tabelle,
                 QStringLiteral("RecordSetLesen"),
                 {felder({"DateiReferenzNr", "Bereitstellung"}),
-                    Variant(QStringLiteral("WHERE DateiReferenzNr IN (1, ") + D::SQLZahl(qint32(letzte))
+                    Variant(QStringLiteral("WHERE DateiReferenzNr IN (1, ") + D::SQLZahl(qint32(überlaufNummer))
                         + QStringLiteral(") AND Bereitstellung BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ")
                         + D::SQLDatum(bis) + QStringLiteral(" AND ") + gruppenTerme)});
             if (gelesen.isArray())

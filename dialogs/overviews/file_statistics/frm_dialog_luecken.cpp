@@ -219,8 +219,9 @@ void frmDialog::DateilückenPrüfen(bool extern_)
                 tabelle, QStringLiteral("Bereitstellung"), QStringLiteral("Bereitstellung"), seite, {}, true, !extern_);
             // The rows by partner, so that each partner looks at its own rows only.
             const qint32 breite = zeilen.isEmpty() ? 0 : zeilen.first().asArray().upperBound();
-            const QHash<QString, QList<Variant>> jePartner
-                = breite == 5 || breite == 6 ? BackoFunktionen::PrüfzeilenJePartner(zeilen) : QHash<QString, QList<Variant>> {};
+            const QHash<QString, QList<Variant>> jePartner = breite == 5 || breite == 6
+                ? BackoFunktionen::PrüfzeilenJePartner(zeilen)
+                : QHash<QString, QList<Variant>> {};
             // A partner listed twice is collected once, so that its files do not count as duplicates.
             QSet<QString> gesammelt;
             for (const auto& p : std::as_const(mvGruppenAuswahl))
