@@ -101,6 +101,35 @@ std::optional<QDateTime> datum(const Variant& v)
     return d;
 }
 
+/// A date and time as whole seconds of its calendar day and time of day, as a condition compares
+/// the stored times with its time literals (both texts of the form "yyyy-MM-dd HH:mm:ss").
+qint64 sekunden(const QDate& tag, const QTime& zeit)
+{
+    return tag.toJulianDay() * 86400 + zeit.msecsSinceStartOfDay() / 1000;
+}
+
+qint64 sekunden(const QDateTime& t)
+{
+    return sekunden(t.date(), t.time());
+}
+
+/// The seconds of a time as read; nullopt for no date or the zero date. A date value is split
+/// as it stands, without the local time that `datum` looks up for every value.
+std::optional<qint64> sekunden(const Variant& v)
+{
+    if (v.isDate()) {
+        if (v.asDate() == 0.0)
+            return std::nullopt;
+        const auto teile = platform::automation::splitOADate(v.asDate());
+        if (!teile.date.isValid())
+            return std::nullopt;
+        return sekunden(teile.date, teile.time);
+    }
+    if (const auto d = datum(v))
+        return sekunden(*d);
+    return std::nullopt;
+}
+
 /// A number as the check reads it; nullopt for a value that is no number.
 std::optional<qint64> nummer(const Variant& v)
 {
@@ -111,6 +140,36 @@ std::optional<qint64> nummer(const Variant& v)
     } catch (const platform::automation::AutomationError&) {
         return std::nullopt;
     }
+}
+
+/// The fields of one row without a copy of each value; Empty beyond its bounds.
+class Zeilenfelder
+{
+public:
+    explicit Zeilenfelder(const Variant& zeile)
+    {
+        if (zeile.isArray()) {
+            m_zeile = &zeile.asArray();
+            m_von = m_zeile->lowerBound();
+            m_bis = m_zeile->upperBound();
+        }
+    }
+    const Variant& operator[](qint32 i) const
+    {
+        static const Variant leer;
+        return m_zeile && i >= m_von && i <= m_bis ? m_zeile->at(i) : leer;
+    }
+
+private:
+    const SafeArray* m_zeile = nullptr;
+    qint32 m_von = 0;
+    qint32 m_bis = -1;
+};
+
+/// Whether a field reads as the text, compared as `text` gives it, without a copy of a text.
+template <typename T> bool textGleich(const Variant& v, const T& t)
+{
+    return v.isString() ? v.asString() == t : text(v) == t;
 }
 
 } // namespace
@@ -199,35 +258,34 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
         vorsystem = 18;
     std::map<std::pair<bool, qint32>, Gruppe*> bekannt;
     for (const Variant& z : zeilen) {
-        if (text(element(z, status)) == QLatin1String("T"))
+        const Zeilenfelder f(z);
+        if (textGleich(f[status], QLatin1String("T")))
             continue;
-        const QString r = text(element(z, richtung));
-        const QString von = text(element(z, absender));
-        const QString an = text(element(z, empfänger));
-        if (!((r == QLatin1String("E") && von == partner.ik) || (r == QLatin1String("S") && an == partner.ik)))
+        const bool empfangen = textGleich(f[richtung], QLatin1String("E"));
+        if (!((empfangen && textGleich(f[absender], partner.ik))
+                || (!empfangen && textGleich(f[richtung], QLatin1String("S")) && textGleich(f[empfänger], partner.ik))))
             continue;
         qint32 v = 0;
         if (vorsystem > 0) {
-            v = zahlVon(element(z, vorsystem));
-            if (ausgeschaltet(QStringLiteral("DATEILÜCKENINTERN_AUSSCHALTEN"), von, v)
-                || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), an, v))
+            v = zahlVon(f[vorsystem]);
+            if (ausgeschaltet(QStringLiteral("DATEILÜCKENINTERN_AUSSCHALTEN"), text(f[absender]), v)
+                || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), text(f[empfänger]), v))
                 continue;
         }
         // The partner's groups differ only by direction and pre-system: each key is built and
         // looked up once.
-        Gruppe*& gefunden = bekannt[{r == QLatin1String("E"), v}];
+        Gruppe*& gefunden = bekannt[{empfangen, v}];
         if (!gefunden) {
             const QString teil = v > 0
                 ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -")
                 : QString();
             const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
                 + QStringLiteral(" -") + teil + CRLF
-                + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
+                + (empfangen ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
             gefunden = &gruppen[schlüssel];
         }
         Gruppe& g = *gefunden;
-        const Variant roh = element(z, nr);
-        const auto n = nummer(roh);
+        const auto n = nummer(f[nr]);
         const qint32 wert = n ? qint32(*n) : 0;
         if (g.tief == 0 || g.tief > wert)
             g.tief = wert;
@@ -235,6 +293,24 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
             g.hoch = wert;
         g.nummern << (n ? Variant(wert) : Variant());
     }
+}
+
+QHash<QString, QList<Variant>> PrüfzeilenJePartner(const QList<Variant>& zeilen)
+{
+    QHash<QString, QList<Variant>> jePartner;
+    // The rows come ordered by sender and receiver: a run of one partner's rows is looked up once.
+    QString letzter;
+    QList<Variant>* liste = nullptr;
+    for (const Variant& z : zeilen) {
+        const Zeilenfelder f(z);
+        const Variant& partner = f[textGleich(f[2], QLatin1String("E")) ? 3 : 4];
+        if (!liste || !textGleich(partner, letzter)) {
+            letzter = text(partner);
+            liste = &jePartner[letzter];
+        }
+        liste->append(z);
+    }
+    return jePartner;
 }
 
 void GruppenSchlüsselLesen(
@@ -280,6 +356,19 @@ qint32 Rückblickmonate(qint32 versandEinheitsTyp)
     return vorlage != 0 && vorlage == zahlVon(element(pkv, 0)) ? 12 : 6;
 }
 
+namespace
+{
+
+/// The wider window of the files that close a gap: the look-back months before the period up to
+/// a month after it.
+QString fensterBedingung(const QDateTime& von, const QDateTime& bis, qint32 rückblickMonate)
+{
+    return QStringLiteral("Bereitstellung BETWEEN ") + D::SQLDatum(von.addMonths(-rückblickMonate))
+        + QStringLiteral(" AND ") + D::SQLDatum(bis.addMonths(1));
+}
+
+} // namespace
+
 QStringList FrühereDateienAusschließen(const QStringList& fehlend,
     const QString& bedingung,
     const ObjectRef& tabelle,
@@ -289,8 +378,7 @@ QStringList FrühereDateienAusschließen(const QStringList& fehlend,
 {
     if (fehlend.isEmpty())
         return {};
-    const QString bedingungFenster = bedingung + QStringLiteral(" AND Bereitstellung BETWEEN ")
-        + D::SQLDatum(von.addMonths(-rückblickMonate)) + QStringLiteral(" AND ") + D::SQLDatum(bis.addMonths(1))
+    const QString bedingungFenster = bedingung + QStringLiteral(" AND ") + fensterBedingung(von, bis, rückblickMonate)
         + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(fehlend);
     const Variant gefunden = platform::automation::callMethod(
         tabelle, QStringLiteral("RecordSetLesen"), {felder({"DateiReferenzNr"}), Variant(bedingungFenster)});
@@ -307,7 +395,17 @@ QStringList FrühereDateienAusschließen(const QStringList& fehlend,
     return bleiben;
 }
 
-QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung, const ObjectRef& tabelle)
+namespace
+{
+
+/// A condition without its leading "WHERE ", to be joined after other terms.
+QString ohneWhere(const QString& bedingung)
+{
+    return bedingung.startsWith(QLatin1String("WHERE "), Qt::CaseInsensitive) ? bedingung.mid(6) : bedingung;
+}
+
+/// The missing numbers cut into runs of consecutive values.
+QList<QStringList> läufeBilden(const QStringList& fehlend)
 {
     QList<QStringList> läufe;
     for (const QString& n : fehlend) {
@@ -316,27 +414,35 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
         else
             läufe << QStringList {n};
     }
-    // The neighbours' provision times in one read: per number the time of its file with the
-    // highest file number, as a read per number ordered by "Nummer DESC" gives it.
+    return läufe;
+}
+
+/// The numbers before and after each run, whose files give the run its period.
+QStringList nachbarnDerLäufe(const QList<QStringList>& läufe)
+{
     QStringList nachbarn;
     for (const QStringList& lauf : läufe)
         nachbarn << QString::number(lauf.first().toLongLong() - 1) << QString::number(lauf.last().toLongLong() + 1);
-    QHash<qint64, QDateTime> zeiten;
-    if (!läufe.isEmpty()) {
-        const Variant gefunden = platform::automation::callMethod(tabelle,
-            QStringLiteral("RecordSetLesen"),
-            {felder({"DateiReferenzNr", "Bereitstellung"}),
-                Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(nachbarn)
-                    + QStringLiteral(" ORDER BY Nummer DESC"))});
-        if (gefunden.isArray())
-            for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i) {
-                const Variant& z = gefunden.asArray().at(i);
-                const auto n = nummer(element(z, 1));
-                if (n && !zeiten.contains(*n))
-                    if (const auto d = datum(element(z, 2)))
-                        zeiten.insert(*n, *d);
-            }
+    return nachbarn;
+}
+
+/// Per number the provision time of its file with the highest file number: the first row of the
+/// number with a date in rows ordered by "Nummer DESC" (fields DateiReferenzNr, Bereitstellung).
+void nachbarZeitenSammeln(const Variant& gefunden, QHash<qint64, QDateTime>& zeiten)
+{
+    if (!gefunden.isArray())
+        return;
+    for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i) {
+        const Variant& z = gefunden.asArray().at(i);
+        const auto n = nummer(element(z, 1));
+        if (n && !zeiten.contains(*n))
+            if (const auto d = datum(element(z, 2)))
+                zeiten.insert(*n, *d);
     }
+}
+
+QString nummernTextAus(const QList<QStringList>& läufe, const QHash<qint64, QDateTime>& zeiten)
+{
     const auto zeit = [&](qint64 nr) {
         const auto it = zeiten.constFind(nr);
         return it != zeiten.cend() ? it->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QStringLiteral("<unbekannt>");
@@ -354,6 +460,69 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
         zeilen << QStringLiteral("Fehlende Dateinummern: ") + t;
     }
     return zeilen.join(CRLF);
+}
+
+/// The missing numbers that stay missing and their report text, from one read: the group's
+/// files of the missing numbers in the wider window together with the files of the numbers
+/// beside the runs at any time. Only when a number dropped by the window lies beside a run that
+/// stays are that run's neighbours read on their own, as its files outside the window count.
+std::pair<QStringList, QString> fehlendeAuswerten(const QStringList& fehlend,
+    const QString& bedingung,
+    const ObjectRef& tabelle,
+    const QDateTime& von,
+    const QDateTime& bis,
+    qint32 rückblickMonate)
+{
+    const QStringList nachbarn = nachbarnDerLäufe(läufeBilden(fehlend));
+    // The numbers go first: the group's other terms are then evaluated only for their files, not
+    // for every file of the partner.
+    const Variant gefunden = platform::automation::callMethod(tabelle,
+        QStringLiteral("RecordSetLesen"),
+        {felder({"DateiReferenzNr", "Bereitstellung"}),
+            Variant(QStringLiteral("WHERE ((DateiReferenzNr ") + InListeBilden(fehlend) + QStringLiteral(" AND ")
+                + fensterBedingung(von, bis, rückblickMonate) + QStringLiteral(") OR DateiReferenzNr ")
+                + InListeBilden(nachbarn) + QStringLiteral(") AND ") + ohneWhere(bedingung)
+                + QStringLiteral(" ORDER BY Nummer DESC"))});
+    // The neighbours' rows are not numbers of the list: a missing number's row lies in the window.
+    QSet<qint64> da;
+    if (gefunden.isArray())
+        for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i)
+            da.insert(zahlVon(element(gefunden.asArray().at(i), 1)));
+    QStringList bleiben;
+    for (const QString& n : fehlend)
+        if (!da.contains(n.toInt()))
+            bleiben << n;
+    if (bleiben.isEmpty())
+        return {bleiben, QString()};
+    const QList<QStringList> läufe = läufeBilden(bleiben);
+    if (bleiben.size() != fehlend.size()) {
+        const QSet<QString> gelesen(nachbarn.cbegin(), nachbarn.cend());
+        for (const QString& n : nachbarnDerLäufe(läufe))
+            if (!gelesen.contains(n))
+                return {bleiben, FehlendeNummernText(bleiben, bedingung, tabelle)};
+    }
+    QHash<qint64, QDateTime> zeiten;
+    nachbarZeitenSammeln(gefunden, zeiten);
+    return {bleiben, nummernTextAus(läufe, zeiten)};
+}
+
+} // namespace
+
+QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung, const ObjectRef& tabelle)
+{
+    const QList<QStringList> läufe = läufeBilden(fehlend);
+    // The neighbours' provision times in one read: per number the time of its file with the
+    // highest file number, as a read per number ordered by "Nummer DESC" gives it.
+    QHash<qint64, QDateTime> zeiten;
+    if (!läufe.isEmpty())
+        nachbarZeitenSammeln(
+            platform::automation::callMethod(tabelle,
+                QStringLiteral("RecordSetLesen"),
+                {felder({"DateiReferenzNr", "Bereitstellung"}),
+                    Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(nachbarnDerLäufe(läufe))
+                        + QStringLiteral(" ORDER BY Nummer DESC"))}),
+            zeiten);
+    return nummernTextAus(läufe, zeiten);
 }
 
 QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
@@ -391,51 +560,41 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
                              "<> AbsenderIK");
 
-        // The group's files of the period (number, provision time to the second, as the
-        // conditions compare them), read once when the overflow needs them: the earliest file of
-        // a number and the lowest and highest number of a stretch of time are taken from them.
-        std::optional<std::vector<std::pair<qint64, QDateTime>>> zeitraumDateien;
-        const auto imZeitraum = [&]() -> const std::vector<std::pair<qint64, QDateTime>>& {
-            if (!zeitraumDateien) {
-                zeitraumDateien.emplace();
-                const Variant gelesen = platform::automation::callMethod(tabelle,
-                    QStringLiteral("RecordSetLesen"),
-                    {felder({"DateiReferenzNr", "Bereitstellung"}),
-                        Variant(c + QStringLiteral(" AND Bereitstellung BETWEEN ") + D::SQLDatum(von)
-                            + QStringLiteral(" AND ") + D::SQLDatum(bis))});
-                if (gelesen.isArray())
-                    for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound();
-                         ++i) {
-                        const Variant& z = gelesen.asArray().at(i);
-                        const auto n = nummer(element(z, 1));
-                        const auto t = datum(element(z, 2));
-                        if (n && t)
-                            zeitraumDateien->emplace_back(*n, sekunde(*t));
-                    }
-            }
-            return *zeitraumDateien;
+        // The group's other terms follow the selective ones, so that they are evaluated only for
+        // the files those leave.
+        const QString gruppenTerme = ohneWhere(c);
+        // The earliest file in the period of each of the two numbers of a wrap: its seconds and
+        // its time as read, to the second.
+        const auto früheste = [&](qint64 überlaufNummer) {
+            std::map<qint64, std::pair<qint64, QDateTime>> erste;
+            const Variant gelesen = platform::automation::callMethod(tabelle,
+                QStringLiteral("RecordSetLesen"),
+                {felder({"DateiReferenzNr", "Bereitstellung"}),
+                    Variant(QStringLiteral("WHERE DateiReferenzNr IN (1, ") + D::SQLZahl(qint32(überlaufNummer))
+                        + QStringLiteral(") AND Bereitstellung BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ")
+                        + D::SQLDatum(bis) + QStringLiteral(" AND ") + gruppenTerme)});
+            if (gelesen.isArray())
+                for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound(); ++i) {
+                    const Variant& z = gelesen.asArray().at(i);
+                    const auto n = nummer(element(z, 1));
+                    const auto t = sekunden(element(z, 2));
+                    const auto d = datum(element(z, 2));
+                    if (!n || !t || !d)
+                        continue;
+                    const auto it = erste.find(*n);
+                    if (it == erste.end() || *t < it->second.first)
+                        erste[*n] = {*t, sekunde(*d)};
+                }
+            return erste;
         };
-        const auto früheste = [&](qint64 n) {
-            std::optional<QDateTime> t;
-            for (const auto& [nr, zeit] : imZeitraum())
-                if (nr == n && (!t || zeit < *t))
-                    t = zeit;
-            return t;
-        };
-        // The lowest or highest number provided after `ab` (or from `ab` on) and before `bis_`
-        // (or up to it); 0 when there is none.
-        const auto grenzNummer = [&](const QDateTime& ab,
-                                     bool abEinschließlich,
-                                     const QDateTime& bis_,
-                                     bool bisEinschließlich,
-                                     bool höchste) {
-            qint64 gefunden = 0;
-            const QDateTime a = sekunde(ab), b = sekunde(bis_);
-            for (const auto& [nr, zeit] : imZeitraum())
-                if ((abEinschließlich ? zeit >= a : zeit > a) && (bisEinschließlich ? zeit <= b : zeit < b)
-                    && (gefunden == 0 || (höchste ? nr > gefunden : nr < gefunden)))
-                    gefunden = nr;
-            return gefunden;
+        // The lowest and the highest number provided in a stretch of time (a condition on
+        // Bereitstellung); 0 for none.
+        const auto grenzNummern = [&](const QString& zeitraum) -> std::pair<qint64, qint64> {
+            const Variant g = platform::automation::callMethod(tabelle,
+                QStringLiteral("FelderLesen"),
+                {felder({"MIN(DateiReferenzNr)", "MAX(DateiReferenzNr)"}),
+                    Variant(QStringLiteral("WHERE ") + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
+            return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
         };
 
         // The overflow stored with the counter, when it lies in the period.
@@ -465,9 +624,12 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             // A wrap back to 1 inside the period, seen in the files themselves.
             if (gruppe.tief == 1 && (gruppe.hoch == 99999 || gruppe.hoch == 9999 || gruppe.hoch == 999)) {
                 o = gruppe.hoch;
-                d = früheste(o);
-                const auto eins = früheste(1);
-                if (d && eins && *d > *eins) {
+                const auto erste = früheste(o);
+                const auto letzte = erste.find(o);
+                const auto eins = erste.find(1);
+                if (letzte != erste.end())
+                    d = letzte->second.second;
+                if (letzte != erste.end() && eins != erste.end() && letzte->second.first > eins->second.first) {
                     o = 0;
                     d.reset();
                 } else
@@ -480,15 +642,15 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         QString überlauf;
         if (o > 0 && d && *d >= von && *d <= bis) {
             // After the overflow up to the end of the period: the lowest and the highest number.
-            const qint64 a = grenzNummer(*d, false, bis, true, false);
-            if (a < o) {
-                const qint64 b = grenzNummer(*d, false, bis, true, true);
-                if (b > 1)
-                    for (qint64 n = 1; n <= b; ++n)
-                        gesehen.emplace(n, false);
-            }
+            const auto [a, b] = grenzNummern(QStringLiteral("Bereitstellung > ") + D::SQLDatum(*d)
+                + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(bis));
+            if (a < o && b > 1)
+                for (qint64 n = 1; n <= b; ++n)
+                    gesehen.emplace(n, false);
             // From the start of the period up to the overflow: the lowest number.
-            const qint64 k = grenzNummer(von, true, *d, false, false);
+            const qint64 k = grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(von)
+                + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*d))
+                                 .first;
             if (k > 0)
                 for (qint64 n = k; n <= o; ++n)
                     gesehen.emplace(n, false);
@@ -515,10 +677,12 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         for (const auto& [k, da] : gesehen)
             if (!da)
                 fehlend << fünfstellig(k);
-        const QStringList bleiben = FrühereDateienAusschließen(fehlend, c, tabelle, von, bis, rückblick);
-        if (!fehlend.isEmpty() && !bleiben.isEmpty()) {
+        const auto [bleiben, fehlendText] = fehlend.isEmpty()
+            ? std::pair<QStringList, QString> {}
+            : fehlendeAuswerten(fehlend, c, tabelle, von, bis, rückblick);
+        if (!bleiben.isEmpty()) {
             zeilen << schlüssel + QStringLiteral(" Dateinummernfolge nicht korrekt -") + überlauf;
-            zeilen << FehlendeNummernText(bleiben, c, tabelle);
+            zeilen << fehlendText;
             lücken << LückenGruppe {mandant.ik + QStringLiteral("; ") + mandant.name, schlüssel, bleiben};
         } else if (alleZeilen)
             zeilen << schlüssel + QStringLiteral(" - Dateinummernfolge korrekt -") + überlauf;

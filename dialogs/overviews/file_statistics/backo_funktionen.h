@@ -5,6 +5,7 @@
 #include "platform/automation/variant.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,10 @@ QString DateiBedingungBilden(bool gesendet,
 /// Adds the reference numbers of the rows (check rows of 5 or 6 fields or full rows) that
 /// belong to the partner to the groups.
 void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const IKName& partner);
+
+/// Check rows (5 or 6 fields) by partner: the sender of a received file, the receiver of a sent
+/// one; each partner's rows in the order read.
+QHash<QString, QList<Variant>> PrüfzeilenJePartner(const QList<Variant>& zeilen);
 
 /// Sender, receiver and Vorsystem of a group key.
 void GruppenSchlüsselLesen(

@@ -172,7 +172,8 @@ void frmDialog::DateilückenPrüfen(bool extern_)
                 || msLückenIK.contains(QLatin1Char('#') + eintrag.left(9) + QLatin1Char('#'))))
             continue;
         cmbMandanten->setListIndex(index);
-        prgFortschritt->setValue(index);
+        // Drawn by the yield below, not at once and again there.
+        prgFortschritt->WertVormerken(index);
         lblKostenträgerDateiPrüfung->setCaption(präfix + eintrag);
         QCoreApplication::processEvents();
         const BackoFunktionen::IKName* mandant = nullptr;
@@ -216,12 +217,11 @@ void frmDialog::DateilückenPrüfen(bool extern_)
             m_cacheKHGefüllt = m_cacheKKGefüllt = false;
             const QList<Variant> zeilen = DateienLesen(
                 tabelle, QStringLiteral("Bereitstellung"), QStringLiteral("Bereitstellung"), seite, {}, true, !extern_);
-            // The rows by partner (the sender of a received, the receiver of a sent file), so that
-            // each partner looks at its own rows only.
-            QHash<QString, QList<Variant>> jePartner;
+            // The rows by partner, so that each partner looks at its own rows only.
             const qint32 breite = zeilen.isEmpty() ? 0 : zeilen.first().asArray().upperBound();
-            for (const Variant& z : zeilen)
-                jePartner[text(element(z, text(element(z, 2)) == QLatin1String("E") ? 3 : 4))] << z;
+            const QHash<QString, QList<Variant>> jePartner = breite == 5 || breite == 6
+                ? BackoFunktionen::PrüfzeilenJePartner(zeilen)
+                : QHash<QString, QList<Variant>> {};
             // A partner listed twice is collected once, so that its files do not count as duplicates.
             QSet<QString> gesammelt;
             for (const auto& p : std::as_const(mvGruppenAuswahl))
@@ -325,7 +325,7 @@ void frmDialog::DateilückenPrüfen(bool extern_)
     StatusBar->Panels(1)->setText(QStringLiteral("Prüfzeit für Dateilücken ")
         + QString::number(start.secsTo(QDateTime::currentDateTime())) + QStringLiteral(" Sekunden"));
     cmbMandanten->setListIndex(vorher);
-    prgFortschritt->setValue(prgFortschritt->Max());
+    prgFortschritt->WertVormerken(prgFortschritt->Max());
 }
 
 } // namespace dateistatistik

@@ -14,6 +14,9 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
 {
     QList<FehlerEintrag> einträge;
     QHash<QString, qsizetype> index; // folded key -> entry
+    // The messages already listed per entry: a look-up instead of a search of its list, which
+    // grew with every message and made the tally quadratic.
+    QList<QSet<qint32>> gelistet;
     for (const FehlerZeile& zeile : zeilen) {
         // A message counts once for each distinct error it carries, however often the error
         // repeats in it, so that no share exceeds 100 %.
@@ -37,6 +40,7 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
             if (it == index.end()) {
                 it = index.insert(gefaltet, einträge.size());
                 einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
+                gelistet.append(QSet<qint32>());
             }
             FehlerEintrag& e = einträge[*it];
             if (!gezählt.contains(gefaltet)) {
@@ -45,9 +49,13 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                 e.anzeige = anzeige;
                 gezählt.insert(gefaltet);
             }
-            if (e.nachrichten.isEmpty() || e.nachrichten.last() != zeile.nachricht)
-                if (!e.nachrichten.contains(zeile.nachricht))
+            if (e.nachrichten.isEmpty() || e.nachrichten.last() != zeile.nachricht) {
+                QSet<qint32>& schon = gelistet[*it];
+                if (!schon.contains(zeile.nachricht)) {
+                    schon.insert(zeile.nachricht);
                     e.nachrichten << zeile.nachricht;
+                }
+            }
             if (kostenträgerFehler)
                 break;
         }

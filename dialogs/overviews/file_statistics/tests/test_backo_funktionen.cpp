@@ -222,6 +222,43 @@ TEST_F(Nummernfolge, FrühereDateiSchließtDieLückeAus)
     EXPECT_TRUE(lücken.isEmpty());
 }
 
+// The files of the missing numbers in the wider window and the files beside the gaps: the
+// times beside a gap come from the newest file of the neighbour, wherever it lies.
+TEST_F(Nummernfolge, FensterUndNachbarzeiten)
+{
+    struct Fall
+    {
+        const char* name;
+        std::vector<std::pair<qint32, QDateTime>> dateien; // in the order they arrive
+        QString gemeldet; // the gap line, empty when the sequence counts as complete
+    };
+    const QDateTime spät = bis.addMonths(2);
+    const std::vector<Fall> fälle {
+        {"Nummer im Monat nach dem Zeitraum", {{1, tag(2)}, {2, tag(3)}, {4, tag(5)}, {3, bis.addDays(20)}}, {}},
+        {"Nummer erst zwei Monate nach dem Zeitraum",
+            {{1, tag(2)}, {2, tag(3)}, {4, tag(5)}, {3, spät}},
+            "Fehlende Dateinummern: 00003 (zwischen " + zeit(tag(3)) + " - " + zeit(tag(5)) + ")"},
+        {"Nachbar später noch einmal geliefert",
+            {{1, tag(2)}, {3, tag(4)}, {1, spät}},
+            "Fehlende Dateinummern: 00002 (zwischen " + zeit(spät) + " - " + zeit(tag(4)) + ")"},
+        {"Nachbar im Fenster geschlossen, später außerhalb geliefert",
+            {{1, tag(2)}, {4, tag(5)}, {2, von.addMonths(-3)}, {2, von.addMonths(-8)}},
+            "Fehlende Dateinummern: 00003 (zwischen " + zeit(von.addMonths(-8)) + " - " + zeit(tag(5)) + ")"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        db().ausführen(QStringLiteral("DELETE FROM \"DateiKommunikationsPartner\""));
+        for (const auto& [nummer, bereit] : f.dateien)
+            datei(nummer, bereit);
+        const QStringList bericht = prüfen(false);
+        if (f.gemeldet.isEmpty()) {
+            EXPECT_TRUE(bericht.isEmpty()) << bericht.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(bericht, QStringList({Schlüssel + " Dateinummernfolge nicht korrekt -", f.gemeldet, Trenner}));
+    }
+}
+
 TEST_F(Nummernfolge, AusgeschalteteGruppeZähltNicht)
 {
     for (int n : {1, 2, 4})

@@ -76,6 +76,18 @@ TEST(FehlerStatistik, KostentraegerFehlerNurDerErsteJeNachricht)
     EXPECT_EQ(e[1].anzahl, 1);
 }
 
+// A message read again after others (its rows in two blocks) is listed once, in the order first met.
+TEST(FehlerStatistik, NachrichtWiederGelesenEinmalGelistet)
+{
+    const auto e = FehlerZählen({FehlerZeile {5, {f("A", "fehlt")}},
+                                    FehlerZeile {6, {f("A", "fehlt")}},
+                                    FehlerZeile {5, {f("A", "fehlt")}},
+                                    FehlerZeile {7, {f("A", "fehlt"), f("A", "fehlt")}}},
+        false);
+    ASSERT_EQ(e.size(), 1);
+    EXPECT_EQ(e[0].nachrichten, (QList<qint32> {5, 6, 7}));
+}
+
 TEST(FehlerStatistik, AnteilUndBloecke)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
