@@ -86,8 +86,8 @@ protected:
                     bytesToText(q.value(3).toByteArray())});
             q.finish();
             for (const Datei& d : dateien) {
-                const QString kurz = t == QLatin1String("DateiInhausPartner") ? QStringLiteral("inhaus-")
-                                                                               : QStringLiteral("partner-");
+                const QString kurz
+                    = t == QLatin1String("DateiInhausPartner") ? QStringLiteral("inhaus-") : QStringLiteral("partner-");
                 if (d.inhalt.startsWith(QLatin1String("UNA")) || d.inhalt.startsWith(QLatin1String("UNB")))
                     alle.push_back({kurz + QString::number(d.nr) + QStringLiteral("-inhalt"), d.inhalt});
                 QSqlQuery z = db.ausführen(
@@ -188,6 +188,7 @@ QStringList befunde(const QString& text)
 TEST_P(DemoAustausch, JedeDateiFolgtDerSyntax)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const auto& sitzung = std::static_pointer_cast<Session>(s)->daten();
     std::vector<Austausch> alle = geschrieben(s);
     for (Austausch& a : abgeholt(s))
         alle.push_back(std::move(a));
@@ -206,6 +207,24 @@ TEST_P(DemoAustausch, JedeDateiFolgtDerSyntax)
         EXPECT_TRUE(b.isEmpty()) << a.name.toStdString() << ":\n" << b.join(QLatin1Char('\n')).toStdString();
         const edifact::Übertragung ü = edifact::lesen(text);
         nachrichten += int(ü.nachrichten.size());
+        // The stand-in's intake reads it as it was written: every message, no syntax finding.
+        if (!ü.nachrichten.empty()) {
+            EinlesenAufruf aufruf;
+            aufruf.test = true;
+            aufruf.datei = text;
+            aufruf.dateiName = QStringLiteral("/daten/ein/") + a.name + QStringLiteral(".EDI");
+            qint32 dateiNr = 0;
+            const SafeArray antwort = einlesenGanz(sitzung, aufruf, dateiNr).asArray();
+            EXPECT_EQ(toLong(antwort.at(0).asArray().at(2)), qint32(ü.nachrichten.size())) << a.name.toStdString();
+            for (qint32 i = 1; i <= antwort.upperBound(); ++i) {
+                const SafeArray z = antwort.at(i).asArray();
+                const QString code = toText(z.at(6));
+                EXPECT_FALSE(code.startsWith(QLatin1Char('E')) || code.startsWith(QLatin1Char('N'))
+                    || code.startsWith(QLatin1Char('S')))
+                    << a.name.toStdString() << ": " << toText(z.at(2)).toStdString() << " "
+                    << toText(z.at(5)).toStdString() << " (" << code.toStdString() << ")";
+            }
+        }
         if (ordner.isEmpty())
             continue;
         const QString pfad = ordner + QLatin1Char('/') + art + QLatin1Char('-') + a.name;
@@ -236,7 +255,8 @@ TEST(DemoAustauschSchreiber, TrennzeichenImWertFreigegebenUmlauteInUnoc)
         QStringLiteral("260100013"),
         QStringLiteral("101000015"),
         7);
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nNAD+Müller?+Söhne+Jürgen ?'Jo?' a?:b+M+19700101+Straße 1?" "?'\r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nNAD+Müller?+Söhne+Jürgen ?'Jo?' a?:b+M+19700101+Straße 1?"
+                                             "?'\r\n")))
         << text.toStdString();
     EXPECT_TRUE(befunde(text).isEmpty()) << befunde(text).join(QLatin1Char('\n')).toStdString();
     const edifact::Übertragung ü = edifact::lesen(text);
