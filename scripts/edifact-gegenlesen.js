@@ -77,10 +77,9 @@ if (!ordner) {
     process.exit(2);
 }
 
-// UNOC and UNOA/UNOB as the syntax levels define them (UNOA in the package covers only capitals).
+// The bytes UNOC carries (ISO 8859-1 without its control characters), checked on the file's bytes
+// besides the package's tokenizer, which checks every value against the level UNB declares.
 const zeichensatz = {
-    UNOA: (c) => c >= 0x20 && c < 0x7f,
-    UNOB: (c) => c >= 0x20 && c < 0x7f,
     UNOC: (c) => (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff),
 };
 
