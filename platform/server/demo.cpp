@@ -37,6 +37,7 @@
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_versandstatistik.h"
 #include "platform/server/demo_zaao.h"
+#include "platform/server/einlesen.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/kanal_klassen.h"
@@ -594,7 +595,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Richtung", QStringLiteral("S")},
                 {"Status", QStringLiteral("W")},
                 {"Bereitstellung", heute()}});
-        einfügen(db,
+        const qint32 gesendet = einfügen(db,
             "DateiKommunikationsPartner",
             {{"Name", QStringLiteral("KK101000015.001")},
                 {"EigentümerIK", QStringLiteral("260100013")},
@@ -603,8 +604,15 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Status", QStringLiteral("B")},
                 {"Bereich", QStringLiteral("KH")},
                 {"Bereitstellung", heute()},
-                {"Abgeholt", false},
-                {"Inhalt", QStringLiteral("UNA:+.? 'UNB+UNOC:3+101000015+260100013'")}});
+                {"Abgeholt", false}});
+        // Mended: the sent file holds a complete interchange (it ended after a UNB without date
+        // and reference, with no UNZ), its number as the reference.
+        db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Inhalt\" = ? WHERE \"Nummer\" = ?"),
+            {db.schreiben(
+                 Variant(QStringLiteral("UNA:+.? '")
+                     + übertragungSchreiben({}, QStringLiteral("101000015"), QStringLiteral("260100013"), gesendet)),
+                 Spaltentyp::Binary),
+                qlonglong(gesendet)});
         const DemoZeileEinfügen zeile
             = [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); };
         // The provider and outpatient billings are made as their senders see them; at an insurer's,
