@@ -417,6 +417,13 @@ TEST_P(RechnungDemo, LängsteInhalteStehenUngeschnitten)
         {{QStringLiteral("txtSTA_3"), QStringLiteral("txtSTA_1")}});
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(RechnungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"RECH%", "PREC%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

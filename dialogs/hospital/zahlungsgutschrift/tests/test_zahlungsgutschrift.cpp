@@ -152,6 +152,13 @@ TEST_P(GutschriftDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ZGUT%"}, QStringLiteral("zahlungsgutschrift"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(GutschriftDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ZGUT%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(GutschriftDemo, JedeGutschriftDerDemoBestehtDiePrüfungDesSachbearbeiters)

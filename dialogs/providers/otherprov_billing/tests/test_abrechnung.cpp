@@ -323,6 +323,13 @@ TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("SLLA", true);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AbrechnungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"SLLA"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace otherprovtest

@@ -155,6 +155,13 @@ TEST_P(AUFKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AUF_%"}, QStringLiteral("auf_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AUFKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AUF_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

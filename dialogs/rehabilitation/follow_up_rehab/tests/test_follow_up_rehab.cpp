@@ -674,6 +674,13 @@ TEST_P(FollowUpRehabDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ARH", "ARA", "STO", "FEH"}, QStringLiteral("follow_up_rehab"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(FollowUpRehabDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The clerk's check and save of every kind on each installation, as the message forms ask it.

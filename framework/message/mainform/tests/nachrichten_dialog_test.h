@@ -111,6 +111,49 @@ inline void alsZeilen(const platform::automation::Variant& wert, std::vector<std
     }
 }
 
+/// A group's first element in a read-out (alsZeilen) as "<Null>" also where it is Empty: either
+/// marks a group, and every reader of the segments takes them alike.
+inline void gruppenZeichenGleich(std::vector<std::string>& zeilen)
+{
+    for (size_t i = 1; i < zeilen.size(); ++i)
+        if (zeilen[i - 1] == "[" && zeilen[i] == "<Empty>")
+            zeilen[i] = "<Null>";
+}
+
+/// The lines in which two read-outs (alsZeilen) differ, each with its number and the segment
+/// tag before it: "- " what only `vorher` holds, "+ " what only `nachher` holds.
+inline std::string zeilenUnterschiede(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher)
+{
+    const size_t n = vorher.size(), m = nachher.size();
+    // Longest common subsequence from the end, then walked from the start.
+    std::vector<std::vector<int>> l(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            l[i][j] = vorher[i] == nachher[j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+    std::string text;
+    std::string segment;
+    auto merken = [&segment](const std::vector<std::string>& z, size_t i) {
+        if (i > 0 && z[i - 1] == "[")
+            segment = z[i];
+    };
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && vorher[i] == nachher[j]) {
+            merken(vorher, i);
+            ++i;
+            ++j;
+        } else if (j < m && (i == n || l[i][j + 1] >= l[i + 1][j])) {
+            text += std::to_string(j) + " " + segment + " + " + nachher[j] + "\n";
+            ++j;
+        } else {
+            merken(vorher, i);
+            text += std::to_string(i) + " " + segment + " - " + vorher[i] + "\n";
+            ++i;
+        }
+    }
+    return text;
+}
+
 template <class Form, class U> class NachrichtenDialogTest : public programmbasis::test::DialogTest<Form, U>
 {
 protected:
@@ -333,6 +376,7 @@ protected:
             platform::automation::InvokeKind::Method,
             schreiben);
         alsZeilen(Variant(lang), ergebnis.vorher);
+        gruppenZeichenGleich(ergebnis.vorher);
         // Closed without a question left open: a message not checked asks whether to close.
         this->antworten = {framework::dialog::Antwort::Ja};
         platform::ui::Unload(this->form);
@@ -346,12 +390,14 @@ protected:
         ergebnis.gespeichert
             = framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus == framework::dialog::kalVORITesVorgabe::Anzeigen;
         alsZeilen(gelesen(nummer, "Segmente"), ergebnis.nachher);
+        gruppenZeichenGleich(ergebnis.nachher);
         this->antworten = {framework::dialog::Antwort::Ja};
         platform::ui::Unload(this->form);
         this->form = nullptr;
         return ergebnis;
     }
-    /// The newest demo message of each of the variants (SQL LIKE) whose text elements carry
+    /// The newest demo message of each of the variants (SQL LIKE) that the user may change
+    /// (neuesteÄnderbareDemoNachrichten) whose text elements carry
     /// their catalogue's greatest length, then one character more than the box that shows them
     /// takes, saved after "Ändern" (längsteWerteGespeichert): every segment as stored.
     void längsteWerteBleibenBeimSpeichern(
@@ -359,17 +405,21 @@ protected:
     {
         for (const Länge länge : {Länge::Katalog, Länge::ÜberDerGrenze}) {
             int verlängert = 0;
-            for (const qint32 nr : neuesteDemoNachrichten(varianten)) {
+            bool geprüft = false;
+            for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
                 const LangGespeichert l = längsteWerteGespeichert(nr, länge, ausgenommen);
                 EXPECT_TRUE(l.gespeichert || l.vorher.empty())
                     << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
-                EXPECT_EQ(l.nachher, l.vorher)
-                    << nr << " " << (länge == Länge::Katalog ? "Katalog" : "über der Grenze");
+                EXPECT_TRUE(l.nachher == l.vorher)
+                    << nr << " " << (länge == Länge::Katalog ? "Katalog" : "über der Grenze") << ":\n"
+                    << zeilenUnterschiede(l.vorher, l.nachher);
                 verlängert += l.verlängert;
+                geprüft = geprüft || !l.vorher.empty();
                 this->meldungen.clear();
             }
-            // Values at their catalogue length already need no more.
-            if (länge == Länge::ÜberDerGrenze) {
+            // Values at their catalogue length already need no more; an installation whose demo
+            // holds no message of the variants the user may change has none to make long.
+            if (länge == Länge::ÜberDerGrenze && geprüft) {
                 EXPECT_GT(verlängert, 0);
             }
         }
