@@ -324,10 +324,11 @@ TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after
-// "Ändern": every segment as stored.
+// "Ändern": every segment as stored. The message holds the FKT segment, the billing cases and the
+// insurer's FHL segments; the invoice, tax and discount segments the demo adds are not read.
 TEST_P(AbrechnungDemo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"SLLA"});
+    längsteWerteBleibenBeimSpeichern({"SLLA"}, {QStringLiteral("REC"), QStringLiteral("UST"), QStringLiteral("SKO")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -17,6 +17,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/struktur_katalog.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,26 @@ inline void alsZeilen(const platform::automation::Variant& wert, std::vector<std
     } else {
         zeilen.push_back(platform::automation::toText(wert).toStdString());
     }
+}
+
+/// The segments without those whose tag (element 1) `weglassen` names, also inside groups.
+inline platform::automation::Variant ohneSegmente(
+    const platform::automation::Variant& segmente, const QStringList& weglassen)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    if (!segmente.isArray() || weglassen.isEmpty())
+        return segmente;
+    const SafeArray& a = segmente.asArray();
+    std::vector<Variant> übrig;
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (i > a.lowerBound() && e.isArray() && e.asArray().upperBound() >= 1 && e.asArray().at(1).isString()
+            && weglassen.contains(e.asArray().at(1).asString()))
+            continue;
+        übrig.push_back(i > a.lowerBound() ? ohneSegmente(e, weglassen) : e);
+    }
+    return Variant(SafeArray::of(std::move(übrig), a.lowerBound()));
 }
 
 /// A group's first element in a read-out (alsZeilen) as "<Null>" also where it is Empty: either
@@ -297,7 +318,8 @@ protected:
     /// The message opened as ADMIN; every text element (catalogue format "an") whose value one
     /// text box of the form shows, and no other element holds, stored `länge` long (its value
     /// filled up with "X"), but those `ausgenommen` names ("NAD:7": tag and position), which the
-    /// form rewrites by a rule of its own; the message opened again and saved after "Ändern"
+    /// form rewrites by a rule of its own (a tag alone, "REC": segments the form does not read,
+    /// left out of the comparison); the message opened again and saved after "Ändern"
     /// without the check. Answers the stored segments (alsZeilen) as they were made long and as
     /// the save left them, the number of values made long and whether it saved. A message the
     /// user may not change (or none, 0) is left as it is.
@@ -328,6 +350,16 @@ protected:
                 grenzen.insert(t->Text(), t->MaxLength());
                 ++anzahl[t->Text()];
             }
+        // The cells of the grids below their titles, which take any length: their values are made
+        // as long as the catalogue allows.
+        for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
+            if (!g->isHidden())
+                for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z)
+                    for (int sp = 0; sp < g->Cols(); ++sp)
+                        if (const QString zelle = g->TextMatrix(z, sp); !zelle.isEmpty()) {
+                            grenzen.insert(zelle, 0);
+                            ++anzahl[zelle];
+                        }
         std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
             for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
                 if (!a.at(i).isArray())
@@ -353,7 +385,9 @@ protected:
                     }
                     if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert))
                         continue;
-                    const int soll = länge == Länge::Katalog ? f.maxLänge : grenzen.value(wert) + 1;
+                    const int soll = länge == Länge::Katalog ? f.maxLänge
+                        : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
+                                                             : 0;
                     if (soll <= wert.size())
                         continue;
                     s.set(f.position, Variant(wert + QString(soll - wert.size(), QLatin1Char('X'))));
@@ -375,7 +409,13 @@ protected:
             QStringLiteral("NachrichtSchreiben"),
             platform::automation::InvokeKind::Method,
             schreiben);
-        alsZeilen(Variant(lang), ergebnis.vorher);
+        // Segments the form does not read (an entry of `ausgenommen` without a position) are
+        // no value the clerk saw.
+        QStringList nichtGelesen;
+        for (const QString& a : ausgenommen)
+            if (!a.contains(QLatin1Char(':')))
+                nichtGelesen << a;
+        alsZeilen(ohneSegmente(Variant(lang), nichtGelesen), ergebnis.vorher);
         gruppenZeichenGleich(ergebnis.vorher);
         // Closed without a question left open: a message not checked asks whether to close.
         this->antworten = {framework::dialog::Antwort::Ja};
@@ -389,7 +429,7 @@ protected:
         this->ui->cmdNeu->click();
         ergebnis.gespeichert
             = framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus == framework::dialog::kalVORITesVorgabe::Anzeigen;
-        alsZeilen(gelesen(nummer, "Segmente"), ergebnis.nachher);
+        alsZeilen(ohneSegmente(gelesen(nummer, "Segmente"), nichtGelesen), ergebnis.nachher);
         gruppenZeichenGleich(ergebnis.nachher);
         this->antworten = {framework::dialog::Antwort::Ja};
         platform::ui::Unload(this->form);
@@ -403,9 +443,9 @@ protected:
     void längsteWerteBleibenBeimSpeichern(
         std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
     {
+        int verlängert = 0;
+        bool geprüft = false;
         for (const Länge länge : {Länge::Katalog, Länge::ÜberDerGrenze}) {
-            int verlängert = 0;
-            bool geprüft = false;
             for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
                 const LangGespeichert l = längsteWerteGespeichert(nr, länge, ausgenommen);
                 EXPECT_TRUE(l.gespeichert || l.vorher.empty())
@@ -417,11 +457,12 @@ protected:
                 geprüft = geprüft || !l.vorher.empty();
                 this->meldungen.clear();
             }
-            // Values at their catalogue length already need no more; an installation whose demo
-            // holds no message of the variants the user may change has none to make long.
-            if (länge == Länge::ÜberDerGrenze && geprüft) {
-                EXPECT_GT(verlängert, 0);
-            }
+        }
+        // Values at their catalogue length already need no more, and grid cells have no limit to
+        // go beyond; an installation whose demo holds no message of the variants the user may
+        // change has none to make long.
+        if (geprüft) {
+            EXPECT_GT(verlängert, 0);
         }
     }
     /// The demo's nursing-care billing message.
