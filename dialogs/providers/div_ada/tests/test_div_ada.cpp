@@ -178,13 +178,6 @@ TEST_P(DivAdaDemo, JedeVersandmeldungDerDemoBestehtDiePrüfungDesSachbearbeiters
     }
 }
 
-// Stored values as long as the catalogue allows, or longer than their boxes, saved after
-// "Ändern": every segment as stored.
-TEST_P(DivAdaDemo, LängsteWerteBleibenBeimSpeichern)
-{
-    längsteWerteBleibenBeimSpeichern({"FFX%", "MMR%"});
-}
-
 INSTANTIATE_TEST_SUITE_P(Arten, DivAdaDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -25,8 +25,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -308,6 +310,12 @@ protected:
         EXPECT_EQ(feld()->Text(), neu);
         return zeilen;
     }
+    /// The answers of a save without the check: whether to check first No, whether to change the
+    /// message Yes. A form that asks the first in a box of its own answers only the second here.
+    virtual std::deque<qint32> speichernOhnePrüfung() const
+    {
+        return {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+    }
     /// How long `längsteWerteGespeichert` makes the values of the text boxes.
     enum class Länge {
         /// The catalogue's greatest length of the element.
@@ -345,8 +353,9 @@ protected:
         // The boxes by the value they show; a value shown twice is left as it is.
         QHash<QString, int> grenzen;
         QHash<QString, int> anzahl;
+        // A box without a limit (0) takes its value as long as the catalogue allows, as a cell.
         for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
-            if (!t->Text().isEmpty() && t->MaxLength() > 0 && !t->isHidden()) {
+            if (!t->Text().isEmpty() && !t->isHidden()) {
                 grenzen.insert(t->Text(), t->MaxLength());
                 ++anzahl[t->Text()];
             }
@@ -360,6 +369,7 @@ protected:
                             grenzen.insert(zelle, 0);
                             ++anzahl[zelle];
                         }
+        static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]*[0-9],[0-9]+$"));
         std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
             for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
                 if (!a.at(i).isArray())
@@ -383,7 +393,9 @@ protected:
                             ++anzahl[wert];
                         continue;
                     }
-                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert))
+                    // An amount ("4312,50") is written by its box in the amount's own format.
+                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
+                        || betrag.match(wert).hasMatch())
                         continue;
                     const int soll = länge == Länge::Katalog ? f.maxLänge
                         : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
@@ -425,7 +437,7 @@ protected:
         if (!this->form)
             return ergebnis;
         framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
-        this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+        this->antworten = speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         ergebnis.gespeichert
             = framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus == framework::dialog::kalVORITesVorgabe::Anzeigen;
