@@ -137,7 +137,7 @@ TEST_P(AABKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AABKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AAB_%"});
+    längsteWerteBleibenBeimSpeichern({"AAB\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AABKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

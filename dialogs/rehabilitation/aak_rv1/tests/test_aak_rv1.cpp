@@ -65,7 +65,7 @@ TEST_P(AAKRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AAKRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AAK_%"});
+    längsteWerteBleibenBeimSpeichern({"AAK\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AAKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -91,7 +91,7 @@ TEST_P(AAPKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AAPKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AAP_%"});
+    längsteWerteBleibenBeimSpeichern({"AAP\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AAPKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -279,7 +279,7 @@ TEST_P(AAVKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AAVKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AAV_%"});
+    längsteWerteBleibenBeimSpeichern({"AAV\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AAVKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -100,7 +100,7 @@ TEST_P(ABEKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ABEKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ABE_%"});
+    längsteWerteBleibenBeimSpeichern({"ABE\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ABEKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -106,7 +106,7 @@ TEST_P(ABKRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ABKRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ABK_%"});
+    längsteWerteBleibenBeimSpeichern({"ABK\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ABKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

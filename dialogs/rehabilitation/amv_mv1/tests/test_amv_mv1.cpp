@@ -71,7 +71,7 @@ TEST_P(AMVMV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AMVMV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AMV_%"});
+    längsteWerteBleibenBeimSpeichern({"AMV\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AMVMV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -168,7 +168,7 @@ TEST_P(ANBKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ANBKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ANB_%"});
+    längsteWerteBleibenBeimSpeichern({"ANB\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ANBKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

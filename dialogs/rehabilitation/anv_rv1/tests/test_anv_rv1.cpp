@@ -74,7 +74,7 @@ TEST_P(ANVRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ANVRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ANV_%"});
+    längsteWerteBleibenBeimSpeichern({"ANV\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ANVRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

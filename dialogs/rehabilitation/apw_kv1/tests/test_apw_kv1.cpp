@@ -108,7 +108,7 @@ TEST_P(APWKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(APWKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"APW_%"});
+    längsteWerteBleibenBeimSpeichern({"APW\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, APWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

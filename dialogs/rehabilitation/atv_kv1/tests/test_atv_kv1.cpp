@@ -380,7 +380,7 @@ TEST_P(ATVKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ATVKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ATV_%"});
+    längsteWerteBleibenBeimSpeichern({"ATV\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ATVKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

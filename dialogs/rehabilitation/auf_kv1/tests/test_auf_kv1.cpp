@@ -159,7 +159,7 @@ TEST_P(AUFKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AUFKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AUF_%"});
+    längsteWerteBleibenBeimSpeichern({"AUF\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

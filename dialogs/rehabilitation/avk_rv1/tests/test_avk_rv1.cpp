@@ -82,7 +82,7 @@ TEST_P(AVKRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AVKRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AVK_%"});
+    längsteWerteBleibenBeimSpeichern({"AVK\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AVKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -81,7 +81,7 @@ TEST_P(AZBKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AZBKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AZB_%"});
+    längsteWerteBleibenBeimSpeichern({"AZB\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AZBKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -285,7 +285,7 @@ TEST_P(BEWKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(BEWKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"BEW_%"});
+    längsteWerteBleibenBeimSpeichern({"BEW\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, BEWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

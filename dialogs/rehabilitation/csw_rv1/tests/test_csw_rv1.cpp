@@ -110,7 +110,7 @@ TEST_P(CSWRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(CSWRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"CSW_%"});
+    längsteWerteBleibenBeimSpeichern({"CSW\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, CSWRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

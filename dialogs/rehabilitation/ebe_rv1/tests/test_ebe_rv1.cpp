@@ -236,7 +236,7 @@ TEST_P(EBERV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(EBERV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"EBE_%"});
+    längsteWerteBleibenBeimSpeichern({"EBE\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, EBERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -167,7 +167,7 @@ TEST_P(ENTKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ENTKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ENT_%"});
+    längsteWerteBleibenBeimSpeichern({"ENT\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ENTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -120,7 +120,7 @@ TEST_P(ERGRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ERGRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ERG_%"});
+    längsteWerteBleibenBeimSpeichern({"ERG\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ERGRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

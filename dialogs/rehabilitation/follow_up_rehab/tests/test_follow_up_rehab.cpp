@@ -665,6 +665,12 @@ namespace
 
 class FollowUpRehabDemo : public rehatest::RehaDemoTest<anschlussreha::frmDialog, Ui::frmDialog>
 {
+protected:
+    // The follow-up form asks whether to check first in a message of the framework.
+    std::deque<qint32> speichernOhnePrüfung() const override
+    {
+        return {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+    }
 };
 
 // Each kind as the clerk sees it on every tab, with the widest dates and entries: the long texts

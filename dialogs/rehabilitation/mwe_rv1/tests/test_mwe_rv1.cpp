@@ -77,7 +77,7 @@ TEST_P(MWERV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(MWERV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"MWE_%"});
+    längsteWerteBleibenBeimSpeichern({"MWE\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, MWERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

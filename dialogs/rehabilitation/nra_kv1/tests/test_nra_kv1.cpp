@@ -105,7 +105,7 @@ TEST_P(NRAKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(NRAKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"NRA_%"});
+    längsteWerteBleibenBeimSpeichern({"NRA\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, NRAKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

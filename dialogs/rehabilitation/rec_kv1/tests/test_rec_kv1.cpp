@@ -405,7 +405,7 @@ TEST_P(RECKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(RECKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"REC_%"});
+    längsteWerteBleibenBeimSpeichern({"REC\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, RECKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

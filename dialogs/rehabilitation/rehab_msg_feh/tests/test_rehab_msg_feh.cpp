@@ -246,7 +246,7 @@ TEST_P(FEHDemo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(FEHDemo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"FEH_%"});
+    längsteWerteBleibenBeimSpeichern({"FEH\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, FEHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

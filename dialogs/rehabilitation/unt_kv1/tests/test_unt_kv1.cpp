@@ -91,7 +91,7 @@ TEST_P(UNTKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(UNTKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"UNT_%"});
+    längsteWerteBleibenBeimSpeichern({"UNT\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, UNTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -110,7 +110,7 @@ TEST_P(ZGRKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ZGRKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ZGR_%"});
+    längsteWerteBleibenBeimSpeichern({"ZGR\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ZGRKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -174,7 +174,7 @@ TEST_P(ZSZKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(ZSZKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ZSZ_%"});
+    längsteWerteBleibenBeimSpeichern({"ZSZ\\_%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ZSZKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -137,8 +137,8 @@ inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const ch
     return nummern;
 }
 
-/// The newest demo message of each of the variants (SQL LIKE on the type identifier) that its user
-/// may change, none of its status letters saying sent, dispatched or sent back (S, V, O), the
+/// The newest demo message of each of the variants (SQL LIKE on the type identifier, "\\" before
+/// a "_" or "%" that stands for itself) that its user may change, none of its status letters saying sent, dispatched or sent back (S, V, O), the
 /// newest version first; the newest message of the variant where it holds no such one, and a new
 /// message (0) where the demo holds none of them.
 inline std::vector<qint32> neuesteÄnderbareDemoNachrichten(std::initializer_list<const char*> varianten)
@@ -146,7 +146,7 @@ inline std::vector<qint32> neuesteÄnderbareDemoNachrichten(std::initializer_lis
     std::vector<qint32> nummern;
     for (const char* kennung : varianten) {
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ORDER BY "
+            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ESCAPE '\\' ORDER BY "
                            "CASE WHEN UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%S%' "
                            "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%V%' "
                            "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%O%' THEN 1 ELSE 0 END, "
