@@ -335,6 +335,8 @@ protected:
     {
         std::vector<std::string> vorher, nachher;
         int verlängert = 0;
+        /// The values shown once and stored once that the catalogue or their box gives a length.
+        int mitLänge = 0;
         /// The save ended in the display mode.
         bool gespeichert = false;
     };
@@ -400,6 +402,9 @@ protected:
                     const int soll = länge == Länge::Katalog ? f.maxLänge
                         : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
                                                              : 0;
+                    // Neither the catalogue nor the box gives this value a length.
+                    if (f.maxLänge > 0 || grenzen.value(wert) > 0)
+                        ++ergebnis.mitLänge;
                     if (soll <= wert.size())
                         continue;
                     s.set(f.position, Variant(wert + QString(soll - wert.size(), QLatin1Char('X'))));
@@ -456,6 +461,7 @@ protected:
         std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
     {
         int verlängert = 0;
+        int mitLänge = 0;
         bool geprüft = false;
         for (const Länge länge : {Länge::Katalog, Länge::ÜberDerGrenze}) {
             for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
@@ -466,14 +472,16 @@ protected:
                     << nr << " " << (länge == Länge::Katalog ? "Katalog" : "über der Grenze") << ":\n"
                     << zeilenUnterschiede(l.vorher, l.nachher);
                 verlängert += l.verlängert;
+                mitLänge += l.mitLänge;
                 geprüft = geprüft || !l.vorher.empty();
                 this->meldungen.clear();
             }
         }
         // Values at their catalogue length already need no more, and grid cells have no limit to
         // go beyond; an installation whose demo holds no message of the variants the user may
-        // change has none to make long.
-        if (geprüft) {
+        // change has none to make long, nor one whose values have no length in the catalogue
+        // and no limit in their boxes.
+        if (geprüft && mitLänge > 0) {
             EXPECT_GT(verlängert, 0);
         }
     }
