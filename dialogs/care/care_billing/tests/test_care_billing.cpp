@@ -337,6 +337,13 @@ TEST_P(PflegeDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("PLAA%", true);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(PflegeDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"PLAA%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, PflegeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegetest

@@ -216,6 +216,13 @@ TEST_P(SummeDemo, JedeGesamtaufstellungDerDemoBestehtDiePrüfungDesSachbearbeite
     demoNachrichtenBestehenDiePrüfung("PLGA%", true);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(SummeDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"PLGA%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, SummeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegesummetest

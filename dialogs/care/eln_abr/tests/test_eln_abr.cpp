@@ -295,6 +295,13 @@ TEST_P(ElnAbrDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("ELNABR%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ElnAbrDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ELNABR%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ElnAbrDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elntest

@@ -133,6 +133,13 @@ TEST_P(ElnFehDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiter
     demoNachrichtenBestehenDiePrüfung("ELNFEH%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ElnFehDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ELNFEH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ElnFehDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elnfehtest

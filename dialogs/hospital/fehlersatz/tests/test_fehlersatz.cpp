@@ -361,6 +361,13 @@ TEST_P(FehlerDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"FEHL__", "PFEH__"}, QStringLiteral("fehlersatz"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(FehlerDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"FEHL__", "PFEH__"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(FehlerDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -173,6 +173,13 @@ TEST_P(InfoKHDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"INKA%"}, QStringLiteral("information_krankenhaus"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(InfoKHDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"INKA%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, InfoKHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(InfoKHDemo, JedeInformationDesKrankenhausesInDerDemoBestehtDiePrüfungDesSachbearbeiters)

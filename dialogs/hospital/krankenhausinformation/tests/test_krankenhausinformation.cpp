@@ -338,6 +338,13 @@ TEST_P(InfoDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"KHIN%"}, QStringLiteral("krankenhausinformation"), datumspaareOhneAnzeigeNamen);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(InfoDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"KHIN%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The form on each kind of demo installation.
@@ -349,6 +356,13 @@ class KantDemo : public section301test::Demo301Test<Antwort, Ui::frmDialog>
 TEST_P(KantDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"KANT%"}, QStringLiteral("krankenkassenantwort"), datumspaareOhneAnzeigeNamen);
+}
+
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(KantDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"KANT%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

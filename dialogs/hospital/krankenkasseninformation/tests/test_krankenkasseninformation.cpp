@@ -294,6 +294,13 @@ TEST_P(KasseninfoDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"KAIN%"}, QStringLiteral("krankenkasseninformation"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(KasseninfoDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"KAIN%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, KasseninfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace kasseninfotest

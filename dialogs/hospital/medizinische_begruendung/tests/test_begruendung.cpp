@@ -352,6 +352,13 @@ TEST_P(MbegDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"MBEG%"}, QStringLiteral("medizinische_begruendung"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(MbegDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MBEG%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, MbegDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The form on each kind of demo installation.
@@ -363,6 +370,13 @@ class AnfmDemo : public section301test::Demo301Test<Anforderung, Ui::frmDialog>
 TEST_P(AnfmDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"ANFM%"}, QStringLiteral("medical_reason_request"));
+}
+
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AnfmDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ANFM%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AnfmDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

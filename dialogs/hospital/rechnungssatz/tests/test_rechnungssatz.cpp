@@ -417,6 +417,14 @@ TEST_P(RechnungDemo, LängsteInhalteStehenUngeschnitten)
         {{QStringLiteral("txtSTA_3"), QStringLiteral("txtSTA_1")}});
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored. A German postcode keeps its last five characters by the
+// form's own rule.
+TEST_P(RechnungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"RECH%", "PREC%"}, {QStringLiteral("NAD:7")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

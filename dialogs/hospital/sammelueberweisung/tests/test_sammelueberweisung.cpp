@@ -549,6 +549,13 @@ TEST_P(SammelüberweisungDemo, JedeSammelüberweisungDerDemoBestehtDiePrüfungDe
     demoNachrichtenBestehenDiePrüfung("SAMU%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(SammelüberweisungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"SAMU%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, SammelüberweisungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace samutest

@@ -152,6 +152,14 @@ TEST_P(GutschriftDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ZGUT%"}, QStringLiteral("zahlungsgutschrift"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored. A German postcode keeps its last five characters by the
+// form's own rule.
+TEST_P(GutschriftDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ZGUT%"}, {QStringLiteral("NAD:7")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(GutschriftDemo, JedeGutschriftDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -219,6 +219,13 @@ TEST_P(ZahlungDemo, JedeZahlungDerErstenFassungBestehtDiePrüfungDesSachbearbeit
     demoNachrichtenBestehenDiePrüfung("ZAHL");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ZahlungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ZAHL%", "PZAH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zahlungtest

@@ -220,6 +220,13 @@ TEST_P(AmboDemo, JedeOperationDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("AMBO%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AmboDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AMBO%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AmboDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace ambotest

@@ -322,6 +322,13 @@ TEST_P(VersorgungDemo, DieFehlerDerKasseStehenUnterFehlerKK)
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 0), QString());
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(VersorgungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ASVREC%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, VersorgungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace asvformtest

@@ -157,6 +157,13 @@ TEST_P(HybridDemo, DieFehlerDerKasseStehenUnterFehlerKK)
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 0), QString());
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(HybridDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"115FRE%", "115FEH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, HybridDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace hybridtest

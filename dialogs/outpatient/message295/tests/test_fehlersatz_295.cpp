@@ -255,8 +255,29 @@ TEST_P(Sammel295Demo, JedeSammelrechnungDerDemoBestehtDiePrüfungDesSachbearbeit
     demoNachrichtenBestehenDiePrüfung("RG%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Einzelfall295Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"DI%", "DR%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Einzelfall295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Fehlersatz295Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Sammel295Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"RG%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Sammel295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

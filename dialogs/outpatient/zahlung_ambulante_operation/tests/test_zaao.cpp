@@ -352,6 +352,13 @@ TEST_P(ZahlungDemo, JedeZahlungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("ZAAO%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ZahlungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ZAAO%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zaaotest

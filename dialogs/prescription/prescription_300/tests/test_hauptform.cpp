@@ -315,6 +315,13 @@ TEST_P(RezeptDemo, JedeRezeptabrechnungDerDemoBestehtDiePrüfungDesSachbearbeite
     demoNachrichtenBestehenDiePrüfung("RECP%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(RezeptDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"RECP%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RezeptDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace rezepttest

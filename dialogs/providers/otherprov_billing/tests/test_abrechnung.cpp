@@ -323,6 +323,14 @@ TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("SLLA", true);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored. The message holds the FKT segment, the billing cases and the
+// insurer's FHL segments; the invoice, tax and discount segments the demo adds are not read.
+TEST_P(AbrechnungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"SLLA"}, {QStringLiteral("REC"), QStringLiteral("UST"), QStringLiteral("SKO")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace otherprovtest

@@ -536,6 +536,13 @@ TEST_P(AbrechnungV3Demo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeite
         demoNachrichtenBestehenDiePrüfung(kennung);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AbrechnungV3Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"SLLA03", "SLLA04", "SLLA05"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungV3Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

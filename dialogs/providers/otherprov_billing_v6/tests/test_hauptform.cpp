@@ -377,6 +377,13 @@ TEST_P(AbrechnungDemo, JedeAbrechnungDerDemoBestehtDiePrüfungDesSachbearbeiters
     demoNachrichtenBestehenDiePrüfung("SLLA06%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AbrechnungDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"SLLA06%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace abrtest

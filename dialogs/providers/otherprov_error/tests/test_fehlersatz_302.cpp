@@ -229,6 +229,13 @@ TEST_P(Fehlersatz302Demo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbea
     demoNachrichtenBestehenDiePrüfung("FEHL302%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Fehlersatz302Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"FEHL302%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -268,6 +268,13 @@ TEST_P(Zahlung302Demo, JedeZahlungDerDemoBestehtDiePrüfungDesSachbearbeiters)
     demoNachrichtenBestehenDiePrüfung("SLZA%");
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Zahlung302Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"SLZA%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Zahlung302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

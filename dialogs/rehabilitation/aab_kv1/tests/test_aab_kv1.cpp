@@ -133,6 +133,13 @@ TEST_P(AABKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AAB_%"}, QStringLiteral("aab_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AABKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AAB\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AABKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -61,6 +61,13 @@ TEST_P(AAKRV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AAK_%"}, QStringLiteral("aak_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AAKRV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AAK\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AAKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

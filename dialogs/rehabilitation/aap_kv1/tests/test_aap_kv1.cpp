@@ -87,6 +87,13 @@ TEST_P(AAPKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AAP_%"}, QStringLiteral("aap_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AAPKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AAP\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AAPKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -275,6 +275,13 @@ TEST_P(AAVKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AAV_%"}, QStringLiteral("aav_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AAVKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AAV\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AAVKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -96,6 +96,13 @@ TEST_P(ABEKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ABE_%"}, QStringLiteral("abe_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ABEKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ABE\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ABEKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -102,6 +102,13 @@ TEST_P(ABKRV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ABK_%"}, QStringLiteral("abk_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ABKRV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ABK\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ABKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -67,6 +67,13 @@ TEST_P(AMVMV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AMV_%"}, QStringLiteral("amv_mv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AMVMV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AMV\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AMVMV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

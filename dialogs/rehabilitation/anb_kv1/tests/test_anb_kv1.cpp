@@ -164,6 +164,13 @@ TEST_P(ANBKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ANB_%"}, QStringLiteral("anb_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ANBKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ANB\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ANBKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

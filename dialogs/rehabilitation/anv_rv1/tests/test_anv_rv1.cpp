@@ -70,6 +70,13 @@ TEST_P(ANVRV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ANV_%"}, QStringLiteral("anv_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ANVRV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ANV\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ANVRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -104,6 +104,13 @@ TEST_P(APWKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"APW_%"}, QStringLiteral("apw_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(APWKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"APW\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, APWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

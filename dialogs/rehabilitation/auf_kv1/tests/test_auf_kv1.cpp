@@ -155,6 +155,14 @@ TEST_P(AUFKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AUF_%"}, QStringLiteral("auf_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored. The business-case number keeps two digits, padded with
+// zeros by the form's own rule.
+TEST_P(AUFKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AUF\\_%"}, {QStringLiteral("ADM:3")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -78,6 +78,13 @@ TEST_P(AVKRV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AVK_%"}, QStringLiteral("avk_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AVKRV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AVK\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AVKRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -77,6 +77,13 @@ TEST_P(AZBKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"AZB_%"}, QStringLiteral("azb_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(AZBKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"AZB\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AZBKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -281,6 +281,13 @@ TEST_P(BEWKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"BEW_%"}, QStringLiteral("bew_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(BEWKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"BEW\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, BEWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -406,6 +406,13 @@ TEST_P(Quarzel05Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"MEDR05%"}, QStringLiteral("confirmation"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Quarzel05Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MEDR05%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel05Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

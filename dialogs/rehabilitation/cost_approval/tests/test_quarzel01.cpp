@@ -817,6 +817,13 @@ TEST_P(Quarzel01Demo, JedeSeiteZeigtIhrWort)
     EXPECT_GT(gezeigt, 0);
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Quarzel01Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MEDR01%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

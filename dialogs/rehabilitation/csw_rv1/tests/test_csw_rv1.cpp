@@ -106,6 +106,13 @@ TEST_P(CSWRV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"CSW_%"}, QStringLiteral("csw_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(CSWRV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"CSW\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, CSWRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -799,6 +799,13 @@ TEST_P(Quarzel03Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"MEDR03%"}, QStringLiteral("discharge_report"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Quarzel03Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MEDR03%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel03Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -232,6 +232,13 @@ TEST_P(EBERV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"EBE_%"}, QStringLiteral("ebe_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(EBERV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"EBE\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, EBERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -163,6 +163,13 @@ TEST_P(ENTKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ENT_%"}, QStringLiteral("ent_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ENTKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ENT\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ENTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -116,6 +116,13 @@ TEST_P(ERGRV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ERG_%"}, QStringLiteral("erg_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ERGRV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ERG\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ERGRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

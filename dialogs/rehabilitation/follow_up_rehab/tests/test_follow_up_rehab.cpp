@@ -665,6 +665,12 @@ namespace
 
 class FollowUpRehabDemo : public rehatest::RehaDemoTest<anschlussreha::frmDialog, Ui::frmDialog>
 {
+protected:
+    // The follow-up form asks whether to check first in a message of the framework.
+    std::deque<qint32> speichernOhnePrüfung() const override
+    {
+        return {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+    }
 };
 
 // Each kind as the clerk sees it on every tab, with the widest dates and entries: the long texts
@@ -672,6 +678,13 @@ class FollowUpRehabDemo : public rehatest::RehaDemoTest<anschlussreha::frmDialog
 TEST_P(FollowUpRehabDemo, LängsteInhalteStehenUngeschnitten)
 {
     längsteInhalteUngeschnitten({"ARH", "ARA", "STO", "FEH"}, QStringLiteral("follow_up_rehab"));
+}
+
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(FollowUpRehabDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

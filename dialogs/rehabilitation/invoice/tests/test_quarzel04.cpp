@@ -532,6 +532,13 @@ TEST_P(Quarzel04Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"MEDR04%"}, QStringLiteral("invoice"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Quarzel04Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MEDR04%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -73,6 +73,13 @@ TEST_P(MWERV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"MWE_%"}, QStringLiteral("mwe_rv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(MWERV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MWE\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, MWERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

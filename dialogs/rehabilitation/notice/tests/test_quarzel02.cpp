@@ -624,6 +624,13 @@ TEST_P(Quarzel02Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"MEDR02%"}, QStringLiteral("notice"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"MEDR02%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

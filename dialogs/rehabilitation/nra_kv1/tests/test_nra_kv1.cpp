@@ -101,6 +101,13 @@ TEST_P(NRAKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"NRA_%"}, QStringLiteral("nra_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(NRAKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"NRA\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, NRAKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -401,6 +401,13 @@ TEST_P(RECKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"REC_%"}, QStringLiteral("rec_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(RECKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"REC\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RECKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -242,6 +242,13 @@ TEST_P(FEHDemo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"FEH_%"}, QStringLiteral("rehab_msg_feh"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(FEHDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"FEH\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FEHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -97,6 +97,8 @@ protected:
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
     }
+    /// Whether to check first is the form's own box, answered No by the box handler.
+    std::deque<qint32> speichernOhnePrüfung() const override { return {framework::dialog::Antwort::Ja}; }
     /// The demo message of the variant.
     qint32 nachricht(const char* variante) const
     {

@@ -87,6 +87,13 @@ TEST_P(UNTKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"UNT_%"}, QStringLiteral("unt_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(UNTKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"UNT\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, UNTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -106,6 +106,13 @@ TEST_P(ZGRKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ZGR_%"}, QStringLiteral("zgr_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ZGRKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ZGR\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ZGRKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -170,6 +170,13 @@ TEST_P(ZSZKV1Demo, LängsteInhalteStehenUngeschnitten)
     längsteInhalteUngeschnitten({"ZSZ_%"}, QStringLiteral("zsz_kv1"));
 }
 
+// Stored values as long as the catalogue allows, or longer than their boxes, saved after
+// "Ändern": every segment as stored.
+TEST_P(ZSZKV1Demo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"ZSZ\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ZSZKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

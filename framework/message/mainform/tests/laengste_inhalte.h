@@ -137,6 +137,31 @@ inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const ch
     return nummern;
 }
 
+/// The newest demo message of each of the variants (SQL LIKE on the type identifier; a backslash
+/// before a "_" or "%" that stands for itself) that its user may change, none of its status
+/// letters saying sent, dispatched or sent back (S, V, O), the newest version first; the newest
+/// message of the variant where it holds none such, and a new message (0) where the demo holds
+/// none of them.
+inline std::vector<qint32> neuesteÄnderbareDemoNachrichten(std::initializer_list<const char*> varianten)
+{
+    std::vector<qint32> nummern;
+    for (const char* kennung : varianten) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral(
+                "SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ESCAPE '\\' ORDER BY "
+                "CASE WHEN UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%S%' "
+                "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%V%' "
+                "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%O%' THEN 1 ELSE 0 END, "
+                "\"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"),
+            {QString::fromUtf8(kennung)});
+        if (q.next() && q.value(0).toInt() > 0)
+            nummern.push_back(q.value(0).toInt());
+    }
+    if (nummern.empty())
+        nummern.push_back(0);
+    return nummern;
+}
+
 /// The newest demo message of each of the variants (a new message where the demo holds none) as
 /// `öffnen` opens it into the form it answers (null: none opened), every tab pictured for
 /// scripts/dialog-bilder by `bild` ("<name>_<identifier>_<tab>", and "…_aendern" unlocked), then

@@ -17,6 +17,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/struktur_katalog.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -109,6 +112,69 @@ inline void alsZeilen(const platform::automation::Variant& wert, std::vector<std
     } else {
         zeilen.push_back(platform::automation::toText(wert).toStdString());
     }
+}
+
+/// The segments without those whose tag (element 1) `weglassen` names, also inside groups.
+inline platform::automation::Variant ohneSegmente(
+    const platform::automation::Variant& segmente, const QStringList& weglassen)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    if (!segmente.isArray() || weglassen.isEmpty())
+        return segmente;
+    const SafeArray& a = segmente.asArray();
+    std::vector<Variant> übrig;
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (i > a.lowerBound() && e.isArray() && e.asArray().upperBound() >= 1 && e.asArray().at(1).isString()
+            && weglassen.contains(e.asArray().at(1).asString()))
+            continue;
+        übrig.push_back(i > a.lowerBound() ? ohneSegmente(e, weglassen) : e);
+    }
+    return Variant(SafeArray::of(std::move(übrig), a.lowerBound()));
+}
+
+/// A group's first element in a read-out (alsZeilen) as "<Null>" also where it is Empty: either
+/// marks a group, and every reader of the segments takes them alike.
+inline void gruppenZeichenGleich(std::vector<std::string>& zeilen)
+{
+    for (size_t i = 1; i < zeilen.size(); ++i)
+        if (zeilen[i - 1] == "[" && zeilen[i] == "<Empty>")
+            zeilen[i] = "<Null>";
+}
+
+/// The lines in which two read-outs (alsZeilen) differ, each with its number and the segment
+/// tag before it: "- " what only `vorher` holds, "+ " what only `nachher` holds.
+inline std::string zeilenUnterschiede(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher)
+{
+    const size_t n = vorher.size(), m = nachher.size();
+    // Longest common subsequence from the end, then walked from the start.
+    std::vector<std::vector<int>> l(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            l[i][j] = vorher[i] == nachher[j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+    std::string text;
+    std::string segment;
+    auto merken = [&segment](const std::vector<std::string>& z, size_t i) {
+        if (i > 0 && z[i - 1] == "[")
+            segment = z[i];
+    };
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && vorher[i] == nachher[j]) {
+            merken(vorher, i);
+            ++i;
+            ++j;
+        } else if (j < m && (i == n || l[i][j + 1] >= l[i + 1][j])) {
+            text += std::to_string(j) + " " + segment + " + " + nachher[j] + "\n";
+            ++j;
+        } else {
+            merken(vorher, i);
+            text += std::to_string(i) + " " + segment + " - " + vorher[i] + "\n";
+            ++i;
+        }
+    }
+    return text;
 }
 
 template <class Form, class U> class NachrichtenDialogTest : public programmbasis::test::DialogTest<Form, U>
@@ -244,6 +310,12 @@ protected:
         EXPECT_EQ(feld()->Text(), neu);
         return zeilen;
     }
+    /// The answers of a save without the check: whether to check first No, whether to change the
+    /// message Yes. A form that asks the first in a box of its own answers only the second here.
+    virtual std::deque<qint32> speichernOhnePrüfung() const
+    {
+        return {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+    }
     /// How long `längsteWerteGespeichert` makes the values of the text boxes.
     enum class Länge {
         /// The catalogue's greatest length of the element.
@@ -254,7 +326,8 @@ protected:
     /// The message opened as ADMIN; every text element (catalogue format "an") whose value one
     /// text box of the form shows, and no other element holds, stored `länge` long (its value
     /// filled up with "X"), but those `ausgenommen` names ("NAD:7": tag and position), which the
-    /// form rewrites by a rule of its own; the message opened again and saved after "Ändern"
+    /// form rewrites by a rule of its own (a tag alone, "REC": segments the form does not read,
+    /// left out of the comparison); the message opened again and saved after "Ändern"
     /// without the check. Answers the stored segments (alsZeilen) as they were made long and as
     /// the save left them, the number of values made long and whether it saved. A message the
     /// user may not change (or none, 0) is left as it is.
@@ -262,6 +335,8 @@ protected:
     {
         std::vector<std::string> vorher, nachher;
         int verlängert = 0;
+        /// The values shown once and stored once that the catalogue or their box gives a length.
+        int mitLänge = 0;
         /// The save ended in the display mode.
         bool gespeichert = false;
     };
@@ -280,11 +355,23 @@ protected:
         // The boxes by the value they show; a value shown twice is left as it is.
         QHash<QString, int> grenzen;
         QHash<QString, int> anzahl;
+        // A box without a limit (0) takes its value as long as the catalogue allows, as a cell.
         for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
-            if (!t->Text().isEmpty() && t->MaxLength() > 0 && !t->isHidden()) {
+            if (!t->Text().isEmpty() && !t->isHidden()) {
                 grenzen.insert(t->Text(), t->MaxLength());
                 ++anzahl[t->Text()];
             }
+        // The cells of the grids below their titles, which take any length: their values are made
+        // as long as the catalogue allows.
+        for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
+            if (!g->isHidden())
+                for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z)
+                    for (int sp = 0; sp < g->Cols(); ++sp)
+                        if (const QString zelle = g->TextMatrix(z, sp); !zelle.isEmpty()) {
+                            grenzen.insert(zelle, 0);
+                            ++anzahl[zelle];
+                        }
+        static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]*[0-9],[0-9]+$"));
         std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
             for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
                 if (!a.at(i).isArray())
@@ -308,9 +395,16 @@ protected:
                             ++anzahl[wert];
                         continue;
                     }
-                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert))
+                    // An amount ("4312,50") is written by its box in the amount's own format.
+                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
+                        || betrag.match(wert).hasMatch())
                         continue;
-                    const int soll = länge == Länge::Katalog ? f.maxLänge : grenzen.value(wert) + 1;
+                    const int soll = länge == Länge::Katalog ? f.maxLänge
+                        : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
+                                                             : 0;
+                    // Neither the catalogue nor the box gives this value a length.
+                    if (f.maxLänge > 0 || grenzen.value(wert) > 0)
+                        ++ergebnis.mitLänge;
                     if (soll <= wert.size())
                         continue;
                     s.set(f.position, Variant(wert + QString(soll - wert.size(), QLatin1Char('X'))));
@@ -332,7 +426,14 @@ protected:
             QStringLiteral("NachrichtSchreiben"),
             platform::automation::InvokeKind::Method,
             schreiben);
-        alsZeilen(Variant(lang), ergebnis.vorher);
+        // Segments the form does not read (an entry of `ausgenommen` without a position) are
+        // no value the clerk saw.
+        QStringList nichtGelesen;
+        for (const QString& a : ausgenommen)
+            if (!a.contains(QLatin1Char(':')))
+                nichtGelesen << a;
+        alsZeilen(ohneSegmente(Variant(lang), nichtGelesen), ergebnis.vorher);
+        gruppenZeichenGleich(ergebnis.vorher);
         // Closed without a question left open: a message not checked asks whether to close.
         this->antworten = {framework::dialog::Antwort::Ja};
         platform::ui::Unload(this->form);
@@ -341,37 +442,47 @@ protected:
         if (!this->form)
             return ergebnis;
         framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
-        this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+        this->antworten = speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         ergebnis.gespeichert
             = framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus == framework::dialog::kalVORITesVorgabe::Anzeigen;
-        alsZeilen(gelesen(nummer, "Segmente"), ergebnis.nachher);
+        alsZeilen(ohneSegmente(gelesen(nummer, "Segmente"), nichtGelesen), ergebnis.nachher);
+        gruppenZeichenGleich(ergebnis.nachher);
         this->antworten = {framework::dialog::Antwort::Ja};
         platform::ui::Unload(this->form);
         this->form = nullptr;
         return ergebnis;
     }
-    /// The newest demo message of each of the variants (SQL LIKE) whose text elements carry
+    /// The newest demo message of each of the variants (SQL LIKE) that the user may change
+    /// (neuesteÄnderbareDemoNachrichten) whose text elements carry
     /// their catalogue's greatest length, then one character more than the box that shows them
     /// takes, saved after "Ändern" (längsteWerteGespeichert): every segment as stored.
     void längsteWerteBleibenBeimSpeichern(
         std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
     {
+        int verlängert = 0;
+        int mitLänge = 0;
+        bool geprüft = false;
         for (const Länge länge : {Länge::Katalog, Länge::ÜberDerGrenze}) {
-            int verlängert = 0;
-            for (const qint32 nr : neuesteDemoNachrichten(varianten)) {
+            for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
                 const LangGespeichert l = längsteWerteGespeichert(nr, länge, ausgenommen);
                 EXPECT_TRUE(l.gespeichert || l.vorher.empty())
                     << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
-                EXPECT_EQ(l.nachher, l.vorher)
-                    << nr << " " << (länge == Länge::Katalog ? "Katalog" : "über der Grenze");
+                EXPECT_TRUE(l.nachher == l.vorher)
+                    << nr << " " << (länge == Länge::Katalog ? "Katalog" : "über der Grenze") << ":\n"
+                    << zeilenUnterschiede(l.vorher, l.nachher);
                 verlängert += l.verlängert;
+                mitLänge += l.mitLänge;
+                geprüft = geprüft || !l.vorher.empty();
                 this->meldungen.clear();
             }
-            // Values at their catalogue length already need no more.
-            if (länge == Länge::ÜberDerGrenze) {
-                EXPECT_GT(verlängert, 0);
-            }
+        }
+        // Values at their catalogue length already need no more, and grid cells have no limit to
+        // go beyond; an installation whose demo holds no message of the variants the user may
+        // change has none to make long, nor one whose values have no length in the catalogue
+        // and no limit in their boxes.
+        if (geprüft && mitLänge > 0) {
+            EXPECT_GT(verlängert, 0);
         }
     }
     /// The demo's nursing-care billing message.
