@@ -370,57 +370,58 @@ protected:
         EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
                                       << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     }
-    /// Every demo message of the variants (SQL LIKE) opened shows each date it holds as its box
-    /// shows one once left: a day written out ("05. März 2024"), a time as "14:30".
-    void demoDatenStehenAusgeschrieben(const char* kennung)
+    /// Every demo message of the variants (SQL LIKE) opened, and what `befunde` finds in its
+    /// form: no finding at all, and at least one message seen where the demo holds one.
+    void demoNachrichtenOhneBefund(const char* kennung, const std::function<QStringList(qint32)>& befunde)
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
         QStringList befund;
         int gesehen = 0;
-        for (const qint32 nr : this->demoNummern(kennung, false)) {
+        const std::vector<qint32> nummern = this->demoNummern(kennung, false);
+        for (const qint32 nr : nummern) {
             this->öffnen(nr);
             if (this->form && N::Kopf.Nummer == nr) {
                 ++gesehen;
-                for (platform::ui::TextBox* box : this->form->template findChildren<platform::ui::TextBox*>()) {
-                    const QString gezeigt = box->Text();
-                    this->form->DatumAnzeigeAngleichen(box);
-                    if (box->Text() != gezeigt)
-                        befund << QString::number(nr) + QLatin1Char(' ') + box->objectName() + QStringLiteral(": ")
-                                + gezeigt + QStringLiteral(" statt ") + box->Text();
-                }
+                befund << befunde(nr);
             }
             this->entladen();
         }
-        if (!this->demoNummern(kennung, false).empty()) {
+        if (!nummern.empty()) {
             EXPECT_GT(gesehen, 0);
         }
         EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen << ":\n"
                                       << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+    /// Every demo message of the variants (SQL LIKE) opened shows each date it holds as its box
+    /// shows one once left: a day written out ("05. März 2024"), a time as "14:30".
+    void demoDatenStehenAusgeschrieben(const char* kennung)
+    {
+        demoNachrichtenOhneBefund(kennung, [this](qint32 nr) {
+            QStringList befund;
+            for (platform::ui::TextBox* box : this->form->template findChildren<platform::ui::TextBox*>()) {
+                const QString gezeigt = box->Text();
+                this->form->DatumAnzeigeAngleichen(box);
+                if (box->Text() != gezeigt)
+                    befund << QString::number(nr) + QLatin1Char(' ') + box->objectName() + QStringLiteral(": ")
+                            + gezeigt + QStringLiteral(" statt ") + box->Text();
+            }
+            return befund;
+        });
     }
     /// Every demo message of the variants (SQL LIKE) opened shows each key with its name: no
     /// selection box or grid cell reads "<nicht im Schlüsselverzeichnis enthalten>", except the
     /// controls `ausgenommen` answers true for (a key the form's own list leaves out by rule).
     void demoSchlüsselBenannt(const char* kennung, const std::function<bool(const QString&)>& ausgenommen = {})
     {
-        namespace N = framework::message::KALVORITesDialogNachricht;
-        QStringList befund;
-        int gesehen = 0;
-        for (const qint32 nr : this->demoNummern(kennung, false)) {
-            this->öffnen(nr);
-            if (this->form && N::Kopf.Nummer == nr) {
-                ++gesehen;
-                for (const QString& z : messagetest::unbenannteSchlüssel(this->form))
-                    if (!ausgenommen || !ausgenommen(z.section(QLatin1Char(':'), 0, 0)))
-                        befund << QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung + QLatin1Char(' ')
-                                + z;
-            }
-            this->entladen();
-        }
-        if (!this->demoNummern(kennung, false).empty()) {
-            EXPECT_GT(gesehen, 0);
-        }
-        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << gesehen << ":\n"
-                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+        demoNachrichtenOhneBefund(kennung, [this, &ausgenommen](qint32 nr) {
+            namespace N = framework::message::KALVORITesDialogNachricht;
+            QStringList befund;
+            for (const QString& z : messagetest::unbenannteSchlüssel(this->form))
+                if (!ausgenommen || !ausgenommen(z.section(QLatin1Char(':'), 0, 0)))
+                    befund << QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung + QLatin1Char(' ')
+                            + z;
+            return befund;
+        });
     }
     /// Every demo message of the variants (SQL LIKE) that the clerk or the administrator opens,
     /// in a form that refuses every change of them, shows what it holds: the form reads back the

@@ -119,22 +119,28 @@ inline QStringList längsteInhalteAbgeschnitten(
     return befund;
 }
 
-/// The newest demo message of each of the variants (SQL LIKE on the type identifier), the newest
-/// version first; a new message (0) where the demo holds none of them.
-inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const char*> varianten)
+/// The first message `sql` finds for each of the variants (its one parameter), in their order; a
+/// new message (0) where it finds none of them.
+inline std::vector<qint32> ersteDemoNachrichten(std::initializer_list<const char*> varianten, const QString& sql)
 {
     std::vector<qint32> nummern;
     for (const char* kennung : varianten) {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
-                           "ORDER BY \"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"),
-            {QString::fromUtf8(kennung)});
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, {QString::fromUtf8(kennung)});
         if (q.next() && q.value(0).toInt() > 0)
             nummern.push_back(q.value(0).toInt());
     }
     if (nummern.empty())
         nummern.push_back(0);
     return nummern;
+}
+
+/// The newest demo message of each of the variants (SQL LIKE on the type identifier), the newest
+/// version first; a new message (0) where the demo holds none of them.
+inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const char*> varianten)
+{
+    return ersteDemoNachrichten(varianten,
+        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+                       "ORDER BY \"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"));
 }
 
 /// The newest demo message of each of the variants (SQL LIKE on the type identifier; a backslash
@@ -144,22 +150,12 @@ inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const ch
 /// none of them.
 inline std::vector<qint32> neuesteÄnderbareDemoNachrichten(std::initializer_list<const char*> varianten)
 {
-    std::vector<qint32> nummern;
-    for (const char* kennung : varianten) {
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral(
-                "SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ESCAPE '\\' ORDER BY "
-                "CASE WHEN UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%S%' "
-                "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%V%' "
-                "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%O%' THEN 1 ELSE 0 END, "
-                "\"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"),
-            {QString::fromUtf8(kennung)});
-        if (q.next() && q.value(0).toInt() > 0)
-            nummern.push_back(q.value(0).toInt());
-    }
-    if (nummern.empty())
-        nummern.push_back(0);
-    return nummern;
+    return ersteDemoNachrichten(varianten,
+        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ESCAPE '\\' ORDER BY "
+                       "CASE WHEN UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%S%' "
+                       "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%V%' "
+                       "OR UPPER(COALESCE(\"NachrichtStatus\", '')) LIKE '%O%' THEN 1 ELSE 0 END, "
+                       "\"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"));
 }
 
 /// The newest demo message of each of the variants (a new message where the demo holds none) as
