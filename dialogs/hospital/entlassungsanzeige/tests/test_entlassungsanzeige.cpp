@@ -38,8 +38,9 @@ protected:
     QStringList titelListe;
 };
 
-/// The texts of segments and segment groups (a group's members joined by " / ").
-std::vector<std::string> mitGruppen(const Variant& segmente)
+/// The texts of segments and segment groups, a group on one line (its members joined by " / "),
+/// so that a tag found first on a line names a segment or a group led by it.
+std::vector<std::string> gruppeJeZeile(const Variant& segmente)
 {
     std::vector<std::string> l;
     if (!segmente.isArray())
@@ -66,7 +67,7 @@ TEST_F(Entlassung, DemoNachrichtenBleibenBeimSpeichernGleich)
         öffnen(nummern.last());
         const Variant vorher = gelesen(nummern.last(), "Segmente");
         ändernUndSpeichern();
-        EXPECT_EQ(mitGruppen(gelesen(nummern.last(), "Segmente")), mitGruppen(vorher))
+        EXPECT_EQ(gruppeJeZeile(gelesen(nummern.last(), "Segmente")), gruppeJeZeile(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
@@ -142,7 +143,7 @@ TEST_F(Entlassung, EintragsEditor)
     EXPECT_EQ(form->Entlassungen.size(), 2);
     EXPECT_EQ(form->LetzterEntlassungstag(), QStringLiteral("20120305"));
     EXPECT_EQ(ui->txtEntlassungsTag->Text(), QStringLiteral("20120305"));
-    const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+    const std::vector<std::string> s = gruppeJeZeile(form->FormfelderAuslesen());
     EXPECT_NE(
         std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("DAU04|DAU||20120305|", 0) == 0; }),
         s.end());
@@ -169,7 +170,7 @@ std::vector<std::string> mitTag(const Variant& segmente, const char* tag)
 {
     std::vector<std::string> l;
     const std::string kennung = std::string("|") + tag + "|";
-    for (const std::string& z : mitGruppen(segmente))
+    for (const std::string& z : gruppeJeZeile(segmente))
         if (z.find(kennung) != std::string::npos && z.find(kennung) == z.find('|'))
             l.push_back(z);
     return l;

@@ -130,7 +130,7 @@ TEST_P(AABKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AABKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AAB_%"}, QStringLiteral("aab_kv1"));
+    längsteInhalteUngeschnitten({"AAB\\_%"}, QStringLiteral("aab_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

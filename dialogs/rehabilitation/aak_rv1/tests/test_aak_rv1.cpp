@@ -58,7 +58,7 @@ TEST_P(AAKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AAKRV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AAK_%"}, QStringLiteral("aak_rv1"));
+    längsteInhalteUngeschnitten({"AAK\\_%"}, QStringLiteral("aak_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -84,7 +84,7 @@ TEST_P(AAPKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AAPKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AAP_%"}, QStringLiteral("aap_kv1"));
+    längsteInhalteUngeschnitten({"AAP\\_%"}, QStringLiteral("aap_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -272,7 +272,7 @@ TEST_P(AAVKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AAVKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AAV_%"}, QStringLiteral("aav_kv1"));
+    längsteInhalteUngeschnitten({"AAV\\_%"}, QStringLiteral("aav_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -93,7 +93,7 @@ TEST_P(ABEKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ABEKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ABE_%"}, QStringLiteral("abe_kv1"));
+    längsteInhalteUngeschnitten({"ABE\\_%"}, QStringLiteral("abe_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

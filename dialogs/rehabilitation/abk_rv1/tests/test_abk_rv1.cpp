@@ -99,7 +99,7 @@ TEST_P(ABKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ABKRV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ABK_%"}, QStringLiteral("abk_rv1"));
+    längsteInhalteUngeschnitten({"ABK\\_%"}, QStringLiteral("abk_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -64,7 +64,7 @@ TEST_P(AMVMV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AMVMV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AMV_%"}, QStringLiteral("amv_mv1"));
+    längsteInhalteUngeschnitten({"AMV\\_%"}, QStringLiteral("amv_mv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

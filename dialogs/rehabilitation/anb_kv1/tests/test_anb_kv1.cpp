@@ -161,7 +161,7 @@ TEST_P(ANBKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ANBKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ANB_%"}, QStringLiteral("anb_kv1"));
+    längsteInhalteUngeschnitten({"ANB\\_%"}, QStringLiteral("anb_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

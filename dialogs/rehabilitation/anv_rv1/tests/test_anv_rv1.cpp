@@ -67,7 +67,7 @@ TEST_P(ANVRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ANVRV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ANV_%"}, QStringLiteral("anv_rv1"));
+    längsteInhalteUngeschnitten({"ANV\\_%"}, QStringLiteral("anv_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -101,7 +101,7 @@ TEST_P(APWKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(APWKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"APW_%"}, QStringLiteral("apw_kv1"));
+    längsteInhalteUngeschnitten({"APW\\_%"}, QStringLiteral("apw_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

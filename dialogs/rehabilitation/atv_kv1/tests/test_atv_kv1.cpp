@@ -373,7 +373,7 @@ TEST_P(ATVKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ATVKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ATV_%"}, QStringLiteral("atv_kv1"));
+    längsteInhalteUngeschnitten({"ATV\\_%"}, QStringLiteral("atv_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

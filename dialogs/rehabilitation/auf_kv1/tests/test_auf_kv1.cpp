@@ -152,7 +152,7 @@ TEST_P(AUFKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AUFKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AUF_%"}, QStringLiteral("auf_kv1"));
+    längsteInhalteUngeschnitten({"AUF\\_%"}, QStringLiteral("auf_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

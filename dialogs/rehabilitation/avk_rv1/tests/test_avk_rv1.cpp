@@ -75,7 +75,7 @@ TEST_P(AVKRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AVKRV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AVK_%"}, QStringLiteral("avk_rv1"));
+    längsteInhalteUngeschnitten({"AVK\\_%"}, QStringLiteral("avk_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -74,7 +74,7 @@ TEST_P(AZBKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(AZBKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"AZB_%"}, QStringLiteral("azb_kv1"));
+    längsteInhalteUngeschnitten({"AZB\\_%"}, QStringLiteral("azb_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

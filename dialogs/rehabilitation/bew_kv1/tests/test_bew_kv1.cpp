@@ -278,7 +278,7 @@ TEST_P(BEWKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(BEWKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"BEW_%"}, QStringLiteral("bew_kv1"));
+    längsteInhalteUngeschnitten({"BEW\\_%"}, QStringLiteral("bew_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -103,7 +103,7 @@ TEST_P(CSWRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(CSWRV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"CSW_%"}, QStringLiteral("csw_rv1"));
+    längsteInhalteUngeschnitten({"CSW\\_%"}, QStringLiteral("csw_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -229,7 +229,7 @@ TEST_P(EBERV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(EBERV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"EBE_%"}, QStringLiteral("ebe_rv1"));
+    längsteInhalteUngeschnitten({"EBE\\_%"}, QStringLiteral("ebe_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -160,7 +160,7 @@ TEST_P(ENTKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ENTKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ENT_%"}, QStringLiteral("ent_kv1"));
+    längsteInhalteUngeschnitten({"ENT\\_%"}, QStringLiteral("ent_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

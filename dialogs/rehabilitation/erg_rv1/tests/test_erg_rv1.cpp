@@ -113,7 +113,7 @@ TEST_P(ERGRV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ERGRV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ERG_%"}, QStringLiteral("erg_rv1"));
+    längsteInhalteUngeschnitten({"ERG\\_%"}, QStringLiteral("erg_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -70,7 +70,7 @@ TEST_P(MWERV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(MWERV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"MWE_%"}, QStringLiteral("mwe_rv1"));
+    längsteInhalteUngeschnitten({"MWE\\_%"}, QStringLiteral("mwe_rv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -98,7 +98,7 @@ TEST_P(NRAKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(NRAKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"NRA_%"}, QStringLiteral("nra_kv1"));
+    längsteInhalteUngeschnitten({"NRA\\_%"}, QStringLiteral("nra_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

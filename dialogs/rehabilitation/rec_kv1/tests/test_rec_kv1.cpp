@@ -398,7 +398,7 @@ TEST_P(RECKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(RECKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"REC_%"}, QStringLiteral("rec_kv1"));
+    längsteInhalteUngeschnitten({"REC\\_%"}, QStringLiteral("rec_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

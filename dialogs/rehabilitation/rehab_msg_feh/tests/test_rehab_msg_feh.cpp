@@ -239,7 +239,7 @@ TEST_P(FEHDemo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(FEHDemo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"FEH_%"}, QStringLiteral("rehab_msg_feh"));
+    längsteInhalteUngeschnitten({"FEH\\_%"}, QStringLiteral("rehab_msg_feh"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

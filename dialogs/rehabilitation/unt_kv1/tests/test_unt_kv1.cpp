@@ -84,7 +84,7 @@ TEST_P(UNTKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(UNTKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"UNT_%"}, QStringLiteral("unt_kv1"));
+    längsteInhalteUngeschnitten({"UNT\\_%"}, QStringLiteral("unt_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -103,7 +103,7 @@ TEST_P(ZGRKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ZGRKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ZGR_%"}, QStringLiteral("zgr_kv1"));
+    längsteInhalteUngeschnitten({"ZGR\\_%"}, QStringLiteral("zgr_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

@@ -167,7 +167,7 @@ TEST_P(ZSZKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
 // The newest message as the clerk sees it on every tab, with the widest dates and entries.
 TEST_P(ZSZKV1Demo, LängsteInhalteStehenUngeschnitten)
 {
-    längsteInhalteUngeschnitten({"ZSZ_%"}, QStringLiteral("zsz_kv1"));
+    längsteInhalteUngeschnitten({"ZSZ\\_%"}, QStringLiteral("zsz_kv1"));
 }
 
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after

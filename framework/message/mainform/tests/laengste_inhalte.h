@@ -134,12 +134,13 @@ inline std::vector<qint32> ersteDemoNachrichten(std::initializer_list<const char
     return nummern;
 }
 
-/// The newest demo message of each of the variants (SQL LIKE on the type identifier), the newest
-/// version first; a new message (0) where the demo holds none of them.
+/// The newest demo message of each of the variants (SQL LIKE on the type identifier; a backslash
+/// before a "_" or "%" that stands for itself), the newest version first; a new message (0) where
+/// the demo holds none of them.
 inline std::vector<qint32> neuesteDemoNachrichten(std::initializer_list<const char*> varianten)
 {
     return ersteDemoNachrichten(varianten,
-        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? "
+        QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ESCAPE '\\' "
                        "ORDER BY \"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"));
 }
 
