@@ -2,12 +2,9 @@
 // The dispatch log's re-check against the stand-in in this process, offscreen: "&Prüfen" over 500
 // shown §301 messages beside the same 500 reads, application procedures, pre-checks and writes
 // made directly.
-#include "ui_frm_dialog.h"
-
-#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
-#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/bench/versand_im_prozess.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
@@ -15,16 +12,11 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/struktur_tabellen.h"
-#include "framework/dialog/tests/local_session.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
-#include "platform/ui/form_registry.h"
-#include "platform/ui/text_viewer.h"
-#include "platform/ui/uebersetzung.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -39,46 +31,15 @@ namespace
 
 constexpr int Nachrichten = 500;
 
-struct Aufbau
+struct Aufbau : versandbench::VersandImProzess
 {
-    QTemporaryDir ordner;
-    versand::frmDialog* form = nullptr;
     QList<qint32> nummern;
 
     Aufbau()
+        : VersandImProzess(platform::server::ServerOptionen::DemoUmfang::Installation, framework::dialog::Antwort::OK)
     {
-        platform::ui::setTextHandler([](const QString&, const QString&) {});
-        platform::server::ServerOptionen o;
-        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
-        o.kennwortRunden = 1000;
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        platform::server::Server::starten(o);
-        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::OK);
-        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-        platform::ui::deutscheOberflaecheLaden();
-        form = laden();
         // The newest 500 §301 messages of the demo, shown as the page to check.
-        form->ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
-        form->ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
-        form->ui->chkBearbeiteteNachrichten_2->setValue(1);
-        form->NachrichtengrenzeSetzen(1000);
-        form->cmdSuchen_Click();
-        nummern = form->Suchergebnis().mid(0, Nachrichten);
-    }
-    ~Aufbau()
-    {
-        platform::ui::Unload(form);
-        dialogtest::LocalSession::abmelden();
-        tessaro::bench::dialogZustandAbbauen();
-        platform::server::Server::beenden();
-    }
-    static versand::frmDialog* laden()
-    {
-        auto* f = new versand::frmDialog();
-        platform::ui::Load(f);
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
+        nummern = neuesteNachrichten(Nachrichten);
     }
 };
 

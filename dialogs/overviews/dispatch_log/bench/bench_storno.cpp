@@ -2,13 +2,11 @@
 // The own run of "Storno und Neuberechnung" over the demo's 200 further invoices against the
 // stand-in in this process, beside the same NachrichtLesen and two NachrichtSchreiben per invoice
 // made directly.
-#include "ui_frm_dialog.h"
 #include "ui_frm_storno.h"
 
-#include "bench/dialog_zustand.h"
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
-#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/bench/versand_im_prozess.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -16,19 +14,14 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
-#include "framework/dialog/tests/local_session.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_storno.h"
 #include "platform/server/server.h"
-#include "platform/ui/form_registry.h"
-#include "platform/ui/text_viewer.h"
-#include "platform/ui/uebersetzung.h"
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,26 +34,15 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace
 {
 
-struct Aufbau
+struct Aufbau : versandbench::VersandImProzess
 {
-    QTemporaryDir ordner;
-    versand::frmDialog* form = nullptr;
     QList<qint32> rechnungen;
     qint32 ersteNeue = 0;
 
     Aufbau()
+        : VersandImProzess(
+            platform::server::ServerOptionen::DemoUmfang::Benchmark, framework::dialog::Antwort::Ja, false)
     {
-        platform::ui::setTextHandler([](const QString&, const QString&) {});
-        platform::server::ServerOptionen o;
-        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
-        o.kennwortRunden = 1000;
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Benchmark;
-        platform::server::Server::starten(o);
-        tessaro::bench::dialogZustandEinrichten(framework::dialog::Antwort::Ja);
-        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-        platform::ui::deutscheOberflaecheLaden();
-        form = new versand::frmDialog();
-        platform::ui::Load(form);
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral(
             "SELECT \"Nachricht\" FROM \"SegmentRechnung\" WHERE \"RechnungsNr\" LIKE 'AO-B-%' ORDER BY 1"));
         while (q.next())
@@ -74,13 +56,6 @@ struct Aufbau
         for (int i = 1; i < form->ui->cmbMandanten->ListCount(); ++i)
             if (form->ui->cmbMandanten->List(i).startsWith(mandant))
                 form->ui->cmbMandanten->setListIndex(i);
-    }
-    ~Aufbau()
-    {
-        platform::ui::Unload(form);
-        dialogtest::LocalSession::abmelden();
-        tessaro::bench::dialogZustandAbbauen();
-        platform::server::Server::beenden();
     }
     /// Removes the messages written since the start, so that every run finds the same invoices.
     void aufräumen() const
