@@ -3,6 +3,8 @@
 
 #include "platform/automation/object.h"
 
+#include <benchmark/benchmark.h>
+
 #include <vector>
 
 namespace tessaro::bench
@@ -65,5 +67,27 @@ private:
     platform::automation::ObjectRef m_ziel;
     std::vector<Aufruf>* m_protokoll;
 };
+
+/// Records into `protokoll` (emptied first) the calls that `handlung` makes.
+template <class Handlung> void aufrufeAufzeichnen(std::vector<Aufruf>& protokoll, Handlung&& handlung)
+{
+    protokoll.clear();
+    Aufzeichner::aufzeichnen = true;
+    handlung();
+    Aufzeichner::aufzeichnen = false;
+}
+
+/// The reference of the dialog benchmarks: the calls in `protokoll` replayed alone on their
+/// objects, recorded first by `handlung` where none are yet, their number in the counter "Aufrufe".
+template <class Handlung>
+void aufrufeAbspielen(benchmark::State& state, std::vector<Aufruf>& protokoll, Handlung&& handlung)
+{
+    if (protokoll.empty())
+        aufrufeAufzeichnen(protokoll, handlung);
+    const std::vector<Aufruf> aufrufe = protokoll;
+    for (auto _ : state)
+        Aufzeichner::abspielen(aufrufe);
+    state.counters["Aufrufe"] = double(aufrufe.size());
+}
 
 } // namespace tessaro::bench

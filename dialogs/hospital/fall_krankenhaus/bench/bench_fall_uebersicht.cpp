@@ -154,10 +154,7 @@ void FallOeffnen(benchmark::State& state)
 {
     Aufbau& a = aufbau();
     for (auto _ : state) {
-        a.protokoll.clear();
-        Aufzeichner::aufzeichnen = true;
-        a.form->comKennung_Click();
-        Aufzeichner::aufzeichnen = false;
+        tessaro::bench::aufrufeAufzeichnen(a.protokoll, [&a] { a.form->comKennung_Click(); });
         if (a.form->Übersicht().Zeilen() != Nachrichten || a.form->ui->grdNachrichten->Rows() != Nachrichten + 1) {
             state.SkipWithError("Die Übersicht ist nicht gefüllt.");
             break;
@@ -171,15 +168,7 @@ BENCHMARK(FallOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetition
 void StandInAufrufe(benchmark::State& state)
 {
     Aufbau& a = aufbau();
-    if (a.protokoll.empty()) {
-        Aufzeichner::aufzeichnen = true;
-        a.form->comKennung_Click();
-        Aufzeichner::aufzeichnen = false;
-    }
-    const std::vector<Aufruf> aufrufe = a.protokoll;
-    for (auto _ : state)
-        Aufzeichner::abspielen(aufrufe);
-    state.counters["Aufrufe"] = double(aufrufe.size());
+    tessaro::bench::aufrufeAbspielen(state, a.protokoll, [&a] { a.form->comKennung_Click(); });
 }
 BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 

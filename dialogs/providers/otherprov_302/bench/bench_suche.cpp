@@ -82,10 +82,7 @@ struct Aufbau
     }
     void suchen()
     {
-        protokoll.clear();
-        Aufzeichner::aufzeichnen = true;
-        form->cmdNachrichtAktualisieren_Click();
-        Aufzeichner::aufzeichnen = false;
+        tessaro::bench::aufrufeAufzeichnen(protokoll, [this] { form->cmdNachrichtAktualisieren_Click(); });
     }
 };
 
@@ -117,12 +114,7 @@ BENCHMARK(SucheBisZumRaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Repe
 void StandInAufrufe(benchmark::State& state)
 {
     Aufbau& a = aufbau();
-    if (a.protokoll.empty())
-        a.suchen();
-    const std::vector<Aufruf> aufrufe = a.protokoll;
-    for (auto _ : state)
-        Aufzeichner::abspielen(aufrufe);
-    state.counters["Aufrufe"] = double(aufrufe.size());
+    tessaro::bench::aufrufeAbspielen(state, a.protokoll, [&a] { a.form->cmdNachrichtAktualisieren_Click(); });
 }
 BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 

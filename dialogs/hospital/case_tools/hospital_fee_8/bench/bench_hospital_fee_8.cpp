@@ -80,10 +80,7 @@ struct Aufbau
     }
     void berechnen()
     {
-        protokoll.clear();
-        Aufzeichner::aufzeichnen = true;
-        form->ui->cmdStatistik->click();
-        Aufzeichner::aufzeichnen = false;
+        tessaro::bench::aufrufeAufzeichnen(protokoll, [this] { form->ui->cmdStatistik->click(); });
     }
 };
 
@@ -116,12 +113,7 @@ BENCHMARK(Statistik)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(
 void StandInAbfragen(benchmark::State& state)
 {
     Aufbau& a = aufbau();
-    if (a.protokoll.empty())
-        a.berechnen();
-    const std::vector<Aufruf> aufrufe = a.protokoll;
-    for (auto _ : state)
-        Aufzeichner::abspielen(aufrufe);
-    state.counters["Aufrufe"] = double(aufrufe.size());
+    tessaro::bench::aufrufeAbspielen(state, a.protokoll, [&a] { a.form->ui->cmdStatistik->click(); });
 }
 BENCHMARK(StandInAbfragen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
