@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
-
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -75,10 +74,10 @@ void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge)
     e.aufträge.erase(erledigt, e.aufträge.end());
     auto fertig = std::make_shared<std::atomic<bool>>(false);
     e.aufträge.push_back({std::thread([von, bis, fertig] {
-        // A range freed meanwhile answers ENOMEM; one handed out anew keeps its contents.
-        ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
-        fertig->store(true);
-    }),
+                              // A range freed meanwhile answers ENOMEM; one handed out anew keeps its contents.
+                              ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+                              fertig->store(true);
+                          }),
         fertig});
 }
 

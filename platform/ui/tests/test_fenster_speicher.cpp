@@ -61,7 +61,8 @@ std::pair<std::size_t, std::size_t> geladeneSeiten(const QImage& bild)
 {
     const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
     const auto von = (reinterpret_cast<std::uintptr_t>(bild.constBits()) + seite - 1) & ~(seite - 1);
-    const auto bis = (reinterpret_cast<std::uintptr_t>(bild.constBits()) + std::size_t(bild.sizeInBytes())) & ~(seite - 1);
+    const auto bis
+        = (reinterpret_cast<std::uintptr_t>(bild.constBits()) + std::size_t(bild.sizeInBytes())) & ~(seite - 1);
     std::vector<unsigned char> karte((bis - von) / seite);
     EXPECT_EQ(::mincore(reinterpret_cast<void*>(von), bis - von, karte.data()), 0);
     std::size_t n = 0;
