@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #ifndef MADV_POPULATE_WRITE
@@ -73,12 +74,12 @@ void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge)
         a->faden.join();
     e.aufträge.erase(erledigt, e.aufträge.end());
     auto fertig = std::make_shared<std::atomic<bool>>(false);
-    e.aufträge.push_back({std::thread([von, bis, fertig] {
-                              // A range freed meanwhile answers ENOMEM; one handed out anew keeps its contents.
-                              ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
-                              fertig->store(true);
-                          }),
-        fertig});
+    std::thread faden([von, bis, fertig] {
+        // A range freed meanwhile answers ENOMEM; one handed out anew keeps its contents.
+        ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+        fertig->store(true);
+    });
+    e.aufträge.push_back({std::move(faden), std::move(fertig)});
 }
 
 void SeitenEinlesenAbwarten()
