@@ -22,6 +22,9 @@ namespace platform::os
 namespace
 {
 
+/// The bytes written in by one call: about 0.1 ms of the kernel's work.
+constexpr std::uintptr_t Stückgröße = 256 * 1024;
+
 /// A thread writing one range in, and whether it is done.
 struct Auftrag
 {
@@ -56,15 +59,27 @@ Einleser& einleser()
 
 } // namespace
 
-void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge)
+bool SeitenEinlesen(void* anfang, std::size_t länge)
 {
     if (anfang == nullptr || länge == 0)
-        return;
+        return false;
     // madvise takes whole pages: those lying wholly inside the range.
     const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
     const auto von = (reinterpret_cast<std::uintptr_t>(anfang) + seite - 1) & ~(seite - 1);
     const auto bis = (reinterpret_cast<std::uintptr_t>(anfang) + länge) & ~(seite - 1);
     if (bis <= von)
+        return false;
+    for (std::uintptr_t stück = von; stück < bis; stück += Stückgröße)
+        if (::madvise(
+                reinterpret_cast<void*>(stück), std::min<std::uintptr_t>(Stückgröße, bis - stück), MADV_POPULATE_WRITE)
+            != 0)
+            return false;
+    return true;
+}
+
+void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge)
+{
+    if (anfang == nullptr || länge == 0)
         return;
     Einleser& e = einleser();
     const std::lock_guard<std::mutex> gesperrt(e.sperre);
@@ -74,9 +89,9 @@ void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge)
         a->faden.join();
     e.aufträge.erase(erledigt, e.aufträge.end());
     auto fertig = std::make_shared<std::atomic<bool>>(false);
-    std::thread faden([von, bis, fertig] {
+    std::thread faden([anfang, länge, fertig] {
         // A range freed meanwhile answers ENOMEM; one handed out anew keeps its contents.
-        ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+        SeitenEinlesen(anfang, länge);
         fertig->store(true);
     });
     e.aufträge.push_back({std::move(faden), std::move(fertig)});

@@ -93,3 +93,26 @@ TEST(SeitenEinlesen, EinBereichDerVorherFreigegebenWirdSchadetNicht)
     for (std::size_t i = 0; i < 64 * seite(); i += 97)
         ASSERT_EQ(neu.anfang[i], 0) << i;
 }
+
+TEST(SeitenEinlesen, GroßeBereicheInStückenBisZumEndeOderZurLücke)
+{
+    if (::madvise(nullptr, 0, 23) != 0)
+        GTEST_SKIP() << "Der Kern kennt MADV_POPULATE_WRITE nicht.";
+    const std::size_t s = seite();
+    // More than one piece, beginning and ending inside a page.
+    Bereich b(300);
+    ASSERT_NE(b.anfang, MAP_FAILED);
+    EXPECT_TRUE(SeitenEinlesen(b.anfang + 10, 299 * s));
+    std::vector<bool> erwartet(300, true);
+    erwartet[0] = false;
+    erwartet[299] = false;
+    EXPECT_EQ(geladen(b.anfang, 300), erwartet);
+    EXPECT_FALSE(SeitenEinlesen(b.anfang + 10, s - 20));
+
+    // A hole in the middle: false, the pieces before it are in memory.
+    Bereich l(300);
+    ASSERT_NE(l.anfang, MAP_FAILED);
+    ASSERT_EQ(::munmap(l.anfang + 200 * s, 10 * s), 0);
+    EXPECT_FALSE(SeitenEinlesen(l.anfang, 300 * s));
+    EXPECT_EQ(geladen(l.anfang, 64), std::vector<bool>(64, true));
+}
