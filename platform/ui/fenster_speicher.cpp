@@ -7,8 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 
 namespace platform::ui
 {
@@ -21,8 +20,7 @@ void FensterSpeicherVorbereiten(QWidget* fenster)
     if (speicher == nullptr || !speicher->size().isEmpty() || fenster->size().isEmpty())
         return;
     speicher->resize(fenster->size());
-    // The raster stores (offscreen, X11's shared memory, Wayland's after its first buffer) paint
-    // into an image; others are left to their first paint.
+    // A raster store (offscreen, X11) paints into an image; others are left to their first paint.
     QPaintDevice* gerät = speicher->paintDevice();
     if (gerät == nullptr || gerät->devType() != QInternal::Image)
         return;
