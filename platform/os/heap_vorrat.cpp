@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/heap_vorrat.h"
 
+#include "platform/os/seiten_einlesen.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
 
 namespace platform::os
 {
@@ -79,9 +76,7 @@ HeapVorrat HeapVorratAuffüllen(std::size_t frei)
 
 bool HeapVorratEinlesen(const HeapVorrat& vorrat)
 {
-    if (vorrat.länge == 0)
-        return false;
-    return ::madvise(vorrat.anfang, vorrat.länge, MADV_POPULATE_WRITE) == 0;
+    return SeitenEinlesen(vorrat.anfang, vorrat.länge);
 }
 
 } // namespace platform::os

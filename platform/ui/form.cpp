@@ -7,6 +7,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/events.h"
+#include "platform/ui/fenster_speicher.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/key_codes.h"
@@ -336,6 +337,7 @@ void Form::showEvent(QShowEvent* e)
     ControlBase<QMainWindow>::showEvent(e);
     if (m_rollen)
         m_rollen->anpassen();
+    FensterSpeicherVorbereiten(this);
 }
 
 } // namespace platform::ui

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/os/seiten_einlesen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace platform::os;
+
+namespace
+{
+
+std::size_t seite()
+{
+    return std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
+/// Which pages of the range are in memory.
+std::vector<bool> geladen(const char* anfang, std::size_t seiten)
+{
+    std::vector<unsigned char> karte(seiten);
+    EXPECT_EQ(::mincore(const_cast<char*>(anfang), seiten * seite(), karte.data()), 0);
+    std::vector<bool> ergebnis;
+    for (unsigned char c : karte)
+        ergebnis.push_back((c & 1) != 0);
+    return ergebnis;
+}
+
+/// A fresh mapping of `seiten` pages, none of them in memory yet.
+struct Bereich
+{
+    std::size_t seiten;
+    char* anfang;
+    explicit Bereich(std::size_t n)
+        : seiten(n)
+        , anfang(static_cast<char*>(
+              ::mmap(nullptr, n * seite(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)))
+    { }
+    ~Bereich() { ::munmap(anfang, seiten * seite()); }
+};
+
+} // namespace
+
+TEST(SeitenEinlesen, SchreibtDieGanzenSeitenEinUndLässtDieInhalte)
+{
+    if (::madvise(nullptr, 0, 23) != 0)
+        GTEST_SKIP() << "Der Kern kennt MADV_POPULATE_WRITE nicht.";
+    struct Fall
+    {
+        const char* name;
+        std::size_t vonSeite; // where the range begins, in pages
+        std::size_t versatz; // bytes into that page
+        std::size_t länge;
+        std::vector<bool> erwartet; // pages 0..5 in memory afterwards (page 1 was written before)
+    };
+    const std::size_t s = seite();
+    const Fall fälle[] = {
+        {"ganze Seiten", 2, 0, 3 * s, {false, true, true, true, true, false}},
+        {"angefangene Seiten an beiden Enden", 1, 100, 3 * s, {false, true, true, true, false, false}},
+        {"weniger als eine Seite", 2, 10, s - 20, {false, true, false, false, false, false}},
+        {"leer", 2, 0, 0, {false, true, false, false, false, false}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Bereich b(6);
+        ASSERT_NE(b.anfang, MAP_FAILED);
+        // A page the caller has written already keeps what it holds.
+        for (std::size_t i = 0; i < s; ++i)
+            b.anfang[s + i] = char(i % 251);
+        SeitenImHintergrundEinlesen(b.anfang + f.vonSeite * s + f.versatz, f.länge);
+        SeitenEinlesenAbwarten();
+        EXPECT_EQ(geladen(b.anfang, 6), f.erwartet);
+        for (std::size_t i = 0; i < s; ++i)
+            ASSERT_EQ(b.anfang[s + i], char(i % 251)) << i;
+        for (std::size_t i = 2 * s; i < 6 * s; ++i)
+            ASSERT_EQ(b.anfang[i], 0) << i;
+    }
+}
+
+TEST(SeitenEinlesen, EinBereichDerVorherFreigegebenWirdSchadetNicht)
+{
+    // The range goes back to the system before the thread reaches it: it writes nothing there.
+    auto* b = new Bereich(64);
+    ASSERT_NE(b->anfang, MAP_FAILED);
+    SeitenImHintergrundEinlesen(b->anfang, 64 * seite());
+    delete b;
+    SeitenEinlesenAbwarten();
+    Bereich neu(64);
+    ASSERT_NE(neu.anfang, MAP_FAILED);
+    for (std::size_t i = 0; i < 64 * seite(); i += 97)
+        ASSERT_EQ(neu.anfang[i], 0) << i;
+}
+
+TEST(SeitenEinlesen, GroßeBereicheInStückenBisZumEndeOderZurLücke)
+{
+    if (::madvise(nullptr, 0, 23) != 0)
+        GTEST_SKIP() << "Der Kern kennt MADV_POPULATE_WRITE nicht.";
+    const std::size_t s = seite();
+    // More than one piece, beginning and ending inside a page.
+    Bereich b(300);
+    ASSERT_NE(b.anfang, MAP_FAILED);
+    EXPECT_TRUE(SeitenEinlesen(b.anfang + 10, 299 * s));
+    std::vector<bool> erwartet(300, true);
+    erwartet[0] = false;
+    erwartet[299] = false;
+    EXPECT_EQ(geladen(b.anfang, 300), erwartet);
+    EXPECT_FALSE(SeitenEinlesen(b.anfang + 10, s - 20));
+
+    // A hole in the middle: false, the pieces before it are in memory.
+    Bereich l(300);
+    ASSERT_NE(l.anfang, MAP_FAILED);
+    ASSERT_EQ(::munmap(l.anfang + 200 * s, 10 * s), 0);
+    EXPECT_FALSE(SeitenEinlesen(l.anfang, 300 * s));
+    EXPECT_EQ(geladen(l.anfang, 64), std::vector<bool>(64, true));
+}
