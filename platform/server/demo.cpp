@@ -420,6 +420,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "Leistungserbringer",
             {{"IK", QStringLiteral("260100035")},
                 {"Name", QStringLiteral("Tagesklinik Musterstadt")},
+                // The provider's address was missing: its record and its letters showed none.
+                {"Straße", QStringLiteral("Am Klinikum 2")},
+                {"PLZ", QStringLiteral("12345")},
+                {"Ort", QStringLiteral("Musterstadt")},
                 {"KrankenhausNr", 1}});
         einfügen(db,
             "Vorsystem",

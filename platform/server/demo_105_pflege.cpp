@@ -360,6 +360,9 @@ void pflege105DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     einfügen("Leistungserbringer",
         {{"IK", Pflege105LeistungserbringerIK},
             {"Name", QStringLiteral("Ambulanter Pflegedienst Sonnenschein")},
+            // The provider's address was the town alone.
+            {"Straße", QStringLiteral("Sonnenweg 7")},
+            {"PLZ", QStringLiteral("22111")},
             {"Ort", QStringLiteral("Hamburg")},
             {"KrankenhausNr", 0},
             {"GesetzesVorlage", 7},

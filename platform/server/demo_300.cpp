@@ -167,6 +167,9 @@ void rezept300DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     einfügen("Leistungserbringer",
         {{"IK", s(Rezept300AbsenderIK)},
             {"Name", QStringLiteral("Apothekenrechenzentrum Nord")},
+            // The data centre's address was the town alone.
+            {"Straße", QStringLiteral("Apothekerweg 3")},
+            {"PLZ", QStringLiteral("22083")},
             {"Ort", QStringLiteral("Hamburg")},
             {"KrankenhausNr", 0},
             {"GesetzesVorlage", 6},
