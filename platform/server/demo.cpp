@@ -22,6 +22,7 @@
 #include "platform/server/demo_302_klein.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_ambo_suche.h"
+#include "platform/server/demo_anschriften.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_dateistatistik.h"
@@ -741,6 +742,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         davDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
+        kostenträgerAnschriftenFüllen(db);
         // The cost management evaluates the insurer cases at a hospital's (at an insurer's above).
         kostenmanagementDemoFüllen(db,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle

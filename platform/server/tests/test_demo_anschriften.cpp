@@ -52,6 +52,24 @@ TEST_P(DemoAnschriften, JederLeistungserbringerHatStrassePostleitzahlUndOrt)
     EXPECT_GT(anzahl, 0);
 }
 
+TEST_P(DemoAnschriften, JederKostentraegerHatStrasseUndPostleitzahl)
+{
+    // The paper acceptance office of the provider billing and the envelope labels print them.
+    const QRegularExpression plz(QStringLiteral("^[0-9]{5}$"));
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\", \"Straße\", \"PLZ\", \"Ort\" FROM \"Krankenkasse\" WHERE \"Nummer\" > 0"));
+    QStringList ohne;
+    int anzahl = 0;
+    while (q.next()) {
+        ++anzahl;
+        if (q.value(1).toString().isEmpty() || !plz.match(q.value(2).toString()).hasMatch()
+            || q.value(3).toString().isEmpty())
+            ohne << q.value(0).toString();
+    }
+    EXPECT_GT(anzahl, 0);
+    EXPECT_TRUE(ohne.isEmpty()) << ohne.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_P(DemoAnschriften, RechnungsstellerDerGesamtaufstellungIstSeinLeistungserbringer)
 {
     // The biller of each §302 summary statement and of the unversioned §105 one: a provider the
