@@ -4,6 +4,7 @@
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/server/demo_300.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -127,6 +129,36 @@ TEST_F(WerkbankLE, RezeptabrechnungenDesRechenzentrumsMitKostenträgerUndRechnun
     form->txtRechnungsNummerSuchen->setText(nr);
     form->cmdNachrichtAktualisieren->click();
     EXPECT_EQ(form->Treffer(), std::vector<qint32> {erste}) << nr.toStdString();
+}
+
+TEST_F(WerkbankLE, RechnungMitZweiZusatzzeilenStehtZweimalInDerListe)
+{
+    // An invoice with two supplement rows is found twice: the list shows it in both rows, and
+    // every other invoice in its own; the list stayed empty.
+    const qint32 doppelt = platform::server::rezept300NachrichtAnlegen(
+        platform::server::Server::instanz().db(), QStringLiteral("M"), 3, 1, 2);
+    // Of the clerk's pre-system, as the demo's invoices.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Nummer\" = ?"), {doppelt});
+    öffnen();
+    ASSERT_TRUE(form);
+    form->optGesetz[1]->setValue(true);
+    form->optGesetz_Click(1);
+    form->comKennung->setListIndex(0);
+    form->comKennung_Click();
+    for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i)
+        if (form->comLeistungserbringer->List(i).startsWith(QLatin1String("308800017")))
+            form->comLeistungserbringer->setListIndex(i);
+    form->comLeistungserbringer_Click();
+    form->txtAbrechnungVon->setText(QString());
+    form->txtAbrechnungBis->setText(QString());
+    form->cmdNachrichtAktualisieren->click();
+    const std::vector<qint32> treffer = form->Treffer();
+    ASSERT_EQ(std::count(treffer.begin(), treffer.end(), doppelt), 2);
+    ASSERT_EQ(form->grdNachrichten->Rows(), int(treffer.size()) + 1) << meldungen.join('|').toStdString();
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r) {
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(QLatin1String("RECP08"))) << r;
+        EXPECT_EQ(form->grdNachrichten->TextMatrix(r, 5), QString::number(treffer[std::size_t(r - 1)])) << r;
+    }
 }
 
 } // namespace
