@@ -22,6 +22,7 @@
 #include "platform/server/demo_302_klein.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_ambo_suche.h"
+#include "platform/server/demo_anschriften.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_dateistatistik.h"
@@ -420,6 +421,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "Leistungserbringer",
             {{"IK", QStringLiteral("260100035")},
                 {"Name", QStringLiteral("Tagesklinik Musterstadt")},
+                // The provider's address was missing: its record and its letters showed none.
+                {"Straße", QStringLiteral("Am Klinikum 2")},
+                {"PLZ", QStringLiteral("12345")},
+                {"Ort", QStringLiteral("Musterstadt")},
                 {"KrankenhausNr", 1}});
         einfügen(db,
             "Vorsystem",
@@ -737,6 +742,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         davDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
+        kostenträgerAnschriftenFüllen(db);
         // The cost management evaluates the insurer cases at a hospital's (at an insurer's above).
         kostenmanagementDemoFüllen(db,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle

@@ -335,8 +335,28 @@ qint32 pflege105NachrichtAnlegen(Datenbank& db, const QString& variante, int fä
                     {5, QStringLiteral("Leistungsschlüssel nicht vereinbart")},
                     {6, QStringLiteral("F0102")}}});
     }
-    return einfügenNachricht(
+    const qint32 nummer = einfügenNachricht(
         db, QStringLiteral("PLAA"), variante, gruppe(std::move(teile)), partnerBindungen(db), prüfFehler);
+    // The provider billing's workbench finds an invoice by its supplement and its pre-system:
+    // without them the care invoices were listed under no provider.
+    const QString rechnungsNr = QStringLiteral("PS%1").arg(version, 12, 10, QLatin1Char('0'));
+    const Variant datum
+        = Variant::date(platform::automation::toOADate(QDateTime(QDate::currentDate().addDays(-5), QTime(0, 0))));
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"NachrichtenZusatz105\" (\"Nummer\", \"NachrichtNr\", "
+                       "\"LeistungsErbringerIK\", \"KrankenkassenIK\", \"RechnungsNr\", \"RechnungsNrIntern\", "
+                       "\"RechnungsDatum\", \"AbrechnungsDatum\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZusatz105"))),
+            qlonglong(nummer),
+            ik,
+            QStringLiteral("101000015"),
+            rechnungsNr,
+            rechnungsNr,
+            db.schreiben(datum, Spaltentyp::Date),
+            db.schreiben(datum, Spaltentyp::Date)});
+    db.ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+    return nummer;
 }
 
 void pflege105DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
@@ -360,8 +380,12 @@ void pflege105DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     einfügen("Leistungserbringer",
         {{"IK", Pflege105LeistungserbringerIK},
             {"Name", QStringLiteral("Ambulanter Pflegedienst Sonnenschein")},
+            // The provider's address was the town alone.
+            {"Straße", QStringLiteral("Sonnenweg 7")},
+            {"PLZ", QStringLiteral("22111")},
             {"Ort", QStringLiteral("Hamburg")},
-            {"KrankenhausNr", 0},
+            // Its messages are client 1's: with no house the workbench listed none of them.
+            {"KrankenhausNr", 1},
             {"GesetzesVorlage", 7},
             {"Aktiv", true}});
     if (nachrichten)

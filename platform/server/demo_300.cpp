@@ -167,8 +167,12 @@ void rezept300DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     einfügen("Leistungserbringer",
         {{"IK", s(Rezept300AbsenderIK)},
             {"Name", QStringLiteral("Apothekenrechenzentrum Nord")},
+            // The data centre's address was the town alone.
+            {"Straße", QStringLiteral("Apothekerweg 3")},
+            {"PLZ", QStringLiteral("22083")},
             {"Ort", QStringLiteral("Hamburg")},
-            {"KrankenhausNr", 0},
+            // Its messages are client 1's: with no house the workbench listed none of them.
+            {"KrankenhausNr", 1},
             {"GesetzesVorlage", 6},
             {"Aktiv", true}});
     if (nachrichten)
@@ -177,8 +181,10 @@ void rezept300DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
 
 void rezept300DemoNachrichten(Datenbank& db)
 {
-    // Two supplement rows for the first message; an insurer error in the one with errors.
-    rezept300NachrichtAnlegen(db, QStringLiteral("M"), 3, 2, 2);
+    // Two tax rows for the first message; an insurer error in the one with errors. Each has one
+    // supplement row: a second one listed the message twice in the provider billing's workbench,
+    // whose list then stayed empty.
+    rezept300NachrichtAnlegen(db, QStringLiteral("M"), 3, 2, 1);
     rezept300NachrichtAnlegen(db, QStringLiteral("C"), 3, 1, 1);
     rezept300NachrichtAnlegen(db, QStringLiteral("E"), 3, 1, 1, true);
     rezept300NachrichtAnlegen(db, QStringLiteral("S"), 3, 1, 1);
@@ -362,10 +368,25 @@ qint32 rezept300NachrichtAnlegen(
         QStringLiteral(
             "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
         {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+    // The supplement carries the invoice's number, date and kind as its segments hold them: the
+    // workbench searched another number than the one its list and the form show.
+    const QString rechnungsNr = QStringLiteral("RZ%1").arg(lfd, 8, 10, QLatin1Char('0'));
+    const Variant rechnungsDatum
+        = Variant::date(platform::automation::toOADate(QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0))));
     for (int z = 0; z < zusätze; ++z)
-        db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZusatz300\" (\"Nummer\", \"NachrichtNr\", "
-                                    "\"LeistungsErbringerIK\", \"KrankenkassenIK\") VALUES (?, ?, ?, ?)"),
-            {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZusatz300"))), qlonglong(nummer), absender, s(Kasse)});
+        db.ausführen(QStringLiteral(
+                         "INSERT INTO \"NachrichtenZusatz300\" (\"Nummer\", \"NachrichtNr\", "
+                         "\"LeistungsErbringerIK\", \"KrankenkassenIK\", \"RechnungsNr\", \"RechnungsNrIntern\", "
+                         "\"RechnungsDatum\", \"AbrechnungsDatum\", \"RechnungsArt\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                         "'2')"),
+            {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZusatz300"))),
+                qlonglong(nummer),
+                absender,
+                s(Kasse),
+                rechnungsNr,
+                rechnungsNr,
+                db.schreiben(rechnungsDatum, Spaltentyp::Date),
+                db.schreiben(rechnungsDatum, Spaltentyp::Date)});
     return nummer;
 }
 

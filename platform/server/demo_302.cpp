@@ -102,14 +102,16 @@ struct Anbieter
     const char* code;
     const char* tarif;
     const char* rechnungsArt;
+    const char* straße;
+    const char* plz;
 };
 
 // Providers of each invoice kind: billing themselves (1, 5), through the group of their hospital
 // (2), none (0).
-constexpr Anbieter anbieter[] = {{"330100012", "Sanitätshaus Nordlicht", "15", "12345", "1"},
-    {"330100023", "Physiotherapie am Markt", "22", "23007", "2"},
-    {"330100034", "Pflegedienst Lindenhof", "31", "00", "5"},
-    {"330100045", "Familienhilfe Sonnenberg", "33", "12", "0"}};
+constexpr Anbieter anbieter[] = {{"330100012", "Sanitätshaus Nordlicht", "15", "12345", "1", "Kai 4", "12345"},
+    {"330100023", "Physiotherapie am Markt", "22", "23007", "2", "Marktplatz 9", "12345"},
+    {"330100034", "Pflegedienst Lindenhof", "31", "00", "5", "Lindenhof 1", "12346"},
+    {"330100045", "Familienhilfe Sonnenberg", "33", "12", "0", "Sonnenberg 15", "12346"}};
 
 QString tag(int tageZurück)
 {
@@ -314,6 +316,9 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
         einfügen("Leistungserbringer",
             {{"IK", QString::fromUtf8(a.ik)},
                 {"Name", QString::fromUtf8(a.name)},
+                // The providers' addresses were the town alone.
+                {"Straße", QString::fromUtf8(a.straße)},
+                {"PLZ", QString::fromUtf8(a.plz)},
                 {"Ort", QStringLiteral("Musterstadt")},
                 // No hospital of the installation: the users of a house keep seeing only their
                 // own partners.

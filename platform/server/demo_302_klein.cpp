@@ -94,11 +94,19 @@ qint32 demo302GesamtaufstellungAnlegen(
             {3, QStringLiteral("1523,40")},
             {4, QStringLiteral("1610,00")},
             {5, QStringLiteral("86,60")}}));
+    // The biller was one fixed name without postcode and town, whichever provider the statement
+    // is of: it is the provider's record, its street and its postcode with the town.
+    QSqlQuery le = db.ausführen(
+        QStringLiteral("SELECT \"Name\", \"Straße\", \"PLZ\", \"Ort\" FROM \"Leistungserbringer\" WHERE \"IK\" = ?"),
+        {leIK});
+    const bool bekannt = le.next();
     segmente.push_back(seg("6NAM",
         5,
-        {{2, QStringLiteral("Sanitätshaus Nord")},
+        {{2, bekannt ? le.value(0).toString() : QString()},
             {3, QStringLiteral("Frau Petersen")},
-            {4, QStringLiteral("Kai 4")}}));
+            {4, bekannt ? le.value(1).toString() : QString()},
+            {5, bekannt ? le.value(2).toString() + QLatin1Char(' ') + le.value(3).toString() : QString()}}));
+    le.finish();
     segmente.push_back(fehlerSegment("6FHL",
         {{2, QStringLiteral("GES")},
             {3, QStringLiteral("4")},

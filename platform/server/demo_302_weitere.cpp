@@ -42,14 +42,17 @@ struct Anbieter
     const char* code;
     const char* tarif;
     const char* rechnungsArt;
+    const char* straße;
+    const char* plz;
 };
 
 // Providers of patient transport, midwives, other groups, palliative care and intensive care.
-constexpr Anbieter anbieter[] = {{"330100056", "Krankentransporte Elbufer", "41", "12005", "1"},
-    {"330100067", "Hebammenpraxis Morgenrot", "50", "00", "1"},
-    {"330100078", "Dialysezentrum Hafenstadt", "55", "23", "5"},
-    {"330100089", "Palliativnetz Alstertal", "66", "12", "1"},
-    {"330100090", "Intensivpflege Am Deich", "65", "00", "2"}};
+constexpr Anbieter anbieter[]
+    = {{"330100056", "Krankentransporte Elbufer", "41", "12005", "1", "Elbuferweg 2", "12347"},
+        {"330100067", "Hebammenpraxis Morgenrot", "50", "00", "1", "Morgenrotstraße 5", "12347"},
+        {"330100078", "Dialysezentrum Hafenstadt", "55", "23", "5", "Hafenkante 11", "12348"},
+        {"330100089", "Palliativnetz Alstertal", "66", "12", "1", "Alsterufer 30", "12348"},
+        {"330100090", "Intensivpflege Am Deich", "65", "00", "2", "Am Deich 17", "12349"}};
 
 struct DemoNachricht
 {
@@ -422,6 +425,9 @@ void demo302WeitereGruppenFüllen(Datenbank& db, const DemoZeileEinfügen& einf�
         einfügen("Leistungserbringer",
             {{"IK", QString::fromUtf8(a.ik)},
                 {"Name", QString::fromUtf8(a.name)},
+                // The providers' addresses were the town alone.
+                {"Straße", QString::fromUtf8(a.straße)},
+                {"PLZ", QString::fromUtf8(a.plz)},
                 {"Ort", QStringLiteral("Musterstadt")},
                 {"KrankenhausNr", 0},
                 {"GesetzesVorlage", 2},

@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 
 #include <array>
+#include <utility>
 
 namespace platform::server
 {
@@ -121,6 +122,10 @@ const std::array<Partner, 4> leistungserbringer = {{{"330100011", "Physiotherapi
     {"330100022", "Sanitätshaus Gesund", "Bad Übersee"},
     {"460100013", "Pflegedienst Sonnenschein", "Musterstadt"},
     {"460100024", "Ambulante Pflege Nord", "Bad Übersee"}}};
+/// Street and postcode of each provider, in the order above; the first two as the provider
+/// installation's own houses have them.
+const std::array<std::pair<const char*, const char*>, 4> leistungserbringerAnschriften
+    = {{{"Hauptstraße 1", "12345"}, {"Kirchweg 5", "23456"}, {"Lindenallee 8", "12345"}, {"Deichstraße 21", "23456"}}};
 
 const char* const nachnamen[] = {"Müller",
     "Schmidt",
@@ -292,8 +297,11 @@ public:
             const auto skonto = [](const char* tage, const char* prozent) {
                 return Variant(SafeArray::of({Variant(QString::fromUtf8(tage)), Variant(QString::fromUtf8(prozent))}));
             };
+            // The providers' addresses were the town alone.
             W werte {{"IK", QString::fromUtf8(p.ik)},
                 {"Name", QString::fromUtf8(p.name)},
+                {"Straße", QString::fromUtf8(leistungserbringerAnschriften[std::size_t(i)].first)},
+                {"PLZ", QString::fromUtf8(leistungserbringerAnschriften[std::size_t(i)].second)},
                 {"Ort", QString::fromUtf8(p.ort)},
                 {"KrankenhausNr", m_art == DemoArt::Leistungserbringer ? i + 1 : i % 2 + 1},
                 {"GesetzesVorlage", i < 2 ? 2 : 7},
@@ -693,7 +701,9 @@ public:
         int alter,
         int brutto,
         int zuzahlung,
-        const QString& name)
+        const QString& name,
+        const std::pair<const char*, const char*>& anschrift,
+        const QString& ort)
     {
         // The unversioned statement names the biller and the provider at 5 and 6, and its number at
         // 3, where its dialog reads it; the statistics read it as the collective number at 2.
@@ -712,12 +722,18 @@ public:
                     {3, QString::number(brutto - zuzahlung)},
                     {4, QString::number(brutto)},
                     {5, QString::number(zuzahlung)}}),
-            segmentAn("6NAM", {{2, name}, {3, QStringLiteral("Abrechnung")}})};
+            // The biller's address was missing: its street and its postcode with the town.
+            segmentAn("6NAM",
+                {{2, name},
+                    {3, QStringLiteral("Abrechnung")},
+                    {4, QString::fromUtf8(anschrift.first)},
+                    {5, QString::fromUtf8(anschrift.second) + QLatin1Char(' ') + ort}})};
     }
 
     /// The segments of a §105 summary statement: function with provider and insurers, the invoice
     /// with its numbers, kind and currency, the provider group, one sum and the biller's name.
     static std::vector<Variant> gesamtaufstellung105(const Partner& le,
+        const std::pair<const char*, const char*>& anschrift,
         const QString& leIK,
         const QString& kkIK,
         const QString& rechnungsNr,
@@ -735,7 +751,12 @@ public:
                     {7, QStringLiteral("EUR")}}),
             segmentAn("7SRD2", {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
             segmentAn("7GES2", {{2, betrag}, {4, QStringLiteral("0,00")}, {7, QStringLiteral("0,00")}, {8, betrag}}),
-            segmentAn("7NAM", {{2, QString::fromUtf8(le.name)}, {3, QStringLiteral("Abrechnung")}})};
+            // The biller's address was missing: its street and its postcode with the town.
+            segmentAn("7NAM",
+                {{2, QString::fromUtf8(le.name)},
+                    {3, QStringLiteral("Abrechnung")},
+                    {4, QString::fromUtf8(anschrift.first)},
+                    {5, QString::fromUtf8(anschrift.second) + QLatin1Char(' ') + QString::fromUtf8(le.ort)}})};
     }
 
     /// An invoice of a provider of §302 or §105 with its supplement row; several of them are
@@ -838,9 +859,17 @@ public:
                 {qlonglong(nr)});
             const qint32 gesamt = nachricht(pflege ? 41 : 21,
                 pflege ? "PLGA" : "SLGA",
-                pflege
-                    ? gesamtaufstellung105(le, leIK, kkIK, rechnungsNr, alter, euro(brutto))
-                    : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung, QString::fromUtf8(le.name)),
+                pflege ? gesamtaufstellung105(
+                    le, leistungserbringerAnschriften[size_t(l)], leIK, kkIK, rechnungsNr, alter, euro(brutto))
+                       : sammelrechnung302(leIK,
+                           kkIK,
+                           rechnungsNr,
+                           alter,
+                           brutto,
+                           zuzahlung,
+                           QString::fromUtf8(le.name),
+                           leistungserbringerAnschriften[size_t(l)],
+                           QString::fromUtf8(le.ort)),
                 0,
                 0,
                 mandant,

@@ -72,17 +72,24 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
     // The facility's own IK bills ASV and §115f: the facility carries it as one more provider,
     // so that its providers are several.
     QSqlQuery haus = db.ausführen(QStringLiteral(
-        "SELECT \"Nummer\", \"IK\", \"Name\" FROM \"Krankenhaus\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
+        "SELECT \"Nummer\", \"IK\", \"Name\", \"Straße\", \"PLZ\", \"Ort\" FROM \"Krankenhaus\" WHERE \"Nummer\" > 0 "
+        "ORDER BY \"Nummer\""));
     if (!haus.next())
         return;
     const qint64 hausNr = haus.value(0).toLongLong();
     const QString hausIK = haus.value(1).toString();
     const QString hausName = haus.value(2).toString();
+    const QString hausStraße = haus.value(3).toString(), hausPLZ = haus.value(4).toString(),
+                  hausOrt = haus.value(5).toString();
     haus.finish();
     if (!vorhanden(db, QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" WHERE \"IK\" = ?"), {hausIK}))
         einfügen("Leistungserbringer",
             W {{"IK", hausIK},
                 {"Name", hausName + QStringLiteral(" Ambulanz")},
+                // The hospital's outpatient department had no address: it has its hospital's.
+                {"Straße", hausStraße},
+                {"PLZ", hausPLZ},
+                {"Ort", hausOrt},
                 {"KrankenhausNr", int(hausNr)},
                 {"Aktiv", true}});
 

@@ -102,7 +102,8 @@ private:
 };
 
 /// The row of each message number: a table over the numbers' span where that is small, else a
-/// hash. A number listed twice gets its last row, as the rows are assigned in order.
+/// hash. A number listed twice is filled at its last row, as the rows are assigned in order, and
+/// its other rows are copied from it at the end.
 class ZeilenIndex
 {
 public:
@@ -643,6 +644,15 @@ Variant übersichtsListeAus(
                     zelle(r, gruppe[c]->k) = alle.front();
             }
         }
+    }
+    // A number listed twice was filled only at its last place, and an empty row stopped the
+    // caller's list there: each place gets the number's row.
+    for (size_t r = 0; r < nummern.size(); ++r) {
+        const qint32 gefüllt = zeileVon.zeile(nummern[r]);
+        if (gefüllt >= 0 && size_t(gefüllt) != r)
+            std::copy_n(zellen.begin() + std::ptrdiff_t(size_t(gefüllt) * breite),
+                breite,
+                zellen.begin() + std::ptrdiff_t(r * breite));
     }
     return werteArt.antwort(zellen, breite);
 }

@@ -173,11 +173,13 @@ TEST_P(StatusbedingungNachMandantenrecht, Praefix)
     EXPECT_EQ(akt().statusPräfix, QString::fromUtf8(GetParam().second));
 }
 
-// A user of client 1 gets its institution code and the code of its other institution.
+// A user of client 1 gets its institution code and the codes of its providers (the day clinic,
+// the care service and the pharmacies' data centre).
 INSTANTIATE_TEST_SUITE_P(Wartung,
     StatusbedingungNachMandantenrecht,
     testing::Values(
-        std::pair {"SACHBEARBEITER", "WHERE IK IN ('260100013', '260100035') AND "}, std::pair {"ADMIN", "WHERE"}),
+        std::pair {"SACHBEARBEITER", "WHERE IK IN ('260100013', '260100035', '460100017', '308800017') AND "},
+        std::pair {"ADMIN", "WHERE"}),
     [](const auto& info) { return std::string(info.param.first); });
 
 // --- stopping and releasing the server's processes

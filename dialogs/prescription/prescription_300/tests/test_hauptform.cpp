@@ -151,7 +151,9 @@ TEST_F(Rezept, VersionWandelnNurMitEinstellungUndLetztemTag)
 
 TEST_F(Rezept, LöschenInZweiSchrittenMitAllenZusatzzeilen)
 {
-    const qint32 nr = demoNachricht(QStringLiteral("M"));
+    // A message with two supplement rows.
+    const qint32 nr = platform::server::rezept300NachrichtAnlegen(
+        platform::server::Server::instanz().db(), QStringLiteral("M"), 3, 2, 2);
     const QString zusätze = QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz300\" WHERE \"NachrichtNr\" = ?");
     ASSERT_EQ(zählen(zusätze, {nr}), 2);
     öffnen(nr);

@@ -15,8 +15,15 @@ TEST_F(DateiTransfer, SucheNimmtDenMandantenNurAusDerListe)
     mandantSetzen("ADMIN", ">1>");
     starten();
     ui->sstDateitransfer->setTab(1);
-    ASSERT_EQ(ui->cmbMandant_0->ListCount(), 1);
-    EXPECT_EQ(ui->cmbMandant_0->Text(), QStringLiteral("260100013; Klinikum Musterstadt"));
+    // The client's several providers bring the entry of all clients beside the client itself.
+    ASSERT_EQ(ui->cmbMandant_0->ListCount(), 2);
+    int klinikum = -1;
+    for (int i = 0; i < 2; ++i)
+        if (ui->cmbMandant_0->List(i) == QLatin1String("260100013; Klinikum Musterstadt"))
+            klinikum = i;
+    ASSERT_GE(klinikum, 0);
+    EXPECT_EQ(ui->cmbMandant_0->List(1 - klinikum), QStringLiteral("<alle Mandanten>"));
+    ui->cmbMandant_0->setListIndex(klinikum);
     ui->txtRechnungsNummerSuchen->setText(QStringLiteral("R1' OR '1'='1"));
     EXPECT_EQ(form->NachrichtenBedingung(),
         QStringLiteral("WHERE (RechnungsNrIntern LIKE '%R1'' OR ''1''=''1%' ESCAPE '\\' OR RechnungsNrExtern LIKE "
@@ -34,7 +41,7 @@ TEST_F(DateiTransfer, SucheNimmtDenMandantenNurAusDerListe)
         EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bitte wählen Sie einen Mandanten aus der Liste aus.")});
     }
     ui->cmbMandant_0->setListIndex(-1);
-    ui->cmbMandant_0->setListIndex(0);
+    ui->cmbMandant_0->setListIndex(klinikum);
     ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("gleich"));
     ui->txtRechnungsNummerSuchen->setText(QStringLiteral("4711"));
     EXPECT_TRUE(form->NachrichtenBedingung().startsWith(QStringLiteral("WHERE (RechnungsNrIntern = '4711' OR")));

@@ -101,7 +101,10 @@ TEST_F(Plain, ZeigtDieAufstellungUndDieZweiStufenDerBindungen)
     EXPECT_TRUE(ui->lblLeistungserbringerIK->isHidden());
     EXPECT_TRUE(ui->txtRechnungsNr->Text().startsWith(QStringLiteral("GA")));
     EXPECT_EQ(ui->txtAbrechnungscode->Text(), QStringLiteral("21"));
-    EXPECT_EQ(ui->txtName1->Text(), QStringLiteral("Sanitätshaus Nord"));
+    // The biller is the provider of the IK above, with its address.
+    EXPECT_EQ(ui->txtName1->Text(), QStringLiteral("Sanitätshaus Nordlicht"));
+    EXPECT_EQ(ui->txtName3->Text(), QStringLiteral("Kai 4"));
+    EXPECT_EQ(ui->txtName4->Text(), QStringLiteral("12345 Musterstadt"));
     ASSERT_EQ(ui->grdRechnungsSummen->Rows(), 3);
     EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 0), QStringLiteral("11"));
     EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 1), QStringLiteral("Mitglieder West"));

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workbench at the provider's installation, as its clerk works with it: each procedure's
+// demo messages of his client are listed under a provider of his facility, with their columns.
+#include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/server/demo_300.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+
+using otherprov302::frmDialog;
+
+class WerkbankLE : public programmbasis::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+    void öffnen()
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        dialogtest::LocalSession::registrieren(QStringLiteral("SACHBEARBEITER"));
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    /// The messages the workbench finds for the procedure of option `index` under each provider
+    /// of the clerk's facility, without a date window.
+    std::set<qint32> gefunden(int index)
+    {
+        form->optGesetz[std::size_t(index)]->setValue(true);
+        form->optGesetz_Click(index);
+        form->comKennung->setListIndex(0);
+        form->comKennung_Click();
+        std::set<qint32> treffer;
+        for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i) {
+            form->comLeistungserbringer->setListIndex(i);
+            form->comLeistungserbringer_Click();
+            form->txtAbrechnungVon->setText(QString());
+            form->txtAbrechnungBis->setText(QString());
+            form->cmdNachrichtAktualisieren->click();
+            treffer.insert(form->Treffer().begin(), form->Treffer().end());
+        }
+        return treffer;
+    }
+    /// The messages of the clerk's client 1 whose variant's name begins with `präfix`.
+    static std::set<qint32> nachrichtenDesMandanten(const char* präfix)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" "
+                           "= n.\"NachrichtenTypVariante\" WHERE n.\"Mandant\" = 1 AND n.\"NachrichtStatus\" <> 'L' "
+                           "AND v.\"Name\" "
+                           "LIKE ?"),
+            {QString::fromUtf8(präfix) + QLatin1Char('%')});
+        std::set<qint32> n;
+        while (q.next())
+            n.insert(q.value(0).toInt());
+        return n;
+    }
+};
+
+TEST_F(WerkbankLE, PflegeUndRezeptabrechnungenDesMandantenStehenInDerListe)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // The options in order: §105, §300. (The §302 providers of the other groups are no partners
+    // of the installation's houses; the clerk's own provider's invoices are listed.)
+    const struct
+    {
+        int index;
+        const char* präfix;
+    } fälle[] = {{0, "PLAA0"}, {1, "RECP08"}};
+    for (const auto& f : fälle) {
+        const std::set<qint32> soll = nachrichtenDesMandanten(f.präfix);
+        ASSERT_FALSE(soll.empty()) << f.präfix;
+        const std::set<qint32> ist = gefunden(f.index);
+        for (qint32 n : soll)
+            EXPECT_TRUE(ist.count(n)) << f.präfix << ' ' << n << " fehlt in der Liste";
+    }
+}
+
+TEST_F(WerkbankLE, RezeptabrechnungenDesRechenzentrumsMitKostenträgerUndRechnungsnummer)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->optGesetz[1]->setValue(true);
+    form->optGesetz_Click(1);
+    form->comKennung->setListIndex(0);
+    form->comKennung_Click();
+    int rz = -1;
+    for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i)
+        if (form->comLeistungserbringer->List(i).startsWith(QLatin1String("308800017")))
+            rz = i;
+    ASSERT_GT(rz, 0);
+    form->comLeistungserbringer->setListIndex(rz);
+    form->comLeistungserbringer_Click();
+    form->txtAbrechnungVon->setText(QString());
+    form->txtAbrechnungBis->setText(QString());
+    form->cmdNachrichtAktualisieren->click();
+    // Each invoice once, each row with its type, insurer and invoice number: a message listed
+    // twice left the whole list empty.
+    const std::set<qint32> soll = nachrichtenDesMandanten("RECP08");
+    EXPECT_EQ(std::set<qint32>(form->Treffer().begin(), form->Treffer().end()), soll);
+    EXPECT_EQ(form->Treffer().size(), soll.size());
+    ASSERT_EQ(form->Zeilenzahl(), int(soll.size()));
+    ASSERT_GT(form->grdNachrichten->Rows(), 1);
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r) {
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(QLatin1String("RECP08"))) << r;
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 1).startsWith(QLatin1String("101000015; Musterkasse"))) << r;
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 2).startsWith(QLatin1String("RZ"))) << r;
+    }
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+        bild(QStringLiteral("werkbank_le_300"));
+
+    // The invoice number the list shows finds its invoice.
+    const QString nr = form->grdNachrichten->TextMatrix(1, 2);
+    const qint32 erste = form->Treffer().front();
+    form->txtRechnungsNummerSuchen->setText(nr);
+    form->cmdNachrichtAktualisieren->click();
+    EXPECT_EQ(form->Treffer(), std::vector<qint32> {erste}) << nr.toStdString();
+}
+
+TEST_F(WerkbankLE, RechnungMitZweiZusatzzeilenStehtZweimalInDerListe)
+{
+    // An invoice with two supplement rows is found twice: the list shows it in both rows, and
+    // every other invoice in its own; the list stayed empty.
+    const qint32 doppelt = platform::server::rezept300NachrichtAnlegen(
+        platform::server::Server::instanz().db(), QStringLiteral("M"), 3, 1, 2);
+    // Of the clerk's pre-system, as the demo's invoices.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Nummer\" = ?"), {doppelt});
+    öffnen();
+    ASSERT_TRUE(form);
+    form->optGesetz[1]->setValue(true);
+    form->optGesetz_Click(1);
+    form->comKennung->setListIndex(0);
+    form->comKennung_Click();
+    for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i)
+        if (form->comLeistungserbringer->List(i).startsWith(QLatin1String("308800017")))
+            form->comLeistungserbringer->setListIndex(i);
+    form->comLeistungserbringer_Click();
+    form->txtAbrechnungVon->setText(QString());
+    form->txtAbrechnungBis->setText(QString());
+    form->cmdNachrichtAktualisieren->click();
+    const std::vector<qint32> treffer = form->Treffer();
+    ASSERT_EQ(std::count(treffer.begin(), treffer.end(), doppelt), 2);
+    ASSERT_EQ(form->grdNachrichten->Rows(), int(treffer.size()) + 1) << meldungen.join('|').toStdString();
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r) {
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(QLatin1String("RECP08"))) << r;
+        EXPECT_EQ(form->grdNachrichten->TextMatrix(r, 5), QString::number(treffer[std::size_t(r - 1)])) << r;
+    }
+}
+
+} // namespace
