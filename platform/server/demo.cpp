@@ -29,6 +29,7 @@
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/demo_le_abrechnung.h"
 #include "platform/server/demo_negativlisten.h"
 #include "platform/server/demo_reha.h"
@@ -632,6 +633,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         };
         statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
+        // The insurer groups come before the insurers of the cases, which join them by kind.
+        kassengruppenDemoAnlegen(db, zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         dateiSatzDemoFüllen(db, zeile, optionen.datenOrdner);

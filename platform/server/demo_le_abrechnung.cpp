@@ -4,6 +4,7 @@
 
 #include "platform/automation/oa_date.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/demo_dateien.h"
 
 #include <QDateTime>
@@ -149,7 +150,7 @@ void leistungserbringerAbrechnungDemoF√ºllen(Datenbank& db, const DemoZeileEinf√
                                         "WHERE \"Nummer\" = ?")
                              .arg(tabelle, QString::fromUtf8(v.gruppenFeld)),
                 {kasse,
-                    i % 2 ? QStringLiteral("109000093") : QStringLiteral("109100014"),
+                    demoKassengruppe(kasse),
                     nr,
                     nr,
                     QStringLiteral("E") + nr,
