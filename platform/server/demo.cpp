@@ -401,22 +401,16 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                     {"PLZ", QString::fromUtf8(plz)},
                     {"Ort", QString::fromUtf8(haus.ort)},
                     {"Aktiv", true}});
-        einfügen(db,
-            "Krankenkasse",
-            {{"IK", QStringLiteral("101000015")},
-                {"Name", QStringLiteral("Musterkasse Nord")},
-                {"Ort", QStringLiteral("Hamburg")},
-                {"Kassenart", QStringLiteral("AOK")},
-                {"Typ", QStringLiteral("KK")},
-                {"KostenträgerArt", QStringLiteral("KK")}});
-        einfügen(db,
-            "Krankenkasse",
-            {{"IK", QStringLiteral("102000026")},
-                {"Name", QStringLiteral("Betriebskrankenkasse Süd")},
-                {"Ort", QStringLiteral("München")},
-                {"Kassenart", QStringLiteral("BKK")},
-                {"Typ", QStringLiteral("KK")},
-                {"KostenträgerArt", QStringLiteral("KK")}});
+        // The base installation's two insurers, the first of the demo's.
+        for (const DemoKasse& k : {DemoKassen[0], DemoKassen[1]})
+            einfügen(db,
+                "Krankenkasse",
+                {{"IK", QString::fromUtf8(k.ik)},
+                    {"Name", QString::fromUtf8(k.name)},
+                    {"Ort", QString::fromUtf8(k.ort)},
+                    {"Kassenart", QString::fromUtf8(k.kassenart)},
+                    {"Typ", QStringLiteral("KK")},
+                    {"KostenträgerArt", QStringLiteral("KK")}});
         einfügen(db,
             "Leistungserbringer",
             {{"IK", QStringLiteral("260100035")},

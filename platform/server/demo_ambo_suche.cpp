@@ -118,8 +118,9 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
         häuser.append({h.value(0).toString(), h.value(1).toInt()});
     if (häuser.size() < 2)
         return;
-    const std::pair<QString, QString> kassen[] = {{QStringLiteral("101000015"), demoKassengruppe(QStringLiteral("101000015"))},
-        {QStringLiteral("102000026"), demoKassengruppe(QStringLiteral("102000026"))}};
+    const std::pair<QString, QString> kassen[]
+        = {{QStringLiteral("101000015"), demoKassengruppe(QStringLiteral("101000015"))},
+            {QStringLiteral("102000026"), demoKassengruppe(QStringLiteral("102000026"))}};
 
     // Outpatient-surgery invoices of this and the last quarter, paid or not, with errors or
     // without, cut off or not, from two previous systems.

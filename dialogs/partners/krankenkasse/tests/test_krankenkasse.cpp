@@ -191,7 +191,8 @@ TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_EQ(ui->txtAnsprechpartnerVertreter->Text(), QStringLiteral("Herr Hansen"));
     EXPECT_EQ(ui->txtNAM_0->Text(), QStringLiteral("Die Gesundheitskasse"));
     EXPECT_TRUE(ui->comKrankenkassengruppe302->Text().startsWith(QStringLiteral("109000093; AOK-Verbund Demo")));
-    EXPECT_TRUE(ui->comKrankenkassengruppe300->Text().startsWith(QStringLiteral("109100014")));
+    // The AOK's group under every procedure it names one for.
+    EXPECT_TRUE(ui->comKrankenkassengruppe300->Text().startsWith(QStringLiteral("109000093; AOK-Verbund Demo")));
     EXPECT_EQ(ui->comKrankenkassengruppeL4L5->ListIndex(), 0);
     EXPECT_EQ(ui->comKostenträgerTyp->Text(), QStringLiteral("01; Kassen-IK"));
     EXPECT_EQ(ui->comBundesland->Text(), QStringLiteral("HH; Hamburg"));
@@ -517,6 +518,12 @@ TEST_F(Krankenkasse, PruefungenUndUnbekannteWerte)
 
 TEST_F(Krankenkasse, SucheFilterUndStartParameter)
 {
+    // Two insurers in the substitute funds' group under one procedure only: the company fund
+    // under §302, the AOK under §300.
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe302\" = (SELECT \"Nummer\" FROM "
+                           "\"KrankenkassenGruppe\" WHERE \"IK\" = '109100014') WHERE \"IK\" = '102000026'"));
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe300\" = (SELECT \"Nummer\" FROM "
+                           "\"KrankenkassenGruppe\" WHERE \"IK\" = '109100014') WHERE \"IK\" = '101000015'"));
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N101000015"));
     ASSERT_TRUE(form);
     ASSERT_EQ(ui->comKennung->ListCount(), 1);
@@ -524,7 +531,7 @@ TEST_F(Krankenkasse, SucheFilterUndStartParameter)
     ui->cmdSelektionLöschen->click();
     const int alle = ui->comKennung->ListCount();
     EXPECT_GE(alle, 3);
-    // The group filter: the insurers of the AOK group for any procedure but §300, §21 and QS.
+    // The group filter: the insurers of the group for any procedure but §300, §21 and QS.
     eintragWählen(ui->cmbKKGVorgabe, QStringLiteral("109100014"));
     ui->cmbKKGVorgabe->Click();
     QStringList treffer;
@@ -575,6 +582,9 @@ TEST_F(Krankenkasse, GruppenDialogMitNummer)
     gestartet.clear();
     ui->cmdKKGStatistikAnzeigen->click(); // "<keine Krankenkassengruppe>": nothing
     EXPECT_TRUE(gestartet.empty());
+    // The AOK's §302 group as the demo names it, and a second group chosen for §300.
+    ASSERT_TRUE(ui->comKrankenkassengruppe302->Text().startsWith(QStringLiteral("109000093")));
+    eintragWählen(ui->comKrankenkassengruppe300, QStringLiteral("109100014"));
     ui->cmdKKG302Anzeigen->click();
     ui->cmdKKG300Anzeigen->click();
     ASSERT_EQ(gestartet.size(), 2u);
