@@ -10,6 +10,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/base/global_objects.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
@@ -756,3 +757,56 @@ TEST_F(Krankenkasse, BilderDerReiter)
     ui->frmInfoLeistungserbringer->setVisible(true);
     bild(QStringLiteral("krankenkasse_suche"));
 }
+
+/// The insurer dialog on each kind of demo installation with its cases and all its insurers.
+class KrankenkasseJeArt : public Krankenkasse,
+                          public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = GetParam();
+    }
+};
+
+// Every insurer of a kind shows the group of its kind in the groups tab, a substitute fund the
+// substitute funds' group; pictured for the DAK ("krankenkasse_gruppen_<kind>").
+TEST_P(KrankenkasseJeArt, JedeKasseZeigtDieGruppeIhrerArt)
+{
+    const std::pair<const char*, const char*> gruppen[] = {{"AOK", "AOK-"},
+        {"EK", "Ersatzkassen"},
+        {"BKK", "Betriebskrankenkassen"},
+        {"IKK", "IKK-"},
+        {"KN", "Knappschaft"},
+        {"PKV", "PKV-"}};
+    starten();
+    ASSERT_TRUE(form);
+    int reiter = -1;
+    for (int i = 0; i < ui->sstObjekt->count(); ++i)
+        if (ui->sstObjekt->tabText(i).remove(QLatin1Char('&')) == QLatin1String("KK-Gruppen"))
+            reiter = i;
+    ASSERT_GE(reiter, 0);
+    int geprüft = 0;
+    for (const auto& [art, name] : gruppen) {
+        QSqlQuery q
+            = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Kassenart\" = ? ORDER BY \"IK\""),
+                {QString::fromUtf8(art)});
+        for (bool da = q.isValid(); da; da = q.next()) {
+            const QString ik = q.value(0).toString();
+            wählen(ik);
+            const QString text = ui->comKrankenkassengruppe->Text();
+            EXPECT_EQ(text.section(QStringLiteral("; "), 1).left(int(qstrlen(name))), QString::fromUtf8(name))
+                << ik.toStdString() << ": " << text.toStdString();
+            ++geprüft;
+            if (ik == QLatin1String("107000071")) {
+                ui->sstObjekt->setCurrentIndex(reiter);
+                bild(QStringLiteral("krankenkasse_gruppen_") + platform::server::demoArtText(GetParam()));
+            }
+        }
+    }
+    EXPECT_EQ(geprüft, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, KrankenkasseJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
