@@ -30,6 +30,7 @@
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/demo_le_abrechnung.h"
 #include "platform/server/demo_negativlisten.h"
 #include "platform/server/demo_reha.h"
@@ -401,22 +402,16 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                     {"PLZ", QString::fromUtf8(plz)},
                     {"Ort", QString::fromUtf8(haus.ort)},
                     {"Aktiv", true}});
-        einfügen(db,
-            "Krankenkasse",
-            {{"IK", QStringLiteral("101000015")},
-                {"Name", QStringLiteral("Musterkasse Nord")},
-                {"Ort", QStringLiteral("Hamburg")},
-                {"Kassenart", QStringLiteral("AOK")},
-                {"Typ", QStringLiteral("KK")},
-                {"KostenträgerArt", QStringLiteral("KK")}});
-        einfügen(db,
-            "Krankenkasse",
-            {{"IK", QStringLiteral("102000026")},
-                {"Name", QStringLiteral("Betriebskrankenkasse Süd")},
-                {"Ort", QStringLiteral("München")},
-                {"Kassenart", QStringLiteral("BKK")},
-                {"Typ", QStringLiteral("KK")},
-                {"KostenträgerArt", QStringLiteral("KK")}});
+        // The base installation's two insurers, the first of the demo's.
+        for (const DemoKasse& k : {DemoKassen[0], DemoKassen[1]})
+            einfügen(db,
+                "Krankenkasse",
+                {{"IK", QString::fromUtf8(k.ik)},
+                    {"Name", QString::fromUtf8(k.name)},
+                    {"Ort", QString::fromUtf8(k.ort)},
+                    {"Kassenart", QString::fromUtf8(k.kassenart)},
+                    {"Typ", QStringLiteral("KK")},
+                    {"KostenträgerArt", QStringLiteral("KK")}});
         einfügen(db,
             "Leistungserbringer",
             {{"IK", QStringLiteral("260100035")},
@@ -637,6 +632,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         };
         statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
+        // The insurer groups come before the insurers of the cases, which join them by kind.
+        kassengruppenDemoAnlegen(db, zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         dateiSatzDemoFüllen(db, zeile, optionen.datenOrdner);

@@ -8,6 +8,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/schema.h"
 
 #include <QDate>
@@ -100,12 +101,15 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     // installation without cases keeps its offices as they are.
     QSqlQuery dav = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
     const qint32 davNr = dav.next() ? qint32(dav.value(0).toLongLong()) : 0;
-    for (const char* gruppe : {"109000093", "109100014"}) {
-        QSqlQuery da = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
-            {QString::fromUtf8(gruppe)});
+    QStringList gruppen;
+    for (const DemoKasse& k : DemoKassen)
+        if (const QString g = demoKassengruppe(QString::fromUtf8(k.ik)); !g.isEmpty() && !gruppen.contains(g))
+            gruppen << g;
+    for (const QString& gruppe : gruppen) {
+        QSqlQuery da
+            = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"), {gruppe});
         if (davNr > 0 && da.next() && da.value(0).toInt() == 0)
-            einfügen("KommunikationsPartner",
-                W {{"IK", QString::fromUtf8(gruppe)}, {"Typ", QStringLiteral("KK")}, {"DAV", int(davNr)}});
+            einfügen("KommunikationsPartner", W {{"IK", gruppe}, {"Typ", QStringLiteral("KK")}, {"DAV", int(davNr)}});
     }
     QSqlQuery h = db.ausführen(
         QStringLiteral("SELECT \"IK\", \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\""));
@@ -114,8 +118,9 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
         häuser.append({h.value(0).toString(), h.value(1).toInt()});
     if (häuser.size() < 2)
         return;
-    const std::pair<QString, QString> kassen[] = {{QStringLiteral("101000015"), QStringLiteral("109000093")},
-        {QStringLiteral("102000026"), QStringLiteral("109100014")}};
+    const std::pair<QString, QString> kassen[]
+        = {{QStringLiteral("101000015"), demoKassengruppe(QStringLiteral("101000015"))},
+            {QStringLiteral("102000026"), demoKassengruppe(QStringLiteral("102000026"))}};
 
     // Outpatient-surgery invoices of this and the last quarter, paid or not, with errors or
     // without, cut off or not, from two previous systems.

@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 
@@ -249,7 +250,7 @@ qint32 nachrichtSpeichern(Datenbank& db,
     db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
             + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\", "
                              "\"KKGIK\", \"RechnungsNr\") VALUES (?, ?, ?, ?, ?, ?)"),
-        {qlonglong(db.neueNummer(tabelle)), qlonglong(nummer), khIK, kkIK, QStringLiteral("109000093"), rechnungsNr});
+        {qlonglong(db.neueNummer(tabelle)), qlonglong(nummer), khIK, kkIK, demoKassengruppe(kkIK), rechnungsNr});
     return nummer;
 }
 

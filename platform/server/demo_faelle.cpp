@@ -11,6 +11,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_295.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/fall_kk_zaehler.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
@@ -97,14 +98,8 @@ namespace
 
 using Partner = DemoPartner;
 
-const Partner kassen[] = {{"101000015", "Musterkasse Nord", "Hamburg"},
-    {"102000026", "Betriebskrankenkasse Süd", "München"},
-    {"103000037", "AOK Musterland", "Hannover"},
-    {"104000048", "Techniker Ersatzkasse Demo", "Hamburg"},
-    {"105000059", "IKK Handwerk", "Köln"},
-    {"106000060", "Knappschaft Demo", "Bochum"},
-    {"107000071", "DAK Demo", "Hamburg"},
-    {"108000082", "Private Krankenversicherung Demo", "Düsseldorf"}};
+/// The insurers, each with the kind that decides its group.
+const auto& kassen = DemoKassen;
 /// The insurer installation's further payers: a commissioned office and an accident insurer.
 const Partner weitereKostenträger[] = {{"109500016", "Beauftragte Stelle Abrechnungsprüfung Demo", "Hamburg"},
     {"120390002", "Berufsgenossenschaft Holz und Metall Demo", "Mainz"}};
@@ -193,28 +188,17 @@ public:
             W {{"IK", QStringLiteral("660100022")},
                 {"Name", QStringLiteral("Datenannahmestelle Süd")},
                 {"Ort", QStringLiteral("Augsburg")}});
-        // Mended: with their street and postcode, which a section-8 statement to a group names.
-        const qint32 kkGruppeAOK = m_einfügen("KrankenkassenGruppe",
-            W {{"IK", QStringLiteral("109000093")},
-                {"Name", QStringLiteral("AOK-Verbund Demo")},
-                {"Straße", QStringLiteral("Verbandsallee 1")},
-                {"PLZ", QStringLiteral("10117")},
-                {"Ort", QStringLiteral("Berlin")}});
-        const qint32 kkGruppeEK = m_einfügen("KrankenkassenGruppe",
-            W {{"IK", QStringLiteral("109100014")},
-                {"Name", QStringLiteral("Ersatzkassen-Verbund Demo")},
-                {"Straße", QStringLiteral("Am Kassenplatz 2")},
-                {"PLZ", QStringLiteral("10963")},
-                {"Ort", QStringLiteral("Berlin")}});
         QSqlQuery d = m_db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
         const qint32 dav = d.next() ? qint32(d.value(0).toLongLong()) : 0;
         int i = 0;
-        for (const Partner& p : kassen) {
+        for (const DemoKasse& p : kassen) {
             const QString ik = QString::fromUtf8(p.ik);
             const bool vorhanden = i < 2; // the base installation has the first two
-            const qint32 gruppe = i % 2 == 0 ? kkGruppeAOK : kkGruppeEK;
-            const QString gruppenIK = i % 2 == 0 ? QStringLiteral("109000093") : QStringLiteral("109100014");
-            const bool privat = i == 7;
+            // Mended: the insurers took the two groups in turn, so that a substitute fund sat in
+            // the AOK group; each joins the group of its kind.
+            const QString gruppenIK = demoKassengruppe(ik);
+            const qint32 gruppe = demoKassengruppeNummer(m_db, ik);
+            const bool privat = QByteArray(p.kassenart) == "PKV";
             if (vorhanden)
                 m_db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ?, \"IKKKG\" = ?, "
                                               "\"Funktion\" = 'KV', \"Aktiv\" = ? WHERE \"IK\" = ?"),
@@ -224,7 +208,7 @@ public:
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
                         {"Ort", QString::fromUtf8(p.ort)},
-                        {"Kassenart", privat ? QStringLiteral("PKV") : QStringLiteral("GKV")},
+                        {"Kassenart", QString::fromUtf8(p.kassenart)},
                         {"Typ", privat ? QStringLiteral("PK") : QStringLiteral("KK")},
                         {"KostenträgerArt", privat ? QStringLiteral("PK") : QStringLiteral("KK")},
                         {"KrankenkassenGruppe", int(gruppe)},
@@ -466,7 +450,7 @@ public:
         const int kassenAnzahl = n % 5 == 0 ? 2 : 1;
         std::vector<qint32> fälleKK;
         for (int k = 0; k < kassenAnzahl; ++k) {
-            const Partner& kk = kassen[(kasse + k * 3) % 7];
+            const DemoKasse& kk = kassen[(kasse + k * 3) % 7];
             fälleKK.push_back(m_einfügen("FallKK",
                 W {{"IKKH", QString::fromUtf8(haus.ik)},
                     {"FallNrKH", fallNr},
@@ -490,8 +474,7 @@ public:
                     {"EntlaßDatum", entlassen ? tag(aufnahme - dauer) : Variant::null()},
                     {"GeschlechtKK", geschlecht},
                     {"RolleKostenträger", QStringLiteral("1")},
-                    {"IKKrankenkassenGruppe",
-                        kasse % 2 == 0 ? QStringLiteral("109000093") : QStringLiteral("109100014")},
+                    {"IKKrankenkassenGruppe", demoKassengruppe(QString::fromUtf8(kk.ik))},
                     {"IstAbgeschlossen", entlassen && n % 3 == 0},
                     {"IKKKanKH", QString::fromUtf8(kk.ik)},
                     {"Funktion", QStringLiteral("KV")},
@@ -766,7 +749,7 @@ public:
         const int l = pflege ? 2 + n % 2 : n % 2;
         const Partner& le = leistungserbringer[size_t(l)];
         const int kasse = w(7);
-        const Partner& kk = kassen[kasse];
+        const DemoKasse& kk = kassen[kasse];
         const int mandant = m_art == DemoArt::Krankenkasse ? kasse + 1
             : m_art == DemoArt::Leistungserbringer         ? l + 1
                                                            : l % 2 + 1;
@@ -831,7 +814,7 @@ public:
             W {{"NachrichtNr", int(nr)},
                 {"LeistungsErbringerIK", leIK},
                 {"KrankenkassenIK", kkIK},
-                {"IKKKG", n % 2 ? QStringLiteral("109000093") : QStringLiteral("109100014")},
+                {"IKKKG", demoKassengruppe(kkIK)},
                 {"RechnungsNr", rechnungsNr},
                 {"BelegNr", QString::number(10000 + n)},
                 {"RechnungsDatum", tag(alter)},
@@ -921,7 +904,7 @@ public:
     void vieleNachrichten(const QString& fallNr, int anzahl)
     {
         const Partner& haus = m_häuser[0];
-        const Partner& kasse = kassen[2];
+        const DemoKasse& kasse = kassen[2];
         const int mandant = m_art == DemoArt::Krankenkasse ? 3 : 1;
         const QString khIK = QString::fromUtf8(haus.ik), kkIK = QString::fromUtf8(kasse.ik);
         const QDate aufnahme = QDate::currentDate().addDays(-400);
@@ -965,7 +948,7 @@ public:
                 {"AufnahmeDatum", tag(400)},
                 {"GeschlechtKK", QStringLiteral("W")},
                 {"RolleKostenträger", QStringLiteral("1")},
-                {"IKKrankenkassenGruppe", QStringLiteral("109000093")},
+                {"IKKrankenkassenGruppe", demoKassengruppe(kkIK)},
                 {"IstAbgeschlossen", false},
                 {"IKKKanKH", kkIK},
                 {"Funktion", QStringLiteral("KV")},

@@ -8,6 +8,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/schema.h"
 
@@ -407,7 +408,7 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
             {"FallNr", int(kh)},
             {"IKKK", f.ikKK},
             {"IKKARTE", f.ikKK},
-            {"IKKrankenkassenGruppe", QStringLiteral("109000093")},
+            {"IKKrankenkassenGruppe", demoKassengruppe(f.ikKK)},
             {"FallNrKK", QStringLiteral("MDK-KK-01")},
             {"KrankenversichertenNr", f.kvNr},
             {"NameVersicherter", f.name},

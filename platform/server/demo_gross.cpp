@@ -11,6 +11,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -44,7 +45,6 @@ constexpr int LangerFall = 200;
 
 const char* const kassenIK[]
     = {"101000015", "102000026", "103000037", "104000048", "105000059", "106000060", "107000071"};
-const char* const gruppenIK[] = {"109000093", "109100014"};
 const char* const nachnamen[] = {"Müller",
     "Schmidt",
     "Schneider",
@@ -340,7 +340,7 @@ private:
             aufnahme,
             Variant(f->geschlecht),
             Variant(QStringLiteral("1")),
-            Variant(QString::fromUtf8(gruppenIK[n % 2])),
+            Variant(demoKassengruppe(f->kkIK)),
             Variant(false),
             Variant(f->kkIK),
             Variant(QStringLiteral("KV")),

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/termin_klassen.h"
 
@@ -200,33 +201,12 @@ void kostenträgerDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             {"Ansprechpartner", Variant(QStringLiteral("Herr Petersen"))},
             {"AnsprechpartnerTelefon", Variant(QStringLiteral("040 998877"))}});
 
-    const auto gruppe = [&db](const char* ik) {
-        QSqlQuery q = db.ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = ?"), {QString::fromUtf8(ik)});
-        return q.next() ? q.value(0).toInt() : 0;
-    };
-    // The two insurer groups of the case demo, also in an installation without cases.
-    struct Gruppe
-    {
-        const char* ik;
-        const char* name;
-        const char* straße;
-        const char* plz;
-    };
-    for (const Gruppe& g : {Gruppe {"109000093", "AOK-Verbund Demo", "Verbandsallee 1", "10117"},
-             Gruppe {"109100014", "Ersatzkassen-Verbund Demo", "Am Kassenplatz 2", "10963"}})
-        if (gruppe(g.ik) == 0)
-            einfügen("KrankenkassenGruppe",
-                {{"IK", Variant(QString::fromUtf8(g.ik))},
-                    {"Name", Variant(QString::fromUtf8(g.name))},
-                    {"Straße", Variant(QString::fromUtf8(g.straße))},
-                    {"PLZ", Variant(QString::fromUtf8(g.plz))},
-                    {"Ort", Variant(QStringLiteral("Berlin"))}});
     // The groups are shown in the search filters of the insurer dialog.
     db.ausführen(QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = ? WHERE \"IsAnzeige\" IS NULL"),
         {db.schreiben(Variant(true), Spaltentyp::Boolean)});
-    const int aok = gruppe("109000093");
-    const int ek = gruppe("109100014");
+    // Each insurer's groups per procedure are the group of its kind.
+    const int nord = demoKassengruppeNummer(db, QStringLiteral("101000015"));
+    const int süd = demoKassengruppeNummer(db, QStringLiteral("102000026"));
     // Every insurer holds its own IK as card IK (the case demo writes them with its cases).
     for (const char* ik : {"101000015", "102000026"}) {
         QSqlQuery q = db.ausführen(
@@ -257,9 +237,9 @@ void kostenträgerDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             {"KostenträgerTyp", QStringLiteral("01")},
             {"Bundesland", QStringLiteral("HH")},
             {"NAM1", QStringLiteral("Die Gesundheitskasse")},
-            {"KrankenkassenGruppe302", aok},
-            {"KrankenkassenGruppe105", aok},
-            {"KrankenkassenGruppe300", ek},
+            {"KrankenkassenGruppe302", nord},
+            {"KrankenkassenGruppe105", nord},
+            {"KrankenkassenGruppe300", nord},
             {"KostenträgerVerknüpfung",
                 feld(SafeArray::of({Variant(),
                     verknüpfung("101000015", "01", "101000015", 2, "00", "99", bis),
@@ -278,7 +258,7 @@ void kostenträgerDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             {"PLZ", QStringLiteral("80802")},
             {"KostenträgerTyp", QStringLiteral("02")},
             {"Bundesland", QStringLiteral("BY")},
-            {"KrankenkassenGruppe302", ek},
+            {"KrankenkassenGruppe302", süd},
             {"KostenträgerVerknüpfung",
                 feld(SafeArray::of({Variant(), verknüpfung("102000026", "09", "109910001", 2, "00", "99")}))}});
     // Card IKs: every insurer holds its own (the case demo); Musterkasse Nord two older ones.

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_dateien.h"
+#include "platform/server/demo_kassengruppen.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -129,11 +130,15 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
                     {"Timeout", 600}});
         const QString tabelle = QString::fromUtf8(v.tabelle);
         // Only what the procedure's own demo left empty is filled.
-        QSqlQuery q = db.ausführen(
-            QStringLiteral("SELECT \"Nummer\", \"NachrichtNr\" FROM \"%1\" ORDER BY \"NachrichtNr\"").arg(tabelle));
+        QSqlQuery q = db.ausführen(QStringLiteral(
+            "SELECT \"Nummer\", \"NachrichtNr\", \"KrankenkassenIK\" FROM \"%1\" ORDER BY \"NachrichtNr\"")
+                                       .arg(tabelle));
         std::vector<std::pair<qint64, qint32>> zeilen;
-        while (q.next())
+        std::vector<QString> zeilenKassen; // the insurer the procedure's own demo named
+        while (q.next()) {
             zeilen.emplace_back(q.value(0).toLongLong(), qint32(q.value(1).toLongLong()));
+            zeilenKassen.push_back(q.value(2).toString());
+        }
         q.finish();
         // The workbench lists messages by their pre-system; those made without one get the first.
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Vorsystem\" IS NULL AND "
@@ -144,7 +149,7 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
             const QDate datum = heute.addDays(-qint64(i % 12));
             const Variant tag = Variant::date(platform::automation::toOADate(QDateTime(datum, QTime(0, 0))));
             const QString nr = QString::fromUtf8(v.präfix) + QString::number(700000 + int(i));
-            const QString kasse = kassen[int(i) % kassen.size()];
+            const QString kasse = zeilenKassen[i].isEmpty() ? kassen[int(i) % kassen.size()] : zeilenKassen[i];
             db.ausführen(QStringLiteral("UPDATE \"%1\" SET "
                                         "\"KrankenkassenIK\" = COALESCE(\"KrankenkassenIK\", ?), "
                                         "\"%2\" = COALESCE(\"%2\", ?), "
@@ -155,8 +160,9 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
                                         "\"AbrechnungsDatum\" = COALESCE(\"AbrechnungsDatum\", ?) "
                                         "WHERE \"Nummer\" = ?")
                              .arg(tabelle, QString::fromUtf8(v.gruppenFeld)),
+                // Mended: the group alternated whatever the insurer; it is the insurer's.
                 {kasse,
-                    i % 2 ? QStringLiteral("109000093") : QStringLiteral("109100014"),
+                    demoKassengruppe(kasse),
                     nr,
                     nr,
                     QStringLiteral("E") + nr,

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 
@@ -119,7 +120,8 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
         return;
 
     const QString zugang = stornoDemoZugangsTag().toString(QStringLiteral("yyyyMMdd"));
-    const QString kasse = QStringLiteral("101000015");
+    // The insurer of the case made last, whose invoices and payments follow it.
+    QString kasse;
     const std::vector<Zeile> zeilen {{"00031102", "1479", "11,2206", "165,96", "1"},
         {"00031501", "408", "11,2206", "45,78", "2"},
         {"09200000", "", "", "2,31", "1"}};
@@ -187,6 +189,8 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
     int n = 0;
     const auto fall = [&](int gruppe) {
         ++n;
+        // Mended: every case was the AOK's, half of them in the substitute funds' group.
+        kasse = QString::fromUtf8(StornoDemoKassen[gruppe]);
         const QString fallNr = QStringLiteral("AO-STORNO-") + QString::number(n);
         const qint32 kh = einfügen("FallKH",
             W {{"IKKH", khIK},
@@ -201,7 +205,7 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
                 {"FallNrKH", fallNr},
                 {"FallNr", int(kh)},
                 {"IKKK", kasse},
-                {"IKKrankenkassenGruppe", QString::fromUtf8(StornoDemoKassengruppen[gruppe])},
+                {"IKKrankenkassenGruppe", demoKassengruppe(kasse)},
                 {"FallNrKK", QStringLiteral("KK-AO-") + QString::number(n)}});
         return std::pair {kh, kk};
     };

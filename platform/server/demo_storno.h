@@ -21,7 +21,7 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
 /// The day the demo's invoices came in (their `ZugangsTag`): ten days ago.
 TESSARO_SERVER_EXPORT QDate stornoDemoZugangsTag();
 
-/// The insurer groups of the demo's invoices.
-inline constexpr const char* StornoDemoKassengruppen[] = {"109000093", "109100014"};
+/// The insurers of the demo's invoices, an AOK and a substitute fund, each of its kind's group.
+inline constexpr const char* StornoDemoKassen[] = {"101000015", "104000048"};
 
 } // namespace platform::server

@@ -8,6 +8,7 @@
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml_versand.h"
 #include "platform/server/demo_asv.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
@@ -94,14 +95,16 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                                                                   : QString();
         if (tabelle.isEmpty())
             return;
-        // The partners of the cut-off orders: the insurer group, the hospital group, and for
+        // The partners of the cut-off orders: the insurer's group, the hospital group, and for
         // the fax and mail messages their sender and receiver.
+        // Mended: the AOK insurer's messages named the substitute funds' group.
+        const QString gruppe = demoKassengruppe(QStringLiteral("101000015"));
         db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
                 + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\", "
                                  "\"IKKKG\", \"IKKrankenkassenGruppe\", \"KKGIK\", \"IKKHG\", \"AbsenderIK\", "
-                                 "\"EmpfängerIK\") VALUES (?, ?, '260100035', '101000015', '107299005', '107299005', "
-                                 "'107299005', '260100046', '260100013', '107299005')"),
-            {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
+                                 "\"EmpfängerIK\") VALUES (?, ?, '260100035', '101000015', ?, ?, ?, '260100046', "
+                                 "'260100013', ?)"),
+            {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht), gruppe, gruppe, gruppe, gruppe});
         // A fax or mail notification's logical receiver is the demo's insurer, whose name its
         // form shows beside it, and it carries its identification.
         if (v.startsWith(QStringLiteral("TS-")))

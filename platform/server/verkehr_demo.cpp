@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The demo installation's file traffic: an acceptance office with its insurer groups, a data
+// The demo installation's file traffic: an acceptance office of two insurer groups, a data
 // centre with its hospital group, in-house files, reference numbers and the services of cutting
 // off and protocol printing.
 #include "platform/automation/oa_date.h"
@@ -92,18 +92,8 @@ void verkehrDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"ZählerDateinamen", QStringLiteral("17")},
             {"SecurityTyp", QStringLiteral("PKCS7")},
             {"IsAnzeige", true}});
-    for (const auto& [ik, name, art] : {std::tuple {KassenNord, "Ersatzkassen Nord", "EK"},
-             std::tuple {KassenSüd, "Betriebskrankenkassen Süd", "BKK"}}) {
-        einfügen("KrankenkassenGruppe",
-            W {{"IK", QString::fromUtf8(ik)},
-                {"Name", QString::fromUtf8(name)},
-                {"Ort", QStringLiteral("Essen")},
-                {"Telefon", QStringLiteral("0201 555")},
-                {"KostenträgerArt", QString::fromUtf8(art)},
-                {"KostenträgerTyp", QStringLiteral("GKV")},
-                {"Bundesland", QStringLiteral("NW")},
-                {"IsKTIKersetzen", false},
-                {"IsAnzeige", true}});
+    // The acceptance office of two insurer groups (made with the demo's other insurer groups).
+    for (const char* ik : {KassenNord, KassenSüd}) {
         einfügen("KommunikationsPartner",
             W {{"IK", QString::fromUtf8(ik)},
                 {"Typ", QStringLiteral("KKG")},

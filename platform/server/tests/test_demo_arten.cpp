@@ -314,6 +314,74 @@ TEST_P(DemoArten, ZahlungenNennenDieRechnungDieSieBezahlen)
     EXPECT_TRUE(fremd.isEmpty()) << fremd.size() << ": " << fremd.mid(0, 10).join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_P(DemoArten, JedeKasseStehtInDerKassengruppeIhrerArt)
+{
+    // The kinds of insurer and how the group that gathers each kind is named.
+    const std::pair<const char*, const char*> gruppen[] = {{"AOK", "AOK-"},
+        {"EK", "Ersatzkassen"},
+        {"BKK", "Betriebskrankenkassen"},
+        {"IKK", "IKK-"},
+        {"KN", "Knappschaft"},
+        {"PKV", "PKV-"}};
+    int geprüft = 0;
+    for (const auto& [art, name] : gruppen) {
+        const QString kassen = QStringLiteral("SELECT k.\"IK\" FROM \"Krankenkasse\" k WHERE k.\"Kassenart\" = '")
+            + QString::fromUtf8(art) + QLatin1Char('\'');
+        geprüft += int(werte(kassen).size());
+        // Every insurer of the kind has a group, under every procedure the group of its kind.
+        EXPECT_EQ(werte(kassen + QStringLiteral(" AND COALESCE(k.\"KrankenkassenGruppe\", 0) = 0")), QStringList())
+            << art;
+        for (const char* feld :
+            {"KrankenkassenGruppe", "KrankenkassenGruppe302", "KrankenkassenGruppe105", "KrankenkassenGruppe300"}) {
+            const QStringList fremd
+                = werte(QStringLiteral("SELECT k.\"IK\" || ' ' || g.\"Name\" FROM \"Krankenkasse\" k "
+                                       "JOIN \"KrankenkassenGruppe\" g ON g.\"Nummer\" = k.\"")
+                    + QString::fromUtf8(feld) + QStringLiteral("\" WHERE k.\"Kassenart\" = '") + QString::fromUtf8(art)
+                    + QStringLiteral("' AND g.\"Name\" NOT LIKE '") + QString::fromUtf8(name) + QStringLiteral("%'"));
+            EXPECT_TRUE(fremd.isEmpty()) << art << " " << feld << ": " << fremd.join(QLatin1Char('|')).toStdString();
+        }
+    }
+    // Only the payers outside the groups (commissioned office, accident and pension insurers,
+    // the paper office) are of no kind of these.
+    EXPECT_GE(geprüft, 2);
+    // The insurer's group IK, and what names it: the insurer cases and the billing supplements.
+    const QString gruppeDerKasse
+        = QStringLiteral("(SELECT gg.\"IK\" FROM \"Krankenkasse\" kg JOIN \"KrankenkassenGruppe\" gg ON "
+                         "gg.\"Nummer\" = kg.\"KrankenkassenGruppe\" WHERE kg.\"IK\" = %1)");
+    EXPECT_EQ(werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" k WHERE COALESCE(\"IKKKG\", '') <> '' AND "
+                                   "\"IKKKG\" <> ")
+                  + gruppeDerKasse.arg(QStringLiteral("k.\"IK\""))),
+        QStringList());
+    const QStringList fälle = werte(QStringLiteral("SELECT f.\"Nummer\" FROM \"FallKK\" f WHERE "
+                                                   "COALESCE(f.\"IKKrankenkassenGruppe\", '') <> '' AND ")
+        + gruppeDerKasse.arg(QStringLiteral("f.\"IKKK\"")) + QStringLiteral(" <> f.\"IKKrankenkassenGruppe\""));
+    EXPECT_TRUE(fälle.isEmpty()) << fälle.size() << ": " << fälle.mid(0, 10).join(QLatin1Char(' ')).toStdString();
+    for (const char* tabelle : {"NachrichtenZusatz302",
+             "NachrichtenZusatz105",
+             "NachrichtenZusatz300",
+             "NachrichtenZusatz295",
+             "NachrichtenZusatzASV",
+             "NachrichtenZusatz115f",
+             "NachrichtenZusatzDICM",
+             "NachrichtenZusatzQS"}) {
+        const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
+        ASSERT_TRUE(k) << tabelle;
+        if (!k->spalte(QStringLiteral("KrankenkassenIK")))
+            continue;
+        for (const char* feld : {"IKKKG", "IKKrankenkassenGruppe", "KKGIK"}) {
+            if (!k->spalte(QString::fromUtf8(feld)))
+                continue;
+            const QString f = QStringLiteral("z.\"") + QString::fromUtf8(feld) + QLatin1Char('"');
+            const QStringList fremd = werte(QStringLiteral("SELECT z.\"KrankenkassenIK\" || ' ' || ") + f
+                + QStringLiteral(" FROM \"") + QString::fromUtf8(tabelle) + QStringLiteral("\" z WHERE COALESCE(") + f
+                + QStringLiteral(", '') <> '' AND ") + gruppeDerKasse.arg(QStringLiteral("z.\"KrankenkassenIK\""))
+                + QStringLiteral(" <> ") + f);
+            EXPECT_TRUE(fremd.isEmpty()) << tabelle << "." << feld << ": " << fremd.size() << " "
+                                         << fremd.mid(0, 5).join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
 {
     // A hybrid-care invoice or a discharge report in status "O" passed its checks: the dialog

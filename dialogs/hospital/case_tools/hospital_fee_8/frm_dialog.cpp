@@ -107,7 +107,7 @@ void frmDialog::MandantenFüllen()
 {
     ui->cmbMandanten->Clear();
     const QString recht = programmbasis::SitzungsText("BerechtigungMandant");
-    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
+    const bool kasse = kassenInstallation();
     QString bedingung = QStringLiteral("WHERE Nummer > 0 ORDER BY IK");
     if (recht.toUpper().contains(QLatin1String("ALL"))) {
         ui->cmbMandanten->AddItem(QStringLiteral("<alle Mandanten>"));
@@ -130,6 +130,11 @@ void frmDialog::MandantenFüllen()
     }
     if (ui->cmbMandanten->ListCount() > 0)
         ui->cmbMandanten->setListIndex(0);
+}
+
+bool frmDialog::kassenInstallation()
+{
+    return D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -242,8 +247,15 @@ void frmDialog::FälleErmitteln()
             + D::SQLDatum(*bis + 86399.0 / 86400.0);
     else
         bedingung = QStringLiteral("WHERE EntlaßDatum >= ") + D::SQLDatum(*von);
-    if (ui->cmbMandanten->ListCount() > 0 && ui->cmbMandanten->Text() != QLatin1String("<alle Mandanten>"))
-        bedingung += QStringLiteral(" AND IKKH = ") + D::SQLText(ui->cmbMandanten->Text().left(9));
+    if (ui->cmbMandanten->ListCount() > 0 && ui->cmbMandanten->Text() != QLatin1String("<alle Mandanten>")) {
+        const QString mandant = D::SQLText(ui->cmbMandanten->Text().left(9));
+        // Mended: an insurer's client is an insurer, whose cases are those with its insurer case;
+        // compared with the hospital's IK it found none.
+        bedingung += kassenInstallation()
+            ? QStringLiteral(" AND EXISTS (SELECT * FROM FallKK MKK WHERE MKK.FallNr = FallKH.Nummer AND MKK.IKKK = ")
+                + mandant + QLatin1Char(')')
+            : QStringLiteral(" AND IKKH = ") + mandant;
+    }
     if (ui->chkRechnungsSatzVorhanden->Value() == 1) {
         bedingung
             += QStringLiteral(" AND EXISTS (SELECT * FROM FallKK FKK WHERE FKK.FallNr = FallKH.Nummer AND "
@@ -309,6 +321,11 @@ void frmDialog::cmdStatistik_Click()
         const QString rechnungen = InListe(VariantenDesTyps("RECH"));
         const QString zahlungen = InListe(VariantenDesTyps("ZAHL"));
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        // Mended: at an insurer's, whose own side "KH" is the insurer's, the hospital's invoices
+        // come from the partner side "KK" and the insurer's answers from "KH"; it found none.
+        const bool kasse = kassenInstallation();
+        const QString haus = kasse ? QStringLiteral("'KK'") : QStringLiteral("'KH'");
+        const QString kostenträger = kasse ? QStringLiteral("'KH'") : QStringLiteral("'KK'");
         int i = 0;
         for (const QStringList& fall : Fallliste) {
             ++i;
@@ -319,17 +336,19 @@ void frmDialog::cmdStatistik_Click()
             const QList<qint32> rech = Nummern(datensätze(nachricht,
                 {QStringLiteral("Nummer")},
                 QStringLiteral("WHERE FallNr = ") + n + QStringLiteral(" AND NachrichtenTypVariante ") + rechnungen
-                    + QStringLiteral(" AND Herkunft = 'KH' AND NOT EXISTS (SELECT * FROM SegmentFehlerMeldung F WHERE "
+                    + QStringLiteral(" AND Herkunft = ") + haus
+                    + QStringLiteral(" AND NOT EXISTS (SELECT * FROM SegmentFehlerMeldung F WHERE "
                                      "F.Nachricht = Nachricht.Nummer) AND NOT EXISTS (SELECT * FROM Nachricht N2, "
                                      "SegmentRechnung R2, SegmentRechnung R1 WHERE N2.Nummer > Nachricht.Nummer AND "
                                      "N2.NachrichtenTypVariante ")
-                    + rechnungen
-                    + QStringLiteral(" AND N2.Herkunft = 'KK' AND R2.Nachricht = N2.Nummer AND R1.Nachricht = "
+                    + rechnungen + QStringLiteral(" AND N2.Herkunft = ") + kostenträger
+                    + QStringLiteral(" AND R2.Nachricht = N2.Nummer AND R1.Nachricht = "
                                      "Nachricht.Nummer AND R2.RechnungsNr = R1.RechnungsNr) ORDER BY Nummer")));
             const QList<qint32> zahl = Nummern(datensätze(nachricht,
                 {QStringLiteral("Nummer")},
                 QStringLiteral("WHERE FallNr = ") + n + QStringLiteral(" AND NachrichtenTypVariante ") + zahlungen
-                    + QStringLiteral(" AND Herkunft = 'KK' AND NOT EXISTS (SELECT * FROM SegmentFehlerMeldung F WHERE "
+                    + QStringLiteral(" AND Herkunft = ") + kostenträger
+                    + QStringLiteral(" AND NOT EXISTS (SELECT * FROM SegmentFehlerMeldung F WHERE "
                                      "F.Nachricht = Nachricht.Nummer) ORDER BY Nummer")));
             if (!rech.isEmpty()) {
                 const Variant zeilen = platform::automation::callMethod(nachricht,

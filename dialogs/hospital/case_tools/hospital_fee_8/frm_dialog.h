@@ -80,6 +80,9 @@ private:
     void KopfSchreiben(const QStringList& adresse);
     bool RahmenZiehen(const QString& bereich);
     void aktivität(const QString& text);
+    /// An insurer's installation (user area "KK"): its clients are insurers, and its own side
+    /// "KH" of a message is the insurer's.
+    static bool kassenInstallation();
 
     bool gbGeladen = false;
     platform::automation::Variant m_excel;

@@ -259,9 +259,16 @@ TEST_F(AmboListe, BedingungNachDenGefundenenZeilen)
     suchen();
     EXPECT_EQ(gefunden(), (QSet<int> {0, 2, 4}));
     ui->comKrankenhaus->setListIndex(0);
+    // The group of the second insurer, whose cases those are.
+    const QString gruppenIK
+        = abfrage(QStringLiteral("SELECT g.\"IK\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g "
+                                 "ON g.\"Nummer\" = k.\"KrankenkassenGruppe\" WHERE k.\"IK\" = '102000026'"))
+              .value(0)
+              .toString();
+    ASSERT_FALSE(gruppenIK.isEmpty());
     int gruppe = -1;
     for (int i = 0; i < ui->cmbKKG->ListCount(); ++i)
-        if (ui->cmbKKG->List(i).startsWith(QStringLiteral("109100014")))
+        if (ui->cmbKKG->List(i).startsWith(gruppenIK))
             gruppe = i;
     ASSERT_GT(gruppe, 0);
     ui->cmbKKG->setListIndex(gruppe);

@@ -10,6 +10,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/base/global_objects.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
@@ -191,7 +192,8 @@ TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_EQ(ui->txtAnsprechpartnerVertreter->Text(), QStringLiteral("Herr Hansen"));
     EXPECT_EQ(ui->txtNAM_0->Text(), QStringLiteral("Die Gesundheitskasse"));
     EXPECT_TRUE(ui->comKrankenkassengruppe302->Text().startsWith(QStringLiteral("109000093; AOK-Verbund Demo")));
-    EXPECT_TRUE(ui->comKrankenkassengruppe300->Text().startsWith(QStringLiteral("109100014")));
+    // The AOK's group under every procedure it names one for.
+    EXPECT_TRUE(ui->comKrankenkassengruppe300->Text().startsWith(QStringLiteral("109000093; AOK-Verbund Demo")));
     EXPECT_EQ(ui->comKrankenkassengruppeL4L5->ListIndex(), 0);
     EXPECT_EQ(ui->comKostenträgerTyp->Text(), QStringLiteral("01; Kassen-IK"));
     EXPECT_EQ(ui->comBundesland->Text(), QStringLiteral("HH; Hamburg"));
@@ -517,6 +519,12 @@ TEST_F(Krankenkasse, PruefungenUndUnbekannteWerte)
 
 TEST_F(Krankenkasse, SucheFilterUndStartParameter)
 {
+    // Two insurers in the substitute funds' group under one procedure only: the company fund
+    // under §302, the AOK under §300.
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe302\" = (SELECT \"Nummer\" FROM "
+                           "\"KrankenkassenGruppe\" WHERE \"IK\" = '109100014') WHERE \"IK\" = '102000026'"));
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe300\" = (SELECT \"Nummer\" FROM "
+                           "\"KrankenkassenGruppe\" WHERE \"IK\" = '109100014') WHERE \"IK\" = '101000015'"));
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N101000015"));
     ASSERT_TRUE(form);
     ASSERT_EQ(ui->comKennung->ListCount(), 1);
@@ -524,7 +532,7 @@ TEST_F(Krankenkasse, SucheFilterUndStartParameter)
     ui->cmdSelektionLöschen->click();
     const int alle = ui->comKennung->ListCount();
     EXPECT_GE(alle, 3);
-    // The group filter: the insurers of the AOK group for any procedure but §300, §21 and QS.
+    // The group filter: the insurers of the group for any procedure but §300, §21 and QS.
     eintragWählen(ui->cmbKKGVorgabe, QStringLiteral("109100014"));
     ui->cmbKKGVorgabe->Click();
     QStringList treffer;
@@ -575,6 +583,9 @@ TEST_F(Krankenkasse, GruppenDialogMitNummer)
     gestartet.clear();
     ui->cmdKKGStatistikAnzeigen->click(); // "<keine Krankenkassengruppe>": nothing
     EXPECT_TRUE(gestartet.empty());
+    // The AOK's §302 group as the demo names it, and a second group chosen for §300.
+    ASSERT_TRUE(ui->comKrankenkassengruppe302->Text().startsWith(QStringLiteral("109000093")));
+    eintragWählen(ui->comKrankenkassengruppe300, QStringLiteral("109100014"));
     ui->cmdKKG302Anzeigen->click();
     ui->cmdKKG300Anzeigen->click();
     ASSERT_EQ(gestartet.size(), 2u);
@@ -746,3 +757,56 @@ TEST_F(Krankenkasse, BilderDerReiter)
     ui->frmInfoLeistungserbringer->setVisible(true);
     bild(QStringLiteral("krankenkasse_suche"));
 }
+
+/// The insurer dialog on each kind of demo installation with its cases and all its insurers.
+class KrankenkasseJeArt : public Krankenkasse,
+                          public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = GetParam();
+    }
+};
+
+// Every insurer of a kind shows the group of its kind in the groups tab, a substitute fund the
+// substitute funds' group; pictured for the DAK ("krankenkasse_gruppen_<kind>").
+TEST_P(KrankenkasseJeArt, JedeKasseZeigtDieGruppeIhrerArt)
+{
+    const std::pair<const char*, const char*> gruppen[] = {{"AOK", "AOK-"},
+        {"EK", "Ersatzkassen"},
+        {"BKK", "Betriebskrankenkassen"},
+        {"IKK", "IKK-"},
+        {"KN", "Knappschaft"},
+        {"PKV", "PKV-"}};
+    starten();
+    ASSERT_TRUE(form);
+    int reiter = -1;
+    for (int i = 0; i < ui->sstObjekt->count(); ++i)
+        if (ui->sstObjekt->tabText(i).remove(QLatin1Char('&')) == QLatin1String("KK-Gruppen"))
+            reiter = i;
+    ASSERT_GE(reiter, 0);
+    int geprüft = 0;
+    for (const auto& [art, name] : gruppen) {
+        QSqlQuery q
+            = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Kassenart\" = ? ORDER BY \"IK\""),
+                {QString::fromUtf8(art)});
+        for (bool da = q.isValid(); da; da = q.next()) {
+            const QString ik = q.value(0).toString();
+            wählen(ik);
+            const QString text = ui->comKrankenkassengruppe->Text();
+            EXPECT_EQ(text.section(QStringLiteral("; "), 1).left(int(qstrlen(name))), QString::fromUtf8(name))
+                << ik.toStdString() << ": " << text.toStdString();
+            ++geprüft;
+            if (ik == QLatin1String("107000071")) {
+                ui->sstObjekt->setCurrentIndex(reiter);
+                bild(QStringLiteral("krankenkasse_gruppen_") + platform::server::demoArtText(GetParam()));
+            }
+        }
+    }
+    EXPECT_EQ(geprüft, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, KrankenkasseJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);

@@ -11,6 +11,7 @@
 #include "dialogs/partners/krankenkassengruppe/kkg_modul.h"
 #include "dialogs/partners/krankenkassengruppe/kkg_regeln.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
+#include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
@@ -382,6 +383,52 @@ protected:
         FAIL() << ik.toStdString();
     }
 };
+
+/// The group dialog on each kind of demo installation.
+class KrankenkassengruppeJeArt : public Krankenkassengruppe,
+                                 public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Krankenkassengruppe::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+// Every group that insurers belong to shows its name and whole address; pictured for the guild
+// funds' group with its address and the company funds' group with its acceptance office
+// ("krankenkassengruppe_<tab>_<kind>").
+TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString art = platform::server::demoArtText(GetParam());
+    QSqlQuery q = abfrage(QStringLiteral("SELECT DISTINCT g.\"IK\", g.\"Name\" FROM \"KrankenkassenGruppe\" g JOIN "
+                                         "\"Krankenkasse\" k ON k.\"KrankenkassenGruppe\" = g.\"Nummer\" ORDER BY 1"));
+    QStringList gruppen;
+    for (bool da = q.isValid(); da; da = q.next()) {
+        const QByteArray ik = q.value(0).toString().toUtf8();
+        gruppen << q.value(0).toString();
+        wählen(ik.constData());
+        EXPECT_EQ(ui->txtName->Text(), q.value(1).toString());
+        for (const platform::ui::TextBox* feld : {ui->txtStraße, ui->txtPLZ, ui->txtOrt})
+            EXPECT_FALSE(feld->Text().trimmed().isEmpty()) << ik.constData() << " " << feld->objectName().toStdString();
+        if (ik == "109300027") {
+            ui->sstObjekt->setCurrentWidget(ui->tabAdresse);
+            bild(QStringLiteral("krankenkassengruppe_adresse_") + art);
+        }
+        if (ik == "108036123") {
+            ui->sstObjekt->setCurrentWidget(ui->tabDAV);
+            bild(QStringLiteral("krankenkassengruppe_dav_") + art);
+        }
+    }
+    // AOK, substitute, company, guild, miners' and private insurers each in a group of their own.
+    EXPECT_EQ(gruppen.size(), 6) << gruppen.join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, KrankenkassengruppeJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
 
 } // namespace
 

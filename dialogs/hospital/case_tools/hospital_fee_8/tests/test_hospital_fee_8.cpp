@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QSqlQuery>
 
 namespace
 {
@@ -130,10 +132,10 @@ protected:
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
     }
-    void öffnen()
+    void öffnen(const QString& benutzer = QStringLiteral("ADMIN"))
     {
         platform::ui::deutscheOberflaecheLaden();
-        starten();
+        starten(benutzer);
         ASSERT_TRUE(form);
         form->Vorlage = QStringLiteral(TESSARO_KTS_STAT);
     }
@@ -215,6 +217,52 @@ TEST_F(Paragraph8Dialog, OhneKassengruppeWirdDieAbrechnungProtokolliert)
     EXPECT_EQ(QDir(m_ordner.filePath(QStringLiteral("export"))).entryList({QStringLiteral("*.xlsx")}).size(), 2);
 }
 
+/// The form at the insurer's demo installation.
+class Paragraph8Kasse : public Paragraph8Dialog
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Paragraph8Dialog::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+// The clerk of one insurer chooses it as his client and sees the cases in which it is the
+// insurer, with the invoices the hospitals sent to it.
+TEST_F(Paragraph8Kasse, DerSachbearbeiterSiehtDieRechnungenDerKrankenhaeuserAnSeineKasse)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    const QString kasse
+        = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = 1")).value(0).toString();
+    ASSERT_EQ(ui->cmbMandanten->ListCount(), 1);
+    EXPECT_TRUE(ui->cmbMandanten->List(0).startsWith(kasse + QStringLiteral("; ")))
+        << ui->cmbMandanten->List(0).toStdString();
+    ui->txtENTLVon->setText(QDate::currentDate().addYears(-10).toString(QStringLiteral("dd.MM.yyyy")));
+    ui->txtENTLBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->cmdAkutalisieren->click();
+    ASSERT_FALSE(form->Fallliste.empty());
+    for (const QStringList& fall : form->Fallliste)
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ? AND \"IKKK\" = ?"),
+                      {fall.value(0).toInt(), kasse})
+                      .value(0)
+                      .toInt(),
+            1)
+            << fall.join(',').toStdString();
+    ui->cmdStatistik->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ASSERT_FALSE(form->Rechnungszeile.empty());
+    for (const QStringList& z : form->Rechnungszeile) {
+        EXPECT_EQ(z.value(6), kasse) << z.join(',').toStdString();
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {z.value(7)})
+                      .value(0)
+                      .toInt(),
+            1)
+            << z.join(',').toStdString();
+    }
+}
+
 /// The form on each kind of demo installation.
 class Paragraph8JeArt : public Paragraph8Dialog,
                         public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
@@ -256,6 +304,8 @@ TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
     EXPECT_FALSE(form->Fallliste.empty());
     ansehen("faelle");
     ui->cmdStatistik->click();
+    // The hospitals' invoices, at an insurer's the partner side's.
+    EXPECT_FALSE(form->Rechnungszeile.empty());
     ui->cmdAusgabe->click();
     const QString export_ = m_ordner.filePath(QStringLiteral("export"));
     QDir().mkpath(export_);
@@ -272,6 +322,7 @@ TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
             genannt << zeile.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
     const QStringList dateien = QDir(export_).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(dateien.size(), genannt.size()) << log.toStdString();
+    QSet<QString> köpfe; // hospital IK, receiver IK and name of each workbook's head
     for (const QString& pfad : genannt) {
         EXPECT_TRUE(pfad.endsWith(ui->lblExtensionCSV->Caption())) << pfad.toStdString();
         const xlsxtest::Gelesen g = xlsxtest::XlsxLesen(pfad);
@@ -282,7 +333,32 @@ TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
             EXPECT_TRUE(!wert.isEmpty() && wert == wert.trimmed())
                 << pfad.toStdString() << " " << zelle << ": \"" << wert.toStdString() << "\"";
         }
+        köpfe.insert(g.zellen[0].value(QStringLiteral("C7")) + QLatin1Char(' ')
+            + g.zellen[0].value(QStringLiteral("C13")) + QLatin1Char(' ') + g.zellen[0].value(QStringLiteral("C10")));
     }
+    // Each hospital's statement to an insurer the template does not know goes to that insurer's
+    // group, as the insurer's record names it.
+    QSet<QString> anGruppen;
+    for (const QStringList& z : form->Rechnungszeile) {
+        const QSqlQuery q
+            = abfrage(QStringLiteral("SELECT g.\"IK\", g.\"Name\" FROM \"Krankenkasse\" k JOIN "
+                                     "\"KrankenkassenGruppe\" g ON g.\"Nummer\" = k.\"KrankenkassenGruppe\" "
+                                     "WHERE k.\"IK\" = ?"),
+                {z.value(6)});
+        ASSERT_TRUE(q.isValid()) << z.value(6).toStdString();
+        const QString kopf
+            = z.value(7) + QLatin1Char(' ') + q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+        if (!köpfe.contains(kopf)) {
+            // Only the template's own address replaces the group's, under the insurer's IK.
+            bool eigeneAdresse = false;
+            for (const QString& k : köpfe)
+                eigeneAdresse
+                    = eigeneAdresse || k.startsWith(z.value(7) + QLatin1Char(' ') + z.value(6) + QLatin1Char(' '));
+            EXPECT_TRUE(eigeneAdresse) << kopf.toStdString() << " für " << z.value(6).toStdString();
+        } else
+            anGruppen.insert(kopf);
+    }
+    EXPECT_FALSE(anGruppen.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Paragraph8JeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
