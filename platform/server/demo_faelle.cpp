@@ -498,7 +498,8 @@ public:
         // Mended: the notices of the first version carried the sex, which their address segment
         // has no place for (their forms write none, from version 7 on in small letters); so does
         // the invoice.
-        const Variant nad = segment("NAD", {name, vorname, {}, geboren, straße, plz});
+        // Mended: the address stopped at the postcode; the insured person's town follows it.
+        const Variant nad = segment("NAD", {name, vorname, {}, geboren, straße, plz, QString::fromUtf8(haus.ort)});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
                 "FKT", {QString::fromUtf8(vk), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});

@@ -66,6 +66,41 @@ TEST_P(DemoFälle, HältFälleUndNachrichtenDreierVerfahren)
     EXPECT_EQ(segmente.at(4).asArray().at(0), Variant(QStringLiteral("REC")));
 }
 
+TEST_P(DemoFälle, DieAnschriftDerErstenFassungNenntDenWohnortZurPostleitzahl)
+{
+    // The first-version notices of the cases: each address with a postcode names the town of
+    // its case, as the notice forms show and write it.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    std::vector<std::pair<qint64, QString>> nachrichten;
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral(
+            "SELECT n.\"Nummer\", f.\"Wohnort\" FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" "
+            "WHERE n.\"NachrichtenKennung\" IN ('AUFN', 'KOUB', 'VERL', 'ENTL', 'RECH') ORDER BY n.\"Nummer\" LIMIT "
+            "40"));
+        while (q.next())
+            nachrichten.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
+    }
+    ASSERT_FALSE(nachrichten.empty());
+    int adressen = 0;
+    for (const auto& [nr, ort] : nachrichten) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nr))).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        const SafeArray segmente = a.named[1].value.asArray();
+        for (qint32 i = segmente.lowerBound(); i <= segmente.upperBound(); ++i) {
+            if (!segmente.at(i).isArray() || segmente.at(i).asArray().at(0) != Variant(QStringLiteral("NAD")))
+                continue;
+            const SafeArray& nad = segmente.at(i).asArray();
+            if (toText(nad.at(7)).isEmpty())
+                continue;
+            ++adressen;
+            EXPECT_EQ(toText(nad.at(8)), ort) << nr;
+        }
+    }
+    EXPECT_GT(adressen, 0);
+}
+
 TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
