@@ -1258,6 +1258,20 @@ TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
                                       << fehlerhaft.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_P(DemoArten, JedesHausUndJedeKasseHatEineGanzeAnschrift)
+{
+    // Lists, partner forms and the heads of prints name street, postcode and town of every
+    // hospital, clinic and insurer of the demo.
+    for (const char* tabelle : {"Krankenhaus", "Krankenkasse"})
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"IK\" FROM \"") + QString::fromUtf8(tabelle)
+                      + QStringLiteral("\" WHERE COALESCE(\"Straße\", '') = '' OR COALESCE(\"PLZ\", '') = '' OR "
+                                       "COALESCE(\"Ort\", '') = '' ORDER BY \"IK\""))
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+            "")
+            << tabelle;
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArten,
     ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
