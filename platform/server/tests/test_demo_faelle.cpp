@@ -101,6 +101,28 @@ TEST_P(DemoFälle, DieAnschriftDerErstenFassungNenntDenWohnortZurPostleitzahl)
     EXPECT_GT(adressen, 0);
 }
 
+TEST_P(DemoFälle, IKInfoNenntHausKasseUndRechenzentrum)
+{
+    // The names the lists and the file dialog show beside an IK, also a data centre's (the
+    // receiver of in-house files); an unknown IK gives no entry.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Variant antwort = callMethod(s,
+        QStringLiteral("IKInfo"),
+        {Variant(SafeArray::of({Variant::null(),
+            Variant(QStringLiteral("260100013")),
+            Variant(QStringLiteral("101000015")),
+            Variant(QStringLiteral("660100011")),
+            Variant(QStringLiteral("999999999"))}))});
+    ASSERT_TRUE(antwort.isArray());
+    const SafeArray& a = antwort.asArray();
+    const auto name
+        = [&a](qint32 i) { return a.at(i).isArray() ? toText(a.at(i).asArray().at(2)).toStdString() : std::string(); };
+    EXPECT_EQ(name(a.lowerBound() + 1), "Klinikum Musterstadt");
+    EXPECT_EQ(name(a.lowerBound() + 2), "Musterkasse Nord");
+    EXPECT_EQ(name(a.lowerBound() + 3), "Abrechnungszentrum Nord");
+    EXPECT_EQ(name(a.lowerBound() + 4), "");
+}
+
 TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
