@@ -183,9 +183,15 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     }
 }
 
-void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen)
+void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     const QString kasse = QStringLiteral("101000015");
+    // Mended: the in-house files named no procedure, so the file dialog showed "<unbekannt>";
+    // they belong to the §301 procedure of the insurer's in-house type.
+    QSqlQuery v = db.ausführen(QStringLiteral(
+        "SELECT MIN(\"Nummer\") FROM \"Verfahren\" WHERE \"Typ\" = 'E' AND \"VersandeinheitsTypNr\" = 1"));
+    const qint32 verfahren = v.next() ? qint32(v.value(0).toLongLong()) : 0;
+    v.finish();
     struct Datei
     {
         bool partner; ///< a file of a transfer partner, else an in-house one
@@ -244,6 +250,8 @@ void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen)
             w.emplace_back("ÜbertragungEnde", vor(f.stunden));
         } else {
             w.emplace_back("Vorsystem", 1);
+            if (verfahren > 0)
+                w.emplace_back("VerfahrenNr", int(verfahren));
         }
         einfügen(f.partner ? "DateiKommunikationsPartner" : "DateiInhausPartner", w);
     }

@@ -1258,6 +1258,19 @@ TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
                                       << fehlerhaft.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_P(DemoArten, BeimVersichererNennenSeineInhausdateienIhrVerfahren)
+{
+    // The insurer's in-house files to its data centre name the procedure the file dialog shows.
+    if (art() != Art::Krankenkasse)
+        GTEST_SKIP() << "nur beim Versicherer";
+    EXPECT_GT(
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\" WHERE \"EigentümerIK\" = '101000015'")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\" d WHERE d.\"EigentümerIK\" = "
+                                  "'101000015' AND NOT EXISTS (SELECT 1 FROM \"Verfahren\" v WHERE v.\"Nummer\" = "
+                                  "d.\"VerfahrenNr\")")),
+        0);
+}
+
 TEST_P(DemoArten, JedesHausUndJedeKasseHatEineGanzeAnschrift)
 {
     // Lists, partner forms and the heads of prints name street, postcode and town of every

@@ -1236,8 +1236,18 @@ TEST_F(KasseBeimVersicherer, DerSachbearbeiterFindetDieDateienDerLetztenWoche)
     // Their receiver, the insurer's data centre, is named.
     EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("660100011"));
     EXPECT_EQ(ui->lblAnzeige_57->Caption(), QStringLiteral("Abrechnungszentrum Nord"));
+    // The receivers' names stand whole beside their IKs.
+    form->show();
+    for (const QString& befund : platform::ui::FensterPrüfen(form))
+        EXPECT_FALSE(
+            befund.contains(QStringLiteral("lblAnzeige_57")) || befund.contains(QStringLiteral("lblAnzeige_58")))
+            << befund.toStdString();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     bild(QStringLiteral("dateien_kasse_beim_versicherer"));
+    for (int seite = 1; seite <= 8; ++seite) {
+        ui->sstObjekt->setTab(seite);
+        bild(QStringLiteral("dateien_kasse_beim_versicherer_") + QString::number(seite));
+    }
 }
 
 } // namespace
