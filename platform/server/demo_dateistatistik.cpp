@@ -187,11 +187,17 @@ void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
 {
     const QString kasse = QStringLiteral("101000015");
     // Mended: the in-house files named no procedure, so the file dialog showed "<unbekannt>";
-    // they belong to the §301 procedure of the insurer's in-house type.
+    // they belong to the insurer's in-house §301 procedure with its data centre.
     QSqlQuery v = db.ausführen(QStringLiteral(
-        "SELECT MIN(\"Nummer\") FROM \"Verfahren\" WHERE \"Typ\" = 'E' AND \"VersandeinheitsTypNr\" = 1"));
-    const qint32 verfahren = v.next() ? qint32(v.value(0).toLongLong()) : 0;
+        "SELECT MIN(\"Nummer\") FROM \"Verfahren\" WHERE \"Typ\" = 'E' AND \"VersandeinheitsTypNr\" = 2"));
+    qint32 verfahren = v.next() ? qint32(v.value(0).toLongLong()) : 0;
     v.finish();
+    if (verfahren == 0)
+        verfahren = einfügen("Verfahren",
+            W {{"Kennung", QStringLiteral("RZ301")},
+                {"Name", QStringLiteral("§301 an das Rechenzentrum")},
+                {"Typ", QStringLiteral("E")},
+                {"VersandeinheitsTypNr", 2}});
     struct Datei
     {
         bool partner; ///< a file of a transfer partner, else an in-house one
@@ -233,9 +239,9 @@ void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
             {"StatusVerarbeitung", QString::fromUtf8(f.status)},
             {"Bereich", QStringLiteral("301")},
             {"GesetzesVorlage", 1},
-            // An insurer exchanges its partners' files under the hospitals' type and keeps
-            // its in-house ones under the other.
-            {"VersandEinheitsTyp", f.partner ? 2 : 1},
+            // Mended: the types were swapped; as everywhere, in-house files carry the in-house
+            // type ("DateiKH-301-1") and the partners' files the partner type ("DateiKK-301-1").
+            {"VersandEinheitsTyp", f.partner ? 1 : 2},
             {"DateiReferenzNr", int(f.referenz)},
             {"AnzahlNachrichten", f.nachrichten},
             {"AnzahlNachrichtenOk", f.nachrichten - f.fehler},
