@@ -755,7 +755,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         if (optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
             dateistatistikDemoFüllen(db, zeile, optionen.datenOrdner);
         else if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
-            dateistatistikKassenDemoFüllen(zeile);
+            dateistatistikKassenDemoFüllen(db, zeile);
         dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.

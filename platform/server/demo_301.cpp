@@ -560,6 +560,8 @@ void abrechnung301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             einfügen("Krankenkasse",
                 {{"IK", Variant(QStringLiteral("120391239"))},
                     {"Name", Variant(QStringLiteral("Berufsgenossenschaft Demo"))},
+                    {"Straße", Variant(QStringLiteral("Glinkastraße 40"))},
+                    {"PLZ", Variant(QStringLiteral("10117"))},
                     {"Ort", Variant(QStringLiteral("Berlin"))},
                     {"Kassenart", Variant(QStringLiteral("UV"))},
                     {"Typ", Variant(QStringLiteral("BG"))},

@@ -183,9 +183,21 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     }
 }
 
-void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen)
+void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     const QString kasse = QStringLiteral("101000015");
+    // Mended: the in-house files named no procedure, so the file dialog showed "<unbekannt>";
+    // they belong to the insurer's in-house §301 procedure with its data centre.
+    QSqlQuery v = db.ausführen(QStringLiteral(
+        "SELECT MIN(\"Nummer\") FROM \"Verfahren\" WHERE \"Typ\" = 'E' AND \"VersandeinheitsTypNr\" = 2"));
+    qint32 verfahren = v.next() ? qint32(v.value(0).toLongLong()) : 0;
+    v.finish();
+    if (verfahren == 0)
+        verfahren = einfügen("Verfahren",
+            W {{"Kennung", QStringLiteral("RZ301")},
+                {"Name", QStringLiteral("§301 an das Rechenzentrum")},
+                {"Typ", QStringLiteral("E")},
+                {"VersandeinheitsTypNr", 2}});
     struct Datei
     {
         bool partner; ///< a file of a transfer partner, else an in-house one
@@ -227,9 +239,9 @@ void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"StatusVerarbeitung", QString::fromUtf8(f.status)},
             {"Bereich", QStringLiteral("301")},
             {"GesetzesVorlage", 1},
-            // An insurer exchanges its partners' files under the hospitals' type and keeps
-            // its in-house ones under the other.
-            {"VersandEinheitsTyp", f.partner ? 2 : 1},
+            // Mended: the types were swapped; as everywhere, in-house files carry the in-house
+            // type ("DateiKH-301-1") and the partners' files the partner type ("DateiKK-301-1").
+            {"VersandEinheitsTyp", f.partner ? 1 : 2},
             {"DateiReferenzNr", int(f.referenz)},
             {"AnzahlNachrichten", f.nachrichten},
             {"AnzahlNachrichtenOk", f.nachrichten - f.fehler},
@@ -244,6 +256,8 @@ void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen)
             w.emplace_back("ÜbertragungEnde", vor(f.stunden));
         } else {
             w.emplace_back("Vorsystem", 1);
+            if (verfahren > 0)
+                w.emplace_back("VerfahrenNr", int(verfahren));
         }
         einfügen(f.partner ? "DateiKommunikationsPartner" : "DateiInhausPartner", w);
     }

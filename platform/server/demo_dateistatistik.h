@@ -20,7 +20,8 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
 
 /// The file statistics' demo on an insurer's installation: the first insurer's §301 files with
 /// the hospitals, received and sent, with a gap in a hospital's file reference numbers, a faulty
-/// and an empty file, and two in-house files to its data centre, all of the last days.
-void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen);
+/// and an empty file, and two in-house files to its data centre under its in-house procedure,
+/// all of the last days.
+void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
 } // namespace platform::server

@@ -111,6 +111,30 @@ const std::array<Partner, 4> rehakliniken = {{{"260100013", "Rehaklinik Musterst
     {"260100024", "Rehazentrum St. Jürgen", "Bad Übersee"},
     {"260100046", "Fachklinik Nordheide", "Nordheide"},
     {"260100057", "Rehaklinik Seeblick", "Seeblick"}}};
+/// Street and postcode of the partners the base installation does not hold, by IK, so that
+/// lists, forms and prints show their whole address.
+std::pair<QString, QString> demoAnschrift(const char* ik)
+{
+    static const std::array<std::tuple<const char*, const char*, const char*>, 12> anschriften = {{
+        {"103000037", "Hildesheimer Straße 273", "30519"},
+        {"104000048", "Bramfelder Straße 140", "22305"},
+        {"105000059", "Domstraße 18", "50668"},
+        {"106000060", "Knappschaftstraße 1", "44799"},
+        {"107000071", "Nagelsweg 27", "20097"},
+        {"108000082", "Kasernenstraße 9", "40213"},
+        {"109500016", "Ballindamm 6", "20095"},
+        {"120390002", "Kaiserstraße 45", "55116"},
+        {"260100046", "Heideweg 20", "29640"},
+        {"260100057", "Am Seeufer 3", "23714"},
+        {"460100013", "Sonnenweg 7", "12345"},
+        {"460100024", "Nordring 15", "23456"},
+    }};
+    for (const auto& [schlüssel, straße, plz] : anschriften)
+        if (QByteArray(schlüssel) == ik)
+            return {QString::fromUtf8(straße), QString::fromUtf8(plz)};
+    return {};
+}
+
 /// Providers of §302 (the first two) and §105 (the others), each a client of hospital 1 or 2
 /// (of itself in a provider installation).
 const std::array<Partner, 4> leistungserbringer = {{{"330100011", "Physiotherapie am Markt", "Musterstadt"},
@@ -204,9 +228,12 @@ public:
                                               "\"Funktion\" = 'KV', \"Aktiv\" = ? WHERE \"IK\" = ?"),
                     {qlonglong(gruppe), gruppenIK, m_db.schreiben(Variant(true), Spaltentyp::Boolean), ik});
             else
+                // Mended: the further insurers had a town but neither street nor postcode.
                 m_einfügen("Krankenkasse",
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
+                        {"Straße", demoAnschrift(p.ik).first},
+                        {"PLZ", demoAnschrift(p.ik).second},
                         {"Ort", QString::fromUtf8(p.ort)},
                         {"Kassenart", QString::fromUtf8(p.kassenart)},
                         {"Typ", privat ? QStringLiteral("PK") : QStringLiteral("KK")},
@@ -236,6 +263,8 @@ public:
                 m_einfügen("Krankenkasse",
                     W {{"IK", QString::fromUtf8(p.ik)},
                         {"Name", QString::fromUtf8(p.name)},
+                        {"Straße", demoAnschrift(p.ik).first},
+                        {"PLZ", demoAnschrift(p.ik).second},
                         {"Ort", QString::fromUtf8(p.ort)},
                         {"Kassenart", QString::fromUtf8(kassenart)},
                         {"Typ", QString::fromUtf8(typ)},
@@ -257,9 +286,12 @@ public:
                                               "\"Einrichtungstyp\" = ? WHERE \"IK\" = ?"),
                     {qlonglong(khGruppe), typ, ik});
             else
+                // Mended: the third and fourth house had a town but neither street nor postcode.
                 m_einfügen("Krankenhaus",
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
+                        {"Straße", demoAnschrift(p.ik).first},
+                        {"PLZ", demoAnschrift(p.ik).second},
                         {"Ort", QString::fromUtf8(p.ort)},
                         {"KrankenhausGruppe", int(khGruppe)},
                         {"Einrichtungstyp", typ},
@@ -489,7 +521,8 @@ public:
         // Mended: the notices of the first version carried the sex, which their address segment
         // has no place for (their forms write none, from version 7 on in small letters); so does
         // the invoice.
-        const Variant nad = segment("NAD", {name, vorname, {}, geboren, straße, plz});
+        // Mended: the address stopped at the postcode; the insured person's town follows it.
+        const Variant nad = segment("NAD", {name, vorname, {}, geboren, straße, plz, QString::fromUtf8(haus.ort)});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
                 "FKT", {QString::fromUtf8(vk), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});

@@ -127,10 +127,13 @@ void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool na
             const QString status = i % 7 == 3 ? QStringLiteral("D") : i % 11 == 5 ? QStringLiteral("H") : m.status;
             const QString name = i % 4 == 0 ? QStringLiteral("\"Müller, gen. \"\"Lüdenscheid\"\"\"")
                                             : QStringLiteral("Patient%1").arg(i + 1);
+            // Mended: an insurer's lists also said that the insurer had not answered; there the
+            // hospital has not.
+            const QString zeile = QStringLiteral("%1,%2,%3,%4,Demo,%5,%6,\"Keine Antwort ")
+                + (kasse ? QStringLiteral("des Krankenhauses") : QStringLiteral("der Kasse"))
+                + QStringLiteral(" (Abt. %7), Eingelesen am %8\",%9,%10,%11\r\n");
             text
-                += QStringLiteral("%1,%2,%3,%4,Demo,%5,%6,\"Keine Antwort der Kasse (Abt. %7), Eingelesen am %8\","
-                                  "%9,%10,%11\r\n")
-                       .arg(ik)
+                += zeile.arg(ik)
                        .arg(m.nummer)
                        .arg(
                            m.typ, name, QStringLiteral("A-%1").arg(100 + i, 4, 10, QLatin1Char('0')), status, abteilung)

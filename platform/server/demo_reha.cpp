@@ -496,6 +496,8 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
     einfügen("Krankenkasse",
         W {{"IK", QString::fromUtf8(Rentenversicherung)},
             {"Name", QStringLiteral("Deutsche Rentenversicherung Musterland")},
+            {"Straße", QStringLiteral("Friedenstraße 12")},
+            {"PLZ", QStringLiteral("97072")},
             {"Ort", QStringLiteral("Würzburg")},
             {"Typ", QStringLiteral("KK")},
             {"KostenträgerArt", QStringLiteral("RV")}});

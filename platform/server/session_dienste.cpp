@@ -139,13 +139,15 @@ Variant Session::IKInfo(const Variant& liste)
 {
     angemeldet();
     Datenbank& db = Server::instanz().db();
-    // Per institution code: (Null, IK, name, kind "KH"/"KK"/"LE", number, town); Empty when unknown.
+    // Per institution code: (Null, IK, name, kind "KH"/"KK"/"LE"/"RZ", number, town); Empty when unknown.
+    // Mended: a data centre's IK (the receiver of an insurer's in-house files) had no name.
     std::vector<Variant> antwort;
     for (const Variant& ik : einträge(liste)) {
         Variant info;
         for (const auto& [tabelle, art] : {std::pair {"Krankenhaus", "KH"},
                  std::pair {"Krankenkasse", "KK"},
-                 std::pair {"Leistungserbringer", "LE"}}) {
+                 std::pair {"Leistungserbringer", "LE"},
+                 std::pair {"Rechenzentrum", "RZ"}}) {
             // Kept prepared per connection: preparing took longer than the look-up.
             QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT \"Nummer\", \"IK\", \"Name\", \"Ort\" FROM \"")
                 + QString::fromUtf8(tabelle) + QStringLiteral("\" WHERE \"IK\" = ? ORDER BY \"Nummer\" LIMIT 1"));

@@ -197,8 +197,8 @@ void frmDialog::LückenAnalyseLaden()
         1);
     if (!von || !bis)
         return;
-    const QString tabelle
-        = extern_ != mbKrankenkasse ? QStringLiteral("DateiKomPartner") : QStringLiteral("DateiInhausPartner");
+    // The partner side is the partner files' table at every installation.
+    const QString tabelle = extern_ ? QStringLiteral("DateiKomPartner") : QStringLiteral("DateiInhausPartner");
     const QString basis = QStringLiteral("WHERE (Bereitstellung BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ")
         + D::SQLDatum(*bis) + QStringLiteral(" OR EinspielungBeginn BETWEEN ") + D::SQLDatum(*von)
         + QStringLiteral(" AND ") + D::SQLDatum(*bis) + QStringLiteral(") AND VersandeinheitsTyp = ") + D::SQLZahl(typ)

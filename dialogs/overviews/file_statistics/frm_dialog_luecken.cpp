@@ -141,7 +141,8 @@ void frmDialog::DateilückenPrüfen(bool extern_)
     const int vorher = cmbMandanten->ListIndex();
     if (vorher < 0)
         return;
-    const bool inhaus = extern_ == mbKrankenkasse;
+    // The internal side is the in-house files' table at every installation.
+    const bool inhaus = !extern_;
     const ObjectRef tabelle = D::ServerObjektErzeugen(
         inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"), Variant(true));
     const ObjectRef zähler = D::ServerObjektErzeugen(QStringLiteral("DateiReferenzNummern"), Variant(true));

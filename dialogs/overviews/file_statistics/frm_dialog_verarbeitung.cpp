@@ -313,16 +313,15 @@ void frmDialog::VerarbeitungPrüfen(const std::optional<QList<std::pair<QString,
     QList<BackoFunktionen::Dateizeile> zeilen;
     const ObjectRef inhaus = D::ServerObjektErzeugen(QStringLiteral("DateiInhausPartner"));
     const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
-    const ObjectRef eigen = mbKrankenkasse ? partner : inhaus;
-    const ObjectRef fremd = mbKrankenkasse ? inhaus : partner;
+    // Mended: at an insurer's the two tables were swapped, so its in-house files were listed
+    // under the partner kind and a double click opened another file of the same number.
+    const ObjectRef& eigen = inhaus;
+    const ObjectRef& fremd = partner;
     if (!liste) {
         QString meldung = QStringLiteral("Dateien werden ermittelt");
         lblVerarbeitungsStatusPrüfen->setCaption(meldung);
-        const QList<Variant> eigene = DateienLesen(eigen,
-            mbKrankenkasse ? QStringLiteral("ÜbertragungBeginn") : QStringLiteral("EinspielungBeginn"),
-            mbKrankenkasse ? QStringLiteral("ÜbertragungEnde") : QStringLiteral("EinspielungEnde"),
-            msDateiartEigen,
-            gruppeIK());
+        const QList<Variant> eigene = DateienLesen(
+            eigen, QStringLiteral("EinspielungBeginn"), QStringLiteral("EinspielungEnde"), msDateiartEigen, gruppeIK());
         for (const Variant& z : eigene)
             zeilen << BackoFunktionen::Dateizeile {msDateiartEigen, z};
         meldung += CRLF + QString::number(eigene.size())
@@ -330,8 +329,8 @@ void frmDialog::VerarbeitungPrüfen(const std::optional<QList<std::pair<QString,
         lblVerarbeitungsStatusPrüfen->setCaption(meldung);
         schleife();
         const QList<Variant> fremde = DateienLesen(fremd,
-            mbKrankenkasse ? QStringLiteral("EinspielungBeginn") : QStringLiteral("ÜbertragungBeginn"),
-            mbKrankenkasse ? QStringLiteral("EinspielungEnde") : QStringLiteral("ÜbertragungEnde"),
+            QStringLiteral("ÜbertragungBeginn"),
+            QStringLiteral("ÜbertragungEnde"),
             msDateiartPartner,
             gruppeIK());
         for (const Variant& z : fremde)

@@ -511,14 +511,15 @@ void frmDialog::mandantenFüllen()
 
 void frmDialog::verfahrenFüllen()
 {
-    // The procedures with files of this side, and their dispatch-unit types.
-    const QString seite = m_inhaus ? QStringLiteral("DATEIKH") : QStringLiteral("DATEIKK");
+    // The procedures with files, and all their dispatch-unit types.
+    // Mended: only the types named for this side were searched, but an insurer keeps its
+    // in-house files under the types the hospitals name their partner files by, so its clerk found none.
     QHash<qint32, QList<qint32>> typen;
     try {
         for (const Variant& z : datensätze(QStringLiteral("VersandEinheitsTyp"),
                  {"Nummer", "Name", "GesetzesVorlage"},
                  QStringLiteral("WHERE Nummer > 0")))
-            if (text(element(z, 2)).left(7).toUpper() == seite)
+            if (text(element(z, 2)).left(5).toUpper() == QLatin1String("DATEI"))
                 typen[zahlVon(element(z, 3))] << zahlVon(element(z, 1));
     } catch (const platform::automation::AutomationError&) { }
     ui->cmbGesetzenbereich->Clear();
@@ -579,6 +580,9 @@ void frmDialog::verfahrenGewählt()
 
 void frmDialog::ObjektDialogStarten()
 {
+    // Mended: the client box was filled before the user area was read, so that an insurer's
+    // clerk started on his hospitals' IKs instead of "<keine Auswahl>" and found no file.
+    einrichten();
     mandantenFüllen();
     for (platform::ui::TextBox* t :
         {ui->txtVorgabeReferenznummer, ui->txtVorgabeTransfernummer, ui->txtVorgabeAbsender, ui->txtVorgabeEmpfänger})
@@ -599,7 +603,6 @@ void frmDialog::ObjektDialogStarten()
         ui->txtVorgabeName->setText(QString());
         zeitraumStandard();
     }
-    einrichten();
     inhausLayout();
     D::VerweiseLesen = false;
     D::DialogObjekt

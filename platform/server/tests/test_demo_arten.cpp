@@ -1326,6 +1326,33 @@ TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
                                       << fehlerhaft.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_P(DemoArten, BeimVersichererNennenSeineInhausdateienIhrVerfahren)
+{
+    // The insurer's in-house files to its data centre name the procedure the file dialog shows.
+    if (art() != Art::Krankenkasse)
+        GTEST_SKIP() << "nur beim Versicherer";
+    EXPECT_GT(
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\" WHERE \"EigentümerIK\" = '101000015'")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\" d WHERE d.\"EigentümerIK\" = "
+                                  "'101000015' AND NOT EXISTS (SELECT 1 FROM \"Verfahren\" v WHERE v.\"Nummer\" = "
+                                  "d.\"VerfahrenNr\")")),
+        0);
+}
+
+TEST_P(DemoArten, JedesHausUndJedeKasseHatEineGanzeAnschrift)
+{
+    // Lists, partner forms and the heads of prints name street, postcode and town of every
+    // hospital, clinic and insurer of the demo.
+    for (const char* tabelle : {"Krankenhaus", "Krankenkasse"})
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"IK\" FROM \"") + QString::fromUtf8(tabelle)
+                      + QStringLiteral("\" WHERE COALESCE(\"Straße\", '') = '' OR COALESCE(\"PLZ\", '') = '' OR "
+                                       "COALESCE(\"Ort\", '') = '' ORDER BY \"IK\""))
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+            "")
+            << tabelle;
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArten,
     ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),

@@ -66,6 +66,63 @@ TEST_P(DemoFälle, HältFälleUndNachrichtenDreierVerfahren)
     EXPECT_EQ(segmente.at(4).asArray().at(0), Variant(QStringLiteral("REC")));
 }
 
+TEST_P(DemoFälle, DieAnschriftDerErstenFassungNenntDenWohnortZurPostleitzahl)
+{
+    // The first-version notices of the cases: each address with a postcode names the town of
+    // its case, as the notice forms show and write it.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    std::vector<std::pair<qint64, QString>> nachrichten;
+    {
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral(
+            "SELECT n.\"Nummer\", f.\"Wohnort\" FROM \"Nachricht\" n JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" "
+            "WHERE n.\"NachrichtenKennung\" IN ('AUFN', 'KOUB', 'VERL', 'ENTL', 'RECH') ORDER BY n.\"Nummer\" LIMIT "
+            "40"));
+        while (q.next())
+            nachrichten.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
+    }
+    ASSERT_FALSE(nachrichten.empty());
+    int adressen = 0;
+    for (const auto& [nr, ort] : nachrichten) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nr))).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        const SafeArray segmente = a.named[1].value.asArray();
+        for (qint32 i = segmente.lowerBound(); i <= segmente.upperBound(); ++i) {
+            if (!segmente.at(i).isArray() || segmente.at(i).asArray().at(0) != Variant(QStringLiteral("NAD")))
+                continue;
+            const SafeArray& nad = segmente.at(i).asArray();
+            if (toText(nad.at(7)).isEmpty())
+                continue;
+            ++adressen;
+            EXPECT_EQ(toText(nad.at(8)), ort) << nr;
+        }
+    }
+    EXPECT_GT(adressen, 0);
+}
+
+TEST_P(DemoFälle, IKInfoNenntHausKasseUndRechenzentrum)
+{
+    // The names the lists and the file dialog show beside an IK, also a data centre's (the
+    // receiver of in-house files); an unknown IK gives no entry.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Variant antwort = callMethod(s,
+        QStringLiteral("IKInfo"),
+        {Variant(SafeArray::of({Variant::null(),
+            Variant(QStringLiteral("260100013")),
+            Variant(QStringLiteral("101000015")),
+            Variant(QStringLiteral("660100011")),
+            Variant(QStringLiteral("999999999"))}))});
+    ASSERT_TRUE(antwort.isArray());
+    const SafeArray& a = antwort.asArray();
+    const auto name
+        = [&a](qint32 i) { return a.at(i).isArray() ? toText(a.at(i).asArray().at(2)).toStdString() : std::string(); };
+    EXPECT_EQ(name(a.lowerBound() + 1), "Klinikum Musterstadt");
+    EXPECT_EQ(name(a.lowerBound() + 2), "Musterkasse Nord");
+    EXPECT_EQ(name(a.lowerBound() + 3), "Abrechnungszentrum Nord");
+    EXPECT_EQ(name(a.lowerBound() + 4), "");
+}
+
 TEST_P(DemoFälle, RoutingFindetDiePartnerDerNachricht)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));

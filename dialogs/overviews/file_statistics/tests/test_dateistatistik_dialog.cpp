@@ -1122,6 +1122,48 @@ TEST_F(DateistatistikKasse, VerarbeitungZähltDieDateienDesErstenMandanten)
     bild("dateistatistik_kasse");
 }
 
+// At an insurer's its in-house files are rows of the in-house table under its own kind "DateiKK",
+// the hospitals' files rows of the partner table under "DateiKH"; a double click opens each in
+// the file dialog of its table (program 11 holds the in-house files there, 9 the partners').
+TEST_F(DateistatistikKasse, DoppelklickÖffnetDieDateiImDialogIhrerTabelle)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->cmdAkutalisieren->click();
+    const auto nummer = [this](const char* tabelle, const char* name) {
+        return abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"") + QString::fromUtf8(tabelle)
+                + QStringLiteral("\" WHERE \"Name\" = ?"),
+            {QString::fromUtf8(name)})
+            .value(0)
+            .toInt();
+    };
+    const struct
+    {
+        const char* name;
+        const char* tabelle;
+        const char* art;
+        qint32 programm;
+    } fälle[] = {{"SKK00001.IP", "DateiInhausPartner", "DateiKK", 11},
+        {"EKH00041.KP", "DateiKommunikationsPartner", "DateiKH", 9}};
+    for (const auto& f : fälle) {
+        const qint32 nr = nummer(f.tabelle, f.name);
+        ASSERT_GT(nr, 0) << f.name;
+        int zeile = 0;
+        for (int r = 1; r < form->grdDateien->Rows(); ++r)
+            if (form->grdDateien->TextMatrix(r, 2) == QString::fromUtf8(f.name))
+                zeile = r;
+        ASSERT_GT(zeile, 0) << f.name;
+        EXPECT_EQ(form->grdDateien->TextMatrix(zeile, 1), QString::number(nr) + QStringLiteral("; ") + f.art) << f.name;
+        auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+        gestartet.clear();
+        form->grdDateien->setRow(zeile);
+        form->DateiDoppelklick();
+        ASSERT_EQ(gestartet.size(), 1u) << f.name;
+        EXPECT_EQ(gestartet[0].first, f.programm) << f.name;
+        EXPECT_EQ(gestartet[0].second.trimmed(), QStringLiteral("-P:") + QString::number(nr)) << f.name;
+    }
+}
+
 // At an insurer's an insurer's messages are those of its insurer cases, also where their
 // segments name no insurer of the installation.
 TEST_F(DateistatistikKasse, NachrichtenStatusZähltDieNachrichtenDerKassenfälle)

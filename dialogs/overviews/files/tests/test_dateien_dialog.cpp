@@ -1200,3 +1200,54 @@ TEST_F(Kasse, DateiModusMitEnterInNameUndSatz)
     EXPECT_EQ(
         wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Nummer\" = 9102")), "0");
 }
+
+namespace
+{
+
+/// The insurer's build at an insurer's installation, as its clerk opens it.
+class KasseBeimVersicherer : public Kasse
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Kasse::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(KasseBeimVersicherer, DerSachbearbeiterFindetDieDateienDerLetztenWoche)
+{
+    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    // At an insurer the client box starts without a choice, and the search names no hospital;
+    // the insurer's in-house files of the week, sent to its data centre
+    // under its own dispatch-unit type, are found.
+    EXPECT_EQ(ui->cmbKrankenhausGruppe->List(0), QStringLiteral("<keine Auswahl>"));
+    EXPECT_EQ(ui->cmbKrankenhausGruppe->ListIndex(), 0);
+    const std::string vorgabe = ui->txtVorgabe->Text().toStdString();
+    EXPECT_FALSE(ui->txtVorgabe->Text().contains(QStringLiteral("'260100013'"))) << vorgabe;
+    QStringList namen;
+    for (int i = 0; i < treffer().size(); ++i) {
+        wählen(i);
+        namen << ui->txtVerwaltung_1->Text();
+    }
+    EXPECT_TRUE(namen.contains(QStringLiteral("SKK00001.IP"))) << namen.join(QLatin1Char('|')).toStdString() << vorgabe;
+    EXPECT_TRUE(namen.contains(QStringLiteral("SKK00002.IP"))) << namen.join(QLatin1Char('|')).toStdString() << vorgabe;
+    // Their receiver, the insurer's data centre, is named.
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("660100011"));
+    EXPECT_EQ(ui->lblAnzeige_57->Caption(), QStringLiteral("Abrechnungszentrum Nord"));
+    // The receivers' names stand whole beside their IKs.
+    form->show();
+    for (const QString& befund : platform::ui::FensterPrüfen(form))
+        EXPECT_FALSE(
+            befund.contains(QStringLiteral("lblAnzeige_57")) || befund.contains(QStringLiteral("lblAnzeige_58")))
+            << befund.toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    bild(QStringLiteral("dateien_kasse_beim_versicherer"));
+    for (int seite = 1; seite <= 8; ++seite) {
+        ui->sstObjekt->setTab(seite);
+        bild(QStringLiteral("dateien_kasse_beim_versicherer_") + QString::number(seite));
+    }
+}
+
+} // namespace

@@ -525,6 +525,28 @@ TEST_F(NegativlisteKK, AktionNenntIhreZeilenUndDieListeBleibtGewaehlt)
     EXPECT_EQ(form->lstDateien->Text(), name);
 }
 
+TEST_F(NegativlisteKK, DieFehlertexteSprechenVomKrankenhaus)
+{
+    // An insurer's messages wait for the hospital's answer, not for its own.
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_GT(form->lstDateien->ListCount(), 0);
+    form->lstDateien->setListIndex(0);
+    Q_EMIT form->lstDateien->Click();
+    int spalte = -1;
+    for (int c = 0; c < form->grdNachrichten->Cols(); ++c)
+        if (form->grdNachrichten->TextMatrix(0, c) == QStringLiteral("Fehlertext"))
+            spalte = c;
+    ASSERT_GE(spalte, 0);
+    int antworten = 0;
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r) {
+        const QString t = form->grdNachrichten->TextMatrix(r, spalte);
+        EXPECT_FALSE(t.contains(QStringLiteral("der Kasse"))) << t.toStdString();
+        antworten += t.startsWith(QStringLiteral("Keine Antwort des Krankenhauses")) ? 1 : 0;
+    }
+    EXPECT_GT(antworten, 0);
+}
+
 namespace
 {
 
