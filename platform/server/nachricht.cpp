@@ -527,9 +527,21 @@ private:
         const Variant* bindungen = nullptr;
         const Variant* einheiten = nullptr;
         qint32 mandant = -1;
+        // A writer that read the bindings may send only its change of them, which is applied to
+        // the list stored at the write; the list written whole replaces the stored one.
+        Bindungsänderung änderung;
+        bool mitÄnderung = false;
         for (const NamedArgument& n : args.named) {
             if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
                 mandant = intern::fehlt(n.value) ? 0 : toLong(n.value);
+                continue;
+            }
+            if (const bool hinzu = memberKey(n.name) == memberKey(QStringLiteral("BindungenHinzugefügt"));
+                hinzu || memberKey(n.name) == memberKey(QStringLiteral("BindungenEntfernt"))) {
+                if (!intern::fehlt(n.value)) {
+                    (hinzu ? änderung.hinzu : änderung.weg) = bindungsNummern(n.value);
+                    mitÄnderung = true;
+                }
                 continue;
             }
             const Kopffeld* f = kopffeld(n.name);
@@ -583,8 +595,22 @@ private:
             mandant = mandantOhneIK(fall, 0);
         }
         schreibenPrüfen(mandant, fall);
+        if (bindungen && mitÄnderung)
+            serverFehler(QStringLiteral("Die Bindungen der Nachricht sind zugleich als Liste und als Änderung "
+                                        "angegeben."));
         if (bindungen)
             bindungenPrüfen(*bindungen);
+        // A message both bound in and taken out is bound in, as in a list written whole.
+        for (qint32 n : änderung.hinzu)
+            änderung.weg.erase(std::remove(änderung.weg.begin(), änderung.weg.end(), n), änderung.weg.end());
+        {
+            SafeArray hinzu = SafeArray::of({Variant::null()});
+            for (qint32 n : änderung.hinzu)
+                hinzu.append(Variant(n));
+            bindungenPrüfen(Variant(hinzu));
+        }
+        Variant listeDerNeuen;
+        bool zeilenÄndern = false;
 
         d.beginTrans();
         try {
@@ -594,6 +620,33 @@ private:
             // caller loaded is checked now, so that a stale save changes no segment.
             if (imPuffer && nummer > 0)
                 änderungsstandVorziehen(nummer);
+            // Mended: a form that changed the bindings sent its whole list, which replaced the
+            // stored one, so a binding another session made after the form's read was dropped
+            // (and one it took out came back). The change goes to the list stored now, in this
+            // transaction and under the row's lock.
+            if (mitÄnderung) {
+                const Spalte* spalteBindungen = k.spalte(QStringLiteral("Bindungen"));
+                const std::optional<Variant> liste
+                    = neu || nummer <= 0 ? std::nullopt : bindungenNachÄnderung(d, nummer, änderung);
+                if (liste && imPuffer) {
+                    // Stored now: the record's Update comes after this transaction.
+                    d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+                        {d.schreiben(*liste, Spaltentyp::Array), qlonglong(nummer)});
+                    gespeichertSetzen(spalteBindungen->name, *liste);
+                    zeilenÄndern = true;
+                } else if (liste) {
+                    werte.emplace_back(spalteBindungen, *liste);
+                    zeilenÄndern = true;
+                } else {
+                    // A message not stored yet has only the messages bound in.
+                    SafeArray neue = SafeArray::of({Variant::null()});
+                    for (qint32 n : änderung.hinzu)
+                        neue.append(Variant(n));
+                    listeDerNeuen = Variant(neue);
+                    werte.emplace_back(spalteBindungen, listeDerNeuen);
+                    bindungen = &listeDerNeuen;
+                }
+            }
             QStringList tabellen;
             if (segmente) {
                 if (!neu && !imPuffer)
@@ -652,6 +705,8 @@ private:
             }
             if (bindungen && nummer > 0)
                 bindungenAbgleichen(d, nummer, *bindungen);
+            if (zeilenÄndern)
+                bindungszeilenÄndern(d, nummer, änderung);
             if (einheiten && neu)
                 dateienZuordnen(d, nummer, *einheiten);
             if (!imPuffer) {
