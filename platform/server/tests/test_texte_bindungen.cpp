@@ -189,6 +189,84 @@ TEST_P(TexteUndBindungen, PartnerBindungenSindKeineNachrichtenBindungen)
     }
 }
 
+TEST_P(TexteUndBindungen, BindungsänderungGiltDerGespeichertenListe)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 a = neueNachricht(n, "260100013", "V");
+    const qint32 b = neueNachricht(n, "260100013", "V");
+    const qint32 c = neueNachricht(n, "260100013", "V");
+    const qint32 ziel = neueNachricht(n, "260100013", "C");
+    const auto liste = [](std::initializer_list<qint32> nummern) {
+        SafeArray l = SafeArray::of({Variant::null()});
+        for (qint32 nr : nummern)
+            l.append(Variant(int(nr)));
+        return Variant(l);
+    };
+    const auto schreiben = [&](qint32 nummer, const Variant& hinzu, const Variant& weg) {
+        Args s;
+        s.name(QStringLiteral("Nummer"), Variant(int(nummer)), true);
+        if (!hinzu.isMissing())
+            s.name(QStringLiteral("BindungenHinzugefügt"), hinzu);
+        if (!weg.isMissing())
+            s.name(QStringLiteral("BindungenEntfernt"), weg);
+        invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, s);
+        return toLong(s.named[0].value);
+    };
+    const auto gespeichert = [&](qint32 nummer) {
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(nummer))).name(QStringLiteral("Bindungen"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, l);
+        return l.named[1].value;
+    };
+    const auto gebundenAn = [&](qint32 nummer) {
+        return toLong(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(nummer))}));
+    };
+    Args ganz;
+    ganz.name(QStringLiteral("Nummer"), Variant(int(ziel))).name(QStringLiteral("Bindungen"), liste({a, b}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, ganz);
+
+    // Bound in and taken out against the stored list, in its order; taking out one it lacks and
+    // binding in one it has change nothing.
+    schreiben(ziel, liste({c, b}), liste({a, 999999}));
+    EXPECT_EQ(gespeichert(ziel), liste({b, c}));
+    EXPECT_EQ(gebundenAn(a), 0);
+    EXPECT_EQ(gebundenAn(b), ziel);
+    EXPECT_EQ(gebundenAn(c), ziel);
+    // Taken out alone; one both bound in and taken out is bound in.
+    schreiben(ziel, Variant::missing(), liste({c}));
+    EXPECT_EQ(gespeichert(ziel), liste({b}));
+    schreiben(ziel, liste({a}), liste({a}));
+    EXPECT_EQ(gespeichert(ziel), liste({b, a}));
+    EXPECT_EQ(gebundenAn(a), ziel);
+
+    // A new message gets the messages bound in.
+    const qint32 neu = schreiben(0, liste({c}), liste({b}));
+    ASSERT_GT(neu, 0);
+    EXPECT_EQ(gespeichert(neu), liste({c}));
+    EXPECT_EQ(gebundenAn(c), neu);
+    EXPECT_EQ(gebundenAn(b), ziel);
+
+    // The list whole and a change of it at once are refused, and nothing is written.
+    Args beides;
+    beides.name(QStringLiteral("Nummer"), Variant(int(ziel)))
+        .name(QStringLiteral("Bindungen"), liste({}))
+        .name(QStringLiteral("BindungenEntfernt"), liste({b}));
+    EXPECT_THROW(invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, beides), AutomationError);
+    EXPECT_EQ(gespeichert(ziel), liste({b, a}));
+    EXPECT_EQ(gebundenAn(b), ziel);
+
+    // Through the edited record: the record shows the stored list, and its Update keeps it.
+    callMethod(n, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(ziel))});
+    callMethod(n, QStringLiteral("Edit"));
+    schreiben(ziel, liste({c}), liste({a}));
+    EXPECT_EQ(getProperty(n, QStringLiteral("Bindungen")), liste({b, c}));
+    callMethod(n, QStringLiteral("Update"));
+    callMethod(n, QStringLiteral("CloseRecordSet"));
+    EXPECT_EQ(gespeichert(ziel), liste({b, c}));
+    EXPECT_EQ(gebundenAn(a), 0);
+}
+
 TEST_P(TexteUndBindungen, ZusätzeNurZuSichtbarenNachrichten)
 {
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
