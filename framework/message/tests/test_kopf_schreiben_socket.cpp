@@ -244,8 +244,8 @@ TEST_P(KopfSchreibenÜberDenSocket, BindungsänderungenBeiderBleiben)
         N::Kopf.Bindungen = Variant(SafeArray::of({Variant::null(), Variant(n[2]), Variant(n[4])}));
         ASSERT_NO_THROW(speichern(f.überDenDatensatz));
 
-        std::vector<qint32> erwartet = f.fremdBindet ? std::vector<qint32> {n[2], n[3], n[4]}
-                                                     : std::vector<qint32> {n[4]};
+        std::vector<qint32> erwartet
+            = f.fremdBindet ? std::vector<qint32> {n[2], n[3], n[4]} : std::vector<qint32> {n[4]};
         std::vector<qint32> liste = gebunden(n[0]);
         std::sort(liste.begin(), liste.end());
         std::sort(erwartet.begin(), erwartet.end());
