@@ -205,6 +205,8 @@ struct Bindungsänderung
 };
 /// The numbers of a list of bound messages (from element 1; numbers above 0 only), in its order.
 std::vector<qint32> bindungsNummern(const platform::automation::Variant& liste);
+/// A list of bound messages of these numbers: element 0 Null, the numbers from element 1.
+platform::automation::Variant bindungsListe(const std::vector<qint32>& nummern);
 /// The message's list of bound messages as stored now with `änderung` applied: the stored ones in
 /// their order without those taken out, then those bound in that it lacked. The message's row
 /// stays locked to the end of the caller's transaction. Nothing when the message has no row.

@@ -603,12 +603,7 @@ private:
         // A message both bound in and taken out is bound in, as in a list written whole.
         for (qint32 n : änderung.hinzu)
             änderung.weg.erase(std::remove(änderung.weg.begin(), änderung.weg.end(), n), änderung.weg.end());
-        {
-            SafeArray hinzu = SafeArray::of({Variant::null()});
-            for (qint32 n : änderung.hinzu)
-                hinzu.append(Variant(n));
-            bindungenPrüfen(Variant(hinzu));
-        }
+        bindungenPrüfen(bindungsListe(änderung.hinzu));
         Variant listeDerNeuen;
         bool zeilenÄndern = false;
 
@@ -639,10 +634,7 @@ private:
                     zeilenÄndern = true;
                 } else {
                     // A message not stored yet has only the messages bound in.
-                    SafeArray neue = SafeArray::of({Variant::null()});
-                    for (qint32 n : änderung.hinzu)
-                        neue.append(Variant(n));
-                    listeDerNeuen = Variant(neue);
+                    listeDerNeuen = bindungsListe(änderung.hinzu);
                     werte.emplace_back(spalteBindungen, listeDerNeuen);
                     bindungen = &listeDerNeuen;
                 }

@@ -367,6 +367,14 @@ std::vector<qint32> bindungsNummern(const Variant& liste)
     return n;
 }
 
+Variant bindungsListe(const std::vector<qint32>& nummern)
+{
+    SafeArray l = SafeArray::of({Variant::null()});
+    for (qint32 n : nummern)
+        l.append(Variant(n));
+    return Variant(l);
+}
+
 void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const Variant& bindungen)
 {
     std::vector<qint32> neu = bindungsNummern(bindungen);
