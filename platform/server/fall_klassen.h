@@ -141,6 +141,9 @@ TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten
 /// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too
 /// before they name a text in a record, so that naming a foreign note opens no way to it.
 void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
+/// Appends the lines (or a text) to the text `nummer` in one statement, as Texte.TextAnhängen
+/// does; without that text a new one is started. Answers the text's number (texte.cpp).
+qint32 langtextAnhängen(Datenbank& db, qint32 nummer, const platform::automation::Variant& zeilen);
 
 /// The hospital of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);

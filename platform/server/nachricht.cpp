@@ -178,6 +178,10 @@ protected:
             schreiben(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("SystemHinweisAnhängen"))) {
+            systemHinweisAnhängen(args);
+            return true;
+        }
         if (key == memberKey(QStringLiteral("AnhangInhaltLesen"))) {
             anhangInhalt(args);
             return true;
@@ -481,6 +485,60 @@ private:
             serverFehler(
                 QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
         args.result = Variant(segmente::anhangInhaltLesen(db(), nummer, toLong(segment)));
+    }
+
+    /// SystemHinweisAnhängen(Nummer, Zeilen, Benutzer): appends the lines to the message's system
+    /// note, starting the note when the message has none, and names the user as the message's
+    /// last one; answers the note's number. The number is read under the message row's lock, so
+    /// that of two sessions writing a first note at once neither unlinks the other's.
+    void systemHinweisAnhängen(Args& args)
+    {
+        ändernPrüfen();
+        const Klasse* texte = Schema::instance().klasse(QStringLiteral("Texte"));
+        if (texte && !sitzung().hatRecht(texte->rechtÄndern))
+            serverFehler(
+                QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
+        const qint32 nummer = nummerDesAufrufs(args);
+        const Variant zeilen = argument(args, 1, "Zeilen");
+        const Variant benutzer = argument(args, 2, "Benutzer");
+        zugriffPrüfen(nummer);
+        Datenbank& d = db();
+        qint32 text = 0;
+        d.beginTrans();
+        try {
+            QSqlQuery q
+                = d.ausführen(QStringLiteral("SELECT \"SystemHinweis\" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+                        + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+                    {qlonglong(nummer)});
+            if (!q.next())
+                serverFehler(QStringLiteral("Die Nachricht ") + QString::number(nummer)
+                    + QStringLiteral(" ist nicht vorhanden."));
+            const qint32 bisher = toLongOder0(d.lesen(q.value(0), Spaltentyp::Long));
+            q.finish();
+            textErreichbarPrüfen(d, sitzung(), bisher);
+            text = langtextAnhängen(d, bisher, zeilen);
+            QStringList zuweisungen;
+            QVariantList werte;
+            if (text != bisher) {
+                zuweisungen << QStringLiteral("\"SystemHinweis\" = ?");
+                werte << qlonglong(text);
+            }
+            if (!intern::fehlt(benutzer)) {
+                zuweisungen << QStringLiteral("\"Benutzer\" = ?");
+                werte << intern::text(benutzer);
+            }
+            if (!zuweisungen.isEmpty()) {
+                werte << qlonglong(nummer);
+                d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET ") + zuweisungen.join(QStringLiteral(", "))
+                        + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                    werte);
+            }
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+        args.result = Variant(int(text));
     }
 
     /// A message whose variant number is written without its name (a dialog that changes the

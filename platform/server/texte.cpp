@@ -227,6 +227,24 @@ void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 n
             + QStringLiteral(" eines anderen Mandanten."));
 }
 
+qint32 langtextAnhängen(Datenbank& db, qint32 nummer, const Variant& zeilen)
+{
+    const QString t = inhalt(zeilen);
+    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+    if (nummer > 0
+        && db.ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ?, \"Teile\" = "
+                                       "NULL, ")
+                   + stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1 WHERE \"Nummer\" = ?"),
+                   {t, qlonglong(nummer)})
+                .numRowsAffected()
+            > 0)
+        return nummer;
+    const qint32 nr = db.neueNummer(QStringLiteral("Texte"));
+    db.ausführen(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\", \"Teile\") VALUES (?, ?, NULL)"),
+        {qlonglong(nr), t});
+    return nr;
+}
+
 ObjectRef texteObjekt(const Klasse& klasse)
 {
     return std::make_shared<Texte>(klasse);

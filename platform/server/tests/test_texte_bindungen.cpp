@@ -10,6 +10,9 @@
 
 #include <QSqlQuery>
 
+#include <mutex>
+#include <thread>
+
 namespace
 {
 
@@ -187,6 +190,53 @@ TEST_P(TexteUndBindungen, PartnerBindungenSindKeineNachrichtenBindungen)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 2);
     }
+}
+
+// Two sessions write the first system notes of the same messages side by side: each message
+// keeps one note with the lines of both.
+TEST_P(TexteUndBindungen, ErsteSystemHinweiseZweierSitzungenBleibenBeide)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    std::vector<qint32> nachrichten;
+    for (int i = 0; i < 30; ++i)
+        nachrichten.push_back(neueNachricht(n, "260100013", "C"));
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    const auto schreiben = [&](const QString& wer) {
+        const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef nachricht = objekt(sitzung, QStringLiteral("Nachricht"));
+        for (qint32 nummer : nachrichten)
+            try {
+                callMethod(nachricht,
+                    QStringLiteral("SystemHinweisAnhängen"),
+                    {Variant(int(nummer)),
+                        Variant(SafeArray::of({Variant::missing(), Variant(wer + QStringLiteral(" war hier."))})),
+                        Variant(wer)});
+            } catch (const AutomationError& e) {
+                const std::lock_guard l(fehlerSperre);
+                fehler.push_back(e.description().toStdString());
+            }
+    };
+    std::thread a([&] { schreiben(QStringLiteral("A")); });
+    std::thread b([&] { schreiben(QStringLiteral("B")); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(fehler.empty()) << fehler.front();
+    const ObjectRef t = objekt(admin, QStringLiteral("Texte"));
+    for (qint32 nummer : nachrichten) {
+        const Variant text = callMethod(n,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("SystemHinweis")), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
+        const QString inhalt = toText(callMethod(t, QStringLiteral("TextLesen"), {text}));
+        EXPECT_TRUE(inhalt.contains(QStringLiteral("A war hier.\r\n")) && inhalt.contains(QStringLiteral("B war hier.\r\n")))
+            << nummer << ": " << inhalt.toStdString();
+    }
+    // A message the session may not reach, or none, is refused.
+    EXPECT_THROW(callMethod(n,
+                     QStringLiteral("SystemHinweisAnhängen"),
+                     {Variant(987654), Variant(SafeArray::of({Variant::missing(), Variant("x")})), Variant("ADMIN")}),
+        AutomationError);
 }
 
 TEST_P(TexteUndBindungen, BindungsänderungGiltDerGespeichertenListe)
