@@ -506,10 +506,9 @@ private:
         qint32 text = 0;
         d.beginTrans();
         try {
-            QSqlQuery q
-                = d.ausführen(QStringLiteral("SELECT \"SystemHinweis\" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
-                        + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
-                    {qlonglong(nummer)});
+            QSqlQuery q = d.ausführen(QStringLiteral("SELECT \"SystemHinweis\" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+                    + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+                {qlonglong(nummer)});
             if (!q.next())
                 serverFehler(QStringLiteral("Die Nachricht ") + QString::number(nummer)
                     + QStringLiteral(" ist nicht vorhanden."));

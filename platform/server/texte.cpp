@@ -234,8 +234,8 @@ qint32 langtextAnhängen(Datenbank& db, qint32 nummer, const Variant& zeilen)
     if (nummer > 0
         && db.ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ?, \"Teile\" = "
                                        "NULL, ")
-                   + stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1 WHERE \"Nummer\" = ?"),
-                   {t, qlonglong(nummer)})
+                     + stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1 WHERE \"Nummer\" = ?"),
+                 {t, qlonglong(nummer)})
                 .numRowsAffected()
             > 0)
         return nummer;

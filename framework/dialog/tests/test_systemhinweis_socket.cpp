@@ -38,7 +38,8 @@ public:
     QString typeName() const override { return m_ziel->typeName(); }
     void invoke(const QString& member, InvokeKind kind, Args& args) override
     {
-        if (m_vorher && platform::automation::memberKey(member) != platform::automation::memberKey(QStringLiteral("FeldLesen")))
+        if (m_vorher
+            && platform::automation::memberKey(member) != platform::automation::memberKey(QStringLiteral("FeldLesen")))
             std::exchange(m_vorher, {})();
         m_ziel->invoke(member, kind, args);
     }
@@ -99,7 +100,8 @@ protected:
         callMethod(m_fremd, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("SystemHinweis = 0"))});
         while (qint32(n.size()) < anzahl
             && !platform::automation::toBoolean(platform::automation::getProperty(m_fremd, QStringLiteral("EOF")))) {
-            n.push_back(platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
+            n.push_back(
+                platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
             callMethod(m_fremd, QStringLiteral("MoveNext"));
         }
         callMethod(m_fremd, QStringLiteral("CloseRecordSet"));

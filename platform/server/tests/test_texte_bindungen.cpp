@@ -229,7 +229,8 @@ TEST_P(TexteUndBindungen, ErsteSystemHinweiseZweierSitzungenBleibenBeide)
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("SystemHinweis")), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
         const QString inhalt = toText(callMethod(t, QStringLiteral("TextLesen"), {text}));
-        EXPECT_TRUE(inhalt.contains(QStringLiteral("A war hier.\r\n")) && inhalt.contains(QStringLiteral("B war hier.\r\n")))
+        EXPECT_TRUE(
+            inhalt.contains(QStringLiteral("A war hier.\r\n")) && inhalt.contains(QStringLiteral("B war hier.\r\n")))
             << nummer << ": " << inhalt.toStdString();
     }
     // A message the session may not reach, or none, is refused.
@@ -237,6 +238,48 @@ TEST_P(TexteUndBindungen, ErsteSystemHinweiseZweierSitzungenBleibenBeide)
                      QStringLiteral("SystemHinweisAnhängen"),
                      {Variant(987654), Variant(SafeArray::of({Variant::missing(), Variant("x")})), Variant("ADMIN")}),
         AutomationError);
+}
+
+// Two sessions bind messages into the same messages side by side, each by its change: every
+// message keeps the bindings of both.
+TEST_P(TexteUndBindungen, BindungsänderungenZweierSitzungenBleibenBeide)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    std::vector<qint32> ziele;
+    for (int i = 0; i < 30; ++i)
+        ziele.push_back(neueNachricht(n, "260100013", "C"));
+    const qint32 vonA = neueNachricht(n, "260100013", "V");
+    const qint32 vonB = neueNachricht(n, "260100013", "V");
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    const auto binden = [&](qint32 gebunden) {
+        const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef nachricht = objekt(sitzung, QStringLiteral("Nachricht"));
+        for (qint32 ziel : ziele)
+            try {
+                Args a;
+                a.name(QStringLiteral("Nummer"), Variant(int(ziel)))
+                    .name(QStringLiteral("BindungenHinzugefügt"),
+                        Variant(SafeArray::of({Variant::null(), Variant(int(gebunden))})));
+                invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+            } catch (const AutomationError& e) {
+                const std::lock_guard l(fehlerSperre);
+                fehler.push_back(e.description().toStdString());
+            }
+    };
+    std::thread a([&] { binden(vonA); });
+    std::thread b([&] { binden(vonB); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(fehler.empty()) << fehler.front();
+    for (qint32 ziel : ziele) {
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(ziel))).name(QStringLiteral("Bindungen"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, l);
+        const SafeArray& liste = l.named[1].value.asArray();
+        EXPECT_EQ(liste.upperBound(), 2) << ziel;
+    }
 }
 
 TEST_P(TexteUndBindungen, BindungsänderungGiltDerGespeichertenListe)
