@@ -142,8 +142,10 @@ TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten
 /// before they name a text in a record, so that naming a foreign note opens no way to it.
 void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
 /// Appends the lines (or a text) to the text `nummer` in one statement, as Texte.TextAnhängen
-/// does; without that text a new one is started. Answers the text's number (texte.cpp).
-qint32 langtextAnhängen(Datenbank& db, qint32 nummer, const platform::automation::Variant& zeilen);
+/// does; with `abgesetzt`, after a line break when the text does not end with one. Without that
+/// text a new one is started. Answers the text's number (texte.cpp).
+qint32 langtextAnhängen(
+    Datenbank& db, qint32 nummer, const platform::automation::Variant& zeilen, bool abgesetzt = false);
 
 /// The hospital of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);

@@ -179,7 +179,11 @@ protected:
             return true;
         }
         if (key == memberKey(QStringLiteral("SystemHinweisAnhängen"))) {
-            systemHinweisAnhängen(args);
+            hinweisAnhängen(args, QStringLiteral("SystemHinweis"));
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("HinweisTextAnhängen"))) {
+            hinweisAnhängen(args, QStringLiteral("HinweisText"));
             return true;
         }
         if (key == memberKey(QStringLiteral("AnhangInhaltLesen"))) {
@@ -487,11 +491,13 @@ private:
         args.result = Variant(segmente::anhangInhaltLesen(db(), nummer, toLong(segment)));
     }
 
-    /// SystemHinweisAnhängen(Nummer, Zeilen, Benutzer): appends the lines to the message's system
-    /// note, starting the note when the message has none, and names the user as the message's
-    /// last one; answers the note's number. The number is read under the message row's lock, so
-    /// that of two sessions writing a first note at once neither unlinks the other's.
-    void systemHinweisAnhängen(Args& args)
+    /// SystemHinweisAnhängen(Nummer, Zeilen, Benutzer) and HinweisTextAnhängen(Nummer, Zeilen,
+    /// Benutzer): append the lines to the message's system note or note (`spalte`), starting it
+    /// when the message has none, and name the user, when one is given, as the message's last
+    /// one; answer the text's number. A note that does not end with a line break gets one before
+    /// the lines. The number is read under the message row's lock, so that of two sessions
+    /// writing a first note at once neither unlinks the other's.
+    void hinweisAnhängen(Args& args, const QString& spalte)
     {
         ändernPrüfen();
         const Klasse* texte = Schema::instance().klasse(QStringLiteral("Texte"));
@@ -503,10 +509,12 @@ private:
         const Variant benutzer = argument(args, 2, "Benutzer");
         zugriffPrüfen(nummer);
         Datenbank& d = db();
+        const QString name = SqlBauer::name(spalte);
         qint32 text = 0;
         d.beginTrans();
         try {
-            QSqlQuery q = d.ausführen(QStringLiteral("SELECT \"SystemHinweis\" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+            QSqlQuery q = d.ausführen(QStringLiteral("SELECT ") + name
+                    + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
                     + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
                 {qlonglong(nummer)});
             if (!q.next())
@@ -515,11 +523,11 @@ private:
             const qint32 bisher = toLongOder0(d.lesen(q.value(0), Spaltentyp::Long));
             q.finish();
             textErreichbarPrüfen(d, sitzung(), bisher);
-            text = langtextAnhängen(d, bisher, zeilen);
+            text = langtextAnhängen(d, bisher, zeilen, spalte == QLatin1String("HinweisText"));
             QStringList zuweisungen;
             QVariantList werte;
             if (text != bisher) {
-                zuweisungen << QStringLiteral("\"SystemHinweis\" = ?");
+                zuweisungen << name + QStringLiteral(" = ?");
                 werte << qlonglong(text);
             }
             if (!intern::fehlt(benutzer)) {

@@ -446,6 +446,10 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         if (alt.isArray())
             for (qint32 i = 1; i <= alt.asArray().upperBound(); ++i)
                 zeilen << feldwert::einzelText(alt.asArray().at(i));
+        // Mended: a note kept as one text (as the message list's note form writes it) was not
+        // taken as its lines, so the processed note replaced it.
+        else if (QString text = feldwert::einzelText(alt); !text.isEmpty())
+            zeilen << (text.endsWith(CRLF) ? text.chopped(CRLF.size()) : text);
         zeilen << notizZeile;
         D::LangtextSchreiben(hinweis, zeilen.join(CRLF));
     };
@@ -454,18 +458,19 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         ui->proStatus->setValue(std::min(ui->proStatus->Value() + 1, ui->proStatus->maximum()));
         const qint32 nummer = feldwert::zahl(a.at(1));
         if (nachricht) {
-            Variant hinweis(feldwert::zahl(a.at(2)));
-            notizAnhängen(hinweis);
-            qint32 system = feldwert::zahl(a.at(3));
+            // Mended: the note was read, extended and written back, and its number and the system
+            // note's went back as read with the list, so a note or system note another user wrote
+            // meanwhile was lost or unlinked. The server appends each and links a new one itself.
+            if (!notizZeile.isEmpty())
+                callMethod(objekt,
+                    QStringLiteral("HinweisTextAnhängen"),
+                    {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(notizZeile)}))});
             if (feldwert::zahl(a.at(4)) != 2)
-                system = D::SystemHinweisAnhängen(
+                D::SystemHinweisAnhängen(
                     nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
             callMethod(objekt,
                 QStringLiteral("FelderUpdaten"),
-                {Variant(nummer),
-                    paare({{"BearbeitungsStatus", Variant(2)},
-                        {"HinweisText", hinweis},
-                        {"SystemHinweis", Variant(system)}})});
+                {Variant(nummer), paare({{"BearbeitungsStatus", Variant(2)}})});
             NegativlisteNummerEntfernen(nummer);
         } else {
             const QString status = feldwert::einzelText(a.at(2));

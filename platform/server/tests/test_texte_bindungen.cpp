@@ -233,6 +233,26 @@ TEST_P(TexteUndBindungen, ErsteSystemHinweiseZweierSitzungenBleibenBeide)
             inhalt.contains(QStringLiteral("A war hier.\r\n")) && inhalt.contains(QStringLiteral("B war hier.\r\n")))
             << nummer << ": " << inhalt.toStdString();
     }
+    // The note: started for a message without one, then set off by a line break from a text
+    // that does not end with one.
+    const qint32 m = nachrichten.front();
+    const auto notiz = [&](const char* zeile) {
+        return toLong(callMethod(n,
+            QStringLiteral("HinweisTextAnhängen"),
+            {Variant(int(m)), Variant(SafeArray::of({Variant::missing(), Variant(QString::fromUtf8(zeile))}))}));
+    };
+    const qint32 erste = notiz("erste");
+    ASSERT_GT(erste, 0);
+    EXPECT_EQ(toLong(callMethod(n,
+                  QStringLiteral("FeldLesen"),
+                  {Variant(QStringLiteral("HinweisText")), Variant(QStringLiteral("WHERE Nummer = %1").arg(m))})),
+        erste);
+    Args ohneEnde {Variant(erste), Variant("ohne Ende")};
+    invoke(t, QStringLiteral("TextSchreiben"), InvokeKind::Method, ohneEnde);
+    EXPECT_EQ(notiz("zweite"), erste);
+    EXPECT_EQ(notiz("dritte"), erste);
+    EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {Variant(erste)}),
+        Variant(QStringLiteral("ohne Ende\r\nzweite\r\ndritte\r\n")));
     // A message the session may not reach, or none, is refused.
     EXPECT_THROW(callMethod(n,
                      QStringLiteral("SystemHinweisAnhängen"),
