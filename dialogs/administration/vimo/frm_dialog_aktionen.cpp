@@ -421,8 +421,6 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
     {
         std::vector<Variant> felder {Variant(), Variant(QStringLiteral("Nummer"))};
         if (nachricht) {
-            felder.emplace_back(QStringLiteral("HinweisText"));
-            felder.emplace_back(QStringLiteral("SystemHinweis"));
             felder.emplace_back(QStringLiteral("BearbeitungsStatus"));
         } else {
             felder.emplace_back(QStringLiteral("StatusVerarbeitung"));
@@ -446,8 +444,8 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         if (alt.isArray())
             for (qint32 i = 1; i <= alt.asArray().upperBound(); ++i)
                 zeilen << feldwert::einzelText(alt.asArray().at(i));
-        // Mended: a note kept as one text (as the message list's note form writes it) was not
-        // taken as its lines, so the processed note replaced it.
+        // Mended: a note kept as one text (as the note forms write it) was not taken as its
+        // lines, so the processed note replaced it.
         else if (QString text = feldwert::einzelText(alt); !text.isEmpty())
             zeilen << (text.endsWith(CRLF) ? text.chopped(CRLF.size()) : text);
         zeilen << notizZeile;
@@ -465,7 +463,7 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
                 callMethod(objekt,
                     QStringLiteral("HinweisTextAnhängen"),
                     {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(notizZeile)}))});
-            if (feldwert::zahl(a.at(4)) != 2)
+            if (feldwert::zahl(a.at(2)) != 2)
                 D::SystemHinweisAnhängen(
                     nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
             callMethod(objekt,
