@@ -516,54 +516,10 @@ void frmDialog::NegativlisteNummerEntfernen(qint32 nummer)
 {
     if (mnListenGV == 0)
         return;
-    const ObjectRef stand = D::ServerObjektErzeugen(QStringLiteral("VerarbeitungsStand"), true);
-    const Variant zeilen = callMethod(m_status,
-        QStringLiteral("RecordSetLesen"),
-        {Variant(QStringLiteral("Nummer, Anzahl, AnzahlFehler")),
-            Variant(QStringLiteral("WHERE Typ = 'NegativListe' AND GV = ") + QString::number(mnListenGV))});
-    if (!zeilen.isArray())
-        return;
-    const QString gesucht = QLatin1Char(' ') + QString::number(nummer) + QStringLiteral(", ");
-    for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
-        const SafeArray& z = zeilen.asArray().at(i).asArray();
-        const qint32 vs = feldwert::zahl(z.at(1));
-        const Variant details = callMethod(stand,
-            QStringLiteral("RecordSetLesen"),
-            {Variant(QStringLiteral("Nummer, Objekte")),
-                Variant(QStringLiteral("WHERE NummerVS = ") + QString::number(vs) + QStringLiteral(" AND Art = 1"))});
-        if (!details.isArray())
-            continue;
-        qint32 anzahl = feldwert::zahl(z.at(2));
-        qint32 fehler = feldwert::zahl(z.at(3));
-        bool geändert = false;
-        for (qint32 d = 1; d <= details.asArray().upperBound(); ++d) {
-            const SafeArray& detail = details.asArray().at(d).asArray();
-            QString objekte
-                = QLatin1Char(' ') + vimo::Auswertung::objektListeBereinigen(feldwert::einzelText(detail.at(2)));
-            if (!objekte.contains(gesucht))
-                continue;
-            objekte.replace(gesucht, QStringLiteral(" "));
-            callMethod(
-                stand, QStringLiteral("FelderUpdaten"), {detail.at(1), paare({{"Objekte", Variant(objekte.mid(1))}})});
-            --anzahl;
-            --fehler;
-            geändert = true;
-        }
-        if (!geändert)
-            continue;
-        if (fehler <= 0)
-            callMethod(m_status,
-                QStringLiteral("FelderUpdaten"),
-                {Variant(vs),
-                    paare({{"Anzahl", Variant(anzahl)},
-                        {"AnzahlFehler", Variant(0)},
-                        {"IstAktuell", Variant(false)},
-                        {"IstAbgeschlossen", Variant(true)}})});
-        else
-            callMethod(m_status,
-                QStringLiteral("FelderUpdaten"),
-                {Variant(vs), paare({{"Anzahl", Variant(anzahl)}, {"AnzahlFehler", Variant(fehler)}})});
-    }
+    // Mended: the rows' counters and object lists were read, changed here and written back, so
+    // of two users setting messages of one list to processed at once one's change was lost. The
+    // server takes the message out under the rows' lock.
+    callMethod(m_status, QStringLiteral("NegativlisteNummerEntfernen"), {Variant(mnListenGV), Variant(nummer)});
 }
 
 void frmDialog::ListeNeuZeigen(const QString& schlüssel)
