@@ -186,20 +186,14 @@ qint32 SystemHinweisAnhängen(qint32 nummer, const QString& text)
     const ObjectRef nachricht = vorhandeneNachricht(nummer);
     if (!nachricht)
         return 0;
-    Variant textNummer = Variant(alsZahl(platform::automation::callMethod(nachricht,
-        QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("SystemHinweis")), Variant(bedingung(nummer))})));
     const QString benutzer = benutzerKennung();
     const QString zeile = SystemHinweisZeile(text, QDateTime::currentDateTime(), benutzer);
-    LangtextAnhängen(textNummer, Variant(SafeArray::of({Variant::missing(), Variant(zeile)})));
-    const qint32 neueNummer = alsZahl(textNummer);
-    felderUpdaten(nachricht,
-        nummer,
-        {Variant(QStringLiteral("SystemHinweis")),
-            Variant(neueNummer),
-            Variant(QStringLiteral("Benutzer")),
-            Variant(benutzer)});
-    return neueNummer;
+    // Mended: the note's number was read, a text started for none and its number written back,
+    // so of two first notes written at once the second unlinked the first. The server appends
+    // and links under the message's lock.
+    return alsZahl(platform::automation::callMethod(nachricht,
+        QStringLiteral("SystemHinweisAnhängen"),
+        {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(zeile)})), Variant(benutzer)}));
 }
 
 Variant LangtextLesen(const Variant& nummer)

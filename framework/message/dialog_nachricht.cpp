@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace framework::message::KALVORITesDialogNachricht
@@ -111,6 +112,23 @@ std::vector<qint32> bindungsNummern(const Variant& liste)
     std::sort(n.begin(), n.end());
     n.erase(std::unique(n.begin(), n.end()), n.end());
     return n;
+}
+
+/// The numbers of sorted `a` that sorted `b` lacks.
+std::vector<qint32> ohne(const std::vector<qint32>& a, const std::vector<qint32>& b)
+{
+    std::vector<qint32> n;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(n));
+    return n;
+}
+
+/// A list of message numbers as the server takes it: from element 1, element 0 Null.
+Variant nummernListe(const std::vector<qint32>& nummern)
+{
+    SafeArray a = SafeArray::of({Variant::null()});
+    for (qint32 n : nummern)
+        a.append(Variant(n));
+    return Variant(a);
 }
 
 } // namespace
@@ -473,25 +491,34 @@ void KopfSchreiben(const ObjectRef& nachricht)
     // a message bound in meanwhile and unlinked a first system note another user's action wrote
     // (neither moves the stamp). Of the message read they go only when the form changed them.
     const bool gelesenerKopf = Kopf.Nummer > 0 && Kopf.Nummer == gelesen.nummer;
-    const bool bindungenGeändert = !gelesenerKopf || bindungsNummern(Kopf.Bindungen) != gelesen.bindungen;
+    const std::vector<qint32> bindungenJetzt = bindungsNummern(Kopf.Bindungen);
+    const bool bindungenGeändert = !gelesenerKopf || bindungenJetzt != gelesen.bindungen;
     const bool hinweisGeändert = !gelesenerKopf || Kopf.SystemHinweis != gelesen.systemHinweis;
     Args args;
     args.name(QStringLiteral("Nummer"), Variant(Kopf.Nummer), true);
     for (const KopfFeld& f : KopfFelder) {
-        if (!f.schreiben || (!bindungenGeändert && qstrcmp(f.name, "Bindungen") == 0)
+        if (!f.schreiben || (gelesenerKopf && qstrcmp(f.name, "Bindungen") == 0)
             || (!hinweisGeändert && qstrcmp(f.name, "SystemHinweis") == 0))
             continue;
         args.name(QString::fromUtf8(f.name), wertDesFelds(QString::fromUtf8(f.name)));
+    }
+    // Mended: a change of the bindings sent the whole list, which replaced the stored one, so a
+    // binding another session made after the read was dropped and one it took out came back.
+    // Of the message read only the change goes, which the server applies to the list it holds.
+    if (gelesenerKopf && bindungenGeändert) {
+        args.name(QStringLiteral("BindungenHinzugefügt"), nummernListe(ohne(bindungenJetzt, gelesen.bindungen)));
+        args.name(QStringLiteral("BindungenEntfernt"), nummernListe(ohne(gelesen.bindungen, bindungenJetzt)));
     }
     platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, args);
     for (const auto& n : args.named)
         if (n.name == QLatin1String("Nummer") && ZahlOderNull(n.value) > 0)
             Kopf.Nummer = ZahlOderNull(n.value);
     // What was written is what the server holds now: a second save without a new read compares
-    // with it (a new message's fields were all written).
+    // with it (a new message's fields were all written); a further change of the bindings is the
+    // one against the form's list.
     gelesen.nummer = Kopf.Nummer;
     if (bindungenGeändert)
-        gelesen.bindungen = bindungsNummern(Kopf.Bindungen);
+        gelesen.bindungen = bindungenJetzt;
     if (hinweisGeändert)
         gelesen.systemHinweis = Kopf.SystemHinweis;
 }

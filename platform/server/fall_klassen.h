@@ -9,6 +9,7 @@
 #include "platform/server/termin_klassen.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform::server
@@ -140,6 +141,11 @@ TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten
 /// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too
 /// before they name a text in a record, so that naming a foreign note opens no way to it.
 void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
+/// Appends the lines (or a text) to the text `nummer` in one statement, as Texte.TextAnhängen
+/// does; with `abgesetzt`, after a line break when the text does not end with one. Without that
+/// text a new one is started. Answers the text's number (texte.cpp).
+qint32 langtextAnhängen(
+    Datenbank& db, qint32 nummer, const platform::automation::Variant& zeilen, bool abgesetzt = false);
 
 /// The hospital of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);
@@ -194,5 +200,24 @@ void kostenmanagementDemoFüllen(Datenbank& db, bool mitFällen);
 /// Keeps the binding table in step with a message's `Bindungen` (the numbers of the messages bound
 /// into it, from element 1): called whenever a message's bindings are written.
 void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const platform::automation::Variant& bindungen);
+
+/// A writer's change of a message's bindings against the list it read: the messages it bound in
+/// and those it took out (`BindungenHinzugefügt`, `BindungenEntfernt` of NachrichtSchreiben).
+struct Bindungsänderung
+{
+    std::vector<qint32> hinzu;
+    std::vector<qint32> weg;
+};
+/// The numbers of a list of bound messages (from element 1; numbers above 0 only), in its order.
+std::vector<qint32> bindungsNummern(const platform::automation::Variant& liste);
+/// A list of bound messages of these numbers: element 0 Null, the numbers from element 1.
+platform::automation::Variant bindungsListe(const std::vector<qint32>& nummern);
+/// The message's list of bound messages as stored now with `änderung` applied: the stored ones in
+/// their order without those taken out, then those bound in that it lacked. The message's row
+/// stays locked to the end of the caller's transaction. Nothing when the message has no row.
+std::optional<platform::automation::Variant> bindungenNachÄnderung(
+    Datenbank& db, qint32 nachricht, const Bindungsänderung& änderung);
+/// Applies `änderung` to the binding table alone: rows of other bindings stay as they are.
+void bindungszeilenÄndern(Datenbank& db, qint32 nachricht, const Bindungsänderung& änderung);
 
 } // namespace platform::server

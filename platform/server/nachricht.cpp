@@ -178,6 +178,14 @@ protected:
             schreiben(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("SystemHinweisAnhängen"))) {
+            hinweisAnhängen(args, QStringLiteral("SystemHinweis"));
+            return true;
+        }
+        if (key == memberKey(QStringLiteral("HinweisTextAnhängen"))) {
+            hinweisAnhängen(args, QStringLiteral("HinweisText"));
+            return true;
+        }
         if (key == memberKey(QStringLiteral("AnhangInhaltLesen"))) {
             anhangInhalt(args);
             return true;
@@ -483,6 +491,63 @@ private:
         args.result = Variant(segmente::anhangInhaltLesen(db(), nummer, toLong(segment)));
     }
 
+    /// SystemHinweisAnhängen(Nummer, Zeilen, Benutzer) and HinweisTextAnhängen(Nummer, Zeilen,
+    /// Benutzer): append the lines to the message's system note or note (`spalte`), starting it
+    /// when the message has none, and name the user, when one is given, as the message's last
+    /// one; answer the text's number. A note that does not end with a line break gets one before
+    /// the lines. The number is read under the message row's lock, so that of two sessions
+    /// writing a first note at once neither unlinks the other's.
+    void hinweisAnhängen(Args& args, const QString& spalte)
+    {
+        ändernPrüfen();
+        const Klasse* texte = Schema::instance().klasse(QStringLiteral("Texte"));
+        if (texte && !sitzung().hatRecht(texte->rechtÄndern))
+            serverFehler(
+                QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
+        const qint32 nummer = nummerDesAufrufs(args);
+        const Variant zeilen = argument(args, 1, "Zeilen");
+        const Variant benutzer = argument(args, 2, "Benutzer");
+        zugriffPrüfen(nummer);
+        Datenbank& d = db();
+        const QString name = SqlBauer::name(spalte);
+        qint32 text = 0;
+        d.beginTrans();
+        try {
+            QSqlQuery q = d.ausführen(QStringLiteral("SELECT ") + name
+                    + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+                    + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+                {qlonglong(nummer)});
+            if (!q.next())
+                serverFehler(QStringLiteral("Die Nachricht ") + QString::number(nummer)
+                    + QStringLiteral(" ist nicht vorhanden."));
+            const qint32 bisher = toLongOder0(d.lesen(q.value(0), Spaltentyp::Long));
+            q.finish();
+            textErreichbarPrüfen(d, sitzung(), bisher);
+            text = langtextAnhängen(d, bisher, zeilen, spalte == QLatin1String("HinweisText"));
+            QStringList zuweisungen;
+            QVariantList werte;
+            if (text != bisher) {
+                zuweisungen << name + QStringLiteral(" = ?");
+                werte << qlonglong(text);
+            }
+            if (!intern::fehlt(benutzer)) {
+                zuweisungen << QStringLiteral("\"Benutzer\" = ?");
+                werte << intern::text(benutzer);
+            }
+            if (!zuweisungen.isEmpty()) {
+                werte << qlonglong(nummer);
+                d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET ") + zuweisungen.join(QStringLiteral(", "))
+                        + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                    werte);
+            }
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+        args.result = Variant(int(text));
+    }
+
     /// A message whose variant number is written without its name (a dialog that changes the
     /// message's version) gets the name of that variant, so that both stay one variant.
     void variantenNameErgänzen(std::vector<std::pair<const Spalte*, Variant>>& werte, qint32 vorher)
@@ -527,9 +592,21 @@ private:
         const Variant* bindungen = nullptr;
         const Variant* einheiten = nullptr;
         qint32 mandant = -1;
+        // A writer that read the bindings may send only its change of them, which is applied to
+        // the list stored at the write; the list written whole replaces the stored one.
+        Bindungsänderung änderung;
+        bool mitÄnderung = false;
         for (const NamedArgument& n : args.named) {
             if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
                 mandant = intern::fehlt(n.value) ? 0 : toLong(n.value);
+                continue;
+            }
+            if (const bool hinzu = memberKey(n.name) == memberKey(QStringLiteral("BindungenHinzugefügt"));
+                hinzu || memberKey(n.name) == memberKey(QStringLiteral("BindungenEntfernt"))) {
+                if (!intern::fehlt(n.value)) {
+                    (hinzu ? änderung.hinzu : änderung.weg) = bindungsNummern(n.value);
+                    mitÄnderung = true;
+                }
                 continue;
             }
             const Kopffeld* f = kopffeld(n.name);
@@ -583,8 +660,17 @@ private:
             mandant = mandantOhneIK(fall, 0);
         }
         schreibenPrüfen(mandant, fall);
+        if (bindungen && mitÄnderung)
+            serverFehler(QStringLiteral("Die Bindungen der Nachricht sind zugleich als Liste und als Änderung "
+                                        "angegeben."));
         if (bindungen)
             bindungenPrüfen(*bindungen);
+        // A message both bound in and taken out is bound in, as in a list written whole.
+        for (qint32 n : änderung.hinzu)
+            änderung.weg.erase(std::remove(änderung.weg.begin(), änderung.weg.end(), n), änderung.weg.end());
+        bindungenPrüfen(bindungsListe(änderung.hinzu));
+        Variant listeDerNeuen;
+        bool zeilenÄndern = false;
 
         d.beginTrans();
         try {
@@ -594,6 +680,30 @@ private:
             // caller loaded is checked now, so that a stale save changes no segment.
             if (imPuffer && nummer > 0)
                 änderungsstandVorziehen(nummer);
+            // Mended: a form that changed the bindings sent its whole list, which replaced the
+            // stored one, so a binding another session made after the form's read was dropped
+            // (and one it took out came back). The change goes to the list stored now, in this
+            // transaction and under the row's lock.
+            if (mitÄnderung) {
+                const Spalte* spalteBindungen = k.spalte(QStringLiteral("Bindungen"));
+                const std::optional<Variant> liste
+                    = neu || nummer <= 0 ? std::nullopt : bindungenNachÄnderung(d, nummer, änderung);
+                if (liste && imPuffer) {
+                    // Stored now: the record's Update comes after this transaction.
+                    d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+                        {d.schreiben(*liste, Spaltentyp::Array), qlonglong(nummer)});
+                    gespeichertSetzen(spalteBindungen->name, *liste);
+                    zeilenÄndern = true;
+                } else if (liste) {
+                    werte.emplace_back(spalteBindungen, *liste);
+                    zeilenÄndern = true;
+                } else {
+                    // A message not stored yet has only the messages bound in.
+                    listeDerNeuen = bindungsListe(änderung.hinzu);
+                    werte.emplace_back(spalteBindungen, listeDerNeuen);
+                    bindungen = &listeDerNeuen;
+                }
+            }
             QStringList tabellen;
             if (segmente) {
                 if (!neu && !imPuffer)
@@ -652,6 +762,8 @@ private:
             }
             if (bindungen && nummer > 0)
                 bindungenAbgleichen(d, nummer, *bindungen);
+            if (zeilenÄndern)
+                bindungszeilenÄndern(d, nummer, änderung);
             if (einheiten && neu)
                 dateienZuordnen(d, nummer, *einheiten);
             if (!imPuffer) {

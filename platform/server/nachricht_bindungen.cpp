@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace platform::server
 {
 
@@ -324,36 +326,110 @@ Variant bindungsMember(Datenbank& db,
     return routing(db, objekt, args, lesenPrüfen);
 }
 
+namespace
+{
+
+/// Binds `gebunden` into `nachricht` in the binding table unless a row binds it already.
+void bindungEinfügen(Datenbank& db, qint32 nachricht, qint32 gebunden)
+{
+    QSqlQuery da = db.ausführen(
+        QStringLiteral("SELECT 1 FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND \"Nachricht\" = ? AND ")
+            + nachrichtenBindung(),
+        {qlonglong(nachricht), qlonglong(gebunden)});
+    if (da.next())
+        return;
+    da.finish();
+    db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenBindung\" (\"Nummer\", \"Nachricht\", \"GebundenAn\", "
+                                "\"ObjektTyp\", \"Art\") VALUES (?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("NachrichtenBindung"))),
+            qlonglong(gebunden),
+            qlonglong(nachricht),
+            qlonglong(ObjektTypNachricht),
+            QStringLiteral("Bindung")});
+}
+
+bool enthält(const std::vector<qint32>& nummern, qint32 n)
+{
+    return std::find(nummern.begin(), nummern.end(), n) != nummern.end();
+}
+
+} // namespace
+
+std::vector<qint32> bindungsNummern(const Variant& liste)
+{
+    std::vector<qint32> n;
+    if (!liste.isArray() || liste.asArray().dimensions() != 1)
+        return n;
+    const SafeArray& a = liste.asArray();
+    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+        if (const Variant& v = a.at(i); !intern::fehlt(v) && !v.isNull() && v.isNumeric() && toLong(v) > 0)
+            n.push_back(toLong(v));
+    return n;
+}
+
+Variant bindungsListe(const std::vector<qint32>& nummern)
+{
+    SafeArray l = SafeArray::of({Variant::null()});
+    for (qint32 n : nummern)
+        l.append(Variant(n));
+    return Variant(l);
+}
+
 void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const Variant& bindungen)
 {
-    std::vector<qint32> neu;
-    if (bindungen.isArray()) {
-        const SafeArray a = bindungen.asArray();
-        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
-            if (!intern::fehlt(a.at(i)) && !a.at(i).isNull() && a.at(i).isNumeric() && toLong(a.at(i)) > 0
-                && toLong(a.at(i)) != nachricht)
-                neu.push_back(toLong(a.at(i)));
-    }
+    std::vector<qint32> neu = bindungsNummern(bindungen);
+    neu.erase(std::remove(neu.begin(), neu.end(), nachricht), neu.end());
     // Only the message bindings: a partner binding whose partner number equals the message's stays.
     db.ausführen(QStringLiteral("DELETE FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND ")
             + nachrichtenBindung()
             + (neu.empty() ? QString() : QStringLiteral(" AND \"Nachricht\" NOT IN ") + inListe(neu)),
         {qlonglong(nachricht)});
-    for (qint32 n : neu) {
-        QSqlQuery da = db.ausführen(
-            QStringLiteral("SELECT 1 FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND \"Nachricht\" = ? AND ")
-                + nachrichtenBindung(),
-            {qlonglong(nachricht), qlonglong(n)});
-        if (da.next())
-            continue;
-        db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenBindung\" (\"Nummer\", \"Nachricht\", \"GebundenAn\", "
-                                    "\"ObjektTyp\", \"Art\") VALUES (?, ?, ?, ?, ?)"),
-            {qlonglong(db.neueNummer(QStringLiteral("NachrichtenBindung"))),
-                qlonglong(n),
-                qlonglong(nachricht),
-                qlonglong(ObjektTypNachricht),
-                QStringLiteral("Bindung")});
+    for (qint32 n : neu)
+        bindungEinfügen(db, nachricht, n);
+}
+
+std::optional<Variant> bindungenNachÄnderung(Datenbank& db, qint32 nachricht, const Bindungsänderung& änderung)
+{
+    // Locked with the read: a writer of the list in another session waits for this transaction,
+    // and on SQLite the write transaction holds the file already.
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Bindungen\" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+            + (db.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+        {qlonglong(nachricht)});
+    if (!q.next())
+        return std::nullopt;
+    const Variant gespeichert = db.lesen(q.value(0), Spaltentyp::Array);
+    q.finish();
+    SafeArray liste = SafeArray::of({Variant::null()});
+    std::vector<qint32> drin;
+    if (gespeichert.isArray() && gespeichert.asArray().dimensions() == 1) {
+        const SafeArray& a = gespeichert.asArray();
+        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i) {
+            const Variant& v = a.at(i);
+            const bool nummer = !intern::fehlt(v) && !v.isNull() && v.isNumeric();
+            if (nummer && enthält(änderung.weg, toLong(v)))
+                continue;
+            liste.append(v);
+            if (nummer)
+                drin.push_back(toLong(v));
+        }
     }
+    for (qint32 n : änderung.hinzu)
+        if (!enthält(drin, n)) {
+            liste.append(Variant(n));
+            drin.push_back(n);
+        }
+    return Variant(liste);
+}
+
+void bindungszeilenÄndern(Datenbank& db, qint32 nachricht, const Bindungsänderung& änderung)
+{
+    if (!änderung.weg.empty())
+        db.ausführen(QStringLiteral("DELETE FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND ")
+                + nachrichtenBindung() + QStringLiteral(" AND \"Nachricht\" IN ") + inListe(änderung.weg),
+            {qlonglong(nachricht)});
+    for (qint32 n : änderung.hinzu)
+        if (n != nachricht)
+            bindungEinfügen(db, nachricht, n);
 }
 
 ObjectRef nachrichtenAnhangErzeugen(const Klasse& klasse)

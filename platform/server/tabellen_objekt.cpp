@@ -451,6 +451,12 @@ void TabellenObjekt::setzen(const QString& spalte, const Variant& neu)
     m_geändert[size_t(i)] = true;
 }
 
+void TabellenObjekt::gespeichertSetzen(const QString& spalte, const Variant& wert)
+{
+    setzen(spalte, wert);
+    m_geändert[size_t(spaltenIndex(spalte))] = false;
+}
+
 Variant TabellenObjekt::FeldGet(const Variant& name)
 {
     return wert(alsText(name));

@@ -125,6 +125,9 @@ protected:
     Variant wert(const QString& spalte);
     /// Sets a column of the record being edited.
     void setzen(const QString& spalte, const Variant& wert);
+    /// A column of the record being edited that the class has just written to the stored row
+    /// itself: the record shows the stored value, and Update leaves the column alone.
+    void gespeichertSetzen(const QString& spalte, const Variant& wert);
     bool hatAktuellenDatensatz() const;
     /// True between AddNew/Edit and Update.
     bool bearbeitet() const { return m_modus != Modus::Keiner; }

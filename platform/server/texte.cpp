@@ -227,6 +227,30 @@ void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 n
             + QStringLiteral(" eines anderen Mandanten."));
 }
 
+qint32 langtextAnhängen(Datenbank& db, qint32 nummer, const Variant& zeilen, bool abgesetzt)
+{
+    const QString t = inhalt(zeilen);
+    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+    // The line break is decided in the statement, by the text as stored at the write.
+    const QString neuerText = abgesetzt
+        ? QStringLiteral("CASE WHEN COALESCE(\"Text\", '') = '' OR SUBSTR(\"Text\", LENGTH(\"Text\") - 1) = ? "
+                         "THEN COALESCE(\"Text\", '') || ? ELSE \"Text\" || ? || ? END")
+        : QStringLiteral("COALESCE(\"Text\", '') || ?");
+    const QVariantList werte = abgesetzt ? QVariantList {CRLF, t, CRLF, t} : QVariantList {t};
+    if (nummer > 0
+        && db.ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = ") + neuerText
+                     + QStringLiteral(", \"Teile\" = NULL, ") + stand + QStringLiteral(" = COALESCE(") + stand
+                     + QStringLiteral(", 0) + 1 WHERE \"Nummer\" = ?"),
+                 werte + QVariantList {qlonglong(nummer)})
+                .numRowsAffected()
+            > 0)
+        return nummer;
+    const qint32 nr = db.neueNummer(QStringLiteral("Texte"));
+    db.ausführen(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\", \"Teile\") VALUES (?, ?, NULL)"),
+        {qlonglong(nr), t});
+    return nr;
+}
+
 ObjectRef texteObjekt(const Klasse& klasse)
 {
     return std::make_shared<Texte>(klasse);

@@ -7,6 +7,11 @@
 #include "platform/server/status_klassen.h"
 #include "platform/server/tabellen_objekt.h"
 
+#include <QSqlQuery>
+
+#include <utility>
+#include <vector>
+
 namespace platform::server
 {
 
@@ -27,6 +32,18 @@ const QStringList kRegelFelder {QStringLiteral("Nummer"),
     QStringLiteral("Ausprägung2"),
     QStringLiteral("RegelDialog"),
     QStringLiteral("AusprägungStand")};
+
+/// A detail record's object list ("1, 2, 3, ") up to its last complete entry, as the system
+/// status reads it: a list cut off after a number loses that number.
+QString objekteBereinigt(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (text.endsWith(QLatin1String(", ")))
+        return text;
+    const qsizetype komma = text.lastIndexOf(QLatin1Char(','));
+    return komma < 0 ? QString() : text.left(komma + 1) + QLatin1Char(' ');
+}
 
 /// Stored as an empty text, not as Null, so that conditions such as "IK = ''" find it.
 QString nichtNull(const QString& t)
@@ -52,6 +69,9 @@ public:
     {
         m.method("RegelnLesen", &VerarbeitungsStatus::RegelnLesen, {Param::opt("Bedingung")})
             .method("VerarbeitungsStand", &VerarbeitungsStatus::VerarbeitungsStand, {Param("Nummer"), Param("Art")})
+            .method("NegativlisteNummerEntfernen",
+                &VerarbeitungsStatus::NegativlisteNummerEntfernen,
+                {Param("GV"), Param("Nummer")})
             .method("RegelSchreiben",
                 &VerarbeitungsStatus::RegelSchreiben,
                 {Param::opt("IK"),
@@ -96,6 +116,79 @@ public:
         for (size_t i = 0; i < zeilen.size(); ++i)
             a(qint32(i + 1)) = zeilen[i];
         return Variant(a);
+    }
+
+    /// Takes the message `nummer` out of the negative lists of the procedure `gv`: out of the
+    /// objects of each detail record (kind 1) that names it, counting the row's messages and
+    /// errors down once for each; a row left without errors is closed. The rows are read and
+    /// written under their lock, so that two users setting messages of one list to processed at
+    /// once take out both and count both.
+    void NegativlisteNummerEntfernen(const Variant& gv, const Variant& nummer)
+    {
+        ändernPrüfen();
+        if (fehlt(gv) || fehlt(nummer))
+            serverFehler(QStringLiteral("Verfahren und Nachricht der Negativliste müssen angegeben sein."));
+        const QString gesucht = QLatin1Char(' ') + QString::number(toLong(nummer)) + QStringLiteral(", ");
+        Datenbank& d = db();
+        d.beginTrans();
+        try {
+            QSqlQuery zeilen = d.ausführen(QStringLiteral("SELECT \"Nummer\", \"Anzahl\", \"AnzahlFehler\" FROM "
+                                                          "\"VerarbeitungsStatus\" WHERE \"Typ\" = 'NegativListe' AND "
+                                                          "\"GV\" = ? ORDER BY \"Nummer\"")
+                    + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+                {qlonglong(toLong(gv))});
+            struct Zeile
+            {
+                qlonglong nummer;
+                qint64 anzahl;
+                qint64 fehler;
+            };
+            std::vector<Zeile> liste;
+            while (zeilen.next())
+                liste.push_back(
+                    {zeilen.value(0).toLongLong(), zeilen.value(1).toLongLong(), zeilen.value(2).toLongLong()});
+            zeilen.finish();
+            for (Zeile& z : liste) {
+                QSqlQuery details
+                    = d.ausführen(QStringLiteral("SELECT \"Nummer\", \"Objekte\" FROM \"VerarbeitungsStand\" "
+                                                 "WHERE \"NummerVS\" = ? AND \"Art\" = 1"),
+                        {z.nummer});
+                std::vector<std::pair<qlonglong, QString>> geändert;
+                while (details.next()) {
+                    QString objekte = QLatin1Char(' ') + objekteBereinigt(details.value(1).toString());
+                    if (!objekte.contains(gesucht))
+                        continue;
+                    objekte.replace(gesucht, QStringLiteral(" "));
+                    geändert.emplace_back(details.value(0).toLongLong(), objekte.mid(1));
+                }
+                details.finish();
+                if (geändert.empty())
+                    continue;
+                for (const auto& [detail, objekte] : geändert)
+                    d.ausführen(
+                        QStringLiteral("UPDATE \"VerarbeitungsStand\" SET \"Objekte\" = ? WHERE \"Nummer\" = ?"),
+                        {objekte, detail});
+                z.anzahl -= qint64(geändert.size());
+                z.fehler -= qint64(geändert.size());
+                if (z.fehler <= 0)
+                    d.ausführen(
+                        QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"Anzahl\" = ?, \"AnzahlFehler\" = 0, "
+                                       "\"IstAktuell\" = ?, \"IstAbgeschlossen\" = ? WHERE \"Nummer\" = ?"),
+                        {qlonglong(z.anzahl),
+                            d.schreiben(Variant(false), Spaltentyp::Boolean),
+                            d.schreiben(Variant(true), Spaltentyp::Boolean),
+                            z.nummer});
+                else
+                    d.ausführen(
+                        QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"Anzahl\" = ?, \"AnzahlFehler\" = ? "
+                                       "WHERE \"Nummer\" = ?"),
+                        {qlonglong(z.anzahl), qlonglong(z.fehler), z.nummer});
+            }
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
     }
 
     /// Stores a rule: the rule of the same client, type, status letter, direction and

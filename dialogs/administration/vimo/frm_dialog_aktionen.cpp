@@ -421,8 +421,6 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
     {
         std::vector<Variant> felder {Variant(), Variant(QStringLiteral("Nummer"))};
         if (nachricht) {
-            felder.emplace_back(QStringLiteral("HinweisText"));
-            felder.emplace_back(QStringLiteral("SystemHinweis"));
             felder.emplace_back(QStringLiteral("BearbeitungsStatus"));
         } else {
             felder.emplace_back(QStringLiteral("StatusVerarbeitung"));
@@ -446,6 +444,10 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         if (alt.isArray())
             for (qint32 i = 1; i <= alt.asArray().upperBound(); ++i)
                 zeilen << feldwert::einzelText(alt.asArray().at(i));
+        // Mended: a note kept as one text (as the note forms write it) was not taken as its
+        // lines, so the processed note replaced it.
+        else if (QString text = feldwert::einzelText(alt); !text.isEmpty())
+            zeilen << (text.endsWith(CRLF) ? text.chopped(CRLF.size()) : text);
         zeilen << notizZeile;
         D::LangtextSchreiben(hinweis, zeilen.join(CRLF));
     };
@@ -454,18 +456,19 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         ui->proStatus->setValue(std::min(ui->proStatus->Value() + 1, ui->proStatus->maximum()));
         const qint32 nummer = feldwert::zahl(a.at(1));
         if (nachricht) {
-            Variant hinweis(feldwert::zahl(a.at(2)));
-            notizAnhängen(hinweis);
-            qint32 system = feldwert::zahl(a.at(3));
-            if (feldwert::zahl(a.at(4)) != 2)
-                system = D::SystemHinweisAnhängen(
+            // Mended: the note was read, extended and written back, and its number and the system
+            // note's went back as read with the list, so a note or system note another user wrote
+            // meanwhile was lost or unlinked. The server appends each and links a new one itself.
+            if (!notizZeile.isEmpty())
+                callMethod(objekt,
+                    QStringLiteral("HinweisTextAnhängen"),
+                    {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(notizZeile)}))});
+            if (feldwert::zahl(a.at(2)) != 2)
+                D::SystemHinweisAnhängen(
                     nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
             callMethod(objekt,
                 QStringLiteral("FelderUpdaten"),
-                {Variant(nummer),
-                    paare({{"BearbeitungsStatus", Variant(2)},
-                        {"HinweisText", hinweis},
-                        {"SystemHinweis", Variant(system)}})});
+                {Variant(nummer), paare({{"BearbeitungsStatus", Variant(2)}})});
             NegativlisteNummerEntfernen(nummer);
         } else {
             const QString status = feldwert::einzelText(a.at(2));
@@ -513,54 +516,10 @@ void frmDialog::NegativlisteNummerEntfernen(qint32 nummer)
 {
     if (mnListenGV == 0)
         return;
-    const ObjectRef stand = D::ServerObjektErzeugen(QStringLiteral("VerarbeitungsStand"), true);
-    const Variant zeilen = callMethod(m_status,
-        QStringLiteral("RecordSetLesen"),
-        {Variant(QStringLiteral("Nummer, Anzahl, AnzahlFehler")),
-            Variant(QStringLiteral("WHERE Typ = 'NegativListe' AND GV = ") + QString::number(mnListenGV))});
-    if (!zeilen.isArray())
-        return;
-    const QString gesucht = QLatin1Char(' ') + QString::number(nummer) + QStringLiteral(", ");
-    for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
-        const SafeArray& z = zeilen.asArray().at(i).asArray();
-        const qint32 vs = feldwert::zahl(z.at(1));
-        const Variant details = callMethod(stand,
-            QStringLiteral("RecordSetLesen"),
-            {Variant(QStringLiteral("Nummer, Objekte")),
-                Variant(QStringLiteral("WHERE NummerVS = ") + QString::number(vs) + QStringLiteral(" AND Art = 1"))});
-        if (!details.isArray())
-            continue;
-        qint32 anzahl = feldwert::zahl(z.at(2));
-        qint32 fehler = feldwert::zahl(z.at(3));
-        bool geändert = false;
-        for (qint32 d = 1; d <= details.asArray().upperBound(); ++d) {
-            const SafeArray& detail = details.asArray().at(d).asArray();
-            QString objekte
-                = QLatin1Char(' ') + vimo::Auswertung::objektListeBereinigen(feldwert::einzelText(detail.at(2)));
-            if (!objekte.contains(gesucht))
-                continue;
-            objekte.replace(gesucht, QStringLiteral(" "));
-            callMethod(
-                stand, QStringLiteral("FelderUpdaten"), {detail.at(1), paare({{"Objekte", Variant(objekte.mid(1))}})});
-            --anzahl;
-            --fehler;
-            geändert = true;
-        }
-        if (!geändert)
-            continue;
-        if (fehler <= 0)
-            callMethod(m_status,
-                QStringLiteral("FelderUpdaten"),
-                {Variant(vs),
-                    paare({{"Anzahl", Variant(anzahl)},
-                        {"AnzahlFehler", Variant(0)},
-                        {"IstAktuell", Variant(false)},
-                        {"IstAbgeschlossen", Variant(true)}})});
-        else
-            callMethod(m_status,
-                QStringLiteral("FelderUpdaten"),
-                {Variant(vs), paare({{"Anzahl", Variant(anzahl)}, {"AnzahlFehler", Variant(fehler)}})});
-    }
+    // Mended: the rows' counters and object lists were read, changed here and written back, so
+    // of two users setting messages of one list to processed at once one's change was lost. The
+    // server takes the message out under the rows' lock.
+    callMethod(m_status, QStringLiteral("NegativlisteNummerEntfernen"), {Variant(mnListenGV), Variant(nummer)});
 }
 
 void frmDialog::ListeNeuZeigen(const QString& schlüssel)

@@ -78,10 +78,11 @@ protected:
             updates.push_back(a.positional[1]);
             return {};
         });
-        texte->wenn(QStringLiteral("TextAnhängen"), [this](Args& a) -> Variant {
+        nachricht->wenn(QStringLiteral("SystemHinweisAnhängen"), [this](Args& a) -> Variant {
+            hinweisNachricht = a.positional[0];
             angehängt = a.positional[1].asArray().at(1).asString();
-            a.positional[0] = Variant(77);
-            return {};
+            hinweisBenutzer = a.positional[2];
+            return Variant(77);
         });
         sitzung->wenn(QStringLiteral("CreateObject"), [this](Args& a) -> Variant {
             if (a.positional[0].asString() == QLatin1String("Texte"))
@@ -97,6 +98,8 @@ protected:
     std::shared_ptr<Attrappe> texte;
     std::vector<Variant> updates;
     QString angehängt;
+    Variant hinweisNachricht;
+    Variant hinweisBenutzer;
 };
 
 TEST_F(NachrichtSchreiben, StatusWechselSchreibtHinweis)
@@ -105,12 +108,9 @@ TEST_F(NachrichtSchreiben, StatusWechselSchreibtHinweis)
     EXPECT_TRUE(protokoll->contains(QStringLiteral("Nachricht.NachrichtSchreiben")));
     EXPECT_TRUE(
         angehängt.startsWith(QStringLiteral("Nachrichtenstatus geändert von 'R:gelesen' auf 'C:geprüft'.\r\n-- ")));
-    ASSERT_EQ(updates.size(), 1u);
-    const auto& feld = updates[0].asArray();
-    EXPECT_TRUE(feld.at(0).isMissing());
-    EXPECT_EQ(feld.at(1), Variant(QStringLiteral("SystemHinweis")));
-    EXPECT_EQ(feld.at(2), Variant(77));
-    EXPECT_EQ(feld.at(4), Variant(QStringLiteral("meier")));
+    EXPECT_EQ(hinweisNachricht, Variant(12));
+    EXPECT_EQ(hinweisBenutzer, Variant(QStringLiteral("meier")));
+    EXPECT_EQ(D::SystemHinweisAnhängen(12, QStringLiteral("x")), 77);
 }
 
 TEST_F(NachrichtSchreiben, GleicherStatusUndUnbekannteNachrichtSchreibenNichts)
@@ -125,7 +125,7 @@ TEST_F(NachrichtSchreiben, GleicherStatusUndUnbekannteNachrichtSchreibenNichts)
 TEST_F(NachrichtSchreiben, BearbeitungsStatus)
 {
     D::BearbeitungsStatusSetzen(12, 2);
-    ASSERT_EQ(updates.size(), 2u);
+    ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0].asArray().at(2), Variant(qint16(2)));
     EXPECT_TRUE(angehängt.startsWith(
         QStringLiteral("Bearbeitungsstatus geändert von '0:nicht bearbeitet' auf '2:bearbeitet'.")));

@@ -76,6 +76,9 @@ public:
             .get("Bindungen", &NachrichtAttrappe::Bindungen)
             .method("FeldLesen", &NachrichtAttrappe::FeldLesen, {Param("Feld"), Param("Bedingung")})
             .method("FelderUpdaten", &NachrichtAttrappe::FelderUpdaten, {Param("Nummer"), Param("Liste")})
+            .method("SystemHinweisAnhängen",
+                &NachrichtAttrappe::SystemHinweisAnhängen,
+                {Param("Nummer"), Param("Zeilen"), Param("Benutzer")})
             .method("Fachverfahren",
                 &NachrichtAttrappe::Fachverfahren,
                 {Param("Kopf"), Param("Segmente"), Param::opt("Speichern")})
@@ -195,6 +198,8 @@ public:
         for (qint32 i = 1; i + 1 <= l.upperBound(); i += 2)
             felder.insert(l.at(i).asString(), l.at(i + 1));
     }
+    /// The message's system note with the lines appended (a new note for none), the user named.
+    Variant SystemHinweisAnhängen(const Variant& nummer, const Variant& zeilen, const Variant& benutzer);
     void Fachverfahren(Variant& kopf, Variant& segmente, const Variant& speichern)
     {
         // The dry run of the maintenance views passes a long 0 as third argument.
@@ -319,6 +324,17 @@ public:
         return t;
     }
 };
+
+inline Variant NachrichtAttrappe::SystemHinweisAnhängen(
+    const Variant& nummer, const Variant& zeilen, const Variant& benutzer)
+{
+    auto& felder = s().nachrichten[platform::automation::toLong(nummer)];
+    Variant text(platform::automation::toLong(felder.value(QStringLiteral("SystemHinweis"), Variant(0))));
+    TexteAttrappe().TextAnhängen(text, zeilen);
+    felder.insert(QStringLiteral("SystemHinweis"), text);
+    felder.insert(QStringLiteral("Benutzer"), benutzer);
+    return text;
+}
 
 /// A transfer file of the communication partners ("DateiKomPartner"), one record for every number.
 class DateiAttrappe : public platform::automation::DeclaredObject<DateiAttrappe>

@@ -2,7 +2,9 @@
 // The save of a message's header against the program tessaro-server over its socket, on SQLite
 // and PostgreSQL, with a second user: what he binds to the message and the first system note his
 // list action writes while the clerk has it open (neither moves the message's stamp) stay when
-// the clerk saves a change; a binding the clerk takes out of the header, or puts in, is stored.
+// the clerk saves a change; a binding the clerk takes out of the header, or puts in, is stored, and
+// only his change of the bindings goes to the stored list: the other user's binding or unbinding
+// made meanwhile stays.
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -113,6 +116,17 @@ protected:
         a.name(QStringLiteral("Nummer"), Variant(an), true).name(QStringLiteral("Bindungen"), Variant(b));
         platform::automation::invoke(m_fremd, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
     }
+    /// The other user takes `nachricht` out of `an`, as the list's tools do: the stored list without it.
+    void fremdLösen(qint32 nachricht, qint32 an)
+    {
+        SafeArray b = SafeArray::of({Variant::null()});
+        for (qint32 n : gebunden(an))
+            if (n != nachricht)
+                b.append(Variant(n));
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(an), true).name(QStringLiteral("Bindungen"), Variant(b));
+        platform::automation::invoke(m_fremd, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    }
     /// The other user's status change notes it in the message's system note, its first one here;
     /// answers the text's number.
     qint32 fremdNotieren(qint32 nummer)
@@ -142,9 +156,15 @@ protected:
         m_stand = platform::automation::getProperty(m_sachbearbeiter, QStringLiteral("Änderungsstand"));
         N::KopfLesen(m_sachbearbeiter, nummer);
     }
-    /// The clerk's save: Edit, the stamp he loaded, the header, Update.
-    void speichern()
+    /// The clerk's save: Edit, the stamp he loaded, the header, Update; or, as a dialog without a
+    /// record of its own writes, the header alone.
+    void speichern(bool überDenDatensatz = true)
     {
+        if (!überDenDatensatz) {
+            N::KopfSchreiben(m_sachbearbeiter);
+            callMethod(m_sachbearbeiter, QStringLiteral("CloseRecordSet"));
+            return;
+        }
         callMethod(m_sachbearbeiter, QStringLiteral("Edit"));
         platform::automation::letProperty(m_sachbearbeiter, QStringLiteral("Änderungsstand"), m_stand);
         N::KopfSchreiben(m_sachbearbeiter);
@@ -190,6 +210,52 @@ TEST_P(KopfSchreibenÜberDenSocket, BindungDerFormWirdGeschrieben)
     EXPECT_EQ(gebunden(n[0]), std::vector<qint32> {n[2]});
     EXPECT_FALSE(bindungsZeile(n[1], n[0]));
     EXPECT_TRUE(bindungsZeile(n[2], n[0]));
+}
+
+// While the clerk has the message open, the other user binds a message into it or takes one
+// out; the clerk then binds another in and takes one he loaded out. Each keeps the other's change.
+TEST_P(KopfSchreibenÜberDenSocket, BindungsänderungenBeiderBleiben)
+{
+    struct Fall
+    {
+        const char* name;
+        bool fremdBindet; ///< else he takes the second loaded message out
+        bool überDenDatensatz;
+    };
+    const Fall fälle[] = {{"anderer bindet, Speichern über den Datensatz", true, true},
+        {"anderer bindet, Speichern des Kopfs allein", true, false},
+        {"anderer löst, Speichern über den Datensatz", false, true},
+        {"anderer löst, Speichern des Kopfs allein", false, false}};
+    std::vector<qint32> frei = nachrichten(5 * qint32(std::size(fälle)));
+    ASSERT_EQ(frei.size(), 5 * std::size(fälle));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        // n[0] the clerk's message, n[1] and n[2] bound into it when he loads it.
+        const std::vector<qint32> n(frei.begin(), frei.begin() + 5);
+        frei.erase(frei.begin(), frei.begin() + 5);
+        fremdBinden(n[1], n[0]);
+        fremdBinden(n[2], n[0]);
+        öffnen(n[0]);
+        if (f.fremdBindet)
+            fremdBinden(n[3], n[0]);
+        else
+            fremdLösen(n[2], n[0]);
+        // The clerk takes n[1] out and binds n[4] in.
+        N::Kopf.Bindungen = Variant(SafeArray::of({Variant::null(), Variant(n[2]), Variant(n[4])}));
+        ASSERT_NO_THROW(speichern(f.überDenDatensatz));
+
+        std::vector<qint32> erwartet
+            = f.fremdBindet ? std::vector<qint32> {n[2], n[3], n[4]} : std::vector<qint32> {n[4]};
+        std::vector<qint32> liste = gebunden(n[0]);
+        std::sort(liste.begin(), liste.end());
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(liste, erwartet);
+        for (qint32 i = 1; i <= 4; ++i)
+            EXPECT_EQ(bindungsZeile(n[size_t(i)], n[0]),
+                std::find(erwartet.begin(), erwartet.end(), n[size_t(i)]) != erwartet.end())
+                << "n[" << i << "]";
+        m_sachbearbeiter.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

@@ -4,9 +4,17 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "server_fixture.h"
 
+#include <QSqlQuery>
+
+#include <mutex>
+#include <thread>
+
 using namespace platform::automation;
+using namespace platform::server;
 using servertest::Backend;
 
 namespace
@@ -55,6 +63,69 @@ TEST_P(Status, DetailsUndRegelnDesVerarbeitungsstatus)
             .asArray()
             .upperBound(),
         1);
+}
+
+// Two users set messages of one negative list to processed at once: every message leaves the
+// list and is counted down once; the row emptied of errors is closed.
+TEST_P(Status, NegativlisteZweierSitzungenVerliertKeineEntnahme)
+{
+    constexpr int jeSitzung = 20;
+    auto& db = Server::instanz().db();
+    const qlonglong zeile = db.neueNummer(QStringLiteral("VerarbeitungsStatus"));
+    db.ausführen(QStringLiteral("INSERT INTO \"VerarbeitungsStatus\" (\"Nummer\", \"IK\", \"Typ\", \"GV\", "
+                                "\"Anzahl\", \"AnzahlFehler\", \"IstAktuell\", \"IstAbgeschlossen\") VALUES (?, "
+                                "'260100013', 'NegativListe', 7, ?, ?, ?, ?)"),
+        {zeile,
+            2 * jeSitzung + 1,
+            2 * jeSitzung,
+            db.schreiben(Variant(true), Spaltentyp::Boolean),
+            db.schreiben(Variant(false), Spaltentyp::Boolean)});
+    // Messages 1 to 40 in two detail records; the first's list is cut off after its last number.
+    QString erste, zweite;
+    for (int n = 1; n <= jeSitzung; ++n)
+        erste += QString::number(n) + QStringLiteral(", ");
+    for (int n = jeSitzung + 1; n <= 2 * jeSitzung; ++n)
+        zweite += QString::number(n) + QStringLiteral(", ");
+    erste += QStringLiteral("99");
+    for (const QString& objekte : {erste, zweite})
+        db.ausführen(QStringLiteral("INSERT INTO \"VerarbeitungsStand\" (\"Nummer\", \"NummerVS\", \"Art\", "
+                                    "\"SequenzNummer\", \"Objekte\") VALUES (?, ?, 1, 1, ?)"),
+            {qlonglong(db.neueNummer(QStringLiteral("VerarbeitungsStand"))), zeile, objekte});
+
+    std::mutex sperre;
+    std::vector<std::string> fehler;
+    const auto entnehmen = [&](int von) {
+        const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef vs = objekt(s, QStringLiteral("VerarbeitungsStatus"));
+        // One takes the odd numbers, the other the even ones: both work on both records.
+        for (int n = von; n <= 2 * jeSitzung; n += 2)
+            try {
+                callMethod(vs, QStringLiteral("NegativlisteNummerEntfernen"), {Variant(7), Variant(n)});
+            } catch (const AutomationError& e) {
+                const std::lock_guard l(sperre);
+                fehler.push_back(e.description().toStdString());
+            }
+    };
+    std::thread a([&] { entnehmen(1); });
+    std::thread b([&] { entnehmen(2); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(fehler.empty()) << fehler.front();
+
+    QSqlQuery z = db.ausführen(QStringLiteral("SELECT \"Anzahl\", \"AnzahlFehler\", \"IstAbgeschlossen\" FROM "
+                                              "\"VerarbeitungsStatus\" WHERE \"Nummer\" = ?"),
+        {zeile});
+    ASSERT_TRUE(z.next());
+    EXPECT_EQ(z.value(0).toInt(), 1);
+    EXPECT_EQ(z.value(1).toInt(), 0);
+    EXPECT_TRUE(platform::automation::toBoolean(db.lesen(z.value(2), Spaltentyp::Boolean)));
+    QSqlQuery d = db.ausführen(
+        QStringLiteral("SELECT \"Objekte\" FROM \"VerarbeitungsStand\" WHERE \"NummerVS\" = ? ORDER BY \"Nummer\""),
+        {zeile});
+    QStringList übrig;
+    while (d.next())
+        übrig << d.value(0).toString();
+    EXPECT_EQ(übrig, (QStringList {QString(), QString()}));
 }
 
 TEST_P(Status, OhneServiceRechtKeineRegelnProzessbefehleUndServiceÄnderungen)

@@ -10,6 +10,9 @@
 
 #include <QSqlQuery>
 
+#include <mutex>
+#include <thread>
+
 namespace
 {
 
@@ -187,6 +190,194 @@ TEST_P(TexteUndBindungen, PartnerBindungenSindKeineNachrichtenBindungen)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 2);
     }
+}
+
+// Two sessions write the first system notes of the same messages side by side: each message
+// keeps one note with the lines of both.
+TEST_P(TexteUndBindungen, ErsteSystemHinweiseZweierSitzungenBleibenBeide)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    std::vector<qint32> nachrichten;
+    for (int i = 0; i < 30; ++i)
+        nachrichten.push_back(neueNachricht(n, "260100013", "C"));
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    const auto schreiben = [&](const QString& wer) {
+        const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef nachricht = objekt(sitzung, QStringLiteral("Nachricht"));
+        for (qint32 nummer : nachrichten)
+            try {
+                callMethod(nachricht,
+                    QStringLiteral("SystemHinweisAnhängen"),
+                    {Variant(int(nummer)),
+                        Variant(SafeArray::of({Variant::missing(), Variant(wer + QStringLiteral(" war hier."))})),
+                        Variant(wer)});
+            } catch (const AutomationError& e) {
+                const std::lock_guard l(fehlerSperre);
+                fehler.push_back(e.description().toStdString());
+            }
+    };
+    std::thread a([&] { schreiben(QStringLiteral("A")); });
+    std::thread b([&] { schreiben(QStringLiteral("B")); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(fehler.empty()) << fehler.front();
+    const ObjectRef t = objekt(admin, QStringLiteral("Texte"));
+    for (qint32 nummer : nachrichten) {
+        const Variant text = callMethod(n,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("SystemHinweis")), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
+        const QString inhalt = toText(callMethod(t, QStringLiteral("TextLesen"), {text}));
+        EXPECT_TRUE(
+            inhalt.contains(QStringLiteral("A war hier.\r\n")) && inhalt.contains(QStringLiteral("B war hier.\r\n")))
+            << nummer << ": " << inhalt.toStdString();
+    }
+    // The note: started for a message without one, then set off by a line break from a text
+    // that does not end with one.
+    const qint32 m = nachrichten.front();
+    const auto notiz = [&](const char* zeile) {
+        return toLong(callMethod(n,
+            QStringLiteral("HinweisTextAnhängen"),
+            {Variant(int(m)), Variant(SafeArray::of({Variant::missing(), Variant(QString::fromUtf8(zeile))}))}));
+    };
+    const qint32 erste = notiz("erste");
+    ASSERT_GT(erste, 0);
+    EXPECT_EQ(toLong(callMethod(n,
+                  QStringLiteral("FeldLesen"),
+                  {Variant(QStringLiteral("HinweisText")), Variant(QStringLiteral("WHERE Nummer = %1").arg(m))})),
+        erste);
+    Args ohneEnde {Variant(erste), Variant("ohne Ende")};
+    invoke(t, QStringLiteral("TextSchreiben"), InvokeKind::Method, ohneEnde);
+    EXPECT_EQ(notiz("zweite"), erste);
+    EXPECT_EQ(notiz("dritte"), erste);
+    EXPECT_EQ(callMethod(t, QStringLiteral("TextLesen"), {Variant(erste)}),
+        Variant(QStringLiteral("ohne Ende\r\nzweite\r\ndritte\r\n")));
+    // A message the session may not reach, or none, is refused.
+    EXPECT_THROW(callMethod(n,
+                     QStringLiteral("SystemHinweisAnhängen"),
+                     {Variant(987654), Variant(SafeArray::of({Variant::missing(), Variant("x")})), Variant("ADMIN")}),
+        AutomationError);
+}
+
+// Two sessions bind messages into the same messages side by side, each by its change: every
+// message keeps the bindings of both.
+TEST_P(TexteUndBindungen, BindungsänderungenZweierSitzungenBleibenBeide)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    std::vector<qint32> ziele;
+    for (int i = 0; i < 30; ++i)
+        ziele.push_back(neueNachricht(n, "260100013", "C"));
+    const qint32 vonA = neueNachricht(n, "260100013", "V");
+    const qint32 vonB = neueNachricht(n, "260100013", "V");
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    const auto binden = [&](qint32 gebunden) {
+        const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef nachricht = objekt(sitzung, QStringLiteral("Nachricht"));
+        for (qint32 ziel : ziele)
+            try {
+                Args a;
+                a.name(QStringLiteral("Nummer"), Variant(int(ziel)))
+                    .name(QStringLiteral("BindungenHinzugefügt"),
+                        Variant(SafeArray::of({Variant::null(), Variant(int(gebunden))})));
+                invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+            } catch (const AutomationError& e) {
+                const std::lock_guard l(fehlerSperre);
+                fehler.push_back(e.description().toStdString());
+            }
+    };
+    std::thread a([&] { binden(vonA); });
+    std::thread b([&] { binden(vonB); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(fehler.empty()) << fehler.front();
+    for (qint32 ziel : ziele) {
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(ziel))).name(QStringLiteral("Bindungen"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, l);
+        const SafeArray& liste = l.named[1].value.asArray();
+        EXPECT_EQ(liste.upperBound(), 2) << ziel;
+    }
+}
+
+TEST_P(TexteUndBindungen, BindungsänderungGiltDerGespeichertenListe)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 a = neueNachricht(n, "260100013", "V");
+    const qint32 b = neueNachricht(n, "260100013", "V");
+    const qint32 c = neueNachricht(n, "260100013", "V");
+    const qint32 ziel = neueNachricht(n, "260100013", "C");
+    const auto liste = [](std::initializer_list<qint32> nummern) {
+        SafeArray l = SafeArray::of({Variant::null()});
+        for (qint32 nr : nummern)
+            l.append(Variant(int(nr)));
+        return Variant(l);
+    };
+    const auto schreiben = [&](qint32 nummer, const Variant& hinzu, const Variant& weg) {
+        Args s;
+        s.name(QStringLiteral("Nummer"), Variant(int(nummer)), true);
+        if (!hinzu.isMissing())
+            s.name(QStringLiteral("BindungenHinzugefügt"), hinzu);
+        if (!weg.isMissing())
+            s.name(QStringLiteral("BindungenEntfernt"), weg);
+        invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, s);
+        return toLong(s.named[0].value);
+    };
+    const auto gespeichert = [&](qint32 nummer) {
+        Args l;
+        l.name(QStringLiteral("Nummer"), Variant(int(nummer))).name(QStringLiteral("Bindungen"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, l);
+        return l.named[1].value;
+    };
+    const auto gebundenAn = [&](qint32 nummer) {
+        return toLong(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(nummer))}));
+    };
+    Args ganz;
+    ganz.name(QStringLiteral("Nummer"), Variant(int(ziel))).name(QStringLiteral("Bindungen"), liste({a, b}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, ganz);
+
+    // Bound in and taken out against the stored list, in its order; taking out one it lacks and
+    // binding in one it has change nothing.
+    schreiben(ziel, liste({c, b}), liste({a, 999999}));
+    EXPECT_EQ(gespeichert(ziel), liste({b, c}));
+    EXPECT_EQ(gebundenAn(a), 0);
+    EXPECT_EQ(gebundenAn(b), ziel);
+    EXPECT_EQ(gebundenAn(c), ziel);
+    // Taken out alone; one both bound in and taken out is bound in.
+    schreiben(ziel, Variant::missing(), liste({c}));
+    EXPECT_EQ(gespeichert(ziel), liste({b}));
+    schreiben(ziel, liste({a}), liste({a}));
+    EXPECT_EQ(gespeichert(ziel), liste({b, a}));
+    EXPECT_EQ(gebundenAn(a), ziel);
+
+    // A new message gets the messages bound in.
+    const qint32 neu = schreiben(0, liste({c}), liste({b}));
+    ASSERT_GT(neu, 0);
+    EXPECT_EQ(gespeichert(neu), liste({c}));
+    EXPECT_EQ(gebundenAn(c), neu);
+    EXPECT_EQ(gebundenAn(b), ziel);
+
+    // The list whole and a change of it at once are refused, and nothing is written.
+    Args beides;
+    beides.name(QStringLiteral("Nummer"), Variant(int(ziel)))
+        .name(QStringLiteral("Bindungen"), liste({}))
+        .name(QStringLiteral("BindungenEntfernt"), liste({b}));
+    EXPECT_THROW(invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, beides), AutomationError);
+    EXPECT_EQ(gespeichert(ziel), liste({b, a}));
+    EXPECT_EQ(gebundenAn(b), ziel);
+
+    // Through the edited record: the record shows the stored list, and its Update keeps it.
+    callMethod(n, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(ziel))});
+    callMethod(n, QStringLiteral("Edit"));
+    schreiben(ziel, liste({c}), liste({a}));
+    EXPECT_EQ(getProperty(n, QStringLiteral("Bindungen")), liste({b, c}));
+    callMethod(n, QStringLiteral("Update"));
+    callMethod(n, QStringLiteral("CloseRecordSet"));
+    EXPECT_EQ(gespeichert(ziel), liste({b, c}));
+    EXPECT_EQ(gebundenAn(a), 0);
 }
 
 TEST_P(TexteUndBindungen, ZusätzeNurZuSichtbarenNachrichten)

@@ -193,6 +193,55 @@ TEST_F(Systemstatus, DateienAufBearbeitetSetzenMitNotiz)
     EXPECT_TRUE(form->mbÜberprüfenNötig);
 }
 
+// Messages set to processed with a note: the note goes below the note each message has, kept as
+// one text as the message list's note form writes it, and the system note says what was done.
+TEST_F(Systemstatus, NachrichtenAufBearbeitetSetzenMitNotiz)
+{
+    starten();
+    ASSERT_TRUE(form);
+    // The messages the evaluation's lists name, each with a note of a colleague.
+    std::vector<qint32> nachrichten;
+    // Numbers far above the texts the server hands out.
+    qint32 text = 900000;
+    for (qint32 n = 1; n <= 6; ++n) {
+        abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"),
+            {++text, QStringLiteral("Notiz eines Kollegen zu %1.").arg(n)});
+        abfrage(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtStatus\", \"HinweisText\", "
+                               "\"SystemHinweis\", \"BearbeitungsStatus\", \"Mandant\") VALUES (?, 'E', ?, 0, 0, 0)"),
+            {n, text});
+        nachrichten.push_back(n);
+    }
+    form->reihe(QStringLiteral("§301 Abs 1 SGB V"))->knopf[0]->click();
+    ASSERT_EQ(spalte(3).value(0), QStringLiteral("Nachrichten -- fehlerhaft -- HEUTE --"));
+    ui->grdStatus->setRow(1);
+    antworten = {framework::dialog::Antwort::Ja};
+    QTimer::singleShot(0, form, [this] {
+        ui->txtNotiz->setText(QStringLiteral("Erledigt."));
+        ui->cmdNotizSpeichern->click();
+    });
+    ui->cmdBearbeitet->click();
+
+    int bearbeitet = 0;
+    for (qint32 n : nachrichten) {
+        QSqlQuery q
+            = abfrage(QStringLiteral("SELECT n.\"BearbeitungsStatus\", t.\"Text\", s.\"Text\" FROM \"Nachricht\" n "
+                                     "LEFT JOIN \"Texte\" t ON t.\"Nummer\" = n.\"HinweisText\" LEFT JOIN \"Texte\" s "
+                                     "ON s.\"Nummer\" = n.\"SystemHinweis\" WHERE n.\"Nummer\" = ?"),
+                {n});
+        if (!q.isValid() || q.value(0).toInt() != 2)
+            continue;
+        ++bearbeitet;
+        const QString notiz = q.value(1).toString();
+        EXPECT_TRUE(
+            notiz.startsWith(QStringLiteral("Notiz eines Kollegen zu %1.\r\n-- Anhang --\r\nErledigt.\r\n-- ").arg(n)))
+            << notiz.toStdString();
+        EXPECT_TRUE(q.value(2).toString().contains(
+            QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'.")))
+            << n;
+    }
+    EXPECT_GT(bearbeitet, 0) << meldungen.join(QStringLiteral(" # ")).toStdString();
+}
+
 TEST_F(Systemstatus, KontextrahmenZeigtDieNummernDerZeile)
 {
     starten(QStringLiteral("WARTUNG"));
