@@ -7,6 +7,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/events.h"
+#include "platform/ui/fenster_speicher.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/key_codes.h"
@@ -326,6 +327,18 @@ void Form::resizeEvent(QResizeEvent* e)
     // After the program's own arranging, which sees the central widget as large as the window.
     if (m_rollen)
         m_rollen->fensterGeändert(*e);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && isWindow() && !isVisible() && !testAttribute(Qt::WA_DontShowOnScreen)) {
+        // What showing the window does first; then its drawing memory, written in while Qt
+        // polishes, lays out and shows the window.
+        if (!testAttribute(Qt::WA_WState_Created))
+            create();
+        FensterSpeicherVorbereiten(this);
+    }
+    ControlBase<QMainWindow>::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent* e)
