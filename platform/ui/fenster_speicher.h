@@ -12,14 +12,14 @@ namespace platform::ui
 
 /// For a window about to be shown for the first time, whose platform window has been made
 /// (`QWidget::create`, which showing it does first): makes its drawing memory (the backing store)
-/// at the window's size, as Qt would at the first paint, and has the
-/// memory's pages written in on a thread of their own while the window is polished, laid out and
-/// shown. The first paint then draws into pages that are there, instead of faulting each one in
-/// on the main thread (a form of 1120 × 740 pixels has 810 of them). Nothing else changes: the
-/// paint finds the memory at the window's size and keeps it; a window whose size changes before
-/// its paint gets new memory from Qt as before. Does nothing for a window shown already, one
-/// without a backing store of its own in memory, one too small for a thread to be worth it, or on
-/// platforms other than offscreen and XCB, whose stores are made in their first paint.
+/// at the window's size, as Qt would at the first paint, and has the memory's pages written in on
+/// a thread of their own while the window is polished, laid out and shown. The first paint then
+/// draws into pages that are there, instead of faulting each one in on the main thread (a form of
+/// 1120 × 740 pixels has 810 of them). Nothing else changes: the paint finds the memory at the
+/// window's size and keeps it; a window whose size changes before its paint gets new memory from
+/// Qt as before. Does nothing for a window shown already, one without a backing store of its own
+/// in memory, one too small for a thread to be worth it, or on platforms other than offscreen and
+/// XCB, whose stores are made in their first paint.
 TESSARO_UI_EXPORT void FensterSpeicherVorbereiten(QWidget* fenster);
 
 } // namespace platform::ui
