@@ -59,7 +59,7 @@ Einleser& einleser()
 
 } // namespace
 
-bool SeitenEinlesen(void* anfang, std::size_t länge)
+bool SeitenEinlesen(const void* anfang, std::size_t länge)
 {
     if (anfang == nullptr || länge == 0)
         return false;
@@ -77,7 +77,7 @@ bool SeitenEinlesen(void* anfang, std::size_t länge)
     return true;
 }
 
-void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge)
+void SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge)
 {
     if (anfang == nullptr || länge == 0)
         return;

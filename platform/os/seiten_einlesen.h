@@ -16,14 +16,14 @@ namespace platform::os
 /// meanwhile or the range is freed and handed out anew. A thread that is done is joined at the
 /// next call, those still at work when the program ends are waited for there. Nothing happens
 /// for a range without a whole page or before Linux 5.14.
-TESSARO_OS_EXPORT void SeitenImHintergrundEinlesen(void* anfang, std::size_t länge);
+TESSARO_OS_EXPORT void SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge);
 
 /// Writes the pages lying wholly inside the `länge` bytes from `anfang` in now, in pieces
 /// (MADV_POPULATE_WRITE holds the process's memory map for each call: a thread that maps or unmaps
 /// meanwhile, loading a library or making an arena, waits for one piece, not for the whole range).
 /// The contents stay as they are. False where the range holds no whole page or a piece failed
 /// (before Linux 5.14, or a part not mapped).
-TESSARO_OS_EXPORT bool SeitenEinlesen(void* anfang, std::size_t länge);
+TESSARO_OS_EXPORT bool SeitenEinlesen(const void* anfang, std::size_t länge);
 
 /// Waits until every range asked for so far has been written in (for tests).
 TESSARO_OS_EXPORT void SeitenEinlesenAbwarten();

@@ -4,28 +4,50 @@
 #include "platform/os/seiten_einlesen.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPaintDevice>
 #include <QWidget>
-
-#include <cstddef>
 
 namespace platform::ui
 {
 
+namespace
+{
+
+/// Below this a thread costs about as much as the page faults it spares (64 pages).
+constexpr qsizetype KleinsterSpeicher = 256 * 1024;
+
+/// Whether the platform's backing store holds its image from its resize on, before the first
+/// `beginPaint`: Qt's offscreen and XCB stores do; Wayland's makes its buffer in `beginPaint`, and
+/// Qt names the paint device valid only between that and `endPaint`.
+bool speicherVorDemMalen()
+{
+    const QString plattform = QGuiApplication::platformName();
+    return plattform == QLatin1String("offscreen") || plattform == QLatin1String("xcb");
+}
+
+} // namespace
+
 void FensterSpeicherVorbereiten(QWidget* fenster)
 {
-    if (fenster == nullptr || !fenster->isWindow())
+    if (!fenster || !fenster->isWindow() || fenster->isVisible() || fenster->testAttribute(Qt::WA_DontShowOnScreen)
+        || !fenster->testAttribute(Qt::WA_WState_Created) || !speicherVorDemMalen())
         return;
     QBackingStore* speicher = fenster->backingStore();
-    if (speicher == nullptr || !speicher->size().isEmpty() || fenster->size().isEmpty())
+    if (!speicher)
         return;
-    speicher->resize(fenster->size());
-    // A raster store (offscreen, X11) paints into an image; others are left to their first paint.
+    // The size the first paint gives it (QWidgetRepaintManager resizes it to the window's).
+    if (speicher->size() != fenster->size())
+        speicher->resize(fenster->size());
+    // A backing store in memory draws into an image.
     QPaintDevice* gerät = speicher->paintDevice();
-    if (gerät == nullptr || gerät->devType() != QInternal::Image)
+    if (!gerät || gerät->devType() != QInternal::Image)
         return;
-    auto* bild = static_cast<QImage*>(gerät);
-    platform::os::SeitenImHintergrundEinlesen(const_cast<uchar*>(bild->constBits()), std::size_t(bild->sizeInBytes()));
+    const auto* bild = static_cast<const QImage*>(gerät);
+    if (bild->sizeInBytes() < KleinsterSpeicher)
+        return;
+    platform::os::SeitenImHintergrundEinlesen(bild->constBits(), std::size_t(bild->sizeInBytes()));
 }
 
 } // namespace platform::ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window's backing store, made before the window's first paint.
+// The drawing memory of a window made before its first show, its pages written in on a thread
+// while the window is laid out and shown.
 #pragma once
 
 #include "platform/ui/ui_export.h"
@@ -9,12 +10,16 @@ class QWidget;
 namespace platform::ui
 {
 
-/// For a window shown for the first time: makes its backing store at the window's size now, as
-/// Qt would make it at the first paint, and writes the store's pages in on a thread (platform/os
-/// `SeitenImHintergrundEinlesen`), so that the first paint does not fault them in one by one
-/// while it fills the window's background. A window whose store has its size already, that has
-/// none or whose store is no image, is left as it is. Where the window's size changes before its
-/// first paint, Qt makes the store anew at that paint, as it would have.
+/// For a window about to be shown for the first time, whose platform window has been made
+/// (`QWidget::create`, which showing it does first): makes its drawing memory (the backing store)
+/// at the window's size, as Qt would at the first paint, and has the memory's pages written in on
+/// a thread of their own while the window is polished, laid out and shown. The first paint then
+/// draws into pages that are there, instead of faulting each one in on the main thread (a form of
+/// 1120 × 740 pixels has 810 of them). Nothing else changes: the paint finds the memory at the
+/// window's size and keeps it; a window whose size changes before its paint gets new memory from
+/// Qt as before. Does nothing for a window shown already, one without a backing store of its own
+/// in memory, one too small for a thread to be worth it, or on platforms other than offscreen and
+/// XCB, whose stores are made in their first paint.
 TESSARO_UI_EXPORT void FensterSpeicherVorbereiten(QWidget* fenster);
 
 } // namespace platform::ui

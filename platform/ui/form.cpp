@@ -329,6 +329,18 @@ void Form::resizeEvent(QResizeEvent* e)
         m_rollen->fensterGeändert(*e);
 }
 
+void Form::setVisible(bool visible)
+{
+    if (visible && isWindow() && !isVisible() && !testAttribute(Qt::WA_DontShowOnScreen)) {
+        // What showing the window does first; then its drawing memory, written in while Qt
+        // polishes, lays out and shows the window.
+        if (!testAttribute(Qt::WA_WState_Created))
+            create();
+        FensterSpeicherVorbereiten(this);
+    }
+    ControlBase<QMainWindow>::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent* e)
 {
     runLoad();
@@ -337,7 +349,6 @@ void Form::showEvent(QShowEvent* e)
     ControlBase<QMainWindow>::showEvent(e);
     if (m_rollen)
         m_rollen->anpassen();
-    FensterSpeicherVorbereiten(this);
 }
 
 } // namespace platform::ui

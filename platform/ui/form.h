@@ -52,6 +52,9 @@ public:
     /// Shows the form (loading it first). Modal (1) returns when the form is hidden or unloaded.
     void Show(int modal = 0);
     void Hide() { hide(); }
+    /// Before a window's first show its drawing memory is made and written in ahead
+    /// (`FensterSpeicherVorbereiten`).
+    void setVisible(bool visible) override;
 
     /// Width and height of a text in the form's font, in twips.
     int TextWidth(const QString& text) const;

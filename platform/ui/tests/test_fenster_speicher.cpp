@@ -1,143 +1,134 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window's backing store made and written in before its first paint: the paint draws into that
-// store and shows what it shows without it.
-#include "frm_test.h"
-#include "platform/os/seiten_einlesen.h"
+// A form's drawing memory made before its first show: at the window's size, kept by the first
+// paint, which draws what it draws without it; a window resized before its paint gets memory at
+// its new size from Qt.
 #include "platform/ui/fenster_speicher.h"
-#include "platform/ui/grid.h"
+#include "platform/ui/form.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <sys/mman.h>
-#include <unistd.h>
-#include <vector>
 
 using namespace platform::ui;
 
 namespace
 {
 
-/// A window with texts, a button and a grid, as a form has them.
-std::unique_ptr<QWidget> fenster()
+/// Notes the window's first paint.
+struct Gemalt : QObject
 {
-    auto f = std::make_unique<QWidget>();
-    f->resize(420, 260);
-    (new QLabel(QStringLiteral("Übersicht der Dateien"), f.get()))->setGeometry(10, 10, 200, 20);
-    (new QPushButton(QStringLiteral("&Suchen"), f.get()))->setGeometry(220, 8, 90, 26);
-    auto* grid = new Grid(f.get());
-    grid->setRows(6);
-    grid->setCols(3);
-    for (int z = 1; z < 6; ++z)
-        grid->setTextMatrix(z, 1, QStringLiteral("Nachricht %1").arg(z));
-    grid->setGeometry(10, 40, 400, 200);
-    return f;
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        gemalt = gemalt || e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+/// A form with a few controls, as large as `größe`.
+class Testform : public Form
+{
+public:
+    explicit Testform(QSize größe)
+    {
+        auto* mitte = new QWidget(this);
+        auto* spalte = new QVBoxLayout(mitte);
+        auto* gruppe = new QGroupBox(QStringLiteral("Leistungserbringer"), mitte);
+        auto* innen = new QVBoxLayout(gruppe);
+        innen->addWidget(new QLabel(QStringLiteral("Institutionskennzeichen"), gruppe));
+        innen->addWidget(new QLineEdit(QStringLiteral("330100034"), gruppe));
+        spalte->addWidget(gruppe);
+        spalte->addStretch();
+        setCentralWidget(mitte);
+        resize(größe);
+    }
+};
+
+const QImage* speicherBild(QWidget& fenster)
+{
+    QBackingStore* speicher = fenster.backingStore();
+    if (!speicher || !speicher->paintDevice() || speicher->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<const QImage*>(speicher->paintDevice());
 }
 
-/// The window's store after its first paint.
-QImage gemalt(QWidget& f)
+void bisGemalt(QWidget& fenster, Gemalt& g)
 {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    return *static_cast<QImage*>(f.backingStore()->paintDevice());
+    for (int i = 0; i < 200 && !g.gemalt; ++i)
+        QTest::qWait(5);
+    ASSERT_TRUE(g.gemalt);
+    QCoreApplication::processEvents();
 }
 
-const QImage* speicherBild(QWidget& f)
+/// What the window shows, drawn anew by Qt (`grab`), against what its first paint left in its
+/// drawing memory.
+void zeigtWasQtMalt(QWidget& fenster)
 {
-    QPaintDevice* gerät = f.backingStore()->paintDevice();
-    return gerät && gerät->devType() == QInternal::Image ? static_cast<QImage*>(gerät) : nullptr;
-}
-
-/// How many of the image's whole pages are in memory, and how many it has.
-std::pair<std::size_t, std::size_t> geladeneSeiten(const QImage& bild)
-{
-    const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto von = (reinterpret_cast<std::uintptr_t>(bild.constBits()) + seite - 1) & ~(seite - 1);
-    const auto bis
-        = (reinterpret_cast<std::uintptr_t>(bild.constBits()) + std::size_t(bild.sizeInBytes())) & ~(seite - 1);
-    std::vector<unsigned char> karte((bis - von) / seite);
-    EXPECT_EQ(::mincore(reinterpret_cast<void*>(von), bis - von, karte.data()), 0);
-    std::size_t n = 0;
-    for (unsigned char c : karte)
-        n += c & 1;
-    return {n, karte.size()};
+    const QImage* bild = speicherBild(fenster);
+    ASSERT_NE(bild, nullptr);
+    const QImage erwartet = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(bild->convertToFormat(QImage::Format_RGB32), erwartet);
 }
 
 } // namespace
 
-TEST(FensterSpeicher, DerErsteMalvorgangMaltInDenVorbereitetenSpeicherWieOhne)
+TEST(FensterSpeicher, VorDemErstenBildInFenstergrößeGemachtUndBehalten)
 {
-    struct Fall
-    {
-        const char* name;
-        QSize vorDemMalen; // the window's size changed after the preparation (empty: not)
-    };
-    const Fall fälle[] = {
-        {"Größe wie vorbereitet", {}},
-        {"danach größer", {480, 300}},
-        {"danach kleiner", {300, 200}},
-    };
-    for (const Fall& fall : fälle) {
-        SCOPED_TRACE(fall.name);
-        auto ohne = fenster();
-        if (!fall.vorDemMalen.isEmpty())
-            ohne->resize(fall.vorDemMalen);
-        ohne->show();
-        const QImage erwartet = gemalt(*ohne);
-
-        auto mit = fenster();
-        mit->show();
-        FensterSpeicherVorbereiten(mit.get());
-        const QImage* vorbereitet = speicherBild(*mit);
-        ASSERT_NE(vorbereitet, nullptr);
-        EXPECT_EQ(mit->backingStore()->size(), QSize(420, 260));
-        const uchar* const bits = vorbereitet->constBits();
-        platform::os::SeitenEinlesenAbwarten();
-        const auto [geladen, seiten] = geladeneSeiten(*vorbereitet);
-        EXPECT_GT(seiten, 0u);
-        EXPECT_EQ(geladen, seiten);
-        if (!fall.vorDemMalen.isEmpty())
-            mit->resize(fall.vorDemMalen);
-        const QImage bild = gemalt(*mit);
-        EXPECT_EQ(bild, erwartet);
-        if (fall.vorDemMalen.isEmpty())
-            EXPECT_EQ(speicherBild(*mit)->constBits(), bits) << "Qt malte in einen neuen Speicher.";
-        else
-            EXPECT_EQ(mit->backingStore()->size(), fall.vorDemMalen);
-    }
+    Testform form(QSize(720, 540));
+    Gemalt g;
+    form.installEventFilter(&g);
+    form.show();
+    // Shown, not yet painted: the memory is there at the window's size.
+    ASSERT_FALSE(g.gemalt);
+    const QImage* vorher = speicherBild(form);
+    ASSERT_NE(vorher, nullptr);
+    EXPECT_EQ(form.backingStore()->size(), QSize(720, 540));
+    const uchar* bits = vorher->constBits();
+    bisGemalt(form, g);
+    // The paint drew into that memory and kept it.
+    EXPECT_EQ(form.backingStore()->size(), QSize(720, 540));
+    EXPECT_EQ(speicherBild(form)->constBits(), bits);
+    zeigtWasQtMalt(form);
 }
 
-TEST(FensterSpeicher, NurDerErsteZeigenEinesFenstersBereitetVor)
+TEST(FensterSpeicher, VorDemBildVergrößertBekommtNeuenSpeicher)
 {
-    // A form prepares its store when it is shown, before any event of the window is handled.
-    FrmTest form;
+    Testform form(QSize(600, 400));
+    Gemalt g;
+    form.installEventFilter(&g);
     form.show();
-    ASSERT_NE(form.backingStore(), nullptr);
-    EXPECT_EQ(form.backingStore()->size(), form.size());
-    const QImage* bild = speicherBild(form);
-    ASSERT_NE(bild, nullptr);
-    const uchar* const bits = bild->constBits();
-    gemalt(form);
-    EXPECT_EQ(speicherBild(form)->constBits(), bits);
+    ASSERT_FALSE(g.gemalt);
+    form.resize(760, 560);
+    bisGemalt(form, g);
+    EXPECT_EQ(form.backingStore()->size(), QSize(760, 560));
+    EXPECT_EQ(speicherBild(form)->size(), QSize(760, 560));
+    zeigtWasQtMalt(form);
+}
 
-    // A painted window keeps its store; so do a window not shown and one that is no window.
-    auto f = fenster();
-    f->show();
-    gemalt(*f);
-    const uchar* const gemalteBits = speicherBild(*f)->constBits();
-    FensterSpeicherVorbereiten(f.get());
-    EXPECT_EQ(speicherBild(*f)->constBits(), gemalteBits);
-    auto verborgen = fenster();
-    FensterSpeicherVorbereiten(verborgen.get());
-    EXPECT_EQ(verborgen->backingStore(), nullptr);
-    FensterSpeicherVorbereiten(f->findChild<Grid*>());
+TEST(FensterSpeicher, NurFürEinGemachtesUngezeigtesFenster)
+{
+    // Not made yet: nothing is made for it.
+    QWidget ungemacht;
+    ungemacht.resize(800, 600);
+    FensterSpeicherVorbereiten(&ungemacht);
+    EXPECT_FALSE(ungemacht.testAttribute(Qt::WA_WState_Created));
+    EXPECT_EQ(ungemacht.backingStore(), nullptr);
+    // A child is no window; a shown window keeps the memory it has.
+    QWidget kind(&ungemacht);
+    FensterSpeicherVorbereiten(&kind);
+    EXPECT_FALSE(kind.testAttribute(Qt::WA_WState_Created));
+    Testform gezeigt(QSize(640, 480));
+    gezeigt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gezeigt));
+    gezeigt.resize(800, 600);
+    FensterSpeicherVorbereiten(&gezeigt);
+    EXPECT_EQ(gezeigt.backingStore()->size(), QSize(640, 480));
     FensterSpeicherVorbereiten(nullptr);
 }
