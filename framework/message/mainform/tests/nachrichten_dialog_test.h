@@ -10,6 +10,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/laengste_inhalte.h"
+#include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
@@ -20,12 +21,14 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
@@ -419,8 +422,32 @@ protected:
         SafeArray lang = segmente.asArray();
         gehen(lang, true);
         gehen(lang, false);
+        NachÄndernGespeichert g = geändertSpeichern(nummer, lang, ausgenommen);
+        ergebnis.vorher = std::move(g.vorher);
+        ergebnis.nachher = std::move(g.nachher);
+        ergebnis.gespeichert = g.gespeichert;
+        return ergebnis;
+    }
+    /// What `geändertSpeichern` stored and what the save left.
+    struct NachÄndernGespeichert
+    {
+        std::vector<std::string> vorher, nachher;
+        /// The save ended in the display mode.
+        bool gespeichert = false;
+    };
+    /// Stores `geändert` as the segments of the open message `nummer`, closes the form, opens
+    /// the message again, runs `geladen` on the form and saves after "Ändern" without the check.
+    /// Answers the segments (alsZeilen) as stored and as the save left them, without the segments
+    /// of the tags that `ausgenommen` names alone (segments the form does not read).
+    NachÄndernGespeichert geändertSpeichern(qint32 nummer,
+        const platform::automation::SafeArray& geändert,
+        const QStringList& ausgenommen,
+        const std::function<void()>& geladen = {})
+    {
+        using platform::automation::Variant;
+        NachÄndernGespeichert ergebnis;
         platform::automation::Args schreiben;
-        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(lang));
+        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(geändert));
         platform::automation::invoke(
             framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
             QStringLiteral("NachrichtSchreiben"),
@@ -432,7 +459,7 @@ protected:
         for (const QString& a : ausgenommen)
             if (!a.contains(QLatin1Char(':')))
                 nichtGelesen << a;
-        alsZeilen(ohneSegmente(Variant(lang), nichtGelesen), ergebnis.vorher);
+        alsZeilen(ohneSegmente(Variant(geändert), nichtGelesen), ergebnis.vorher);
         gruppenZeichenGleich(ergebnis.vorher);
         // Closed without a question left open: a message not checked asks whether to close.
         this->antworten = {framework::dialog::Antwort::Ja};
@@ -441,6 +468,8 @@ protected:
         öffnen(nummer);
         if (!this->form)
             return ergebnis;
+        if (geladen)
+            geladen();
         framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
         this->antworten = speichernOhnePrüfung();
         this->ui->cmdNeu->click();
@@ -484,6 +513,159 @@ protected:
         if (geprüft && mitLänge > 0) {
             EXPECT_GT(verlängert, 0);
         }
+    }
+    /// What `unbekannteSchlüsselGespeichert` stored and found.
+    struct SchlüsselGespeichert
+    {
+        NachÄndernGespeichert segmente;
+        /// The keys replaced by a made-up key.
+        int ersetzt = 0;
+        /// Each replaced key as its element, the key and the made-up key ("NAD:10 D > Z").
+        QStringList ersetzte;
+        /// The combos that do not show their made-up key as one the directory lacks: each as
+        /// its name, the key and the text shown.
+        QStringList ohneHinweis;
+    };
+    /// The message opened as ADMIN; every key that one combo of the form shows as its chosen
+    /// entry (key + "; " + text), or one grid cell shows and a combo of the form lists, and
+    /// that one element holds, stored as a made-up key of its length that no combo lists, but
+    /// those `ausgenommen` names ("NAD:4": tag and position), which the form replaces by a rule
+    /// of its own (a tag alone: segments the form does not read, left out of the comparison);
+    /// the message opened again, each combo's text noted, and saved after "Ändern" without
+    /// the check. A message the user may not change (or none, 0) is left as it is.
+    SchlüsselGespeichert unbekannteSchlüsselGespeichert(qint32 nummer, const QStringList& ausgenommen = {})
+    {
+        using platform::automation::SafeArray;
+        using platform::automation::Variant;
+        static const QString ohneNamen = QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>");
+        SchlüsselGespeichert ergebnis;
+        if (nummer <= 0)
+            return ergebnis;
+        öffnen(nummer);
+        if (!this->form
+            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
+                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+            return ergebnis;
+        // Every key a combo lists, and the keys shown with how often and by which combo (an
+        // empty name: by a grid cell).
+        QSet<QString> gelistet;
+        QHash<QString, int> gezeigt;
+        QHash<QString, QString> zeigendeCombo;
+        QHash<QString, QString> comboText;
+        const QList<QComboBox*> combos = this->form->template findChildren<QComboBox*>();
+        for (const QComboBox* c : combos)
+            for (int i = 1; i < c->count(); ++i)
+                if (c->itemText(i).contains(QLatin1String("; ")))
+                    gelistet.insert(schlüsselTeil(c->itemText(i)));
+        for (const QComboBox* c : combos) {
+            const QString k = schlüsselTeil(c->currentText());
+            if (!aufDerFormGezeigt(this->form, c) || c->currentIndex() <= 0 || k.trimmed().isEmpty()
+                || !c->currentText().contains(QLatin1String("; ")))
+                continue;
+            ++gezeigt[k];
+            zeigendeCombo.insert(k, c->objectName());
+            comboText.insert(c->objectName(), c->currentText());
+        }
+        for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
+            if (aufDerFormGezeigt(this->form, g))
+                for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z)
+                    for (int sp = 0; sp < g->Cols(); ++sp)
+                        if (const QString k = schlüsselTeil(g->TextMatrix(z, sp));
+                            !k.trimmed().isEmpty() && gelistet.contains(k)) {
+                            ++gezeigt[k];
+                            zeigendeCombo.insert(k, QString());
+                        }
+        const Variant segmente = gelesen(nummer, "Segmente");
+        if (!segmente.isArray())
+            return ergebnis;
+        QHash<QString, int> anzahl;
+        // The made-up keys with the combos that show them.
+        QList<std::pair<QString, QString>> erfunden;
+        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
+            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
+                if (!a.at(i).isArray())
+                    continue;
+                SafeArray s = a.at(i).asArray();
+                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
+                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
+                    : nullptr;
+                if (!v) {
+                    gehen(s, zählen);
+                    a.set(i, Variant(s));
+                    continue;
+                }
+                if (ausgenommen.contains(v->tag))
+                    continue;
+                for (const auto& f : v->felder) {
+                    if (f.position > s.upperBound()
+                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
+                        continue;
+                    const QString wert = platform::automation::toText(s.at(f.position));
+                    if (wert.isEmpty())
+                        continue;
+                    if (zählen) {
+                        ++anzahl[wert];
+                        continue;
+                    }
+                    if (anzahl.value(wert) != 1 || gezeigt.value(wert) != 1)
+                        continue;
+                    const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
+                    if (neu.isEmpty())
+                        continue;
+                    s.set(f.position, Variant(neu));
+                    // Each made-up key once: the differences name their element.
+                    anzahl.insert(neu, 1);
+                    erfunden << std::pair {neu, zeigendeCombo.value(wert)};
+                    ++ergebnis.ersetzt;
+                    ergebnis.ersetzte << v->tag + QLatin1Char(':') + QString::number(f.position) + QLatin1Char(' ')
+                            + wert + QStringLiteral(" > ") + neu;
+                }
+                a.set(i, Variant(s));
+            }
+        };
+        SafeArray geändert = segmente.asArray();
+        gehen(geändert, true);
+        gehen(geändert, false);
+        if (ergebnis.ersetzt == 0) {
+            this->antworten = {framework::dialog::Antwort::Ja};
+            platform::ui::Unload(this->form);
+            this->form = nullptr;
+            return ergebnis;
+        }
+        ergebnis.segmente = geändertSpeichern(nummer, geändert, ausgenommen, [&] {
+            for (const auto& [neu, name] : erfunden) {
+                const auto* c = name.isEmpty() ? nullptr : this->form->template findChild<QComboBox*>(name);
+                // A combo that shows its entry as before takes it from elsewhere (the partner's
+                // default), not from this element, which holds the same key by chance.
+                if (c && c->currentText() != neu + ohneNamen && c->currentText() != comboText.value(name))
+                    ergebnis.ohneHinweis << name + QStringLiteral(" (") + neu + QStringLiteral("): ") + c->currentText();
+            }
+        });
+        return ergebnis;
+    }
+    /// The newest demo message of each of the variants (SQL LIKE) that the user may change
+    /// (neuesteÄnderbareDemoNachrichten) with the keys its combos and grids show replaced by keys
+    /// their key directories lack (unbekannteSchlüsselGespeichert), saved after "Ändern": every
+    /// combo shows its key as key + "; <nicht im Schlüsselverzeichnis enthalten>", and every
+    /// segment stays as stored.
+    void unbekannteSchlüsselBleibenBeimSpeichern(
+        std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
+    {
+        QStringList ersetzte;
+        for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
+            const SchlüsselGespeichert s = unbekannteSchlüsselGespeichert(nr, ausgenommen);
+            ersetzte << QString::number(nr) + QStringLiteral(": ") + s.ersetzte.join(QStringLiteral(", "));
+            EXPECT_TRUE(s.segmente.gespeichert || s.ersetzt == 0)
+                << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(s.ohneHinweis.isEmpty()) << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString()
+                                                 << ":\n" << s.ohneHinweis.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(s.segmente.nachher == s.segmente.vorher)
+                << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString() << ":\n"
+                << zeilenUnterschiede(s.segmente.vorher, s.segmente.nachher);
+            this->meldungen.clear();
+        }
+        // Which keys the audit made up, in the test report (--gtest_output).
+        ::testing::Test::RecordProperty("ersetzt", ersetzte.join(QStringLiteral("; ")).toStdString());
     }
     /// The demo's nursing-care billing message.
     qint32 demo() const { return m_demo; }
