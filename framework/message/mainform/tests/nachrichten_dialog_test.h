@@ -526,13 +526,14 @@ protected:
         /// its name, the key and the text shown.
         QStringList ohneHinweis;
     };
-    /// The message opened as ADMIN; every key that one combo of the form shows as its chosen
-    /// entry (key + "; " + text), or one grid cell shows and a combo of the form lists, and
-    /// that one element holds, stored as a made-up key of its length that no combo lists, but
-    /// those `ausgenommen` names ("NAD:4": tag and position), which the form replaces by a rule
-    /// of its own (a tag alone: segments the form does not read, left out of the comparison);
-    /// the message opened again, each combo's text noted, and saved after "Ändern" without
-    /// the check. A message the user may not change (or none, 0) is left as it is.
+    /// The message opened as ADMIN; every key that combos of the form show as their chosen entry
+    /// (key + "; " + text, or an entry of a list of fixed entries), or grid cells show and a
+    /// combo of the form lists, and that as many elements hold as controls show it (one, for a
+    /// key of digits), stored in each of them as one made-up key of its length that no combo
+    /// lists, but those `ausgenommen` names ("NAD:4": tag and position), which the form replaces
+    /// by a rule of its own (a tag alone: segments the form does not read, left out of the
+    /// comparison); the message opened again, each combo's text noted, and saved after "Ändern"
+    /// without the check. A message the user may not change (or none, 0) is left as it is.
     SchlüsselGespeichert unbekannteSchlüsselGespeichert(qint32 nummer, const QStringList& ausgenommen = {})
     {
         using platform::automation::SafeArray;
@@ -546,24 +547,29 @@ protected:
             || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
                 framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
             return ergebnis;
-        // Every key a combo lists, and the keys shown with how often and by which combo (an
-        // empty name: by a grid cell).
+        // Every key a combo lists, and the keys shown: how often (by combos and grid cells), by
+        // which combos and with which text.
         QSet<QString> gelistet;
         QHash<QString, int> gezeigt;
-        QHash<QString, QString> zeigendeCombo;
+        QHash<QString, QStringList> zeigendeCombos;
         QHash<QString, QString> comboText;
         const QList<QComboBox*> combos = this->form->template findChildren<QComboBox*>();
+        // A list of fixed entries without texts ("10R", "10K", "I10") offers its entries as keys.
+        const auto fest = [](const QComboBox* c) {
+            return !c->isEditable() && !c->currentText().contains(QLatin1String("; "))
+                && !c->currentText().startsWith(QLatin1Char('<'));
+        };
         for (const QComboBox* c : combos)
-            for (int i = 1; i < c->count(); ++i)
-                if (c->itemText(i).contains(QLatin1String("; ")))
+            for (int i = fest(c) ? 0 : 1; i < c->count(); ++i)
+                if (fest(c) || c->itemText(i).contains(QLatin1String("; ")))
                     gelistet.insert(schlüsselTeil(c->itemText(i)));
         for (const QComboBox* c : combos) {
             const QString k = schlüsselTeil(c->currentText());
-            if (!aufDerFormGezeigt(this->form, c) || c->currentIndex() <= 0 || k.trimmed().isEmpty()
-                || !c->currentText().contains(QLatin1String("; ")))
+            if (!aufDerFormGezeigt(this->form, c) || k.trimmed().isEmpty()
+                || !(fest(c) ? c->currentIndex() >= 0 : c->currentIndex() > 0))
                 continue;
             ++gezeigt[k];
-            zeigendeCombo.insert(k, c->objectName());
+            zeigendeCombos[k] << c->objectName();
             comboText.insert(c->objectName(), c->currentText());
         }
         for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
@@ -573,14 +579,13 @@ protected:
                         if (const QString k = schlüsselTeil(g->TextMatrix(z, sp));
                             !k.trimmed().isEmpty() && gelistet.contains(k)) {
                             ++gezeigt[k];
-                            zeigendeCombo.insert(k, QString());
                         }
         const Variant segmente = gelesen(nummer, "Segmente");
         if (!segmente.isArray())
             return ergebnis;
         QHash<QString, int> anzahl;
-        // The made-up keys with the combos that show them.
-        QList<std::pair<QString, QString>> erfunden;
+        // The made-up key of each key replaced.
+        QHash<QString, QString> erfunden;
         std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
             for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
                 if (!a.at(i).isArray())
@@ -607,15 +612,23 @@ protected:
                         ++anzahl[wert];
                         continue;
                     }
-                    if (anzahl.value(wert) != 1 || gezeigt.value(wert) != 1)
+                    // As many controls show the key as elements hold it: each shows one. Digits
+                    // held more than once are as often a count or a qualifier the form writes
+                    // itself: only one element holding them is taken for the key.
+                    if (!gezeigt.contains(wert) || anzahl.value(wert) != gezeigt.value(wert)
+                        || (anzahl.value(wert) > 1
+                            && std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.isDigit(); })))
                         continue;
-                    const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
+                    // Each made-up key for one key: the differences name their element.
+                    if (!erfunden.contains(wert)) {
+                        const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
+                        anzahl.insert(neu, 1);
+                        erfunden.insert(wert, neu);
+                    }
+                    const QString neu = erfunden.value(wert);
                     if (neu.isEmpty())
                         continue;
                     s.set(f.position, Variant(neu));
-                    // Each made-up key once: the differences name their element.
-                    anzahl.insert(neu, 1);
-                    erfunden << std::pair {neu, zeigendeCombo.value(wert)};
                     ++ergebnis.ersetzt;
                     ergebnis.ersetzte << v->tag + QLatin1Char(':') + QString::number(f.position) + QLatin1Char(' ')
                             + wert + QStringLiteral(" > ") + neu;
@@ -633,13 +646,18 @@ protected:
             return ergebnis;
         }
         ergebnis.segmente = geändertSpeichern(nummer, geändert, ausgenommen, [&] {
-            for (const auto& [neu, name] : erfunden) {
-                const auto* c = name.isEmpty() ? nullptr : this->form->template findChild<QComboBox*>(name);
-                // A combo that shows its entry as before takes it from elsewhere (the partner's
-                // default), not from this element, which holds the same key by chance.
-                if (c && c->currentText() != neu + ohneNamen && c->currentText() != comboText.value(name))
-                    ergebnis.ohneHinweis << name + QStringLiteral(" (") + neu + QStringLiteral("): ") + c->currentText();
-            }
+            for (auto e = erfunden.cbegin(); e != erfunden.cend(); ++e)
+                for (const QString& name : zeigendeCombos.value(e.key())) {
+                    const auto* c = this->form->template findChild<QComboBox*>(name);
+                    // A combo that shows its entry as before takes it from elsewhere (the
+                    // partner's default), not from an element that holds the same key by chance.
+                    // A list of fixed entries has no text to add: the comparison of the segments
+                    // shows its loss.
+                    if (c && comboText.value(name).contains(QLatin1String("; "))
+                        && c->currentText() != e.value() + ohneNamen && c->currentText() != comboText.value(name))
+                        ergebnis.ohneHinweis
+                            << name + QStringLiteral(" (") + e.value() + QStringLiteral("): ") + c->currentText();
+                }
         });
         return ergebnis;
     }
@@ -657,8 +675,9 @@ protected:
             ersetzte << QString::number(nr) + QStringLiteral(": ") + s.ersetzte.join(QStringLiteral(", "));
             EXPECT_TRUE(s.segmente.gespeichert || s.ersetzt == 0)
                 << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
-            EXPECT_TRUE(s.ohneHinweis.isEmpty()) << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString()
-                                                 << ":\n" << s.ohneHinweis.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(s.ohneHinweis.isEmpty())
+                << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString() << ":\n"
+                << s.ohneHinweis.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(s.segmente.nachher == s.segmente.vorher)
                 << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString() << ":\n"
                 << zeilenUnterschiede(s.segmente.vorher, s.segmente.nachher);
