@@ -302,6 +302,13 @@ TEST_P(ElnAbrDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ELNABR%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(ElnAbrDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ELNABR%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ElnAbrDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elntest

@@ -140,6 +140,13 @@ TEST_P(ElnFehDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ELNFEH%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(ElnFehDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ELNFEH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ElnFehDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elnfehtest

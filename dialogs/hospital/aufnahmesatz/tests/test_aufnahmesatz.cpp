@@ -424,6 +424,13 @@ TEST_P(AufnahmeDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:7")});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is looked up in lower case by the form's own rule.
+TEST_P(AufnahmeDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:4")});
+}
+
 // Every statutory notice of the first version, whose address segment has no place for the sex,
 // also the faulty admissions of the dispatch statistics with their error lines.
 TEST_P(AufnahmeDemo, JederAufnahmesatzDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)

@@ -696,6 +696,14 @@ TEST_P(EntlassungDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ENTL%", "PENT%"}, {QStringLiteral("NAD:7")});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(EntlassungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ENTL%", "PENT%"}, {QStringLiteral("NAD:4")});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)

@@ -368,6 +368,13 @@ TEST_P(FehlerDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"FEHL__", "PFEH__"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(FehlerDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"FEHL__", "PFEH__"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(FehlerDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)

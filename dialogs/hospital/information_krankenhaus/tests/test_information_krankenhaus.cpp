@@ -180,6 +180,14 @@ TEST_P(InfoKHDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"INKA%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(InfoKHDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"INKA%"}, {QStringLiteral("NAD:4")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, InfoKHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(InfoKHDemo, JedeInformationDesKrankenhausesInDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -345,6 +345,14 @@ TEST_P(InfoDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"KHIN%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(InfoDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"KHIN%"}, {QStringLiteral("NAD:4")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The form on each kind of demo installation.
@@ -363,6 +371,14 @@ TEST_P(KantDemo, LängsteInhalteStehenUngeschnitten)
 TEST_P(KantDemo, LängsteWerteBleibenBeimSpeichern)
 {
     längsteWerteBleibenBeimSpeichern({"KANT%"});
+}
+
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(KantDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"KANT%"}, {QStringLiteral("NAD:4")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

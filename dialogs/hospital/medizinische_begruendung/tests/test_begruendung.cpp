@@ -359,6 +359,14 @@ TEST_P(MbegDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"MBEG%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(MbegDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"MBEG%"}, {QStringLiteral("NAD:4")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, MbegDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The form on each kind of demo installation.
@@ -377,6 +385,14 @@ TEST_P(AnfmDemo, LängsteInhalteStehenUngeschnitten)
 TEST_P(AnfmDemo, LängsteWerteBleibenBeimSpeichern)
 {
     längsteWerteBleibenBeimSpeichern({"ANFM%"});
+}
+
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(AnfmDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ANFM%"}, {QStringLiteral("NAD:4")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AnfmDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -425,6 +425,13 @@ TEST_P(RechnungDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"RECH%", "PREC%"}, {QStringLiteral("NAD:7")});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(RechnungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"RECH%", "PREC%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

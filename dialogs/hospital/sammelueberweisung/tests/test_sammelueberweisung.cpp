@@ -556,6 +556,13 @@ TEST_P(SammelüberweisungDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"SAMU%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(SammelüberweisungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"SAMU%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, SammelüberweisungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace samutest

@@ -160,6 +160,13 @@ TEST_P(GutschriftDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ZGUT%"}, {QStringLiteral("NAD:7")});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(GutschriftDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ZGUT%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(GutschriftDemo, JedeGutschriftDerDemoBestehtDiePrüfungDesSachbearbeiters)

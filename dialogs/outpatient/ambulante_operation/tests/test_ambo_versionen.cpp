@@ -227,6 +227,14 @@ TEST_P(AmboDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"AMBO%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(AmboDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"AMBO%"}, {QStringLiteral("NAD:4")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AmboDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace ambotest

@@ -329,6 +329,13 @@ TEST_P(VersorgungDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ASVREC%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(VersorgungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ASVREC%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, VersorgungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace asvformtest

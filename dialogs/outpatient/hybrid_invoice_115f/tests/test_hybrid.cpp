@@ -164,6 +164,13 @@ TEST_P(HybridDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"115FRE%", "115FEH%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(HybridDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"115FRE%", "115FEH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, HybridDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace hybridtest

@@ -262,6 +262,13 @@ TEST_P(Einzelfall295Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"DI%", "DR%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(Einzelfall295Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"DI%", "DR%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Einzelfall295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after
 // "Ändern": every segment as stored.
@@ -270,12 +277,26 @@ TEST_P(Fehlersatz295Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(Fehlersatz295Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after
 // "Ändern": every segment as stored.
 TEST_P(Sammel295Demo, LängsteWerteBleibenBeimSpeichern)
 {
     längsteWerteBleibenBeimSpeichern({"RG%"});
+}
+
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(Sammel295Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"RG%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Sammel295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -359,6 +359,14 @@ TEST_P(ZahlungDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ZAAO%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The sex is one of M, W, X and D by the form's own rule,
+// which empties any other.
+TEST_P(ZahlungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ZAAO%"}, {QStringLiteral("NAD:4")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zaaotest

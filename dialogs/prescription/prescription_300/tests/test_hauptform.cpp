@@ -324,6 +324,13 @@ TEST_P(RezeptDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"RECP%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(RezeptDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"RECP%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RezeptDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace rezepttest

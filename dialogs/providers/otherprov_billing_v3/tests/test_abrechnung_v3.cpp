@@ -543,6 +543,13 @@ TEST_P(AbrechnungV3Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"SLLA03", "SLLA04", "SLLA05"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(AbrechnungV3Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"SLLA03", "SLLA04", "SLLA05"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungV3Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

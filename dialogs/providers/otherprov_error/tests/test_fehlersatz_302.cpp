@@ -236,6 +236,13 @@ TEST_P(Fehlersatz302Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"FEHL302%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(Fehlersatz302Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"FEHL302%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

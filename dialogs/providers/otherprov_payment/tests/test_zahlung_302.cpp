@@ -275,6 +275,13 @@ TEST_P(Zahlung302Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"SLZA%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(Zahlung302Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"SLZA%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Zahlung302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -77,6 +77,13 @@ TEST_P(ANVRV1Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ANV\\_%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(ANVRV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ANV\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ANVRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -163,6 +163,13 @@ TEST_P(AUFKV1Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"AUF\\_%"}, {QStringLiteral("ADM:3")});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(AUFKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"AUF\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -824,6 +824,14 @@ TEST_P(Quarzel01Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"MEDR01%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
+// only the reasons it knows, and its check refuses any other.
+TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"MEDR01%"}, {QStringLiteral("BGM:2")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -113,6 +113,13 @@ TEST_P(CSWRV1Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"CSW\\_%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(CSWRV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"CSW\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, CSWRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -123,6 +123,13 @@ TEST_P(ERGRV1Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ERG\\_%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(ERGRV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ERG\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ERGRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

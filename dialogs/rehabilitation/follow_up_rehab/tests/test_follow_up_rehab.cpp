@@ -687,6 +687,13 @@ TEST_P(FollowUpRehabDemo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it.
+TEST_P(FollowUpRehabDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The clerk's check and save of every kind on each installation, as the message forms ask it.

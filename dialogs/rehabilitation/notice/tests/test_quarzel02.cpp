@@ -631,6 +631,14 @@ TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
     längsteWerteBleibenBeimSpeichern({"MEDR02%"});
 }
 
+// A key that its key directory lacks, read from the stored message: its combo shows it as such,
+// and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
+// only the reasons it knows, and its check refuses any other.
+TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"MEDR02%"}, {QStringLiteral("BGM:2")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/laengste_inhalte.h"
+#include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
@@ -20,12 +21,14 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
@@ -419,8 +422,32 @@ protected:
         SafeArray lang = segmente.asArray();
         gehen(lang, true);
         gehen(lang, false);
+        NachÄndernGespeichert g = geändertSpeichern(nummer, lang, ausgenommen);
+        ergebnis.vorher = std::move(g.vorher);
+        ergebnis.nachher = std::move(g.nachher);
+        ergebnis.gespeichert = g.gespeichert;
+        return ergebnis;
+    }
+    /// What `geändertSpeichern` stored and what the save left.
+    struct NachÄndernGespeichert
+    {
+        std::vector<std::string> vorher, nachher;
+        /// The save ended in the display mode.
+        bool gespeichert = false;
+    };
+    /// Stores `geändert` as the segments of the open message `nummer`, closes the form, opens
+    /// the message again, runs `geladen` on the form and saves after "Ändern" without the check.
+    /// Answers the segments (alsZeilen) as stored and as the save left them, without the segments
+    /// of the tags that `ausgenommen` names alone (segments the form does not read).
+    NachÄndernGespeichert geändertSpeichern(qint32 nummer,
+        const platform::automation::SafeArray& geändert,
+        const QStringList& ausgenommen,
+        const std::function<void()>& geladen = {})
+    {
+        using platform::automation::Variant;
+        NachÄndernGespeichert ergebnis;
         platform::automation::Args schreiben;
-        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(lang));
+        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(geändert));
         platform::automation::invoke(
             framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
             QStringLiteral("NachrichtSchreiben"),
@@ -432,7 +459,7 @@ protected:
         for (const QString& a : ausgenommen)
             if (!a.contains(QLatin1Char(':')))
                 nichtGelesen << a;
-        alsZeilen(ohneSegmente(Variant(lang), nichtGelesen), ergebnis.vorher);
+        alsZeilen(ohneSegmente(Variant(geändert), nichtGelesen), ergebnis.vorher);
         gruppenZeichenGleich(ergebnis.vorher);
         // Closed without a question left open: a message not checked asks whether to close.
         this->antworten = {framework::dialog::Antwort::Ja};
@@ -441,6 +468,8 @@ protected:
         öffnen(nummer);
         if (!this->form)
             return ergebnis;
+        if (geladen)
+            geladen();
         framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
         this->antworten = speichernOhnePrüfung();
         this->ui->cmdNeu->click();
@@ -484,6 +513,178 @@ protected:
         if (geprüft && mitLänge > 0) {
             EXPECT_GT(verlängert, 0);
         }
+    }
+    /// What `unbekannteSchlüsselGespeichert` stored and found.
+    struct SchlüsselGespeichert
+    {
+        NachÄndernGespeichert segmente;
+        /// The keys replaced by a made-up key.
+        int ersetzt = 0;
+        /// Each replaced key as its element, the key and the made-up key ("NAD:10 D > Z").
+        QStringList ersetzte;
+        /// The combos that do not show their made-up key as one the directory lacks: each as
+        /// its name, the key and the text shown.
+        QStringList ohneHinweis;
+    };
+    /// The message opened as ADMIN; every key that combos of the form show as their chosen entry
+    /// (key + "; " + text, or an entry of a list of fixed entries), or grid cells show and a
+    /// combo of the form lists, and that as many elements hold as controls show it (one, for a
+    /// key of digits), stored in each of them as one made-up key of its length that no combo
+    /// lists, but those `ausgenommen` names ("NAD:4": tag and position), which the form replaces
+    /// by a rule of its own (a tag alone: segments the form does not read, left out of the
+    /// comparison); the message opened again, each combo's text noted, and saved after "Ändern"
+    /// without the check. A message the user may not change (or none, 0) is left as it is.
+    SchlüsselGespeichert unbekannteSchlüsselGespeichert(qint32 nummer, const QStringList& ausgenommen = {})
+    {
+        using platform::automation::SafeArray;
+        using platform::automation::Variant;
+        static const QString ohneNamen = QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>");
+        SchlüsselGespeichert ergebnis;
+        if (nummer <= 0)
+            return ergebnis;
+        öffnen(nummer);
+        if (!this->form
+            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
+                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+            return ergebnis;
+        // Every key a combo lists, and the keys shown: how often (by combos and grid cells), by
+        // which combos and with which text.
+        QSet<QString> gelistet;
+        QHash<QString, int> gezeigt;
+        QHash<QString, QStringList> zeigendeCombos;
+        QHash<QString, QString> comboText;
+        const QList<QComboBox*> combos = this->form->template findChildren<QComboBox*>();
+        // A list of fixed entries without texts ("10R", "10K", "I10") offers its entries as keys.
+        const auto fest = [](const QComboBox* c) {
+            return !c->isEditable() && !c->currentText().contains(QLatin1String("; "))
+                && !c->currentText().startsWith(QLatin1Char('<'));
+        };
+        for (const QComboBox* c : combos)
+            for (int i = fest(c) ? 0 : 1; i < c->count(); ++i)
+                if (fest(c) || c->itemText(i).contains(QLatin1String("; ")))
+                    gelistet.insert(schlüsselTeil(c->itemText(i)));
+        for (const QComboBox* c : combos) {
+            const QString k = schlüsselTeil(c->currentText());
+            if (!aufDerFormGezeigt(this->form, c) || k.trimmed().isEmpty()
+                || !(fest(c) ? c->currentIndex() >= 0 : c->currentIndex() > 0))
+                continue;
+            ++gezeigt[k];
+            zeigendeCombos[k] << c->objectName();
+            comboText.insert(c->objectName(), c->currentText());
+        }
+        for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
+            if (aufDerFormGezeigt(this->form, g))
+                for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z)
+                    for (int sp = 0; sp < g->Cols(); ++sp)
+                        if (const QString k = schlüsselTeil(g->TextMatrix(z, sp));
+                            !k.trimmed().isEmpty() && gelistet.contains(k)) {
+                            ++gezeigt[k];
+                        }
+        const Variant segmente = gelesen(nummer, "Segmente");
+        if (!segmente.isArray())
+            return ergebnis;
+        QHash<QString, int> anzahl;
+        // The made-up key of each key replaced.
+        QHash<QString, QString> erfunden;
+        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
+            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
+                if (!a.at(i).isArray())
+                    continue;
+                SafeArray s = a.at(i).asArray();
+                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
+                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
+                    : nullptr;
+                if (!v) {
+                    gehen(s, zählen);
+                    a.set(i, Variant(s));
+                    continue;
+                }
+                if (ausgenommen.contains(v->tag))
+                    continue;
+                for (const auto& f : v->felder) {
+                    if (f.position > s.upperBound()
+                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
+                        continue;
+                    const QString wert = platform::automation::toText(s.at(f.position));
+                    if (wert.isEmpty())
+                        continue;
+                    if (zählen) {
+                        ++anzahl[wert];
+                        continue;
+                    }
+                    // As many controls show the key as elements hold it: each shows one. Digits
+                    // held more than once are as often a count or a qualifier the form writes
+                    // itself: only one element holding them is taken for the key.
+                    if (!gezeigt.contains(wert) || anzahl.value(wert) != gezeigt.value(wert)
+                        || (anzahl.value(wert) > 1
+                            && std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.isDigit(); })))
+                        continue;
+                    // Each made-up key for one key: the differences name their element.
+                    if (!erfunden.contains(wert)) {
+                        const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
+                        anzahl.insert(neu, 1);
+                        erfunden.insert(wert, neu);
+                    }
+                    const QString neu = erfunden.value(wert);
+                    if (neu.isEmpty())
+                        continue;
+                    s.set(f.position, Variant(neu));
+                    ++ergebnis.ersetzt;
+                    ergebnis.ersetzte << v->tag + QLatin1Char(':') + QString::number(f.position) + QLatin1Char(' ')
+                            + wert + QStringLiteral(" > ") + neu;
+                }
+                a.set(i, Variant(s));
+            }
+        };
+        SafeArray geändert = segmente.asArray();
+        gehen(geändert, true);
+        gehen(geändert, false);
+        if (ergebnis.ersetzt == 0) {
+            this->antworten = {framework::dialog::Antwort::Ja};
+            platform::ui::Unload(this->form);
+            this->form = nullptr;
+            return ergebnis;
+        }
+        ergebnis.segmente = geändertSpeichern(nummer, geändert, ausgenommen, [&] {
+            for (auto e = erfunden.cbegin(); e != erfunden.cend(); ++e)
+                for (const QString& name : zeigendeCombos.value(e.key())) {
+                    const auto* c = this->form->template findChild<QComboBox*>(name);
+                    // A combo that shows its entry as before takes it from elsewhere (the
+                    // partner's default), not from an element that holds the same key by chance.
+                    // A list of fixed entries has no text to add: the comparison of the segments
+                    // shows its loss.
+                    if (c && comboText.value(name).contains(QLatin1String("; "))
+                        && c->currentText() != e.value() + ohneNamen && c->currentText() != comboText.value(name))
+                        ergebnis.ohneHinweis
+                            << name + QStringLiteral(" (") + e.value() + QStringLiteral("): ") + c->currentText();
+                }
+        });
+        return ergebnis;
+    }
+    /// The newest demo message of each of the variants (SQL LIKE) that the user may change
+    /// (neuesteÄnderbareDemoNachrichten) with the keys its combos and grids show replaced by keys
+    /// their key directories lack (unbekannteSchlüsselGespeichert), saved after "Ändern": every
+    /// combo shows its key as key + "; <nicht im Schlüsselverzeichnis enthalten>", and every
+    /// segment stays as stored.
+    void unbekannteSchlüsselBleibenBeimSpeichern(
+        std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
+    {
+        QStringList ersetzte;
+        for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
+            const SchlüsselGespeichert s = unbekannteSchlüsselGespeichert(nr, ausgenommen);
+            ersetzte << QString::number(nr) + QStringLiteral(": ") + s.ersetzte.join(QStringLiteral(", "));
+            EXPECT_TRUE(s.segmente.gespeichert || s.ersetzt == 0)
+                << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(s.ohneHinweis.isEmpty())
+                << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString() << ":\n"
+                << s.ohneHinweis.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(s.segmente.nachher == s.segmente.vorher)
+                << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString() << ":\n"
+                << zeilenUnterschiede(s.segmente.vorher, s.segmente.nachher);
+            this->meldungen.clear();
+        }
+        // Which keys the audit made up, in the test report (--gtest_output).
+        ::testing::Test::RecordProperty("ersetzt", ersetzte.join(QStringLiteral("; ")).toStdString());
     }
     /// The demo's nursing-care billing message.
     qint32 demo() const { return m_demo; }
