@@ -398,7 +398,8 @@ struct GeladenerStand
     Variant stand;
     QString klasse;
 } geladen;
-/// The last save or delete ended on a lost connection or a refused stale record.
+/// The last save or delete ended on a lost connection, a refused stale record or the form's own
+/// refusal (`ObjektPrüfen`): nothing was stored, the form keeps what the user typed.
 bool unterbrochen = false;
 /// The dialog's server object was lost with its connection: a new one is made for the next use.
 bool objektErneuern = false;
@@ -1148,8 +1149,10 @@ void ModusAktionAusführen(bool ohneListe)
             break;
         }
         case Ändern: {
-            if (!form->ObjektPrüfen())
+            if (!form->ObjektPrüfen()) {
+                unterbrochen = true;
                 return;
+            }
             if (!ausgewählt()) {
                 form->KeinObjektMeldung();
                 return;
@@ -1190,8 +1193,10 @@ void ModusAktionAusführen(bool ohneListe)
             break;
         }
         case Anlegen: {
-            if (!form->ObjektPrüfen())
+            if (!form->ObjektPrüfen()) {
+                unterbrochen = true;
                 return;
+            }
             sessionFreigabe();
             dialogObjektErneuern();
             datensatzÖffnen(0);

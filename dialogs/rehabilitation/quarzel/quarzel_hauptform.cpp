@@ -607,6 +607,22 @@ bool QuarzelHauptform::DoppelterFallPrüfen()
     return true;
 }
 
+bool QuarzelHauptform::AnlassZulässig()
+{
+    if (m_reha.anlassPrüfen && !m_reha.anlässe.contains(feldText(QStringLiteral("txtAnlassNachricht")))) {
+        framework::dialog::Meldung(QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"), K::NurOK);
+        return false;
+    }
+    return true;
+}
+
+bool QuarzelHauptform::ObjektPrüfen()
+{
+    // Mended: a save without the check ("Prüfung übergehen", or "Nein" to the question before
+    // saving) stored an unknown reason without its reason segment, references, invoice and fees.
+    return AnlassZulässig();
+}
+
 void QuarzelHauptform::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
 {
     if (!bPrüfungÜbergehen) {
@@ -617,16 +633,16 @@ void QuarzelHauptform::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachv
         if (feldText(QStringLiteral("txtErstelldatumFachverfahren")).isEmpty())
             feldSetzen(QStringLiteral("txtErstelldatumFachverfahren"),
                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-        if (m_reha.anlassPrüfen && !m_reha.anlässe.contains(feldText(QStringLiteral("txtAnlassNachricht")))) {
-            framework::dialog::Meldung(QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"), K::NurOK);
+        if (!AnlassZulässig())
             return;
-        }
         QList<Pflichtfeld> paare;
         for (const auto& [s, bezeichnung] : RehaPflichtfelder())
             if (QWidget* w = element(s))
                 paare.push_back({w, bezeichnung});
         if (!LeerePflichtfelderMelden(paare))
             return;
+    } else if (!AnlassZulässig()) {
+        return;
     }
     if (!DoppelterFallPrüfen())
         return;

@@ -97,6 +97,11 @@ public:
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
+    /// Refuses a save of a reason the form does not know, also where the check is skipped: the
+    /// read-out writes the segments that hang on the reason only for reasons it knows.
+    bool ObjektPrüfen() override;
+    /// Whether the reason is one of the form's (forms without a list take any), told otherwise.
+    bool AnlassZulässig();
     void cmdRouting_Click(int index) override;
 
     /// The caption: the variant's title + " ; AufnahmeNr.: " + the clinic's case mark, or

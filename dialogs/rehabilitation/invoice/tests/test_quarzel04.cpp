@@ -320,6 +320,37 @@ TEST_F(Quarzel04, EinUnbekannterAnlassWirdVorDemSpeichernAbgewiesen)
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
 }
 
+// A stored invoice whose reason the clerk changes to one the form does not know: a save
+// without the check ("Nein" to the question, or "Prüfung übergehen") is refused as the check
+// refuses it, the stored message stays whole and the form keeps what was typed.
+TEST_F(Quarzel04, EinUnbekannterAnlassWirdAuchOhnePrüfungNichtGespeichert)
+{
+    const qint32 nr = demo().nummer(QStringLiteral("MEDR04-30a"));
+    ASSERT_GT(nr, 0);
+    for (const bool übergehen : {false, true}) {
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        const Variant vorher = gelesen(nr, "Segmente");
+        knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        ui->txtAnlassNachricht->setText(QStringLiteral("99"));
+        meldungen.clear();
+        if (übergehen) {
+            form->ObjektPrüfenExtern(true, false);
+        } else {
+            antworten = {A::Nein, A::Ja};
+            ui->cmdNeu->click();
+        }
+        EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!")))
+            << übergehen << ": " << meldungen.join('\n').toStdString();
+        EXPECT_EQ(quarzeltest::flach(gelesen(nr, "Segmente")), quarzeltest::flach(vorher)) << übergehen;
+        EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("99")) << übergehen;
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern) << übergehen;
+        V::Bearbeitungsmodus = V::Anzeigen;
+        platform::ui::Unload(form);
+    }
+}
+
 TEST_F(Quarzel04, PflichtfelderWerdenInEinerMeldungGenannt)
 {
     neu(QStringLiteral("30"));
@@ -541,7 +572,7 @@ TEST_P(Quarzel04Demo, LängsteWerteBleibenBeimSpeichern)
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
-// only the reasons it knows, and its check refuses any other.
+// only the reasons it knows, and its save refuses any other.
 TEST_P(Quarzel04Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     unbekannteSchlüsselBleibenBeimSpeichern({"MEDR04%"}, {QStringLiteral("BGM:2")});
