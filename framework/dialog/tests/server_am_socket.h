@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace dialogtest
 {
@@ -142,5 +143,21 @@ private:
     QProcess m_prozess;
     platform::automation::ObjectRef m_fremdeSitzung;
 };
+
+/// The numbers of the first `anzahl` records of a table object that `bedingung` finds.
+inline std::vector<qint32> ersteNummern(
+    const platform::automation::ObjectRef& objekt, const QString& bedingung, qint32 anzahl)
+{
+    using platform::automation::callMethod;
+    using platform::automation::getProperty;
+    std::vector<qint32> n;
+    callMethod(objekt, QStringLiteral("OpenRecordSet"), {platform::automation::Variant(bedingung)});
+    while (qint32(n.size()) < anzahl && !platform::automation::toBoolean(getProperty(objekt, QStringLiteral("EOF")))) {
+        n.push_back(platform::automation::toLong(getProperty(objekt, QStringLiteral("Nummer"))));
+        callMethod(objekt, QStringLiteral("MoveNext"));
+    }
+    callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    return n;
+}
 
 } // namespace dialogtest

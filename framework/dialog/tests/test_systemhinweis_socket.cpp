@@ -96,16 +96,7 @@ protected:
     /// Messages without a system note, `anzahl` of them.
     std::vector<qint32> ohneHinweis(qint32 anzahl)
     {
-        std::vector<qint32> n;
-        callMethod(m_fremd, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("SystemHinweis = 0"))});
-        while (qint32(n.size()) < anzahl
-            && !platform::automation::toBoolean(platform::automation::getProperty(m_fremd, QStringLiteral("EOF")))) {
-            n.push_back(
-                platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
-            callMethod(m_fremd, QStringLiteral("MoveNext"));
-        }
-        callMethod(m_fremd, QStringLiteral("CloseRecordSet"));
-        return n;
+        return dialogtest::ersteNummern(m_fremd, QStringLiteral("SystemHinweis = 0"), anzahl);
     }
     /// The text of the message's system note as stored.
     QString hinweis(const ObjectRef& nachricht, qint32 nummer)

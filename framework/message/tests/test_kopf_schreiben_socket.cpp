@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace
@@ -63,15 +64,7 @@ protected:
     std::vector<qint32> nachrichten(qint32 anzahl)
     {
         std::vector<qint32> n;
-        callMethod(m_fremd, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("NachrichtStatus = 'E'"))});
-        std::vector<qint32> alle;
-        while (!platform::automation::toBoolean(platform::automation::getProperty(m_fremd, QStringLiteral("EOF")))) {
-            alle.push_back(
-                platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
-            callMethod(m_fremd, QStringLiteral("MoveNext"));
-        }
-        callMethod(m_fremd, QStringLiteral("CloseRecordSet"));
-        for (qint32 nummer : alle)
+        for (qint32 nummer : dialogtest::ersteNummern(m_fremd, QStringLiteral("NachrichtStatus = 'E'"), INT32_MAX))
             if (qint32(n.size()) < anzahl && zahl(feld(nummer, "SystemHinweis")) == 0 && gebunden(nummer).empty())
                 n.push_back(nummer);
         return n;

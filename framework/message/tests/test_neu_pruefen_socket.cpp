@@ -57,17 +57,7 @@ protected:
     /// Messages the re-check handles: neither cut off nor condensed nor held.
     std::vector<qint32> nachrichten(qint32 anzahl)
     {
-        using platform::automation::callMethod;
-        std::vector<qint32> n;
-        callMethod(m_fremd, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("NachrichtStatus = 'E'"))});
-        while (qint32(n.size()) < anzahl
-            && !platform::automation::toBoolean(platform::automation::getProperty(m_fremd, QStringLiteral("EOF")))) {
-            n.push_back(
-                platform::automation::toLong(platform::automation::getProperty(m_fremd, QStringLiteral("Nummer"))));
-            callMethod(m_fremd, QStringLiteral("MoveNext"));
-        }
-        callMethod(m_fremd, QStringLiteral("CloseRecordSet"));
-        return n;
+        return dialogtest::ersteNummern(m_fremd, QStringLiteral("NachrichtStatus = 'E'"), anzahl);
     }
     Variant feld(qint32 nummer, const char* name)
     {
