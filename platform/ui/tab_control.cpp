@@ -4,19 +4,115 @@
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace platform::ui
 {
+
+namespace
+{
+
+/// A tab bar whose tabs give up part of their side margins when all of them would not fit the
+/// control's width: the bar then shows every tab whole instead of scrolling the first or the
+/// last out of sight. Each tab keeps at least a few pixels on either side of its text; where
+/// even that does not fit, the bar scrolls as before.
+class EngeReiterleiste final : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+    /// The side margins of every tab together, or -1 for the style's own.
+    int rand() const { return m_rand; }
+
+protected:
+    void tabLayoutChange() override
+    {
+        QTabBar::tabLayoutChange();
+        neuBemessen();
+    }
+
+private:
+    void neuBemessen();
+
+    int m_rand = -1;
+    bool m_bemisst = false;
+};
+
+/// The style of the crowded tab bars: the desktop style, with the bar's narrower margins.
+class EngerReiterStil final : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metrik == PM_TabBarTabHSpace)
+            if (const auto* leiste = dynamic_cast<const EngeReiterleiste*>(widget); leiste && leiste->rand() >= 0)
+                return leiste->rand();
+        return QProxyStyle::pixelMetric(metrik, option, widget);
+    }
+};
+
+QStyle* engerReiterStil()
+{
+    static QPointer<EngerReiterStil> stil;
+    if (!stil) {
+        stil = new EngerReiterStil;
+        stil->setParent(qApp);
+    }
+    return stil;
+}
+
+void EngeReiterleiste::neuBemessen()
+{
+    const QWidget* reiter = parentWidget();
+    const bool waagrecht = shape() == RoundedNorth || shape() == RoundedSouth || shape() == TriangularNorth
+        || shape() == TriangularSouth;
+    if (m_bemisst || !reiter || !waagrecht)
+        return;
+    m_bemisst = true;
+    const int vorher = m_rand;
+    m_rand = -1;
+    int summe = 0;
+    int sichtbar = 0;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i)) {
+            summe += tabSizeHint(i).width();
+            ++sichtbar;
+        }
+    // The frame of the control and the overlap of the chosen tab take a few pixels.
+    const int frei = reiter->width() - 4;
+    if (sichtbar > 0 && summe > frei) {
+        const int üblich = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this);
+        const int abzug = (summe - frei + sichtbar - 1) / sichtbar;
+        constexpr int kleinsterRand = 12;
+        if (üblich > kleinsterRand)
+            m_rand = std::max(kleinsterRand, üblich - abzug);
+    }
+    if (m_rand >= 0 && style() != engerReiterStil())
+        setStyle(engerReiterStil());
+    else if (m_rand != vorher) {
+        // The tabs are measured and drawn anew with the other margins.
+        QEvent neu(QEvent::StyleChange);
+        QCoreApplication::sendEvent(this, &neu);
+    }
+    m_bemisst = false;
+}
+
+} // namespace
 
 TabControl::TabControl(QWidget* parent)
     : ControlBase<QTabWidget>(parent)
 {
+    setTabBar(new EngeReiterleiste(this));
     connect(this, &QTabWidget::currentChanged, this, [this](int now) {
         const int previous = m_previous;
         m_previous = now;

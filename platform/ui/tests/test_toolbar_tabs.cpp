@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,56 @@ TEST(TabControl, SeiteWirdBeimZeigenEinmalAnIhremPlatzAngeordnet)
     tabs->resize(tabs->size() - QSize(1, 0));
     EXPECT_EQ(tabs->tabBar()->geometry(), bar);
     EXPECT_EQ(stapel->geometry(), seiten);
+}
+
+// Tabs that would not fit side by side give up part of their margins, so the bar shows every
+// caption whole instead of scrolling; a control wide enough keeps the style's tabs, and one
+// too narrow even for the captions scrolls as before.
+TEST(TabControl, ZuVieleReiterRueckenZusammenStattZuRollen)
+{
+    const QStringList titel = {QStringLiteral("&Verwaltung"),
+        QStringLiteral("A&dresse"),
+        QStringLiteral("Datei&referenznr"),
+        QStringLiteral("Nachrichten&filter"),
+        QStringLiteral("&Nachrichten"),
+        QStringLiteral("&Zertifikat"),
+        QStringLiteral("&Konfiguration"),
+        QStringLiteral("&Protokoll")};
+    QWidget fenster;
+    auto* tabs = new TabControl(&fenster);
+    for (const QString& t : titel)
+        tabs->addTab(new QWidget, t);
+    fenster.resize(1000, 200);
+    tabs->setGeometry(0, 0, 1000, 200);
+    fenster.show();
+    QCoreApplication::processEvents();
+    QTabBar* bar = tabs->tabBar();
+    int natürlich = 0;
+    QList<int> breiten;
+    for (int i = 0; i < bar->count(); ++i) {
+        breiten << bar->tabRect(i).width();
+        natürlich += breiten.last();
+    }
+    ASSERT_LT(natürlich, 990);
+    struct Fall
+    {
+        int breite;
+        bool ganz;
+    };
+    // Somewhat narrower than all tabs side by side, then far too narrow for their captions.
+    for (const Fall fall : {Fall {natürlich - 40, true}, Fall {natürlich / 2, false}}) {
+        tabs->setGeometry(0, 0, fall.breite, 200);
+        QCoreApplication::processEvents();
+        bool alleZuSehen = bar->width() <= fall.breite;
+        for (int i = 0; i < bar->count(); ++i)
+            alleZuSehen = alleZuSehen && bar->rect().contains(bar->tabRect(i));
+        EXPECT_EQ(alleZuSehen, fall.ganz) << fall.breite;
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(QString(titel[i]).remove('&')) + 8);
+    }
+    // Wide again: the style's own margins.
+    tabs->setGeometry(0, 0, 1000, 200);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < bar->count(); ++i)
+        EXPECT_EQ(bar->tabRect(i).width(), breiten[i]) << i;
 }

@@ -421,6 +421,9 @@ TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
         if (ik == "108036123") {
             ui->sstObjekt->setCurrentWidget(ui->tabDAV);
             bild(QStringLiteral("krankenkassengruppe_dav_") + art);
+            // Every tab the installation uses shows its caption whole, none scrolled away.
+            form->show();
+            EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("tabbar")), QStringList());
         }
     }
     // AOK, substitute, company, guild, miners' and private insurers each in a group of their own.

@@ -172,6 +172,25 @@ TEST_F(Falldialogsuche, FindetDenFallUndZeigtSeineDetails)
     }
 }
 
+// Each search label shows whole and keeps a gap to the field it names, in the form's own font.
+TEST_F(Falldialogsuche, BeschriftungenLassenIhrenFeldernRaum)
+{
+    öffnen();
+    form->show();
+    const std::pair<platform::ui::Label*, QWidget*> paare[] = {
+        {ui->lblKrankenhaus, ui->comKrankenhaus},
+        {ui->lblAufnahmenummer, ui->lblAufnahmeNummerEnthält},
+        {ui->lblKKG, ui->cmbKKG},
+        {ui->lblMDKDatum, ui->txtAufnahmeDatum},
+        {ui->lblVorsystem, ui->cmbVorsystem},
+    };
+    for (const auto& [label, feld] : paare) {
+        const int text = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(text, label->width()) << label->objectName().toStdString();
+        EXPECT_GE(feld->x() - (label->x() + text), 4) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(Falldialogsuche, ZustaendeUndNummerGrenzenEin)
 {
     öffnen();
