@@ -76,7 +76,9 @@ void EngeReiterleiste::neuBemessen()
     const QWidget* reiter = parentWidget();
     const bool waagrecht = shape() == RoundedNorth || shape() == RoundedSouth || shape() == TriangularNorth
         || shape() == TriangularSouth;
-    if (m_bemisst || !reiter || !waagrecht)
+    // A bar not shown yet is measured when it is shown (its layout is refreshed then): the
+    // form's set-up adds its tabs one by one.
+    if (m_bemisst || !reiter || !waagrecht || !isVisible())
         return;
     m_bemisst = true;
     const int vorher = m_rand;
