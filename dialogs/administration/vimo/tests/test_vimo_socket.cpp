@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system status against the program tessaro-server over its socket, on SQLite and
-// PostgreSQL, with a second user: while the clerk sets a partner file to processed with a note,
-// the other user writes a note on the same file; both notes stay with the file, whether the file
-// had a note before or not.
+// PostgreSQL, with a second user: while the clerk sets the partner files to processed with a note,
+// the other user writes a note on the same files; both notes stay with each file, whether the
+// file had a note before or not.
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/vimo/frm_dialog.h"
+#include "dialogs/administration/vimo/status_ansicht.h"
+#include "dialogs/administration/vimo/status_auswertung.h"
 #include "framework/dialog/tests/formular_am_socket.h"
 #include "framework/dialog/tests/zwischenruf.h"
 #include "platform/automation/coerce.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/grid.h"
 
 #include <QTimer>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,46 +86,62 @@ protected:
     std::function<void()> m_vorher;
 };
 
-TEST_P(VimoÜberDenSocket, NotizDesAnderenBenutzersBleibtBeiDerDatei)
+TEST_P(VimoÜberDenSocket, NotizDesAnderenBenutzersBleibtBeiDenDateien)
 {
-    // The demo's partner file 2 is the second of the list "not acknowledged today".
-    constexpr qint32 datei = 2;
     for (const bool mitNotiz : {false, true}) {
-        SCOPED_TRACE(mitNotiz ? "Datei mit Notiz" : "Datei ohne Notiz");
-        callMethod(m_fremd,
-            QStringLiteral("FelderUpdaten"),
-            {Variant(datei),
-                Variant(SafeArray::of({Variant::missing(),
-                    Variant(QStringLiteral("HinweisText")),
-                    Variant(0),
-                    Variant(QStringLiteral("StatusVerarbeitung")),
-                    Variant(QStringLiteral("Q"))}))});
-        if (mitNotiz)
-            fremdNotieren(datei, QStringLiteral("Frühere Notiz."));
+        SCOPED_TRACE(mitNotiz ? "Dateien mit Notiz" : "Dateien ohne Notiz");
         ASSERT_NO_FATAL_FAILURE(formularLaden(Antwort::OK));
         form->reihe(QStringLiteral("DateiKP"))->knopf[0]->click();
-        ASSERT_EQ(ui->grdStatus->TextMatrix(2, 3), QStringLiteral("Dateien -- nicht quittiert -- HEUTE --"))
-            << meldungen.join(QStringLiteral(" # ")).toStdString();
-        ui->grdStatus->setRow(2);
+        ASSERT_EQ(form->msListenTyp, QStringLiteral("DateiKP"));
+        // The partner files of the list, each without a note or with one of before.
+        std::vector<qint32> dateien;
+        for (const QString& n : vimo::nummernObjekteAlle(form->auswertung().liste(QStringLiteral("DateiKP")))
+                 .remove(QLatin1Char('('))
+                 .remove(QLatin1Char(')'))
+                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const qint32 nummer = n.trimmed().toInt(); nummer > 0)
+                dateien.push_back(nummer);
+        ASSERT_FALSE(dateien.empty());
+        for (qint32 datei : dateien) {
+            callMethod(m_fremd,
+                QStringLiteral("FelderUpdaten"),
+                {Variant(datei),
+                    Variant(SafeArray::of({Variant::missing(),
+                        Variant(QStringLiteral("HinweisText")),
+                        Variant(0),
+                        Variant(QStringLiteral("StatusVerarbeitung")),
+                        Variant(QStringLiteral("Q"))}))});
+            if (mitNotiz)
+                fremdNotieren(datei, QStringLiteral("Frühere Notiz."));
+        }
+        // "Alle": the question answered with Yes, then the note given.
         antworten = {Antwort::Ja};
         QTimer::singleShot(0, form, [this] {
             ui->txtNotiz->setText(QStringLiteral("Erledigt."));
             ui->cmdNotizSpeichern->click();
         });
-        m_vorher = [&] { fremdNotieren(datei, QStringLiteral("Notiz des anderen Benutzers.")); };
-        ui->cmdBearbeitet->click();
-        EXPECT_FALSE(m_vorher);
+        m_vorher = [&] {
+            for (qint32 datei : dateien)
+                fremdNotieren(datei, QStringLiteral("Notiz des anderen Benutzers."));
+        };
+        ui->cmdBearbeitetAlle->click();
+        EXPECT_FALSE(m_vorher) << meldungen.join(QStringLiteral(" # ")).toStdString();
+        m_vorher = {};
         platform::ui::Unload(form);
 
-        const QString text
-            = platform::automation::toText(callMethod(m_texte, QStringLiteral("TextLesen"), {Variant(hinweisNummer(datei))}));
-        EXPECT_TRUE(text.contains(QStringLiteral("Notiz des anderen Benutzers."))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("-- Anhang --\r\nErledigt.\r\n-- "))) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("Frühere Notiz.")), mitNotiz) << text.toStdString();
-        EXPECT_EQ(platform::automation::toText(callMethod(m_fremd,
-                      QStringLiteral("FeldLesen"),
-                      {Variant(QStringLiteral("StatusVerarbeitung")), Variant(QStringLiteral("WHERE Nummer = 2"))})),
-            QStringLiteral("B"));
+        for (qint32 datei : dateien) {
+            SCOPED_TRACE(datei);
+            const QString text = platform::automation::toText(
+                callMethod(m_texte, QStringLiteral("TextLesen"), {Variant(hinweisNummer(datei))}));
+            EXPECT_TRUE(text.contains(QStringLiteral("Notiz des anderen Benutzers."))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("-- Anhang --\r\nErledigt.\r\n-- "))) << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("Frühere Notiz.")), mitNotiz) << text.toStdString();
+            EXPECT_EQ(platform::automation::toText(callMethod(m_fremd,
+                          QStringLiteral("FeldLesen"),
+                          {Variant(QStringLiteral("StatusVerarbeitung")),
+                              Variant(QStringLiteral("WHERE Nummer = %1").arg(datei))})),
+                QStringLiteral("B"));
+        }
     }
 }
 
