@@ -507,8 +507,14 @@ private:
         std::vector<std::pair<QString, QVariant>> weitere;
         if (!intern::fehlt(benutzer))
             weitere.emplace_back(QStringLiteral("Benutzer"), intern::text(benutzer));
-        const qint32 text = verweisTextAnhängen(
-            db(), sitzung(), QStringLiteral("Nachricht"), spalte, nummer, zeilen, spalte == QLatin1String("HinweisText"), weitere);
+        const qint32 text = verweisTextAnhängen(db(),
+            sitzung(),
+            QStringLiteral("Nachricht"),
+            spalte,
+            nummer,
+            zeilen,
+            spalte == QLatin1String("HinweisText"),
+            weitere);
         if (text == 0)
             serverFehler(
                 QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));

@@ -268,8 +268,8 @@ qint32 verweisTextAnhängen(Datenbank& db,
     qint32 text = 0;
     db.beginTrans();
     try {
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ")
-                + SqlBauer::name(tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?")
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ") + SqlBauer::name(tabelle)
+                + QStringLiteral(" WHERE \"Nummer\" = ?")
                 + (db.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
             {qlonglong(nummer)});
         if (!q.next()) {

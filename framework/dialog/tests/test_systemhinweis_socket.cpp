@@ -39,7 +39,8 @@ protected:
         D::ZustandZurücksetzen();
         D::Sitzung = std::make_shared<dialogtest::LocalSession>(
             std::make_shared<dialogtest::SitzungMitZwischenruf>(m_server.anmelden(), m_vorher, [](const QString& m) {
-                return platform::automation::memberKey(m) != platform::automation::memberKey(QStringLiteral("FeldLesen"));
+                return platform::automation::memberKey(m)
+                    != platform::automation::memberKey(QStringLiteral("FeldLesen"));
             }));
         m_fremd = m_server.fremdesObjekt(QStringLiteral("Nachricht"));
     }

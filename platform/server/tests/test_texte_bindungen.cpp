@@ -271,7 +271,7 @@ TEST_P(TexteUndBindungen, ErsteDateiNotizenZweierSitzungenBleibenBeide)
     for (const auto& [klasse, tabelle] : {std::pair {"DateiKomPartner", "DateiKommunikationsPartner"},
              std::pair {"DateiInhausPartner", "DateiInhausPartner"}}) {
         SCOPED_TRACE(klasse);
-        db.ausführen(QStringLiteral("UPDATE \"%1\" SET \"HinweisText\" = 0").arg(QString::fromUtf8(tabelle)));
+        db.ausführen(QStringLiteral("UPDATE \"%1\" SET \"Hinweistext\" = 0").arg(QString::fromUtf8(tabelle)));
         std::vector<qint32> dateien;
         QSqlQuery q = db.ausführen(
             QStringLiteral("SELECT \"Nummer\" FROM \"%1\" ORDER BY \"Nummer\"").arg(QString::fromUtf8(tabelle)));
@@ -282,7 +282,8 @@ TEST_P(TexteUndBindungen, ErsteDateiNotizenZweierSitzungenBleibenBeide)
         std::mutex fehlerSperre;
         std::vector<std::string> fehler;
         const auto schreiben = [&](const QString& wer) {
-            const ObjectRef datei = objekt(anmelden(QStringLiteral("ADMIN")), QString::fromUtf8(klasse));
+            const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+            const ObjectRef datei = objekt(sitzung, QString::fromUtf8(klasse));
             for (qint32 nummer : dateien)
                 try {
                     callMethod(datei,

@@ -17,9 +17,9 @@
 
 #include <QTimer>
 
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -37,19 +37,20 @@ class VimoÜberDenSocket : public dialogtest::FormularAmSocket<frmDialog>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(serverStarten(QStringLiteral("AMD"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        ASSERT_NO_FATAL_FAILURE(
+            serverStarten(QStringLiteral("AMD"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         // The clerk's session: the other user's note goes before the clerk's first write.
         m_server.sitzungSetzen([this] {
-            return std::make_shared<dialogtest::LocalSession>(std::make_shared<dialogtest::SitzungMitZwischenruf>(
-                m_server.anmelden(), m_vorher, [](const QString& m) {
-                    const QString k = platform::automation::memberKey(m);
-                    for (const char* schreibend : {"TextSchreiben", "TextAnhängen", "HinweisTextAnhängen", "FelderUpdaten"})
-                        if (k == platform::automation::memberKey(QString::fromUtf8(schreibend)))
-                            return true;
-                    return false;
-                }));
+            return std::make_shared<dialogtest::LocalSession>(std::make_shared<
+                dialogtest::SitzungMitZwischenruf>(m_server.anmelden(), m_vorher, [](const QString& m) {
+                const QString k = platform::automation::memberKey(m);
+                for (const char* schreibend : {"TextSchreiben", "TextAnhängen", "HinweisTextAnhängen", "FelderUpdaten"})
+                    if (k == platform::automation::memberKey(QString::fromUtf8(schreibend)))
+                        return true;
+                return false;
+            }));
         });
         m_fremd = m_server.fremdesObjekt(QStringLiteral("DateiKomPartner"));
         m_texte = m_server.fremdesObjekt(QStringLiteral("Texte"));
@@ -78,7 +79,8 @@ protected:
         callMethod(m_fremd,
             QStringLiteral("FelderUpdaten"),
             {Variant(datei),
-                Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("HinweisText")), Variant(a.positional[0])}))});
+                Variant(SafeArray::of(
+                    {Variant::missing(), Variant(QStringLiteral("HinweisText")), Variant(a.positional[0])}))});
     }
 
     ObjectRef m_fremd;
@@ -96,9 +98,9 @@ TEST_P(VimoÜberDenSocket, NotizDesAnderenBenutzersBleibtBeiDenDateien)
         // The partner files of the list, each without a note or with one of before.
         std::vector<qint32> dateien;
         for (const QString& n : vimo::nummernObjekteAlle(form->auswertung().liste(QStringLiteral("DateiKP")))
-                 .remove(QLatin1Char('('))
-                 .remove(QLatin1Char(')'))
-                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
+                                    .remove(QLatin1Char('('))
+                                    .remove(QLatin1Char(')'))
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts))
             if (const qint32 nummer = n.trimmed().toInt(); nummer > 0)
                 dateien.push_back(nummer);
         ASSERT_FALSE(dateien.empty());
