@@ -215,7 +215,30 @@ bool DateiTabelle::eigenerAufruf(const QString& member, InvokeKind kind, Args& a
         schreiben(args);
         return true;
     }
+    if (key == memberKey(QStringLiteral("HinweisTextAnhängen"))) {
+        hinweisTextAnhängen(args);
+        return true;
+    }
     return false;
+}
+
+void DateiTabelle::hinweisTextAnhängen(Args& args)
+{
+    ändernPrüfen();
+    const Variant n = args.positional.empty() ? benannt(args, "Nummer") : args.positional[0];
+    const qint32 nummer = intern::fehlt(n) ? 0 : toLong(n);
+    if (nummer <= 0)
+        serverFehler(QStringLiteral("Es ist keine Datei angegeben."));
+    Variant zeilen = args.positional.size() > 1 ? args.positional[1] : benannt(args, "Zeilen");
+    zugriffPrüfen(nummer);
+    const Spalte* spalte = klasse().spalte(QStringLiteral("HinweisText"));
+    if (!spalte)
+        serverFehler(QStringLiteral("Das Feld HinweisText ist in der Tabelle ") + klasse().tabelle
+            + QStringLiteral(" nicht vorhanden."));
+    const qint32 text = verweisTextAnhängen(db(), sitzung(), klasse().tabelle, spalte->name, nummer, zeilen, true);
+    if (text == 0)
+        serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+    args.result = Variant(int(text));
 }
 
 std::vector<qint32> DateiTabelle::nachrichten(qint32 datei)

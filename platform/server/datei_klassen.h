@@ -42,7 +42,7 @@ SatzFeld satzFeldArt(const QString& key);
 /// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out
 /// `StatusVerarbeitung`) and `…Schreiben` with named fields (the record being edited, else the
 /// file `Nummer` names, else the current record, else a new file whose number goes back in
-/// `Nummer`). A `…Schreiben`
+/// `Nummer`), and `HinweisTextAnhängen`. A `…Schreiben`
 /// without named arguments is left to the class's own members. Only files of the user's clients.
 class DateiTabelle : public TabellenObjekt
 {
@@ -57,6 +57,10 @@ protected:
 private:
     void lesen(platform::automation::Args& args);
     void schreiben(platform::automation::Args& args);
+    /// HinweisTextAnhängen(Nummer, Zeilen): appends the lines to the file's note (after a line
+    /// break when it does not end with one), starting and linking it when the file has none,
+    /// under the file row's lock; answers the note's number.
+    void hinweisTextAnhängen(platform::automation::Args& args);
     /// The file's messages in file order.
     std::vector<qint32> nachrichten(qint32 datei);
     /// The record's own members (re-runs, renumbering, backups, positional writers) and the

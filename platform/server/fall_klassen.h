@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::server
@@ -146,6 +147,19 @@ void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 t
 /// text a new one is started. Answers the text's number (texte.cpp).
 qint32 langtextAnhängen(
     Datenbank& db, qint32 nummer, const platform::automation::Variant& zeilen, bool abgesetzt = false);
+/// Appends the lines to the text the column `spalte` of the row `nummer` of `tabelle` names,
+/// starting the text when the row names none and linking it, and writes `weitere` (column and
+/// value) with it; answers the text's number, 0 when there is no such row. The text's number is
+/// read under the row's lock, so that of two sessions writing a first text at once neither
+/// unlinks the other's. Needs the right to change texts.
+qint32 verweisTextAnhängen(Datenbank& db,
+    const SitzungsDaten& sitzung,
+    const QString& tabelle,
+    const QString& spalte,
+    qint32 nummer,
+    const platform::automation::Variant& zeilen,
+    bool abgesetzt,
+    const std::vector<std::pair<QString, QVariant>>& weitere = {});
 
 /// The hospital of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);

@@ -500,51 +500,24 @@ private:
     void hinweisAnhängen(Args& args, const QString& spalte)
     {
         ändernPrüfen();
-        const Klasse* texte = Schema::instance().klasse(QStringLiteral("Texte"));
-        if (texte && !sitzung().hatRecht(texte->rechtÄndern))
-            serverFehler(
-                QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
         const qint32 nummer = nummerDesAufrufs(args);
         const Variant zeilen = argument(args, 1, "Zeilen");
         const Variant benutzer = argument(args, 2, "Benutzer");
         zugriffPrüfen(nummer);
-        Datenbank& d = db();
-        const QString name = SqlBauer::name(spalte);
-        qint32 text = 0;
-        d.beginTrans();
-        try {
-            QSqlQuery q = d.ausführen(QStringLiteral("SELECT ") + name
-                    + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
-                    + (d.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
-                {qlonglong(nummer)});
-            if (!q.next())
-                serverFehler(QStringLiteral("Die Nachricht ") + QString::number(nummer)
-                    + QStringLiteral(" ist nicht vorhanden."));
-            const qint32 bisher = toLongOder0(d.lesen(q.value(0), Spaltentyp::Long));
-            q.finish();
-            textErreichbarPrüfen(d, sitzung(), bisher);
-            text = langtextAnhängen(d, bisher, zeilen, spalte == QLatin1String("HinweisText"));
-            QStringList zuweisungen;
-            QVariantList werte;
-            if (text != bisher) {
-                zuweisungen << name + QStringLiteral(" = ?");
-                werte << qlonglong(text);
-            }
-            if (!intern::fehlt(benutzer)) {
-                zuweisungen << QStringLiteral("\"Benutzer\" = ?");
-                werte << intern::text(benutzer);
-            }
-            if (!zuweisungen.isEmpty()) {
-                werte << qlonglong(nummer);
-                d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET ") + zuweisungen.join(QStringLiteral(", "))
-                        + QStringLiteral(" WHERE \"Nummer\" = ?"),
-                    werte);
-            }
-            d.commitTrans();
-        } catch (...) {
-            d.rollbackTrans();
-            throw;
-        }
+        std::vector<std::pair<QString, QVariant>> weitere;
+        if (!intern::fehlt(benutzer))
+            weitere.emplace_back(QStringLiteral("Benutzer"), intern::text(benutzer));
+        const qint32 text = verweisTextAnhängen(db(),
+            sitzung(),
+            QStringLiteral("Nachricht"),
+            spalte,
+            nummer,
+            zeilen,
+            spalte == QLatin1String("HinweisText"),
+            weitere);
+        if (text == 0)
+            serverFehler(
+                QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
         args.result = Variant(int(text));
     }
 

@@ -251,6 +251,61 @@ qint32 langtextAnhängen(Datenbank& db, qint32 nummer, const Variant& zeilen, bo
     return nr;
 }
 
+qint32 verweisTextAnhängen(Datenbank& db,
+    const SitzungsDaten& sitzung,
+    const QString& tabelle,
+    const QString& spalte,
+    qint32 nummer,
+    const Variant& zeilen,
+    bool abgesetzt,
+    const std::vector<std::pair<QString, QVariant>>& weitere)
+{
+    const Klasse* texte = Schema::instance().klasse(QStringLiteral("Texte"));
+    if (texte && !sitzung.hatRecht(texte->rechtÄndern))
+        serverFehler(
+            QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
+    const QString name = SqlBauer::name(spalte);
+    qint32 text = 0;
+    db.beginTrans();
+    try {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ") + SqlBauer::name(tabelle)
+                + QStringLiteral(" WHERE \"Nummer\" = ?")
+                + (db.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+            {qlonglong(nummer)});
+        if (!q.next()) {
+            db.rollbackTrans();
+            return 0;
+        }
+        // A number stored as text (older rows) counts as well; none is 0.
+        const qint32 bisher = q.value(0).toString().trimmed().toInt();
+        q.finish();
+        textErreichbarPrüfen(db, sitzung, bisher);
+        text = langtextAnhängen(db, bisher, zeilen, abgesetzt);
+        QStringList zuweisungen;
+        QVariantList werte;
+        if (text != bisher) {
+            zuweisungen << name + QStringLiteral(" = ?");
+            werte << qlonglong(text);
+        }
+        for (const auto& [s, w] : weitere) {
+            zuweisungen << SqlBauer::name(s) + QStringLiteral(" = ?");
+            werte << w;
+        }
+        if (!zuweisungen.isEmpty()) {
+            werte << qlonglong(nummer);
+            db.ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(tabelle) + QStringLiteral(" SET ")
+                    + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                werte);
+        }
+        db.commitTrans();
+    } catch (...) {
+        if (db.transaktionsTiefe() > 0)
+            db.rollbackTrans();
+        throw;
+    }
+    return text;
+}
+
 ObjectRef texteObjekt(const Klasse& klasse)
 {
     return std::make_shared<Texte>(klasse);

@@ -436,20 +436,14 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
     if (!nachricht)
         dateiStatus.setKennung(QStringLiteral("DateiStatus"));
     // The note goes below the object's hint text; without a note the text stays as it is.
-    auto notizAnhängen = [&](Variant& hinweis) {
-        if (notizZeile.isEmpty())
-            return;
-        const Variant alt = D::LangtextLesen(hinweis);
-        QStringList zeilen;
-        if (alt.isArray())
-            for (qint32 i = 1; i <= alt.asArray().upperBound(); ++i)
-                zeilen << feldwert::einzelText(alt.asArray().at(i));
-        // Mended: a note kept as one text (as the note forms write it) was not taken as its
-        // lines, so the processed note replaced it.
-        else if (QString text = feldwert::einzelText(alt); !text.isEmpty())
-            zeilen << (text.endsWith(CRLF) ? text.chopped(CRLF.size()) : text);
-        zeilen << notizZeile;
-        D::LangtextSchreiben(hinweis, zeilen.join(CRLF));
+    // Mended: a file's note was read, extended and written back, and a first note's number
+    // linked as read, so a note another user wrote on the file meanwhile was lost or unlinked.
+    // The server appends under the object's lock and links a new note itself.
+    const auto notizAnhängen = [&](qint32 nummer) {
+        if (!notizZeile.isEmpty())
+            callMethod(objekt,
+                QStringLiteral("HinweisTextAnhängen"),
+                {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(notizZeile)}))});
     };
     for (const Variant& z : zeilen) {
         const SafeArray& a = z.asArray();
@@ -459,10 +453,7 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
             // Mended: the note was read, extended and written back, and its number and the system
             // note's went back as read with the list, so a note or system note another user wrote
             // meanwhile was lost or unlinked. The server appends each and links a new one itself.
-            if (!notizZeile.isEmpty())
-                callMethod(objekt,
-                    QStringLiteral("HinweisTextAnhängen"),
-                    {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(notizZeile)}))});
+            notizAnhängen(nummer);
             if (feldwert::zahl(a.at(2)) != 2)
                 D::SystemHinweisAnhängen(
                     nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
@@ -483,22 +474,10 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
                         Variant(QStringLiteral("Status '") + status + QStringLiteral(" :  ")
                             + dateiStatus.Bezeichnung(status)
                             + QStringLiteral("' auf bearbeitet geändert von Benutzer:") + benutzer)});
-            if (notizZeile.isEmpty()) {
-                callMethod(objekt,
-                    QStringLiteral("FelderUpdaten"),
-                    {Variant(nummer), paare({{"StatusVerarbeitung", Variant(QStringLiteral("B"))}})});
-            } else {
-                Variant hinweis = callMethod(objekt,
-                    QStringLiteral("FeldLesen"),
-                    {Variant(QStringLiteral("HinweisText")),
-                        Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
-                hinweis = Variant(feldwert::zahl(hinweis));
-                notizAnhängen(hinweis);
-                callMethod(objekt,
-                    QStringLiteral("FelderUpdaten"),
-                    {Variant(nummer),
-                        paare({{"StatusVerarbeitung", Variant(QStringLiteral("B"))}, {"HinweisText", hinweis}})});
-            }
+            notizAnhängen(nummer);
+            callMethod(objekt,
+                QStringLiteral("FelderUpdaten"),
+                {Variant(nummer), paare({{"StatusVerarbeitung", Variant(QStringLiteral("B"))}})});
         }
     }
     QApplication::restoreOverrideCursor();

@@ -9,6 +9,7 @@
 #include "platform/automation/safe_array.h"
 #include "server_am_socket.h"
 #include "server_fixture.h"
+#include "zwischenruf.h"
 
 #include <gtest/gtest.h>
 
@@ -26,51 +27,6 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 
-/// A server object whose calls go on unchanged; before the first call that is no read
-/// (`FeldLesen`), `vorher` runs once.
-class Zwischenruf final : public platform::automation::Object
-{
-public:
-    Zwischenruf(ObjectRef ziel, std::function<void()>& vorher)
-        : m_ziel(std::move(ziel))
-        , m_vorher(vorher)
-    { }
-    QString typeName() const override { return m_ziel->typeName(); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        if (m_vorher
-            && platform::automation::memberKey(member) != platform::automation::memberKey(QStringLiteral("FeldLesen")))
-            std::exchange(m_vorher, {})();
-        m_ziel->invoke(member, kind, args);
-    }
-
-private:
-    ObjectRef m_ziel;
-    std::function<void()>& m_vorher;
-};
-
-/// The server session of the clerk: every object it creates is a Zwischenruf.
-class SitzungMitZwischenruf final : public platform::automation::Object
-{
-public:
-    SitzungMitZwischenruf(ObjectRef sitzung, std::function<void()>& vorher)
-        : m_sitzung(std::move(sitzung))
-        , m_vorher(vorher)
-    { }
-    QString typeName() const override { return m_sitzung->typeName(); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        m_sitzung->invoke(member, kind, args);
-        if (platform::automation::memberKey(member) == platform::automation::memberKey(QStringLiteral("CreateObject")))
-            if (const ObjectRef o = platform::automation::objectOf(args.result))
-                args.result = Variant(ObjectRef(std::make_shared<Zwischenruf>(o, m_vorher)));
-    }
-
-private:
-    ObjectRef m_sitzung;
-    std::function<void()>& m_vorher;
-};
-
 class SystemHinweisÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
 {
 protected:
@@ -82,7 +38,10 @@ protected:
             return;
         D::ZustandZurücksetzen();
         D::Sitzung = std::make_shared<dialogtest::LocalSession>(
-            std::make_shared<SitzungMitZwischenruf>(m_server.anmelden(), m_vorher));
+            std::make_shared<dialogtest::SitzungMitZwischenruf>(m_server.anmelden(), m_vorher, [](const QString& m) {
+                return platform::automation::memberKey(m)
+                    != platform::automation::memberKey(QStringLiteral("FeldLesen"));
+            }));
         m_fremd = m_server.fremdesObjekt(QStringLiteral("Nachricht"));
     }
     void TearDown() override

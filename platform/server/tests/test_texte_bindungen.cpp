@@ -12,6 +12,7 @@
 
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -258,6 +259,62 @@ TEST_P(TexteUndBindungen, ErsteSystemHinweiseZweierSitzungenBleibenBeide)
                      QStringLiteral("SystemHinweisAnhängen"),
                      {Variant(987654), Variant(SafeArray::of({Variant::missing(), Variant("x")})), Variant("ADMIN")}),
         AutomationError);
+}
+
+// Two sessions write the first notes of the same files of both kinds side by side: each file
+// keeps one note with the lines of both; a file that is not there is refused.
+TEST_P(TexteUndBindungen, ErsteDateiNotizenZweierSitzungenBleibenBeide)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef t = objekt(admin, QStringLiteral("Texte"));
+    auto& db = Server::instanz().db();
+    for (const auto& [klasse, tabelle] : {std::pair {"DateiKomPartner", "DateiKommunikationsPartner"},
+             std::pair {"DateiInhausPartner", "DateiInhausPartner"}}) {
+        SCOPED_TRACE(klasse);
+        db.ausführen(QStringLiteral("UPDATE \"%1\" SET \"Hinweistext\" = 0").arg(QString::fromUtf8(tabelle)));
+        std::vector<qint32> dateien;
+        QSqlQuery q = db.ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"%1\" ORDER BY \"Nummer\"").arg(QString::fromUtf8(tabelle)));
+        while (q.next() && dateien.size() < 20)
+            dateien.push_back(q.value(0).toInt());
+        q.finish();
+        ASSERT_FALSE(dateien.empty());
+        std::mutex fehlerSperre;
+        std::vector<std::string> fehler;
+        const auto schreiben = [&](const QString& wer) {
+            const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+            const ObjectRef datei = objekt(sitzung, QString::fromUtf8(klasse));
+            for (qint32 nummer : dateien)
+                try {
+                    callMethod(datei,
+                        QStringLiteral("HinweisTextAnhängen"),
+                        {Variant(int(nummer)),
+                            Variant(SafeArray::of({Variant::missing(), Variant(wer + QStringLiteral(" war hier."))}))});
+                } catch (const AutomationError& e) {
+                    const std::lock_guard l(fehlerSperre);
+                    fehler.push_back(e.description().toStdString());
+                }
+        };
+        std::thread a([&] { schreiben(QStringLiteral("A")); });
+        std::thread b([&] { schreiben(QStringLiteral("B")); });
+        a.join();
+        b.join();
+        ASSERT_TRUE(fehler.empty()) << fehler.front();
+        const ObjectRef d = objekt(admin, QString::fromUtf8(klasse));
+        for (qint32 nummer : dateien) {
+            const Variant text = callMethod(d,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("HinweisText")), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))});
+            const QString inhalt = toText(callMethod(t, QStringLiteral("TextLesen"), {text}));
+            EXPECT_TRUE(inhalt == QStringLiteral("A war hier.\r\nB war hier.\r\n")
+                || inhalt == QStringLiteral("B war hier.\r\nA war hier.\r\n"))
+                << nummer << ": " << inhalt.toStdString();
+        }
+        EXPECT_THROW(callMethod(d,
+                         QStringLiteral("HinweisTextAnhängen"),
+                         {Variant(987654), Variant(SafeArray::of({Variant::missing(), Variant("x")}))}),
+            AutomationError);
+    }
 }
 
 // Two sessions bind messages into the same messages side by side, each by its change: every
