@@ -18,7 +18,8 @@ namespace
 } // namespace
 
 class FensterPlatz : public Abrechnung
-{ };
+{
+};
 
 TEST_F(FensterPlatz, SatzformularUndHauptformLiegenGanzAufDemBildschirm)
 {
@@ -34,9 +35,9 @@ TEST_F(FensterPlatz, SatzformularUndHauptformLiegenGanzAufDemBildschirm)
         for (QWidget* fenster : {static_cast<QWidget*>(f), static_cast<QWidget*>(form)}) {
             const QRect bereich = fenster->screen()->availableGeometry();
             const QRect rahmen = fenster->frameGeometry();
-            EXPECT_TRUE(bereich.contains(rahmen)) << v << " " << fenster->windowTitle().toStdString() << ": "
-                                                  << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
-                                                  << rahmen.height();
+            EXPECT_TRUE(bereich.contains(rahmen))
+                << v << " " << fenster->windowTitle().toStdString() << ": " << rahmen.x() << "," << rahmen.y() << " "
+                << rahmen.width() << "x" << rahmen.height();
             // Kept at its size where the screen has room for it.
             EXPECT_LE(rahmen.width(), bereich.width()) << v;
         }
