@@ -13,6 +13,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -203,6 +204,12 @@ TEST_F(WerkbankLE, JedeSpalteZeigtIhreLängstenTexteGanz)
             zeilen += form->Zeilenzahl();
             EXPECT_EQ(abgeschnitteneZellen(form->grdNachrichten).join(QStringLiteral(" | ")).toStdString(), "")
                 << index << " " << form->comLeistungserbringer->List(i).toStdString();
+            // Columns past the grid's right edge are reached by its horizontal scroll bar.
+            QCoreApplication::processEvents();
+            const platform::ui::Grid* g = form->grdNachrichten;
+            if (g->horizontalHeader()->length() > g->viewport()->width()) {
+                EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << index;
+            }
         }
     }
     EXPECT_GT(zeilen, 0);
