@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr qsizetype Länge = 1500;
-constexpr int Rand = 90;
 
 qint64 schlüssel(int zeile, int spalte)
 {
@@ -89,13 +88,14 @@ void GridZellenPuffer::schreiben()
     const int spalteVorher = g->Col();
     if (m_zeilen > g->Rows())
         g->setRows(m_zeilen);
-    platform::ui::SpaltenSchätzung schätzung(*g, Rand);
+    const int rand = g->ZellenRand();
+    platform::ui::SpaltenSchätzung schätzung(*g, rand);
     g->ÄnderungenSammeln(true);
     for (const Zelle& z : m_zellen) {
         // A column is widened to a text that needs at least its width, as GridZelleSetzen does.
         const int breite = g->ColWidth(z.spalte);
         if (schätzung.könnteBreiterSein(z.text, breite)) {
-            const int gemessen = g->TextWidth(z.text) + Rand;
+            const int gemessen = g->TextWidth(z.text) + rand;
             if (gemessen >= breite)
                 g->setColWidth(z.spalte, gemessen);
         }

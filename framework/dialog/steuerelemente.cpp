@@ -270,7 +270,7 @@ void GridZelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QStr
         return;
     grid->setCol(spalte);
     const QString kurz = text.left(1500);
-    const int breite = grid->TextWidth(kurz) + 90;
+    const int breite = grid->TextWidth(kurz) + grid->ZellenRand();
     if (breite >= grid->ColWidth(spalte))
         grid->setColWidth(spalte, breite);
     grid->setText(kurz);
@@ -284,7 +284,7 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     // and not at all when even its widest possible glyphs fit the column already.
     QHash<QString, int> breiten;
     // A quick estimate decides whether a text might widen its column.
-    platform::ui::SpaltenSchätzung schätzung(*grid, 90);
+    platform::ui::SpaltenSchätzung schätzung(*grid, grid->ZellenRand());
     constexpr qsizetype Länge = 1500;
     const int spalten = std::max(grid->Cols(), 0);
     std::vector<int> spaltenBreite(size_t(spalten), -1);
@@ -309,7 +309,7 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
             if (schätzung.könnteBreiterSein(text, breite)) {
                 auto b = breiten.constFind(text);
                 if (b == breiten.constEnd())
-                    b = breiten.insert(text, grid->TextWidth(text) + 90);
+                    b = breiten.insert(text, grid->TextWidth(text) + grid->ZellenRand());
                 if (*b > breite) {
                     grid->setColWidth(spalte, *b);
                     breite = grid->ColWidth(spalte);

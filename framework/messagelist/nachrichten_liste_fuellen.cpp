@@ -372,9 +372,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             auto it = breiten.constFind(kurz);
             if (it == breiten.constEnd()) {
                 if (!schätzung)
-                    schätzung.emplace(*grid, 90);
+                    schätzung.emplace(*grid, grid->ZellenRand());
                 if (schätzung->könnteBreiterSein(kurz, breiteste))
-                    it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+                    it = breiten.insert(kurz, grid->TextWidth(kurz) + grid->ZellenRand());
             }
             if (it != breiten.constEnd())
                 breiteste = std::max(breiteste, *it);
@@ -648,12 +648,13 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             stückeFreigeben = einmal.size() == anzahl;
             nummernBreiten.reserve(size_t(anzahl));
             for (qint32 j = 0; j < anzahl; ++j)
-                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + 90);
+                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + grid->ZellenRand());
         };
         const auto nummernBreite = [&](int gridZeile) {
             const int i = gridZeile - ersteGridZeile;
-            return i >= 0 && size_t(i) < nummernBreiten.size() ? nummernBreiten[size_t(i)]
-                                                               : grid->TextWidth(QString::number(gridZeile)) + 90;
+            return i >= 0 && size_t(i) < nummernBreiten.size()
+                ? nummernBreiten[size_t(i)]
+                : grid->TextWidth(QString::number(gridZeile)) + grid->ZellenRand();
         };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
         // now gets them in its turn, where an error stops the list. The piece's partners' names

@@ -345,11 +345,13 @@ QImage BildschirmBild()
         const QRect rahmen = w->frameGeometry().translated(-bereich.topLeft());
         const QRect innen = w->geometry().translated(-bereich.topLeft());
         maler.fillRect(rahmen, QColor(0x30, 0x30, 0x30));
-        maler.setPen(Qt::white);
-        maler.drawText(rahmen.adjusted(6, 0, -6, 0)
-                           .intersected(QRect(rahmen.left(), rahmen.top(), rahmen.width(), innen.top() - rahmen.top())),
-            Qt::AlignVCenter | Qt::AlignLeft,
-            w->windowTitle());
+        // The caption stands in the frame's top strip, only where the strip can hold it: the
+        // offscreen frame of a few pixels had it overflow, over the screen's top edge.
+        const QRect leiste(rahmen.left(), rahmen.top(), rahmen.width(), innen.top() - rahmen.top());
+        if (leiste.height() >= maler.fontMetrics().height()) {
+            maler.setPen(Qt::white);
+            maler.drawText(leiste.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+        }
         maler.drawPixmap(innen.topLeft(), w->grab());
     }
     return bild;

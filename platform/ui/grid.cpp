@@ -876,6 +876,14 @@ int Grid::TextWidth(const QString& text) const
     return pixelsToTwipsX(textPixel(text));
 }
 
+int Grid::ZellenRand() const
+{
+    // A cell draws its text between the style's text margins, inside the grid line: 90 twips
+    // alone left the widest text of a column a pixel short, and the cell elided it.
+    const int rand = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+    return std::max(90, pixelsToTwipsX(rand + 1) - 1);
+}
+
 int Grid::gezeigteBreite(int col) const
 {
     const int breite = ColWidth(col);

@@ -118,6 +118,9 @@ public:
     int RowPos(int row) const;
     /// Width of a text in the grid's font, in twips (for sizing columns to their texts).
     int TextWidth(const QString& text) const;
+    /// What a column needs beside its widest text, in twips, so that a cell shows that text whole:
+    /// the fills' 90 twips, or more where the cells' text margins and grid line take more.
+    int ZellenRand() const;
 
     /// The selection as text: columns separated by Tab, rows by CR; setting fills the selection.
     QString Clip() const;

@@ -477,7 +477,7 @@ TEST_F(ListenTeile, LangeListeZeigtJedeNachrichtWieEineKurze)
         for (int r = 1; r < g->Rows(); ++r)
             if (!gemessen.contains(g->TextMatrix(r, c))) {
                 gemessen.insert(g->TextMatrix(r, c));
-                breiteste = std::max(breiteste, g->TextWidth(g->TextMatrix(r, c)) + 90);
+                breiteste = std::max(breiteste, g->TextWidth(g->TextMatrix(r, c)) + g->ZellenRand());
             }
         EXPECT_EQ(g->ColWidth(c), breiteste) << c;
     }

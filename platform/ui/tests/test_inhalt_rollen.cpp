@@ -198,4 +198,29 @@ TEST(InhaltRollen, PrüfungFindetUnerreichbareFelder)
             QStringLiteral("außerhalb des Fensters: fraHalb")}));
 }
 
+TEST(InhaltRollen, BildschirmBildZeigtKeinenTitelÜberDenRahmenHinaus)
+{
+    // A window at the screen's top edge whose frame strip is lower than a line of text: the
+    // picture shows the frame and the window, and no caption spilling over either.
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Daten Leistungserbringer Häusliche Krankenpflege (SLLA14 Typ C)"));
+    QPalette farben = fenster.palette();
+    farben.setColor(QPalette::Window, QColor(0x20, 0x60, 0x20));
+    fenster.setPalette(farben);
+    fenster.setAutoFillBackground(true);
+    fenster.resize(700, 300);
+    fenster.move(0, 0);
+    fenster.show();
+    platform::ui::FensterAufBildschirm(&fenster);
+    QCoreApplication::processEvents();
+    const QRect rahmen = fenster.frameGeometry();
+    ASSERT_LT(fenster.geometry().top() - rahmen.top(), QFontMetrics(QApplication::font()).height());
+    const QImage bild = platform::ui::BildschirmBild();
+    int hell = 0;
+    for (int y = std::max(0, rahmen.top()); y <= rahmen.bottom() && y < bild.height(); ++y)
+        for (int x = std::max(0, rahmen.left()); x <= rahmen.right() && x < bild.width(); ++x)
+            hell += qGray(bild.pixel(x, y)) > 0xc0 ? 1 : 0;
+    EXPECT_EQ(hell, 0);
+}
+
 } // namespace

@@ -12,6 +12,10 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
 #include <algorithm>
 #include <set>
 
@@ -19,6 +23,22 @@ namespace
 {
 
 using otherprov302::frmDialog;
+
+/// The cells of the grid's body whose text the cell cannot show whole, as "row/column: text": a
+/// cell draws its text between the style's text margins, inside the grid line.
+QStringList abgeschnitteneZellen(const platform::ui::Grid* g)
+{
+    QStringList befund;
+    const QFontMetrics maß(g->font());
+    const int rand = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+        const int spalte = g->horizontalHeader()->sectionSize(c - g->FixedCols());
+        for (int r = g->FixedRows(); r < g->Rows(); ++r)
+            if (const QString t = g->TextMatrix(r, c); !t.isEmpty() && maß.horizontalAdvance(t) + rand > spalte)
+                befund << QStringLiteral("%1/%2: %3").arg(r).arg(c).arg(t);
+    }
+    return befund;
+}
 
 class WerkbankLE : public programmbasis::test::DialogTest<frmDialog, frmDialog>
 {
@@ -159,6 +179,40 @@ TEST_F(WerkbankLE, RechnungMitZweiZusatzzeilenStehtZweimalInDerListe)
         EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(QLatin1String("RECP08"))) << r;
         EXPECT_EQ(form->grdNachrichten->TextMatrix(r, 5), QString::number(treffer[std::size_t(r - 1)])) << r;
     }
+}
+
+TEST_F(WerkbankLE, JedeSpalteZeigtIhreLängstenTexteGanz)
+{
+    // Each procedure's list under each provider of the facility: the widest insurer, type and
+    // status ("abgegrenzt") of a column stood a pixel short of their cells and were elided.
+    öffnen();
+    ASSERT_TRUE(form);
+    int zeilen = 0;
+    for (int index = 0; index < int(form->optGesetz.size()); ++index) {
+        if (!form->optGesetz[std::size_t(index)] || !form->optGesetz[std::size_t(index)]->isEnabled())
+            continue;
+        form->optGesetz[std::size_t(index)]->setValue(true);
+        form->optGesetz_Click(index);
+        form->comKennung->setListIndex(0);
+        form->comKennung_Click();
+        for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i) {
+            form->comLeistungserbringer->setListIndex(i);
+            form->comLeistungserbringer_Click();
+            form->txtAbrechnungVon->setText(QString());
+            form->txtAbrechnungBis->setText(QString());
+            form->cmdNachrichtAktualisieren->click();
+            zeilen += form->Zeilenzahl();
+            EXPECT_EQ(abgeschnitteneZellen(form->grdNachrichten).join(QStringLiteral(" | ")).toStdString(), "")
+                << index << " " << form->comLeistungserbringer->List(i).toStdString();
+            // Columns past the grid's right edge are reached by its horizontal scroll bar.
+            QCoreApplication::processEvents();
+            const platform::ui::Grid* g = form->grdNachrichten;
+            if (g->horizontalHeader()->length() > g->viewport()->width()) {
+                EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << index;
+            }
+        }
+    }
+    EXPECT_GT(zeilen, 0);
 }
 
 } // namespace
