@@ -2,6 +2,8 @@
 // The dispatch log's re-check against the stand-in in this process, offscreen: "&Prüfen" over 500
 // shown §301 messages beside the same 500 reads, application procedures, pre-checks and writes
 // made directly.
+#include "ui_frm_dialog.h"
+
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/dispatch_log/bench/versand_im_prozess.h"

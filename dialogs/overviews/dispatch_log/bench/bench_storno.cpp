@@ -2,6 +2,7 @@
 // The own run of "Storno und Neuberechnung" over the demo's 200 further invoices against the
 // stand-in in this process, beside the same NachrichtLesen and two NachrichtSchreiben per invoice
 // made directly.
+#include "ui_frm_dialog.h"
 #include "ui_frm_storno.h"
 
 #include "bench/median_reporter.h"

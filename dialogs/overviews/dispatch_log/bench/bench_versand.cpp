@@ -2,6 +2,8 @@
 // The dispatch log against the stand-in in this process, offscreen: the search and fill of 1000
 // §301 messages (43 columns) beside the stand-in's overview list of the same numbers and columns
 // alone. The start is timed as a program by bench_versand_start.
+#include "ui_frm_dialog.h"
+
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/dispatch_log/bench/versand_im_prozess.h"

@@ -4,7 +4,7 @@
 // that order and given back in reverse.
 #pragma once
 
-#include "ui_frm_dialog.h"
+// The including source names "ui_frm_dialog.h" first, so that the build generates it.
 
 #include "bench/dialog_zustand.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
