@@ -89,21 +89,25 @@ TESSARO_SERVER_EXPORT QString elementText(
     const KatalogSegmentVariante* v, qsizetype element, const QString& gespeichert);
 
 /// Messages (segment array, name of the message-type variant) written as one interchange from
-/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count. A
-/// value the syntax level UNOC cannot carry raises an error naming message (by its number in
-/// `nummern`, else its place in the file), field and character, before anything is written.
+/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count, UNH
+/// the variant's message identifier (short type, version, release, agency). A value the syntax
+/// level UNOC cannot carry raises an error naming message (by its number in `nummern`, else its
+/// place in the file), field and character, before anything is written. Every segment ends with
+/// its terminator and, unless `zeilenumbruch` is false, CR LF.
 TESSARO_SERVER_EXPORT QString übertragungSchreiben(
     const std::vector<std::pair<platform::automation::Variant, QString>>& nachrichten,
     const QString& absender,
     const QString& empfänger,
     qint32 referenz,
-    const std::vector<qint32>& nummern = {});
+    const std::vector<qint32>& nummern = {},
+    bool zeilenumbruch = true);
 
 /// Stored messages written as one interchange from `absender` to `empfänger`.
 TESSARO_SERVER_EXPORT QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,
     const std::vector<qint32>& nachrichten,
     const QString& absender,
     const QString& empfänger,
-    qint32 referenz);
+    qint32 referenz,
+    bool zeilenumbruch = true);
 
 } // namespace platform::server

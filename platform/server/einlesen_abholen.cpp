@@ -55,24 +55,47 @@ void segmenteSammeln(const Variant& v, std::vector<edifact::Segment>& ziel)
         segmenteSammeln(a.at(i), ziel);
 }
 
-/// UNH element 2 of a message of the variant: the message identifier from the variant's record
-/// (short message type, version, release, agency), trailing empty components left out; the
-/// variant's name when the catalogue does not know it.
-QString nachrichtenKennung(const QString& variante)
+/// The components of UNH element 2 of a message of the variant: the message identifier from
+/// the variant's record (short message type, version, release, agency), trailing empty
+/// components left out; the variant's name when the catalogue does not know it.
+QStringList nachrichtenKennung(const QString& variante)
 {
     const StrukturKatalog& k = StrukturKatalog::instanz();
     for (const KatalogNachrichtenVariante& v : k.nachrichtenVarianten()) {
         if (v.name != variante || v.nachrichtenTyp < 1 || size_t(v.nachrichtenTyp) > k.nachrichtenTypen().size())
             continue;
         QStringList teile {k.nachrichtenTypen()[size_t(v.nachrichtenTyp - 1)].kurztyp,
-            v.xmlVersion.isEmpty() ? v.versionstext : v.xmlVersion,
-            v.xmlVersion,
-            v.geschäftsfall};
+            v.kennungVersion,
+            v.kennungFreigabe,
+            v.kennungOrganisation};
         while (teile.size() > 1 && teile.last().isEmpty())
             teile.removeLast();
-        return edifact::element(teile);
+        return teile;
     }
-    return edifact::element({variante});
+    return {variante};
+}
+
+/// A stored header whose message identifier names only the variant's short type gets the
+/// variant's version, release and agency; every other stored header stays as it was written.
+void kennungErgänzen(edifact::Segment& unh, const QString& variante)
+{
+    if (unh.elemente.size() < 2)
+        return;
+    const QStringList gespeichert = edifact::komponenten(unh.elemente[1]);
+    const QStringList kennung = nachrichtenKennung(variante);
+    if (gespeichert.size() == 1 && kennung.size() > 1 && gespeichert.front() == kennung.front())
+        unh.elemente[1] = edifact::element(kennung);
+}
+
+/// Whether the segments of a file of the dispatch-unit type end with a line break: the setting
+/// "Zeilenumbruch am Segment-Ende" of the procedure of that type (the first by number); a
+/// procedure that never had it set, or none, keeps the line break.
+bool zeilenumbruchDesVerfahrens(Datenbank& db, qint32 versandEinheitsTyp)
+{
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"MitZeilenumbruch\" FROM \"Verfahren\" WHERE "
+                                              "\"VersandeinheitsTypNr\" = ? ORDER BY \"Nummer\""),
+        {qlonglong(versandEinheitsTyp)});
+    return versandEinheitsTyp == 0 || !q.next() || q.value(0).isNull() || q.value(0).toBool();
 }
 
 } // namespace
@@ -81,7 +104,8 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
     const QString& absender,
     const QString& empfänger,
     qint32 referenz,
-    const std::vector<qint32>& nummern)
+    const std::vector<qint32>& nummern,
+    bool zeilenumbruch)
 {
     const QString ebene = QStringLiteral("UNOC");
     const QString ref = QString::number(referenz);
@@ -105,9 +129,13 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
         segmenteSammeln(nachrichten[n].first, segmente);
         const QString nr = QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
         // A message without its header and trailer gets them; the trailer names what is written.
-        // Mended: UNH's message identifier carries the type, version, release and agency.
+        // Mended: UNH's message identifier carries the type, version, release and agency, also
+        // where a stored header names the type alone (ISO 9735 makes all four mandatory).
         if (segmente.empty() || segmente.front().tag != QLatin1String("UNH"))
-            segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, nachrichtenKennung(nachrichten[n].second)}});
+            segmente.insert(segmente.begin(),
+                {QStringLiteral("UNH"), {nr, edifact::element(nachrichtenKennung(nachrichten[n].second))}});
+        else
+            kennungErgänzen(segmente.front(), nachrichten[n].second);
         if (segmente.back().tag != QLatin1String("UNT"))
             segmente.push_back({QStringLiteral("UNT"), {}});
         QStringList& unt = segmente.back().elemente;
@@ -122,11 +150,11 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
             prüfen(s, name);
     }
     QString text;
-    edifact::schreiben(text, unb);
+    edifact::schreiben(text, unb, {}, zeilenumbruch);
     for (const std::vector<edifact::Segment>& segmente : alle)
         for (const edifact::Segment& s : segmente)
-            edifact::schreiben(text, s);
-    edifact::schreiben(text, {QStringLiteral("UNZ"), {QString::number(nachrichten.size()), ref}});
+            edifact::schreiben(text, s, {}, zeilenumbruch);
+    edifact::schreiben(text, {QStringLiteral("UNZ"), {QString::number(nachrichten.size()), ref}}, {}, zeilenumbruch);
     return text;
 }
 
@@ -134,7 +162,8 @@ QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung
     const std::vector<qint32>& nachrichten,
     const QString& absender,
     const QString& empfänger,
-    qint32 referenz)
+    qint32 referenz,
+    bool zeilenumbruch)
 {
     const ObjectRef objekt = serverObjektErzeugen(QStringLiteral("Nachricht"));
     std::static_pointer_cast<TabellenObjekt>(objekt)->binden(sitzung);
@@ -147,7 +176,7 @@ QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung
         objekt->invoke(QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         gelesen.emplace_back(a.named[1].value, intern::text(a.named[2].value));
     }
-    return übertragungSchreiben(gelesen, absender, empfänger, referenz, nachrichten);
+    return übertragungSchreiben(gelesen, absender, empfänger, referenz, nachrichten, zeilenumbruch);
 }
 
 Variant abholListe(const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich)
@@ -191,8 +220,8 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
     const QVariant statusVorher = q.value(2);
     q.finish();
     QSqlQuery f = db.ausführen(QStringLiteral("SELECT \"Name\", \"AuftragsDatei\", \"Inhalt\", \"AbsenderIK\", "
-                                              "\"EigentümerIK\", \"EmpfängerIK\" FROM \"DateiInhausPartner\" WHERE "
-                                              "\"Nummer\" = ?"),
+                                              "\"EigentümerIK\", \"EmpfängerIK\", \"VersandEinheitsTyp\" FROM "
+                                              "\"DateiInhausPartner\" WHERE \"Nummer\" = ?"),
         {qlonglong(datei)});
     if (!f.next())
         serverFehler(QStringLiteral("Die Datei ") + QString::number(datei) + QStringLiteral(" ist nicht vorhanden."));
@@ -201,6 +230,7 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
     const QByteArray inhalt = f.value(2).toByteArray();
     const QString absender = f.value(3).toString().isEmpty() ? f.value(4).toString() : f.value(3).toString();
     const QString empfänger = f.value(5).toString();
+    const qint32 versandEinheitsTyp = qint32(f.value(6).toLongLong());
     f.finish();
     std::vector<qint32> nachrichten;
     QSqlQuery z = db.ausführen(QStringLiteral("SELECT z.\"Nachricht\" FROM \"NachrichtenZuordnung\" z JOIN "
@@ -213,7 +243,12 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
     z.finish();
     const QString text = nachrichten.empty()
         ? bytesToText(inhalt)
-        : nachrichtenAlsÜbertragung(sitzung, nachrichten, absender, empfänger, datei);
+        : nachrichtenAlsÜbertragung(sitzung,
+              nachrichten,
+              absender,
+              empfänger,
+              datei,
+              zeilenumbruchDesVerfahrens(db, versandEinheitsTyp));
     if (name.trimmed().isEmpty())
         name = nameKHV.isEmpty() ? dateiName : nameKHV;
     // Marked only while still ready, so that of two sessions fetching at once one gets the file

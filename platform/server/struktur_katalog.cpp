@@ -198,6 +198,16 @@ StrukturKatalog::StrukturKatalog()
     for (const auto& z : zeilen("nachrichtentypvarianten_versionen.tsv"))
         versionen.insert(
             z[QStringLiteral("Name")], {z[QStringLiteral("XMLVersion")], z[QStringLiteral("Geschaeftsfall")]});
+    struct Kennung
+    {
+        QString grundversion, freigabe, organisation;
+    };
+    QHash<qint32, Kennung> kennungen; // procedure number -> its message identifier's parts
+    for (const auto& z : zeilen("nachrichtenkennungen.tsv"))
+        for (const auto& g : m_gv)
+            if (g.kurzname == z[QStringLiteral("Verfahren")])
+                kennungen.insert(g.nummer,
+                    {z[QStringLiteral("Grundversion")], z[QStringLiteral("Freigabe")], z[QStringLiteral("Organisation")]});
     for (const auto& z : zeilen("nachrichtentypvarianten.tsv")) {
         KatalogNachrichtenVariante v {z[QStringLiteral("Nummer")].toInt(),
             z[QStringLiteral("Name")],
@@ -206,7 +216,22 @@ StrukturKatalog::StrukturKatalog()
             z[QStringLiteral("Versionstext")],
             z[QStringLiteral("Richtung")],
             versionen.value(z[QStringLiteral("Name")]).first,
-            versionen.value(z[QStringLiteral("Name")]).second};
+            versionen.value(z[QStringLiteral("Name")]).second,
+            {},
+            {},
+            {}};
+        const qint32 gv = v.nachrichtenTyp >= 1 && size_t(v.nachrichtenTyp) <= m_nt.size()
+            ? m_nt[size_t(v.nachrichtenTyp - 1)].gesetzesVorlage
+            : 0;
+        if (!v.xmlVersion.isEmpty()) {
+            v.kennungVersion = v.kennungFreigabe = v.xmlVersion;
+            v.kennungOrganisation = v.geschäftsfall;
+        } else {
+            const Kennung k = kennungen.value(gv);
+            v.kennungVersion = v.versionstext.isEmpty() ? k.grundversion : v.versionstext;
+            v.kennungFreigabe = k.freigabe;
+            v.kennungOrganisation = k.organisation;
+        }
         if (v.nachrichtenTyp >= 1 && size_t(v.nachrichtenTyp) <= m_nt.size())
             m_nt[size_t(v.nachrichtenTyp - 1)].varianten.push_back(v.nummer);
         m_ntv.push_back(std::move(v));
@@ -472,11 +497,12 @@ void StrukturKatalog::laden(Datenbank& db) const
                     v.richtung,
                     true,
                     v.versionstext.toInt(),
-                    // The rehabilitation XML dialogs show the XML version as the variant's version text.
-                    v.xmlVersion.isEmpty() ? v.versionstext : v.xmlVersion,
-                    v.xmlVersion,
-                    // The rehabilitation dialogs read the business-case version as element 11.
-                    v.geschäftsfall,
+                    // Elements 9, 10 and 11: the message identifier after the short type (UNH
+                    // element 2); the rehabilitation XML dialogs show element 9 as the XML
+                    // version and element 11 as the business-case version.
+                    v.kennungVersion,
+                    v.kennungFreigabe,
+                    v.kennungOrganisation,
                     v.geschäftsfall,
                     t.kurztyp});
             }

@@ -89,6 +89,11 @@ struct TESSARO_SERVER_EXPORT KatalogNachrichtenVariante
     /// XML schema and business-case version (nachrichtentypvarianten_versionen.tsv); empty
     /// for the variants of other procedures.
     QString xmlVersion, geschäftsfall;
+    /// The message identifier after the short type, elements 9, 10 and 11 of the variant's row:
+    /// version, release and agency (nachrichtenkennungen.tsv), for the rehabilitation XML
+    /// variants the XML version twice and the business-case version. Empty parts where the
+    /// catalogue names none.
+    QString kennungVersion, kennungFreigabe, kennungOrganisation;
 };
 
 /// The structure catalogue: procedures, message types and variants, segment types and variants

@@ -526,7 +526,7 @@ QString fehlstellenText(const QString& nachricht, const Segment& segment, const 
         + ebene + QStringLiteral(" nicht kennt.");
 }
 
-void schreiben(QString& ziel, const Segment& segment, const Zeichen& z)
+void schreiben(QString& ziel, const Segment& segment, const Zeichen& z, bool zeilenumbruch)
 {
     // Mended: the component separator (and every mark of the given UNA) is released as well.
     const auto freigeben = [&](QChar c) {
@@ -547,7 +547,8 @@ void schreiben(QString& ziel, const Segment& segment, const Zeichen& z)
         }
     }
     ziel += z.ende;
-    ziel += QStringLiteral("\r\n");
+    if (zeilenumbruch)
+        ziel += QStringLiteral("\r\n");
 }
 
 } // namespace platform::server::edifact

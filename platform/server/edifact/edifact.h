@@ -105,8 +105,10 @@ TESSARO_EDIFACT_EXPORT QString fehlstellenText(
     const QString& nachricht, const Segment& segment, const Fehlstelle& f, const QString& ebene);
 
 /// Writes a segment in the given service characters, every one of them that is data released,
-/// followed by CR LF. Check the values with `prüfen` first: the writer does not.
-TESSARO_EDIFACT_EXPORT void schreiben(QString& ziel, const Segment& segment, const Zeichen& zeichen = {});
+/// followed by CR LF unless `zeilenumbruch` is false (the segment terminator alone then ends
+/// it). Check the values with `prüfen` first: the writer does not.
+TESSARO_EDIFACT_EXPORT void schreiben(
+    QString& ziel, const Segment& segment, const Zeichen& zeichen = {}, bool zeilenumbruch = true);
 
 /// The service string advice the writer puts in front of an interchange in other marks than
 /// the standard ones (empty for the standard ones, which need none).

@@ -20,6 +20,7 @@ FILES = [
     "nachrichtentypen.tsv",
     "nachrichtentypvarianten.tsv",
     "nachrichtentypvarianten_versionen.tsv",
+    "nachrichtenkennungen.tsv",
     "segmenttypvarianten.tsv",
     "segmenttypen.tsv",
     "segmentfelder.tsv",
@@ -173,6 +174,19 @@ def prüfen(ordner, layouts_pfad):
         einzigartig(vv, nummer, versionen, name, "Name")
         vv.text(nummer, z, "XMLVersion")
         vv.text(nummer, z, "Geschaeftsfall")
+    nk = d["nachrichtenkennungen.tsv"]
+    kurznamen = set(kurz.values())
+    verfahren = set()
+    for nummer, z in nk.zeilen:
+        k = nk.text(nummer, z, "Verfahren")
+        if k not in kurznamen:
+            nk.fehler(nummer, f"procedure {k!r} is no Kurzname of gesetzesvorlagen.tsv")
+        einzigartig(nk, nummer, verfahren, k, "Verfahren")
+        # The lengths of the data elements 0052, 0054 and 0051 (syntax version 3).
+        for feld, länge in (("Grundversion", 3), ("Freigabe", 3), ("Organisation", 2)):
+            wert = nk.text(nummer, z, feld)
+            if not re.fullmatch(r"[A-Za-z0-9.]{1,%d}" % länge, wert):
+                nk.fehler(nummer, f"{feld} {wert!r} is not a value of up to {länge} letters and digits")
 
     # Segment-type variants against the builders' layouts.
     layouts = {}

@@ -2,7 +2,7 @@
 // The interchanges of every kind of demo installation: each file held ready for fetching and
 // each stored file whose messages are written out as an interchange, read back and checked
 // against the syntax (envelope counts and references, the declared character set, the date in
-// UNB, segment ends). With TESSARO_AUSTAUSCH_ORDNER set, every text is also written there as the
+// UNB, the message identifier in UNH, segment ends). With TESSARO_AUSTAUSCH_ORDNER set, every text is also written there as the
 // workstation writes a fetched file, with what the reader read beside it (".json"), so that
 // another EDIFACT reader can be run over the same files.
 #include "platform/automation/byte_text.h"
@@ -159,6 +159,11 @@ QStringList befunde(const QString& text)
             b << QStringLiteral("UNT %1 zu UNH %2 mit %3 Segmenten")
                      .arg(unt.elemente.join(QLatin1Char('+')), unh.elemente.value(0))
                      .arg(n.segmente.size());
+        // Type, version, release and agency are all mandatory in the message identifier (S009).
+        const QStringList kennung = edifact::komponenten(unh.elemente.value(1));
+        if (unh.tag == QLatin1String("UNH") && (kennung.size() < 4 || kennung.mid(0, 4).contains(QString())))
+            b << QStringLiteral("UNH %1: Nachrichtenkennung %2 ohne Version, Freigabe und Organisation")
+                     .arg(unh.elemente.value(0), unh.elemente.value(1));
         for (const edifact::Segment& s : n.segmente)
             if (const std::optional<edifact::Fehlstelle> f = edifact::prüfen(s, ebene))
                 b << QStringLiteral("%1 Feld %2: Zeichen U+%3 nicht in %4")

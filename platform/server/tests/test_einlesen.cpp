@@ -6,6 +6,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/edifact/edifact.h"
 #include "platform/server/einlesen.h"
@@ -415,6 +416,47 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     };
     EXPECT_EQ(nachrichten(erst.dateiNr), nachrichten(zweit.dateiNr));
     EXPECT_EQ(nachrichten(erst.dateiNr).size(), 4u);
+}
+
+// The fetched file's segments end as the procedure of its dispatch-unit type says ("Zeilenumbruch
+// am Segment-Ende"); a procedure that never had the setting keeps the line break. Either way the
+// file reads in again as the same messages.
+TEST_P(Einlesen, AbgeholteDateiEndetSegmenteWieIhrVerfahren)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const Lauf erst = lauf(s, übertragung(2), true);
+    ASSERT_GT(erst.dateiNr, 0);
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery t = db.ausführen(
+        QStringLiteral("SELECT \"VersandEinheitsTyp\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"),
+        {qlonglong(erst.dateiNr)});
+    ASSERT_TRUE(t.next());
+    const qint32 typ = qint32(t.value(0).toLongLong());
+    t.finish();
+    ASSERT_GT(typ, 0);
+    db.ausführen(QStringLiteral("DELETE FROM \"Verfahren\" WHERE \"VersandeinheitsTypNr\" = ?"), {qlonglong(typ)});
+    db.ausführen(QStringLiteral("INSERT INTO \"Verfahren\" (\"Nummer\", \"Kennung\", \"Name\", \"Typ\", "
+                                "\"VersandeinheitsTypNr\") VALUES (9901, 'KIS', 'an das KIS', 'E', ?)"),
+        {qlonglong(typ)});
+    const struct
+    {
+        const char* fall;
+        QVariant einstellung;
+        bool umbruch;
+    } fälle[] = {{"nie gesetzt", QVariant(), true}, {"aus", QVariant(false), false}, {"an", QVariant(true), true}};
+    for (const auto& f : fälle) {
+        db.ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"MitZeilenumbruch\" = ? WHERE \"Nummer\" = 9901"),
+            {f.einstellung.isNull() ? QVariant() : SqlBauer::bindeWert(f.einstellung, Spaltentyp::Boolean, db.dialekt())});
+        const QString text = abholen(s, erst.dateiNr);
+        EXPECT_EQ(text.contains(QStringLiteral("'\r\n")), f.umbruch) << f.fall;
+        EXPECT_EQ(text.contains(QLatin1Char('\n')), f.umbruch) << f.fall;
+        EXPECT_TRUE(text.endsWith(f.umbruch ? QStringLiteral("'\r\n") : QStringLiteral("'"))) << f.fall;
+        const Lauf wieder = lauf(s, text, false);
+        EXPECT_EQ(wieder.anzahl, 2) << f.fall;
+        for (const SafeArray& z : wieder.zeilen)
+            EXPECT_FALSE(toText(z.at(6)).startsWith(QLatin1Char('E')) || toText(z.at(6)).startsWith(QLatin1Char('S')))
+                << f.fall << ": " << toText(z.at(5)).toStdString();
+    }
 }
 
 // A client whose copy of a fetched file could not be written hands it back: the file is ready
@@ -1261,22 +1303,59 @@ TEST(Edifact, LeeresSegmentEinmalGemeldetUndNachrichtenkennungNachDerVariante)
     EXPECT_EQ(ü.befunde.front().code, QStringLiteral("E019"));
     EXPECT_EQ(ü.befunde.front().nachricht, 1);
 
-    // A message without header: UNH element 2 from the variant's record (short message type,
-    // version, release, agency).
+    // UNH element 2 from the variant's record (short message type, version, release, agency):
+    // for a message without header, and for a stored header that names the type alone; a stored
+    // header with a whole identifier, or with another type, stays as it was written.
     const SafeArray fkt = SafeArray::of({Variant("FKT"), Variant("FKT"), Variant("10")});
+    const auto unh = [](const char* kennung) {
+        return Variant(SafeArray::of({Variant("UNH"), Variant("UNH"), Variant("00001"), Variant(kennung)}));
+    };
     const struct
     {
         const char* variante;
+        Variant kopf;
         QStringList kennung;
-    } fälle[] = {{"AUFN", {"AUFN"}}, {"BEW_KV1", {"BEW", "2.1.0", "2.1.0", "1.1"}}, {"UNBEKANNT", {"UNBEKANNT"}}};
+    } fälle[] = {{"AUFN", Variant(), {"AUFN", "01", "000", "00"}},
+        {"AUFN16", Variant(), {"AUFN", "16", "000", "00"}},
+        {"PREC05", Variant(), {"PREC", "05", "000", "00"}},
+        {"SLLA20A", Variant(), {"SLLA", "20", "0", "0"}},
+        {"SLGA-L03", Variant(), {"SLGA", "03", "0", "0"}},
+        {"DIR73B", Variant(), {"ABRE", "3", "0", "0"}},
+        {"ABRP", Variant(), {"ABRP", "08", "0", "0"}},
+        {"BEW_KV1", Variant(), {"BEW", "2.1.0", "2.1.0", "1.1"}},
+        {"UNBEKANNT", Variant(), {"UNBEKANNT"}},
+        {"AUFN", unh("AUFN"), {"AUFN", "01", "000", "00"}},
+        {"AUFN", unh("AUFN:13:000:00"), {"AUFN", "13", "000", "00"}},
+        {"AUFN", unh("ENTL"), {"ENTL"}}};
     for (const auto& f : fälle) {
-        const edifact::Übertragung g = edifact::lesen(übertragungSchreiben(
-            {{Variant(SafeArray::of({Variant::null(), Variant(fkt)})), QString::fromUtf8(f.variante)}}, "1", "2", 7));
+        SafeArray segmente = SafeArray::of({Variant::null()});
+        if (!f.kopf.isEmpty())
+            segmente.append(f.kopf);
+        segmente.append(Variant(fkt));
+        const edifact::Übertragung g = edifact::lesen(
+            übertragungSchreiben({{Variant(segmente), QString::fromUtf8(f.variante)}}, "1", "2", 7));
         ASSERT_EQ(g.nachrichten.size(), 1u);
         EXPECT_TRUE(g.befunde.empty());
         EXPECT_EQ(edifact::komponenten(g.nachrichten.front().segmente.front().elemente.value(1)), f.kennung)
-            << f.variante;
+            << f.variante << " " << (f.kopf.isEmpty() ? "" : "gespeichert");
     }
+}
+
+TEST(Edifact, OhneZeilenumbruchEndetJedesSegmentMitSeinemEndezeichen)
+{
+    const SafeArray fkt = SafeArray::of({Variant("FKT"), Variant("FKT"), Variant("10")});
+    const std::vector<std::pair<Variant, QString>> nachrichten {
+        {Variant(SafeArray::of({Variant::null(), Variant(fkt)})), QStringLiteral("AUFN")},
+        {Variant(SafeArray::of({Variant::null(), Variant(fkt)})), QStringLiteral("ENTL")}};
+    const QString mit = übertragungSchreiben(nachrichten, "1", "2", 7);
+    const QString ohne = übertragungSchreiben(nachrichten, "1", "2", 7, {}, false);
+    EXPECT_FALSE(ohne.contains(QLatin1Char('\r')) || ohne.contains(QLatin1Char('\n'))) << ohne.toStdString();
+    EXPECT_EQ(QString(mit).remove(QStringLiteral("\r\n")), ohne);
+    EXPECT_EQ(ohne.count(QLatin1Char('\'')), mit.count(QStringLiteral("'\r\n")));
+    const edifact::Übertragung g = edifact::lesen(ohne);
+    EXPECT_TRUE(g.befunde.empty());
+    ASSERT_EQ(g.nachrichten.size(), 2u);
+    EXPECT_EQ(g.nachrichten.back().segmente.size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
