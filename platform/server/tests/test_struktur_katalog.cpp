@@ -2,6 +2,7 @@
 // The structure catalogue: its build-time check, the structure rows filled from it and the
 // segment tables it names.
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
@@ -51,6 +52,36 @@ TEST_P(Katalog, StrukturZeilenDerProgramme)
     const SafeArray slga = zeile(s, "dbNachrichtenTypVariante", Variant("SLGA21"));
     EXPECT_EQ(slga.at(5), Variant(QStringLiteral("Gesamtaufstellung 21")));
     EXPECT_EQ(slga.at(9), Variant(QStringLiteral("21")));
+
+    // Elements 15, 9, 10 and 11: the message identifier of UNH (type, version, release, agency);
+    // a variant without a version text is its procedure's first format.
+    const struct
+    {
+        const char* variante;
+        QStringList kennung;
+    } kennungen[] = {{"AUFN", {"AUFN", "01", "000", "00"}},
+        {"ZAHL16", {"ZAHL", "16", "000", "00"}},
+        {"PAUF", {"PAUF", "01", "000", "00"}},
+        {"SLGA21", {"SLGA", "21", "0", "0"}},
+        {"SLGA-R05", {"SLGA", "05", "0", "0"}},
+        {"PLAA", {"PLAA", "01", "0", "0"}},
+        {"ENT_RV5", {"ENT", "2.5.0", "2.5.0", "1.5"}}};
+    for (const auto& k : kennungen) {
+        const SafeArray z = zeile(s, "dbNachrichtenTypVariante", Variant(k.variante));
+        EXPECT_EQ(QStringList({toText(z.at(15)), toText(z.at(9)), toText(z.at(10)), toText(z.at(11))}), k.kennung)
+            << k.variante;
+    }
+    // Every variant of the procedures exchanged as EDIFACT interchanges names all four.
+    const StrukturKatalog& katalog = StrukturKatalog::instanz();
+    const QStringList edifactVerfahren {
+        "301", "PKV301", "3014", "3014XML", "3013", "302", "300", "105", "295", "115F", "ASV"};
+    for (const KatalogNachrichtenVariante& v : katalog.nachrichtenVarianten()) {
+        const KatalogNachrichtenTyp& t = katalog.nachrichtenTypen()[size_t(v.nachrichtenTyp - 1)];
+        if (!edifactVerfahren.contains(katalog.gesetzesVorlagen()[size_t(t.gesetzesVorlage - 1)].kurzname))
+            continue;
+        EXPECT_FALSE(v.kennungVersion.isEmpty() || v.kennungFreigabe.isEmpty() || v.kennungOrganisation.isEmpty())
+            << v.name.toStdString();
+    }
 
     // A segment-type variant per builder key: its table, and its fields through the assignments.
     const SafeArray fkt = zeile(s, "dbSegmentTypVariante", Variant("FKT"));
@@ -249,6 +280,16 @@ INSTANTIATE_TEST_SUITE_P(Zeilen,
             "2\t§302 SGB V\t302\t6\tSonstige Leistungserbringer",
             "5\t§302 SGB V\t302\t6\tSonstige Leistungserbringer",
             "Nummer 2 expected"},
+        Kaputt {"KennungOhneVerfahren",
+            "nachrichtenkennungen.tsv",
+            "301\t01\t000\t00",
+            "999\t01\t000\t00",
+            "no Kurzname"},
+        Kaputt {"OrganisationZuLang",
+            "nachrichtenkennungen.tsv",
+            "301\t01\t000\t00",
+            "301\t01\t000\t000",
+            "Organisation"},
         Kaputt {"Verweis",
             "nachrichtentypen.tsv",
             "1\t1\tAUFN\tAufnahmesatz",
