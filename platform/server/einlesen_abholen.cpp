@@ -243,12 +243,8 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
     z.finish();
     const QString text = nachrichten.empty()
         ? bytesToText(inhalt)
-        : nachrichtenAlsÜbertragung(sitzung,
-              nachrichten,
-              absender,
-              empfänger,
-              datei,
-              zeilenumbruchDesVerfahrens(db, versandEinheitsTyp));
+        : nachrichtenAlsÜbertragung(
+            sitzung, nachrichten, absender, empfänger, datei, zeilenumbruchDesVerfahrens(db, versandEinheitsTyp));
     if (name.trimmed().isEmpty())
         name = nameKHV.isEmpty() ? dateiName : nameKHV;
     // Marked only while still ready, so that of two sessions fetching at once one gets the file

@@ -207,7 +207,9 @@ StrukturKatalog::StrukturKatalog()
         for (const auto& g : m_gv)
             if (g.kurzname == z[QStringLiteral("Verfahren")])
                 kennungen.insert(g.nummer,
-                    {z[QStringLiteral("Grundversion")], z[QStringLiteral("Freigabe")], z[QStringLiteral("Organisation")]});
+                    {z[QStringLiteral("Grundversion")],
+                        z[QStringLiteral("Freigabe")],
+                        z[QStringLiteral("Organisation")]});
     for (const auto& z : zeilen("nachrichtentypvarianten.tsv")) {
         KatalogNachrichtenVariante v {z[QStringLiteral("Nummer")].toInt(),
             z[QStringLiteral("Name")],

@@ -2,9 +2,9 @@
 // The interchanges of every kind of demo installation: each file held ready for fetching and
 // each stored file whose messages are written out as an interchange, read back and checked
 // against the syntax (envelope counts and references, the declared character set, the date in
-// UNB, the message identifier in UNH, segment ends). With TESSARO_AUSTAUSCH_ORDNER set, every text is also written there as the
-// workstation writes a fetched file, with what the reader read beside it (".json"), so that
-// another EDIFACT reader can be run over the same files.
+// UNB, the message identifier in UNH, segment ends). With TESSARO_AUSTAUSCH_ORDNER set, every text is also written
+// there as the workstation writes a fetched file, with what the reader read beside it (".json"), so that another
+// EDIFACT reader can be run over the same files.
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"

@@ -427,9 +427,9 @@ TEST_P(Einlesen, AbgeholteDateiEndetSegmenteWieIhrVerfahren)
     const Lauf erst = lauf(s, übertragung(2), true);
     ASSERT_GT(erst.dateiNr, 0);
     Datenbank& db = Server::instanz().db();
-    QSqlQuery t = db.ausführen(
-        QStringLiteral("SELECT \"VersandEinheitsTyp\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"),
-        {qlonglong(erst.dateiNr)});
+    QSqlQuery t
+        = db.ausführen(QStringLiteral("SELECT \"VersandEinheitsTyp\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"),
+            {qlonglong(erst.dateiNr)});
     ASSERT_TRUE(t.next());
     const qint32 typ = qint32(t.value(0).toLongLong());
     t.finish();
@@ -446,7 +446,8 @@ TEST_P(Einlesen, AbgeholteDateiEndetSegmenteWieIhrVerfahren)
     } fälle[] = {{"nie gesetzt", QVariant(), true}, {"aus", QVariant(false), false}, {"an", QVariant(true), true}};
     for (const auto& f : fälle) {
         db.ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"MitZeilenumbruch\" = ? WHERE \"Nummer\" = 9901"),
-            {f.einstellung.isNull() ? QVariant() : SqlBauer::bindeWert(f.einstellung, Spaltentyp::Boolean, db.dialekt())});
+            {f.einstellung.isNull() ? QVariant()
+                                    : SqlBauer::bindeWert(f.einstellung, Spaltentyp::Boolean, db.dialekt())});
         const QString text = abholen(s, erst.dateiNr);
         EXPECT_EQ(text.contains(QStringLiteral("'\r\n")), f.umbruch) << f.fall;
         EXPECT_EQ(text.contains(QLatin1Char('\n')), f.umbruch) << f.fall;
@@ -1332,8 +1333,8 @@ TEST(Edifact, LeeresSegmentEinmalGemeldetUndNachrichtenkennungNachDerVariante)
         if (!f.kopf.isEmpty())
             segmente.append(f.kopf);
         segmente.append(Variant(fkt));
-        const edifact::Übertragung g = edifact::lesen(
-            übertragungSchreiben({{Variant(segmente), QString::fromUtf8(f.variante)}}, "1", "2", 7));
+        const edifact::Übertragung g
+            = edifact::lesen(übertragungSchreiben({{Variant(segmente), QString::fromUtf8(f.variante)}}, "1", "2", 7));
         ASSERT_EQ(g.nachrichten.size(), 1u);
         EXPECT_TRUE(g.befunde.empty());
         EXPECT_EQ(edifact::komponenten(g.nachrichten.front().segmente.front().elemente.value(1)), f.kennung)

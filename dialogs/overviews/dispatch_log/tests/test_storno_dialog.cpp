@@ -591,13 +591,16 @@ TEST_F(AusgabeTest, SeiteMitUmschlagInEinemAufruf)
     const QString text = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("UNH+"))) << text.left(300).toStdString();
     // The envelope header names each message by type, version, release and agency.
-    static const QRegularExpression unh(QStringLiteral("^UNH\\+[^+']+\\+([^:+']+)(:[^:+']*)*'"),
-        QRegularExpression::MultilineOption);
-    for (auto m = unh.globalMatch(text); m.hasNext();) {
+    static const QRegularExpression unh(
+        QStringLiteral("^UNH\\+[^+']+\\+([^:+']+)(:[^:+']*)*'"), QRegularExpression::MultilineOption);
+    int köpfe = 0;
+    for (auto m = unh.globalMatch(text); m.hasNext(); ++köpfe) {
         const QString zeile = m.next().captured(0);
-        const QStringList kennung = platform::server::edifact::komponenten(zeile.section(QLatin1Char('+'), 2, 2).chopped(1));
+        const QStringList kennung
+            = platform::server::edifact::komponenten(zeile.section(QLatin1Char('+'), 2, 2).chopped(1));
         EXPECT_TRUE(kennung.size() == 4 && !kennung.contains(QString())) << zeile.toStdString();
     }
+    EXPECT_GT(köpfe, 0);
     EXPECT_TRUE(QFileInfo(form->AusgabeDatei())
                     .fileName()
                     .startsWith(QStringLiteral("KALVORI Ausgabe VP im §301 Abs 1 SGB V vom ")));
