@@ -37,9 +37,8 @@ const dienst = {
     '0032': { requires: 0, components: ['an..35'] },
     '0035': { requires: 0, components: ['n1'] },
     '0062': { requires: 1, components: ['an..14'] },
-    // Version, release and agency are mandatory in S009; the catalogue holds them only for the
-    // versioned variants, so a message identifier without them is counted apart (see below).
-    S009: { requires: 1, components: ['an..6', 'an..3', 'an..3', 'an..2', 'an..6', 'an..6'] },
+    // Type, version, release and agency are mandatory in S009.
+    S009: { requires: 4, components: ['an..6', 'an..3', 'an..3', 'an..2', 'an..6', 'an..6'] },
     '0068': { requires: 0, components: ['an..35'] },
     S010: { requires: 1, components: ['n..2', 'a1'] },
     '0074': { requires: 1, components: ['n..6'] },
@@ -87,7 +86,6 @@ let fehler = 0;
 let dateien = 0, nachrichten = 0, segmente = 0;
 for (const name of fs.readdirSync(ordner).filter((n) => n.endsWith('.edi')).sort()) {
     const befunde = [];
-    const hinweise = [];
     const bytes = fs.readFileSync(path.join(ordner, name));
     const text = bytes.toString('latin1');
     let gelesen;
@@ -115,8 +113,9 @@ for (const name of fs.readdirSync(ordner).filter((n) => n.endsWith('.edi')).sort
             const datum = unb[4][0], zeit = unb[4][1];
             if (!/^\d{6}$/.test(datum) || !/^([01]\d|2[0-3])[0-5]\d$/.test(zeit)) befunde.push('UNB-Zeit ' + unb[4].join(':'));
         }
-        const ohneVersion = unh.filter((s) => s[2].length < 4).length;
-        if (ohneVersion) hinweise.push(`${ohneVersion} UNH ohne Version, Freigabe und Organisation`);
+        for (const s of unh)
+            if (s[2].length < 4 || s[2].slice(0, 4).includes(''))
+                befunde.push(`UNH ${s[1][0]}: Nachrichtenkennung ${s[2].join(':')} unvollständig (Typ, Version, Freigabe, Organisation)`);
         let offen = null, zahl = 0;
         for (const s of werte) {
             if (s[0] === 'UNH') (offen = s), (zahl = 0);
@@ -147,7 +146,7 @@ for (const name of fs.readdirSync(ordner).filter((n) => n.endsWith('.edi')).sort
         ++dateien;
         nachrichten += unh.length;
         segmente += werte.length;
-        console.log(`${name}: ${unh.length} Nachrichten, ${werte.length} Segmente${befunde.length ? '' : ', gleich'}${hinweise.length ? '; ' + hinweise.join('; ') : ''}`);
+        console.log(`${name}: ${unh.length} Nachrichten, ${werte.length} Segmente${befunde.length ? '' : ', gleich'}`);
     }
     else console.log(name + ':');
     for (const b of befunde) console.log('  ' + b);

@@ -162,7 +162,7 @@ QStringList befunde(const QString& text)
         // Type, version, release and agency are all mandatory in the message identifier (S009).
         const QStringList kennung = edifact::komponenten(unh.elemente.value(1));
         if (unh.tag == QLatin1String("UNH") && (kennung.size() < 4 || kennung.mid(0, 4).contains(QString())))
-            b << QStringLiteral("UNH %1: Nachrichtenkennung %2 ohne Version, Freigabe und Organisation")
+            b << QStringLiteral("UNH %1: Nachrichtenkennung %2 unvollständig (Typ, Version, Freigabe, Organisation)")
                      .arg(unh.elemente.value(0), unh.elemente.value(1));
         for (const edifact::Segment& s : n.segmente)
             if (const std::optional<edifact::Fehlstelle> f = edifact::prüfen(s, ebene))
