@@ -596,6 +596,12 @@ TEST_F(Modul301, VorgabeversionAusDerNachrichtDesKassenfalls)
         {variante});
     N::StartFallNrKK = 4711;
     EXPECT_EQ(M::StandardVersion(), 12);
+    // A variant without version digits is the first format: its record names version 01.
+    abfrage(QStringLiteral("INSERT INTO \"Nachricht\" (\"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                           "\"NachrichtStatus\", \"FallNrKK\") VALUES ('AUFN', ?, 'M', '4713')"),
+        {N::NachrichtenTypVarianteNummer(QStringLiteral("AUFN"))});
+    N::StartFallNrKK = 4713;
+    EXPECT_EQ(M::StandardVersion(), 1);
     N::StartFallNrKK = 4712;
     EXPECT_EQ(M::StandardVersion(), QDate::currentDate() < QDate(2023, 4, 1) ? 15 : 16) << "no message of the case";
 }
