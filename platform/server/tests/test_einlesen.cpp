@@ -418,6 +418,25 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     EXPECT_EQ(nachrichten(erst.dateiNr).size(), 4u);
 }
 
+// Stored files and peers name a message by its type alone, or without line breaks: the intake
+// reads them as before.
+TEST_P(Einlesen, NachrichtenkennungNurMitTypUndOhneZeilenumbruchWirdGelesen)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    for (const bool umbruch : {true, false}) {
+        QString text = übertragung(2).replace(QStringLiteral("+AUFN:13:000:00'"), QStringLiteral("+AUFN'"));
+        if (!umbruch)
+            text.remove(QStringLiteral("\r\n"));
+        const Lauf l = lauf(s, text, true);
+        EXPECT_EQ(l.anzahl, 2) << umbruch;
+        EXPECT_GT(l.dateiNr, 0) << umbruch;
+        for (const SafeArray& z : l.zeilen)
+            EXPECT_FALSE(toText(z.at(6)).startsWith(QLatin1Char('E')) || toText(z.at(6)).startsWith(QLatin1Char('N'))
+                || toText(z.at(6)).startsWith(QLatin1Char('S')))
+                << umbruch << ": " << toText(z.at(5)).toStdString();
+    }
+}
+
 // The fetched file's segments end as the procedure of its dispatch-unit type says ("Zeilenumbruch
 // am Segment-Ende"); a procedure that never had the setting keeps the line break. Either way the
 // file reads in again as the same messages.
