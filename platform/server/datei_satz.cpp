@@ -448,8 +448,8 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         try {
             if (d.dialekt() == Dialekt::PostgreSQL)
                 d.ausführen(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {tabelle + u'.' + spalte});
-            QSqlQuery q = d.ausführen(QStringLiteral("SELECT MAX(") + SqlBauer::name(spalte)
-                    + QStringLiteral(") FROM ") + SqlBauer::name(tabelle) + QStringLiteral(" WHERE ") + bedingung,
+            QSqlQuery q = d.ausführen(QStringLiteral("SELECT MAX(") + SqlBauer::name(spalte) + QStringLiteral(") FROM ")
+                    + SqlBauer::name(tabelle) + QStringLiteral(" WHERE ") + bedingung,
                 werte);
             neu = qint32((q.next() ? q.value(0).toLongLong() : 0) + 1);
             q.finish();

@@ -94,8 +94,7 @@ void fallKKZählerAbgleichen(Datenbank& db, qint32 fallKK)
     // case's row is locked before the count: the second writer waits for the first to end and
     // then counts both. On SQLite the write transaction holds the file already.
     if (db.dialekt() == Dialekt::PostgreSQL)
-        db.ausführen(
-            QStringLiteral("SELECT 1 FROM \"FallKK\" WHERE \"Nummer\" = ? FOR UPDATE"), {qlonglong(fallKK)});
+        db.ausführen(QStringLiteral("SELECT 1 FROM \"FallKK\" WHERE \"Nummer\" = ? FOR UPDATE"), {qlonglong(fallKK)});
     const auto zahlen = zählen(db, QStringLiteral("\"FallNrKK\" = ?"), {QString::number(fallKK)});
     schreiben(db, fallKK, zahlen.count(fallKK) ? zahlen.at(fallKK) : Zahlen {});
 }

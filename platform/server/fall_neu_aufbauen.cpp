@@ -259,8 +259,12 @@ qint32 fallNeuAufbauen(Datenbank& db,
             // wrote meanwhile was unlinked; and the append left the note's stamp, so a user
             // editing it saved over the line unseen. Appended under the message row's lock.
             if (!ä.hinweis.isEmpty())
-                verweisTextUnterSperreAnhängen(
-                    db, QStringLiteral("Nachricht"), QStringLiteral("SystemHinweis"), n.nummer, Variant(ä.hinweis), false);
+                verweisTextUnterSperreAnhängen(db,
+                    QStringLiteral("Nachricht"),
+                    QStringLiteral("SystemHinweis"),
+                    n.nummer,
+                    Variant(ä.hinweis),
+                    false);
         }
         for (Nachrichtenzeile& n : nachrichten)
             n.segmente = segmente::lesen(db, n.nummer, n.tabellen, n.platzhalter);

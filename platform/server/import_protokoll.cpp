@@ -84,7 +84,7 @@ private:
         if (db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ?, \"Änderungsstand\" = "
                                           "COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Kennung\" = 'IMPROT' AND "
                                           "COALESCE(\"Zähler\", 0) < ?"),
-                {qlonglong(nummer), qlonglong(nummer)})
+                    {qlonglong(nummer), qlonglong(nummer)})
                 .numRowsAffected()
             > 0)
             return;

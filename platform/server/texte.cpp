@@ -264,10 +264,9 @@ qint32 verweisTextAnhängen(Datenbank& db,
     if (texte && !sitzung.hatRecht(texte->rechtÄndern))
         serverFehler(
             QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
-    return verweisTextUnterSperreAnhängen(
-        db, tabelle, spalte, nummer, zeilen, abgesetzt, weitere, [&](qint32 text) {
-            textErreichbarPrüfen(db, sitzung, text);
-        });
+    return verweisTextUnterSperreAnhängen(db, tabelle, spalte, nummer, zeilen, abgesetzt, weitere, [&](qint32 text) {
+        textErreichbarPrüfen(db, sitzung, text);
+    });
 }
 
 qint32 verweisTextUnterSperreAnhängen(Datenbank& db,

@@ -368,8 +368,9 @@ TEST_P(DateiSatz, NeueNummernZweierSitzungenBleibenVerschieden)
     const qint32 andere = datei("E");
     ASSERT_GT(eine, 0);
     ASSERT_GT(andere, 0);
-    db().ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '260100013', "
-                                  "\"EmpfängerIK\" = '101000015', \"VersandEinheitsTyp\" = 1 WHERE \"Nummer\" IN (?, ?)"),
+    db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '260100013', "
+                       "\"EmpfängerIK\" = '101000015', \"VersandEinheitsTyp\" = 1 WHERE \"Nummer\" IN (?, ?)"),
         {qlonglong(eine), qlonglong(andere)});
     for (const auto& [member, spalte] : {std::pair {"DateiTransfernummerNeuErmitteln", "Transfernummer"},
              std::pair {"DateiReferenznummerNeuErmitteln", "DateiReferenzNr"}}) {

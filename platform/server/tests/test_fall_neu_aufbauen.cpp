@@ -182,7 +182,8 @@ TEST_P(FallNeuAufbauen, SystemHinweisEinerAnderenSitzungBleibtVerknüpft)
     const QString text = wert(QStringLiteral("SELECT t.\"Text\" FROM \"Texte\" t JOIN \"Nachricht\" n ON "
                                              "n.\"SystemHinweis\" = t.\"Nummer\" WHERE n.\"Nummer\" = ")
         + nummer);
-    EXPECT_TRUE(text.contains(QStringLiteral("von der anderen Sitzung")) && text.contains(QStringLiteral("neu aufgebaut")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("von der anderen Sitzung")) && text.contains(QStringLiteral("neu aufgebaut")))
         << text.toStdString();
 }
 
