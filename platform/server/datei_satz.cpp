@@ -438,13 +438,29 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
                 werte << db().schreiben(w, klasse().spalte(g)->typ);
             }
         }
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT MAX(") + SqlBauer::name(spalte) + QStringLiteral(") FROM ")
-                + SqlBauer::name(tabelle) + QStringLiteral(" WHERE ") + bedingung,
-            werte);
-        const qint32 neu = qint32((q.next() ? q.value(0).toLongLong() : 0) + 1);
-        q.finish();
-        ändern(n, spalte, Variant(neu));
-        protokoll(n, spalte + QStringLiteral(" neu ermittelt: ") + QString::number(neu));
+        // Mended: two sessions drawing a number for two files of the same partners both read the
+        // same highest one and gave both files its successor. The highest is read and the new
+        // one written in one transaction that others drawing a number of this column wait for;
+        // on SQLite the write transaction holds the file from its start.
+        Datenbank& d = db();
+        d.beginTrans();
+        qint32 neu = 0;
+        try {
+            if (d.dialekt() == Dialekt::PostgreSQL)
+                d.ausführen(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {tabelle + u'.' + spalte});
+            QSqlQuery q = d.ausführen(QStringLiteral("SELECT MAX(") + SqlBauer::name(spalte) + QStringLiteral(") FROM ")
+                    + SqlBauer::name(tabelle) + QStringLiteral(" WHERE ") + bedingung,
+                werte);
+            neu = qint32((q.next() ? q.value(0).toLongLong() : 0) + 1);
+            q.finish();
+            ändern(n, spalte, Variant(neu));
+            protokoll(n, spalte + QStringLiteral(" neu ermittelt: ") + QString::number(neu));
+            d.commitTrans();
+        } catch (...) {
+            if (d.transaktionsTiefe() > 0)
+                d.rollbackTrans();
+            throw;
+        }
         args.result = Variant(neu);
         return true;
     };

@@ -11,7 +11,8 @@ namespace platform::server
 
 class Datenbank;
 
-/// Counts the messages of insurer case `fallKK` anew; a number <= 0 changes nothing.
+/// Counts the messages of insurer case `fallKK` anew; a number <= 0 changes nothing. Called in
+/// the transaction of the write that changed its messages: the case's row stays locked to its end.
 void fallKKZählerAbgleichen(Datenbank& db, qint32 fallKK);
 /// Counts the messages of every insurer case anew (after a bulk fill).
 void alleFallKKZählerAbgleichen(Datenbank& db);

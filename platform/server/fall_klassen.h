@@ -160,6 +160,16 @@ qint32 verweisTextAnhängen(Datenbank& db,
     const platform::automation::Variant& zeilen,
     bool abgesetzt,
     const std::vector<std::pair<QString, QVariant>>& weitere = {});
+/// verweisTextAnhängen for a caller that checked the rights to the row itself: `textPrüfen`, when
+/// given, is asked about the text the row names before anything is appended.
+qint32 verweisTextUnterSperreAnhängen(Datenbank& db,
+    const QString& tabelle,
+    const QString& spalte,
+    qint32 nummer,
+    const platform::automation::Variant& zeilen,
+    bool abgesetzt,
+    const std::vector<std::pair<QString, QVariant>>& weitere = {},
+    const std::function<void(qint32 text)>& textPrüfen = {});
 
 /// The hospital of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);

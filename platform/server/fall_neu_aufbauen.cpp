@@ -35,7 +35,6 @@ struct Nachrichtenzeile
     qint32 fallKK = 0;
     QStringList tabellen;
     int platzhalter = 1;
-    qint32 systemHinweis = 0;
     Variant segmente;
 };
 
@@ -201,7 +200,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
     // The case's messages; a rebuild from part of them would drop what the rest say.
     std::vector<Nachrichtenzeile> nachrichten;
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"NachrichtStatus\", \"Herkunft\", \"FallNrKK\", "
-                                              "\"SegmentTabellen\", \"SegmentePlatzhalter\", \"SystemHinweis\" FROM "
+                                              "\"SegmentTabellen\", \"SegmentePlatzhalter\" FROM "
                                               "\"Nachricht\" WHERE \"FallNr\" = ? ORDER BY \"Nummer\""),
         {qlonglong(fall)});
     while (q.next()) {
@@ -212,7 +211,6 @@ qint32 fallNeuAufbauen(Datenbank& db,
         n.fallKK = qint32(q.value(3).toLongLong());
         n.tabellen = q.value(4).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
         n.platzhalter = q.value(5).isNull() ? 1 : int(q.value(5).toLongLong());
-        n.systemHinweis = qint32(q.value(6).toLongLong());
         nachrichten.push_back(std::move(n));
     }
     q.finish();
@@ -256,20 +254,17 @@ qint32 fallNeuAufbauen(Datenbank& db,
                     benutzer,
                     db.schreiben(Variant::date(toOADate(QDateTime::currentDateTime())), Spaltentyp::Date),
                     qlonglong(n.nummer)});
-            if (ä.hinweis.isEmpty())
-                continue;
-            if (n.systemHinweis > 0
-                && db.ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ? WHERE "
-                                               "\"Nummer\" = ?"),
-                         {ä.hinweis, qlonglong(n.systemHinweis)})
-                        .numRowsAffected()
-                    > 0)
-                continue;
-            const qint32 text = db.neueNummer(QStringLiteral("Texte"));
-            db.ausführen(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"),
-                {qlonglong(text), ä.hinweis});
-            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SystemHinweis\" = ? WHERE \"Nummer\" = ?"),
-                {qlonglong(text), qlonglong(n.nummer)});
+            // Mended: the note's number read with the case's messages was appended to or, when
+            // there was none, a new note linked over it, so a first system note another session
+            // wrote meanwhile was unlinked; and the append left the note's stamp, so a user
+            // editing it saved over the line unseen. Appended under the message row's lock.
+            if (!ä.hinweis.isEmpty())
+                verweisTextUnterSperreAnhängen(db,
+                    QStringLiteral("Nachricht"),
+                    QStringLiteral("SystemHinweis"),
+                    n.nummer,
+                    Variant(ä.hinweis),
+                    false);
         }
         for (Nachrichtenzeile& n : nachrichten)
             n.segmente = segmente::lesen(db, n.nummer, n.tabellen, n.platzhalter);

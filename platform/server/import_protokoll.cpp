@@ -75,19 +75,21 @@ private:
     /// The counter of "IMPROT" is the highest record number handed out.
     void zählerNachführen(qint32 nummer)
     {
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Nummer\", \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'IMPROT'"));
-        if (q.next()) {
-            const qint64 zeile = q.value(0).toLongLong();
-            if (q.value(1).toLongLong() < nummer)
-                // Drawn by the server, the number is never refused; it moves the range's stamp on, so
-                // that a clerk who has the range open cannot set the counter back unseen.
-                db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ?, \"Änderungsstand\" = "
-                                              "COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
-                    {qlonglong(nummer), zeile});
+        // Mended: the counter was read and, when lower, set to this number; of two sessions
+        // writing protocols at once the one with the lower number could write after the other
+        // and set the counter back. Raised in one statement that compares with the counter as
+        // it stands at the write. Drawn by the server, the number is never refused; it moves
+        // the range's stamp on, so that a clerk who has the range open cannot set the counter
+        // back unseen.
+        if (db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ?, \"Änderungsstand\" = "
+                                          "COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Kennung\" = 'IMPROT' AND "
+                                          "COALESCE(\"Zähler\", 0) < ?"),
+                    {qlonglong(nummer), qlonglong(nummer)})
+                .numRowsAffected()
+            > 0)
             return;
-        }
-        q.finish();
+        if (db().ausführen(QStringLiteral("SELECT 1 FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'IMPROT'")).next())
+            return;
         db().ausführen(QStringLiteral("INSERT INTO \"NummernkreisTyp\" (\"Nummer\", \"Kennung\", \"TabellenName\", "
                                       "\"Zähler\") VALUES (?, 'IMPROT', 'ImportProtokoll', ?)"),
             {qlonglong(db().neueNummer(QStringLiteral("NummernkreisTyp"))), qlonglong(nummer)});

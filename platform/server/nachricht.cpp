@@ -744,13 +744,18 @@ private:
                 QSqlQuery q = d.ausführen(
                     QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
                 const qint32 jetzt = q.next() ? q.value(0).toString().trimmed().toInt() : 0;
-                fallKKZählerAbgleichen(d, jetzt);
+                q.finish();
+                std::vector<qint32> fälle {jetzt};
                 if (!neu) {
                     const Variant& vorher = alt[size_t(spalte(k, QStringLiteral("FallNrKK")))];
-                    const qint32 früher = intern::text(vorher).trimmed().toInt();
-                    if (früher != jetzt)
-                        fallKKZählerAbgleichen(d, früher);
+                    if (const qint32 früher = intern::text(vorher).trimmed().toInt(); früher != jetzt)
+                        fälle.push_back(früher);
                 }
+                // In ascending order: two writers moving messages between the same cases lock
+                // their rows in one order.
+                std::sort(fälle.begin(), fälle.end());
+                for (qint32 f : fälle)
+                    fallKKZählerAbgleichen(d, f);
             }
             d.commitTrans();
         } catch (...) {

@@ -264,6 +264,20 @@ qint32 verweisTextAnhängen(Datenbank& db,
     if (texte && !sitzung.hatRecht(texte->rechtÄndern))
         serverFehler(
             QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
+    return verweisTextUnterSperreAnhängen(db, tabelle, spalte, nummer, zeilen, abgesetzt, weitere, [&](qint32 text) {
+        textErreichbarPrüfen(db, sitzung, text);
+    });
+}
+
+qint32 verweisTextUnterSperreAnhängen(Datenbank& db,
+    const QString& tabelle,
+    const QString& spalte,
+    qint32 nummer,
+    const Variant& zeilen,
+    bool abgesetzt,
+    const std::vector<std::pair<QString, QVariant>>& weitere,
+    const std::function<void(qint32 text)>& textPrüfen)
+{
     const QString name = SqlBauer::name(spalte);
     qint32 text = 0;
     db.beginTrans();
@@ -273,13 +287,17 @@ qint32 verweisTextAnhängen(Datenbank& db,
                 + (db.dialekt() == Dialekt::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
             {qlonglong(nummer)});
         if (!q.next()) {
-            db.rollbackTrans();
+            q.finish();
+            // Nothing was written: ended, not rolled back, so that the transaction of a caller
+            // this runs in (a case's rebuild) stays open.
+            db.commitTrans();
             return 0;
         }
         // A number stored as text (older rows) counts as well; none is 0.
         const qint32 bisher = q.value(0).toString().trimmed().toInt();
         q.finish();
-        textErreichbarPrüfen(db, sitzung, bisher);
+        if (textPrüfen)
+            textPrüfen(bisher);
         text = langtextAnhängen(db, bisher, zeilen, abgesetzt);
         QStringList zuweisungen;
         QVariantList werte;

@@ -10,6 +10,9 @@
 #include "platform/server/schema.h"
 #include "server_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace platform::automation;
 using namespace platform::server;
 using servertest::Backend;
@@ -166,6 +169,51 @@ TEST_P(Änderungsstand, VomServerGezogeneNummerIstNieVeraltet)
     callMethod(kreis, QStringLiteral("CancelUpdate"));
     callMethod(kreis, QStringLiteral("CloseRecordSet"));
     EXPECT_EQ(toLong(callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Zähler"), bedingung})), gezogen);
+}
+
+/// Two sessions write import protocols, the one with the higher number while the other's
+/// transaction is still open: the range's counter stays at the higher number.
+TEST_P(Änderungsstand, ZählerZweierSitzungenGehtNichtZurück)
+{
+    const auto neu = [](const ObjectRef& protokoll) {
+        callMethod(protokoll, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+        callMethod(protokoll, QStringLiteral("AddNew"));
+        return toLong(getProperty(protokoll, QStringLiteral("Nummer")));
+    };
+    const auto speichern = [](const ObjectRef& protokoll) {
+        callMethod(protokoll, QStringLiteral("ImportProtokollSchreiben"), {Variant("import.txt")});
+        callMethod(protokoll, QStringLiteral("Update"));
+        callMethod(protokoll, QStringLiteral("CloseRecordSet"));
+    };
+    const ObjectRef erste = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef früh = objekt(erste, QStringLiteral("ImportProtokoll"));
+    // The first protocol starts the range.
+    neu(früh);
+    speichern(früh);
+    const qint32 kleinere = neu(früh);
+    const ObjectRef offen = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef spät = objekt(offen, QStringLiteral("ImportProtokoll"));
+    callMethod(offen, QStringLiteral("BeginTrans"));
+    const qint32 größere = neu(spät);
+    ASSERT_GT(größere, kleinere);
+    speichern(spät);
+    QString fehler;
+    std::thread andere([&] {
+        try {
+            speichern(früh);
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+    });
+    // The other session's write waits for the open transaction, or is done when it ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    callMethod(offen, QStringLiteral("CommitTrans"));
+    andere.join();
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_EQ(toLong(callMethod(objekt(offen, QStringLiteral("NummernkreisTyp")),
+                  QStringLiteral("FeldLesen"),
+                  {Variant("Zähler"), Variant("WHERE Kennung = 'IMPROT'")})),
+        größere);
 }
 
 /// The values of a typed setting are written as a whole: of two administrators who loaded them, the

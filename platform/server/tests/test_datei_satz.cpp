@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -355,6 +358,49 @@ TEST_P(DateiSatz, QuittierenNurMitDemRechtNachrichtenZuAendern)
     const QString anderer = einWert(
         QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Service\" WHERE \"Kennung\" <> 'KP_NACHRICHTEN_QUITTIEREN'"));
     EXPECT_TRUE(schreiben(anderer).isEmpty());
+}
+
+// Two sessions draw new transfer and reference numbers for two files of the same partners, the
+// second while the first's transaction is still open: each file gets a number of its own.
+TEST_P(DateiSatz, NeueNummernZweierSitzungenBleibenVerschieden)
+{
+    const qint32 eine = datei("O");
+    const qint32 andere = datei("E");
+    ASSERT_GT(eine, 0);
+    ASSERT_GT(andere, 0);
+    db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '260100013', "
+                       "\"EmpfängerIK\" = '101000015', \"VersandEinheitsTyp\" = 1 WHERE \"Nummer\" IN (?, ?)"),
+        {qlonglong(eine), qlonglong(andere)});
+    for (const auto& [member, spalte] : {std::pair {"DateiTransfernummerNeuErmitteln", "Transfernummer"},
+             std::pair {"DateiReferenznummerNeuErmitteln", "DateiReferenzNr"}}) {
+        SCOPED_TRACE(member);
+        const ObjectRef offen = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef d = objekt(offen, QStringLiteral("DateiKomPartner"));
+        callMethod(offen, QStringLiteral("BeginTrans"));
+        öffnen(d, eine);
+        const qint32 erste = toLong(callMethod(d, QString::fromUtf8(member)));
+        QString fehler;
+        qint32 zweite = 0;
+        std::thread zweiteSitzung([&] {
+            fehler = fehlerText([&] {
+                const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+                const ObjectRef o = objekt(sitzung, QStringLiteral("DateiKomPartner"));
+                öffnen(o, andere);
+                zweite = toLong(callMethod(o, QString::fromUtf8(member)));
+            });
+        });
+        // The second session's number waits for the open transaction, or is drawn when it ends.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        callMethod(offen, QStringLiteral("CommitTrans"));
+        zweiteSitzung.join();
+        ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+        EXPECT_EQ(zweite, erste + 1);
+        const QString sql = QStringLiteral("SELECT \"%1\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?")
+                                .arg(QString::fromUtf8(spalte));
+        EXPECT_EQ(einWert(sql, {qlonglong(eine)}).toInt(), erste);
+        EXPECT_EQ(einWert(sql, {qlonglong(andere)}).toInt(), zweite);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken,

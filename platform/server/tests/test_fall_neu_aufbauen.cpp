@@ -10,6 +10,9 @@
 
 #include <QSqlQuery>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -135,6 +138,53 @@ TEST_P(FallNeuAufbauen, FehlerUnterwegsLaesstAllesWieEsWar)
     const ObjectRef leser = anmelden(QStringLiteral("AUSKUNFT"));
     EXPECT_THROW(aufbauen(objekt(leser, QStringLiteral("FallKH")), fall), AutomationError);
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + f), QStringLiteral("1"));
+}
+
+// A rebuild notes each changed message in its system note while another session writes that
+// message's first system note, not yet committed: the message keeps one note with both.
+TEST_P(FallNeuAufbauen, SystemHinweisEinerAnderenSitzungBleibtVerknüpft)
+{
+    const qint32 fall = fallMitZweiKassen();
+    ASSERT_GT(fall, 0);
+    const QString nummer = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNr\" = ")
+        + QString::number(fall) + QStringLiteral(" AND \"NachrichtStatus\" NOT IN ('S', 'V')"));
+    ASSERT_FALSE(nummer.isEmpty());
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"SystemHinweis\" = 0 WHERE \"Nummer\" = ") + nummer);
+    const ObjectRef offen = anmelden(QStringLiteral("ADMIN"));
+    const Variant segmente = segmenteLesen(objekt(offen, QStringLiteral("Nachricht")), nummer.toInt());
+    callMethod(offen, QStringLiteral("BeginTrans"));
+    callMethod(objekt(offen, QStringLiteral("Nachricht")),
+        QStringLiteral("SystemHinweisAnhängen"),
+        {Variant(nummer.toInt()),
+            Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("von der anderen Sitzung"))})),
+            Variant(QStringLiteral("ADMIN"))});
+    QString fehler;
+    std::thread aufbau([&] {
+        try {
+            const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+            aufbauen(objekt(s, QStringLiteral("FallKH")),
+                fall,
+                SafeArray::of({Variant::null(),
+                    SafeArray::of({Variant::null(),
+                        Variant(nummer.toInt()),
+                        segmente,
+                        Variant(QStringLiteral("neu aufgebaut\r\n"))})}));
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+    });
+    // The rebuild waits for the open transaction, or is done when it ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    callMethod(offen, QStringLiteral("CommitTrans"));
+    aufbau.join();
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    const QString text = wert(QStringLiteral("SELECT t.\"Text\" FROM \"Texte\" t JOIN \"Nachricht\" n ON "
+                                             "n.\"SystemHinweis\" = t.\"Nummer\" WHERE n.\"Nummer\" = ")
+        + nummer);
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("von der anderen Sitzung")) && text.contains(QStringLiteral("neu aufgebaut")))
+        << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

@@ -12,7 +12,10 @@
 
 #include <QSqlQuery>
 
+#include <chrono>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace
 {
@@ -601,6 +604,35 @@ TEST_P(Nachrichten, ZählerDesKassenfallsFolgenDenGespeichertenNachrichten)
     // A payment moved to the other insurer case counts there only.
     speichern(11, "ZAHL", 902, zahlung);
     EXPECT_EQ(zähler(901, "AnzahlZahlungen"), 0);
+    EXPECT_EQ(zähler(902, "AnzahlZahlungen"), 1);
+
+    // Two sessions move a payment each into the same insurer case, the second while the
+    // first's transaction is still open: the counter counts both.
+    const qint32 erste = speichern(11, "ZAHL", 902);
+    const qint32 zweite = speichern(11, "ZAHL", 902);
+    const auto verschieben = [&](const ObjectRef& nachricht, qint32 nummer) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nummer))).name(QStringLiteral("FallNrKK"), Variant(901));
+        invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    };
+    const ObjectRef offen = anmelden(QStringLiteral("ADMIN"));
+    callMethod(offen, QStringLiteral("BeginTrans"));
+    verschieben(objekt(offen, QStringLiteral("Nachricht")), erste);
+    std::string fehler;
+    std::thread andere([&] {
+        try {
+            const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+            verschieben(objekt(sitzung, QStringLiteral("Nachricht")), zweite);
+        } catch (const AutomationError& e) {
+            fehler = e.description().toStdString();
+        }
+    });
+    // The other session's write waits for the open transaction, or is done when it ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    callMethod(offen, QStringLiteral("CommitTrans"));
+    andere.join();
+    ASSERT_TRUE(fehler.empty()) << fehler;
+    EXPECT_EQ(zähler(901, "AnzahlZahlungen"), 2);
     EXPECT_EQ(zähler(902, "AnzahlZahlungen"), 1);
 }
 
