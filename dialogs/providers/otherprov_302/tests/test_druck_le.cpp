@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The paper of the workbench at the provider's installation: the accompanying slip of an
+// insurer file through the document output and the labels on the PDF printer.
+#include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/tests/local_session.h"
+#include "framework/messagelist/printer_dialog.h"
+#include "platform/automation/byte_text.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/uebersetzung.h"
+#include "testsupport/kleiner_ordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using otherprov302::frmDialog;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+class DruckLE : public programmbasis::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+    void öffnen()
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        dialogtest::LocalSession::registrieren(QStringLiteral("SACHBEARBEITER"));
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }
+    /// A §302 invoice of the clerk in an insurer file: provider IK, invoice number, file.
+    static std::tuple<QString, QString, qint32> rechnungInKassendatei()
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral(
+            "SELECT z.\"LeistungsErbringerIK\", z.\"RechnungsNrIntern\", d.\"Nummer\" FROM \"NachrichtenZusatz302\" z "
+            "JOIN \"NachrichtenZuordnung\" nz ON nz.\"Nachricht\" = z.\"NachrichtNr\" JOIN "
+            "\"DateiKommunikationsPartner\" d ON d.\"Nummer\" = nz.\"DateiNr\" AND d.\"VersandeinheitsTyp\" = "
+            "nz.\"VersandEinheitsTyp\" JOIN \"Nachricht\" n ON n.\"Nummer\" = z.\"NachrichtNr\" WHERE "
+            "n.\"NachrichtStatus\" <> 'L' ORDER BY z.\"NachrichtNr\""));
+        if (!q.next())
+            return {};
+        return {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()};
+    }
+};
+
+/// Makes `ordner` the user's documents folder, where the PDF printer files its documents.
+void dokumenteNach(const QString& heim, const QString& ordner)
+{
+    qputenv("HOME", QFile::encodeName(heim));
+    const QString konfig = heim + QStringLiteral("/.config");
+    QDir().mkpath(konfig);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
+    QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(ordner) + "\"\n");
+}
+
+TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
+{
+    const QByteArray altesHeim = qgetenv("HOME");
+    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    const auto [ik, nr, datei] = rechnungInKassendatei();
+    ASSERT_GT(datei, 0);
+    framework::dialog::kalVORITesDialog::Befehlszeile
+        += QStringLiteral(" -P:-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302");
+    öffnen();
+    form->txtAbrechnungVon->setText(QString());
+    form->txtAbrechnungBis->setText(QString());
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GE(form->Zeilenzahl(), 1) << form->LetzteBedingung().toStdString();
+    const auto gedrucktMarke = [datei] {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COALESCE(\"EtikettenGedruckt\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
+                           "\"Nummer\" = ?"),
+            {datei});
+        return q.next() && q.value(0).toBool();
+    };
+    for (const bool schreibgeschützt : {false, true}) {
+        SCOPED_TRACE(schreibgeschützt ? "schreibgeschützt" : "voll");
+        testsupport::KleinerOrdner klein;
+        if (!klein.bereit())
+            GTEST_SKIP() << klein.grund().toStdString();
+        dokumenteNach(klein.basis(), klein.pfad());
+        ASSERT_EQ(platform::print::pdfFolder(), klein.pfad());
+        ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
+        const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+        // The PDF printer is the printer when the system has no queue.
+        platform::print::setPrinterSource(nullptr);
+        ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
+        meldungen.clear();
+        form->cmdEtiketten->click();
+        EXPECT_TRUE(form->EtikettenDrucken().empty());
+        const QString alle = meldungen.join(QStringLiteral(" | "));
+        EXPECT_FALSE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!"))) << alle.toStdString();
+        EXPECT_TRUE(alle.contains(QStringLiteral("Die Etiketten konnten nicht gedruckt werden"))) << alle.toStdString();
+        EXPECT_TRUE(alle.contains(schreibgeschützt ? QStringLiteral("nur lesbar") : QStringLiteral("Speicherplatz")))
+            << alle.toStdString();
+        EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher) << "no file left behind";
+        EXPECT_FALSE(gedrucktMarke()) << "a file whose labels were not written is not marked";
+        EXPECT_TRUE(QDir(klein.basis()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).isEmpty());
+        platform::print::setPrinterSource(nullptr);
+    }
+    // Where the folder takes it, the labels are one whole PDF document and the file is marked.
+    QTemporaryDir heim;
+    dokumenteNach(heim.path(), heim.filePath(QStringLiteral("Dokumente")));
+    platform::print::setPrinterSource(nullptr);
+    meldungen.clear();
+    form->cmdEtiketten->click();
+    EXPECT_EQ(form->EtikettenDrucken(), std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!")));
+    const QStringList pdf = QDir(heim.filePath(QStringLiteral("Dokumente"))).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(pdf.size(), 1) << pdf.join(", ").toStdString();
+    EXPECT_TRUE(pdf[0].endsWith(QStringLiteral(".pdf")));
+    EXPECT_TRUE(gedrucktMarke());
+    qputenv("HOME", altesHeim);
+    qputenv("XDG_CONFIG_HOME", alteKonfig);
+}
+
+} // namespace
