@@ -2,8 +2,11 @@
 #include "druck_attrappen.h"
 #include "framework/messagelist/etiketten.h"
 #include "framework/messagelist/etiketten_logik.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/testing/scripted_boxes.h"
+
+#include <QDateTime>
 
 namespace drucktest
 {
@@ -18,6 +21,21 @@ TEST(EtikettenLogik, BetragAusCent)
         {"7", "0,07"}, {"12345", "123,45"}, {"", "0,00"}, {"42", "0,42"}, {"100", "1,00"}};
     for (const auto& [cent, betrag] : fälle)
         EXPECT_EQ(DF::BetragText(cent), betrag) << cent.toStdString();
+}
+
+TEST(EtikettenLogik, DatumOhneFührendeNullenAusJederForm)
+{
+    using platform::automation::Variant;
+    const std::vector<std::pair<Variant, QString>> fälle {{Variant(QStringLiteral("20260807")), "7.8.2026"},
+        {Variant(QStringLiteral("07.08.2026")), "7.8.2026"},
+        // The platform's text form of a date, as the server hands an invoice date over.
+        {Variant(QStringLiteral("11/20/2026")), "20.11.2026"},
+        {Variant(QStringLiteral("08/07/2026 00:00:00")), "7.8.2026"},
+        {Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 11, 20), QTime()))), "20.11.2026"},
+        {Variant(QString()), ""},
+        {Variant(QStringLiteral("kein Datum")), "kein Datum"}};
+    for (const auto& [datum, text] : fälle)
+        EXPECT_EQ(DF::EtikettDatum(datum), text) << platform::automation::toText(datum).toStdString();
 }
 
 TEST(EtikettenLogik, StartEtikett)

@@ -10,6 +10,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -133,6 +134,54 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
     EXPECT_TRUE(gedrucktMarke());
     qputenv("HOME", altesHeim);
     qputenv("XDG_CONFIG_HOME", alteKonfig);
+}
+
+
+TEST_F(DruckLE, EtikettenZeigenRechnungsdatumUndPositionsbeträgeDerRechnungen)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Etikettendrucker")}, QStringLiteral("Etikettendrucker"));
+    platform::print::setPrinterSource(drucker);
+    framework::messagelist::PrinterDialog::PrinterDialogZurücksetzen();
+    const auto [ik, nr, datei] = rechnungInKassendatei();
+    ASSERT_GT(datei, 0);
+    framework::dialog::kalVORITesDialog::Befehlszeile
+        += QStringLiteral(" -P:-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302");
+    öffnen();
+    form->txtAbrechnungVon->setText(QString());
+    form->txtAbrechnungBis->setText(QString());
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GE(form->Zeilenzahl(), 1) << form->LetzteBedingung().toStdString();
+    form->cmdEtiketten->click();
+    ASSERT_EQ(form->EtikettenDrucken(), std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
+    const platform::print::RecordingSurface* fläche = drucker->surface(QStringLiteral("Etikettendrucker"));
+    ASSERT_NE(fläche, nullptr);
+    const QStringList texte = fläche->texts();
+    // Every invoice of the file on its label: its date as the clerk reads it, and its position
+    // with the amount of the invoice (one position each in the demo).
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT z.\"RechnungsNr\", z.\"RechnungsDatum\", z.\"Bruttobetrag\" FROM "
+                       "\"NachrichtenZusatz302\" z JOIN \"NachrichtenZuordnung\" a ON a.\"Nachricht\" = z.\"NachrichtNr\" "
+                       "WHERE a.\"DateiNr\" = ? AND a.\"VersandEinheitsTyp\" IN (SELECT \"Nummer\" FROM "
+                       "\"VersandEinheitsTyp\" WHERE \"Tabelle\" = 'DateiKommunikationsPartner')"),
+        {datei});
+    int rechnungen = 0;
+    while (q.next()) {
+        ++rechnungen;
+        const QString rechnung = q.value(0).toString();
+        SCOPED_TRACE(rechnung.toStdString());
+        const qsizetype i = texte.indexOf(QStringLiteral("RechNr: ") + rechnung);
+        ASSERT_GE(i, 0) << texte.join(" | ").toStdString();
+        const QDate datum = q.value(1).toDateTime().date();
+        EXPECT_EQ(texte.value(i + 3),
+            QStringLiteral("Datum: %1.%2.%3").arg(datum.day()).arg(datum.month()).arg(datum.year()));
+        const QString cent = q.value(2).toString();
+        const QString betrag = cent.left(cent.size() - 2) + QLatin1Char(',') + cent.right(2);
+        EXPECT_EQ(texte.value(i + 4), QStringLiteral("GesBrut: ") + betrag);
+        EXPECT_EQ(texte.value(i + 6), QStringLiteral("X0101: 1x  ") + betrag);
+    }
+    EXPECT_GT(rechnungen, 0);
+    platform::print::setPrinterSource(nullptr);
 }
 
 } // namespace
