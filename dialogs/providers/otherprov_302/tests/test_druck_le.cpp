@@ -136,7 +136,6 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
     qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
-
 TEST_F(DruckLE, EtikettenZeigenRechnungsdatumUndPositionsbeträgeDerRechnungen)
 {
     auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
@@ -160,10 +159,11 @@ TEST_F(DruckLE, EtikettenZeigenRechnungsdatumUndPositionsbeträgeDerRechnungen)
     // Every invoice of the file on its label: its date as the clerk reads it, and its position
     // with the amount of the invoice (one position each in the demo).
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("SELECT z.\"RechnungsNr\", z.\"RechnungsDatum\", z.\"Bruttobetrag\" FROM "
-                       "\"NachrichtenZusatz302\" z JOIN \"NachrichtenZuordnung\" a ON a.\"Nachricht\" = z.\"NachrichtNr\" "
-                       "WHERE a.\"DateiNr\" = ? AND a.\"VersandEinheitsTyp\" IN (SELECT \"Nummer\" FROM "
-                       "\"VersandEinheitsTyp\" WHERE \"Tabelle\" = 'DateiKommunikationsPartner')"),
+        QStringLiteral(
+            "SELECT z.\"RechnungsNr\", z.\"RechnungsDatum\", z.\"Bruttobetrag\" FROM "
+            "\"NachrichtenZusatz302\" z JOIN \"NachrichtenZuordnung\" a ON a.\"Nachricht\" = z.\"NachrichtNr\" "
+            "WHERE a.\"DateiNr\" = ? AND a.\"VersandEinheitsTyp\" IN (SELECT \"Nummer\" FROM "
+            "\"VersandEinheitsTyp\" WHERE \"Tabelle\" = 'DateiKommunikationsPartner')"),
         {datei});
     int rechnungen = 0;
     while (q.next()) {
@@ -182,6 +182,48 @@ TEST_F(DruckLE, EtikettenZeigenRechnungsdatumUndPositionsbeträgeDerRechnungen)
     }
     EXPECT_GT(rechnungen, 0);
     platform::print::setPrinterSource(nullptr);
+}
+
+TEST_F(DruckLE, BegleitzettelDerKassendateiAusDerDokumentausgabe)
+{
+    const auto [ik, nr, datei] = rechnungInKassendatei();
+    ASSERT_GT(datei, 0);
+    framework::dialog::kalVORITesDialog::Befehlszeile
+        += QStringLiteral(" -P:-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302");
+    öffnen();
+    form->txtAbrechnungVon->setText(QString());
+    form->txtAbrechnungBis->setText(QString());
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GE(form->Zeilenzahl(), 1) << form->LetzteBedingung().toStdString();
+    int zeile = 0;
+    for (int r = 1; r < form->grdDateien->Rows(); ++r)
+        if (form->grdDateien->TextMatrix(r, 1) == QString::number(datei))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    form->grdDateien->setRow(zeile);
+    form->cmdBegleitzettel->click();
+    ASSERT_EQ(sitzung().ausgaben.size(), 1u) << meldungen.join('\n').toStdString();
+    const auto [art, werte] = sitzung().ausgaben.back();
+    // The job as the document output program gets it from the server: one slip of the file,
+    // not a document per parameter (seventeen, thirteen of them under one name).
+    const Variant id = platform::automation::callMethod(
+        dialogtest::LocalSession::zuletzt, QStringLiteral("DokumentAusgabeStarten"), {Variant(art), werte});
+    const Variant dokumente = platform::automation::callMethod(
+        dialogtest::LocalSession::zuletzt, QStringLiteral("DokumentAusgabeAuslesen"), {id});
+    ASSERT_EQ(dokumente.asArray().upperBound(), 1);
+    EXPECT_EQ(dokumente.asArray().at(0), Variant(QString()));
+    const SafeArray& dokument = dokumente.asArray().at(1).asArray();
+    EXPECT_TRUE(platform::automation::toText(dokument.at(1))
+                    .startsWith(QStringLiteral("Begleitzettel_") + QString::number(datei) + QLatin1Char('_')));
+    const QString pdf = platform::automation::toText(dokument.at(3));
+    EXPECT_TRUE(pdf.startsWith(QStringLiteral("%PDF")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("(Nummer TS:           ") + QString::number(datei) + QLatin1Char(')')));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("(Leistungserbringer:  ") + ik + QStringLiteral("; ")));
+    // The print date in German, whatever the system's language, and the clerk's name.
+    EXPECT_TRUE(
+        pdf.contains(QStringLiteral("(Gedruckt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
+        << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral(" von SACHBEARBEITER)")));
 }
 
 } // namespace
