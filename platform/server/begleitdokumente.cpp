@@ -13,10 +13,11 @@
 #include "platform/server/text_pdf.h"
 
 #include <QDateTime>
-#include <iterator>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <iterator>
 
 namespace platform::server
 {
@@ -110,7 +111,8 @@ QStringList papierAnschrift(Datenbank& db, const QString& schlüssel)
         if (!q.next())
             return {};
     }
-    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()};
+    return {
+        q.value(0).toString(), q.value(1).toString(), q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()};
 }
 
 std::vector<Rechnung> rechnungenDerDatei(Datenbank& db, const SitzungsDaten& sitzung, qint32 datei)
@@ -183,13 +185,14 @@ std::vector<std::pair<QString, QString>> begleitdokumente(
     const QString papier = text(element(parameter, 14)).trimmed();
     // The print date: a date, or a date text with the time as element 2 beside it.
     QString gedruckt = deutschesDatum(element(parameter, 1), true);
-    if (!element(parameter, 1).isDate() && !gedruckt.contains(QLatin1Char(':')) && !text(element(parameter, 2)).isEmpty()
-        && !element(parameter, 2).isDate())
+    if (!element(parameter, 1).isDate() && !gedruckt.contains(QLatin1Char(':'))
+        && !text(element(parameter, 2)).isEmpty() && !element(parameter, 2).isDate())
         gedruckt += QLatin1Char(' ') + text(element(parameter, 2));
     std::vector<qint32> dateien;
     QString benutzer = sitzung.kennung;
     bool statusSpeichern = true;
-    const qint32 ende = parameter.isArray() && parameter.asArray().dimensions() == 1 ? parameter.asArray().upperBound() : 0;
+    const qint32 ende
+        = parameter.isArray() && parameter.asArray().dimensions() == 1 ? parameter.asArray().upperBound() : 0;
     for (qint32 i = 15; i <= ende; ++i) {
         const QString t = text(element(parameter, i));
         if (t.startsWith(QLatin1String("DKP:")))
@@ -224,7 +227,8 @@ std::vector<std::pair<QString, QString>> begleitdokumente(
         const std::vector<Rechnung> rechnungen = rechnungenDerDatei(db, sitzung, datei);
 
         QStringList kopf {QStringLiteral("Datei:               ") + name
-                + (physisch.isEmpty() || physisch == name ? QString() : QStringLiteral(" (") + physisch + QLatin1Char(')')),
+                + (physisch.isEmpty() || physisch == name ? QString()
+                                                          : QStringLiteral(" (") + physisch + QLatin1Char(')')),
             QStringLiteral("Nummer TS:           ") + QString::number(datei),
             QStringLiteral("Absender:            ") + absender + QStringLiteral("; ") + partnerName(db, absender),
             QStringLiteral("Empfänger:           ") + empfänger + QStringLiteral("; ") + partnerName(db, empfänger),
@@ -306,8 +310,9 @@ std::vector<std::pair<QString, QString>> begleitdokumente(
                                             "WHERE \"Nummer\" = ?"),
                     {true, qlonglong(datei)});
             if (gesamt)
-                db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"GesamtAufstellungGedruckt\" = ? "
-                                            "WHERE \"Nummer\" = ?"),
+                db.ausführen(
+                    QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"GesamtAufstellungGedruckt\" = ? "
+                                   "WHERE \"Nummer\" = ?"),
                     {true, qlonglong(datei)});
         }
     }

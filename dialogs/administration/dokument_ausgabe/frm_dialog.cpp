@@ -25,8 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QMenu>
+#include <QSet>
 
 namespace dokumentausgabe
 {
