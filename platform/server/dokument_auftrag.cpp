@@ -168,8 +168,11 @@ Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& numme
             liste.push_back(text(nummern));
         }
         for (const QString& n : liste)
-            ergebnis.dokumente.emplace_back(art + QLatin1Char('_') + n + QStringLiteral(".pdf"),
-                einfachesPdf(QStringLiteral("Dokument ") + art + QStringLiteral(" Nr. ") + n));
+            // An empty parameter names no document (a send protocol's unused elements gave
+            // empty documents of one name).
+            if (!n.trimmed().isEmpty())
+                ergebnis.dokumente.emplace_back(art + QLatin1Char('_') + n + QStringLiteral(".pdf"),
+                    einfachesPdf(QStringLiteral("Dokument ") + art + QStringLiteral(" Nr. ") + n));
     }
     SafeArray antwort = intern::liste(qint32(ergebnis.dokumente.size()));
     antwort(0) = Variant(ergebnis.fehler);

@@ -248,6 +248,17 @@ TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
     EXPECT_EQ(dokument.at(0), Variant(QString()));
     EXPECT_EQ(dokument.at(1).asArray().at(1), Variant(QStringLiteral("Brief_7.pdf")));
     EXPECT_TRUE(dokument.at(1).asArray().at(3).asString().startsWith(QStringLiteral("%PDF")));
+    // Empty parameters name no document: a send protocol of one file is one document.
+    const Variant protokoll = callMethod(admin,
+        QStringLiteral("DokumentAusgabeStarten"),
+        {Variant("Sendeprotokoll"),
+            Variant(SafeArray::of({Variant(SafeArray::of({Variant("Dateien")})),
+                Variant("DKP12"),
+                Variant(QString()),
+                Variant(QString())}))});
+    const SafeArray protokolle = callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {protokoll}).asArray();
+    ASSERT_EQ(protokolle.upperBound(), 1);
+    EXPECT_EQ(protokolle.at(1).asArray().at(1), Variant(QStringLiteral("Sendeprotokoll_DKP12.pdf")));
     // A text handed over line by line is one document.
     const Variant text = callMethod(admin,
         QStringLiteral("DokumentAusgabeStarten"),
