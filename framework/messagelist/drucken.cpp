@@ -21,6 +21,7 @@
 #include "platform/automation/serialization.h"
 #include "platform/os/file_write.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 #include "platform/os/text_viewer.h"
 #include "platform/print/printers.h"
 #include "platform/ui/form_registry.h"
@@ -460,10 +461,14 @@ void jobBeginnen(const QString& typ)
         zeit.replace(QLatin1Char(':'), QLatin1Char(' '));
         a.dateiPfad = ordner + typ + QStringLiteral(" drucken ") + zeit + QStringLiteral(".txt");
         QFile datei(platform::os::nativePath(a.dateiPfad));
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // The cause as the system names it (a read-only or missing folder).
+            a.dateiPfad.clear();
             throw platform::automation::AutomationError(-90000,
-                QStringLiteral("Die Datei '") + a.dateiPfad + QStringLiteral("' kann nicht angelegt werden."),
+                QStringLiteral("Die Datei '") + datei.fileName() + QStringLiteral("' kann nicht angelegt werden: ")
+                    + platform::os::systemFehlerTextDeutsch(datei.errorString()),
                 QStringLiteral("kalVORITesDrucken"));
+        }
     }
     a.begonnen = true;
 }
@@ -493,10 +498,19 @@ void jobBeenden()
         const QString inhalt = a.dateiZeilen.join(QStringLiteral("\r\n"));
         // The close's flush is checked too: a full disk must not show as a printed job.
         const QString datei = platform::os::nativePath(a.dateiPfad);
-        if (!platform::os::writeFileAtomically(datei, platform::automation::textToBytes(inhalt)))
+        int nummer = 0;
+        if (!platform::os::writeFileAtomically(datei, platform::automation::textToBytes(inhalt), nullptr, &nummer)) {
+            // The empty file the job began with goes, so that no empty print is left behind
+            // (a full disk); the job has ended.
+            QFile::remove(datei);
+            a.dateiPfad.clear();
+            a.begonnen = false;
             throw platform::automation::AutomationError(-90000,
-                QStringLiteral("Die Datei '") + a.dateiPfad + QStringLiteral("' kann nicht geschrieben werden."),
+                QStringLiteral("Die Datei '") + datei + QStringLiteral("' kann nicht geschrieben werden")
+                    + (nummer != 0 ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer)
+                                   : QStringLiteral(".")),
                 QStringLiteral("kalVORITesDrucken"));
+        }
         platform::os::TextAnzeigen(QFileInfo(datei).fileName(), inhalt);
         a.dateiPfad.clear();
     }

@@ -284,48 +284,56 @@ void EtikettenDrucken(const Variant& dateien,
 
     Etikettendruck druck(p, b, StartPosition(startEtikett, b.spalten, b.zeilen));
     ObjectRef dateiObjekt = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
-    druck.bogenBeginnen();
     std::vector<qint32> gedruckt;
-    const SafeArray liste = dateien.isArray() ? dateien.asArray() : SafeArray();
-    for (qint32 i = liste.isEmpty() ? 0 : liste.lowerBound(); !liste.isEmpty() && i <= liste.upperBound(); ++i) {
-        const qint32 nummer = liste.at(i).isArray() ? platform::automation::toLong(element(liste.at(i).asArray(), 1))
-                                                    : platform::automation::toLong(liste.at(i));
-        if (nummer <= 0)
-            continue;
-        Args args {Variant(nummer), Variant(QString()), Variant()};
-        args.markByRef(1);
-        args.markByRef(2);
-        platform::automation::invoke(dateiObjekt, QStringLiteral("ZusatzErmitteln"), InvokeKind::Method, args);
-        QMap<QString, std::vector<Eintrag>> gruppen;
-        for (Eintrag& e : einträgeLesen(args.positional[2], nurKostenträger))
-            gruppen[e.feld(8)].push_back(std::move(e));
-        bool ersteGruppe = true;
-        bool dateiGedruckt = false;
-        for (auto g = gruppen.begin(); g != gruppen.end(); ++g) {
-            std::vector<Eintrag> gruppe = g.value();
-            if (sortierung == QLatin1String("Name"))
-                gruppe = Sortieren(std::move(gruppe), [](const Eintrag& e) { return e.name; });
-            else if (sortierung == QLatin1String("Vorname"))
-                gruppe = Sortieren(std::move(gruppe), [](const Eintrag& e) { return e.vorname; });
-            else if (sortierung == QLatin1String("Sequenz"))
-                gruppe = Sortieren(std::move(gruppe), [](const Eintrag& e) { return e.feld(10); });
-            druck.bogenVollPrüfen();
-            if (ersteGruppe) {
-                Eintrag datei;
-                datei.felder = QStringList(12, QString());
-                datei.felder[8] = g.key();
-                datei.name = QStringLiteral("Datei Krankenkasse");
-                datei.vorname = QStringLiteral("Nr.:") + QString::number(nummer);
-                datei.dateiEtikett = true;
-                gruppe.insert(gruppe.begin(), std::move(datei));
-                ersteGruppe = false;
+    // A run that fails part-way (a file the server refuses) drops the sheets it began, so that
+    // the next print starts a document of its own instead of drawing over them.
+    try {
+        druck.bogenBeginnen();
+        const SafeArray liste = dateien.isArray() ? dateien.asArray() : SafeArray();
+        for (qint32 i = liste.isEmpty() ? 0 : liste.lowerBound(); !liste.isEmpty() && i <= liste.upperBound(); ++i) {
+            const qint32 nummer = liste.at(i).isArray()
+                ? platform::automation::toLong(element(liste.at(i).asArray(), 1))
+                : platform::automation::toLong(liste.at(i));
+            if (nummer <= 0)
+                continue;
+            Args args {Variant(nummer), Variant(QString()), Variant()};
+            args.markByRef(1);
+            args.markByRef(2);
+            platform::automation::invoke(dateiObjekt, QStringLiteral("ZusatzErmitteln"), InvokeKind::Method, args);
+            QMap<QString, std::vector<Eintrag>> gruppen;
+            for (Eintrag& e : einträgeLesen(args.positional[2], nurKostenträger))
+                gruppen[e.feld(8)].push_back(std::move(e));
+            bool ersteGruppe = true;
+            bool dateiGedruckt = false;
+            for (auto g = gruppen.begin(); g != gruppen.end(); ++g) {
+                std::vector<Eintrag> gruppe = g.value();
+                if (sortierung == QLatin1String("Name"))
+                    gruppe = Sortieren(std::move(gruppe), [](const Eintrag& e) { return e.name; });
+                else if (sortierung == QLatin1String("Vorname"))
+                    gruppe = Sortieren(std::move(gruppe), [](const Eintrag& e) { return e.vorname; });
+                else if (sortierung == QLatin1String("Sequenz"))
+                    gruppe = Sortieren(std::move(gruppe), [](const Eintrag& e) { return e.feld(10); });
+                druck.bogenVollPrüfen();
+                if (ersteGruppe) {
+                    Eintrag datei;
+                    datei.felder = QStringList(12, QString());
+                    datei.felder[8] = g.key();
+                    datei.name = QStringLiteral("Datei Krankenkasse");
+                    datei.vorname = QStringLiteral("Nr.:") + QString::number(nummer);
+                    datei.dateiEtikett = true;
+                    gruppe.insert(gruppe.begin(), std::move(datei));
+                    ersteGruppe = false;
+                }
+                dateiGedruckt = druck.gruppeDrucken(gruppe, ohneSummen(g.key())) || dateiGedruckt;
             }
-            dateiGedruckt = druck.gruppeDrucken(gruppe, ohneSummen(g.key())) || dateiGedruckt;
+            if (dateiGedruckt)
+                gedruckt.push_back(nummer);
         }
-        if (dateiGedruckt)
-            gedruckt.push_back(nummer);
+        p.EndDoc();
+    } catch (...) {
+        p.KillDoc();
+        throw;
     }
-    p.EndDoc();
     // Only files of which labels were printed are marked: a file whose invoices were all
     // filtered out keeps its unprinted state.
     for (const qint32 nummer : gedruckt) {

@@ -2,6 +2,7 @@
 #include "framework/messagelist/etiketten_logik.h"
 
 #include "framework/base/konvertierung.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -90,6 +91,17 @@ QString EtikettDatum(const Variant& datum)
         d = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
         if (!d.isValid())
             d = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
+        // The server hands a date over in the platform's text form ("11/20/2026"), which the
+        // label printed as it stood.
+        if (!d.isValid()) {
+            try {
+                d = platform::automation::fromOADate(
+                    platform::automation::coerce(Variant(text), platform::automation::VarType::Date).asDate())
+                        .date();
+            } catch (const platform::automation::AutomationError&) {
+                return text;
+            }
+        }
         if (!d.isValid())
             return text;
     }

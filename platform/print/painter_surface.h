@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 
 namespace platform::print
 {
@@ -55,7 +56,8 @@ private:
     QString m_name; ///< the queue or the PDF file
     bool m_pdf = false;
     QString m_ordner; ///< the folder that takes a new PDF file per document, or empty
-    QString m_ziel; ///< the PDF file the document goes to; written under a name beside it
+    QString m_ziel; ///< the PDF file the document goes to; drawn into `m_teil` first
+    std::unique_ptr<QTemporaryFile> m_teil; ///< the open document's PDF, until it is put in place
     QString m_geschrieben; ///< the file of that folder the last ended document went into
 };
 

@@ -2,6 +2,8 @@
 #include "platform/print/printers.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/os/file_write.h"
+#include "platform/os/system_fehler.h"
 #include "platform/print/painter_surface.h"
 #include "platform/print/print_support_module.h"
 #include "platform/print/recording_surface.h"
@@ -41,8 +43,16 @@ bool pdfDateiAblegen(const QString& path, QString* error)
     QString ziel = QDir(ordner).filePath(stamm + endung);
     for (int n = 2; QFileInfo::exists(ziel); ++n)
         ziel = QDir(ordner).filePath(stamm + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + endung);
-    if (!QFile::copy(path, ziel))
-        return fehlerMelden(error, QStringLiteral("Datei konnte nicht geschrieben werden: ") + ziel);
+    // Written whole or not at all, with the cause of a failed write (a full or read-only folder).
+    QFile datei(path);
+    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
+        return fehlerMelden(error, QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden."));
+    int nummer = 0;
+    if (!platform::os::writeFileAtomically(ziel, inhalt, nullptr, &nummer))
+        return fehlerMelden(error,
+            QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden")
+                + (nummer != 0 ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer) : QStringLiteral(".")));
     pdfFileWritten(ziel);
     return true;
 }

@@ -866,9 +866,11 @@ public:
                 {"Abrechnungsmonat", QDate::currentDate().addDays(-alter).toString(QStringLiteral("yyyyMM"))},
                 {"NameVersicherter", name},
                 {"VornameVersicherter", vorname},
+                // A position's amount in euros, as the labels print it (the totals are in cents).
                 {"Positionen",
                     SafeArray::of({Variant(),
-                        SafeArray::of({Variant(), Variant(QStringLiteral("X0101")), Variant(1), Variant(brutto)})})}});
+                        SafeArray::of(
+                            {Variant(), Variant(QStringLiteral("X0101")), Variant(1), Variant(brutto / 100.0)})})}});
         // Every fifth invoice is condensed into the provider's collective invoice of the month.
         if (n % 5 == 4) {
             m_db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ?"),

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Document output jobs. What a job produces is the server's business; the stand-in finishes every
 // job at once: the files handed in ("DateiausgabeSet"), the files of a pattern below its own
-// program folder ("DateiausgabeGet"), one PDF of the lines handed in ("Text"), or one small PDF
-// document per number for the other types.
+// program folder ("DateiausgabeGet"), one PDF of the lines handed in ("Text"), the slips and
+// summary statements of insurer files ("BegleitdokumenteDrucken"), or one small PDF document per
+// number for the other types.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
+#include "platform/server/begleitdokumente.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/text_pdf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,15 +69,6 @@ QString pdfDokument(const QByteArray& inhalt);
 QString einfachesPdf(const QString& zeile)
 {
     return pdfDokument("BT /F1 14 Tf 72 770 Td (" + pdfText(zeile) + ") Tj ET\n");
-}
-
-/// A one-page PDF document with the lines of a text, tabs as four blanks.
-QString textPdf(const QStringList& zeilen)
-{
-    QByteArray inhalt = "BT /F1 10 Tf 72 790 Td 13 TL\n";
-    for (const QString& z : zeilen)
-        inhalt += "(" + pdfText(QString(z).replace(QLatin1Char('\t'), QStringLiteral("    "))) + ") Tj T*\n";
-    return pdfDokument(inhalt + "ET\n");
 }
 
 QString pdfDokument(const QByteArray& inhalt)
@@ -154,8 +148,13 @@ Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& numme
     } else if (art == QLatin1String("DateiausgabeGet")) {
         for (qint32 i = 1; i <= obereGrenze(nummern); ++i)
             dateienLesen(ergebnis, text(element(nummern, i)));
+    } else if (art == QLatin1String("BegleitdokumenteDrucken")) {
+        // The paper of insurer files: a slip and a summary statement per file, not one
+        // document per parameter.
+        ergebnis.dokumente = begleitdokumente(Server::instanz().db(), s, nummern, ergebnis.fehler);
     } else if (art == QLatin1String("Text")) {
-        // A text handed over line by line (a certificate, a letter) becomes one document.
+        // A text handed over line by line (a certificate, a letter) becomes one document, on as
+        // many pages as it takes (one page held some 60 lines and cut the rest off).
         QStringList zeilen;
         for (qint32 i = 1; i <= obereGrenze(nummern); ++i)
             zeilen << text(element(nummern, i));
@@ -169,8 +168,11 @@ Variant Session::DokumentAusgabeStarten(const Variant& typ, const Variant& numme
             liste.push_back(text(nummern));
         }
         for (const QString& n : liste)
-            ergebnis.dokumente.emplace_back(art + QLatin1Char('_') + n + QStringLiteral(".pdf"),
-                einfachesPdf(QStringLiteral("Dokument ") + art + QStringLiteral(" Nr. ") + n));
+            // An empty parameter names no document (a send protocol's unused elements gave
+            // empty documents of one name).
+            if (!n.trimmed().isEmpty())
+                ergebnis.dokumente.emplace_back(art + QLatin1Char('_') + n + QStringLiteral(".pdf"),
+                    einfachesPdf(QStringLiteral("Dokument ") + art + QStringLiteral(" Nr. ") + n));
     }
     SafeArray antwort = intern::liste(qint32(ergebnis.dokumente.size()));
     antwort(0) = Variant(ergebnis.fehler);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSet>
 
 namespace dokumentausgabe
 {
@@ -369,6 +370,7 @@ bool frmDialog::dokumenteLaden(const Variant& dokumente)
     if (m_arbeitsverzeichnis.isEmpty())
         return false;
     ArbeitsverzeichnisLeeren(m_arbeitsverzeichnis);
+    QSet<QString> vergeben;
     const qint32 n
         = dokumente.isArray() && dokumente.asArray().dimensions() == 1 ? dokumente.asArray().upperBound() : 0;
     for (qint32 i = 1; i <= n; ++i) {
@@ -381,6 +383,17 @@ bool frmDialog::dokumenteLaden(const Variant& dokumente)
         if (name == QLatin1String("Text.txt"))
             name = QStringLiteral("Text.") + framework::base::HelferVerzeichnisDatei::DateiNameBereinigen(m_dialogTitel)
                 + QStringLiteral(".txt");
+        // A second document of the same name was written over the first, which the list still
+        // showed: it gets a number of its own.
+        if (vergeben.contains(name)) {
+            const QFileInfo info(name);
+            const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+            QString frei;
+            for (int nr = 2; frei.isEmpty() || vergeben.contains(frei); ++nr)
+                frei = info.completeBaseName() + QStringLiteral(" (") + QString::number(nr) + QLatin1Char(')') + endung;
+            name = frei;
+        }
+        vergeben.insert(name);
         QString datum = datumText(element(dok, 2));
         if (!datum.isEmpty()) {
             datum = QStringLiteral("      [ ") + datum + QStringLiteral(" ]");

@@ -7,8 +7,10 @@
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/drucken.h"
+#include "platform/automation/automation_error.h"
 #include "platform/print/printers.h"
 
 #include <QDateTime>
@@ -98,57 +100,70 @@ void frmDialog::cmdÜbersichtDrucken_Click()
     const int alteZeile = g->Row(), alteSpalte = g->Col();
     if (g->Rows() < 2 || g->Cols() < 2 || g->TextMatrix(1, 1).isEmpty() || glNachrichtJeZeile.empty())
         return;
-    platform::print::Printer& p = platform::print::currentPrinter();
-    P::RandLinks = 100;
-    P::RandRechts = p.ScaleWidth() - 100;
-    P::RandOben = 250;
-    P::RandUnten = p.ScaleHeight() - 250;
-    P::ErsteSeiteBegonnen = false;
-    const auto kopf = [this] {
-        P::SeiteBeginnen();
-        P::TrennlinieDrucken();
-        FallinformationenDrucken();
-    };
-    kopf();
-    D::Beschäftigt beschäftigt;
-    const auto linie = [&p](int danach) {
-        P::ZeilenPosition += 10;
-        p.Line(P::RandLinks, P::ZeilenPosition, P::RandRechts, P::ZeilenPosition);
-        P::ZeilenPosition += danach;
-    };
-    linie(10);
-    const QString nameEnde = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
-    for (int r = 1; r < g->Rows() && r <= int(glNachrichtJeZeile.size()); ++r) {
-        if (P::ZeilenPosition > P::RandUnten - (P::RandUnten - P::RandOben) / 10)
-            kopf();
-        kopfzeile(kNachrichtSpalten);
-        const auto wert = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
-        QString info = wert(7);
-        if (info.endsWith(nameEnde))
-            info.chop(nameEnde.size());
-        tabellenzeile(kNachrichtSpalten,
-            {wert(0), wert(1), wert(3), wert(4), wert(5), wert(6), wert(9), wert(10), wert(11), wert(12)});
-        fallkh::druckZeile({zelle(QStringLiteral(" "), 5, 100, 10)});
-        fallkh::druckZeile({zelle(QStringLiteral("Info : ") + info, 5, 98, 10)});
-        fallkh::druckZeile({zelle(QStringLiteral("Bindung an Dateien:"), 5, 100, 8, true)});
-        kopfzeile(kDateiSpalten);
-        // The files follow their header; the error block comes after them.
-        const Variant dateien = element(gvDateienJeZeile, r);
-        for (qint32 i = 1; i <= obergrenze(dateien); ++i) {
-            const Variant d = element(dateien, i);
-            const auto t = [&d](qint32 k) { return feldText(element(d, k)); };
-            tabellenzeile(kDateiSpalten, {t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8)});
+    // A printer that cannot be reached or a PDF file that cannot be written is told, and the
+    // begun document dropped; the error ended the program.
+    try {
+        platform::print::Printer& p = platform::print::currentPrinter();
+        P::RandLinks = 100;
+        P::RandRechts = p.ScaleWidth() - 100;
+        P::RandOben = 250;
+        P::RandUnten = p.ScaleHeight() - 250;
+        P::ErsteSeiteBegonnen = false;
+        const auto kopf = [this] {
+            P::SeiteBeginnen();
+            P::TrennlinieDrucken();
+            FallinformationenDrucken();
+        };
+        kopf();
+        D::Beschäftigt beschäftigt;
+        const auto linie = [&p](int danach) {
+            P::ZeilenPosition += 10;
+            p.Line(P::RandLinks, P::ZeilenPosition, P::RandRechts, P::ZeilenPosition);
+            P::ZeilenPosition += danach;
+        };
+        linie(10);
+        const QString nameEnde
+            = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
+        for (int r = 1; r < g->Rows() && r <= int(glNachrichtJeZeile.size()); ++r) {
+            if (P::ZeilenPosition > P::RandUnten - (P::RandUnten - P::RandOben) / 10)
+                kopf();
+            kopfzeile(kNachrichtSpalten);
+            const auto wert = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+            QString info = wert(7);
+            if (info.endsWith(nameEnde))
+                info.chop(nameEnde.size());
+            tabellenzeile(kNachrichtSpalten,
+                {wert(0), wert(1), wert(3), wert(4), wert(5), wert(6), wert(9), wert(10), wert(11), wert(12)});
+            fallkh::druckZeile({zelle(QStringLiteral(" "), 5, 100, 10)});
+            fallkh::druckZeile({zelle(QStringLiteral("Info : ") + info, 5, 98, 10)});
+            fallkh::druckZeile({zelle(QStringLiteral("Bindung an Dateien:"), 5, 100, 8, true)});
+            kopfzeile(kDateiSpalten);
+            // The files follow their header; the error block comes after them.
+            const Variant dateien = element(gvDateienJeZeile, r);
+            for (qint32 i = 1; i <= obergrenze(dateien); ++i) {
+                const Variant d = element(dateien, i);
+                const auto t = [&d](qint32 k) { return feldText(element(d, k)); };
+                tabellenzeile(kDateiSpalten, {t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8)});
+            }
+            const Variant fehler = element(gvFehlerJeZeile, r);
+            if (obergrenze(fehler) >= 1) {
+                fallkh::druckZeile({zelle(QStringLiteral("Fehlermeldung(en) :"), 5, 100, 8, true)});
+                for (qint32 i = 1; i <= obergrenze(fehler); ++i)
+                    fallkh::druckZeile({zelle(feldText(element(fehler, i)), 15, 100)});
+                fallkh::druckZeile({zelle(QString(), 15, 100)});
+            }
+            linie(20);
         }
-        const Variant fehler = element(gvFehlerJeZeile, r);
-        if (obergrenze(fehler) >= 1) {
-            fallkh::druckZeile({zelle(QStringLiteral("Fehlermeldung(en) :"), 5, 100, 8, true)});
-            for (qint32 i = 1; i <= obergrenze(fehler); ++i)
-                fallkh::druckZeile({zelle(feldText(element(fehler, i)), 15, 100)});
-            fallkh::druckZeile({zelle(QString(), 15, 100)});
+        p.EndDoc();
+    } catch (const platform::automation::AutomationError& fehler) {
+        try {
+            platform::print::currentPrinter().KillDoc();
+        } catch (const platform::automation::AutomationError&) {
+            // No printer at all: nothing was begun.
         }
-        linie(20);
+        framework::dialog::Meldung(
+            QStringLiteral("Übersicht drucken - Fehler: ") + fehler.description(), framework::dialog::Knöpfe::Kritisch);
     }
-    p.EndDoc();
     g->setRow(alteZeile);
     g->setCol(alteSpalte);
 }

@@ -4,6 +4,8 @@
 // others as table lines in the grid's columns.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_druck.h"
+#include "framework/dialog/meldung.h"
+#include "platform/automation/automation_error.h"
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/frame.h"
@@ -80,86 +82,98 @@ void frmDialog::ÜbersichtDrucken()
         frmAusgabe->hide();
         return;
     }
-    if (cmbDrucker->ListIndex() > 0)
-        platform::print::setCurrentPrinter(cmbDrucker->Text());
-    platform::print::Printer& p = platform::print::currentPrinter();
-    // Column widths from the texts, in twips.
-    const QFontMetrics maß(font());
-    QList<double> breiten;
-    for (int c = 0; c < grdNachrichten->Cols(); ++c) {
-        double b = grdNachrichten->ColWidth(c);
-        for (int r = 0; r < grdNachrichten->Rows(); ++r) {
-            const double w = maß.horizontalAdvance(grdNachrichten->TextMatrix(r, c)) * 15.0;
-            if (w > b + 15)
-                b = w + 50;
-        }
-        breiten << b;
-    }
-    p.setOrientation(2);
-    Druckseite s {p};
-    s.unten = p.ScaleHeight() - 100;
-    s.rechts = p.ScaleWidth() - 100;
-    const double u = std::round(p.ScaleWidth() / 100);
-    const auto zelle = [this](int r, int rolle) { return grdNachrichten->TextMatrix(r, rolle); };
-    const auto fallZeile = [&](int r) {
-        return (!zelle(r, m_rollen.name).isEmpty() || !zelle(r, m_rollen.vorname).isEmpty())
-            && !zelle(r, m_rollen.aufnahme).isEmpty() && m_rollen.aufnahme > 0;
-    };
-    const int letzte = std::min<int>(grdNachrichten->Rows() - 1, int(m_ansicht.zeilen.size()));
-    double y = s.oben;
-    const bool fälle = letzte >= 1 && fallZeile(1);
-    s.beginnen(y);
-    s.kopf(y);
-    int j = 0;
-    for (int r = 1; r <= letzte; ++r) {
-        j = j >= 10 ? 1 : j + 1;
-        if (fälle) {
-            s.zeile({QString::number(r),
-                        zelle(r, m_rollen.vorname) + QStringLiteral(", ") + zelle(r, m_rollen.name),
-                        zelle(r, m_rollen.aufnahme),
-                        zelle(r, m_rollen.typ),
-                        QStringLiteral("Aufnahmedatum:") + zelle(r, m_rollen.aufnahmedatum)},
-                y,
-                false,
-                false,
-                9,
-                {10 * u, 10 * u, 10 * u, 20 * u, 30 * u});
-            s.zeile({zelle(r, m_rollen.fehler)}, y, false, false, 9, {1});
-            s.zeile({QString()}, y, false, false, 7, {1});
-            continue;
-        }
-        double x = s.links + 25;
-        const double zeilenY = y;
-        p.setFontSize(8);
-        p.setFontUnderline(false);
+    // A printer that cannot be reached or a PDF file that cannot be written is told, and the
+    // begun document dropped; the error ended the program.
+    try {
+        if (cmbDrucker->ListIndex() > 0)
+            platform::print::setCurrentPrinter(cmbDrucker->Text());
+        platform::print::Printer& p = platform::print::currentPrinter();
+        // Column widths from the texts, in twips.
+        const QFontMetrics maß(font());
+        QList<double> breiten;
         for (int c = 0; c < grdNachrichten->Cols(); ++c) {
-            QString t = grdNachrichten->TextMatrix(r, c);
-            if (x + breiten.value(c) > s.rechts) {
-                // The rest of the row goes on a line of its own, cut to the page.
-                y += p.TextHeight(QStringLiteral(" "));
-                p.setFontBold(false);
-                while (!t.isEmpty() && s.links + 125 + p.TextWidth(QStringLiteral("    ") + t) + 50 >= s.rechts)
-                    t.chop(1);
-                p.setCurrentX(s.links + 125);
-                p.setCurrentY(y);
-                p.Print(QStringLiteral("    ") + t);
-                break;
+            double b = grdNachrichten->ColWidth(c);
+            for (int r = 0; r < grdNachrichten->Rows(); ++r) {
+                const double w = maß.horizontalAdvance(grdNachrichten->TextMatrix(r, c)) * 15.0;
+                if (w > b + 15)
+                    b = w + 50;
             }
-            if (!t.isEmpty()) {
-                p.setFontBold(j == 1 || j == 10);
-                p.setCurrentX(x);
-                p.setCurrentY(zeilenY);
-                p.Print(QStringLiteral("  ") + t + QString(19, QLatin1Char(' ')));
+            breiten << b;
+        }
+        p.setOrientation(2);
+        Druckseite s {p};
+        s.unten = p.ScaleHeight() - 100;
+        s.rechts = p.ScaleWidth() - 100;
+        const double u = std::round(p.ScaleWidth() / 100);
+        const auto zelle = [this](int r, int rolle) { return grdNachrichten->TextMatrix(r, rolle); };
+        const auto fallZeile = [&](int r) {
+            return (!zelle(r, m_rollen.name).isEmpty() || !zelle(r, m_rollen.vorname).isEmpty())
+                && !zelle(r, m_rollen.aufnahme).isEmpty() && m_rollen.aufnahme > 0;
+        };
+        const int letzte = std::min<int>(grdNachrichten->Rows() - 1, int(m_ansicht.zeilen.size()));
+        double y = s.oben;
+        const bool fälle = letzte >= 1 && fallZeile(1);
+        s.beginnen(y);
+        s.kopf(y);
+        int j = 0;
+        for (int r = 1; r <= letzte; ++r) {
+            j = j >= 10 ? 1 : j + 1;
+            if (fälle) {
+                s.zeile({QString::number(r),
+                            zelle(r, m_rollen.vorname) + QStringLiteral(", ") + zelle(r, m_rollen.name),
+                            zelle(r, m_rollen.aufnahme),
+                            zelle(r, m_rollen.typ),
+                            QStringLiteral("Aufnahmedatum:") + zelle(r, m_rollen.aufnahmedatum)},
+                    y,
+                    false,
+                    false,
+                    9,
+                    {10 * u, 10 * u, 10 * u, 20 * u, 30 * u});
+                s.zeile({zelle(r, m_rollen.fehler)}, y, false, false, 9, {1});
+                s.zeile({QString()}, y, false, false, 7, {1});
+                continue;
             }
-            x += breiten.value(c);
+            double x = s.links + 25;
+            const double zeilenY = y;
+            p.setFontSize(8);
+            p.setFontUnderline(false);
+            for (int c = 0; c < grdNachrichten->Cols(); ++c) {
+                QString t = grdNachrichten->TextMatrix(r, c);
+                if (x + breiten.value(c) > s.rechts) {
+                    // The rest of the row goes on a line of its own, cut to the page.
+                    y += p.TextHeight(QStringLiteral(" "));
+                    p.setFontBold(false);
+                    while (!t.isEmpty() && s.links + 125 + p.TextWidth(QStringLiteral("    ") + t) + 50 >= s.rechts)
+                        t.chop(1);
+                    p.setCurrentX(s.links + 125);
+                    p.setCurrentY(y);
+                    p.Print(QStringLiteral("    ") + t);
+                    break;
+                }
+                if (!t.isEmpty()) {
+                    p.setFontBold(j == 1 || j == 10);
+                    p.setCurrentX(x);
+                    p.setCurrentY(zeilenY);
+                    p.Print(QStringLiteral("  ") + t + QString(19, QLatin1Char(' ')));
+                }
+                x += breiten.value(c);
+            }
+            y = p.CurrentY();
+            if (y + 250 + 3 * p.TextHeight(QStringLiteral("XXX")) > s.unten) {
+                s.beginnen(y);
+                s.kopf(y);
+            }
         }
-        y = p.CurrentY();
-        if (y + 250 + 3 * p.TextHeight(QStringLiteral("XXX")) > s.unten) {
-            s.beginnen(y);
-            s.kopf(y);
+        p.EndDoc();
+    } catch (const platform::automation::AutomationError& fehler) {
+        try {
+            platform::print::currentPrinter().KillDoc();
+        } catch (const platform::automation::AutomationError&) {
+            // No printer at all: nothing was begun.
         }
+        framework::dialog::Meldung(
+            QStringLiteral("Übersicht drucken - Fehler: ") + fehler.description(), framework::dialog::Knöpfe::Kritisch);
     }
-    p.EndDoc();
     frmAusgabe->hide();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/testing/scripted_boxes.h"
+#include "testsupport/kleiner_ordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -298,6 +299,39 @@ TEST_F(Satzblatt, TextdateiModusSchreibtDieSatzzeilenUndZeigtSie)
     EXPECT_EQ(gezeigt.at(0).first, dateien.at(0));
     EXPECT_EQ(gezeigt.at(0).second, inhalt);
     EXPECT_TRUE(fläche().documents().empty());
+}
+
+// The text file of a job on a full or read-only folder: the cause in German, no file left,
+// nothing shown as printed; the next job in a folder that takes it is written.
+TEST_F(Satzblatt, TextdateiModusInVollenUndSchreibgeschütztenOrdnern)
+{
+    for (const bool schreibgeschützt : {false, true}) {
+        SCOPED_TRACE(schreibgeschützt ? "schreibgeschützt" : "voll");
+        testsupport::KleinerOrdner klein;
+        if (!klein.bereit())
+            GTEST_SKIP() << klein.grund().toStdString();
+        ASSERT_TRUE(QDir().mkpath(klein.pfad() + QStringLiteral("/Druck")));
+        D::ClntKonfig = std::make_shared<framework::dialog::SpeicherKonfig>();
+        D::ClntKonfig->setzen("InstallationsVerzeichnis", Variant(klein.pfad() + "/"));
+        framework::messagelist::NotepadModus = true;
+        ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
+        const QStringList vorher = QDir(klein.pfad() + QStringLiteral("/Druck")).entryList(QDir::Files | QDir::Hidden);
+        try {
+            Druck::DatensatzDrucken(satzObjekt("Nachricht", {nachricht(400)}));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const platform::automation::AutomationError& e) {
+            EXPECT_TRUE(e.description().contains(
+                schreibgeschützt ? QStringLiteral("nur lesbar") : QStringLiteral("Speicherplatz")))
+                << e.description().toStdString();
+        }
+        EXPECT_EQ(QDir(klein.pfad() + QStringLiteral("/Druck")).entryList(QDir::Files | QDir::Hidden), vorher);
+        EXPECT_TRUE(platform::ui::testing::shownTexts().isEmpty());
+    }
+    QTemporaryDir ordner;
+    D::ClntKonfig->setzen("InstallationsVerzeichnis", Variant(ordner.path() + "/"));
+    Druck::DatensatzDrucken(satzObjekt("Nachricht", {nachricht()}));
+    EXPECT_EQ(QDir(ordner.filePath("Druck")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(platform::ui::testing::shownTexts().size(), 1);
 }
 
 TEST_F(Satzblatt, PdfMitDerselbenZeichnung)

@@ -18,8 +18,11 @@
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/kleiner_ordner.h"
 #include "testsupport/wait_until.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -115,6 +118,55 @@ TEST_F(DruckenImDialog, EtikettenbogenAusDerTabelleDesServers)
     } catch (const platform::automation::AutomationError& e) {
         EXPECT_EQ(e.number(), -90000);
     }
+}
+
+// The "Drucken" action on the PDF printer into a full documents folder: the error with its cause
+// in the standard box, no file and no "Druckauftrag ausgeführt"; the next print into a folder that
+// takes it is filed.
+TEST_F(DruckenImDialog, DruckenInEinenVollenOrdnerWirdGemeldet)
+{
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    const auto dokumenteNach = [&klein](const QString& ordner) {
+        const QString konfig = klein.basis() + QStringLiteral("/konfig");
+        QDir().mkpath(konfig);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
+        QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(ordner) + "\"\n");
+    };
+    form->ui->comKennung->setCurrentIndex(1);
+    form->show();
+    // Shown, the display mode asks for a printer at once.
+    V::ModusAnzeigenSetzen();
+    QAction* drucken = form->ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->action();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return drucken->isEnabled(); }));
+    // The system without a printer queue: the PDF printer files into the documents folder.
+    dokumenteNach(klein.pfad());
+    platform::print::setPrinterSource(nullptr);
+    ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
+    ASSERT_TRUE(klein.füllen());
+    const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+    drucken->trigger();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Fehler 482: Druckerfehler: Die Datei")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Speicherplatz"))) << meldungen[0].toStdString();
+    EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher);
+    EXPECT_NE(form->ui->StatusBar->Panels(1)->Text(), QStringLiteral("Druckauftrag ausgeführt"));
+
+    QTemporaryDir frei;
+    dokumenteNach(frei.path());
+    platform::print::setPrinterSource(nullptr);
+    meldungen.clear();
+    drucken->trigger();
+    EXPECT_EQ(QDir(frei.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:")));
+    EXPECT_EQ(form->ui->StatusBar->Panels(1)->Text(), QStringLiteral("Druckauftrag ausgeführt"));
+    qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "druck_attrappen.h"
 #include "framework/messagelist/etiketten.h"
 #include "framework/messagelist/etiketten_logik.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/testing/scripted_boxes.h"
+
+#include <QDateTime>
 
 namespace drucktest
 {
@@ -18,6 +21,21 @@ TEST(EtikettenLogik, BetragAusCent)
         {"7", "0,07"}, {"12345", "123,45"}, {"", "0,00"}, {"42", "0,42"}, {"100", "1,00"}};
     for (const auto& [cent, betrag] : fälle)
         EXPECT_EQ(DF::BetragText(cent), betrag) << cent.toStdString();
+}
+
+TEST(EtikettenLogik, DatumOhneFührendeNullenAusJederForm)
+{
+    using platform::automation::Variant;
+    const std::vector<std::pair<Variant, QString>> fälle {{Variant(QStringLiteral("20260807")), "7.8.2026"},
+        {Variant(QStringLiteral("07.08.2026")), "7.8.2026"},
+        // The platform's text form of a date, as the server hands an invoice date over.
+        {Variant(QStringLiteral("11/20/2026")), "20.11.2026"},
+        {Variant(QStringLiteral("08/07/2026 00:00:00")), "7.8.2026"},
+        {Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 11, 20), QTime()))), "20.11.2026"},
+        {Variant(QString()), ""},
+        {Variant(QStringLiteral("kein Datum")), "kein Datum"}};
+    for (const auto& [datum, text] : fälle)
+        EXPECT_EQ(DF::EtikettDatum(datum), text) << platform::automation::toText(datum).toStdString();
 }
 
 TEST(EtikettenLogik, StartEtikett)
@@ -205,6 +223,36 @@ TEST_F(Etiketten, StartEtikettSiebenUndDerInhaltEinesEtiketts)
     EXPECT_EQ(fläche("Etiketten").documents(), std::vector<int> {1});
     EXPECT_EQ(markiert, QList<qint32> {12});
     EXPECT_EQ(Druck::RandLinks, 283.5);
+}
+
+TEST_F(Etiketten, EinAbgebrochenerLaufLässtDenNächstenAufNeuemBogenBeginnen)
+{
+    inhalt[1] = SafeArray::of({rechnung("123456789", "999999999", "Erster", "Lauf")}, 1);
+    inhalt[3] = SafeArray::of({rechnung("123456789", "999999999", "Zweiter", "Lauf")}, 1);
+    dateien->wenn("ZusatzErmitteln", [this](Args& a) {
+        if (platform::automation::toLong(a.positional[0]) == 2)
+            throw platform::automation::AutomationError(-90000, QStringLiteral("Keine Berechtigung"), QString());
+        a.positional[1] = Variant(QString("Datei"));
+        a.positional[2] = inhalt.value(platform::automation::toLong(a.positional[0]), Variant(SafeArray(1, 0)));
+        return Variant();
+    });
+    EXPECT_THROW(DF::EtikettenDrucken(liste({1, 2}), "Name", "Etiketten", "ZWECKFORM_4780", 0),
+        platform::automation::AutomationError);
+    EXPECT_TRUE(markiert.isEmpty());
+    EXPECT_TRUE(fläche("Etiketten").documents().empty());
+    ASSERT_FALSE(fläche("Etiketten").calls().empty());
+    EXPECT_EQ(fläche("Etiketten").calls().back().kind, platform::print::DrawingCall::Kind::KillDoc);
+    // The next run is a document of its own, its first label at the first position.
+    const size_t vorher = fläche("Etiketten").calls().size();
+    DF::EtikettenDrucken(liste({3}), "Name", "Etiketten", "ZWECKFORM_4780", 0);
+    EXPECT_EQ(fläche("Etiketten").documents(), std::vector<int> {1});
+    const auto& aufrufe = fläche("Etiketten").calls();
+    for (size_t i = vorher; i < aufrufe.size(); ++i)
+        EXPECT_NE(aufrufe[i].kind, platform::print::DrawingCall::Kind::NewPage);
+    const auto datei = texte("Datei KrankenkasseNr.:3", "Etiketten");
+    ASSERT_EQ(datei.size(), 1u);
+    EXPECT_EQ(datei[0].x1, Links);
+    EXPECT_EQ(markiert, QList<qint32> {3});
 }
 
 TEST_F(Etiketten, NurGedruckteDateienWerdenMarkiert)

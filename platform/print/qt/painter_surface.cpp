@@ -2,6 +2,8 @@
 #include "platform/print/painter_surface.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/os/file_write.h"
+#include "platform/os/system_fehler.h"
 #include "platform/print/print_support_module.h"
 #include "platform/print/qt/qt_export.h"
 
@@ -16,9 +18,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 
 namespace platform::print
 {
@@ -74,28 +77,48 @@ PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer, QString name, 
 
 PainterSurface::~PainterSurface()
 {
-    if (m_zeichner) {
+    // An unfinished PDF document goes with its temporary file.
+    if (m_zeichner)
         m_zeichner->painter.end();
-        if (m_pdf)
-            QFile::remove(m_printer->outputFileName());
-    }
 }
+
+namespace
+{
+
+[[noreturn]] void dateiFehler(const QString& ziel, int nummer)
+{
+    throw platform::automation::AutomationError(482,
+        QStringLiteral("Druckerfehler: Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden")
+            + (nummer != 0 ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer) : QStringLiteral(".")),
+        QStringLiteral("Printer"));
+}
+
+} // namespace
 
 PainterSurface::Zeichner& PainterSurface::zeichner()
 {
     if (!m_zeichner) {
         if (!m_ordner.isEmpty())
             m_printer->setOutputFileName(neuePdfDatei(m_ordner));
-        // A PDF file is written beside its name and takes it only once it is complete, so that a
-        // full disk never leaves a cut document in place of an earlier one.
+        // A PDF document is drawn into a temporary file and written to its name whole once it is
+        // complete, so that a full disk never leaves a cut document in place of an earlier one
+        // and a failed write names its cause (the PDF engine reports none).
         if (m_pdf) {
             m_ziel = m_printer->outputFileName();
-            m_printer->setOutputFileName(m_ziel + QStringLiteral(".teil"));
+            m_teil = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tessaro-druck-XXXXXX.pdf"));
+            if (!m_teil->open()) {
+                m_teil.reset();
+                dateiFehler(m_ziel, errno);
+            }
+            m_teil->close();
+            m_printer->setOutputFileName(m_teil->fileName());
         }
         auto z = std::make_unique<Zeichner>();
         if (!z->painter.begin(m_printer.get())) {
-            if (m_pdf)
+            if (m_pdf) {
                 m_printer->setOutputFileName(m_ziel);
+                m_teil.reset();
+            }
             throw platform::automation::AutomationError(482,
                 QStringLiteral("Druckerfehler: Der Drucker \"") + m_name
                     + QStringLiteral("\" kann nicht angesprochen werden."),
@@ -175,17 +198,17 @@ void PainterSurface::endDoc()
     m_zeichner->painter.end();
     m_zeichner.reset();
     if (m_pdf) {
-        // The PDF engine reports no failed write: the file counts only when it ends complete.
-        const QString teil = m_printer->outputFileName();
+        // The PDF engine reports no failed write: the document counts only when it ends complete,
+        // and it is written to its name with every write checked.
+        const std::unique_ptr<QTemporaryFile> teil = std::move(m_teil);
         m_printer->setOutputFileName(m_ziel);
-        if (!pdfVollständig(teil)
-            || std::rename(QFile::encodeName(teil).constData(), QFile::encodeName(m_ziel).constData()) != 0) {
-            QFile::remove(teil);
-            throw platform::automation::AutomationError(482,
-                QStringLiteral("Druckerfehler: Die Datei \"") + m_ziel
-                    + QStringLiteral("\" kann nicht geschrieben werden."),
-                QStringLiteral("Printer"));
-        }
+        if (!teil || !pdfVollständig(teil->fileName()))
+            dateiFehler(m_ziel, 0);
+        QFile gezeichnet(teil->fileName());
+        const QByteArray inhalt = gezeichnet.open(QIODevice::ReadOnly) ? gezeichnet.readAll() : QByteArray();
+        int nummer = 0;
+        if (inhalt.isEmpty() || !platform::os::writeFileAtomically(m_ziel, inhalt, nullptr, &nummer))
+            dateiFehler(m_ziel, nummer);
     }
     if (!m_ordner.isEmpty())
         m_geschrieben = m_printer->outputFileName();
@@ -200,7 +223,7 @@ void PainterSurface::killDoc()
     m_zeichner->painter.end();
     m_zeichner.reset();
     if (m_pdf) {
-        QFile::remove(m_printer->outputFileName());
+        m_teil.reset();
         m_printer->setOutputFileName(m_ziel);
     }
 }

@@ -3,11 +3,15 @@
 // status, readable through the members the dialogs use.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace
@@ -274,6 +278,125 @@ TEST_P(DemoFälle, EtikettenLesenDieRechnungenEinerDatei)
                   QStringLiteral("FeldLesen"),
                   {Variant("EtikettenGedruckt"), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))}),
         Variant(true));
+}
+
+/// The lines a text PDF of the stand-in shows, page by page.
+std::vector<QStringList> pdfSeiten(const QString& pdf)
+{
+    std::vector<QStringList> seiten;
+    static const QRegularExpression zeile(QStringLiteral("^\\((.*)\\) Tj T\\*$"));
+    for (const QString& z : pdf.split(QLatin1Char('\n'))) {
+        if (z.startsWith(QLatin1String("BT ")))
+            seiten.emplace_back();
+        const QRegularExpressionMatch m = zeile.match(z);
+        if (m.hasMatch() && !seiten.empty())
+            seiten.back() << m.captured(1)
+                                 .replace(QStringLiteral("\\("), QStringLiteral("("))
+                                 .replace(QStringLiteral("\\)"), QStringLiteral(")"))
+                                 .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    }
+    return seiten;
+}
+
+TEST_P(DemoFälle, BegleitzettelUndGesamtaufstellungEinerKassendatei)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const qint64 datei = zahl(QStringLiteral(
+        "SELECT MIN(a.\"DateiNr\") FROM \"NachrichtenZuordnung\" a JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+        "a.\"Nachricht\" WHERE n.\"NachrichtenKennung\" = 'SLLA' AND a.\"VersandEinheitsTyp\" = 3"));
+    ASSERT_GT(datei, 0);
+    const qint64 anzahl = zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\" z JOIN "
+                                              "\"NachrichtenZuordnung\" a ON a.\"Nachricht\" = z.\"NachrichtNr\" WHERE "
+                                              "a.\"DateiNr\" = %1 AND a.\"VersandEinheitsTyp\" = 3")
+                                   .arg(datei));
+    const qint64 brutto
+        = zahl(QStringLiteral("SELECT SUM(CAST(z.\"Bruttobetrag\" AS INTEGER)) FROM "
+                              "\"NachrichtenZusatz302\" z JOIN \"NachrichtenZuordnung\" a ON a.\"Nachricht\" = "
+                              "z.\"NachrichtNr\" WHERE a.\"DateiNr\" = %1 AND a.\"VersandEinheitsTyp\" = 3")
+                   .arg(datei));
+    ASSERT_GT(anzahl, 1);
+    const QString summe = QString::number(brutto / 100) + QLatin1Char(',')
+        + QString::number(brutto % 100).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" EUR");
+    // The workbench's parameters: caption, date and time, slip per SLGA, the summary statement
+    // with a page per invoice, the file and the user; and a file that does not exist.
+    SafeArray p(0, 15);
+    p.set(0, Variant(SafeArray::of({Variant(QStringLiteral("Abrechnung"))})));
+    const QDateTime jetzt(QDate(2027, 1, 1), QTime(9, 30));
+    p.set(1, Variant::date(platform::automation::toOADate(jetzt)));
+    p.set(2, Variant::date(platform::automation::toOADate(jetzt)));
+    p.set(3, Variant(QStringLiteral("(1)")));
+    p.set(4, Variant(QStringLiteral("SLGA")));
+    p.set(5, Variant(QStringLiteral("Gesamtaufstellung")));
+    p.set(6, Variant(QStringLiteral("Rechnungsnummer")));
+    for (qint32 i = 7; i <= 15; ++i)
+        p.set(i, Variant(QString()));
+    p.append(Variant(QStringLiteral("DKP:") + QString::number(datei)));
+    p.append(Variant(QStringLiteral("DKP:999999")));
+    p.append(Variant(QStringLiteral("Benutzer:ADMIN")));
+    Variant parameter(p);
+    const Variant id
+        = callMethod(s, QStringLiteral("DokumentAusgabeStarten"), {Variant("BegleitdokumenteDrucken"), parameter});
+    const SafeArray dokumente = callMethod(s, QStringLiteral("DokumentAusgabeAuslesen"), {id}).asArray();
+    EXPECT_EQ(dokumente.at(0), Variant(QStringLiteral("Die Datei Nr. 999999 ist nicht vorhanden.")));
+    ASSERT_EQ(dokumente.upperBound(), 2);
+    const QString name = callMethod(objekt(s, QStringLiteral("DateiKomPartner")),
+        QStringLiteral("FeldLesen"),
+        {Variant("Name"), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))})
+                             .asString();
+    EXPECT_EQ(dokumente.at(1).asArray().at(1).asString(),
+        QStringLiteral("Begleitzettel_") + QString::number(datei) + QLatin1Char('_') + name + QStringLiteral(".pdf"));
+    EXPECT_EQ(dokumente.at(2).asArray().at(1).asString(),
+        QStringLiteral("Gesamtaufstellung_") + QString::number(datei) + QLatin1Char('_') + name
+            + QStringLiteral(".pdf"));
+    const auto zettel = pdfSeiten(dokumente.at(1).asArray().at(3).asString());
+    ASSERT_FALSE(zettel.empty());
+    const QString erste = zettel.front().join(QLatin1Char('\n'));
+    EXPECT_TRUE(zettel.front().contains(QStringLiteral("Begleitzettel"))) << erste.toStdString();
+    EXPECT_TRUE(erste.contains(QStringLiteral("Datei:               ") + name)) << erste.toStdString();
+    EXPECT_TRUE(erste.contains(QStringLiteral("Gedruckt am 01.01.2027 09:30 von ADMIN"))) << erste.toStdString();
+    EXPECT_TRUE(erste.contains(QStringLiteral("Empfänger:           "))) << erste.toStdString();
+    qint64 gezählt = 0;
+    for (const QStringList& seite : zettel)
+        for (const QString& z : seite)
+            if (z.startsWith(QStringLiteral("Anzahl Rechnungen:")))
+                gezählt += z.mid(18).trimmed().toLongLong();
+    EXPECT_EQ(gezählt, anzahl) << "every invoice of the file on one of the slip's pages";
+    // The summary statement: a page per invoice, each invoice once.
+    const auto gesamt = pdfSeiten(dokumente.at(2).asArray().at(3).asString());
+    EXPECT_EQ(qint64(gesamt.size()), anzahl);
+    for (const QStringList& seite : gesamt) {
+        EXPECT_EQ(seite.value(0), QStringLiteral("Gesamtaufstellung"));
+        EXPECT_TRUE(seite.contains(QStringLiteral("Anzahl Rechnungen:   1"))) << seite.join('\n').toStdString();
+    }
+    // Every insured person's name whole, whatever its length.
+    QString alles;
+    for (const QStringList& seite : gesamt)
+        alles += seite.join(QLatin1Char('\n'));
+    QSqlQuery namen = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT z.\"NameVersicherter\", z.\"VornameVersicherter\" FROM \"NachrichtenZusatz302\" z JOIN "
+                       "\"NachrichtenZuordnung\" a ON a.\"Nachricht\" = z.\"NachrichtNr\" WHERE a.\"DateiNr\" = ? AND "
+                       "a.\"VersandEinheitsTyp\" = 3"),
+        {datei});
+    while (namen.next())
+        EXPECT_TRUE(alles.contains(namen.value(0).toString() + QStringLiteral(", ") + namen.value(1).toString()))
+            << namen.value(0).toString().toStdString();
+    // The print marks of the file are set.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT CASE WHEN \"BegleitZettelGedruckt\" AND \"GesamtAufstellungGedruckt\" THEN 1 "
+                                  "ELSE 0 END FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = %1")
+                       .arg(datei)),
+        1);
+    // One page for the file: the sum of all its invoices.
+    p.set(4, Variant(QString()));
+    p.set(5, Variant(QString()));
+    parameter = Variant(p);
+    const Variant eine
+        = callMethod(s, QStringLiteral("DokumentAusgabeStarten"), {Variant("BegleitdokumenteDrucken"), parameter});
+    const SafeArray nurZettel = callMethod(s, QStringLiteral("DokumentAusgabeAuslesen"), {eine}).asArray();
+    ASSERT_EQ(nurZettel.upperBound(), 1);
+    const auto seiten = pdfSeiten(nurZettel.at(1).asArray().at(3).asString());
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Summe Brutto:        ") + summe))
+        << seiten[0].join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

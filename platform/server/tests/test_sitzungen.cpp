@@ -248,6 +248,17 @@ TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
     EXPECT_EQ(dokument.at(0), Variant(QString()));
     EXPECT_EQ(dokument.at(1).asArray().at(1), Variant(QStringLiteral("Brief_7.pdf")));
     EXPECT_TRUE(dokument.at(1).asArray().at(3).asString().startsWith(QStringLiteral("%PDF")));
+    // Empty parameters name no document: a send protocol of one file is one document.
+    const Variant protokoll = callMethod(admin,
+        QStringLiteral("DokumentAusgabeStarten"),
+        {Variant("Sendeprotokoll"),
+            Variant(SafeArray::of({Variant(SafeArray::of({Variant("Dateien")})),
+                Variant("DKP12"),
+                Variant(QString()),
+                Variant(QString())}))});
+    const SafeArray protokolle = callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {protokoll}).asArray();
+    ASSERT_EQ(protokolle.upperBound(), 1);
+    EXPECT_EQ(protokolle.at(1).asArray().at(1), Variant(QStringLiteral("Sendeprotokoll_DKP12.pdf")));
     // A text handed over line by line is one document.
     const Variant text = callMethod(admin,
         QStringLiteral("DokumentAusgabeStarten"),
@@ -258,6 +269,28 @@ TEST_P(Sitzungen, DokumentAufträgeGehörenIhrerSitzung)
     const QString pdf = textDokument.at(1).asArray().at(3).asString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("(    Klinik \\(Nord\\)) Tj T*"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("(Zeile 2) Tj T*")));
+    // A long text goes on further pages, and a long line on further lines: nothing is cut off.
+    SafeArray lang(0, 0);
+    for (int i = 1; i <= 150; ++i)
+        lang.append(Variant(QStringLiteral("Zeile ") + QString::number(i)));
+    lang.append(Variant(QStringLiteral("Anfang ") + QString(120, QLatin1Char('x')) + QStringLiteral(" Ende")));
+    const Variant langId
+        = callMethod(admin, QStringLiteral("DokumentAusgabeStarten"), {Variant("Text"), Variant(lang)});
+    const QString langPdf = callMethod(admin, QStringLiteral("DokumentAusgabeAuslesen"), {langId})
+                                .asArray()
+                                .at(1)
+                                .asArray()
+                                .at(3)
+                                .asString();
+    EXPECT_EQ(langPdf.count(QStringLiteral("/Type /Page ")), 3);
+    EXPECT_TRUE(langPdf.contains(QStringLiteral("/Count 3")));
+    for (const QString& z : langPdf.split(QLatin1Char('\n'))) {
+        if (z.endsWith(QLatin1String(") Tj T*"))) {
+            EXPECT_LE(z.size(), 1 + 90 + 7) << z.toStdString();
+        }
+    }
+    EXPECT_TRUE(langPdf.contains(QStringLiteral("(Zeile 150) Tj T*")));
+    EXPECT_TRUE(langPdf.contains(QStringLiteral("x Ende) Tj T*")));
     // A job left at the end of the session goes with it.
     const Variant offen = callMethod(admin, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(8)});
     callMethod(admin, QStringLiteral("SessionAbmelden"));

@@ -24,6 +24,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/export_faelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -454,6 +455,70 @@ TEST_F(Dokumentausgabe, DateiausgabeSetMitFeindlichemNamenUndText)
     EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("tmp/KTS/boese.txt"))));
     QTest::mouseClick(ui->cmdAnzeigen, Qt::LeftButton);
     EXPECT_EQ(geöffnet.size(), 2);
+}
+
+TEST_F(Dokumentausgabe, GleichnamigeDokumenteBleibenBeide)
+{
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const SafeArray kopf = SafeArray::of({Variant(QStringLiteral("Liste"))});
+    SafeArray dokumente = SafeArray::of({Variant(kopf)});
+    for (const char* inhalt : {"Eins", "Zwei", "Drei"})
+        dokumente.append(Variant(SafeArray::of(
+            {Variant::missing(), Variant(QStringLiteral("Liste.txt")), Variant(QString::fromUtf8(inhalt))})));
+    const qint32 id = auftrag(QStringLiteral("DateiausgabeSet"), Variant(dokumente));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:DateiausgabeSet -Caption:Liste"));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(einträge(),
+        (QStringList {QStringLiteral("Liste.txt"), QStringLiteral("Liste (2).txt"), QStringLiteral("Liste (3).txt")}));
+    const auto lesen = [this](const QString& name) {
+        QFile f(form->arbeitsverzeichnis() + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(lesen(QStringLiteral("Liste.txt")), "Eins");
+    EXPECT_EQ(lesen(QStringLiteral("Liste (2).txt")), "Zwei");
+    EXPECT_EQ(lesen(QStringLiteral("Liste (3).txt")), "Drei");
+}
+
+// Saving into a full or read-only folder, and printing on the PDF printer there: a German error
+// naming the cause, no success, and an earlier file whole.
+TEST_F(Dokumentausgabe, SpeichernUndPdfDruckerInVollenOrdnern)
+{
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString&) {
+                                        ui->txtVerzeichnis->setText(ordner);
+                                        QTest::mouseClick(ui->cmdSpeichern, Qt::LeftButton);
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Sendeprotokoll_1.pdf"); },
+        QStringLiteral("Anzahl gespeicherter Dokumente"),
+        false,
+        QStringLiteral(".pdf")});
+    // The PDF printer files the document in the user's documents folder.
+    const QByteArray altesHeim = qgetenv("HOME");
+    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    platform::print::setPrinterSource(nullptr);
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString&) {
+                                        const QString konfig = m_ordner.filePath(QStringLiteral("konfig"));
+                                        QDir().mkpath(konfig);
+                                        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
+                                        QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
+                                        if (f.open(QIODevice::WriteOnly))
+                                            f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(ordner) + "\"\n");
+                                        f.close();
+                                        form->DruckerListeFüllen();
+                                        for (int i = 0; i < ui->cmbDrucker->ListCount(); ++i)
+                                            if (ui->cmbDrucker->List(i).startsWith(platform::print::pdfPrinterName()))
+                                                ui->cmbDrucker->setListIndex(i);
+                                        QTest::mouseClick(ui->cmdDrucken, Qt::LeftButton);
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Sendeprotokoll_1.pdf"); },
+        QStringLiteral("Die Dokumente wurden als PDF-Dateien abgelegt"),
+        false,
+        QStringLiteral(".pdf")});
+    qputenv("HOME", altesHeim);
+    qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
 TEST_F(Dokumentausgabe, UnbekannterTypEndetMitFehler)

@@ -12,6 +12,7 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "testsupport/kleiner_ordner.h"
 
 namespace
 {
@@ -536,6 +537,57 @@ TEST_F(Druck, UebersichtMitKopfNachrichtenDateienUndFehlern)
     EXPECT_EQ(t.count(QStringLiteral("Bindung an Dateien:")), 2);
     EXPECT_FALSE(t.contains(QStringLiteral("Titel"))); // no title, no title line
     EXPECT_EQ(ui->grdNachrichten->Row(), 2);
+}
+
+// The overview on the PDF printer into a full or read-only documents folder, and without any
+// printer: a German error box, no file; the program runs on (the error ended it).
+TEST_F(Druck, UebersichtOhneDruckerOderInVollenOrdnernWirdGemeldet)
+{
+    öffnen();
+    V::ModusAnzeigenSetzen(true);
+    fallÖffnen(fallMitNachrichten(2));
+    ui->sstObjekt->setTab(3);
+    Q_EMIT ui->sstObjekt->Click(3);
+    ASSERT_EQ(form->NachrichtJeZeile().size(), 2u);
+    const QByteArray altesHeim = qgetenv("HOME");
+    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    for (const bool schreibgeschützt : {false, true}) {
+        SCOPED_TRACE(schreibgeschützt ? "schreibgeschützt" : "voll");
+        testsupport::KleinerOrdner klein;
+        if (!klein.bereit())
+            GTEST_SKIP() << klein.grund().toStdString();
+        const QString konfig = klein.basis() + QStringLiteral("/konfig");
+        QDir().mkpath(konfig);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
+        QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(klein.pfad()) + "\"\n");
+        f.close();
+        platform::print::setPrinterSource(nullptr);
+        ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
+        ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
+        const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+        meldungen.clear();
+        ui->grdNachrichten->setRow(2);
+        ui->cmdÜbersichtDrucken->click();
+        ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Übersicht drucken - Fehler: Druckerfehler: Die Datei")))
+            << meldungen[0].toStdString();
+        EXPECT_TRUE(
+            meldungen[0].contains(schreibgeschützt ? QStringLiteral("nur lesbar") : QStringLiteral("Speicherplatz")))
+            << meldungen[0].toStdString();
+        EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher);
+        EXPECT_EQ(ui->grdNachrichten->Row(), 2);
+    }
+    qputenv("HOME", altesHeim);
+    qputenv("XDG_CONFIG_HOME", alteKonfig);
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    meldungen.clear();
+    ui->cmdÜbersichtDrucken->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Übersicht drucken - Fehler: Problem beim Abrufen")))
+        << meldungen[0].toStdString();
 }
 
 class Kontextrahmen : public KassenfallDialog

@@ -469,6 +469,46 @@ TEST_F(Negativliste, FallBearbeitetNeuPruefenUndDruck)
     platform::print::setPrinterSource(nullptr);
 }
 
+// The overview without any printer, and on the PDF printer into a full documents folder: a
+// German error box; the error ended the program.
+TEST_F(Negativliste, ÜbersichtOhneDruckerOderInVollemOrdnerWirdGemeldet)
+{
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    öffnen();
+    ASSERT_TRUE(form);
+    lesen("Negativliste3011");
+    form->mnudrucken->trigger();
+    ASSERT_TRUE(form->frmAusgabe->isVisibleTo(form));
+    meldungen.clear();
+    form->cmdÜbersichtDrucken->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Übersicht drucken - Fehler: Problem beim Abrufen")))
+        << meldungen[0].toStdString();
+
+    testsupport::KleinerOrdner klein;
+    if (!klein.bereit())
+        GTEST_SKIP() << klein.grund().toStdString();
+    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    const QString konfig = klein.basis() + QStringLiteral("/konfig");
+    QDir().mkpath(konfig);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
+    QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(klein.pfad()) + "\"\n");
+    f.close();
+    platform::print::setPrinterSource(nullptr);
+    ASSERT_TRUE(klein.füllen());
+    const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+    meldungen.clear();
+    form->cmdÜbersichtDrucken->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Speicherplatz"))) << meldungen[0].toStdString();
+    EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher);
+    qputenv("XDG_CONFIG_HOME", alteKonfig);
+    platform::print::setPrinterSource(nullptr);
+}
+
 // The insurer's installation: an action names the rows it touched, and rebuilding the list of
 // list files keeps the list chosen.
 class NegativlisteKK : public Negativliste

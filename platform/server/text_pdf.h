@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::server
+{
+
+/// A PDF document of text lines, as the document jobs of the stand-in hand it out (its bytes as
+/// text, one character per byte): Courier 9 point on A4 pages, so that every line shows whole;
+/// a line wider than the page goes on in further lines, a page holds `ZeilenJeSeite` lines and
+/// further lines go on further pages; a line that is the form feed "\f" alone begins a new page.
+/// Tabs become four blanks; a character Windows-1252 does not hold becomes "?".
+QString textPdf(const QStringList& zeilen);
+
+/// How many characters a line of the document holds, and how many lines a page.
+inline constexpr int ZeichenJeZeile = 90;
+inline constexpr int ZeilenJeSeite = 68;
+
+} // namespace platform::server
