@@ -107,6 +107,21 @@ QString AbgeholteDateiZurückgeben(const QString& fehler, const QString& datei, 
     }
 }
 
+QString AbgeholteDateiBestätigen(const QString& datei, const std::function<void()>& bestätigen)
+{
+    try {
+        bestätigen();
+        return {};
+    } catch (const platform::automation::AutomationError& e) {
+        const QString grund = e.description().trimmed();
+        const bool satzEnde = grund.endsWith(QLatin1Char('.')) || grund.endsWith(QLatin1Char('!'));
+        return QStringLiteral("Die Datei ") + datei
+            + QStringLiteral(" ist geschrieben, ihre Abholung konnte auf dem Server aber nicht bestätigt werden: ")
+            + grund + (satzEnde ? QStringLiteral(" ") : QStringLiteral(". "))
+            + QStringLiteral("Der Server stellt sie wieder zum Abholen bereit, wenn die Sitzung endet.");
+    }
+}
+
 bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
     int nummer = 0;

@@ -47,6 +47,13 @@ TESSARO_BASE_EXPORT QString OrdnerFehler(const QString& ordner);
 TESSARO_BASE_EXPORT QString AbgeholteDateiZurückgeben(
     const QString& fehler, const QString& datei, const std::function<void()>& zurückgeben);
 
+/// After a file fetched unconfirmed from the server is whole on the disk: `bestätigen` confirms
+/// it (the server's `DateiAbholenBestätigen`), so that it counts as fetched for good. An empty
+/// text when that worked, else the text for the user: "Die Datei " + `datei` + " ist
+/// geschrieben, ihre Abholung konnte auf dem Server aber nicht bestätigt werden: " + the cause,
+/// and that the server makes it ready again when the session ends.
+TESSARO_BASE_EXPORT QString AbgeholteDateiBestätigen(const QString& datei, const std::function<void()>& bestätigen);
+
 /// Appends `inhalt` to the file (made when missing), the write, the flush and the close
 /// checked; the error text as `DateiErsetzen`'s.
 TESSARO_BASE_EXPORT bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);

@@ -951,6 +951,12 @@ bool Datenbank::schemaAnlegen()
         if (!hat(QStringLiteral("Nummernkreis")))
             ausführen(
                 QStringLiteral("CREATE TABLE \"Nummernkreis\" (\"Tabelle\" TEXT PRIMARY KEY, \"Letzte\" INTEGER)"));
+        // The files handed out to a session that confirms each once its copy is written: the
+        // server's own bookkeeping, reached by no class.
+        if (!hat(QStringLiteral("AbholungOffen")))
+            ausführen(
+                QStringLiteral("CREATE TABLE \"AbholungOffen\" (\"Nummer\" INTEGER PRIMARY KEY, \"Sitzung\" TEXT, "
+                               "\"StatusVorher\" TEXT)"));
         // The links between cases and messages that the case searches join on: without an index
         // each correlated sub-query read its whole table once per row of the outer one. A data
         // file of an earlier version gets them too.

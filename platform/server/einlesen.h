@@ -66,6 +66,9 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
 /// The content of a file ready for fetching: its messages written as an interchange (the stored
 /// content for a file without messages); `name` its name, `auftrag` its order file. The file
 /// then counts as fetched; the session that was handed it gets it again when it asks again.
+/// With the session's `abholenMitBestätigung` set it counts as fetched for every other session
+/// but stays unconfirmed for this one (also in the database, for a server that does not end
+/// normally) until `dateiAbholenBestätigen`.
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
 
@@ -74,6 +77,21 @@ TESSARO_SERVER_EXPORT QString dateiAbholen(
 /// written. A file of another session, or one never handed out, is refused; one that is ready
 /// already (a repeated call) is left as it is.
 TESSARO_SERVER_EXPORT void dateiZurückgeben(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer);
+
+/// Confirms a file that `dateiAbholen` handed out unconfirmed in this session, once the client
+/// has its whole copy (`DateiAbholenBestätigen`): it counts as fetched for good. A file that is
+/// not there (or not of the user's clients), one this session was not handed and one confirmed
+/// already are refused.
+TESSARO_SERVER_EXPORT void dateiAbholenBestätigen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer);
+
+/// At the end of a session: the files it was handed and did not confirm are ready for fetching
+/// again with their former status, as `dateiZurückgeben` makes them. One that cannot be written
+/// back now keeps its mark in the database for the next start.
+TESSARO_SERVER_EXPORT void offeneAbholungenZurückgeben(SitzungsDaten& sitzung);
+
+/// At the server's start: the files of sessions that ended with the server before they
+/// confirmed them are ready for fetching again, with their former status.
+TESSARO_SERVER_EXPORT void abholungenNachNeustartZurückgeben(Datenbank& db);
 
 /// The stored text of data element `element` (from 0: segment array element `element` + 2) of a
 /// segment of the structure `v`, from its element text (edifact.h): a simple field of one

@@ -36,6 +36,24 @@ QString undFilter(Datenbank& db, const SitzungsDaten& s)
     return f.isEmpty() ? QString() : QStringLiteral(" AND ") + f;
 }
 
+/// Makes a fetched file ready again with the processing status it had; false when there is no
+/// such file.
+bool bereitMachen(Datenbank& db, qint32 nummer, const QVariant& statusVorher)
+{
+    return db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = NULL, "
+                                       "\"StatusVerarbeitung\" = ? WHERE \"Nummer\" = ?"),
+                 {statusVorher, qlonglong(nummer)})
+               .numRowsAffected()
+        > 0;
+}
+
+/// Removes the mark of a file fetched unconfirmed by the session `token`.
+void markeLöschen(Datenbank& db, qint32 nummer, const QString& token)
+{
+    db.ausführen(QStringLiteral("DELETE FROM \"AbholungOffen\" WHERE \"Nummer\" = ? AND \"Sitzung\" = ?"),
+        {qlonglong(nummer), token});
+}
+
 /// The segments of a segment array in order, groups opened; each stored text as its element text.
 void segmenteSammeln(const Variant& v, std::vector<edifact::Segment>& ziel)
 {
@@ -249,15 +267,41 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
         name = nameKHV.isEmpty() ? dateiName : nameKHV;
     // Marked only while still ready, so that of two sessions fetching at once one gets the file
     // and only that one may hand it back.
-    const QSqlQuery markiert = db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = ?, "
-                                                           "\"StatusVerarbeitung\" = 'A' WHERE \"Nummer\" = ? AND "
-                                                           "\"Abgeholt\" IS NULL"),
-        {SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()), qlonglong(nummer)});
-    if (!schonAusgegeben) {
-        if (markiert.numRowsAffected() == 0)
-            nichtBereit();
-        sitzung->abgeholteDateien[nummer] = statusVorher;
+    const auto markieren = [&] {
+        return db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = ?, "
+                                           "\"StatusVerarbeitung\" = 'A' WHERE \"Nummer\" = ? AND "
+                                           "\"Abgeholt\" IS NULL"),
+                     {SqlBauer::bindeWert(QDateTime::currentDateTime(), Spaltentyp::Date, db.dialekt()),
+                         qlonglong(nummer)})
+                   .numRowsAffected()
+            > 0;
+    };
+    if (schonAusgegeben) {
+        markieren();
+        return text;
     }
+    const bool offen = sitzung->abholenMitBestätigung;
+    if (!offen) {
+        if (!markieren())
+            nichtBereit();
+    } else {
+        // The mark of an unconfirmed fetch is written with the fetch, so that a server that does
+        // not end normally finds it at its next start.
+        db.beginTrans();
+        try {
+            db.ausführen(QStringLiteral("DELETE FROM \"AbholungOffen\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+            db.ausführen(QStringLiteral("INSERT INTO \"AbholungOffen\" (\"Nummer\", \"Sitzung\", \"StatusVorher\") "
+                                        "VALUES (?, ?, ?)"),
+                {qlonglong(nummer), sitzung->token, statusVorher});
+            if (!markieren())
+                nichtBereit();
+            db.commitTrans();
+        } catch (...) {
+            db.rollbackTrans();
+            throw;
+        }
+    }
+    sitzung->abgeholteDateien[nummer] = {statusVorher, offen};
     return text;
 }
 
@@ -278,13 +322,71 @@ void dateiZurückgeben(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 num
         serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer)
             + QStringLiteral(" wurde in dieser Sitzung nicht abgeholt und kann nicht zurückgegeben werden."));
     }
-    const QVariant status = vorher->second;
+    const SitzungsDaten::AbgeholteDatei datei = vorher->second;
     sitzung->abgeholteDateien.erase(vorher);
-    const QSqlQuery q = db.ausführen(QStringLiteral("UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = NULL, "
-                                                    "\"StatusVerarbeitung\" = ? WHERE \"Nummer\" = ?"),
-        {status, qlonglong(nummer)});
-    if (q.numRowsAffected() == 0)
+    if (!bereitMachen(db, nummer, datei.statusVorher))
         serverFehler(QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+    if (datei.offen)
+        markeLöschen(db, nummer, sitzung->token);
+}
+
+void dateiAbholenBestätigen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer)
+{
+    rechtPrüfen(*sitzung);
+    Datenbank& db = Server::instanz().db();
+    const QString datei = QStringLiteral("Die Datei ") + QString::number(nummer);
+    const auto abgeholt = sitzung->abgeholteDateien.find(nummer);
+    if (abgeholt == sitzung->abgeholteDateien.end()) {
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiAnInhausPartner\" WHERE \"Nummer\" = ?")
+                    + undFilter(db, *sitzung),
+                {qlonglong(nummer)});
+        if (!q.next())
+            serverFehler(datei + QStringLiteral(" ist nicht vorhanden."));
+        serverFehler(
+            datei + QStringLiteral(" wurde in dieser Sitzung nicht abgeholt und kann nicht bestätigt werden."));
+    }
+    if (!abgeholt->second.offen)
+        serverFehler(QStringLiteral("Die Abholung der Datei ") + QString::number(nummer)
+            + QStringLiteral(" ist bereits bestätigt."));
+    markeLöschen(db, nummer, sitzung->token);
+    abgeholt->second.offen = false;
+}
+
+void offeneAbholungenZurückgeben(SitzungsDaten& sitzung)
+{
+    for (auto it = sitzung.abgeholteDateien.begin(); it != sitzung.abgeholteDateien.end();) {
+        if (!it->second.offen) {
+            ++it;
+            continue;
+        }
+        try {
+            Datenbank& db = Server::instanz().db();
+            // Ready first, the mark after: a server that stops between the two makes it ready
+            // once more at its start, which changes nothing.
+            bereitMachen(db, it->first, it->second.statusVorher);
+            markeLöschen(db, it->first, sitzung.token);
+        } catch (const AutomationError&) {
+            // The mark stays in the database: the next start makes the file ready.
+        }
+        it = sitzung.abgeholteDateien.erase(it);
+    }
+}
+
+void abholungenNachNeustartZurückgeben(Datenbank& db)
+{
+    db.beginTrans();
+    try {
+        db.ausführen(QStringLiteral(
+            "UPDATE \"DateiAnInhausPartner\" SET \"Abgeholt\" = NULL, \"StatusVerarbeitung\" = (SELECT "
+            "o.\"StatusVorher\" FROM \"AbholungOffen\" o WHERE o.\"Nummer\" = \"DateiAnInhausPartner\".\"Nummer\") "
+            "WHERE \"Nummer\" IN (SELECT \"Nummer\" FROM \"AbholungOffen\")"));
+        db.ausführen(QStringLiteral("DELETE FROM \"AbholungOffen\""));
+        db.commitTrans();
+    } catch (...) {
+        db.rollbackTrans();
+        throw;
+    }
 }
 
 } // namespace platform::server

@@ -3,6 +3,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/server/demo_vorlage.h"
+#include "platform/server/einlesen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
@@ -69,6 +70,12 @@ void aufräumen(SitzungsDaten& s)
             sperre.lock();
         zurücknehmen(*t);
     }
+    // The files it did not confirm are written back on this thread's own connection, never in
+    // the transaction of a session whose call ended this one.
+    SitzungsDaten* const vorher = std::exchange(t_sitzung, nullptr);
+    if (Server::läuft())
+        offeneAbholungenZurückgeben(s);
+    t_sitzung = vorher;
 }
 
 [[noreturn]] void transaktionsFehler(const QString& text)
@@ -149,6 +156,8 @@ Server::Server(const ServerOptionen& optionen)
             if (k.benutzer == QLatin1String("Service") && m_optionen.servicekennwortAblegen)
                 m_optionen.servicekennwortAblegen(k.kennwort);
     }
+    // The sessions ended with the server's last run: what they had not confirmed is ready again.
+    abholungenNachNeustartZurückgeben(*m_db);
     m_attrappe = kennwortHashen(zufallsKennwort(), m_optionen.kennwortRunden);
 }
 

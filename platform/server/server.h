@@ -153,9 +153,19 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     std::shared_ptr<LeserZustand> leser;
     /// The parts of a file handed over by `DateiTeilAnhängen` for the next `Einlesen`.
     QString dateiTeile;
-    /// The files `DateiAbholen` handed out, with the processing status each had before: the
-    /// ones `DateiZurückgeben` may make ready again.
-    std::map<qint32, QVariant> abgeholteDateien;
+    /// A file `DateiAbholen` handed out in this session.
+    struct AbgeholteDatei
+    {
+        QVariant statusVorher; ///< its processing status before: `DateiZurückgeben` restores it
+        /// Handed out while `abholenMitBestätigung` was set and not yet confirmed by
+        /// `DateiAbholenBestätigen`: the session's end makes it ready again.
+        bool offen = false;
+    };
+    /// The files `DateiAbholen` handed out: the ones `DateiZurückgeben` may make ready again.
+    std::map<qint32, AbgeholteDatei> abgeholteDateien;
+    /// `AbholenMitBestätigung`: the files handed out stay unconfirmed until the client has
+    /// written them and confirms each.
+    bool abholenMitBestätigung = false;
     /// A check session of the file transfer: the token of the session it acts for (it ends
     /// with that one); empty for a session of its own.
     QString fürSitzung;

@@ -145,6 +145,9 @@ public:
     Variant AbholListe(const Variant& bereich);
     Variant DateiAbholen(const Variant& nummer, Variant& name, Variant& auftragsDatei);
     void DateiZurückgeben(const Variant& nummer);
+    Variant AbholenMitBestätigung();
+    void AbholenMitBestätigungSetzen(const Variant& wert);
+    void DateiAbholenBestätigen(const Variant& nummer);
     Variant FallInfo(const Variant& ikKH, const Variant& fallNrKH, const Variant& datumVon);
     void MandantenDatenÄndern(const std::vector<Variant>& werte);
 

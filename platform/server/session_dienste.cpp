@@ -323,6 +323,22 @@ void Session::DateiZurückgeben(const Variant& nummer)
     dateiZurückgeben(m_daten, toLong(coerce(Variant(text(nummer).trimmed()), VarType::Long)));
 }
 
+Variant Session::AbholenMitBestätigung()
+{
+    return Variant(angemeldet().abholenMitBestätigung);
+}
+
+void Session::AbholenMitBestätigungSetzen(const Variant& wert)
+{
+    angemeldet().abholenMitBestätigung = toBoolean(wert);
+}
+
+void Session::DateiAbholenBestätigen(const Variant& nummer)
+{
+    angemeldet();
+    dateiAbholenBestätigen(m_daten, toLong(coerce(Variant(text(nummer).trimmed()), VarType::Long)));
+}
+
 Variant Session::FallInfo(const Variant&, const Variant&, const Variant&)
 {
     // The stand-in keeps no hospital cases yet: no case is known.

@@ -140,6 +140,15 @@ Variant Arbeitsplatz::serverEigenschaft(const QString& member)
     return serverRufen(member, InvokeKind::PropertyGet, args);
 }
 
+void Arbeitsplatz::abholenMitBestätigungSetzen(bool ein)
+{
+    if (!ein && !m_abholenMitBestätigung)
+        return;
+    Args a {Variant(ein)};
+    serverRufen(QStringLiteral("AbholenMitBestätigung"), InvokeKind::PropertyLet, a);
+    m_abholenMitBestätigung = ein;
+}
+
 bool Arbeitsplatz::SessionAktuellPrüfen()
 {
     try {

@@ -216,6 +216,12 @@ public:
     platform::automation::Variant serverMethode(
         const QString& member, std::vector<platform::automation::Variant> a = {});
     platform::automation::Variant serverEigenschaft(const QString& member);
+    /// Sets the server session's `AbholenMitBestätigung` for the fetch that follows: always when
+    /// switched on (a new login starts without it), off only when it was switched on here.
+    void abholenMitBestätigungSetzen(bool ein);
+    /// The files fetched unconfirmed through a LocalSession object, by number: only that object
+    /// confirms or hands them back, and hands them back when it ends unconfirmed.
+    std::map<qint32, const LocalSession*> unbestätigteAbholungen;
     bool SessionAktuellPrüfen();
     /// The description of the last error SessionAktuellPrüfen met (the logoff notice shows it).
     QString letzterFehler;
@@ -289,6 +295,7 @@ private:
     bool m_proxyCacheAngelegt = false;
     QHash<int, QString> m_programmNamen;
     platform::automation::ObjectRef m_eigeneSitzung;
+    bool m_abholenMitBestätigung = false;
 };
 
 /// Module dates kept in memory (tests, and installations without a configuration file).

@@ -37,6 +37,7 @@ LocalSession::LocalSession(Arbeitsplatz& arbeitsplatz, std::function<qint64()> v
 
 LocalSession::~LocalSession()
 {
+    offeneAbholungenZurückgeben();
     --m_ap.lebendeObjekte;
 }
 
@@ -86,7 +87,9 @@ void LocalSession::declareMembers(Members<LocalSession>& m)
         .method("KatalogListe", &LocalSession::KatalogListe, {"Kataloge"})
         .method("SchluesselListe", &LocalSession::SchluesselListe, {"Schluessel"})
         .method("DokumentAusgabe", &LocalSession::DokumentAusgabe, {"sTyp", "vNummern"})
-        .method("SessionFreigabe", &LocalSession::SessionFreigabe);
+        .method("SessionFreigabe", &LocalSession::SessionFreigabe)
+        .get("AbholenMitBestätigung", &LocalSession::AbholenMitBestätigung)
+        .let("AbholenMitBestätigung", &LocalSession::AbholenMitBestätigungSetzen, {"Wert"});
 }
 
 // --- registration and processes

@@ -84,6 +84,10 @@ public:
     Variant SchluesselListe(const Variant& schluessel);
     // Document output
     Variant DokumentAusgabe(const Variant& sTyp, const Variant& vNummern);
+    // Fetching with confirmation (local_session_abholen.cpp): while set, the files this object
+    // fetches stay unconfirmed on the server until `DateiAbholenBestätigen`.
+    Variant AbholenMitBestätigung();
+    void AbholenMitBestätigungSetzen(const Variant& wert);
 
 protected:
     /// The pass-through forwarding members and the 24 structure-table members.
@@ -92,6 +96,16 @@ protected:
 
 private:
     void serverFrage(const QString& tag, const QString& zweiteZeile, const QString& letzteZeile);
+    /// Before a forwarded `DateiAbholen`, `DateiZurückgeben` or `DateiAbholenBestätigen`: refuses
+    /// a file that another LocalSession object fetched unconfirmed.
+    void vorAbholung(const QString& member, const platform::automation::Args& args);
+    /// Right before `DateiAbholen` goes to the server: its `AbholenMitBestätigung` as this
+    /// object's.
+    void abholenVorbereiten(const QString& member);
+    /// After one of the three answered: keeps or drops the file among this object's unconfirmed.
+    void nachAbholung(const QString& member, const platform::automation::Args& args);
+    /// Hands back what this object fetched and did not confirm.
+    void offeneAbholungenZurückgeben() noexcept;
 
     Arbeitsplatz& m_ap;
     std::function<qint64()> m_verbindungsPid;
@@ -99,6 +113,7 @@ private:
     qint64 m_prozessId = 0;
     qint32 m_anzeigeTyp = 0;
     ListenCaches m_listen;
+    bool m_abholenMitBestätigung = false;
 };
 
 /// The class `Ping` served beside LocalSession: answers without a login.

@@ -62,6 +62,7 @@ const Weiterleitung kWeiterleitungen[] = {
     {"Einlesen", Familie::B, Fest::Keine}, {"DateiTeilAnhängen", Familie::B, Fest::Keine},
     {"AbholListe", Familie::A, Fest::Keine},
     {"DateiAbholen", Familie::A, Fest::Keine}, {"DateiZurückgeben", Familie::A, Fest::Keine},
+    {"DateiAbholenBestätigen", Familie::A, Fest::Keine},
     {"FallInfo", Familie::A, Fest::Keine},
     {"Verzeichnis", Familie::A, Fest::Keine}, {"MandantenDatenÄndern", Familie::A, Fest::Keine},
     {"SessionsAktiv", Familie::C, Fest::ArrayMitNull},
@@ -104,7 +105,8 @@ Wiederholung wiederholungVon(const QString& member)
     for (const char* nie : {"CommitTrans", "DateiTeilAnhängen"})
         if (k == memberKey(QString::fromUtf8(nie)))
             return Wiederholung::Nie;
-    for (const char* schreibt : {"Einlesen", "MandantenDatenÄndern"})
+    // A confirmation carried out whose answer was lost would be refused as confirmed already.
+    for (const char* schreibt : {"Einlesen", "MandantenDatenÄndern", "DateiAbholenBestätigen"})
         if (k == memberKey(QString::fromUtf8(schreibt)))
             return Wiederholung::NichtUnterwegs;
     return Wiederholung::Immer;
@@ -139,11 +141,13 @@ bool LocalSession::invokeOther(const QString& member, InvokeKind kind, Args& arg
     if (!w)
         return false;
     const QString name = QString::fromUtf8(w->name);
+    vorAbholung(name, args);
     // A property read may arrive as a method call and the other way round; the server session
     // is asked the way the dialog asked.
     const Variant antwort = weiterleiten(
         w->familie,
         [&] {
+            abholenVorbereiten(name);
             Variant r = m_ap.serverRufen(name, kind, args);
             return w->alsBoolean ? Variant(toBoolean(r)) : r;
         },
@@ -151,6 +155,7 @@ bool LocalSession::invokeOther(const QString& member, InvokeKind kind, Args& arg
         m_ap.angemeldet,
         festeAntwort(w->fest),
         wiederholungVon(name));
+    nachAbholung(name, args);
     args.result = antwort;
     return true;
 }

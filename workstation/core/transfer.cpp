@@ -21,7 +21,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace workstation
 {
@@ -30,6 +32,16 @@ using namespace platform::automation;
 
 namespace
 {
+
+/// The test build's seam for a client that dies between receiving a fetched file and writing
+/// it: with TESSARO_TEST_ABBRUCH_NACH_ABHOLEN set the run kills itself there.
+void abbruchNachAbholenImTest()
+{
+#ifdef TESSARO_TEST_NAHTSTELLEN
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_ABBRUCH_NACH_ABHOLEN"))
+        ::kill(::getpid(), SIGKILL);
+#endif
+}
 
 QString mitTrenner(QString ordner)
 {
@@ -379,29 +391,40 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
         if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(ordner); !fehler.isEmpty())
             throw AutomationError(-90000, fehler);
         const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
-        if (liste.isArray())
-            for (qint32 i = 1; i <= liste.asArray().upperBound(); ++i) {
-                const qint32 nr = toLong(liste.asArray().at(i));
-                m_ap.LogSchreiben(100, QStringLiteral("Hole Datei Nr. ") + QString::number(nr));
-                const QString name = QStringLiteral("KTS-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
-                    + QStringLiteral("-") + QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0'));
-                Args a {Variant(QString::number(nr)), Variant(name), Variant(QString())};
-                a.markByRef(1);
-                a.markByRef(2);
-                const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
-                try {
-                    abgeholteDateiSchreiben(ordner + name, toText(inhalt), toText(a.positional[2]), nr);
-                } catch (const AutomationError& e) {
-                    // Mended: a file that could not be written is handed back instead of counting as
-                    // fetched (a full disk lost it).
-                    throw AutomationError(e.number(),
-                        framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(
-                            e.description(), QStringLiteral("Nr. ") + QString::number(nr), [&] {
-                                m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nr))});
-                            }));
-                }
-                m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
+        // Mended: each file stays unconfirmed until written, so a run that dies before no longer loses it.
+        const qint32 letzte = liste.isArray() ? liste.asArray().upperBound() : 0;
+        if (letzte >= 1)
+            m_ap.abholenMitBestätigungSetzen(true);
+        for (qint32 i = 1; i <= letzte; ++i) {
+            const qint32 nr = toLong(liste.asArray().at(i));
+            m_ap.LogSchreiben(100, QStringLiteral("Hole Datei Nr. ") + QString::number(nr));
+            const QString name = QStringLiteral("KTS-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                + QStringLiteral("-") + QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0'));
+            Args a {Variant(QString::number(nr)), Variant(name), Variant(QString())};
+            a.markByRef(1);
+            a.markByRef(2);
+            const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
+            abbruchNachAbholenImTest();
+            try {
+                abgeholteDateiSchreiben(ordner + name, toText(inhalt), toText(a.positional[2]), nr);
+            } catch (const AutomationError& e) {
+                // Mended: a file that could not be written is handed back instead of counting as
+                // fetched (a full disk lost it).
+                throw AutomationError(e.number(),
+                    framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(
+                        e.description(), QStringLiteral("Nr. ") + QString::number(nr), [&] {
+                            m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(nr))});
+                        }));
             }
+            const QString bestätigung = framework::base::DateiAusgabe::AbgeholteDateiBestätigen(
+                QStringLiteral("Nr. ") + QString::number(nr),
+                [&] { m_ap.serverMethode(QStringLiteral("DateiAbholenBestätigen"), {Variant(QString::number(nr))}); });
+            if (!bestätigung.isEmpty())
+                throw AutomationError(-90000, bestätigung);
+            m_ap.LogSchreiben(200, QStringLiteral("Datei ") + name + QStringLiteral(" gespeichert"));
+        }
+        if (letzte >= 1)
+            m_ap.abholenMitBestätigungSetzen(false);
         m_ap.LogSchreiben(200, QStringLiteral("Keine weiteren Dateien"));
         return false;
     } catch (const AutomationError& e) {

@@ -600,6 +600,18 @@ void frmDialog::DateienAbholen(bool positiv)
         return;
     }
     QStringList abgewiesen;
+    // Mended: each file stays unconfirmed until written, so a dialog that dies before no longer loses it.
+    const auto mitBestätigung = [](bool ein) {
+        platform::automation::letProperty(D::Sitzung, QStringLiteral("AbholenMitBestätigung"), Variant(ein));
+    };
+    if (liste->ListCount() > 0)
+        try {
+            mitBestätigung(true);
+        } catch (const AutomationError& f) {
+            Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n") + f.description(),
+                Knöpfe::Ausrufezeichen);
+            return;
+        }
     for (int i = 0; i < liste->ListCount(); ++i) {
         const QString name = liste->List(i);
         // Names come from the server: a name that leaves the folder or names a program is refused.
@@ -644,8 +656,21 @@ void frmDialog::DateienAbholen(bool positiv)
             abgewiesen << framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(f.description(), name, [&] {
                 platform::automation::callMethod(D::Sitzung, QStringLiteral("DateiZurückgeben"), {nummer});
             });
+            continue;
         }
+        if (const QString fehler = framework::base::DateiAusgabe::AbgeholteDateiBestätigen(name,
+                [&] {
+                    platform::automation::callMethod(D::Sitzung, QStringLiteral("DateiAbholenBestätigen"), {nummer});
+                });
+            !fehler.isEmpty())
+            abgewiesen << fehler;
     }
+    if (liste->ListCount() > 0)
+        try {
+            mitBestätigung(false);
+        } catch (const AutomationError&) {
+            // Only the fetches of this object follow its setting; the next fetch sets it again.
+        }
     if (!abgewiesen.isEmpty())
         Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n")
                 + abgewiesen.join(QStringLiteral("\r\n")),

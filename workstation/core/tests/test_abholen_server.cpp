@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The unattended fetch run against the server stand-in, in process: a file that cannot be
-// written stays ready for fetching on the server.
+// The unattended fetch run and LocalSession against the server stand-in, in process: a file
+// that cannot be written, or whose fetch is not confirmed, stays ready for fetching.
 #include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/tests/server_fixture.h"
 #include "testsupport/kleiner_ordner.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/local_session.h"
 #include "workstation/core/transfer.h"
 
 #include <QDate>
@@ -102,7 +103,8 @@ TEST_P(AbholenAmStandIn, VollePlatteLässtDieDateiZumAbholenBereit)
     // Neither file counts as fetched: the first was handed back, the second never asked for.
     EXPECT_EQ(zustand(), (QStringList {QStringLiteral("9001 P bereit"), QStringLiteral("9002 P bereit")}));
 
-    // With room again the next run fetches both.
+    // With room again the next run fetches both and confirms them: they stay fetched once its
+    // session has ended.
     ASSERT_TRUE(QFile::remove(klein.pfad() + QStringLiteral("/.füllung")));
     EXPECT_EQ(abholen(klein.pfad()), 0) << logText().toStdString();
     EXPECT_EQ(zustand(), (QStringList {QStringLiteral("9001 A abgeholt"), QStringLiteral("9002 A abgeholt")}));
@@ -113,6 +115,58 @@ TEST_P(AbholenAmStandIn, VollePlatteLässtDieDateiZumAbholenBereit)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
         EXPECT_EQ(f.readAll(), QByteArray(inhalt));
     }
+}
+
+// Each dialog's LocalSession object shares the workstation's server session: the file one of
+// them fetched unconfirmed is no other's to fetch, confirm or hand back, and is ready again
+// once that object ends (its dialog closed or died) without confirming it.
+TEST_P(AbholenAmStandIn, LocalSessionGibtUnbestätigteDateienBeimEndeZurück)
+{
+    Arbeitsplatz ap;
+    ap.system.warten = [](int) {};
+    ap.serverSession = anmelden(QStringLiteral("ADMIN"));
+    ap.angemeldet = true;
+    const auto lokal = [&ap](bool mitBestätigung) {
+        ObjectRef l = std::make_shared<LocalSession>(ap);
+        letProperty(l, QStringLiteral("AbholenMitBestätigung"), Variant(mitBestätigung));
+        return l;
+    };
+    const auto fehler = [](const ObjectRef& l, const char* member, int nr) {
+        Args a {Variant(QString::number(nr))};
+        if (memberKey(QString::fromUtf8(member)) == memberKey(QStringLiteral("DateiAbholen"))) {
+            a.positional.insert(a.positional.end(), {Variant(QString()), Variant(QString())});
+            a.markByRef(1);
+            a.markByRef(2);
+        }
+        try {
+            invoke(l, QString::fromUtf8(member), InvokeKind::Method, a);
+            return QString();
+        } catch (const AutomationError& e) {
+            return e.description();
+        }
+    };
+    ObjectRef erste = lokal(true);
+    EXPECT_EQ(fehler(erste, "DateiAbholen", 9001), QString());
+    EXPECT_EQ(fehler(erste, "DateiAbholen", 9002), QString());
+    EXPECT_EQ(zustand(), (QStringList {QStringLiteral("9001 A abgeholt"), QStringLiteral("9002 A abgeholt")}));
+    EXPECT_EQ(fehler(erste, "DateiAbholenBestätigen", 9002), QString());
+    const ObjectRef andere = lokal(true);
+    for (const auto& [member, text] : {std::pair {"DateiAbholen", " ist nicht zum Abholen bereit."},
+             std::pair {
+                 "DateiAbholenBestätigen", " wurde in dieser Sitzung nicht abgeholt und kann nicht bestätigt werden."},
+             std::pair {
+                 "DateiZurückgeben", " wurde in dieser Sitzung nicht abgeholt und kann nicht zurückgegeben werden."}})
+        EXPECT_EQ(fehler(andere, member, 9001), QStringLiteral("Die Datei 9001") + QString::fromUtf8(text)) << member;
+    erste.reset();
+    EXPECT_EQ(zustand(), (QStringList {QStringLiteral("9001 P bereit"), QStringLiteral("9002 A abgeholt")}));
+
+    // A dialog that does not confirm fetches as before: the file stays fetched, and the server
+    // session is switched back for it.
+    ObjectRef ohne = lokal(false);
+    EXPECT_EQ(fehler(ohne, "DateiAbholen", 9001), QString());
+    EXPECT_FALSE(toBoolean(getProperty(ap.serverSession, QStringLiteral("AbholenMitBestätigung"))));
+    ohne.reset();
+    EXPECT_EQ(zustand(), (QStringList {QStringLiteral("9001 A abgeholt"), QStringLiteral("9002 A abgeholt")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

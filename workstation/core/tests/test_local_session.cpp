@@ -139,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Familien,
         RegelFall {"TabellenFelder", "abgelehnt", 1, false},
         RegelFall {"AbholListe", "x", 2, false},
         // The fetch run and the file dialog hand a file back whose copy they could not write.
-        RegelFall {"DateiZurückgeben", "x", 2, false}));
+        RegelFall {"DateiZurückgeben", "x", 2, false},
+        // A confirmation lost on its way may have been carried out: a repeat would be refused.
+        RegelFall {"DateiAbholenBestätigen", "x", 2, false},
+        RegelFall {"DateiAbholenBestätigen", "CORBA SYSTEM EXCEPTION: weg", 1, true, qint32(0x80010108)}));
 
 TEST_F(Sitzung, AbgelehnteTabellenFelderGebenArrayMitNull)
 {

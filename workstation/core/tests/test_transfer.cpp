@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "testsupport/kleiner_ordner.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -328,6 +329,7 @@ TEST_F(Lauf, AbholenInEinenUnbrauchbarenOrdnerHoltNichtsAb)
 TEST_F(Lauf, NichtSchreibbareAbgeholteDateiEndetMitEins)
 {
     server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5), Variant(6)})));
+    server->antwort(QStringLiteral("AbholenMitBestätigung"), Variant());
     server->antwort(QStringLiteral("DateiAbholen"), [](Args& a) {
         a.positional[2] = Variant(QStringLiteral("Auftrag"));
         return Variant(QStringLiteral("UNB+UNOC:3'"));
@@ -369,6 +371,52 @@ TEST_F(Lauf, NichtSchreibbareAbgeholteDateiEndetMitEins)
             std::vector<Variant> {Variant(QStringLiteral("5"))});
     }
     EXPECT_EQ(server->anzahl(QStringLiteral("DateiAbholen")), 2);
+}
+
+// The run fetches each file unconfirmed and confirms it once written; a confirmation the server
+// refuses ends the run with the cause (the server makes the file ready again at the session's
+// end, so the next run fetches it once more).
+TEST_F(Lauf, AbholungWirdNachDemSchreibenBestätigt)
+{
+    server->antwort(QStringLiteral("AbholListe"), Variant(SafeArray::of({Variant(), Variant(5), Variant(6)})));
+    std::vector<QString> folge;
+    server->antwort(QStringLiteral("AbholenMitBestätigung"), [&folge](Args& a) {
+        folge.push_back(QStringLiteral("AbholenMitBestätigung ") + toText(a.positional.back()));
+        return Variant();
+    });
+    server->antwort(QStringLiteral("DateiAbholen"), [&folge](Args& a) {
+        folge.push_back(QStringLiteral("DateiAbholen ") + toText(a.positional[0]));
+        return Variant(QStringLiteral("UNB+UNOC:3'"));
+    });
+    server->antwort(QStringLiteral("DateiAbholenBestätigen"), [&folge](Args& a) {
+        folge.push_back(QStringLiteral("DateiAbholenBestätigen ") + toText(a.positional[0]));
+        return Variant();
+    });
+    QDir abholen(dir.filePath(QStringLiteral("abholen")));
+    ASSERT_TRUE(abholen.mkpath(QStringLiteral(".")));
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    EXPECT_EQ(laufen(QStringLiteral("-fetch=") + abholen.path() + QStringLiteral(" -log=") + log), 0);
+    EXPECT_EQ(folge,
+        (std::vector<QString> {QStringLiteral("AbholenMitBestätigung True"),
+            QStringLiteral("DateiAbholen 5"),
+            QStringLiteral("DateiAbholenBestätigen 5"),
+            QStringLiteral("DateiAbholen 6"),
+            QStringLiteral("DateiAbholenBestätigen 6"),
+            QStringLiteral("AbholenMitBestätigung False")}));
+
+    server->scheitern(QStringLiteral("DateiAbholenBestätigen"), 1, -90000, QStringLiteral("Verbindung verloren"));
+    QFile::remove(log);
+    EXPECT_EQ(laufen(QStringLiteral("-fetch=") + abholen.path() + QStringLiteral(" -log=") + log), 1);
+    QFile l(log);
+    ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(l.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung: Die Datei Nr. 5 ist geschrieben, ihre "
+                                             "Abholung konnte auf dem Server aber nicht bestätigt werden: Verbindung "
+                                             "verloren. Der Server stellt sie wieder zum Abholen bereit, wenn die "
+                                             "Sitzung endet.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(" gespeichert"))) << text.toStdString();
+    EXPECT_EQ(server->anzahl(QStringLiteral("DateiAbholen")), 3);
 }
 
 TEST(TransferModus, DerErsteVorhandeneSchalterZählt)

@@ -186,6 +186,20 @@ TEST_F(Abholen, VollerOrdnerGibtDieDateienZurück)
     QFile fehler(klein.pfad() + QStringLiteral("/fehler.dat"));
     ASSERT_TRUE(fehler.open(QIODevice::ReadOnly));
     EXPECT_EQ(fehler.readAll(), QByteArray("FEHLER"));
+
+    // Fetched unconfirmed, the written file is confirmed: it stays fetched when the dialog's
+    // session ends, the others stay ready.
+    const QStringList& protokoll = dialogtest::LocalSession::zuletzt->protokoll;
+    EXPECT_EQ(protokoll.count(QStringLiteral("AbholenMitBestätigung")), 6) << protokoll.join(' ').toStdString();
+    EXPECT_EQ(protokoll.count(QStringLiteral("DateiAbholenBestätigen")), 1) << protokoll.join(' ').toStdString();
+    platform::automation::callMethod(framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("SessionAbmelden"));
+    QSqlQuery q
+        = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiAnInhausPartner\" WHERE \"Abgeholt\" IS "
+                                        "NOT NULL OR \"Nummer\" IN (SELECT \"Nummer\" FROM \"AbholungOffen\")"));
+    QList<qint32> abgeholt;
+    while (q.next())
+        abgeholt << q.value(0).toInt();
+    EXPECT_EQ(abgeholt, QList<qint32> {9006});
 }
 
 TEST_F(Abholen, MehrereMandantenAbholenNichtMoeglich)
