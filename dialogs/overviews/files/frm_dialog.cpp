@@ -215,6 +215,7 @@ void frmDialog::verbinden()
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
         cmdTransfernummerNeuErmitteln_Click();
     });
+    partnerKnöpfeVerbinden();
     // A double click opens the row's message in its dialog.
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
@@ -475,6 +476,7 @@ void frmDialog::mandantenFüllen()
     // The clients the user may see; a restricted user gets the entry for all his clients.
     const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*");
+    partnerKnöpfeZeigen(recht);
     ui->cmbKrankenhausGruppe->Clear();
     ui->cmbKrankenhausGruppe->AddItem(m_bereich == QLatin1String("KK") ? QStringLiteral("<keine Auswahl>")
             : m_alleMandanten                                          ? QStringLiteral("<alle Mandanten>")

@@ -383,6 +383,78 @@ TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
     EXPECT_EQ(status(e), "E");
 }
 
+TEST_F(Kasse, PartnerKnoepfeOeffnenDieDialogeDerPartner)
+{
+    // The sent file names a paper acceptance office; its physical receiver is left empty.
+    const QString gesendet = datei("TKH00101");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"PapierAnnahmestelle\" = '101000015', "
+                           "\"PhysikalischerEmpfängerIK\" = '' WHERE \"Nummer\" = ?"),
+        {gesendet.toLongLong()});
+    // The received file came from an insurer through its data centre, each partner an IK of its own.
+    const QString empfangen = datei("EAUF0007");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AbsenderIK\" = '660100011', "
+                           "\"EmpfängerIK\" = '101000015', \"PhysikalischerEmpfängerIK\" = '260100021' "
+                           "WHERE \"Nummer\" = ?"),
+        {empfangen.toLongLong()});
+    öffnen(QStringLiteral("(") + gesendet + QStringLiteral(", ") + empfangen + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 2);
+    // ADMIN may see all clients: the five buttons stand beside their boxes.
+    platform::ui::CommandButton* const knöpfe[] = {ui->cmdLogischerAbsenderÖffnen,
+        ui->cmdPhysikalischerAbsender,
+        ui->cmdLogischerEmpfänger,
+        ui->cmdPhysikalischerEmpfänger,
+        ui->cmdPapierAnnahmestelle};
+    for (platform::ui::CommandButton* k : knöpfe) {
+        EXPECT_TRUE(k->isVisibleTo(form)) << k->objectName().toStdString();
+        EXPECT_EQ(k->Caption(), QStringLiteral("->"));
+    }
+    // Per file: the program each button starts, -1 for none (an empty IK). The hospital's
+    // sent file goes from its group through its data centre to the insurer's acceptance office;
+    // a received file the other way round.
+    struct Fall
+    {
+        const char* name;
+        bool senden;
+        qint32 programm[5];
+    };
+    const Fall fälle[] = {
+        {"TKH00101", true, {27, 26, 33, -1, 34}},
+        {"EAUF0007", false, {33, 31, 27, 26, -1}},
+    };
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    for (const Fall& f : fälle) {
+        wählen(treffer().indexOf(
+            treffer().filter(QStringLiteral("; ") + QString::fromUtf8(f.name)).value(0, QStringLiteral("?"))));
+        ASSERT_EQ(ui->txtVerwaltung_1->Text(), QString::fromUtf8(f.name));
+        ASSERT_EQ(ui->txtVerwaltung_0->Text(), f.senden ? "Senden" : "Empfangen");
+        const QString iks[] = {ui->txtEigentümerIK->Text(),
+            ui->txtAbsenderIK->Text(),
+            ui->txtEmpfängerIK->Text(),
+            ui->txtPhysikalischerEmpfängerIK->Text(),
+            ui->txtPapierAnnahmestelle->Text()};
+        for (int i = 0; i < 5; ++i) {
+            const size_t vorher = gestartet.size();
+            knöpfe[i]->click();
+            if (f.programm[i] < 0) {
+                EXPECT_EQ(gestartet.size(), vorher) << f.name << " " << i;
+                continue;
+            }
+            ASSERT_EQ(gestartet.size(), vorher + 1) << f.name << " " << i << meldungen.join('|').toStdString();
+            EXPECT_EQ(gestartet.back().first, f.programm[i]) << f.name << " " << i;
+            EXPECT_TRUE(gestartet.back().second.endsWith(QStringLiteral("-P:-N") + iks[i]))
+                << f.name << " " << i << " " << gestartet.back().second.toStdString();
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    ui->sstObjekt->setTab(0);
+    for (const QString& befund : platform::ui::FensterPrüfen(form))
+        EXPECT_FALSE(befund.contains(QStringLiteral("lblAnzeige_5")) || befund.contains(QStringLiteral("Öffnen"))
+            || befund.contains(QStringLiteral("cmdP")) || befund.contains(QStringLiteral("cmdL")))
+            << befund.toStdString();
+    bild(QStringLiteral("dateien_partnerknoepfe"));
+}
+
 TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
 {
     öffnen(datei("TKH00101"));
@@ -1013,6 +1085,18 @@ TEST_F(Haus, ZeigtDieInhausDateien)
     wählen(int(treffer().size()) - 1);
     EXPECT_FALSE(ui->txtNummer->Text().isEmpty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // In-house files name no paper acceptance office: only the partners' buttons are offered.
+    EXPECT_TRUE(ui->cmdLogischerAbsenderÖffnen->isVisibleTo(form));
+    EXPECT_TRUE(ui->cmdPhysikalischerEmpfänger->isVisibleTo(form));
+    EXPECT_FALSE(ui->cmdPapierAnnahmestelle->isVisibleTo(form));
+    // The "->" beside the procedures opens the file's procedure.
+    ASSERT_FALSE(ui->txtVerfahrenskennung->Text().isEmpty());
+    ui->cmdVerfahren->click();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].first, 41);
+    EXPECT_TRUE(gestartet[0].second.endsWith(QStringLiteral("-P:-V:") + ui->txtVerfahrenskennung->Text()))
+        << gestartet[0].second.toStdString();
     bild(QStringLiteral("dateien_haus"));
 }
 
@@ -1236,6 +1320,13 @@ TEST_F(KasseBeimVersicherer, DerSachbearbeiterFindetDieDateienDerLetztenWoche)
     // Their receiver, the insurer's data centre, is named.
     EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("660100011"));
     EXPECT_EQ(ui->lblAnzeige_57->Caption(), QStringLiteral("Abrechnungszentrum Nord"));
+    // A clerk of one client opens no partner's dialog from the page.
+    for (platform::ui::CommandButton* k : {ui->cmdLogischerAbsenderÖffnen,
+             ui->cmdPhysikalischerAbsender,
+             ui->cmdLogischerEmpfänger,
+             ui->cmdPhysikalischerEmpfänger,
+             ui->cmdPapierAnnahmestelle})
+        EXPECT_FALSE(k->isVisibleTo(form)) << k->objectName().toStdString();
     // The receivers' names stand whole beside their IKs.
     form->show();
     for (const QString& befund : platform::ui::FensterPrüfen(form))
