@@ -66,6 +66,14 @@ TESSARO_MESSAGELIST_EXPORT void ListeVorabLesen(
 /// start's thread, so that a list's first fill finds them built.
 TESSARO_MESSAGELIST_EXPORT void SchlüsselspaltenVorbereiten();
 
+/// Reads the key directories of the rows' texts ("NachrichtStatus", "3011_Rechnungsart") that a
+/// list's first fill would read one by one, in one call: for a load that shows a list next,
+/// whose start's thread asked that call ahead (ListenSchlüsselVorabLesen). Each directory is read
+/// once per process either way.
+TESSARO_MESSAGELIST_EXPORT void ListenSchlüsselVorladen();
+/// From the start's thread: ListenSchlüsselVorladen's call asked ahead through `sitzung`.
+TESSARO_MESSAGELIST_EXPORT void ListenSchlüsselVorabLesen(const platform::automation::ObjectRef& sitzung);
+
 /// The key columns of a message-type variant, appended to the six common columns of `spalten`
 /// (array from 1 of [table, field(, qualifier)]), with the direction code, the positions of the
 /// error-text and previous-system columns (0 for none) and the flags for the Info text. Every

@@ -116,4 +116,26 @@ void ListenKopfSetzen(platform::ui::Grid* grid, const Variant& listenIndex, bool
     grid->setColAlignment(7, 0);
 }
 
+namespace
+{
+
+/// The directories the rows' texts take their names from: the messages' states and the invoice kinds.
+const QStringList& listenSchlüssel()
+{
+    static const QStringList kennungen {QStringLiteral("NachrichtStatus"), QStringLiteral("3011_Rechnungsart")};
+    return kennungen;
+}
+
+} // namespace
+
+void ListenSchlüsselVorladen()
+{
+    schlüsselTabellenVorladen(listenSchlüssel());
+}
+
+void ListenSchlüsselVorabLesen(const platform::automation::ObjectRef& sitzung)
+{
+    schlüsselTabellenVorabLesen(sitzung, listenSchlüssel());
+}
+
 } // namespace framework::messagelist::kalVORITesDialogNachrichten

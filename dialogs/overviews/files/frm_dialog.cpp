@@ -16,6 +16,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/ui/hilfe.h"
@@ -336,6 +337,8 @@ void frmDialog::Form_Load()
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
+    // The message tab's list takes its rows' key texts from these; their read was asked ahead.
+    N::ListenSchlüsselVorladen();
     if (benutzer().toUpper() == QLatin1String("WARTUNG")) {
         ui->mnuWartung->menuAction()->setVisible(true);
         ui->mnuDruckstatusSpeichern->setChecked(false);

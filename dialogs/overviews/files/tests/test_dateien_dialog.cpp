@@ -14,6 +14,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
@@ -100,6 +101,20 @@ protected:
         this->ui->comKennung->setListIndex(i);
         this->form->comKennung_Click();
     }
+    /// The texts of the message tab's rows (the message states and invoice kinds among them).
+    QString nachrichtenTexte()
+    {
+        this->ui->sstObjekt->setTab(5);
+        QStringList zeilen;
+        for (int r = 1; r < this->ui->grdNachrichten->Rows(); ++r) {
+            QStringList zellen;
+            for (int c = 0; c < this->ui->grdNachrichten->Cols(); ++c)
+                zellen << this->ui->grdNachrichten->TextMatrix(r, c);
+            zeilen << zellen.join(QLatin1Char('|'));
+        }
+        this->ui->sstObjekt->setTab(0);
+        return zeilen.join(QLatin1Char('\n'));
+    }
     /// The page of file `nr` after a start that asks as it goes, and after one whose start's
     /// thread asked the load's reads ahead (here this thread: the stand-in serves in this
     /// process); `beantwortet` gets the answers the second start's load took.
@@ -115,7 +130,8 @@ protected:
                 this->ui->cmdQuittieren->Caption(),
                 QString::number(this->ui->cmdQuittieren->isVisibleTo(this->form)),
                 QString::number(this->ui->cmdNeu->isEnabled()),
-                this->ui->txtVorgabe->Text()};
+                this->ui->txtVorgabe->Text(),
+                nachrichtenTexte()};
         };
         öffnen(nr);
         if (!this->form || treffer().size() != 1)
@@ -126,6 +142,8 @@ protected:
         this->form = nullptr;
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
+        // The message list reads its key directories anew, here from the load's call asked ahead.
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         D::Befehlszeile = befehlszeile;
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
@@ -186,14 +204,15 @@ TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
     int beantwortet = 0;
     const auto [ohne, mit] = mitUndOhneVorab(datei("TKH00101"), QStringLiteral("Krankenkasse"), beantwortet);
     ASSERT_FALSE(ohne.isEmpty());
+    ASSERT_FALSE(ohne.back().isEmpty()) << "the file's messages are listed";
     EXPECT_EQ(mit, ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The 13 answers every start of this form has asked ahead (the installation values and rights,
     // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
     // object with its criteria (2), the trust centres (2), the send jobs' object (1), the status
-    // texts (2), the two rights (2) and the acknowledging program (2). Nothing is left after the
-    // load.
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 2 + 2) << beantwortet;
+    // texts (2), the message list's key directories (1), the two rights (2) and the acknowledging
+    // program (2). Nothing is left after the load; the message tab shows the same rows.
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 1 + 2 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -209,7 +228,7 @@ TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
     EXPECT_EQ(mit, ohne);
     EXPECT_TRUE(form->InhausModus());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 2) << beantwortet;
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 1 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
