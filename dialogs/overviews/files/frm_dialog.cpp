@@ -339,8 +339,8 @@ void frmDialog::Form_Load()
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
-    // The message tab's list takes its rows' key texts from these; their read was asked ahead.
-    N::ListenSchlüsselVorladen();
+    // What the message tab's list reads first, asked ahead by the start's thread.
+    N::NachrichtenListeVorbereiten();
     if (benutzer().toUpper() == QLatin1String("WARTUNG")) {
         ui->mnuWartung->menuAction()->setVisible(true);
         ui->mnuDruckstatusSpeichern->setChecked(false);

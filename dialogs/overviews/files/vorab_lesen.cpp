@@ -45,8 +45,8 @@ Variant datensätzeFragen(const platform::automation::ObjectRef& sitzung,
 /// With the build word known: the dialog object ObjektDialogStarten creates and the search
 /// criteria DialogLaden reads of it; the trust centres the search's ObjektInitialisieren reads;
 /// the shared objects the file's read asks its send job of and the status texts it reads (their
-/// condition fixed); the message list's key directories, which Form_Load reads for the message
-/// tab; then, in the order Form_Load reads them after DialogLaden, the two rights of
+/// condition fixed); the message list's shared objects and key directories, which Form_Load
+/// reads for the message tab; then, in the order Form_Load reads them after DialogLaden, the two rights of
 /// the third rule and the program that acknowledges (a partner build only). The form's class
 /// comes from the installation values as `einrichten` takes it; an answer the form does not ask
 /// for is dropped at the end of its load.
@@ -76,7 +76,7 @@ void ladeFragen(const D::VorabStart& start)
         ask(schlüssel,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Werte")), Variant(QStringLiteral("WHERE Kennung = 'DateiStatus'"))});
-    framework::messagelist::kalVORITesDialogNachrichten::ListenSchlüsselVorabLesen(start.sitzung);
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeVorabLesen(start.sitzung);
     ask(start.sitzung, QStringLiteral("BerechtigungKrankenkasseÄndern"), {}, InvokeKind::PropertyGet);
     ask(start.sitzung, QStringLiteral("BerechtigungprotokollÄndern"), {}, InvokeKind::PropertyGet);
     if (!inhaus)

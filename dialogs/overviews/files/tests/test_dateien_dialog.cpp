@@ -210,9 +210,10 @@ TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
     // The 13 answers every start of this form has asked ahead (the installation values and rights,
     // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
     // object with its criteria (2), the trust centres (2), the send jobs' object (1), the status
-    // texts (2), the message list's key directories (1), the two rights (2) and the acknowledging
-    // program (2). Nothing is left after the load; the message tab shows the same rows.
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 1 + 2 + 2) << beantwortet;
+    // texts (2), the message list's three shared objects and key directories (4), the two rights
+    // (2) and the acknowledging program (2). Nothing is left after the load; the message tab
+    // shows the same rows.
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 4 + 2 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -228,7 +229,7 @@ TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
     EXPECT_EQ(mit, ohne);
     EXPECT_TRUE(form->InhausModus());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 1 + 2) << beantwortet;
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 4 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
