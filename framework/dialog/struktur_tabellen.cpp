@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -113,9 +114,9 @@ bool zwischenspeicherbar(const Tabelle& t, const Variant& schlüssel)
     }
 }
 
-void vorladen(const QString& name, bool mitNamensIndex, const QList<Variant>& schlüssel)
+/// The keys a read ahead asks for: those the table would keep and does not hold yet, each once.
+std::vector<Variant> fehlendeSchlüssel(const Tabelle& t, const QList<Variant>& schlüssel)
 {
-    Tabelle& t = tabelle(name, mitNamensIndex);
     std::vector<Variant> fehlend;
     QSet<QString> gesehen;
     for (const Variant& s : schlüssel) {
@@ -127,6 +128,13 @@ void vorladen(const QString& name, bool mitNamensIndex, const QList<Variant>& sc
         gesehen.insert(kennung);
         fehlend.push_back(s);
     }
+    return fehlend;
+}
+
+void vorladen(const QString& name, bool mitNamensIndex, const QList<Variant>& schlüssel)
+{
+    Tabelle& t = tabelle(name, mitNamensIndex);
+    std::vector<Variant> fehlend = fehlendeSchlüssel(t, schlüssel);
     if (fehlend.size() < 2) // one row is read when it is asked for, at no extra cost
         return;
     Variant antwort;
@@ -189,6 +197,23 @@ void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel)
 void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel)
 {
     vorladen(QStringLiteral("GesetzesVorlage"), true, schlüssel);
+}
+
+void VersandEinheitsTypenVorladen(const QList<Variant>& schlüssel)
+{
+    vorladen(QStringLiteral("VersandEinheitsTyp"), true, schlüssel);
+}
+
+void StrukturZeilenVorabLesen(
+    const platform::automation::ObjectRef& sitzung, const QString& name, const QList<Variant>& schlüssel)
+{
+    // The call the read ahead of a table with a name column sends while its cache is empty.
+    const Tabelle leer {name, true, {}, {}};
+    std::vector<Variant> fehlend = fehlendeSchlüssel(leer, schlüssel);
+    if (fehlend.size() < 2)
+        return;
+    platform::automation::answersahead::ask(
+        sitzung, QStringLiteral("StrukturZeilenLesen"), {Variant(name), Variant(SafeArray::of(std::move(fehlend)))});
 }
 
 void NachrichtenTypVariantenVorladen(const QList<Variant>& schlüssel)

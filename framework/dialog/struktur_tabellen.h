@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 
 #include <QList>
@@ -51,6 +52,13 @@ TESSARO_DIALOG_EXPORT Variant BenutzerHolen(const Variant& schlüssel);
 TESSARO_DIALOG_EXPORT void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel);
 /// The same for procedures (`GesetzesVorlage`), for a form that lists every procedure it knows.
 TESSARO_DIALOG_EXPORT void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel);
+/// The same for dispatch-unit types (`VersandEinheitsTyp`), for a form that shows files of many.
+TESSARO_DIALOG_EXPORT void VersandEinheitsTypenVorladen(const QList<Variant>& schlüssel);
+/// From a start's thread: the call with which GesetzesVorlagenVorladen or
+/// VersandEinheitsTypenVorladen (the table `name`) reads these keys into an empty cache, asked
+/// ahead through `sitzung`.
+TESSARO_DIALOG_EXPORT void StrukturZeilenVorabLesen(
+    const platform::automation::ObjectRef& sitzung, const QString& name, const QList<Variant>& schlüssel);
 /// The same for message type variants (`NachrichtenTypVariante`), for a list of messages of
 /// several variants.
 TESSARO_DIALOG_EXPORT void NachrichtenTypVariantenVorladen(const QList<Variant>& schlüssel);

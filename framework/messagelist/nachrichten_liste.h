@@ -66,6 +66,15 @@ TESSARO_MESSAGELIST_EXPORT void ListeVorabLesen(
 /// start's thread, so that a list's first fill finds them built.
 TESSARO_MESSAGELIST_EXPORT void SchlüsselspaltenVorbereiten();
 
+/// What a list's first fill would otherwise read one by one, each once per process: the shared
+/// server objects of the messages and of the two kinds of files (the dispatch texts of sent rows
+/// read their files), and the key directories of the rows' texts ("NachrichtStatus",
+/// "3011_Rechnungsart") in one call. For a load that shows a list next, whose start's thread
+/// asked these calls ahead (NachrichtenListeVorabLesen).
+TESSARO_MESSAGELIST_EXPORT void NachrichtenListeVorbereiten();
+/// From the start's thread: NachrichtenListeVorbereiten's calls asked ahead through `sitzung`.
+TESSARO_MESSAGELIST_EXPORT void NachrichtenListeVorabLesen(const platform::automation::ObjectRef& sitzung);
+
 /// The key columns of a message-type variant, appended to the six common columns of `spalten`
 /// (array from 1 of [table, field(, qualifier)]), with the direction code, the positions of the
 /// error-text and previous-system columns (0 for none) and the flags for the Info text. Every

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message list's set-up and header row.
+#include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/grid.h"
@@ -114,6 +116,44 @@ void ListenKopfSetzen(platform::ui::Grid* grid, const Variant& listenIndex, bool
         grid->setColAlignment(c, 2);
     }
     grid->setColAlignment(7, 0);
+}
+
+namespace
+{
+
+/// The directories the rows' texts take their names from: the messages' states and the invoice kinds.
+const QStringList& listenSchlüssel()
+{
+    static const QStringList kennungen {QStringLiteral("NachrichtStatus"), QStringLiteral("3011_Rechnungsart")};
+    return kennungen;
+}
+
+/// The classes of the shared objects a fill reads through: the messages, the two kinds of files.
+const QStringList& listenKlassen()
+{
+    static const QStringList klassen {
+        QStringLiteral("Nachricht"), QStringLiteral("DateiKomPartner"), QStringLiteral("DateiInhausPartner")};
+    return klassen;
+}
+
+} // namespace
+
+void NachrichtenListeVorbereiten()
+{
+    for (const QString& klasse : listenKlassen())
+        try {
+            objekt(klasse);
+        } catch (const platform::automation::AutomationError&) {
+            // the fill creates it in its turn and meets the error there
+        }
+    schlüsselTabellenVorladen(listenSchlüssel());
+}
+
+void NachrichtenListeVorabLesen(const platform::automation::ObjectRef& sitzung)
+{
+    for (const QString& klasse : listenKlassen())
+        framework::dialog::kalVORITesDialog::GemeinsamesObjektVorabFragen(sitzung, klasse);
+    schlüsselTabellenVorabLesen(sitzung, listenSchlüssel());
 }
 
 } // namespace framework::messagelist::kalVORITesDialogNachrichten

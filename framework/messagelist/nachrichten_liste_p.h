@@ -8,6 +8,13 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
+namespace framework::base
+{
+class Schluessel;
+}
+
 namespace framework::messagelist::intern
 {
 
@@ -16,6 +23,8 @@ struct Modulzustand
     bool mandantenGeladen = false;
     QHash<QString, QString> partnerNamen; ///< key + "\x1f" + kind → name
     QHash<QString, QString> ikNamen; ///< IK → name or "<unbekannt>"
+    /// key directory name → the directory the rows' texts take their names from
+    QHash<QString, std::shared_ptr<framework::base::Schluessel>> schlüsselTabellen;
     /// "DIP"/"DKP" + file number → dispatch text of the file
     QHash<QString, QString> versandTexte;
     /// file number → file row [Null, Nummer, Name, Richtung, StatusVerarbeitung, date …]

@@ -5,6 +5,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "framework/messagelist/nachrichten_liste_p.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
@@ -133,9 +134,40 @@ QString sitzungsText(const QString& member)
     return text(D::SitzungsEigenschaft(member));
 }
 
+namespace
+{
+
+/// The key directories schlüsselText has read, by name, for the run.
+QHash<QString, std::shared_ptr<framework::base::Schluessel>>& schlüsselTabellen()
+{
+    return zustand().schlüsselTabellen;
+}
+
+/// The entry of the directory `kennung` in an answer of `SchluesselListe`; Empty without.
+Variant schlüsselEintrag(const Variant& antwort, const QString& kennung)
+{
+    if (antwort.isArray() && antwort.asArray().dimensions() == 1)
+        for (const Variant& eintrag : antwort.asArray())
+            if (eintrag.isArray() && eintrag.asArray().size() >= 5
+                && text(eintrag.asArray().at(eintrag.asArray().lowerBound())).compare(kennung, Qt::CaseInsensitive)
+                    == 0)
+                return eintrag;
+    return {};
+}
+
+Variant schlüsselListeAnfrage(const QStringList& kennungen)
+{
+    SafeArray anfrage = SafeArray::of({Variant()});
+    for (const QString& k : kennungen)
+        anfrage.append(Variant(k));
+    return Variant(std::move(anfrage));
+}
+
+} // namespace
+
 QString schlüsselText(const QString& kennung, const QString& schlüssel)
 {
-    static QHash<QString, std::shared_ptr<framework::base::Schluessel>> tabellen;
+    auto& tabellen = schlüsselTabellen();
     auto it = tabellen.find(kennung);
     if (it == tabellen.end()) {
         auto t = framework::base::Schluessel::create();
@@ -143,24 +175,51 @@ QString schlüsselText(const QString& kennung, const QString& schlüssel)
         // that does not answer it is read through the directory's record set.
         bool gelesen = false;
         try {
-            const Variant antwort = platform::automation::callMethod(
-                D::Sitzung, QStringLiteral("SchluesselListe"), {Variant(SafeArray::of({Variant(), Variant(kennung)}))});
-            if (antwort.isArray() && antwort.asArray().dimensions() == 1)
-                for (const Variant& eintrag : antwort.asArray())
-                    if (eintrag.isArray() && eintrag.asArray().size() >= 5
-                        && text(eintrag.asArray().at(eintrag.asArray().lowerBound()))
-                                .compare(kennung, Qt::CaseInsensitive)
-                            == 0) {
-                        t->Initialisieren(eintrag);
-                        gelesen = true;
-                        break;
-                    }
+            const Variant eintrag = schlüsselEintrag(
+                platform::automation::callMethod(
+                    D::Sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage({kennung})}),
+                kennung);
+            if (!eintrag.isEmpty()) {
+                t->Initialisieren(eintrag);
+                gelesen = true;
+            }
         } catch (const platform::automation::AutomationError&) { }
         if (!gelesen)
             t->setKennung(kennung);
         it = tabellen.insert(kennung, t);
     }
     return (*it)->Bezeichnung(schlüssel);
+}
+
+void schlüsselTabellenVorladen(const QStringList& kennungen)
+{
+    auto& tabellen = schlüsselTabellen();
+    QStringList fehlend;
+    for (const QString& k : kennungen)
+        if (!tabellen.contains(k))
+            fehlend << k;
+    if (fehlend.isEmpty())
+        return;
+    Variant antwort;
+    try {
+        antwort = platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(fehlend)});
+    } catch (const platform::automation::AutomationError&) {
+        return;
+    }
+    // A directory the answer does not hold is left to schlüsselText's own read.
+    for (const QString& k : fehlend)
+        if (const Variant eintrag = schlüsselEintrag(antwort, k); !eintrag.isEmpty()) {
+            auto t = framework::base::Schluessel::create();
+            t->Initialisieren(eintrag);
+            tabellen.insert(k, t);
+        }
+}
+
+void schlüsselTabellenVorabLesen(const ObjectRef& sitzung, const QStringList& kennungen)
+{
+    platform::automation::answersahead::ask(
+        sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(kennungen)});
 }
 
 QWidget* hauptfenster()
@@ -184,13 +243,6 @@ bool sitzungsRecht(const QString& member)
     const Variant wert = D::SitzungsEigenschaft(member);
     return !wert.isEmpty() && !wert.isNull() && platform::automation::toBoolean(wert);
 }
-
-} // namespace framework::messagelist::intern
-
-#include "framework/messagelist/nachrichten_liste_p.h"
-
-namespace framework::messagelist::intern
-{
 
 Modulzustand& zustand()
 {

@@ -47,6 +47,11 @@ QString sitzungsText(const QString& member);
 bool sitzungsRecht(const QString& member);
 /// The `Bezeichnung` of the key in the key table of the directory (loaded once per program).
 QString schlüsselText(const QString& kennung, const QString& schlüssel);
+/// The directories schlüsselText has not read yet, in one `SchluesselListe`; an error, or a
+/// directory the answer does not hold, leaves them to schlüsselText's own read.
+void schlüsselTabellenVorladen(const QStringList& kennungen);
+/// From the start's thread: schlüsselTabellenVorladen's read of all of them asked ahead.
+void schlüsselTabellenVorabLesen(const platform::automation::ObjectRef& sitzung, const QStringList& kennungen);
 /// The window of the program's main form, or nullptr.
 QWidget* hauptfenster();
 /// A control of the main form by its name; nullptr when the form has none.

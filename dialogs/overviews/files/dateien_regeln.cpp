@@ -3,6 +3,7 @@
 // variants, status and protocol texts, and the actions a file offers.
 #include "dialogs/overviews/files/dateien_regeln.h"
 
+#include "dialogs/overviews/files/partner_dialog_art.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
@@ -549,6 +550,24 @@ int SeitenZeilen(int gridHöhe, int zeilenHöhe, int linienBreite, int höchsten
 QString StornoName(const QString& name)
 {
     return name.left(4) + QLatin1Char('1') + name.mid(5);
+}
+
+QString PartnerDialogArt(Partner partner, bool senden, const QString& nutzerBereich)
+{
+    const bool kasse = nutzerBereich == QLatin1String("KK");
+    const QString eigeneGruppe = kasse ? QStringLiteral("KrankenkassenGruppe") : QStringLiteral("KrankenhausGruppe");
+    const QString andereGruppe = kasse ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe");
+    switch (partner) {
+    case Partner::LogischerAbsender:
+        return senden ? eigeneGruppe : andereGruppe;
+    case Partner::LogischerEmpfänger:
+        return senden ? andereGruppe : eigeneGruppe;
+    case Partner::PhysikalischerAbsender:
+        return senden ? QStringLiteral("Rechenzentrum") : QStringLiteral("DAV");
+    case Partner::PhysikalischerEmpfänger:
+        return senden ? QStringLiteral("DAV") : QStringLiteral("Rechenzentrum");
+    }
+    return {};
 }
 
 } // namespace dateien

@@ -14,8 +14,10 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/ui/hilfe.h"
@@ -29,6 +31,7 @@ namespace dateien
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+namespace T = framework::dialog::DialogStrukturTabellen;
 
 namespace
 {
@@ -215,6 +218,7 @@ void frmDialog::verbinden()
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
         cmdTransfernummerNeuErmitteln_Click();
     });
+    partnerKnöpfeVerbinden();
     // A double click opens the row's message in its dialog.
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
@@ -335,6 +339,8 @@ void frmDialog::Form_Load()
     } catch (const platform::automation::AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
+    // What the message tab's list reads first, asked ahead by the start's thread.
+    N::NachrichtenListeVorbereiten();
     if (benutzer().toUpper() == QLatin1String("WARTUNG")) {
         ui->mnuWartung->menuAction()->setVisible(true);
         ui->mnuDruckstatusSpeichern->setChecked(false);
@@ -475,6 +481,7 @@ void frmDialog::mandantenFüllen()
     // The clients the user may see; a restricted user gets the entry for all his clients.
     const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*");
+    partnerKnöpfeZeigen(recht);
     ui->cmbKrankenhausGruppe->Clear();
     ui->cmbKrankenhausGruppe->AddItem(m_bereich == QLatin1String("KK") ? QStringLiteral("<keine Auswahl>")
             : m_alleMandanten                                          ? QStringLiteral("<alle Mandanten>")
@@ -515,10 +522,12 @@ void frmDialog::verfahrenFüllen()
     // Mended: only the types named for this side were searched, but an insurer keeps its
     // in-house files under the types the hospitals name their partner files by, so its clerk found none.
     QHash<qint32, QList<qint32>> typen;
+    QList<Variant> typZeilen, verfahrensZeilen;
     try {
-        for (const Variant& z : datensätze(QStringLiteral("VersandEinheitsTyp"),
-                 {"Nummer", "Name", "GesetzesVorlage"},
-                 QStringLiteral("WHERE Nummer > 0")))
+        typZeilen = datensätze(QStringLiteral("VersandEinheitsTyp"),
+            {"Nummer", "Name", "GesetzesVorlage"},
+            QStringLiteral("WHERE Nummer > 0"));
+        for (const Variant& z : typZeilen)
             if (text(element(z, 2)).left(5).toUpper() == QLatin1String("DATEI"))
                 typen[zahlVon(element(z, 3))] << zahlVon(element(z, 1));
     } catch (const platform::automation::AutomationError&) { }
@@ -527,8 +536,9 @@ void frmDialog::verfahrenFüllen()
     m_alleTypen.clear();
     m_typenJeVerfahren.clear();
     try {
-        for (const Variant& z :
-            datensätze(QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
+        verfahrensZeilen
+            = datensätze(QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, QStringLiteral("WHERE Nummer > 0"));
+        for (const Variant& z : verfahrensZeilen) {
             const QList<qint32> t = typen.value(zahlVon(element(z, 1)));
             if (t.isEmpty())
                 continue;
@@ -538,6 +548,10 @@ void frmDialog::verfahrenFüllen()
         }
     } catch (const platform::automation::AutomationError&) { }
     ui->cmbGesetzenbereich->setListIndex(0);
+    // The structure rows of the file types and procedures, which the record page and its message
+    // list look up one by one, in two calls (asked ahead by the start's thread).
+    T::VersandEinheitsTypenVorladen(zeilenNummern(typZeilen, true));
+    T::GesetzesVorlagenVorladen(zeilenNummern(verfahrensZeilen, false));
 }
 
 void frmDialog::vorsystemeFüllen()

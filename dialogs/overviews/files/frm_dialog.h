@@ -262,6 +262,11 @@ protected:
 
 private:
     void verbinden();
+    /// The record page's "->" buttons: each opens the dialog of the file's partner for the
+    /// file's direction, keyed by the partner's IK (nothing for an empty IK).
+    void partnerKnöpfeVerbinden();
+    /// The partners' and the paper acceptance office's "->" for a client right naming "ALL".
+    void partnerKnöpfeZeigen(const QString& mandantenRecht);
     void einrichten();
     void inhausLayout();
     void rechteAnwenden(bool mitDritterRegel);

@@ -63,18 +63,35 @@ inline std::vector<Variant> datensatzArgumente(std::initializer_list<const char*
     return {Variant(SafeArray::of(std::move(f), 1)), Variant(bedingung)};
 }
 
-/// The rows of `RecordSetLesen` on a shared server object.
-inline QList<Variant> datensätze(
-    const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
+/// The rows of an answer of `RecordSetLesen`.
+inline QList<Variant> zeilenDerAntwort(const Variant& antwort)
 {
-    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
-    const Variant antwort = platform::automation::callMethod(
-        objekt, QStringLiteral("RecordSetLesen"), datensatzArgumente(felder, bedingung));
     QList<Variant> zeilen;
     if (antwort.isArray())
         for (qint32 i = std::max(1, antwort.asArray().lowerBound()); i <= antwort.asArray().upperBound(); ++i)
             zeilen << antwort.asArray().at(i);
     return zeilen;
+}
+
+/// The rows of `RecordSetLesen` on a shared server object.
+inline QList<Variant> datensätze(
+    const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
+{
+    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
+    return zeilenDerAntwort(platform::automation::callMethod(
+        objekt, QStringLiteral("RecordSetLesen"), datensatzArgumente(felder, bedingung)));
+}
+
+/// The numbers (field 1) of rows of `RecordSetLesen`; with `nurDateien` only of the rows whose
+/// name (field 2) names a file type ("DATEI…"): the structure rows the record page and its
+/// message list look up.
+inline QList<Variant> zeilenNummern(const QList<Variant>& zeilen, bool nurDateien)
+{
+    QList<Variant> nummern;
+    for (const Variant& z : zeilen)
+        if (!nurDateien || text(element(z, 2)).left(5).toUpper() == QLatin1String("DATEI"))
+            nummern << Variant(zahlVon(element(z, 1)));
+    return nummern;
 }
 
 /// One field of the first record of a condition ("WHERE …"); Empty when there is none. Read

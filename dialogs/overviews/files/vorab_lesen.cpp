@@ -4,6 +4,7 @@
 #include "dialogs/overviews/files/dateien_regeln.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
@@ -28,22 +29,24 @@ QString installationsWert(const D::VorabStart& start, const QString& name)
     return wert != start.installationsWerte.constEnd() && wert->isString() ? wert->asString() : QString();
 }
 
-/// A shared server object's `RecordSetLesen`, asked as `datensätze` calls it.
-void datensätzeFragen(const platform::automation::ObjectRef& sitzung,
+/// A shared server object's `RecordSetLesen`, asked as `datensätze` calls it; its answer.
+Variant datensätzeFragen(const platform::automation::ObjectRef& sitzung,
     const QString& klasse,
     std::initializer_list<const char*> felder,
     const QString& bedingung)
 {
     if (const platform::automation::ObjectRef objekt = D::GemeinsamesObjektVorabFragen(sitzung, klasse))
-        platform::automation::answersahead::ask(objekt,
+        return platform::automation::answersahead::ask(objekt,
             QStringLiteral("RecordSetLesen"),
             platform::automation::Args(datensatzArgumente(felder, bedingung)));
+    return {};
 }
 
 /// With the build word known: the dialog object ObjektDialogStarten creates and the search
 /// criteria DialogLaden reads of it; the trust centres the search's ObjektInitialisieren reads;
 /// the shared objects the file's read asks its send job of and the status texts it reads (their
-/// condition fixed); then, in the order Form_Load reads them after DialogLaden, the two rights of
+/// condition fixed); the message list's shared objects and key directories, which Form_Load
+/// reads for the message tab; then, in the order Form_Load reads them after DialogLaden, the two rights of
 /// the third rule and the program that acknowledges (a partner build only). The form's class
 /// comes from the installation values as `einrichten` takes it; an answer the form does not ask
 /// for is dropped at the end of its load.
@@ -73,6 +76,7 @@ void ladeFragen(const D::VorabStart& start)
         ask(schlüssel,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Werte")), Variant(QStringLiteral("WHERE Kennung = 'DateiStatus'"))});
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeVorabLesen(start.sitzung);
     ask(start.sitzung, QStringLiteral("BerechtigungKrankenkasseÄndern"), {}, InvokeKind::PropertyGet);
     ask(start.sitzung, QStringLiteral("BerechtigungprotokollÄndern"), {}, InvokeKind::PropertyGet);
     if (!inhaus)
@@ -85,7 +89,8 @@ void ladeFragen(const D::VorabStart& start)
 }
 
 /// In the order ObjektDialogStarten reads them: the clients and providers of the selection
-/// boxes, the clients the user may see, the dispatch-unit types and procedures, the right to all
+/// boxes, the clients the user may see, the dispatch-unit types and procedures with their
+/// structure rows, the right to all
 /// source systems and, with it, their list. A restricted user's source systems are read by the
 /// form (their condition comes from another right). Then the load's reads (`ladeFragen`), and
 /// the message list's tables of key columns, which the list's first fill reads (built once per
@@ -100,8 +105,16 @@ void startFragen(const D::VorabStart& start)
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungVorabLesen(
             start.sitzung, bereich->asString());
-    datensätzeFragen(start.sitzung, QStringLiteral("VersandEinheitsTyp"), {"Nummer", "Name", "GesetzesVorlage"}, alle);
-    datensätzeFragen(start.sitzung, QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, alle);
+    const Variant typen = datensätzeFragen(
+        start.sitzung, QStringLiteral("VersandEinheitsTyp"), {"Nummer", "Name", "GesetzesVorlage"}, alle);
+    const Variant verfahren
+        = datensätzeFragen(start.sitzung, QStringLiteral("GesetzesVorlage"), {"Nummer", "Name"}, alle);
+    // The structure rows of those types and procedures, as the form reads them after the rows.
+    namespace T = framework::dialog::DialogStrukturTabellen;
+    T::StrukturZeilenVorabLesen(
+        start.sitzung, QStringLiteral("VersandEinheitsTyp"), zeilenNummern(zeilenDerAntwort(typen), true));
+    T::StrukturZeilenVorabLesen(
+        start.sitzung, QStringLiteral("GesetzesVorlage"), zeilenNummern(zeilenDerAntwort(verfahren), false));
     const Variant alleVorsysteme = ask(
         start.sitzung, QStringLiteral("BerechtigungAlleVorsysteme"), {}, platform::automation::InvokeKind::PropertyGet);
     try {

@@ -14,6 +14,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
@@ -100,6 +101,20 @@ protected:
         this->ui->comKennung->setListIndex(i);
         this->form->comKennung_Click();
     }
+    /// The texts of the message tab's rows (the message states and invoice kinds among them).
+    QString nachrichtenTexte()
+    {
+        this->ui->sstObjekt->setTab(5);
+        QStringList zeilen;
+        for (int r = 1; r < this->ui->grdNachrichten->Rows(); ++r) {
+            QStringList zellen;
+            for (int c = 0; c < this->ui->grdNachrichten->Cols(); ++c)
+                zellen << this->ui->grdNachrichten->TextMatrix(r, c);
+            zeilen << zellen.join(QLatin1Char('|'));
+        }
+        this->ui->sstObjekt->setTab(0);
+        return zeilen.join(QLatin1Char('\n'));
+    }
     /// The page of file `nr` after a start that asks as it goes, and after one whose start's
     /// thread asked the load's reads ahead (here this thread: the stand-in serves in this
     /// process); `beantwortet` gets the answers the second start's load took.
@@ -115,7 +130,8 @@ protected:
                 this->ui->cmdQuittieren->Caption(),
                 QString::number(this->ui->cmdQuittieren->isVisibleTo(this->form)),
                 QString::number(this->ui->cmdNeu->isEnabled()),
-                this->ui->txtVorgabe->Text()};
+                this->ui->txtVorgabe->Text(),
+                nachrichtenTexte()};
         };
         öffnen(nr);
         if (!this->form || treffer().size() != 1)
@@ -126,6 +142,8 @@ protected:
         this->form = nullptr;
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
+        // The message list reads its key directories anew, here from the load's call asked ahead.
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         D::Befehlszeile = befehlszeile;
         dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
@@ -186,14 +204,16 @@ TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
     int beantwortet = 0;
     const auto [ohne, mit] = mitUndOhneVorab(datei("TKH00101"), QStringLiteral("Krankenkasse"), beantwortet);
     ASSERT_FALSE(ohne.isEmpty());
+    ASSERT_FALSE(ohne.back().isEmpty()) << "the file's messages are listed";
     EXPECT_EQ(mit, ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The 13 answers every start of this form has asked ahead (the installation values and rights,
     // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
     // object with its criteria (2), the trust centres (2), the send jobs' object (1), the status
-    // texts (2), the two rights (2) and the acknowledging program (2). Nothing is left after the
-    // load.
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 2 + 2) << beantwortet;
+    // texts (2), the message list's three shared objects and key directories (4), the two rights
+    // (2) and the acknowledging program (2). Nothing is left after the load; the message tab
+    // shows the same rows.
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 4 + 2 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -209,7 +229,7 @@ TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
     EXPECT_EQ(mit, ohne);
     EXPECT_TRUE(form->InhausModus());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 2) << beantwortet;
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 4 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -381,6 +401,78 @@ TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
     ASSERT_TRUE(form);
     EXPECT_TRUE(treffer().isEmpty()) << treffer().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(status(e), "E");
+}
+
+TEST_F(Kasse, PartnerKnoepfeOeffnenDieDialogeDerPartner)
+{
+    // The sent file names a paper acceptance office; its physical receiver is left empty.
+    const QString gesendet = datei("TKH00101");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"PapierAnnahmestelle\" = '101000015', "
+                           "\"PhysikalischerEmpfängerIK\" = '' WHERE \"Nummer\" = ?"),
+        {gesendet.toLongLong()});
+    // The received file came from an insurer through its data centre, each partner an IK of its own.
+    const QString empfangen = datei("EAUF0007");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AbsenderIK\" = '660100011', "
+                           "\"EmpfängerIK\" = '101000015', \"PhysikalischerEmpfängerIK\" = '260100021' "
+                           "WHERE \"Nummer\" = ?"),
+        {empfangen.toLongLong()});
+    öffnen(QStringLiteral("(") + gesendet + QStringLiteral(", ") + empfangen + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 2);
+    // ADMIN may see all clients: the five buttons stand beside their boxes.
+    platform::ui::CommandButton* const knöpfe[] = {ui->cmdLogischerAbsenderÖffnen,
+        ui->cmdPhysikalischerAbsender,
+        ui->cmdLogischerEmpfänger,
+        ui->cmdPhysikalischerEmpfänger,
+        ui->cmdPapierAnnahmestelle};
+    for (platform::ui::CommandButton* k : knöpfe) {
+        EXPECT_TRUE(k->isVisibleTo(form)) << k->objectName().toStdString();
+        EXPECT_EQ(k->Caption(), QStringLiteral("->"));
+    }
+    // Per file: the program each button starts, -1 for none (an empty IK). The hospital's
+    // sent file goes from its group through its data centre to the insurer's acceptance office;
+    // a received file the other way round.
+    struct Fall
+    {
+        const char* name;
+        bool senden;
+        qint32 programm[5];
+    };
+    const Fall fälle[] = {
+        {"TKH00101", true, {27, 26, 33, -1, 34}},
+        {"EAUF0007", false, {33, 31, 27, 26, -1}},
+    };
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    for (const Fall& f : fälle) {
+        wählen(treffer().indexOf(
+            treffer().filter(QStringLiteral("; ") + QString::fromUtf8(f.name)).value(0, QStringLiteral("?"))));
+        ASSERT_EQ(ui->txtVerwaltung_1->Text(), QString::fromUtf8(f.name));
+        ASSERT_EQ(ui->txtVerwaltung_0->Text(), f.senden ? "Senden" : "Empfangen");
+        const QString iks[] = {ui->txtEigentümerIK->Text(),
+            ui->txtAbsenderIK->Text(),
+            ui->txtEmpfängerIK->Text(),
+            ui->txtPhysikalischerEmpfängerIK->Text(),
+            ui->txtPapierAnnahmestelle->Text()};
+        for (int i = 0; i < 5; ++i) {
+            const size_t vorher = gestartet.size();
+            knöpfe[i]->click();
+            if (f.programm[i] < 0) {
+                EXPECT_EQ(gestartet.size(), vorher) << f.name << " " << i;
+                continue;
+            }
+            ASSERT_EQ(gestartet.size(), vorher + 1) << f.name << " " << i << meldungen.join('|').toStdString();
+            EXPECT_EQ(gestartet.back().first, f.programm[i]) << f.name << " " << i;
+            EXPECT_TRUE(gestartet.back().second.endsWith(QStringLiteral("-P:-N") + iks[i]))
+                << f.name << " " << i << " " << gestartet.back().second.toStdString();
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    ui->sstObjekt->setTab(0);
+    for (const QString& befund : platform::ui::FensterPrüfen(form))
+        EXPECT_FALSE(befund.contains(QStringLiteral("lblAnzeige_5")) || befund.contains(QStringLiteral("Öffnen"))
+            || befund.contains(QStringLiteral("cmdP")) || befund.contains(QStringLiteral("cmdL")))
+            << befund.toStdString();
+    bild(QStringLiteral("dateien_partnerknoepfe"));
 }
 
 TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
@@ -1013,6 +1105,18 @@ TEST_F(Haus, ZeigtDieInhausDateien)
     wählen(int(treffer().size()) - 1);
     EXPECT_FALSE(ui->txtNummer->Text().isEmpty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // In-house files name no paper acceptance office: only the partners' buttons are offered.
+    EXPECT_TRUE(ui->cmdLogischerAbsenderÖffnen->isVisibleTo(form));
+    EXPECT_TRUE(ui->cmdPhysikalischerEmpfänger->isVisibleTo(form));
+    EXPECT_FALSE(ui->cmdPapierAnnahmestelle->isVisibleTo(form));
+    // The "->" beside the procedures opens the file's procedure.
+    ASSERT_FALSE(ui->txtVerfahrenskennung->Text().isEmpty());
+    ui->cmdVerfahren->click();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].first, 41);
+    EXPECT_TRUE(gestartet[0].second.endsWith(QStringLiteral("-P:-V:") + ui->txtVerfahrenskennung->Text()))
+        << gestartet[0].second.toStdString();
     bild(QStringLiteral("dateien_haus"));
 }
 
@@ -1236,6 +1340,13 @@ TEST_F(KasseBeimVersicherer, DerSachbearbeiterFindetDieDateienDerLetztenWoche)
     // Their receiver, the insurer's data centre, is named.
     EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("660100011"));
     EXPECT_EQ(ui->lblAnzeige_57->Caption(), QStringLiteral("Abrechnungszentrum Nord"));
+    // A clerk of one client opens no partner's dialog from the page.
+    for (platform::ui::CommandButton* k : {ui->cmdLogischerAbsenderÖffnen,
+             ui->cmdPhysikalischerAbsender,
+             ui->cmdLogischerEmpfänger,
+             ui->cmdPhysikalischerEmpfänger,
+             ui->cmdPapierAnnahmestelle})
+        EXPECT_FALSE(k->isVisibleTo(form)) << k->objectName().toStdString();
     // The receivers' names stand whole beside their IKs.
     form->show();
     for (const QString& befund : platform::ui::FensterPrüfen(form))

@@ -2,6 +2,7 @@
 // The file maintenance dialog's rules: the search condition of each field state, the unfinished
 // and latest-files variants, the working mode, the settings and the texts of the record page.
 #include "dialogs/overviews/files/dateien_regeln.h"
+#include "dialogs/overviews/files/partner_dialog_art.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
@@ -260,6 +261,29 @@ TEST(DateienSeite, FreigabenNachArtUndRichtung)
     const Freigaben wartet = FreigabenErmitteln(false, QStringLiteral("E"), false, QStringLiteral("W"));
     EXPECT_TRUE(
         wartet.einlesen && wartet.vorprüfung && wartet.fehlnachrichtenEinlesen && wartet.lücken && !wartet.versenden);
+}
+
+TEST(DateienSeite, PartnerDialogNachRichtungUndNutzerbereich)
+{
+    // Per partner: sent at a hospital, received at a hospital, sent at an insurer, received there.
+    struct Fall
+    {
+        Partner partner;
+        const char* art[4];
+    };
+    const Fall fälle[] = {
+        {Partner::LogischerAbsender,
+            {"KrankenhausGruppe", "KrankenkassenGruppe", "KrankenkassenGruppe", "KrankenhausGruppe"}},
+        {Partner::LogischerEmpfänger,
+            {"KrankenkassenGruppe", "KrankenhausGruppe", "KrankenhausGruppe", "KrankenkassenGruppe"}},
+        {Partner::PhysikalischerAbsender, {"Rechenzentrum", "DAV", "Rechenzentrum", "DAV"}},
+        {Partner::PhysikalischerEmpfänger, {"DAV", "Rechenzentrum", "DAV", "Rechenzentrum"}},
+    };
+    for (const Fall& f : fälle)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(PartnerDialogArt(f.partner, i % 2 == 0, i < 2 ? QStringLiteral("KH") : QStringLiteral("KK")),
+                QString::fromUtf8(f.art[i]))
+                << int(f.partner) << " " << i;
 }
 
 TEST(DateienZeilenMenue, AbgrenzDienstUndPartnerQuelle)
