@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -24,6 +26,42 @@ namespace
 
 /// The bytes written in by one call: about 0.1 ms of the kernel's work.
 constexpr std::uintptr_t Stückgröße = 256 * 1024;
+
+/// The pause between two pieces. Each call holds the process's memory map for reading, and a
+/// thread that changes the map (malloc growing the heap, a library loaded) waits for it; Linux
+/// lets a reader take the map again ahead of a writer that waits, until the writer has waited
+/// some milliseconds, so pieces called back to back kept the main thread waiting for whole
+/// ranges (up to 2.7 ms for one mmap). Woken when a piece ends, the writer takes the map within
+/// the pause.
+constexpr long PauseNs = 40'000;
+
+/// A pause of about `PauseNs`: timers of the calling thread may end late by its timer slack
+/// (50 µs unless set), which is made 1 µs for the pause.
+class Pause
+{
+public:
+    Pause()
+        : m_schlupf(::prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL))
+    {
+        if (m_schlupf > 0)
+            ::prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
+    }
+    ~Pause()
+    {
+        if (m_schlupf > 0)
+            ::prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(m_schlupf), 0UL, 0UL, 0UL);
+    }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+    void machen() const
+    {
+        const timespec dauer {0, PauseNs};
+        ::clock_nanosleep(CLOCK_MONOTONIC, 0, &dauer, nullptr);
+    }
+
+private:
+    int m_schlupf;
+};
 
 /// A thread writing one range in, and whether it is done.
 struct Auftrag
@@ -69,11 +107,17 @@ bool SeitenEinlesen(const void* anfang, std::size_t länge)
     const auto bis = (reinterpret_cast<std::uintptr_t>(anfang) + länge) & ~(seite - 1);
     if (bis <= von)
         return false;
-    for (std::uintptr_t stück = von; stück < bis; stück += Stückgröße)
+    if (bis - von <= Stückgröße)
+        return ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE) == 0;
+    const Pause pause;
+    for (std::uintptr_t stück = von; stück < bis; stück += Stückgröße) {
+        if (stück != von)
+            pause.machen();
         if (::madvise(
                 reinterpret_cast<void*>(stück), std::min<std::uintptr_t>(Stückgröße, bis - stück), MADV_POPULATE_WRITE)
             != 0)
             return false;
+    }
     return true;
 }
 

@@ -18,11 +18,12 @@ namespace platform::os
 /// for a range without a whole page or before Linux 5.14.
 TESSARO_OS_EXPORT void SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge);
 
-/// Writes the pages lying wholly inside the `länge` bytes from `anfang` in now, in pieces
-/// (MADV_POPULATE_WRITE holds the process's memory map for each call: a thread that maps or unmaps
-/// meanwhile, loading a library or making an arena, waits for one piece, not for the whole range).
-/// The contents stay as they are. False where the range holds no whole page or a piece failed
-/// (before Linux 5.14, or a part not mapped).
+/// Writes the pages lying wholly inside the `länge` bytes from `anfang` in now, in pieces with a
+/// pause of 40 µs between them (MADV_POPULATE_WRITE holds the process's memory map for each call:
+/// a thread that maps or unmaps meanwhile, loading a library, growing the heap or making an arena,
+/// takes the map in the pause and so waits for one piece, not for the whole range). Meant for a
+/// thread beside the program's work. The contents stay as they are. False where the range holds
+/// no whole page or a piece failed (before Linux 5.14, or a part not mapped).
 TESSARO_OS_EXPORT bool SeitenEinlesen(const void* anfang, std::size_t länge);
 
 /// Waits until every range asked for so far has been written in (for tests).

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -115,4 +118,39 @@ TEST(SeitenEinlesen, GroßeBereicheInStückenBisZumEndeOderZurLücke)
     ASSERT_EQ(::munmap(l.anfang + 200 * s, 10 * s), 0);
     EXPECT_FALSE(SeitenEinlesen(l.anfang, 300 * s));
     EXPECT_EQ(geladen(l.anfang, 64), std::vector<bool>(64, true));
+}
+
+TEST(SeitenEinlesen, StückeMitPausenNebenEinemFadenDerDieAbbildungÄndert)
+{
+    if (::madvise(nullptr, 0, 23) != 0)
+        GTEST_SKIP() << "Der Kern kennt MADV_POPULATE_WRITE nicht.";
+    const std::size_t s = seite();
+    // Sixteen pieces and a half, with written pages in the first, a middle and the last piece.
+    const std::size_t seiten = 16 * 64 + 32;
+    Bereich b(seiten);
+    ASSERT_NE(b.anfang, MAP_FAILED);
+    const std::size_t beschrieben[] = {3, 64 * 7 + 1, seiten - 2};
+    for (std::size_t seitenNr : beschrieben)
+        for (std::size_t i = 0; i < s; i += 61)
+            b.anfang[seitenNr * s + i] = char((seitenNr + i) % 253);
+    // Another thread maps and unmaps all the while, as a start loading libraries and growing its
+    // heap does.
+    std::atomic<bool> ende {false};
+    std::thread abbilden([&ende, s] {
+        while (!ende.load()) {
+            void* p = ::mmap(nullptr, 4 * s, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED)
+                ::munmap(p, 4 * s);
+        }
+    });
+    const int schlupfVorher = ::prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
+    EXPECT_TRUE(SeitenEinlesen(b.anfang, seiten * s));
+    // The pauses' timer slack is the caller's again.
+    EXPECT_EQ(::prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL), schlupfVorher);
+    ende.store(true);
+    abbilden.join();
+    EXPECT_EQ(geladen(b.anfang, seiten), std::vector<bool>(seiten, true));
+    for (std::size_t seitenNr : beschrieben)
+        for (std::size_t i = 0; i < s; i += 61)
+            ASSERT_EQ(b.anfang[seitenNr * s + i], char((seitenNr + i) % 253)) << seitenNr << " " << i;
 }
