@@ -224,6 +224,12 @@ QString nachrichtenTyp(const edifact::Nachricht& n)
     return edifact::komponenten(n.segmente.front().elemente.value(1)).value(0).trimmed();
 }
 
+/// The version component of the message identifier (UNH element 2), empty when it names none.
+QString nachrichtenVersion(const edifact::Nachricht& n)
+{
+    return edifact::komponenten(n.segmente.front().elemente.value(1)).value(1).trimmed();
+}
+
 /// A segment's stored texts, element by element.
 QStringList gespeicherteTexte(const KatalogSegmentVariante* v, const edifact::Segment& s)
 {
@@ -234,21 +240,41 @@ QStringList gespeicherteTexte(const KatalogSegmentVariante* v, const edifact::Se
     return t;
 }
 
-const KatalogNachrichtenVariante* varianteWählen(qint32 gesetzesVorlage, const QString& typ)
+/// Whether two version components name the same version ("1" and "01" do).
+bool gleicheVersion(const QString& a, const QString& b)
+{
+    bool zahlA = false, zahlB = false;
+    const int na = a.toInt(&zahlA), nb = b.toInt(&zahlB);
+    return zahlA && zahlB ? na == nb : a == b;
+}
+
+/// The variant of a message of the short type whose identifier names `version`: the one named
+/// like the type when its record names that version or no variant does, otherwise the first
+/// whose record names it, otherwise the first of the type.
+const KatalogNachrichtenVariante* varianteWählen(qint32 gesetzesVorlage, const QString& typ, const QString& version)
 {
     const StrukturKatalog& k = StrukturKatalog::instanz();
     for (const KatalogNachrichtenTyp& t : k.nachrichtenTypen()) {
         if (t.gesetzesVorlage != gesetzesVorlage || t.kurztyp != typ)
             continue;
         const KatalogNachrichtenVariante* erste = nullptr;
+        const KatalogNachrichtenVariante* gleichnamig = nullptr;
+        const KatalogNachrichtenVariante* ersteDerVersion = nullptr;
+        // Mended: a message of a later format (AUFN:16:000:00) was stored as the type's first
+        // format and shown with that format's fields; the identifier's version now chooses.
         for (qint32 nr : t.varianten)
             if (const KatalogNachrichtenVariante* v = k.nachrichtenVariante(nr)) {
-                if (v->name == typ)
-                    return v;
+                const bool derVersion = !version.isEmpty() && gleicheVersion(v->kennungVersion, version);
+                if (derVersion && !ersteDerVersion)
+                    ersteDerVersion = v;
+                if (v->name == typ && !gleichnamig)
+                    gleichnamig = v;
                 if (!erste)
                     erste = v;
             }
-        return erste;
+        if (gleichnamig && (!ersteDerVersion || gleicheVersion(gleichnamig->kennungVersion, version)))
+            return gleichnamig;
+        return ersteDerVersion ? ersteDerVersion : erste;
     }
     return nullptr;
 }
@@ -403,7 +429,7 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
         befundeVerteilen();
         LeserZustand::Meldung& m = z->nachrichten[size_t(nr - 1)];
         const QString typ = nachrichtenTyp(n);
-        m.variante = varianteWählen(z->gesetzesVorlage, typ);
+        m.variante = varianteWählen(z->gesetzesVorlage, typ, nachrichtenVersion(n));
         if (!m.variante) {
             const KatalogGesetzesVorlage* g = verfahren(z->gesetzesVorlage);
             m.fehler.push_back(zeile(nr,

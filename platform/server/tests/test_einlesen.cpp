@@ -437,6 +437,30 @@ TEST_P(Einlesen, NachrichtenkennungNurMitTypUndOhneZeilenumbruchWirdGelesen)
     }
 }
 
+// The identifier's version chooses the stored variant, so that a message of a later format is
+// shown with its own format's fields; a type alone or a version the catalogue does not know
+// keeps the type's first format.
+TEST_P(Einlesen, VersionDerNachrichtenkennungWähltDieVariante)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const std::pair<const char*, const char*> fälle[] = {{"AUFN:16:000:00", "AUFN16"},
+        {"AUFN:13:000:00", "AUFN13"},
+        {"AUFN:02:000:00", "AUFN02"},
+        {"AUFN:1:000:00", "AUFN"},
+        {"AUFN", "AUFN"},
+        {"AUFN:99:000:00", "AUFN"}};
+    for (const auto& [kennung, variante] : fälle) {
+        const QString text = übertragung(1).replace(
+            QStringLiteral("+AUFN:13:000:00'"), QStringLiteral("+%1'").arg(QLatin1String(kennung)));
+        const Lauf l = lauf(s, text, true);
+        ASSERT_GT(l.dateiNr, 0) << kennung;
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" ORDER BY \"Nummer\" DESC"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QLatin1String(variante)) << kennung;
+    }
+}
+
 // The fetched file's segments end as the procedure of its dispatch-unit type says ("Zeilenumbruch
 // am Segment-Ende"); a procedure that never had the setting keeps the line break. Either way the
 // file reads in again as the same messages.
