@@ -390,15 +390,18 @@ TEST_P(DemoArten, JedeKassengruppeHatMitgliederIhrerArt)
     const QStringList gruppen = demoKassengruppenIKs();
     ASSERT_GE(gruppen.size(), 7);
     for (const QString& ik : gruppen) {
-        const QString mitglieder = QStringLiteral("SELECT k.\"IK\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g "
-                                                  "ON g.\"Nummer\" = k.\"KrankenkassenGruppe\" WHERE g.\"IK\" = '")
+        const QString mitglieder
+            = QStringLiteral("SELECT k.\"IK\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g "
+                             "ON g.\"Nummer\" = k.\"KrankenkassenGruppe\" WHERE g.\"IK\" = '")
             + ik + QLatin1Char('\'');
         EXPECT_FALSE(werte(mitglieder).isEmpty()) << ik.toStdString();
-        EXPECT_EQ(werte(mitglieder + QStringLiteral(" AND COALESCE(k.\"Kassenart\", '') <> COALESCE(g.\"KostenträgerArt\", "
-                                                    "k.\"Kassenart\")")),
+        EXPECT_EQ(werte(mitglieder
+                      + QStringLiteral(" AND COALESCE(k.\"Kassenart\", '') <> COALESCE(g.\"KostenträgerArt\", "
+                                       "k.\"Kassenart\")")),
             QStringList())
             << ik.toStdString();
-        EXPECT_EQ(werte(mitglieder + QStringLiteral(" AND k.\"IKKKG\" <> g.\"IK\"")), QStringList()) << ik.toStdString();
+        EXPECT_EQ(werte(mitglieder + QStringLiteral(" AND k.\"IKKKG\" <> g.\"IK\"")), QStringList())
+            << ik.toStdString();
     }
     EXPECT_EQ(werte(QStringLiteral("SELECT g.\"Name\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g ON "
                                    "g.\"Nummer\" = k.\"KrankenkassenGruppe\" WHERE k.\"IK\" = '107000071'")),
