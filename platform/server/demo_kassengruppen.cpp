@@ -54,7 +54,13 @@ const std::vector<Kassengruppe>& kassengruppen()
         {"109100014", "EK", adresse("Ersatzkassen-Verbund Demo", "Am Kassenplatz 2", "10963", "Berlin")},
         // The northern substitute funds' group of the file traffic gathers the DAK of Hamburg;
         // it had no member at any installation.
-        {"107299005", "EK", verkehr("Ersatzkassen Nord", "EK", {}), {"107000071"}},
+        // A statement addressed to the group names its street and postcode.
+        {"107299005",
+            "EK",
+            verkehr("Ersatzkassen Nord",
+                "EK",
+                {{"Straße", QStringLiteral("Huttropstraße 58")}, {"PLZ", QStringLiteral("45138")}}),
+            {"107000071"}},
         {"108036123",
             "BKK",
             verkehr("Betriebskrankenkassen Süd",
