@@ -539,7 +539,9 @@ void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfü
                         {"VornameVersicherter", QStringLiteral("Paul %1").arg(i)},
                         {"SperrKennzeichen", false},
                         {"FallKKStorniert", false},
-                        {"IstAbgeschlossen", false},
+                        // At an insurer's the settled cases are closed: its open cases stay the
+                        // ones the case dialog's and the rehabilitation demos work on.
+                        {"IstAbgeschlossen", kasse},
                         {"Versichertenstatus", QStringLiteral("10000")}});
                 const auto kopf = [&](bool vonKasse) {
                     return std::vector<Variant> {segmentAn("FKT",
@@ -554,6 +556,13 @@ void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfü
                                           const QString& betrag,
                                           std::vector<std::pair<const char*, const char*>> entgelte) {
                     std::vector<Variant> s = kopf(false);
+                    // The insured person, whom the clerk's check of the invoice asks for.
+                    s.push_back(segmentAn("NAD12",
+                        {{2, QStringLiteral("Achtmann")},
+                            {3, QStringLiteral("Paul %1").arg(i)},
+                            {4, QStringLiteral("m")},
+                            {5, QStringLiteral("19600101")},
+                            {10, QStringLiteral("D")}}));
                     s.push_back(
                         segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, art}, {6, betrag}}));
                     for (const auto& [e, anzahl] : entgelte)
