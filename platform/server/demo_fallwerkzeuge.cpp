@@ -560,7 +560,6 @@ void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfü
                     s.push_back(segmentAn("NAD12",
                         {{2, QStringLiteral("Achtmann")},
                             {3, QStringLiteral("Paul %1").arg(i)},
-                            {4, QStringLiteral("m")},
                             {5, QStringLiteral("19600101")},
                             {10, QStringLiteral("D")}}));
                     s.push_back(
