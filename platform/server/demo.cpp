@@ -729,6 +729,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus,
             optionen.demoUmfang == ServerOptionen::DemoUmfang::Benchmark ? 100 : 1);
+        // The insurer receives the hospitals' invoices with their fee lines, over the past year:
+        // two cases had fee lines there, and the clerk's fee views little to show.
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+            && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse)
+            paragraph8DemoFälleFüllen(db, zeile, 6);
         // The outpatient search lists work in a hospital's installation.
         amboSucheDemoFüllen(db,
             zeile,

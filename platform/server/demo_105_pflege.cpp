@@ -437,13 +437,15 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
                 {7, QStringLiteral("15,00")},
                 {8, QStringLiteral("295,20")},
                 {9, QStringLiteral("3,10")}}),
+        // The biller's name in its one line of 30 characters, then the contact, the telephone
+        // and the street: the name ran on below the contact in the third line.
         segment("7NAM",
             "NAM",
             5,
-            {{2, QStringLiteral("Ambulanter Pflegedienst")},
+            {{2, QStringLiteral("Amb. Pflegedienst Sonnenschein")},
                 {3, QStringLiteral("Frau Lind")},
-                {4, QStringLiteral("Sonnenschein")},
-                {5, QStringLiteral("040 123456")}}),
+                {4, QStringLiteral("Tel. 040 123456")},
+                {5, QStringLiteral("Sonnenweg 7, 22111 Hamburg")}}),
         segment("7FHL",
             "FHL",
             13,

@@ -129,6 +129,23 @@ qint32 zahl(Datenbank& db, const QString& sql, const QVariantList& werte)
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
 
+/// The invoice of the `lfd`-th prescription-data message of the dispatch demo: its number and
+/// the days back to its date.
+QString versandRechnungsNr(int lfd)
+{
+    return QStringLiteral("AP%1").arg(lfd, 8, 10, QLatin1Char('0'));
+}
+
+int versandRechnungsTage(int lfd)
+{
+    return 4 + lfd % 5;
+}
+
+QString versandRechnungsArt(int lfd)
+{
+    return lfd % 2 == 0 ? QStringLiteral("1") : QStringLiteral("2");
+}
+
 } // namespace
 
 void rezept300DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
@@ -388,6 +405,148 @@ qint32 rezept300NachrichtAnlegen(
                 db.schreiben(rechnungsDatum, Spaltentyp::Date),
                 db.schreiben(rechnungsDatum, Spaltentyp::Date)});
     return nummer;
+}
+
+Variant rezept300VersandSegmente(const QString& kennung, const QString& status, int lfd)
+{
+    const bool korrektur = kennung.startsWith(QLatin1String("KKOR"));
+    if (!korrektur && !kennung.startsWith(QLatin1String("ABRP")))
+        return Variant::null();
+    const QString rz = s(Rezept300AbsenderIK);
+    const QString kasse = s(Kasse);
+    const QString nr = QString::number(lfd);
+    // The invoice the prescriptions belong to, and which the correction names.
+    const QString rechnungsNr = versandRechnungsNr(lfd);
+    std::vector<Variant> teile {seg("2FKT",
+                                    8,
+                                    {{2, korrektur ? QStringLiteral("02") : QStringLiteral("01")},
+                                        {3, QStringLiteral("%1").arg(lfd % 10000, 4, 10, QLatin1Char('0'))},
+                                        {4, korrektur ? kasse : rz},
+                                        {5, korrektur ? rz : kasse}}),
+        seg("2REC",
+            9,
+            {{2, rechnungsNr},
+                {3, tag(versandRechnungsTage(lfd))},
+                {4, versandRechnungsArt(lfd)},
+                {5, tag(12 + lfd % 5)},
+                {6, QStringLiteral("EUR")},
+                {7, QStringLiteral("01")}})};
+    if (!korrektur) {
+        // Two prescriptions of the pharmacy, each with its supplement position.
+        for (int i = 0; i < 2; ++i) {
+            const QString beleg
+                = QStringLiteral("%1%2").arg(lfd, 7, 10, QLatin1Char('0')).arg(i + 1, 2, 10, QLatin1Char('0'));
+            teile.push_back(demo302Liste({seg("2EFP19",
+                                              16,
+                                              {{2, beleg},
+                                                  {3, QStringLiteral("3088%1").arg(10001 + i, 5, 10, QLatin1Char('0'))},
+                                                  {4, tag(20 + i)},
+                                                  {5, tag(18 + i)},
+                                                  {6, QStringLiteral("123456700")},
+                                                  {7, QStringLiteral("987654300")},
+                                                  {8, QStringLiteral("A12345678%1").arg(i)},
+                                                  {9, QStringLiteral("1")},
+                                                  {10, QStringLiteral("5,00")},
+                                                  {11, QStringLiteral("%1,40").arg(38 + 11 * i)},
+                                                  {12, QStringLiteral("0")},
+                                                  {13, QStringLiteral("1")},
+                                                  {14, QStringLiteral("0")},
+                                                  {15, QStringLiteral("1")}}),
+                seg("2ZUP11",
+                    28,
+                    {{2, QStringLiteral("1")},
+                        {3, QStringLiteral("0%1").arg(4877765 + 13 * i)},
+                        {4, QStringLiteral("1")},
+                        {5, QStringLiteral("%1,40").arg(38 + 11 * i)},
+                        {6, QStringLiteral("19")},
+                        {7, QStringLiteral("01")},
+                        {8, QStringLiteral("N1")},
+                        {9, QStringLiteral("20")},
+                        {10, QStringLiteral("1")},
+                        {11, QStringLiteral("0,00")},
+                        {12, QStringLiteral("1,77")},
+                        {13, QStringLiteral("0,00")},
+                        {14, QStringLiteral("5,00")},
+                        {15, QStringLiteral("0,00")},
+                        {16, QStringLiteral("0")},
+                        {17, QStringLiteral("0")},
+                        {18, QStringLiteral("0,00")},
+                        {19, QStringLiteral("0,00")},
+                        {20, QStringLiteral("0,00")},
+                        {21, QStringLiteral("0,00")},
+                        {22, QStringLiteral("0")},
+                        {23, QStringLiteral("0")},
+                        {24, QStringLiteral("0")},
+                        {25, QStringLiteral("0,00")},
+                        {26, QStringLiteral("0,00")},
+                        {27, QStringLiteral("D")}})}));
+        }
+    } else {
+        // The insurer's corrections of a prescription and of its supplement position: segment,
+        // field, old and new value.
+        teile.push_back(seg("2KOREFP",
+            6,
+            {{2, QStringLiteral("EFP")},
+                {3, QStringLiteral("10")},
+                {4, QStringLiteral("38,40")},
+                {5, QStringLiteral("36,63")}}));
+        teile.push_back(seg("2KORZUP",
+            6,
+            {{2, QStringLiteral("ZUP")},
+                {3, QStringLiteral("12")},
+                {4, QStringLiteral("1,77")},
+                {5, QStringLiteral("0,00")}}));
+        teile.push_back(seg("2KOR",
+            6,
+            {{2, QStringLiteral("REC")},
+                {3, QStringLiteral("2")},
+                {4, rechnungsNr},
+                {5, QStringLiteral("Rezeptkorrektur ") + nr}}));
+    }
+    if (status == QLatin1String("E"))
+        teile.push_back(seg("2FHL",
+            14,
+            {{2, korrektur ? QStringLiteral("KOR") : QStringLiteral("EFP")},
+                {3, QStringLiteral("3")},
+                {4, QStringLiteral("8")},
+                {5,
+                    korrektur ? QStringLiteral("Korrigierter Betrag ohne Rechnungsbezug")
+                              : QStringLiteral("Versichertennummer fehlt auf dem Rezept")},
+                {6, QStringLiteral("30031")},
+                {7, QStringLiteral("KK101000015.014")},
+                {8, tag(1).mid(2)},
+                {9, QStringLiteral("1015")},
+                {10, QStringLiteral("00000") + nr.right(3)},
+                {11, QStringLiteral("14")}}));
+    // The insured person whom the prescriptions were made out to, behind every other segment.
+    static const std::pair<const char*, const char*> versicherte[]
+        = {{"Krüger", "Hannelore"}, {"Nowak", "Piotr"}, {"Albers", "Jens"}, {"Öztürk", "Elif"}};
+    const auto& [nachname, vorname] = versicherte[std::size_t(lfd) % std::size(versicherte)];
+    teile.push_back(seg("2NAD",
+        9,
+        {{2, s(nachname)},
+            {3, s(vorname)},
+            {4, QStringLiteral("Lindenallee %1").arg(lfd % 90 + 1)},
+            {5, QStringLiteral("22081")},
+            {6, QStringLiteral("Hamburg")}}));
+    return demo302Liste(std::move(teile));
+}
+
+void rezept300VersandZusatzErgänzen(Datenbank& db, qint32 nachricht, int lfd)
+{
+    const Variant datum = Variant::date(platform::automation::toOADate(
+        QDateTime(QDate::currentDate().addDays(-versandRechnungsTage(lfd)), QTime(0, 0))));
+    db.ausführen(
+        QStringLiteral("UPDATE \"NachrichtenZusatz300\" SET \"LeistungsErbringerIK\" = ?, \"RechnungsNr\" = ?, "
+                       "\"RechnungsNrIntern\" = ?, \"RechnungsDatum\" = ?, \"AbrechnungsDatum\" = ?, "
+                       "\"RechnungsArt\" = ? WHERE \"NachrichtNr\" = ?"),
+        {s(Rezept300AbsenderIK),
+            versandRechnungsNr(lfd),
+            versandRechnungsNr(lfd),
+            db.schreiben(datum, Spaltentyp::Date),
+            db.schreiben(datum, Spaltentyp::Date),
+            versandRechnungsArt(lfd),
+            qlonglong(nachricht)});
 }
 
 } // namespace platform::server

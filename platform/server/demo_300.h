@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
 #include "platform/server/server_export.h"
 #include "platform/server/termin_klassen.h"
 
@@ -32,5 +33,17 @@ TESSARO_SERVER_EXPORT qint32 rezept300NachrichtAnlegen(Datenbank& db,
     int steuerzeilen = 1,
     int zusätze = 1,
     bool fehler = false);
+
+/// The segments of a prescription-data message ("ABRP": a pharmacy's prescriptions, from its
+/// data centre to the insurer) or an insurer's correction of them ("KKOR", back to the data
+/// centre), the `lfd`-th of the dispatch demo, in the layouts of the procedure: function,
+/// invoice, insured person, the prescriptions with their supplements or the corrections, and
+/// in status "E" the insurer's error. Null for another variant.
+TESSARO_SERVER_EXPORT platform::automation::Variant rezept300VersandSegmente(
+    const QString& kennung, const QString& status, int lfd);
+
+/// The supplement row of such a message as its segments name it: the data centre as its
+/// provider, the invoice's number, date and kind.
+TESSARO_SERVER_EXPORT void rezept300VersandZusatzErgänzen(Datenbank& db, qint32 nachricht, int lfd);
 
 } // namespace platform::server

@@ -483,6 +483,15 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     // The hospital's information in the case dialog.
     hospital("INKA", {prüfverfahren(QStringLiteral("FDI01"))}, 17);
 
+    paragraph8DemoFälleFüllen(db, einfügen, paragraph8Runden);
+}
+
+void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, int runden)
+{
+    QSqlQuery bereich = db.ausführen(
+        QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'INSTALLATION_NUTZERBEREICH'"));
+    const bool kasse = bereich.next() && bereich.value(0).toString() == QLatin1String("KK");
+    bereich.finish();
     // Discharged cases of two hospitals at two insurers, with their invoices, a credit, a
     // payment and the deduction fee, for the section-8 statistics.
     QSqlQuery h
@@ -492,7 +501,7 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
         häuser << h.value(0).toString();
     const QStringList kassen {QStringLiteral("101000015"), QStringLiteral("102000026")};
     int i = 0;
-    for (int runde = 0; runde < std::max(1, paragraph8Runden); ++runde) {
+    for (int runde = 0; runde < std::max(1, runden); ++runde) {
         // The first round is discharged ten days ago; further ones on days spread over the year.
         const int entlassTag = 10 + (runde * 37) % 350;
         const Variant entlassen
@@ -523,13 +532,16 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                         {"FallNr", int(kh)},
                         {"IKKK", kk},
                         {"IKKARTE", kk},
+                        {"IKKrankenkassenGruppe", demoKassengruppe(kk)},
                         {"FallNrKK", QStringLiteral("P8K-%1").arg(i)},
                         {"KrankenversichertenNr", QStringLiteral("B80000000%1").arg(i)},
                         {"NameVersicherter", QStringLiteral("Achtmann")},
                         {"VornameVersicherter", QStringLiteral("Paul %1").arg(i)},
                         {"SperrKennzeichen", false},
                         {"FallKKStorniert", false},
-                        {"IstAbgeschlossen", false},
+                        // At an insurer's the settled cases are closed: its open cases stay the
+                        // ones the case dialog's and the rehabilitation demos work on.
+                        {"IstAbgeschlossen", kasse},
                         {"Versichertenstatus", QStringLiteral("10000")}});
                 const auto kopf = [&](bool vonKasse) {
                     return std::vector<Variant> {segmentAn("FKT",
@@ -544,6 +556,12 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                                           const QString& betrag,
                                           std::vector<std::pair<const char*, const char*>> entgelte) {
                     std::vector<Variant> s = kopf(false);
+                    // The insured person, whom the clerk's check of the invoice asks for.
+                    s.push_back(segmentAn("NAD12",
+                        {{2, QStringLiteral("Achtmann")},
+                            {3, QStringLiteral("Paul %1").arg(i)},
+                            {5, QStringLiteral("19600101")},
+                            {10, QStringLiteral("D")}}));
                     s.push_back(
                         segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, art}, {6, betrag}}));
                     for (const auto& [e, anzahl] : entgelte)
@@ -589,11 +607,18 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
             }
     }
     // Each hospital's messages belong to its own client, as in the other case demos, so that a
-    // user of one client sees none of another hospital's.
-    db.ausführen(QStringLiteral(
-        "UPDATE \"Nachricht\" SET \"Mandant\" = (SELECT k.\"Nummer\" FROM \"FallKH\" f JOIN \"Krankenhaus\" k ON "
-        "k.\"IK\" = f.\"IKKH\" WHERE f.\"Nummer\" = \"Nachricht\".\"FallNr\") WHERE \"FallNr\" IN (SELECT \"Nummer\" "
-        "FROM \"FallKH\" WHERE \"FallNrKH\" LIKE 'P8-%')"));
+    // user of one client sees none of another hospital's; at an insurer's, whose clients are
+    // its insurers, to the insurer's.
+    if (kasse)
+        db.ausführen(QStringLiteral(
+            "UPDATE \"Nachricht\" SET \"Mandant\" = (SELECT k.\"Nummer\" FROM \"FallKK\" f JOIN \"Krankenkasse\" k "
+            "ON k.\"IK\" = f.\"IKKK\" WHERE f.\"FallNr\" = \"Nachricht\".\"FallNr\") WHERE \"FallNr\" IN (SELECT "
+            "\"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" LIKE 'P8-%')"));
+    else
+        db.ausführen(QStringLiteral(
+            "UPDATE \"Nachricht\" SET \"Mandant\" = (SELECT k.\"Nummer\" FROM \"FallKH\" f JOIN \"Krankenhaus\" k "
+            "ON k.\"IK\" = f.\"IKKH\" WHERE f.\"Nummer\" = \"Nachricht\".\"FallNr\") WHERE \"FallNr\" IN (SELECT "
+            "\"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" LIKE 'P8-%')"));
 }
 
 } // namespace platform::server

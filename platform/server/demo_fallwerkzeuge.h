@@ -23,4 +23,10 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
 void krankenhausWerkzeugeDemoFüllen(
     Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle, int paragraph8Runden = 1);
 
+/// Discharged cases of two hospitals at two insurers with invoices carrying fee lines, a credit,
+/// a payment and the deduction fee, for the section-8 statistics and the clerk's fee views;
+/// `runden` times, discharged on days spread over the past year. At an insurer's installation
+/// the invoices are received from the hospitals and belong to the insurer's client.
+void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, int runden);
+
 } // namespace platform::server

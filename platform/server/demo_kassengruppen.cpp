@@ -20,8 +20,11 @@ namespace
 struct Kassengruppe
 {
     const char* ik;
-    const char* kassenart; ///< the kind of insurer it gathers; nullptr for a group without members
+    const char* kassenart; ///< the kind of insurer it gathers
     W felder;
+    /// The demo insurers of its kind it gathers by name; none: every insurer of its kind that
+    /// no other group names.
+    std::vector<const char*> mitglieder {};
 };
 
 /// In the order of their record numbers, which the lists and their tests name.
@@ -49,7 +52,15 @@ const std::vector<Kassengruppe>& kassengruppen()
     static const std::vector<Kassengruppe> g {
         {"109000093", "AOK", adresse("AOK-Verbund Demo", "Verbandsallee 1", "10117", "Berlin")},
         {"109100014", "EK", adresse("Ersatzkassen-Verbund Demo", "Am Kassenplatz 2", "10963", "Berlin")},
-        {"107299005", nullptr, verkehr("Ersatzkassen Nord", "EK", {})},
+        // The northern substitute funds' group of the file traffic gathers the DAK of Hamburg;
+        // it had no member at any installation.
+        // A statement addressed to the group names its street and postcode.
+        {"107299005",
+            "EK",
+            verkehr("Ersatzkassen Nord",
+                "EK",
+                {{"Straße", QStringLiteral("Huttropstraße 58")}, {"PLZ", QStringLiteral("45138")}}),
+            {"107000071"}},
         {"108036123",
             "BKK",
             verkehr("Betriebskrankenkassen Süd",
@@ -74,13 +85,25 @@ qint32 gruppenNummer(Datenbank& db, const QString& ik)
 QString demoKassengruppeDerArt(const QString& kassenart)
 {
     for (const Kassengruppe& g : kassengruppen())
-        if (g.kassenart && kassenart == QLatin1String(g.kassenart))
+        if (g.mitglieder.empty() && kassenart == QLatin1String(g.kassenart))
             return QString::fromUtf8(g.ik);
     return {};
 }
 
+QStringList demoKassengruppenIKs()
+{
+    QStringList iks;
+    for (const Kassengruppe& g : kassengruppen())
+        iks << QString::fromUtf8(g.ik);
+    return iks;
+}
+
 QString demoKassengruppe(const QString& kassenIK)
 {
+    for (const Kassengruppe& g : kassengruppen())
+        for (const char* mitglied : g.mitglieder)
+            if (kassenIK == QLatin1String(mitglied))
+                return QString::fromUtf8(g.ik);
     for (const DemoKasse& k : DemoKassen)
         if (kassenIK == QLatin1String(k.ik))
             return demoKassengruppeDerArt(QString::fromUtf8(k.kassenart));

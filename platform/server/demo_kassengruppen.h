@@ -5,6 +5,7 @@
 #include "platform/server/termin_klassen.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::server
 {
@@ -36,13 +37,16 @@ inline constexpr DemoKasse DemoKassen[] = {{"101000015", "Musterkasse Nord", "Ha
 /// kind without one.
 TESSARO_SERVER_EXPORT QString demoKassengruppeDerArt(const QString& kassenart);
 
-/// The IK of the insurer group of a demo insurer, by its kind; empty for a payer outside the
-/// groups (a commissioned office, an accident insurer).
+/// The IKs of the insurer groups that every demo installation has, each with its members.
+TESSARO_SERVER_EXPORT QStringList demoKassengruppenIKs();
+
+/// The IK of the insurer group of a demo insurer: the group that names it, else the group of
+/// its kind; empty for a payer outside the groups (a commissioned office, an accident insurer).
 TESSARO_SERVER_EXPORT QString demoKassengruppe(const QString& kassenIK);
 
 /// The insurer groups of every demo installation, one for each kind of insurer the demo has
-/// and a second of the substitute funds without members; made before the insurers, and every
-/// insurer already there joins the group of its kind.
+/// and a second of the substitute funds, the northern one of the file traffic; made before the
+/// insurers, and every insurer already there joins its group.
 void kassengruppenDemoAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
 /// The record number of the insurer group of a demo insurer; 0 when it has none.

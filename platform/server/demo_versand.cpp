@@ -5,6 +5,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_295.h"
+#include "platform/server/demo_300.h"
 #include "platform/server/demo_301.h"
 #include "platform/server/demo_3014xml_versand.h"
 #include "platform/server/demo_asv.h"
@@ -168,6 +169,10 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                     }
                 continue;
             }
+            // The pharmacies' prescription data and the insurer's corrections are whole, from the
+            // data centre to the insurer and back; one segment left their list columns empty.
+            const bool rezept = QByteArray(name) == "§300 SGB V"
+                && (kennung.startsWith(QLatin1String("ABRP")) || kennung.startsWith(QLatin1String("KKOR")));
             const bool ambulantVonKH
                 = !(kennung.startsWith(QLatin1String("FE")) || kennung.startsWith(QLatin1String("FH")));
             // The rehabilitation XML messages are only sent ones here, which the clerk looks at but
@@ -208,6 +213,8 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                         qlonglong(z % 5 == 0 ? 2 : 0),
                         db.schreiben(Variant(false), Spaltentyp::Boolean)});
                 zusatz(name, nummer);
+                if (rezept)
+                    rezept300VersandZusatzErgänzen(db, nummer, z);
                 if (reha && reha->fall.kh > 0)
                     db.ausführen(QStringLiteral(
                                      "UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ? WHERE \"Nummer\" = ?"),
@@ -227,6 +234,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                     : bewilligung      ? rehaBewilligungSegmente(kennung.mid(7, 2)).asArray()
                     : privat           ? privatSegmente.asArray()
                     : ambulant         ? ambulantSegmente.asArray()
+                    : rezept           ? rezept300VersandSegmente(kennung, QString::fromUtf8(status), z).asArray()
                                        : SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
                 // The faulty DICM message carries its insurer's error in the shared error table,
                 // where the message lists read the error text of every procedure.

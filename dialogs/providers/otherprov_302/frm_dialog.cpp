@@ -155,7 +155,7 @@ void frmDialog::aufbauen()
     // The client and cost unit boxes hold an installation's longest 'IK; name' in the frame's bold
     // type (about 425 pixels); the search fields right of them stand 120 pixels further right, the
     // buttons at the frame's end and the paper DAV box below 200, the window as much wider.
-    setFixedSize(1180, 784);
+    setFixedSize(FormBreite, 784);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("centralwidget"));
@@ -544,7 +544,67 @@ void frmDialog::aufbauen()
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 1180, 20);
     StatusBar->setPanels({QStringLiteral("|17000|0|0|0")});
+    verbreitern();
     anordnen();
+}
+
+void frmDialog::verbreitern()
+{
+    // Mended: at 1180 pixels the list's columns stood past the grid's edge and the status was
+    // reached only through the scroll bar; the controls are placed in that layout and widened
+    // or moved here.
+    const auto benannt = [this](const char* name) { return findChild<QWidget*>(QString::fromUtf8(name)); };
+    for (const char* name : {"ToolObjekt",
+             "fraGesetz",
+             "fraObjekt",
+             "fraLeistungserbringer",
+             "comLeistungserbringer",
+             "fraNachrichten",
+             "grdNachrichten",
+             "lblInfotext",
+             "prgFortschritt",
+             "fraDateien",
+             "cmbPapierDAV",
+             "lblPapierannahmestelle",
+             "StatusBar"})
+        if (QWidget* w = benannt(name))
+            w->resize(w->width() + Mehrbreite, w->height());
+    for (ComboBox* c : cmbAuswahl)
+        if (c)
+            c->resize(c->width() + Mehrbreite, c->height());
+    std::vector<QWidget*> rechts;
+    for (const char* name : {"lblWeitersuchenLeistungserbringer",
+             "cmdErweiterteSuche",
+             "cmdDefault",
+             "cmdNachrichtAktualisieren",
+             "cmdSelektionLöschen",
+             "lblHistory",
+             "shpHistory",
+             "scrNachrichten",
+             "cmdSchließen",
+             "cmdSchnittstellenformateSchliessen"})
+        rechts.push_back(benannt(name));
+    for (std::size_t i = 0; i < lblNachrichtRichtung.size(); ++i)
+        rechts.insert(rechts.end(),
+            {lblNachrichtRichtung[i],
+                shpNachricht[i],
+                imgNotizNachrichtVorhanden[i],
+                imgNotizNachrichtNichtVorhanden[i]});
+    for (QWidget* w : rechts)
+        if (w)
+            w->move(w->x() + Mehrbreite, w->y());
+    // The interface texts share the wider frame half and half.
+    if (fraSchnittstellen) {
+        fraSchnittstellen->resize(fraSchnittstellen->width() + Mehrbreite, fraSchnittstellen->height());
+        if (QWidget* intern = benannt("txtDateiInhauspartner"))
+            intern->resize(intern->width() + Mehrbreite / 2, intern->height());
+        if (QWidget* extern_ = benannt("txtDateiKommunikationsPartner"))
+            extern_->setGeometry(
+                extern_->x() + Mehrbreite / 2, extern_->y(), extern_->width() + Mehrbreite / 2, extern_->height());
+        for (QObject* o : fraSchnittstellen->children())
+            if (auto* l = qobject_cast<Label*>(o); l && l->Caption() == QLatin1String("extern"))
+                l->move(l->x() + Mehrbreite / 2, l->y());
+    }
 }
 
 void frmDialog::anordnen()
@@ -563,7 +623,7 @@ void frmDialog::anordnen()
         if (w)
             w->move(w->x(), knöpfe + (qobject_cast<Label*>(w) ? 4 : 0));
     StatusBar->move(0, knöpfe + 30);
-    setFixedSize(1180, knöpfe + 30 + StatusBar->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    setFixedSize(FormBreite, knöpfe + 30 + StatusBar->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (fraSchnittstellen && fraSchnittstellen->isVisible())
         fraSchnittstellen->setGeometry(fraNachrichten->geometry());
 }

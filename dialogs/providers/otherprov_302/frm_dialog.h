@@ -314,6 +314,8 @@ private:
     void bearbeitungsStatusBauen();
     /// Message frame, files, buttons and status bar below the search frame; the window height.
     void anordnen();
+    /// The frames, the message list and the controls at their right edge as wide as the form.
+    void verbreitern();
     qint32 KassenDateiDerZeile() const;
     bool papierSchlüsselGewählt() const;
     /// Enter remembers the combo's text, Ctrl+W (23) uses the remembered one: true for both.

@@ -32,6 +32,12 @@ using platform::automation::Variant;
 
 inline const QString CRLF = QStringLiteral("\r\n");
 
+/// The form's width: as wide as a screen of 1280 pixels takes it with its window frame, so that
+/// the message list, whose columns widen to their longest texts, shows them up to the status.
+inline constexpr int FormBreite = 1260;
+/// How much wider that is than the layout the controls are placed in.
+inline constexpr int Mehrbreite = FormBreite - 1180;
+
 /// A label with its caption at x, y of the given width and height.
 inline platform::ui::Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
 {

@@ -6,6 +6,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
@@ -380,6 +381,31 @@ TEST_P(DemoArten, JedeKasseStehtInDerKassengruppeIhrerArt)
                                          << fremd.mid(0, 5).join(QLatin1Char('|')).toStdString();
         }
     }
+}
+
+TEST_P(DemoArten, JedeKassengruppeHatMitgliederIhrerArt)
+{
+    // Every insurer group of the installation's insurers gathers insurers, all of its own kind:
+    // the northern substitute funds' group of the file traffic had none at any installation.
+    const QStringList gruppen = demoKassengruppenIKs();
+    ASSERT_GE(gruppen.size(), 7);
+    for (const QString& ik : gruppen) {
+        const QString mitglieder
+            = QStringLiteral("SELECT k.\"IK\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g "
+                             "ON g.\"Nummer\" = k.\"KrankenkassenGruppe\" WHERE g.\"IK\" = '")
+            + ik + QLatin1Char('\'');
+        EXPECT_FALSE(werte(mitglieder).isEmpty()) << ik.toStdString();
+        EXPECT_EQ(werte(mitglieder
+                      + QStringLiteral(" AND COALESCE(k.\"Kassenart\", '') <> COALESCE(g.\"KostenträgerArt\", "
+                                       "k.\"Kassenart\")")),
+            QStringList())
+            << ik.toStdString();
+        EXPECT_EQ(werte(mitglieder + QStringLiteral(" AND k.\"IKKKG\" <> g.\"IK\"")), QStringList())
+            << ik.toStdString();
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT g.\"Name\" FROM \"Krankenkasse\" k JOIN \"KrankenkassenGruppe\" g ON "
+                                   "g.\"Nummer\" = k.\"KrankenkassenGruppe\" WHERE k.\"IK\" = '107000071'")),
+        QStringList {QStringLiteral("Ersatzkassen Nord")});
 }
 
 TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)

@@ -55,6 +55,14 @@ TEST_F(Summe, ZeigtSummenFehlerUndGebundeneAbrechnungen)
     EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("460100017"));
     EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
     EXPECT_EQ(ui->txtName2->Text(), QStringLiteral("Frau Lind"));
+    // The biller's name stands whole in its line, each line within its 30 characters and its
+    // box; the name ran on below the contact.
+    EXPECT_EQ(ui->txtName1->Text(), QStringLiteral("Amb. Pflegedienst Sonnenschein"));
+    for (const platform::ui::TextBox* zeile : {ui->txtName1, ui->txtName2, ui->txtName3, ui->txtName4}) {
+        EXPECT_LE(zeile->Text().size(), zeile->MaxLength()) << zeile->objectName().toStdString();
+        EXPECT_LE(zeile->fontMetrics().horizontalAdvance(zeile->Text()), zeile->contentsRect().width() - 8)
+            << zeile->objectName().toStdString();
+    }
     ASSERT_EQ(ui->grdRechnungsSummen->Rows(), 3);
     EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 3), QStringLiteral("15,00"));
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("GES"));

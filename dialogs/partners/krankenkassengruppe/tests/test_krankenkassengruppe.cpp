@@ -14,6 +14,7 @@
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
+#include "platform/server/demo_kassengruppen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/option_button.h"
@@ -426,8 +427,11 @@ TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
             EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("tabbar")), QStringList());
         }
     }
-    // AOK, substitute, company, guild, miners' and private insurers each in a group of their own.
-    EXPECT_EQ(gruppen.size(), 6) << gruppen.join(',').toStdString();
+    // AOK, substitute, company, guild, miners' and private insurers each in a group of their own,
+    // the northern substitute funds in the file traffic's group: each group of the demo's insurers.
+    QStringList soll = platform::server::demoKassengruppenIKs();
+    soll.sort();
+    EXPECT_EQ(gruppen, soll) << gruppen.join(',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,6 +88,30 @@ protected:
             n.insert(q.value(0).toInt());
         return n;
     }
+    /// The messages of client 1 whose supplement names the pharmacies' data centre.
+    static std::set<qint32> nachrichtenDesRechenzentrums()
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT DISTINCT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenZusatz300\" z ON "
+                           "z.\"NachrichtNr\" = n.\"Nummer\" WHERE n.\"Mandant\" = 1 AND n.\"NachrichtStatus\" <> 'L' "
+                           "AND z.\"LeistungsErbringerIK\" = ?"),
+            {QString::fromUtf8(platform::server::Rezept300AbsenderIK)});
+        std::set<qint32> n;
+        while (q.next())
+            n.insert(q.value(0).toInt());
+        return n;
+    }
+    /// A message's variant name and the number of the invoice its segments name.
+    static std::pair<QString, QString> varianteUndRechnungsnummer(qint32 nummer)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral(
+                "SELECT v.\"Name\", r.\"Rechnungsnummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" "
+                "v ON v.\"Nummer\" = n.\"NachrichtenTypVariante\" LEFT JOIN \"SegmentRechnungZahlung300\" r ON "
+                "r.\"Nachricht\" = n.\"Nummer\" WHERE n.\"Nummer\" = ?"),
+            {nummer});
+        return q.next() ? std::pair {q.value(0).toString(), q.value(1).toString()} : std::pair<QString, QString> {};
+    }
 };
 
 TEST_F(WerkbankLE, PflegeUndRezeptabrechnungenDesMandantenStehenInDerListe)
@@ -128,18 +152,34 @@ TEST_F(WerkbankLE, RezeptabrechnungenDesRechenzentrumsMitKostenträgerUndRechnun
     form->txtAbrechnungVon->setText(QString());
     form->txtAbrechnungBis->setText(QString());
     form->cmdNachrichtAktualisieren->click();
-    // Each invoice once, each row with its type, insurer and invoice number: a message listed
-    // twice left the whole list empty.
-    const std::set<qint32> soll = nachrichtenDesMandanten("RECP08");
+    // Each invoice, prescription data and correction of the data centre once, each row with its
+    // type, insurer and invoice number: a message listed twice left the whole list empty, and
+    // the prescription data and corrections listed no insurer, number or kind.
+    const std::set<qint32> soll = nachrichtenDesRechenzentrums();
+    ASSERT_FALSE(soll.empty());
     EXPECT_EQ(std::set<qint32>(form->Treffer().begin(), form->Treffer().end()), soll);
     EXPECT_EQ(form->Treffer().size(), soll.size());
     ASSERT_EQ(form->Zeilenzahl(), int(soll.size()));
     ASSERT_GT(form->grdNachrichten->Rows(), 1);
+    std::set<QString> varianten;
     for (int r = 1; r < form->grdNachrichten->Rows(); ++r) {
-        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(QLatin1String("RECP08"))) << r;
+        const qint32 nummer = form->Treffer()[std::size_t(r - 1)];
+        const auto [variante, rechnungsNr] = varianteUndRechnungsnummer(nummer);
+        varianten.insert(variante);
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(variante)) << r;
         EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 1).startsWith(QLatin1String("101000015; Musterkasse"))) << r;
-        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 2).startsWith(QLatin1String("RZ"))) << r;
+        EXPECT_EQ(form->grdNachrichten->TextMatrix(r, 2), rechnungsNr) << r;
+        // Every listed column shows a value: the sequence number, the sender and the invoice kind
+        // among them (the test mark only for a test message).
+        for (int c = 1; c < form->grdNachrichten->Cols(); ++c)
+            if (form->grdNachrichten->TextMatrix(0, c) != QLatin1String("Test")) {
+                EXPECT_FALSE(form->grdNachrichten->TextMatrix(r, c).trimmed().isEmpty())
+                    << variante.toStdString() << " " << nummer << " Spalte " << c << " "
+                    << form->grdNachrichten->TextMatrix(0, c).toStdString();
+            }
     }
+    EXPECT_EQ(
+        varianten, (std::set<QString> {QStringLiteral("ABRP"), QStringLiteral("KKOR"), QStringLiteral("RECP08")}));
     if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
         bild(QStringLiteral("werkbank_le_300"));
 
@@ -176,8 +216,8 @@ TEST_F(WerkbankLE, RechnungMitZweiZusatzzeilenStehtZweimalInDerListe)
     ASSERT_EQ(std::count(treffer.begin(), treffer.end(), doppelt), 2);
     ASSERT_EQ(form->grdNachrichten->Rows(), int(treffer.size()) + 1) << meldungen.join('|').toStdString();
     for (int r = 1; r < form->grdNachrichten->Rows(); ++r) {
-        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(QLatin1String("RECP08"))) << r;
-        EXPECT_EQ(form->grdNachrichten->TextMatrix(r, 5), QString::number(treffer[std::size_t(r - 1)])) << r;
+        const qint32 nummer = treffer[std::size_t(r - 1)];
+        EXPECT_TRUE(form->grdNachrichten->TextMatrix(r, 4).startsWith(varianteUndRechnungsnummer(nummer).first)) << r;
     }
 }
 

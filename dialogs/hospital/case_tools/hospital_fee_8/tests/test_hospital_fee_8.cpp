@@ -243,6 +243,8 @@ TEST_F(Paragraph8Kasse, DerSachbearbeiterSiehtDieRechnungenDerKrankenhaeuserAnSe
     ui->txtENTLBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     ui->cmdAkutalisieren->click();
     ASSERT_FALSE(form->Fallliste.empty());
+    // The hospitals' invoices with fee lines over the past year: two cases had them here.
+    EXPECT_GE(form->Fallliste.size(), 10u);
     for (const QStringList& fall : form->Fallliste)
         EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ? AND \"IKKK\" = ?"),
                       {fall.value(0).toInt(), kasse})
@@ -253,6 +255,7 @@ TEST_F(Paragraph8Kasse, DerSachbearbeiterSiehtDieRechnungenDerKrankenhaeuserAnSe
     ui->cmdStatistik->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     ASSERT_FALSE(form->Rechnungszeile.empty());
+    EXPECT_GE(form->Rechnungszeile.size(), form->Fallliste.size());
     for (const QStringList& z : form->Rechnungszeile) {
         EXPECT_EQ(z.value(6), kasse) << z.join(',').toStdString();
         EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {z.value(7)})
