@@ -9,6 +9,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/katalog_werte.h"
 #include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
@@ -375,53 +376,38 @@ protected:
                             ++anzahl[zelle];
                         }
         static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]*[0-9],[0-9]+$"));
-        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
-            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
-                if (!a.at(i).isArray())
-                    continue;
-                SafeArray s = a.at(i).asArray();
-                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
-                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
-                    : nullptr;
-                if (!v) {
-                    gehen(s, zählen);
-                    a.set(i, Variant(s));
-                    continue;
+        const auto gelängt = [&](bool zählen) -> KatalogWertÄndern {
+            return [&, zählen](const KatalogWert& k) -> std::optional<QString> {
+                if (k.feld.format != QLatin1String("an") || ausgenommen.contains(k.name()))
+                    return std::nullopt;
+                const QString& wert = k.wert;
+                if (zählen) {
+                    if (!wert.isEmpty())
+                        ++anzahl[wert];
+                    return std::nullopt;
                 }
-                for (const auto& f : v->felder) {
-                    if (f.position > s.upperBound() || f.format != QLatin1String("an")
-                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
-                        continue;
-                    const QString wert = platform::automation::toText(s.at(f.position));
-                    if (zählen) {
-                        if (!wert.isEmpty())
-                            ++anzahl[wert];
-                        continue;
-                    }
-                    // An amount ("4312,50") is written by its box in the amount's own format.
-                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
-                        || betrag.match(wert).hasMatch())
-                        continue;
-                    const int soll = länge == Länge::Katalog ? f.maxLänge
-                        : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
-                                                             : 0;
-                    // Neither the catalogue nor the box gives this value a length.
-                    if (f.maxLänge > 0 || grenzen.value(wert) > 0)
-                        ++ergebnis.mitLänge;
-                    if (soll <= wert.size())
-                        continue;
-                    s.set(f.position, Variant(wert + QString(soll - wert.size(), QLatin1Char('X'))));
-                    ++ergebnis.verlängert;
-                }
-                a.set(i, Variant(s));
-            }
+                // An amount ("4312,50") is written by its box in the amount's own format.
+                if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
+                    || betrag.match(wert).hasMatch())
+                    return std::nullopt;
+                const int soll = länge == Länge::Katalog ? k.feld.maxLänge
+                    : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
+                                                         : 0;
+                // Neither the catalogue nor the box gives this value a length.
+                if (k.feld.maxLänge > 0 || grenzen.value(wert) > 0)
+                    ++ergebnis.mitLänge;
+                if (soll <= wert.size())
+                    return std::nullopt;
+                ++ergebnis.verlängert;
+                return wert + QString(soll - wert.size(), QLatin1Char('X'));
+            };
         };
         const Variant segmente = gelesen(nummer, "Segmente");
         if (!segmente.isArray())
             return ergebnis;
         SafeArray lang = segmente.asArray();
-        gehen(lang, true);
-        gehen(lang, false);
+        katalogWerteGehen(lang, gelängt(true));
+        katalogWerteGehen(lang, gelängt(false));
         NachÄndernGespeichert g = geändertSpeichern(nummer, lang, ausgenommen);
         ergebnis.vorher = std::move(g.vorher);
         ergebnis.nachher = std::move(g.nachher);
@@ -586,59 +572,39 @@ protected:
         QHash<QString, int> anzahl;
         // The made-up key of each key replaced.
         QHash<QString, QString> erfunden;
-        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
-            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
-                if (!a.at(i).isArray())
-                    continue;
-                SafeArray s = a.at(i).asArray();
-                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
-                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
-                    : nullptr;
-                if (!v) {
-                    gehen(s, zählen);
-                    a.set(i, Variant(s));
-                    continue;
+        const auto ersetzt = [&](bool zählen) -> KatalogWertÄndern {
+            return [&, zählen](const KatalogWert& k) -> std::optional<QString> {
+                const QString& wert = k.wert;
+                if (ausgenommen.contains(k.variante.tag) || ausgenommen.contains(k.name()) || wert.isEmpty())
+                    return std::nullopt;
+                if (zählen) {
+                    ++anzahl[wert];
+                    return std::nullopt;
                 }
-                if (ausgenommen.contains(v->tag))
-                    continue;
-                for (const auto& f : v->felder) {
-                    if (f.position > s.upperBound()
-                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
-                        continue;
-                    const QString wert = platform::automation::toText(s.at(f.position));
-                    if (wert.isEmpty())
-                        continue;
-                    if (zählen) {
-                        ++anzahl[wert];
-                        continue;
-                    }
-                    // As many controls show the key as elements hold it: each shows one. Digits
-                    // held more than once are as often a count or a qualifier the form writes
-                    // itself: only one element holding them is taken for the key.
-                    if (!gezeigt.contains(wert) || anzahl.value(wert) != gezeigt.value(wert)
-                        || (anzahl.value(wert) > 1
-                            && std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.isDigit(); })))
-                        continue;
-                    // Each made-up key for one key: the differences name their element.
-                    if (!erfunden.contains(wert)) {
-                        const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
-                        anzahl.insert(neu, 1);
-                        erfunden.insert(wert, neu);
-                    }
-                    const QString neu = erfunden.value(wert);
-                    if (neu.isEmpty())
-                        continue;
-                    s.set(f.position, Variant(neu));
-                    ++ergebnis.ersetzt;
-                    ergebnis.ersetzte << v->tag + QLatin1Char(':') + QString::number(f.position) + QLatin1Char(' ')
-                            + wert + QStringLiteral(" > ") + neu;
+                // As many controls show the key as elements hold it: each shows one. Digits
+                // held more than once are as often a count or a qualifier the form writes
+                // itself: only one element holding them is taken for the key.
+                if (!gezeigt.contains(wert) || anzahl.value(wert) != gezeigt.value(wert)
+                    || (anzahl.value(wert) > 1
+                        && std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.isDigit(); })))
+                    return std::nullopt;
+                // Each made-up key for one key: the differences name their element.
+                if (!erfunden.contains(wert)) {
+                    const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
+                    anzahl.insert(neu, 1);
+                    erfunden.insert(wert, neu);
                 }
-                a.set(i, Variant(s));
-            }
+                const QString neu = erfunden.value(wert);
+                if (neu.isEmpty())
+                    return std::nullopt;
+                ++ergebnis.ersetzt;
+                ergebnis.ersetzte << k.name() + QLatin1Char(' ') + wert + QStringLiteral(" > ") + neu;
+                return neu;
+            };
         };
         SafeArray geändert = segmente.asArray();
-        gehen(geändert, true);
-        gehen(geändert, false);
+        katalogWerteGehen(geändert, ersetzt(true));
+        katalogWerteGehen(geändert, ersetzt(false));
         if (ergebnis.ersetzt == 0) {
             this->antworten = {framework::dialog::Antwort::Ja};
             platform::ui::Unload(this->form);
