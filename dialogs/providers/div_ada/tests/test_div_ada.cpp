@@ -165,6 +165,29 @@ TEST_P(DivAdaDemo, JedeVersandmeldungDerDemoBestehtDiePrüfungDesSachbearbeiters
     }
 }
 
+// The file content has no length in the catalogue: its box's limit, where it has one, is the one
+// it is made longer than; the insurer's error records have theirs. A save after "Ändern" keeps
+// every segment as stored.
+TEST_P(DivAdaDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"FFX", "MMR"});
+}
+
+TEST_P(DivAdaDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"FFX", "MMR"});
+}
+
+TEST_P(DivAdaDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"FFX", "MMR"});
+}
+
+TEST_P(DivAdaDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"FFX", "MMR"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, DivAdaDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
