@@ -835,15 +835,22 @@ protected:
         }
         ergebnis.segmente = geändertSpeichern(nummer, geändert, ausgenommen, {}, [&] {
             // The clerk passes through the boxes with the replaced values and changes another one:
-            // what the boxes make of a value on the way is saved.
+            // what the boxes make of a value on the way is saved. Focus moves only within the active
+            // window.
+            this->form->show();
+            this->form->activateWindow();
+            QCoreApplication::processEvents();
             for (const QString& name : boxen)
-                if (auto* t = this->form->template findChild<platform::ui::TextBox*>(name); t && t->isEnabled())
+                if (auto* t = this->form->template findChild<platform::ui::TextBox*>(name); t && t->isEnabled()) {
                     t->setFocus();
+                    QCoreApplication::processEvents();
+                }
             for (auto* t : this->form->template findChildren<platform::ui::TextBox*>())
                 if (!boxen.contains(t->objectName()) && aufDerFormGezeigt(this->form, t) && t->isEnabled()
                     && !t->Locked() && t->Text().size() > 1
                     && std::any_of(t->Text().cbegin(), t->Text().cend(), [](QChar c) { return c.isLetter(); })) {
                     tippen(t, t->Text());
+                    QCoreApplication::processEvents();
                     ergebnis.getippt = t->objectName();
                     break;
                 }
