@@ -206,8 +206,8 @@ TEST_F(SummeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
     EXPECT_EQ(gespeichert, erwartet);
 }
 
-/// The form on each kind of demo installation.
-class SummeDemo : public quarzeltest::QuarzelDemoTest<pflegesumme::frmDialog, Ui::frmDialog>
+/// The form on each kind of demo installation, on PostgreSQL too when TESSARO_TEST_PG names a server.
+class SummeDemo : public messagetest::AufPostgres<quarzeltest::QuarzelDemoTest<pflegesumme::frmDialog, Ui::frmDialog>>
 {
 };
 

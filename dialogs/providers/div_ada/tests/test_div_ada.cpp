@@ -152,8 +152,8 @@ TEST_F(DivAda, Bildschirmfotos)
     }
 }
 
-/// The form on each kind of demo installation.
-class DivAdaDemo : public quarzeltest::QuarzelDemoTest<divada::frmDialog, Ui::frmDialog>
+/// The form on each kind of demo installation, on PostgreSQL too when TESSARO_TEST_PG names a server.
+class DivAdaDemo : public messagetest::AufPostgres<quarzeltest::QuarzelDemoTest<divada::frmDialog, Ui::frmDialog>>
 {
 };
 
