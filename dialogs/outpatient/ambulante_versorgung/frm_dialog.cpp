@@ -174,8 +174,9 @@ void frmDialog::verbinden()
         {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}});
     for (TextBox* t : {ui->txtREA_0, ui->txtLEA_3, ui->txtSAC_0})
         connect(t, &TextBox::LostFocus, this, [t] {
-            if (const auto z = zahl(t->Text()))
-                t->setText(QString::number(*z, 'f', 2));
+            // Mended: the amount was written with a decimal point, which the message then kept.
+            if (zahl(t->Text()))
+                t->setText(D::BetragFormatieren(t->Text()));
         });
     connect(ui->txtREA_7, &TextBox::Change, this, [this] { txtREA7_Change(); });
     connect(ui->txtREA_1, &TextBox::Change, this, [this] {
@@ -979,7 +980,8 @@ void frmDialog::RechnungsbetragAbgleichen()
     const double cent = std::round(ErmittelterRechnungsbetrag * 100.0) / 100.0;
     if (std::round(*eingetragen * 100.0) == std::round(cent * 100.0))
         return;
-    const QString ermittelt = QLocale().toString(cent, 'f', 2);
+    // Mended: the total came with the locale's group separators, which "Ja" put into the message.
+    const QString ermittelt = D::BetragFormatieren(QString::number(cent, 'f', 2));
     const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt ")
             + ermittelt + QStringLiteral("\r\n als eingetragen ist ") + ui->txtREA_0->Text()
             + QStringLiteral("\r\nWollen Sie den Ermittelten Betrag übernehmen"),

@@ -157,13 +157,9 @@ void frmDialog::verbinden()
         {ui->dtpDatumsBox_2, ui->txtLEAAnzeige_0},
         {ui->dtpDatumsBox_3, ui->txtLEAAnzeige_1},
         {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}});
+    // Mended: the amount was written with a decimal point, which the message then kept.
     connect(ui->txtREA_0, &TextBox::LostFocus, this, [this] {
-        QString t = ui->txtREA_0->Text().trimmed();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double z = t.toDouble(&ok);
-        if (ok && !t.isEmpty())
-            ui->txtREA_0->setText(QString::number(z, 'f', 2));
+        ui->txtREA_0->setText(D::BetragFormatieren(ui->txtREA_0->Text()));
     });
     // The cost bearer of nine characters becomes the recipient.
     connect(ui->txtREA_5, &TextBox::Change, this, [this] {

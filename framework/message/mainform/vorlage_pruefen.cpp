@@ -542,8 +542,11 @@ void NachrichtenVorlage::BetragFeldVerbinden(const QString& name)
     connect(feld, &platform::ui::TextBox::LostFocus, this, [feld] {
         bool ok = false;
         const double wert = QLocale().toDouble(feld->Text().trimmed(), &ok);
+        // Mended: the amount got the locale's group separators ("1.234,56"), which the message then kept.
+        QLocale ohneGruppen;
+        ohneGruppen.setNumberOptions(ohneGruppen.numberOptions() | QLocale::OmitGroupSeparator);
         if (ok)
-            feld->setText(QLocale().toString(wert, 'f', 2));
+            feld->setText(ohneGruppen.toString(wert, 'f', 2));
     });
 }
 

@@ -214,8 +214,8 @@ TEST_F(SummeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
     EXPECT_EQ(gespeichert, erwartet);
 }
 
-/// The form on each kind of demo installation.
-class SummeDemo : public quarzeltest::QuarzelDemoTest<pflegesumme::frmDialog, Ui::frmDialog>
+/// The form on each kind of demo installation, on PostgreSQL too when TESSARO_TEST_PG names a server.
+class SummeDemo : public messagetest::AufPostgres<quarzeltest::QuarzelDemoTest<pflegesumme::frmDialog, Ui::frmDialog>>
 {
 };
 
@@ -236,6 +236,20 @@ TEST_P(SummeDemo, LängsteWerteBleibenBeimSpeichern)
 TEST_P(SummeDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     unbekannteSchlüsselBleibenBeimSpeichern({"PLGA%"});
+}
+
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(SummeDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"PLGA%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(SummeDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"PLGA%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, SummeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -431,6 +431,20 @@ TEST_P(AufnahmeDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(AufnahmeDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(AufnahmeDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"AUFN%", "PAUF%"}, {QStringLiteral("NAD:7")});
+}
+
 // Every statutory notice of the first version, whose address segment has no place for the sex,
 // also the faulty admissions of the dispatch statistics with their error lines.
 TEST_P(AufnahmeDemo, JederAufnahmesatzDerErstenFassungBestehtDiePrüfungDesSachbearbeiters)

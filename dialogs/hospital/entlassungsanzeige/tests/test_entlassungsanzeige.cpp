@@ -704,6 +704,20 @@ TEST_P(EntlassungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ENTL%", "PENT%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(EntlassungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ENTL%", "PENT%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(EntlassungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ENTL%", "PENT%"}, {QStringLiteral("NAD:7")});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(EntlassungDemo, LängsteInhalteStehenUngeschnitten)

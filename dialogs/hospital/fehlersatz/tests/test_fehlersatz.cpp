@@ -375,6 +375,20 @@ TEST_P(FehlerDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"FEHL__", "PFEH__"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(FehlerDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"FEHL__", "PFEH__"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(FehlerDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"FEHL__", "PFEH__"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FehlerDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(FehlerDemo, JedeFehlernachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)

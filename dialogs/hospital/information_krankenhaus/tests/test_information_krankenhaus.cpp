@@ -188,6 +188,20 @@ TEST_P(InfoKHDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"INKA%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(InfoKHDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"INKA%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(InfoKHDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"INKA%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, InfoKHDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(InfoKHDemo, JedeInformationDesKrankenhausesInDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -205,6 +205,20 @@ TEST_P(KostenDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"KOUB%", "PKOS%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(KostenDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"KOUB%", "PKOS%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(KostenDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"KOUB%", "PKOS%"});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(KostenDemo, LängsteInhalteStehenUngeschnitten)

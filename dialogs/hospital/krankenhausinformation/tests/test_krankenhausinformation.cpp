@@ -353,6 +353,20 @@ TEST_P(InfoDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"KHIN%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(InfoDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"KHIN%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(InfoDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"KHIN%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, InfoDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The form on each kind of demo installation.
@@ -379,6 +393,20 @@ TEST_P(KantDemo, LängsteWerteBleibenBeimSpeichern)
 TEST_P(KantDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     unbekannteSchlüsselBleibenBeimSpeichern({"KANT%"}, {QStringLiteral("NAD:4")});
+}
+
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(KantDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"KANT%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(KantDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"KANT%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KantDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -367,6 +367,20 @@ TEST_P(MbegDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"MBEG%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(MbegDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MBEG%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(MbegDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"MBEG%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, MbegDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The form on each kind of demo installation.
@@ -393,6 +407,20 @@ TEST_P(AnfmDemo, LängsteWerteBleibenBeimSpeichern)
 TEST_P(AnfmDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     unbekannteSchlüsselBleibenBeimSpeichern({"ANFM%"}, {QStringLiteral("NAD:4")});
+}
+
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(AnfmDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ANFM%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(AnfmDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ANFM%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AnfmDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

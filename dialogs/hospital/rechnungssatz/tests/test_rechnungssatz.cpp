@@ -432,6 +432,20 @@ TEST_P(RechnungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"RECH%", "PREC%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(RechnungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"RECH%", "PREC%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(RechnungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"RECH%", "PREC%"}, {QStringLiteral("NAD:7")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -563,6 +563,20 @@ TEST_P(SammelüberweisungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"SAMU%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(SammelüberweisungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"SAMU%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(SammelüberweisungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"SAMU%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, SammelüberweisungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace samutest

@@ -174,6 +174,20 @@ TEST_P(VerlaengerungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"VERL%", "PVER%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(VerlaengerungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"VERL%", "PVER%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(VerlaengerungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"VERL%", "PVER%"});
+}
+
 // The newest message of each kind and one of the first version as the clerk sees it on every tab,
 // with the widest dates and entries.
 TEST_P(VerlaengerungDemo, LängsteInhalteStehenUngeschnitten)

@@ -167,6 +167,20 @@ TEST_P(GutschriftDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ZGUT%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(GutschriftDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ZGUT%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(GutschriftDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ZGUT%"}, {QStringLiteral("NAD:7")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, GutschriftDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 TEST_P(GutschriftDemo, JedeGutschriftDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -234,6 +234,20 @@ TEST_P(ZahlungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ZAHL%", "PZAH%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(ZahlungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ZAHL%", "PZAH%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(ZahlungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ZAHL%", "PZAH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace zahlungtest

@@ -235,6 +235,20 @@ TEST_P(AmboDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"AMBO%"}, {QStringLiteral("NAD:4")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(AmboDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"AMBO%"}, {QStringLiteral("NAD:4")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(AmboDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"AMBO%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AmboDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace ambotest

@@ -336,6 +336,20 @@ TEST_P(VersorgungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ASVREC%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(VersorgungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ASVREC%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(VersorgungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ASVREC%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, VersorgungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace asvformtest

@@ -171,6 +171,20 @@ TEST_P(HybridDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"115FRE%", "115FEH%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(HybridDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"115FRE%", "115FEH%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(HybridDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"115FRE%", "115FEH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, HybridDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace hybridtest

@@ -269,6 +269,20 @@ TEST_P(Einzelfall295Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"DI%", "DR%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Einzelfall295Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"DI%", "DR%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Einzelfall295Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"DI%", "DR%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Einzelfall295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after
 // "Ändern": every segment as stored.
@@ -284,6 +298,20 @@ TEST_P(Fehlersatz295Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Fehlersatz295Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Fehlersatz295Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"FE13%", "FEH1%", "FEH6%", "FEH7%", "FH%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 // Stored values as long as the catalogue allows, or longer than their boxes, saved after
 // "Ändern": every segment as stored.
@@ -297,6 +325,20 @@ TEST_P(Sammel295Demo, LängsteWerteBleibenBeimSpeichern)
 TEST_P(Sammel295Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     unbekannteSchlüsselBleibenBeimSpeichern({"RG%"});
+}
+
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Sammel295Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"RG%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Sammel295Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"RG%"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Sammel295Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -152,8 +152,8 @@ TEST_F(DivAda, Bildschirmfotos)
     }
 }
 
-/// The form on each kind of demo installation.
-class DivAdaDemo : public quarzeltest::QuarzelDemoTest<divada::frmDialog, Ui::frmDialog>
+/// The form on each kind of demo installation, on PostgreSQL too when TESSARO_TEST_PG names a server.
+class DivAdaDemo : public messagetest::AufPostgres<quarzeltest::QuarzelDemoTest<divada::frmDialog, Ui::frmDialog>>
 {
 };
 
@@ -163,6 +163,29 @@ TEST_P(DivAdaDemo, JedeVersandmeldungDerDemoBestehtDiePrüfungDesSachbearbeiters
         SCOPED_TRACE(familie);
         demoNachrichtenBestehenDiePrüfung(familie);
     }
+}
+
+// The file content has no length in the catalogue: its box's limit, where it has one, is the one
+// it is made longer than; the insurer's error records have theirs. A save after "Ändern" keeps
+// every segment as stored.
+TEST_P(DivAdaDemo, LängsteWerteBleibenBeimSpeichern)
+{
+    längsteWerteBleibenBeimSpeichern({"FFX", "MMR"});
+}
+
+TEST_P(DivAdaDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
+{
+    unbekannteSchlüsselBleibenBeimSpeichern({"FFX", "MMR"});
+}
+
+TEST_P(DivAdaDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"FFX", "MMR"});
+}
+
+TEST_P(DivAdaDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"FFX", "MMR"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, DivAdaDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

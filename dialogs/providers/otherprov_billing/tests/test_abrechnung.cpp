@@ -338,6 +338,20 @@ TEST_P(AbrechnungDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"SLLA"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(AbrechnungDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"SLLA"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(AbrechnungDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"SLLA"}, {QStringLiteral("REC"), QStringLiteral("UST"), QStringLiteral("SKO")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace otherprovtest

@@ -550,6 +550,20 @@ TEST_P(AbrechnungV3Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"SLLA03", "SLLA04", "SLLA05"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(AbrechnungV3Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"SLLA03", "SLLA04", "SLLA05"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(AbrechnungV3Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"SLLA03", "SLLA04", "SLLA05"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungV3Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -243,6 +243,20 @@ TEST_P(Fehlersatz302Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"FEHL302%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Fehlersatz302Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"FEHL302%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Fehlersatz302Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"FEHL302%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Fehlersatz302Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

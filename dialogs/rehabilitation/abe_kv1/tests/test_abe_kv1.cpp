@@ -110,6 +110,20 @@ TEST_P(ABEKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ABE\\_%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(ABEKV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ABE\\_%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(ABEKV1Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ABE\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ABEKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -84,6 +84,20 @@ TEST_P(ANVRV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ANV\\_%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(ANVRV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ANV\\_%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(ANVRV1Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ANV\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ANVRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -295,6 +295,20 @@ TEST_P(BEWKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"BEW\\_%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(BEWKV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"BEW\\_%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(BEWKV1Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"BEW\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, BEWKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

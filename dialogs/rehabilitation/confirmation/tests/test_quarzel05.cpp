@@ -420,6 +420,20 @@ TEST_P(Quarzel05Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"MEDR05%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Quarzel05Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR05%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Quarzel05Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"MEDR05%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel05Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

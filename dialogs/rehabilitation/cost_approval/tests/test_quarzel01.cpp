@@ -832,6 +832,20 @@ TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"MEDR01%"}, {QStringLiteral("BGM:2")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR01%"}, {QStringLiteral("BGM:2")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Quarzel01Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"MEDR01%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -813,6 +813,20 @@ TEST_P(Quarzel03Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"MEDR03%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Quarzel03Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR03%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Quarzel03Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"MEDR03%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel03Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

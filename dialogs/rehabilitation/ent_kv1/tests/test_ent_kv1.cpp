@@ -177,6 +177,20 @@ TEST_P(ENTKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ENT\\_%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(ENTKV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ENT\\_%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(ENTKV1Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ENT\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ENTKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -694,6 +694,20 @@ TEST_P(FollowUpRehabDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(FollowUpRehabDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ARH", "ARA", "STO", "FEH"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(FollowUpRehabDemo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 /// The clerk's check and save of every kind on each installation, as the message forms ask it.

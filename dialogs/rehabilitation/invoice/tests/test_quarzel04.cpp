@@ -578,6 +578,20 @@ TEST_P(Quarzel04Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"MEDR04%"}, {QStringLiteral("BGM:2")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Quarzel04Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR04%"}, {QStringLiteral("BGM:2")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Quarzel04Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"MEDR04%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -639,6 +639,20 @@ TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"MEDR02%"}, {QStringLiteral("BGM:2")});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR02%"}, {QStringLiteral("BGM:2")});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(Quarzel02Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"MEDR02%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -115,6 +115,20 @@ TEST_P(NRAKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"NRA\\_%"});
 }
 
+// The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
+// the save keeps them as stored.
+TEST_P(NRAKV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
+{
+    unbekannteSchlüsselBleibenBeimZeilenÄndern({"NRA\\_%"});
+}
+
+// Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
+// what the catalogue allows: a save after "Ändern" keeps them as stored.
+TEST_P(NRAKV1Demo, FormatWerteBleibenBeimSpeichern)
+{
+    formatWerteBleibenBeimSpeichern({"NRA\\_%"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, NRAKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace

@@ -26,6 +26,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <optional>
 
 namespace programmbasis::test
 {
@@ -57,6 +59,9 @@ protected:
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
         framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
             meldungen << text;
+            if (vorabAntwort)
+                if (const std::optional<qint32> a = vorabAntwort(text))
+                    return *a;
             if (antworten.empty())
                 return framework::dialog::Antwort::OK;
             const qint32 a = antworten.front();
@@ -131,6 +136,8 @@ protected:
     U* ui = nullptr;
     QStringList meldungen;
     std::deque<qint32> antworten;
+    /// Answers a question by its text before the queue of `antworten` does; nothing leaves it to the queue.
+    std::function<std::optional<qint32>(const QString&)> vorabAntwort;
 };
 
 } // namespace programmbasis::test

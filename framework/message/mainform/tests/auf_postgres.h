@@ -17,6 +17,8 @@ template <class Basis> class AufPostgres : public Basis
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
+        // The base's options (a demo installation of its kind) hold on PostgreSQL too.
+        Basis::optionenAnpassen(o);
         if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
             m_postgres = servertest::postgresTestDatenbank();
             o.verbindung = platform::server::Verbindung::postgres(m_postgres);

@@ -9,6 +9,8 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/format_werte.h"
+#include "framework/message/mainform/tests/katalog_werte.h"
 #include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "framework/message/mainform/tests/schluessel_namen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
@@ -375,58 +378,55 @@ protected:
                             ++anzahl[zelle];
                         }
         static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]*[0-9],[0-9]+$"));
-        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
-            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
-                if (!a.at(i).isArray())
-                    continue;
-                SafeArray s = a.at(i).asArray();
-                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
-                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
-                    : nullptr;
-                if (!v) {
-                    gehen(s, zählen);
-                    a.set(i, Variant(s));
-                    continue;
+        const auto gelängt = [&](bool zählen) -> KatalogWertÄndern {
+            return [&, zählen](const KatalogWert& k) -> std::optional<QString> {
+                if (k.feld.format != QLatin1String("an") || ausgenommen.contains(k.name()))
+                    return std::nullopt;
+                const QString& wert = k.wert;
+                if (zählen) {
+                    if (!wert.isEmpty())
+                        ++anzahl[wert];
+                    return std::nullopt;
                 }
-                for (const auto& f : v->felder) {
-                    if (f.position > s.upperBound() || f.format != QLatin1String("an")
-                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
-                        continue;
-                    const QString wert = platform::automation::toText(s.at(f.position));
-                    if (zählen) {
-                        if (!wert.isEmpty())
-                            ++anzahl[wert];
-                        continue;
-                    }
-                    // An amount ("4312,50") is written by its box in the amount's own format.
-                    if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
-                        || betrag.match(wert).hasMatch())
-                        continue;
-                    const int soll = länge == Länge::Katalog ? f.maxLänge
-                        : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
-                                                             : 0;
-                    // Neither the catalogue nor the box gives this value a length.
-                    if (f.maxLänge > 0 || grenzen.value(wert) > 0)
-                        ++ergebnis.mitLänge;
-                    if (soll <= wert.size())
-                        continue;
-                    s.set(f.position, Variant(wert + QString(soll - wert.size(), QLatin1Char('X'))));
-                    ++ergebnis.verlängert;
-                }
-                a.set(i, Variant(s));
-            }
+                // An amount ("4312,50") is written by its box in the amount's own format.
+                if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
+                    || betrag.match(wert).hasMatch())
+                    return std::nullopt;
+                const int soll = länge == Länge::Katalog ? k.feld.maxLänge
+                    : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
+                                                         : 0;
+                // Neither the catalogue nor the box gives this value a length.
+                if (k.feld.maxLänge > 0 || grenzen.value(wert) > 0)
+                    ++ergebnis.mitLänge;
+                if (soll <= wert.size())
+                    return std::nullopt;
+                ++ergebnis.verlängert;
+                return wert + QString(soll - wert.size(), QLatin1Char('X'));
+            };
         };
         const Variant segmente = gelesen(nummer, "Segmente");
         if (!segmente.isArray())
             return ergebnis;
         SafeArray lang = segmente.asArray();
-        gehen(lang, true);
-        gehen(lang, false);
+        katalogWerteGehen(lang, gelängt(true));
+        katalogWerteGehen(lang, gelängt(false));
         NachÄndernGespeichert g = geändertSpeichern(nummer, lang, ausgenommen);
         ergebnis.vorher = std::move(g.vorher);
         ergebnis.nachher = std::move(g.nachher);
         ergebnis.gespeichert = g.gespeichert;
         return ergebnis;
+    }
+    /// Stores the segments as those of the message, as the dialog writes them.
+    void segmenteSchreiben(qint32 nummer, const platform::automation::Variant& segmente) const
+    {
+        platform::automation::Args schreiben;
+        schreiben.name(QStringLiteral("Nummer"), platform::automation::Variant(nummer))
+            .name(QStringLiteral("Segmente"), segmente);
+        platform::automation::invoke(
+            framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("NachrichtSchreiben"),
+            platform::automation::InvokeKind::Method,
+            schreiben);
     }
     /// What `geändertSpeichern` stored and what the save left.
     struct NachÄndernGespeichert
@@ -436,23 +436,19 @@ protected:
         bool gespeichert = false;
     };
     /// Stores `geändert` as the segments of the open message `nummer`, closes the form, opens
-    /// the message again, runs `geladen` on the form and saves after "Ändern" without the check.
+    /// the message again, runs `geladen` on the form, then `imÄndern` after "Ändern", and saves
+    /// without the check.
     /// Answers the segments (alsZeilen) as stored and as the save left them, without the segments
     /// of the tags that `ausgenommen` names alone (segments the form does not read).
     NachÄndernGespeichert geändertSpeichern(qint32 nummer,
         const platform::automation::SafeArray& geändert,
         const QStringList& ausgenommen,
-        const std::function<void()>& geladen = {})
+        const std::function<void()>& geladen = {},
+        const std::function<void()>& imÄndern = {})
     {
         using platform::automation::Variant;
         NachÄndernGespeichert ergebnis;
-        platform::automation::Args schreiben;
-        schreiben.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(geändert));
-        platform::automation::invoke(
-            framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-            QStringLiteral("NachrichtSchreiben"),
-            platform::automation::InvokeKind::Method,
-            schreiben);
+        segmenteSchreiben(nummer, Variant(geändert));
         // Segments the form does not read (an entry of `ausgenommen` without a position) are
         // no value the clerk saw.
         QStringList nichtGelesen;
@@ -471,6 +467,8 @@ protected:
         if (geladen)
             geladen();
         framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        if (imÄndern)
+            imÄndern();
         this->antworten = speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         ergebnis.gespeichert
@@ -513,6 +511,8 @@ protected:
         if (geprüft && mitLänge > 0) {
             EXPECT_GT(verlängert, 0);
         }
+        // How many values the audit made long, in the test report (--gtest_output).
+        ::testing::Test::RecordProperty("verlängert", verlängert);
     }
     /// What `unbekannteSchlüsselGespeichert` stored and found.
     struct SchlüsselGespeichert
@@ -532,9 +532,11 @@ protected:
     /// key of digits), stored in each of them as one made-up key of its length that no combo
     /// lists, but those `ausgenommen` names ("NAD:4": tag and position), which the form replaces
     /// by a rule of its own (a tag alone: segments the form does not read, left out of the
-    /// comparison); the message opened again, each combo's text noted, and saved after "Ändern"
-    /// without the check. A message the user may not change (or none, 0) is left as it is.
-    SchlüsselGespeichert unbekannteSchlüsselGespeichert(qint32 nummer, const QStringList& ausgenommen = {})
+    /// comparison); the message opened again, each combo's text noted, `imÄndern` run after
+    /// "Ändern" and saved without the check. A message the user may not change (or none, 0) is
+    /// left as it is.
+    SchlüsselGespeichert unbekannteSchlüsselGespeichert(
+        qint32 nummer, const QStringList& ausgenommen = {}, const std::function<void()>& imÄndern = {})
     {
         using platform::automation::SafeArray;
         using platform::automation::Variant;
@@ -586,79 +588,64 @@ protected:
         QHash<QString, int> anzahl;
         // The made-up key of each key replaced.
         QHash<QString, QString> erfunden;
-        std::function<void(SafeArray&, bool)> gehen = [&](SafeArray& a, bool zählen) {
-            for (qint32 i = std::max(a.lowerBound(), 0); i <= a.upperBound(); ++i) {
-                if (!a.at(i).isArray())
-                    continue;
-                SafeArray s = a.at(i).asArray();
-                const auto* v = s.upperBound() >= 0 && s.at(0).isString()
-                    ? platform::server::StrukturKatalog::instanz().variante(s.at(0).asString())
-                    : nullptr;
-                if (!v) {
-                    gehen(s, zählen);
-                    a.set(i, Variant(s));
-                    continue;
+        const auto ersetzt = [&](bool zählen) -> KatalogWertÄndern {
+            return [&, zählen](const KatalogWert& k) -> std::optional<QString> {
+                const QString& wert = k.wert;
+                if (ausgenommen.contains(k.variante.tag) || ausgenommen.contains(k.name()) || wert.isEmpty())
+                    return std::nullopt;
+                if (zählen) {
+                    ++anzahl[wert];
+                    return std::nullopt;
                 }
-                if (ausgenommen.contains(v->tag))
-                    continue;
-                for (const auto& f : v->felder) {
-                    if (f.position > s.upperBound()
-                        || ausgenommen.contains(v->tag + QLatin1Char(':') + QString::number(f.position)))
-                        continue;
-                    const QString wert = platform::automation::toText(s.at(f.position));
-                    if (wert.isEmpty())
-                        continue;
-                    if (zählen) {
-                        ++anzahl[wert];
-                        continue;
-                    }
-                    // As many controls show the key as elements hold it: each shows one. Digits
-                    // held more than once are as often a count or a qualifier the form writes
-                    // itself: only one element holding them is taken for the key.
-                    if (!gezeigt.contains(wert) || anzahl.value(wert) != gezeigt.value(wert)
-                        || (anzahl.value(wert) > 1
-                            && std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.isDigit(); })))
-                        continue;
-                    // Each made-up key for one key: the differences name their element.
-                    if (!erfunden.contains(wert)) {
-                        const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
-                        anzahl.insert(neu, 1);
-                        erfunden.insert(wert, neu);
-                    }
-                    const QString neu = erfunden.value(wert);
-                    if (neu.isEmpty())
-                        continue;
-                    s.set(f.position, Variant(neu));
-                    ++ergebnis.ersetzt;
-                    ergebnis.ersetzte << v->tag + QLatin1Char(':') + QString::number(f.position) + QLatin1Char(' ')
-                            + wert + QStringLiteral(" > ") + neu;
+                // As many controls show the key as elements hold it: each shows one. Digits
+                // held more than once are as often a count or a qualifier the form writes
+                // itself: only one element holding them is taken for the key.
+                if (!gezeigt.contains(wert) || anzahl.value(wert) != gezeigt.value(wert)
+                    || (anzahl.value(wert) > 1
+                        && std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.isDigit(); })))
+                    return std::nullopt;
+                // Each made-up key for one key: the differences name their element.
+                if (!erfunden.contains(wert)) {
+                    const QString neu = erfundenerSchlüssel(wert, gelistet, anzahl);
+                    anzahl.insert(neu, 1);
+                    erfunden.insert(wert, neu);
                 }
-                a.set(i, Variant(s));
-            }
+                const QString neu = erfunden.value(wert);
+                if (neu.isEmpty())
+                    return std::nullopt;
+                ++ergebnis.ersetzt;
+                ergebnis.ersetzte << k.name() + QLatin1Char(' ') + wert + QStringLiteral(" > ") + neu;
+                return neu;
+            };
         };
         SafeArray geändert = segmente.asArray();
-        gehen(geändert, true);
-        gehen(geändert, false);
+        katalogWerteGehen(geändert, ersetzt(true));
+        katalogWerteGehen(geändert, ersetzt(false));
         if (ergebnis.ersetzt == 0) {
             this->antworten = {framework::dialog::Antwort::Ja};
             platform::ui::Unload(this->form);
             this->form = nullptr;
             return ergebnis;
         }
-        ergebnis.segmente = geändertSpeichern(nummer, geändert, ausgenommen, [&] {
-            for (auto e = erfunden.cbegin(); e != erfunden.cend(); ++e)
-                for (const QString& name : zeigendeCombos.value(e.key())) {
-                    const auto* c = this->form->template findChild<QComboBox*>(name);
-                    // A combo that shows its entry as before takes it from elsewhere (the
-                    // partner's default), not from an element that holds the same key by chance.
-                    // A list of fixed entries has no text to add: the comparison of the segments
-                    // shows its loss.
-                    if (c && comboText.value(name).contains(QLatin1String("; "))
-                        && c->currentText() != e.value() + ohneNamen && c->currentText() != comboText.value(name))
-                        ergebnis.ohneHinweis
-                            << name + QStringLiteral(" (") + e.value() + QStringLiteral("): ") + c->currentText();
-                }
-        });
+        ergebnis.segmente = geändertSpeichern(
+            nummer,
+            geändert,
+            ausgenommen,
+            [&] {
+                for (auto e = erfunden.cbegin(); e != erfunden.cend(); ++e)
+                    for (const QString& name : zeigendeCombos.value(e.key())) {
+                        const auto* c = this->form->template findChild<QComboBox*>(name);
+                        // A combo that shows its entry as before takes it from elsewhere (the
+                        // partner's default), not from an element that holds the same key by chance.
+                        // A list of fixed entries has no text to add: the comparison of the segments
+                        // shows its loss.
+                        if (c && comboText.value(name).contains(QLatin1String("; "))
+                            && c->currentText() != e.value() + ohneNamen && c->currentText() != comboText.value(name))
+                            ergebnis.ohneHinweis
+                                << name + QStringLiteral(" (") + e.value() + QStringLiteral("): ") + c->currentText();
+                    }
+            },
+            imÄndern);
         return ergebnis;
     }
     /// The newest demo message of each of the variants (SQL LIKE) that the user may change
@@ -684,6 +671,228 @@ protected:
             this->meldungen.clear();
         }
         // Which keys the audit made up, in the test report (--gtest_output).
+        ::testing::Test::RecordProperty("ersetzt", ersetzte.join(QStringLiteral("; ")).toStdString());
+    }
+    /// Every data row of each grid the form shows with the buttons "cmd<X>Ändern" and
+    /// "cmd<X>Übernehmen" ("grd<X>", a suffix after the verbs alike) chosen with a click, loaded
+    /// into its entry controls by the first and written back unchanged by the second; each
+    /// row as the grid's name and its number ("grdEntgelt:1").
+    QStringList zeilenÄndernUndÜbernehmen()
+    {
+        QStringList zeilen;
+        for (auto* g : this->form->template findChildren<platform::ui::Grid*>()) {
+            if (!g->objectName().startsWith(QLatin1String("grd")) || !aufDerFormGezeigt(this->form, g))
+                continue;
+            const QString x = g->objectName().mid(3);
+            for (auto* ändern : this->form->template findChildren<QAbstractButton*>()) {
+                const QString n = ändern->objectName();
+                if (!n.startsWith(QStringLiteral("cmd") + x + QStringLiteral("Ändern")))
+                    continue;
+                const QString suffix = n.mid(3 + x.size() + 6);
+                auto* übernehmen = this->form->template findChild<QAbstractButton*>(
+                    QStringLiteral("cmd") + x + QStringLiteral("Übernehmen") + suffix);
+                if (!übernehmen || !aufDerFormGezeigt(this->form, ändern))
+                    continue;
+                for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z) {
+                    bool gefüllt = false;
+                    for (int sp = g->FixedCols(); sp < g->Cols(); ++sp)
+                        gefüllt = gefüllt || !g->TextMatrix(z, sp).trimmed().isEmpty();
+                    if (!gefüllt)
+                        continue;
+                    // The clerk chooses the row with a click on it.
+                    g->setRow(z);
+                    g->setCol(std::max(g->FixedCols(), 0));
+                    Q_EMIT g->Click();
+                    if (!ändern->isEnabled())
+                        continue;
+                    ändern->click();
+                    if (!übernehmen->isEnabled())
+                        continue;
+                    übernehmen->click();
+                    zeilen << g->objectName() + QLatin1Char(':') + QString::number(z);
+                }
+            }
+        }
+        return zeilen;
+    }
+    /// As unbekannteSchlüsselBleibenBeimSpeichern, with every row of the grids that have buttons
+    /// of their own loaded by "Ändern" and written back by "Übernehmen" before the save
+    /// (zeilenÄndernUndÜbernehmen): the keys of the rows stay as stored.
+    void unbekannteSchlüsselBleibenBeimZeilenÄndern(
+        std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
+    {
+        QStringList ersetzte;
+        QStringList geänderteZeilen;
+        for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
+            QStringList zeilen;
+            const SchlüsselGespeichert s
+                = unbekannteSchlüsselGespeichert(nr, ausgenommen, [&] { zeilen = zeilenÄndernUndÜbernehmen(); });
+            ersetzte << QString::number(nr) + QStringLiteral(": ") + s.ersetzte.join(QStringLiteral(", "));
+            geänderteZeilen << QString::number(nr) + QStringLiteral(": ") + zeilen.join(QStringLiteral(", "));
+            EXPECT_TRUE(s.segmente.gespeichert || s.ersetzt == 0)
+                << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(s.segmente.nachher == s.segmente.vorher)
+                << nr << " " << s.ersetzte.join(QStringLiteral(", ")).toStdString() << " ("
+                << zeilen.join(QStringLiteral(", ")).toStdString() << "):\n"
+                << zeilenUnterschiede(s.segmente.vorher, s.segmente.nachher);
+            this->meldungen.clear();
+        }
+        ::testing::Test::RecordProperty("ersetzt", ersetzte.join(QStringLiteral("; ")).toStdString());
+        ::testing::Test::RecordProperty("zeilen", geänderteZeilen.join(QStringLiteral("; ")).toStdString());
+    }
+    /// What `formatWerteGespeichert` stored and found.
+    struct FormatGespeichert
+    {
+        NachÄndernGespeichert segmente;
+        /// Each value replaced as its element, the value and the new value ("REC:6 4312,50 > -4312,50").
+        QStringList ersetzte;
+        /// The other box typed over with its own text.
+        QString getippt;
+    };
+    /// The message opened as ADMIN; every amount, number of format "n" and date of format "d"
+    /// (gespeicherterSchlüssel) that one text box or grid cell of the form shows, as it stands or
+    /// in a format of its own (gezeigteSchlüssel), and no other element holds, replaced by the
+    /// value of `fall` (formatWert), but those `ausgenommen` names ("NAD:7": tag and position),
+    /// which the form rewrites by a rule of its own (a tag alone: segments the form does not read,
+    /// left out of the comparison); the message opened again and, after "Ändern", each box that
+    /// shows a replaced value entered and left, another box typed over with its own text, and
+    /// saved without the check. A message the user may not change (or none, 0) is left as it is.
+    /// `ausgang` holds the message's segments before the audit: read on the first call, stored
+    /// again first on the others.
+    FormatGespeichert formatWerteGespeichert(
+        qint32 nummer, Formatfall fall, const QStringList& ausgenommen, platform::automation::Variant& ausgang)
+    {
+        using platform::automation::SafeArray;
+        using platform::automation::Variant;
+        FormatGespeichert ergebnis;
+        if (nummer <= 0)
+            return ergebnis;
+        öffnen(nummer);
+        if (this->form && ausgang.isArray()) {
+            segmenteSchreiben(nummer, ausgang);
+            this->antworten = {framework::dialog::Antwort::Ja};
+            platform::ui::Unload(this->form);
+            this->form = nullptr;
+            öffnen(nummer);
+        }
+        if (!this->form
+            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
+                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+            return ergebnis;
+        // How many boxes and cells show each value, and which boxes.
+        QHash<QString, int> gezeigt;
+        QHash<QString, QString> zeigendeBox;
+        for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
+            if (!t->Text().isEmpty() && aufDerFormGezeigt(this->form, t))
+                for (const QString& k : gezeigteSchlüssel(t->Text())) {
+                    ++gezeigt[k];
+                    zeigendeBox.insert(k, t->objectName());
+                }
+        for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
+            if (aufDerFormGezeigt(this->form, g))
+                for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z)
+                    for (int sp = 0; sp < g->Cols(); ++sp)
+                        for (const QString& k : gezeigteSchlüssel(g->TextMatrix(z, sp)))
+                            ++gezeigt[k];
+        const Variant segmente = gelesen(nummer, "Segmente");
+        if (!segmente.isArray())
+            return ergebnis;
+        if (!ausgang.isArray())
+            ausgang = segmente;
+        QHash<QString, int> gehalten;
+        QStringList boxen;
+        const auto ersetzt = [&](bool zählen) -> KatalogWertÄndern {
+            return [&, zählen](const KatalogWert& k) -> std::optional<QString> {
+                if (ausgenommen.contains(k.variante.tag) || ausgenommen.contains(k.name()))
+                    return std::nullopt;
+                const std::optional<QString> schlüssel = gespeicherterSchlüssel(k);
+                if (!schlüssel)
+                    return std::nullopt;
+                if (zählen) {
+                    ++gehalten[*schlüssel];
+                    return std::nullopt;
+                }
+                // One control shows the value and one element holds it: the one the clerk saw.
+                if (gezeigt.value(*schlüssel) != 1 || gehalten.value(*schlüssel) != 1)
+                    return std::nullopt;
+                const std::optional<QString> neu = formatWert(fall, k);
+                if (!neu || *neu == k.wert)
+                    return std::nullopt;
+                ergebnis.ersetzte << k.name() + QLatin1Char(' ') + k.wert + QStringLiteral(" > ") + *neu;
+                if (zeigendeBox.contains(*schlüssel))
+                    boxen << zeigendeBox.value(*schlüssel);
+                return neu;
+            };
+        };
+        SafeArray geändert = segmente.asArray();
+        katalogWerteGehen(geändert, ersetzt(true));
+        katalogWerteGehen(geändert, ersetzt(false));
+        if (ergebnis.ersetzte.isEmpty()) {
+            this->antworten = {framework::dialog::Antwort::Ja};
+            platform::ui::Unload(this->form);
+            this->form = nullptr;
+            return ergebnis;
+        }
+        ergebnis.segmente = geändertSpeichern(nummer, geändert, ausgenommen, {}, [&] {
+            // The clerk passes through the boxes with the replaced values and changes another one:
+            // what the boxes make of a value on the way is saved. Focus moves only within the active
+            // window.
+            this->form->show();
+            this->form->activateWindow();
+            QCoreApplication::processEvents();
+            for (const QString& name : boxen)
+                if (auto* t = this->form->template findChild<platform::ui::TextBox*>(name); t && t->isEnabled()) {
+                    t->setFocus();
+                    QCoreApplication::processEvents();
+                }
+            for (auto* t : this->form->template findChildren<platform::ui::TextBox*>())
+                if (!boxen.contains(t->objectName()) && aufDerFormGezeigt(this->form, t) && t->isEnabled()
+                    && !t->Locked() && t->Text().size() > 1
+                    && std::any_of(t->Text().cbegin(), t->Text().cend(), [](QChar c) { return c.isLetter(); })) {
+                    tippen(t, t->Text());
+                    QCoreApplication::processEvents();
+                    ergebnis.getippt = t->objectName();
+                    break;
+                }
+        });
+        return ergebnis;
+    }
+    /// The newest demo message of each of the variants (SQL LIKE) that the user may change
+    /// (neuesteÄnderbareDemoNachrichten) with its amounts, numbers and dates that the form shows
+    /// replaced by the values at the edges of the catalogue (formatWerteGespeichert), case by
+    /// case, saved after "Ändern": every segment as stored.
+    void formatWerteBleibenBeimSpeichern(
+        std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
+    {
+        QStringList ersetzte;
+        const std::vector<qint32> nummern = neuesteÄnderbareDemoNachrichten(varianten);
+        // Each case starts from the demo's values.
+        QHash<qint32, platform::automation::Variant> demo;
+        // A form that compares the invoice amount with its own total asks whether to take the
+        // total: the clerk keeps the amount he saw.
+        this->vorabAntwort = [](const QString& frage) -> std::optional<qint32> {
+            if (frage.startsWith(QLatin1String("Es wurde ein anderer Rechnungsbetrag ermittelt")))
+                return framework::dialog::Antwort::Nein;
+            return std::nullopt;
+        };
+        for (const Formatfall fall : alleFormatfälle)
+            for (const qint32 nr : nummern) {
+                const FormatGespeichert f = formatWerteGespeichert(nr, fall, ausgenommen, demo[nr]);
+                if (!f.ersetzte.isEmpty())
+                    ersetzte << QString::fromLatin1(formatfallName(fall)) + QLatin1Char(' ') + QString::number(nr)
+                            + QStringLiteral(": ") + f.ersetzte.join(QStringLiteral(", "));
+                const std::string fallText = std::string(formatfallName(fall)) + " " + std::to_string(nr) + " "
+                    + f.ersetzte.join(QStringLiteral(", ")).toStdString() + " (" + f.getippt.toStdString()
+                    + " getippt)";
+                EXPECT_TRUE(f.segmente.gespeichert || f.ersetzte.isEmpty())
+                    << fallText << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(f.segmente.nachher == f.segmente.vorher)
+                    << fallText << ":\n"
+                    << zeilenUnterschiede(f.segmente.vorher, f.segmente.nachher);
+                this->meldungen.clear();
+            }
+        this->vorabAntwort = {};
+        // Which values the audit replaced, in the test report (--gtest_output).
         ::testing::Test::RecordProperty("ersetzt", ersetzte.join(QStringLiteral("; ")).toStdString());
     }
     /// The demo's nursing-care billing message.
