@@ -480,7 +480,10 @@ void frmDialog::mandantenFüllen()
 {
     // The clients the user may see; a restricted user gets the entry for all his clients.
     const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*");
+    // Mended: a right holding "ALL" (">ALL") was taken for a restricted user, so the box said
+    // "<alle Mandanten des Benutzers>" and the search was limited to the hospitals' IKs.
+    m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*")
+        || recht.toUpper().contains(QLatin1String("ALL"));
     partnerKnöpfeZeigen(recht);
     ui->cmbKrankenhausGruppe->Clear();
     ui->cmbKrankenhausGruppe->AddItem(m_bereich == QLatin1String("KK") ? QStringLiteral("<keine Auswahl>")

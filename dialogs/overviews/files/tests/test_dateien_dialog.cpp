@@ -387,6 +387,23 @@ TEST_F(Kasse, NotizenAlsZeilen)
     EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
 }
 
+// A right holding "ALL" (the demo's ADMIN has ">ALL") sees every client; the clerk of one client
+// gets his clients' entry and finds his own files.
+TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
+{
+    öffnen({}, QStringLiteral("ADMIN"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->cmbKrankenhausGruppe->List(0), QStringLiteral("<alle Mandanten>"));
+    EXPECT_FALSE(ui->txtVorgabe->Text().contains(QStringLiteral("EigentümerIK IN")))
+        << ui->txtVorgabe->Text().toStdString();
+    const qsizetype alle = treffer().size();
+    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->cmbKrankenhausGruppe->List(0), QStringLiteral("<alle Mandanten des Benutzers>"));
+    EXPECT_GT(treffer().size(), 0);
+    EXPECT_LE(treffer().size(), alle);
+}
+
 TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
     // The received file belongs to a client the clerk does not serve.
