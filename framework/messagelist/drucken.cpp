@@ -567,11 +567,7 @@ public:
         if (std::uncaught_exceptions() <= m_fehler)
             return;
         auftrag() = Auftrag();
-        try {
-            platform::print::currentPrinter().KillDoc();
-        } catch (const platform::automation::AutomationError&) {
-            // No printer: nothing to discard.
-        }
+        platform::print::discardCurrentDocument();
     }
     AuftragsWache(const AuftragsWache&) = delete;
     AuftragsWache& operator=(const AuftragsWache&) = delete;

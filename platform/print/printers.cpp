@@ -209,6 +209,15 @@ Printer& currentPrinter()
     return *z.aktuell;
 }
 
+void discardCurrentDocument()
+{
+    try {
+        currentPrinter().KillDoc();
+    } catch (const platform::automation::AutomationError&) {
+        // No printer at all: nothing was begun.
+    }
+}
+
 void setCurrentPrinter(const QString& deviceName)
 {
     for (const PrinterInfo& p : zustand().quelle->printers())

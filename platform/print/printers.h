@@ -71,6 +71,9 @@ TESSARO_PRINT_EXPORT QString defaultPrinterName();
 /// The current printer, which every print uses: at first the default printer.
 /// Error 484 when the system has no printer.
 TESSARO_PRINT_EXPORT Printer& currentPrinter();
+/// Drops the document begun on the current printer after a failed print, so that no half page
+/// reaches its queue later; nothing when the system has no printer, since nothing was begun.
+TESSARO_PRINT_EXPORT void discardCurrentDocument();
 /// Makes the printer of that name the current printer (a fresh document); error 484 for a name
 /// the collection does not know.
 TESSARO_PRINT_EXPORT void setCurrentPrinter(const QString& deviceName);

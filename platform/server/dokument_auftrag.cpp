@@ -56,19 +56,12 @@ qint32 obereGrenze(const Variant& liste)
     return liste.isArray() && liste.asArray().dimensions() == 1 ? liste.asArray().upperBound() : 0;
 }
 
-QByteArray pdfText(const QString& text)
-{
-    QByteArray t = textToBytes(text);
-    t.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
-    return t;
-}
-
 QString pdfDokument(const QByteArray& inhalt);
 
 /// A one-page PDF document with one line of text.
 QString einfachesPdf(const QString& zeile)
 {
-    return pdfDokument("BT /F1 14 Tf 72 770 Td (" + pdfText(zeile) + ") Tj ET\n");
+    return pdfDokument("BT /F1 14 Tf 72 770 Td (" + pdfZeichen(zeile) + ") Tj ET\n");
 }
 
 QString pdfDokument(const QByteArray& inhalt)
@@ -81,19 +74,7 @@ QString pdfDokument(const QByteArray& inhalt)
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         "<< /Length " + QByteArray::number(inhalt.size()) + " >>\nstream\n" + inhalt + "endstream",
     };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> lagen;
-    for (qsizetype i = 0; i < objekte.size(); ++i) {
-        lagen.push_back(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekte[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objekte.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype lage : lagen)
-        pdf += QByteArray::number(lage).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objekte.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return bytesToText(pdf);
+    return pdfAusObjekten(objekte);
 }
 
 /// The files of a pattern ("folder/*.log"). Only folders below the stand-in's program folder

@@ -31,14 +31,14 @@ QStringList umbrechen(QString zeile)
     return teile;
 }
 
+} // namespace
+
 QByteArray pdfZeichen(const QString& text)
 {
     QByteArray t = platform::automation::textToBytes(text);
     t.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
     return t;
 }
-
-} // namespace
 
 QString textPdf(const QStringList& zeilen)
 {
@@ -73,6 +73,11 @@ QString textPdf(const QStringList& zeilen)
         objekte << "<< /Length " + QByteArray::number(inhalt.size()) + " >>\nstream\n" + inhalt + "endstream";
     }
     objekte[1] = "<< /Type /Pages /Kids [" + kinder.trimmed() + "] /Count " + QByteArray::number(seiten.size()) + " >>";
+    return pdfAusObjekten(objekte);
+}
+
+QString pdfAusObjekten(const QList<QByteArray>& objekte)
+{
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> lagen;
     for (qsizetype i = 0; i < objekte.size(); ++i) {

@@ -156,11 +156,7 @@ void frmDialog::cmdÜbersichtDrucken_Click()
         }
         p.EndDoc();
     } catch (const platform::automation::AutomationError& fehler) {
-        try {
-            platform::print::currentPrinter().KillDoc();
-        } catch (const platform::automation::AutomationError&) {
-            // No printer at all: nothing was begun.
-        }
+        platform::print::discardCurrentDocument();
         framework::dialog::Meldung(
             QStringLiteral("Übersicht drucken - Fehler: ") + fehler.description(), framework::dialog::Knöpfe::Kritisch);
     }
