@@ -18,11 +18,11 @@
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/kleiner_ordner.h"
 #include "testsupport/wait_until.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -128,15 +128,6 @@ TEST_F(DruckenImDialog, DruckenInEinenVollenOrdnerWirdGemeldet)
     testsupport::KleinerOrdner klein;
     if (!klein.bereit())
         GTEST_SKIP() << klein.grund().toStdString();
-    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
-    const auto dokumenteNach = [&klein](const QString& ordner) {
-        const QString konfig = klein.basis() + QStringLiteral("/konfig");
-        QDir().mkpath(konfig);
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
-        QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(ordner) + "\"\n");
-    };
     form->ui->comKennung->setCurrentIndex(1);
     form->show();
     // Shown, the display mode asks for a printer at once.
@@ -144,7 +135,8 @@ TEST_F(DruckenImDialog, DruckenInEinenVollenOrdnerWirdGemeldet)
     QAction* drucken = form->ui->ToolObjekt->Buttons(QStringLiteral("Drucken"))->action();
     ASSERT_TRUE(testsupport::waitUntil([&] { return drucken->isEnabled(); }));
     // The system without a printer queue: the PDF printer files into the documents folder.
-    dokumenteNach(klein.pfad());
+    testsupport::DokumentenOrdner dokumente(klein.pfad());
+    ASSERT_TRUE(dokumente.bereit());
     platform::print::setPrinterSource(nullptr);
     ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
     ASSERT_TRUE(klein.füllen());
@@ -158,7 +150,7 @@ TEST_F(DruckenImDialog, DruckenInEinenVollenOrdnerWirdGemeldet)
     EXPECT_NE(form->ui->StatusBar->Panels(1)->Text(), QStringLiteral("Druckauftrag ausgeführt"));
 
     QTemporaryDir frei;
-    dokumenteNach(frei.path());
+    ASSERT_TRUE(dokumente.nach(frei.path()));
     platform::print::setPrinterSource(nullptr);
     meldungen.clear();
     drucken->trigger();
@@ -166,7 +158,6 @@ TEST_F(DruckenImDialog, DruckenInEinenVollenOrdnerWirdGemeldet)
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:")));
     EXPECT_EQ(form->ui->StatusBar->Panels(1)->Text(), QStringLiteral("Druckauftrag ausgeführt"));
-    qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
 
 #include <QCoreApplication>
@@ -496,17 +497,10 @@ TEST_F(Dokumentausgabe, SpeichernUndPdfDruckerInVollenOrdnern)
         false,
         QStringLiteral(".pdf")});
     // The PDF printer files the document in the user's documents folder.
-    const QByteArray altesHeim = qgetenv("HOME");
-    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    testsupport::DokumentenOrdner dokumente;
     platform::print::setPrinterSource(nullptr);
-    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString&) {
-                                        const QString konfig = m_ordner.filePath(QStringLiteral("konfig"));
-                                        QDir().mkpath(konfig);
-                                        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
-                                        QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
-                                        if (f.open(QIODevice::WriteOnly))
-                                            f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(ordner) + "\"\n");
-                                        f.close();
+    testsupport::exportFällePrüfen({[this, &dokumente](const QString& ordner, const QString&) {
+                                        dokumente.nach(ordner);
                                         form->DruckerListeFüllen();
                                         for (int i = 0; i < ui->cmbDrucker->ListCount(); ++i)
                                             if (ui->cmbDrucker->List(i).startsWith(platform::print::pdfPrinterName()))
@@ -517,8 +511,6 @@ TEST_F(Dokumentausgabe, SpeichernUndPdfDruckerInVollenOrdnern)
         QStringLiteral("Die Dokumente wurden als PDF-Dateien abgelegt"),
         false,
         QStringLiteral(".pdf")});
-    qputenv("HOME", altesHeim);
-    qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
 TEST_F(Dokumentausgabe, UnbekannterTypEndetMitFehler)

@@ -12,6 +12,7 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/kleiner_ordner.h"
 
 namespace
@@ -549,20 +550,13 @@ TEST_F(Druck, UebersichtOhneDruckerOderInVollenOrdnernWirdGemeldet)
     ui->sstObjekt->setTab(3);
     Q_EMIT ui->sstObjekt->Click(3);
     ASSERT_EQ(form->NachrichtJeZeile().size(), 2u);
-    const QByteArray altesHeim = qgetenv("HOME");
-    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
     for (const bool schreibgeschützt : {false, true}) {
         SCOPED_TRACE(schreibgeschützt ? "schreibgeschützt" : "voll");
         testsupport::KleinerOrdner klein;
         if (!klein.bereit())
             GTEST_SKIP() << klein.grund().toStdString();
-        const QString konfig = klein.basis() + QStringLiteral("/konfig");
-        QDir().mkpath(konfig);
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
-        QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(klein.pfad()) + "\"\n");
-        f.close();
+        testsupport::DokumentenOrdner dokumente(klein.pfad());
+        ASSERT_TRUE(dokumente.bereit());
         platform::print::setPrinterSource(nullptr);
         ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
         ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
@@ -579,8 +573,6 @@ TEST_F(Druck, UebersichtOhneDruckerOderInVollenOrdnernWirdGemeldet)
         EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher);
         EXPECT_EQ(ui->grdNachrichten->Row(), 2);
     }
-    qputenv("HOME", altesHeim);
-    qputenv("XDG_CONFIG_HOME", alteKonfig);
     platform::print::setPrinterSource(
         std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
     meldungen.clear();

@@ -25,6 +25,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
@@ -489,14 +490,8 @@ TEST_F(Negativliste, ÜbersichtOhneDruckerOderInVollemOrdnerWirdGemeldet)
     testsupport::KleinerOrdner klein;
     if (!klein.bereit())
         GTEST_SKIP() << klein.grund().toStdString();
-    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
-    const QString konfig = klein.basis() + QStringLiteral("/konfig");
-    QDir().mkpath(konfig);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
-    QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(klein.pfad()) + "\"\n");
-    f.close();
+    testsupport::DokumentenOrdner dokumente(klein.pfad());
+    ASSERT_TRUE(dokumente.bereit());
     platform::print::setPrinterSource(nullptr);
     ASSERT_TRUE(klein.füllen());
     const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
@@ -505,7 +500,6 @@ TEST_F(Negativliste, ÜbersichtOhneDruckerOderInVollemOrdnerWirdGemeldet)
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Speicherplatz"))) << meldungen[0].toStdString();
     EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher);
-    qputenv("XDG_CONFIG_HOME", alteKonfig);
     platform::print::setPrinterSource(nullptr);
 }
 

@@ -19,10 +19,10 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/kleiner_ordner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace
@@ -63,22 +63,9 @@ protected:
     }
 };
 
-/// Makes `ordner` the user's documents folder, where the PDF printer files its documents.
-void dokumenteNach(const QString& heim, const QString& ordner)
-{
-    qputenv("HOME", QFile::encodeName(heim));
-    const QString konfig = heim + QStringLiteral("/.config");
-    QDir().mkpath(konfig);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
-    QFile f(konfig + QStringLiteral("/user-dirs.dirs"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(ordner) + "\"\n");
-}
-
 TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
 {
-    const QByteArray altesHeim = qgetenv("HOME");
-    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    testsupport::DokumentenOrdner dokumente;
     const auto [ik, nr, datei] = rechnungInKassendatei();
     ASSERT_GT(datei, 0);
     framework::dialog::kalVORITesDialog::Befehlszeile
@@ -100,7 +87,7 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
         testsupport::KleinerOrdner klein;
         if (!klein.bereit())
             GTEST_SKIP() << klein.grund().toStdString();
-        dokumenteNach(klein.basis(), klein.pfad());
+        ASSERT_TRUE(dokumente.nach(klein.pfad()));
         ASSERT_EQ(platform::print::pdfFolder(), klein.pfad());
         ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
         const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
@@ -122,7 +109,7 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
     }
     // Where the folder takes it, the labels are one whole PDF document and the file is marked.
     QTemporaryDir heim;
-    dokumenteNach(heim.path(), heim.filePath(QStringLiteral("Dokumente")));
+    ASSERT_TRUE(dokumente.nach(heim.filePath(QStringLiteral("Dokumente"))));
     platform::print::setPrinterSource(nullptr);
     meldungen.clear();
     form->cmdEtiketten->click();
@@ -132,8 +119,6 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
     ASSERT_EQ(pdf.size(), 1) << pdf.join(", ").toStdString();
     EXPECT_TRUE(pdf[0].endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(gedrucktMarke());
-    qputenv("HOME", altesHeim);
-    qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
 TEST_F(DruckLE, EtikettenZeigenRechnungsdatumUndPositionsbeträgeDerRechnungen)
