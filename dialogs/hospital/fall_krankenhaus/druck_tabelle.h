@@ -4,12 +4,23 @@
 #pragma once
 
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "platform/print/printers.h"
 
 #include <array>
 #include <vector>
 
 namespace fallkh
 {
+
+/// The case printouts' page margins on the printer's page, and the first page not yet begun.
+inline void seitenränderSetzen(platform::print::Printer& p)
+{
+    P::RandLinks = 100;
+    P::RandRechts = p.ScaleWidth() - 100;
+    P::RandOben = 250;
+    P::RandUnten = p.ScaleHeight() - 250;
+    P::ErsteSeiteBegonnen = false;
+}
 
 /// One cell of a print line: the text between `links` and `rechts` percent of the page width.
 inline Variant zelle(const QString& text, double links, double rechts, double größe = 8, bool fett = false)

@@ -75,11 +75,7 @@ void frmDialog::FallDrucken()
     const ÜbersichtsZustand z = *m_übersicht;
     try {
         platform::print::Printer& p = platform::print::currentPrinter();
-        P::RandLinks = 100;
-        P::RandRechts = p.ScaleWidth() - 100;
-        P::RandOben = 250;
-        P::RandUnten = p.ScaleHeight() - 250;
-        P::ErsteSeiteBegonnen = false;
+        fallkh::seitenränderSetzen(p);
         D::Beschäftigt beschäftigt;
         const auto seite = [&p, this] {
             P::SeiteBeginnen();

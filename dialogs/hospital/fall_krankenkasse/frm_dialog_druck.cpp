@@ -104,11 +104,7 @@ void frmDialog::cmdÜbersichtDrucken_Click()
     // begun document dropped; the error ended the program.
     try {
         platform::print::Printer& p = platform::print::currentPrinter();
-        P::RandLinks = 100;
-        P::RandRechts = p.ScaleWidth() - 100;
-        P::RandOben = 250;
-        P::RandUnten = p.ScaleHeight() - 250;
-        P::ErsteSeiteBegonnen = false;
+        fallkh::seitenränderSetzen(p);
         const auto kopf = [this] {
             P::SeiteBeginnen();
             P::TrennlinieDrucken();
