@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/files/frm_dialog_p.h"
+#include "dialogs/overviews/files/mandanten_auswahl.h"
 #include "dialogs/overviews/files/vorab_lesen.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
@@ -40,7 +41,6 @@ namespace
 [[maybe_unused]] const bool startVorab = (StartFragenEintragen(), true);
 
 const QString AlleVerfahren = QStringLiteral("<alle Gesetzesbereiche>");
-const QString AlleMandantenDesBenutzers = QStringLiteral("<alle Mandanten des Benutzers>");
 
 QString datumsText(const QDate& tag, bool ende)
 {
@@ -478,45 +478,46 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
 
 void frmDialog::mandantenFüllen()
 {
-    // The clients the user may see; a restricted user gets the entry for all his clients.
+    // The clients are hospital groups: every group at an insurer's installation or for a right
+    // to all clients, else the groups the user's hospitals send through.
+    // Mended: only an empty right or "*" counted as all clients, so that ">ALL" was restricted to
+    // the IKs of the hospitals, and the box listed hospitals instead of their groups.
     const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    // Mended: a right holding "ALL" (">ALL") was taken for a restricted user, so the box said
-    // "<alle Mandanten des Benutzers>" and the search was limited to the hospitals' IKs.
-    m_alleMandanten = recht.trimmed().isEmpty() || recht.trimmed() == QLatin1String("*")
-        || recht.toUpper().contains(QLatin1String("ALL"));
+    const MandantenRecht r = MandantenRechtLesen(recht);
+    m_alleMandanten = r.alle;
     partnerKnöpfeZeigen(recht);
-    ui->cmbKrankenhausGruppe->Clear();
-    ui->cmbKrankenhausGruppe->AddItem(m_bereich == QLatin1String("KK") ? QStringLiteral("<keine Auswahl>")
-            : m_alleMandanten                                          ? QStringLiteral("<alle Mandanten>")
-                                                                       : AlleMandantenDesBenutzers);
-    QStringList iks;
+    MandantenAuswahl a;
     try {
-        for (const Variant& z :
-            datensätze(QStringLiteral("Krankenhaus"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0"))) {
-            ui->cmbKrankenhausGruppe->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
-            iks << D::SQLText(text(element(z, 1)));
-        }
+        a = MandantenAuswahlLesen(m_bereich, r, datensätze);
     } catch (const platform::automation::AutomationError&) { }
-    m_mandantenINListe
-        = iks.isEmpty() ? QString() : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    m_hausINListe = m_alleMandanten ? QString() : m_mandantenINListe;
-    ui->cmbKrankenhausGruppe->setListIndex(0);
+    // A user whose client numbers name no hospital keeps an empty client box.
+    if (a.mitGruppen) {
+        ui->cmbKrankenhausGruppe->Clear();
+        for (const QString& m : a.mandanten)
+            ui->cmbKrankenhausGruppe->AddItem(m);
+        m_mandantenINListe = a.mandantenINListe;
+        ui->cmbKrankenhausGruppe->setListIndex(0);
+    }
     ui->cmbKrankenhaus->Clear();
     ui->cmbKrankenhaus->AddItem(QStringLiteral("<Alle Krankenhäuser>"));
+    for (const QString& h : a.häuser)
+        ui->cmbKrankenhaus->AddItem(h);
+    if (!a.hausINListe.isEmpty())
+        m_hausINListe = a.hausINListe;
     ui->cmbLeistungserbringer->Clear();
     ui->cmbLeistungserbringer->AddItem(QStringLiteral("<Alle Leistungserbringer>"));
-    for (int i = 1; i < ui->cmbKrankenhausGruppe->ListCount(); ++i)
-        ui->cmbKrankenhaus->AddItem(ui->cmbKrankenhausGruppe->List(i));
-    try {
-        for (const Variant& z :
-            datensätze(QStringLiteral("Leistungserbringer"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0")))
-            ui->cmbLeistungserbringer->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
-    } catch (const platform::automation::AutomationError&) { }
+    for (const QString& l : a.leistungserbringer)
+        ui->cmbLeistungserbringer->AddItem(l);
     ui->cmbKrankenhaus->setListIndex(0);
     ui->cmbLeistungserbringer->setListIndex(0);
     try {
         N::MandantenBerechtigungLaden();
     } catch (const platform::automation::AutomationError&) { }
+}
+
+QString frmDialog::mandantOhneAuswahl() const
+{
+    return ErsterEintragAllerGruppen(m_bereich);
 }
 
 void frmDialog::verfahrenFüllen()
@@ -741,7 +742,7 @@ Suchfelder frmDialog::SuchfelderAusForm() const
     f.mandantEintrag = m;
     f.mandant = ui->cmbKrankenhausGruppe->ListCount() == 0 ? MandantAuswahl::Leer
         : m == AlleMandantenDesBenutzers                   ? MandantAuswahl::AlleDesBenutzers
-        : ui->cmbKrankenhausGruppe->ListIndex() <= 0       ? MandantAuswahl::KeineAuswahl
+        : m == mandantOhneAuswahl()                        ? MandantAuswahl::KeineAuswahl
                                                            : MandantAuswahl::Gruppe;
     f.mandantenINListe = m_mandantenINListe;
     f.krankenhausEintrag = ui->cmbKrankenhaus->isHidden() ? QString() : ui->cmbKrankenhaus->Text();

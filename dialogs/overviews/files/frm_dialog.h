@@ -271,6 +271,8 @@ private:
     void inhausLayout();
     void rechteAnwenden(bool mitDritterRegel);
     void mandantenFüllen();
+    /// The client box's entry that chooses no client: "<keine Auswahl>" at an insurer, else "<alle Mandanten>".
+    QString mandantOhneAuswahl() const;
     void verfahrenFüllen();
     void verfahrenGewählt();
     void vorsystemeFüllen();

@@ -389,8 +389,9 @@ void frmDialog::ObjektLesen()
         partnerNamenAnzeigen(eigentümer, absender, empfänger, physEmpfänger, papier);
 
         // A file of another client than the one chosen leaves the rest of the page as it was.
-        const int mandant = ui->cmbKrankenhausGruppe->ListIndex();
-        if (mandant > 0 && ui->cmbKrankenhausGruppe->Text() != QLatin1String("<alle Mandanten des Benutzers>")) {
+        // Mended: the first entry was taken for "no client", but a user of one group has that group first.
+        const QString mandant = ui->cmbKrankenhausGruppe->Text();
+        if (mandant != QLatin1String("<alle Mandanten des Benutzers>") && mandant != mandantOhneAuswahl()) {
             const QString gruppe = ui->cmbKrankenhausGruppe->Text().left(9);
             if (physEmpfänger != gruppe && empfänger != gruppe && absender != gruppe && eigentümer != gruppe) {
                 bFormLoad = true;

@@ -3,6 +3,7 @@
 
 #include "dialogs/overviews/files/dateien_regeln.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
+#include "dialogs/overviews/files/mandanten_auswahl.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
@@ -99,9 +100,18 @@ void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
     const QString alle = QStringLiteral("WHERE Nummer > 0");
-    datensätzeFragen(start.sitzung, QStringLiteral("Krankenhaus"), {"IK", "Name"}, alle);
-    datensätzeFragen(start.sitzung, QStringLiteral("Leistungserbringer"), {"IK", "Name"}, alle);
     const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    // The client right decides which groups, hospitals and providers the boxes read.
+    try {
+        const Variant recht = ask(
+            start.sitzung, QStringLiteral("BerechtigungMandant"), {}, platform::automation::InvokeKind::PropertyGet);
+        if (bereich != start.installationsWerte.constEnd() && bereich->isString() && recht.isString())
+            MandantenAuswahlLesen(bereich->asString(),
+                MandantenRechtLesen(recht.asString()),
+                [&start](const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung) {
+                    return zeilenDerAntwort(datensätzeFragen(start.sitzung, klasse, felder, bedingung));
+                });
+    } catch (const platform::automation::AutomationError&) { }
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungVorabLesen(
             start.sitzung, bereich->asString());

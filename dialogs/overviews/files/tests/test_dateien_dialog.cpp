@@ -156,6 +156,160 @@ protected:
         beantwortet = platform::automation::answersahead::answered();
         return {ohne, stand()};
     }
+    /// Column 1 of every row of a query.
+    static QStringList spalte(const QString& sql, const QVariantList& werte = {})
+    {
+        QSqlQuery q = Basis::abfrage(sql, werte); // on its first row
+        QStringList l;
+        for (; q.isValid(); q.next())
+            l << q.value(0).toString();
+        return l;
+    }
+    static QStringList einträge(const platform::ui::ComboBox* box, int ab = 0)
+    {
+        QStringList l;
+        for (int i = ab; i < box->ListCount(); ++i)
+            l << box->List(i);
+        return l;
+    }
+    /// Starts the form anew for `benutzer`, as a new program would.
+    void neuÖffnen(const QString& benutzer, const QString& parameter = {})
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        if (this->form)
+            platform::ui::Unload(this->form);
+        this->form = nullptr;
+        const QString befehlszeile = D::Befehlszeile;
+        dialogtest::LocalSession::abmelden();
+        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+        D::EinzelInstanzFreigeben();
+        D::ZustandZurücksetzen();
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+        D::Befehlszeile
+            = befehlszeile.left(befehlszeile.indexOf(QStringLiteral(" -P:"))); // without the last start's parameter
+        öffnen(parameter, benutzer);
+    }
+    /// Two hospitals, each sending through another group: {hospital 1, hospital 2, group 1, group 2}.
+    QStringList zweiMandantenZweierGruppen()
+    {
+        const QStringList häuser
+            = spalte(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
+        const QStringList gruppen = spalte(
+            QStringLiteral("SELECT \"Nummer\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" > 0 ORDER BY \"IK\""));
+        if (häuser.size() < 2 || gruppen.size() < 2)
+            return {};
+        for (int i = 0; i < 2; ++i)
+            Basis::abfrage(
+                QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = ?"),
+                {gruppen[i].toLongLong(), häuser[i].toLongLong()});
+        return {häuser[0], häuser[1], gruppen[0], gruppen[1]};
+    }
+    static QString gruppenEintrag(const QString& nummer)
+    {
+        return wert(
+            QStringLiteral(
+                "SELECT \"IK\" || '; ' || COALESCE(\"Name\", '') FROM \"KrankenhausGruppe\" WHERE \"Nummer\" = ?"),
+            {nummer.toLongLong()});
+    }
+    static QString gruppenIK(const QString& nummer)
+    {
+        return wert(
+            QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" = ?"), {nummer.toLongLong()});
+    }
+    /// The hospitals' entries for a condition on the table, sorted.
+    static QStringList häuser(const QString& bedingung, const QVariantList& werte = {})
+    {
+        QStringList l = spalte(
+            QStringLiteral("SELECT \"IK\" || '; ' || COALESCE(\"Name\", '') FROM \"Krankenhaus\" ") + bedingung, werte);
+        l.sort();
+        return l;
+    }
+    /// The client box, the hospital box and the search for each kind of client right, at an
+    /// installation of the user area `bereich`.
+    void mandantenJeRecht(const QString& bereich)
+    {
+        const QStringList m = zweiMandantenZweierGruppen();
+        ASSERT_EQ(m.size(), 4) << "the demo has two hospitals and two groups";
+        const bool kk = bereich == QLatin1String("KK");
+        const QStringList alleGruppen
+            = spalte(QStringLiteral("SELECT \"IK\" || '; ' || COALESCE(\"Name\", '') FROM \"KrankenhausGruppe\" WHERE "
+                                    "\"Nummer\" > 0 ORDER BY \"IK\""));
+        const QString g1 = gruppenIK(m[2]), g2 = gruppenIK(m[3]);
+        const QString ersterAllerGruppen = kk ? QStringLiteral("<keine Auswahl>") : QStringLiteral("<alle Mandanten>");
+        struct Fall
+        {
+            QString recht;
+            QStringList mandanten; ///< the client box's entries
+            QStringList häuser; ///< the hospital box's entries after "<Alle Krankenhäuser>", sorted
+            QString enthält; ///< in the search condition
+            QString nicht; ///< not in the search condition
+            bool partnerKnöpfe;
+        };
+        const QString einHaus = QStringLiteral("WHERE \"Nummer\" = ") + m[0];
+        const QStringList ohneGruppe = häuser(QStringLiteral("WHERE \"KrankenhausGruppeSendenKH\" = 0"));
+        const QStringList alleMandanten = QStringList {ersterAllerGruppen} + alleGruppen;
+        QList<Fall> fälle;
+        for (const char* alle : {">ALL", "all"})
+            fälle << Fall {QString::fromUtf8(alle),
+                alleMandanten,
+                kk ? ohneGruppe : häuser(QStringLiteral("WHERE \"Nummer\" > 0")),
+                QString(),
+                QStringLiteral("(EmpfängerIK "),
+                true};
+        if (kk) {
+            fälle << Fall {QStringLiteral(">") + m[0],
+                alleMandanten,
+                häuser(einHaus),
+                QString(),
+                QStringLiteral("(EmpfängerIK "),
+                false};
+            fälle << Fall {QStringLiteral(">") + m[0] + QStringLiteral(";") + m[1],
+                alleMandanten,
+                häuser(QStringLiteral("WHERE \"Nummer\" IN (") + m[0] + QStringLiteral(", ") + m[1] + QLatin1Char(')')),
+                QString(),
+                QStringLiteral("(EmpfängerIK "),
+                false};
+            fälle << Fall {QString(), alleMandanten, ohneGruppe, QString(), QStringLiteral("(EmpfängerIK "), false};
+        } else {
+            fälle << Fall {QStringLiteral(">") + m[0],
+                {gruppenEintrag(m[2])},
+                häuser(einHaus),
+                QStringLiteral("(EmpfängerIK = '") + g1 + QStringLiteral("' OR EigentümerIK = '") + g1
+                    + QStringLiteral("')"),
+                QStringLiteral("KeineBerechtigung"),
+                false};
+            fälle << Fall {QStringLiteral(">") + m[0] + QStringLiteral(";") + m[1],
+                {QStringLiteral("<alle Mandanten des Benutzers>"), gruppenEintrag(m[2]), gruppenEintrag(m[3])},
+                häuser(QStringLiteral("WHERE \"KrankenhausGruppeSendenKH\" IN (") + m[2] + QStringLiteral(", ") + m[3]
+                    + QLatin1Char(')')),
+                QStringLiteral("EigentümerIK IN ('") + g1 + QStringLiteral("', '") + g2 + QStringLiteral("')"),
+                QStringLiteral("KeineBerechtigung"),
+                false};
+            // Client numbers that name no hospital leave the box empty, and nothing is found.
+            fälle << Fall {
+                QString(), {}, {}, QStringLiteral("(EmpfängerIK = 'x' OR EigentümerIK = 'x')"), QString(), false};
+        }
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(("right '" + f.recht + "' at " + bereich).toStdString());
+            Basis::abfrage(
+                QStringLiteral(
+                    "UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+                {f.recht});
+            neuÖffnen(QStringLiteral("SACHBEARBEITER"));
+            ASSERT_TRUE(this->form);
+            const auto* ui = this->ui;
+            EXPECT_EQ(einträge(ui->cmbKrankenhausGruppe).join('|').toStdString(), f.mandanten.join('|').toStdString());
+            EXPECT_EQ(ui->cmbKrankenhausGruppe->ListIndex(), f.mandanten.isEmpty() ? -1 : 0);
+            EXPECT_EQ(ui->cmbKrankenhaus->List(0), QStringLiteral("<Alle Krankenhäuser>"));
+            QStringList h = einträge(ui->cmbKrankenhaus, 1);
+            h.sort();
+            EXPECT_EQ(h.join('|').toStdString(), f.häuser.join('|').toStdString());
+            const QString vorgabe = ui->txtVorgabe->Text();
+            EXPECT_TRUE(f.enthält.isEmpty() || vorgabe.contains(f.enthält)) << vorgabe.toStdString();
+            EXPECT_TRUE(f.nicht.isEmpty() || !vorgabe.contains(f.nicht)) << vorgabe.toStdString();
+            EXPECT_EQ(ui->cmdLogischerAbsenderÖffnen->isVisibleTo(this->form), f.partnerKnöpfe);
+        }
+    }
 };
 
 using Kasse = DateienTest<Bau<Krankenkasse>>;
@@ -1375,6 +1529,58 @@ TEST_F(KasseBeimVersicherer, DerSachbearbeiterFindetDieDateienDerLetztenWoche)
     for (int seite = 1; seite <= 8; ++seite) {
         ui->sstObjekt->setTab(seite);
         bild(QStringLiteral("dateien_kasse_beim_versicherer_") + QString::number(seite));
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Kasse, MandantenJeRechtAmKrankenhaus)
+{
+    mandantenJeRecht(QStringLiteral("KH"));
+}
+
+TEST_F(KasseBeimVersicherer, MandantenJeRechtBeimVersicherer)
+{
+    mandantenJeRecht(QStringLiteral("KK"));
+}
+
+TEST_F(Kasse, DateiEinesAnderenMandantenLaesstDieSeiteStehen)
+{
+    // The clerk of one group opens a file of his group; the file then passes to another client.
+    const QStringList m = zweiMandantenZweierGruppen();
+    ASSERT_EQ(m.size(), 4);
+    const QString g1 = gruppenIK(m[2]);
+    const QString x = datei("EAUF0008");
+    ASSERT_FALSE(x.isEmpty());
+    const QString name = dateiFeld(x, "Name");
+    const QString haus1
+        = wert(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ?"), {m[0].toLongLong()});
+    for (const char* recht : {">ALL", "einer"}) {
+        const bool alle = QByteArray(recht) == ">ALL";
+        SCOPED_TRACE(recht);
+        abfrage(
+            QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+            {alle ? QStringLiteral(">ALL") : QStringLiteral(">") + m[0]});
+        abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = ?, \"EmpfängerIK\" = ?, "
+                               "\"Name\" = ? WHERE \"Nummer\" = ?"),
+            {haus1, g1, name, x.toLongLong()});
+        neuÖffnen(QStringLiteral("SACHBEARBEITER"), x);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(ui->cmbKrankenhausGruppe->Text(), alle ? QStringLiteral("<alle Mandanten>") : gruppenEintrag(m[2]));
+        ASSERT_EQ(treffer().size(), 1) << ui->txtVorgabe->Text().toStdString();
+        wählen(0);
+        EXPECT_EQ(ui->txtVerwaltung_1->Text(), name);
+        // Now it goes to another receiver; the clerk's hospital stays its owner, so that he may read it.
+        abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AbsenderIK\" = '999999999', "
+                               "\"EmpfängerIK\" = ?, \"PhysikalischerEmpfängerIK\" = '999999999', "
+                               "\"Name\" = 'ANDERS' WHERE \"Nummer\" = ?"),
+            {gruppenIK(m[3]), x.toLongLong()});
+        wählen(0);
+        // The group's clerk keeps the page of his file; with all clients the file is shown.
+        EXPECT_EQ(ui->txtVerwaltung_1->Text(), alle ? QStringLiteral("ANDERS") : name);
     }
 }
 
