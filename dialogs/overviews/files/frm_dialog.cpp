@@ -480,8 +480,7 @@ void frmDialog::mandantenFüllen()
 {
     // The clients are hospital groups: every group at an insurer's installation or for a right
     // to all clients, else the groups the user's hospitals send through.
-    // Mended: only an empty right or "*" counted as all clients, so that ">ALL" was restricted to
-    // the IKs of the hospitals, and the box listed hospitals instead of their groups.
+    // Mended: only an empty right or "*" meant all clients (">ALL" was restricted), and hospitals stood for groups.
     const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     const MandantenRecht r = MandantenRechtLesen(recht);
     m_alleMandanten = r.alle;

@@ -65,7 +65,6 @@ using DatensätzeLesen = std::function<QList<platform::automation::Variant>(
     const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)>;
 
 /// Reads the boxes' entries for the user area and the client right, in the order the form asks.
-MandantenAuswahl MandantenAuswahlLesen(
-    const QString& bereich, const MandantenRecht& r, const DatensätzeLesen& lesen);
+MandantenAuswahl MandantenAuswahlLesen(const QString& bereich, const MandantenRecht& r, const DatensätzeLesen& lesen);
 
 } // namespace dateien

@@ -289,6 +289,7 @@ protected:
             fälle << Fall {
                 QString(), {}, {}, QStringLiteral("(EmpfängerIK = 'x' OR EigentümerIK = 'x')"), QString(), false};
         }
+        int bilder = 0;
         for (const Fall& f : fälle) {
             SCOPED_TRACE(("right '" + f.recht + "' at " + bereich).toStdString());
             Basis::abfrage(
@@ -308,6 +309,7 @@ protected:
             EXPECT_TRUE(f.enthält.isEmpty() || vorgabe.contains(f.enthält)) << vorgabe.toStdString();
             EXPECT_TRUE(f.nicht.isEmpty() || !vorgabe.contains(f.nicht)) << vorgabe.toStdString();
             EXPECT_EQ(ui->cmdLogischerAbsenderÖffnen->isVisibleTo(this->form), f.partnerKnöpfe);
+            this->bild(QStringLiteral("dateien_mandanten_") + bereich + QString::number(bilder++));
         }
     }
 };
