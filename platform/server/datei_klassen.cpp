@@ -152,6 +152,31 @@ QStringList kassenMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
     return iks;
 }
 
+QStringList hausMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    QStringList iks;
+    if (!erlaubt || erlaubt->empty())
+        return iks;
+    QStringList nummern;
+    for (qint32 m : *erlaubt)
+        nummern << QString::number(m);
+    const QString liste = nummern.join(QStringLiteral(", "));
+    const QString gruppen
+        = QStringLiteral("SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (") + liste
+        + QStringLiteral(") AND \"KrankenhausGruppeSendenKH\" > 0");
+    // Mended: the groups the file dialog offers as the clerk's clients were not his, so he found
+    // none of their files; a group is the client of the hospitals that send through it.
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (") + liste
+        + QStringLiteral(") UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN (") + gruppen
+        + QStringLiteral(") UNION SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"KrankenhausGruppeSendenKH\" IN (")
+        + gruppen + QLatin1Char(')'));
+    while (q.next())
+        if (!q.value(0).toString().isEmpty())
+            iks << q.value(0).toString();
+    return iks;
+}
+
 QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitEmpfänger)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
@@ -164,15 +189,10 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool m
         for (const QString& ik : kassenMandantenIKs(db, sitzung))
             if (ziffern.match(ik).hasMatch())
                 iks << QLatin1Char('\'') + ik + QLatin1Char('\'');
-    } else if (!erlaubt->empty()) {
-        QStringList nummern;
-        for (qint32 m : *erlaubt)
-            nummern << QString::number(m);
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (")
-            + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        while (q.next())
-            if (ziffern.match(q.value(0).toString()).hasMatch())
-                iks << QLatin1Char('\'') + q.value(0).toString() + QLatin1Char('\'');
+    } else {
+        for (const QString& ik : hausMandantenIKs(db, sitzung))
+            if (ziffern.match(ik).hasMatch())
+                iks << QLatin1Char('\'') + ik + QLatin1Char('\'');
     }
     // Mended: files without an owner were shown to every user; they are the unrestricted users'.
     if (iks.isEmpty())
@@ -181,7 +201,9 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool m
     // Mended: at an insurer installation the client numbers were taken for hospitals, so a clerk
     // saw the files of the hospital of his insurer's number. There the clients are the insurers,
     // and a file is the insurer's that sends it (its owner) or receives it.
-    if (sitzung.kassenMandanten && mitEmpfänger)
+    // Mended: at a hospital only the owner counted, so the files a group received for its
+    // hospitals were hidden from their clerks, which the file dialog's group search asks for.
+    if (mitEmpfänger)
         return QStringLiteral("(\"EigentümerIK\" IN (") + liste + QStringLiteral(") OR \"EmpfängerIK\" IN (") + liste
             + QStringLiteral("))");
     return QStringLiteral("(\"EigentümerIK\" IN (") + liste + QStringLiteral("))");

@@ -23,10 +23,15 @@ void dateiKlassenErgänzen(std::vector<Klasse>& klassen);
 platform::automation::ObjectRef dateiObjektErzeugen(const Klasse& klasse);
 
 /// The condition (SQL) on a file table's "EigentümerIK" that keeps the files of clients the
-/// user may not see out; "" when the user may see every client. At an insurer installation a
-/// file is also the client's that receives it ("EmpfängerIK"), unless `mitEmpfänger` is false
-/// for a table without a receiver.
+/// user may not see out; "" when the user may see every client. A file is also the client's
+/// that receives it ("EmpfängerIK"), unless `mitEmpfänger` is false for a table without a
+/// receiver.
 QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitEmpfänger = true);
+
+/// Where the clients are hospitals, the IKs whose files the user may see: those of his
+/// hospitals, of the groups they send through (`KrankenhausGruppeSendenKH`) and of the other
+/// hospitals sending through these groups; empty for a user without a client list.
+QStringList hausMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung);
 
 /// At an insurer installation the IKs of the insurers the user may see: those whose first
 /// insurer (lowest number) is one of his clients; empty for a user without a client list.

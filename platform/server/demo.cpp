@@ -674,6 +674,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle && !rehaklinik,
             optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
+        gruppenDateienDemoFüllen(db, zeile, optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
         vorher = letzteNachricht();
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         seitenDrehen(vorher);

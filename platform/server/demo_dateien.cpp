@@ -243,6 +243,69 @@ qint32 demoDateiSenden(Datenbank& db,
             {"ÜbertragungBeginn", Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))}});
 }
 
+void gruppenDateienDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool empfangen)
+{
+    const auto spalte = [&db](const QString& sql) {
+        QSqlQuery q = db.ausführen(sql);
+        QStringList l;
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    };
+    const QStringList gruppen = spalte(
+        QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN (SELECT "
+                       "\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\") AND \"IK\" IS NOT NULL ORDER BY \"Nummer\""));
+    const QStringList kassen
+        = spalte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
+    const auto typ = [&spalte](const char* name) {
+        return spalte(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = '")
+            + QString::fromUtf8(name) + QLatin1Char('\''))
+            .value(0)
+            .toInt();
+    };
+    const qint32 partnerTyp = typ("DateiKK-302"), inhausTyp = typ("DateiKH-302");
+    if (kassen.isEmpty() || partnerTyp == 0 || inhausTyp == 0)
+        return;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        const QString& ik = gruppen[i];
+        const QString kasse = empfangen ? kassen[i % kassen.size()] : kassen[0];
+        const Variant gestern = Variant::date(platform::automation::toOADate(jetzt.addDays(-1).addSecs(60 * i)));
+        const QString name = QStringLiteral("GA") + ik + QStringLiteral(".302");
+        einfügen("DateiKommunikationsPartner",
+            W {{"Name", name},
+                {"PhysischerDateiName", name},
+                {"EigentümerIK", ik},
+                {"AbsenderIK", ik},
+                {"EmpfängerIK", kasse},
+                {"PhysikalischerEmpfängerIK", kasse},
+                {"Richtung", empfangen ? QStringLiteral("E") : QStringLiteral("S")},
+                {"Status", QStringLiteral("O")},
+                {"StatusVerarbeitung", QStringLiteral("O")},
+                {"VersandEinheitsTyp", int(partnerTyp)},
+                {"Bereitstellung", gestern},
+                {"ÜbertragungBeginn", gestern},
+                {"TestDaten", false},
+                {"AnzahlNachrichten", 0}});
+        if (empfangen)
+            continue;
+        einfügen("DateiInhausPartner",
+            W {{"Name", QStringLiteral("KIS") + ik},
+                {"PhysischerDateiName", QStringLiteral("KIS") + ik},
+                {"Verzeichnis", QStringLiteral("/daten/kis")},
+                {"EigentümerIK", ik},
+                {"EmpfängerIK", ik},
+                {"AbsenderIK", ik},
+                {"Richtung", QStringLiteral("E")},
+                {"StatusVerarbeitung", QStringLiteral("B")},
+                {"VersandEinheitsTyp", int(inhausTyp)},
+                {"Vorsystem", 1},
+                {"TestDaten", false},
+                {"Bereitstellung", gestern},
+                {"EinspielungBeginn", gestern}});
+    }
+}
+
 void dateiNummernkreiseFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     // The number ranges of the two file tables ("DIP", "DKP"), counted up to the last file of

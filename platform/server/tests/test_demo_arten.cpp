@@ -554,8 +554,10 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         + QStringLiteral(" m WHERE m.\"IK\" = k.\"") + ikSpalte + QStringLiteral("\"), 0)");
     const QStringList mandanten = werte(QStringLiteral("SELECT DISTINCT \"Mandant\" FROM \"Nachricht\" ORDER BY 1"));
     ASSERT_GE(mandanten.size(), 2);
-    // Files belong to the clients of their owner's IK, at an insurer to the insurer (the first of
-    // an IK) that owns or receives them; the files ready for fetching have no receiver.
+    // Files belong to the clients that own or receive them (the files ready for fetching have no
+    // receiver): at an insurer to the insurer (the first of an IK), elsewhere to the hospital of
+    // the IK, to the hospitals sending through the group of the IK and to those sending through
+    // the same group as the hospital of the IK.
     struct Dateiklasse
     {
         const char* klasse;
@@ -567,10 +569,18 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         {"DateiAnIP", "DateiAnInhausPartner", false}};
     const auto dateienDes = [&](const Dateiklasse& d, const QString& mandant) {
         const QString t = QStringLiteral("\"") + QString::fromUtf8(d.tabelle) + QLatin1Char('"');
-        if (!kasse)
-            return werte(QStringLiteral("SELECT DISTINCT d.\"Nummer\" FROM ") + t
-                + QStringLiteral(" d JOIN \"Krankenhaus\" m ON m.\"IK\" = d.\"EigentümerIK\" WHERE m.\"Nummer\" = ")
-                + mandant + QStringLiteral(" ORDER BY 1"));
+        if (!kasse) {
+            const QString gruppe = QStringLiteral("(SELECT h.\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" h "
+                                                  "WHERE h.\"Nummer\" = ")
+                + mandant + QStringLiteral(" AND h.\"KrankenhausGruppeSendenKH\" > 0)");
+            const QString iks = QStringLiteral("(SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ") + mandant
+                + QStringLiteral(" OR \"KrankenhausGruppeSendenKH\" IN ") + gruppe
+                + QStringLiteral(" UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ") + gruppe
+                + QLatin1Char(')');
+            return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t + QStringLiteral(" d WHERE d.\"EigentümerIK\" IN ")
+                + iks + (d.empfänger ? QStringLiteral(" OR d.\"EmpfängerIK\" IN ") + iks : QString())
+                + QStringLiteral(" ORDER BY 1"));
+        }
         const auto kasseDes = [](const char* spalte) {
             return QStringLiteral("(SELECT MIN(m.\"Nummer\") FROM \"Krankenkasse\" m WHERE m.\"IK\" = d.\"")
                 + QString::fromUtf8(spalte) + QStringLiteral("\")");
@@ -581,7 +591,7 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                            : QString())
             + QStringLiteral(" ORDER BY 1"));
     };
-    qint64 dateienGesehen = 0;
+    qint64 dateienGesehen = 0, gruppenDateienGesehen = 0;
     EXPECT_FALSE(mandanten.contains(QStringLiteral("0")));
     for (const QString& mandant : mandanten) {
         const std::string name = "Mandant " + mandant.toStdString();
@@ -686,8 +696,41 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
             EXPECT_EQ(gesehen, dateienDes(d, mandant)) << name << ' ' << d.klasse;
             dateienGesehen += gesehen.size();
         }
+        // A search that names another client's file by its name or owner finds nothing: each
+        // sending group's overall billing is its hospitals' alone, at an insurer its receiver's.
+        const QString eigeneGruppe = kasse
+            ? QString()
+            : werte(QStringLiteral("SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g JOIN \"Krankenhaus\" h ON "
+                                   "h.\"KrankenhausGruppeSendenKH\" = g.\"Nummer\" WHERE h.\"Nummer\" = ")
+                + mandant)
+                  .value(0);
+        const QStringList eigeneKassen = kasse
+            ? werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + mandant)
+            : QStringList();
+        int gruppenDateien = 0;
+        for (const QString& z : werte(QStringLiteral("SELECT \"Name\" || '|' || \"EigentümerIK\" || '|' || "
+                                                     "\"EmpfängerIK\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                                     "\"Name\" LIKE 'GA%.302'"))) {
+            const QStringList f = z.split(QLatin1Char('|'));
+            const bool eigen = kasse ? eigeneKassen.contains(f[2]) : f[1] == eigeneGruppe;
+            for (const QString& bedingung : {QStringLiteral("WHERE Name = '") + f[0] + QLatin1Char('\''),
+                     QStringLiteral("WHERE EigentümerIK = '") + f[1] + QStringLiteral("' OR Nummer > 0")}) {
+                const SafeArray zeilen = callMethod(objekt(s, QStringLiteral("DateiKomPartner")),
+                    QStringLiteral("RecordSetLesen"),
+                    {Variant(SafeArray::of({Variant(QStringLiteral("Name"))}, 1)), Variant(bedingung)})
+                                             .asArray();
+                bool gefunden = false;
+                for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+                    gefunden = gefunden || toText(zeilen.at(i).asArray().at(1)) == f[0];
+                EXPECT_EQ(gefunden, eigen) << name << ' ' << bedingung.toStdString();
+            }
+            gruppenDateien += eigen ? 1 : 0;
+        }
+        EXPECT_LE(gruppenDateien, 1) << name;
+        gruppenDateienGesehen += gruppenDateien;
     }
     EXPECT_GT(dateienGesehen, 0);
+    EXPECT_GE(gruppenDateienGesehen, 2);
 }
 
 TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)

@@ -57,6 +57,13 @@ template <class F> class DateienTest : public programmbasis::test::DialogTest<F,
 {
 protected:
     using Basis = programmbasis::test::DialogTest<F, Ui::frmDialog>;
+    void SetUp() override
+    {
+        Basis::SetUp();
+        // Mended: the message list's client rights of the last test's user were kept, so a test
+        // at an insurer's searched with the IKs of a hospital's clerk.
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+    }
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
@@ -312,6 +319,94 @@ protected:
             this->bild(QStringLiteral("dateien_mandanten_") + bereich + QString::number(bilder++));
         }
     }
+    /// The names of the files the selection list holds.
+    QStringList gefundeneNamen()
+    {
+        QStringList namen;
+        for (int i = 0; i < treffer().size(); ++i) {
+            wählen(i);
+            namen << this->ui->txtVerwaltung_1->Text();
+        }
+        namen.sort();
+        return namen;
+    }
+    /// The client box, the hospital box and the files the first search finds, for all clients
+    /// (ADMIN), for the clerk of client 1 and for a clerk of the clients 1 and 2, on the files of
+    /// `tabelle`: each sending group's own files, the group as their owner, and only the user's.
+    void dateienJeMandant(const QString& tabelle)
+    {
+        const auto gruppeDes = [](const char* haus) {
+            return wert(QStringLiteral("SELECT g.\"Nummer\" FROM \"KrankenhausGruppe\" g JOIN \"Krankenhaus\" h ON "
+                                       "h.\"KrankenhausGruppeSendenKH\" = g.\"Nummer\" WHERE h.\"Nummer\" = ")
+                + QString::fromUtf8(haus));
+        };
+        const QString nord = gruppeDes("1"), süd = gruppeDes("2");
+        ASSERT_FALSE(nord.isEmpty());
+        ASSERT_FALSE(süd.isEmpty());
+        ASSERT_NE(nord, süd) << "the demo's first two hospitals send through different groups";
+        const auto dateienDer = [&tabelle](const QStringList& gruppen) {
+            QStringList iks;
+            for (const QString& g : gruppen)
+                iks << QLatin1Char('\'') + gruppenIK(g) + QLatin1Char('\'');
+            const QString liste = QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+            QStringList l = spalte(QStringLiteral("SELECT \"Name\" FROM \"") + tabelle
+                + QStringLiteral("\" WHERE \"EigentümerIK\" IN ") + liste + QStringLiteral(" OR \"EmpfängerIK\" IN ")
+                + liste);
+            l.sort();
+            return l;
+        };
+        const QStringList alleGruppen
+            = spalte(QStringLiteral("SELECT \"IK\" || '; ' || COALESCE(\"Name\", '') FROM \"KrankenhausGruppe\" WHERE "
+                                    "\"Nummer\" > 0 ORDER BY \"IK\""));
+        struct Fall
+        {
+            const char* benutzer;
+            const char* recht; ///< written to the user first unless empty
+            QStringList mandanten;
+            QStringList häuser; ///< after "<Alle Krankenhäuser>", sorted
+            QStringList dateien; ///< found exactly; empty: every file of both groups among others
+        };
+        const Fall fälle[] = {{"ADMIN",
+                                  "",
+                                  QStringList {QStringLiteral("<alle Mandanten>")} + alleGruppen,
+                                  häuser(QStringLiteral("WHERE \"Nummer\" > 0")),
+                                  {}},
+            {"SACHBEARBEITER",
+                "",
+                {gruppenEintrag(nord)},
+                häuser(QStringLiteral("WHERE \"Nummer\" = 1")),
+                dateienDer({nord})},
+            {"SACHBEARBEITER",
+                ">1>2",
+                {QStringLiteral("<alle Mandanten des Benutzers>"), gruppenEintrag(nord), gruppenEintrag(süd)},
+                häuser(QStringLiteral("WHERE \"KrankenhausGruppeSendenKH\" IN (") + nord + QStringLiteral(", ") + süd
+                    + QLatin1Char(')')),
+                dateienDer({nord, süd})}};
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(std::string(f.benutzer) + ' ' + f.recht);
+            if (*f.recht)
+                Basis::abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = ?"),
+                    {QString::fromUtf8(f.recht), QString::fromUtf8(f.benutzer)});
+            neuÖffnen(QString::fromUtf8(f.benutzer));
+            ASSERT_TRUE(this->form);
+            const auto* ui = this->ui;
+            EXPECT_EQ(einträge(ui->cmbKrankenhausGruppe).join('|').toStdString(), f.mandanten.join('|').toStdString());
+            EXPECT_EQ(ui->cmbKrankenhausGruppe->ListIndex(), 0);
+            QStringList h = einträge(ui->cmbKrankenhaus, 1);
+            h.sort();
+            EXPECT_EQ(h.join('|').toStdString(), f.häuser.join('|').toStdString());
+            const QStringList namen = gefundeneNamen();
+            if (f.dateien.isEmpty()) {
+                for (const QString& n : dateienDer({nord, süd}))
+                    EXPECT_TRUE(namen.contains(n)) << n.toStdString() << ' ' << ui->txtVorgabe->Text().toStdString();
+                EXPECT_GT(namen.size(), dateienDer({nord, süd}).size());
+            } else {
+                EXPECT_EQ(namen.join('|').toStdString(), f.dateien.join('|').toStdString())
+                    << ui->txtVorgabe->Text().toStdString();
+            }
+            EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 };
 
 using Kasse = DateienTest<Bau<Krankenkasse>>;
@@ -544,7 +639,7 @@ TEST_F(Kasse, NotizenAlsZeilen)
 }
 
 // A right holding "ALL" (the demo's ADMIN has ">ALL") sees every client; the clerk of one client
-// gets his clients' entry and finds his own files.
+// gets the entry of his client's group and finds its files.
 TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
 {
     öffnen({}, QStringLiteral("ADMIN"));
@@ -555,17 +650,17 @@ TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
     const qsizetype alle = treffer().size();
     öffnen({}, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
-    EXPECT_EQ(ui->cmbKrankenhausGruppe->List(0), QStringLiteral("<alle Mandanten des Benutzers>"));
+    EXPECT_EQ(ui->cmbKrankenhausGruppe->ListCount(), 1);
     EXPECT_GT(treffer().size(), 0);
-    EXPECT_LE(treffer().size(), alle);
+    EXPECT_LT(treffer().size(), alle);
 }
 
 TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
-    // The received file belongs to a client the clerk does not serve.
+    // The received file belongs to a client the clerk does not serve: owned and received by it.
     const QString e = datei("EAUF0010");
-    abfrage(
-        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999' WHERE \"Nummer\" = ?"),
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"EmpfängerIK\" = "
+                           "'999999999' WHERE \"Nummer\" = ?"),
         {e.toLongLong()});
     abfrage(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
@@ -1538,6 +1633,17 @@ TEST_F(KasseBeimVersicherer, DerSachbearbeiterFindetDieDateienDerLetztenWoche)
 
 namespace
 {
+
+TEST_F(Kasse, JederBenutzerFindetDieDateienSeinerMandanten)
+{
+    dateienJeMandant(QStringLiteral("DateiKommunikationsPartner"));
+}
+
+TEST_F(Haus, JederBenutzerFindetDieInhausDateienSeinerMandanten)
+{
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'P' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
+    dateienJeMandant(QStringLiteral("DateiInhausPartner"));
+}
 
 TEST_F(Kasse, MandantenJeRechtAmKrankenhaus)
 {
