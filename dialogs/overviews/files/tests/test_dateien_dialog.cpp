@@ -14,6 +14,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
@@ -53,10 +54,11 @@ constexpr char Krankenkasse[] = "Krankenkasse";
 constexpr char Krankenhaus[] = "Krankenhaus";
 constexpr char Rehaklinik[] = "Rehaklinik";
 
-template <class F> class DateienTest : public programmbasis::test::DialogTest<F, Ui::frmDialog>
+template <class F>
+class DateienTest : public messagetest::AufPostgres<programmbasis::test::DialogTest<F, Ui::frmDialog>>
 {
 protected:
-    using Basis = programmbasis::test::DialogTest<F, Ui::frmDialog>;
+    using Basis = messagetest::AufPostgres<programmbasis::test::DialogTest<F, Ui::frmDialog>>;
     void SetUp() override
     {
         Basis::SetUp();
@@ -67,6 +69,7 @@ protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        Basis::optionenAnpassen(o);
     }
     void öffnen(const QString& parameter = {}, const QString& benutzer = QStringLiteral("ADMIN"))
     {
@@ -405,6 +408,10 @@ protected:
                     << ui->txtVorgabe->Text().toStdString();
             }
             EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(QLatin1Char('\n')).toStdString();
+            wählen(0);
+            this->ui->sstObjekt->setTab(0);
+            this->bild(QStringLiteral("dateien_je_mandant_") + tabelle + QLatin1Char('_') + QString::fromUtf8(f.benutzer)
+                + QString::fromUtf8(f.recht).remove(QLatin1Char('>')));
         }
     }
 };
@@ -1412,9 +1419,12 @@ TEST_F(Kasse, DateilückenAuffüllenÖffnetDieDateistatistik)
     ASSERT_FALSE(ui->cmdDateiLückenBearbeiten->isHidden());
     EXPECT_EQ(ui->cmdDateiLückenBearbeiten->Caption(), "Dateilücken übergehen");
     // With the sequence check switched on for the file's partners the button offers the filling.
-    abfrage("INSERT INTO \"Einstellung\" (\"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\") VALUES "
-            "('TECH301_DATEIFOLGE_PRUEFEN', ?, ?, 'True', 11)",
-        {ui->txtEmpfängerIK->Text(), ui->txtEigentümerIK->Text()});
+    // Mended: the row had no number, which PostgreSQL refuses; SQLite chose one itself.
+    abfrage("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\") "
+            "VALUES (?, 'TECH301_DATEIFOLGE_PRUEFEN', ?, ?, 'True', 11)",
+        {qlonglong(platform::server::Server::instanz().db().neueNummer(QStringLiteral("Einstellung"))),
+            ui->txtEmpfängerIK->Text(),
+            ui->txtEigentümerIK->Text()});
     wählen(0);
     EXPECT_EQ(ui->cmdDateiLückenBearbeiten->Caption(), "Dateilücken auffüllen");
     EXPECT_TRUE(ui->cmdDateiLückenBearbeiten->font().bold());
