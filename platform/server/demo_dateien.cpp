@@ -252,9 +252,9 @@ void gruppenDateienDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
             l << q.value(0).toString();
         return l;
     };
-    const QStringList gruppen = spalte(
-        QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN (SELECT "
-                       "\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\") AND \"IK\" IS NOT NULL ORDER BY \"Nummer\""));
+    const QStringList gruppen = spalte(QStringLiteral(
+        "SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN (SELECT "
+        "\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\") AND \"IK\" IS NOT NULL ORDER BY \"Nummer\""));
     const QStringList kassen
         = spalte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
     const auto typ = [&spalte](const char* name) {

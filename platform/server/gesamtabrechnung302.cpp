@@ -136,7 +136,7 @@ void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
     const qint32 nord = sendendeGruppe(db,
         einfügen,
         {{"IK", QStringLiteral("260399991")},
-            {"Name", QStringLiteral("Abrechnungsstelle Klinikverbund Nord")},
+            {"Name", QStringLiteral("Abrechnungsverbund Nord")},
             {"Straße", QStringLiteral("Hafenstraße 12")},
             {"PLZ", QStringLiteral("20457")},
             {"Ort", QStringLiteral("Hamburg")},

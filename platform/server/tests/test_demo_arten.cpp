@@ -577,8 +577,9 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                 + QStringLiteral(" OR \"KrankenhausGruppeSendenKH\" IN ") + gruppe
                 + QStringLiteral(" UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ") + gruppe
                 + QLatin1Char(')');
-            return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t + QStringLiteral(" d WHERE d.\"EigentümerIK\" IN ")
-                + iks + (d.empfänger ? QStringLiteral(" OR d.\"EmpfängerIK\" IN ") + iks : QString())
+            return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t
+                + QStringLiteral(" d WHERE d.\"EigentümerIK\" IN ") + iks
+                + (d.empfänger ? QStringLiteral(" OR d.\"EmpfängerIK\" IN ") + iks : QString())
                 + QStringLiteral(" ORDER BY 1"));
         }
         const auto kasseDes = [](const char* spalte) {

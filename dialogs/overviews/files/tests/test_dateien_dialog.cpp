@@ -147,11 +147,12 @@ protected:
         if (!this->form || treffer().size() != 1)
             return {};
         const QStringList ohne = stand();
-        const QString befehlszeile = D::Befehlszeile;
+        const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
         platform::ui::Unload(this->form);
         this->form = nullptr;
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
+        D::ProgrammName = programm;
         // The message list reads its key directories anew, here from the load's call asked ahead.
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
@@ -189,11 +190,14 @@ protected:
         if (this->form)
             platform::ui::Unload(this->form);
         this->form = nullptr;
-        const QString befehlszeile = D::Befehlszeile;
+        const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
         dialogtest::LocalSession::abmelden();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         D::EinzelInstanzFreigeben();
         D::ZustandZurücksetzen();
+        // Mended: the program's name of this process was lost, so that its next start took the
+        // test program's own name and, beside another test of it running, found itself started.
+        D::ProgrammName = programm;
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         D::Befehlszeile
             = befehlszeile.left(befehlszeile.indexOf(QStringLiteral(" -P:"))); // without the last start's parameter
@@ -388,7 +392,8 @@ protected:
         for (const Fall& f : fälle) {
             SCOPED_TRACE(std::string(f.benutzer) + ' ' + f.recht);
             if (*f.recht)
-                Basis::abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = ?"),
+                Basis::abfrage(
+                    QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = ?"),
                     {QString::fromUtf8(f.recht), QString::fromUtf8(f.benutzer)});
             neuÖffnen(QString::fromUtf8(f.benutzer));
             ASSERT_TRUE(this->form);
@@ -410,8 +415,8 @@ protected:
             EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(QLatin1Char('\n')).toStdString();
             wählen(0);
             this->ui->sstObjekt->setTab(0);
-            this->bild(QStringLiteral("dateien_je_mandant_") + tabelle + QLatin1Char('_') + QString::fromUtf8(f.benutzer)
-                + QString::fromUtf8(f.recht).remove(QLatin1Char('>')));
+            this->bild(QStringLiteral("dateien_je_mandant_") + tabelle + QLatin1Char('_')
+                + QString::fromUtf8(f.benutzer) + QString::fromUtf8(f.recht).remove(QLatin1Char('>')));
         }
     }
 };
@@ -666,8 +671,9 @@ TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
     // The received file belongs to a client the clerk does not serve: owned and received by it.
     const QString e = datei("EAUF0010");
-    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"EmpfängerIK\" = "
-                           "'999999999' WHERE \"Nummer\" = ?"),
+    abfrage(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"EmpfängerIK\" = "
+                       "'999999999' WHERE \"Nummer\" = ?"),
         {e.toLongLong()});
     abfrage(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
