@@ -383,6 +383,11 @@ protected:
                 {gruppenEintrag(nord)},
                 häuser(QStringLiteral("WHERE \"Nummer\" = 1")),
                 dateienDer({nord})},
+            {"AUSKUNFT",
+                "",
+                {gruppenEintrag(nord)},
+                häuser(QStringLiteral("WHERE \"Nummer\" = 1")),
+                dateienDer({nord})},
             {"SACHBEARBEITER",
                 ">1>2",
                 {QStringLiteral("<alle Mandanten des Benutzers>"), gruppenEintrag(nord), gruppenEintrag(süd)},
@@ -1659,6 +1664,43 @@ TEST_F(Haus, JederBenutzerFindetDieInhausDateienSeinerMandanten)
 {
     abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'P' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
     dateienJeMandant(QStringLiteral("DateiInhausPartner"));
+}
+
+class HausBeimVersicherer : public Haus
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Haus::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(HausBeimVersicherer, DieGruppendateienFindetNurDerSachbearbeiterDerEmpfangendenKasse)
+{
+    // At an insurer the hospital build shows the files received from the hospitals' groups; the
+    // clerk of the first insurer finds the one it received, not that of the second insurer.
+    const auto empfänger = [](const char* nummer) {
+        return wert(
+            QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::fromUtf8(nummer));
+    };
+    const QStringList gruppenDateien = spalte(QStringLiteral(
+        "SELECT \"Name\" || '|' || \"EmpfängerIK\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" LIKE 'GA%.302'"));
+    ASSERT_EQ(gruppenDateien.size(), 2);
+    for (const char* benutzer : {"ADMIN", "SACHBEARBEITER"}) {
+        SCOPED_TRACE(benutzer);
+        neuÖffnen(QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form->InhausModus());
+        EXPECT_EQ(ui->cmbKrankenhausGruppe->Text(), QStringLiteral("<keine Auswahl>"));
+        const QStringList namen = gefundeneNamen();
+        for (const QString& d : gruppenDateien) {
+            const QStringList f = d.split(QLatin1Char('|'));
+            const bool eigen = QByteArray(benutzer) == "ADMIN" || f[1] == empfänger("1");
+            EXPECT_EQ(namen.contains(f[0]), eigen) << f[0].toStdString() << ' ' << ui->txtVorgabe->Text().toStdString();
+        }
+        EXPECT_NE(empfänger("1"), empfänger("2"));
+    }
 }
 
 TEST_F(Kasse, MandantenJeRechtAmKrankenhaus)
