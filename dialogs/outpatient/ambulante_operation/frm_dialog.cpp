@@ -25,6 +25,7 @@
 #include <QAction>
 
 #include <array>
+#include <cstring>
 
 namespace ambo
 {
@@ -408,11 +409,14 @@ void frmDialog::VarianteAnzeigen()
 QWidget* frmDialog::steuerelementNachName(const char* name)
 {
     // The form's controls by name, gathered once: every version change looks up some hundred.
+    // Kept by their UTF-8 names, so that a look-up reads the table's name in place.
     if (m_steuerelemente.isEmpty())
-        for (QWidget* w : findChildren<QWidget*>())
-            if (!w->objectName().isEmpty() && !m_steuerelemente.contains(w->objectName()))
-                m_steuerelemente.insert(w->objectName(), w);
-    return m_steuerelemente.value(QString::fromUtf8(name));
+        for (QWidget* w : findChildren<QWidget*>()) {
+            const QByteArray n = w->objectName().toUtf8();
+            if (!n.isEmpty() && !m_steuerelemente.contains(n))
+                m_steuerelemente.insert(n, w);
+        }
+    return m_steuerelemente.value(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
 }
 
 void frmDialog::feldLängenSetzen(int v)

@@ -5,6 +5,7 @@
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/safe_array.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QPointer>
@@ -164,7 +165,7 @@ private:
     double m_pauschaleAlt = 0;
     double m_zuzahlungAlt = 0;
     QPointer<frmEBM2000> m_ebm;
-    QHash<QString, QWidget*> m_steuerelemente;
+    QHash<QByteArray, QWidget*> m_steuerelemente;
 };
 
 } // namespace ambo

@@ -20,6 +20,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
@@ -313,9 +314,38 @@ void NachrichtenVorlage::GridInhaltSchreiben(Grid* grid, const Variant& spalten)
 
 void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
 {
-    const Variant inhalt = GridInhaltLesen(grid);
+    if (!grid)
+        return;
+    // What GridInhaltLesen and GridInhaltSchreiben do in turn, but with the columns kept as
+    // texts and each written back as one block: through the array of column arrays every cell
+    // became a Variant and told the view of itself, which a version change did for some
+    // thousand cells.
+    const int zeilen = grid->Rows();
+    QList<QStringList> spalten;
+    spalten.reserve(std::max(grid->Cols(), 0));
+    for (int c = 0; c < grid->Cols(); ++c) {
+        QStringList spalte;
+        spalte.reserve(zeilen);
+        for (int r = 0; r < zeilen; ++r)
+            spalte << grid->TextMatrix(r, c);
+        spalten << spalte;
+    }
     D::GridInitialisieren(grid, titel, 1);
-    GridInhaltSchreiben(grid, inhalt);
+    if (spalten.size() < 2 || zeilen < 2)
+        return;
+    grid->setRows(zeilen);
+    // A title borne by several saved columns gets the cells of the last of them, as writing
+    // them back in turn leaves it.
+    QHash<QString, qsizetype> nachTitel;
+    for (qsizetype i = 0; i < spalten.size(); ++i)
+        nachTitel.insert(spalten[i].front(), i);
+    for (int c = 0; c < grid->Cols(); ++c) {
+        const auto gespeichert = nachTitel.constFind(grid->TextMatrix(0, c));
+        if (gespeichert == nachTitel.constEnd())
+            continue;
+        const QStringList& spalte = spalten[*gespeichert];
+        grid->setTextBlock(1, c, zeilen - 1, 1, [&spalte](int i, int) { return spalte.at(i + 1); });
+    }
 }
 
 // --- Shared field handlers -----------------------------------------------------------------

@@ -128,6 +128,37 @@ TEST(VorlageRegeln, GridNeuAufbauenBehältSpaltenMitTitel)
     }
 }
 
+TEST(VorlageRegeln, GridNeuAufbauenMitDoppeltenTitelnNimmtDieLetzteSpalte)
+{
+    // Old columns (A, A, B): writing them back in turn leaves the second A in every new A
+    // column. A grid of the header row alone is laid out afresh and gets nothing back.
+    platform::ui::Grid grid;
+    framework::dialog::kalVORITesDialog::GridInitialisieren(
+        &grid, {QString(), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")}, 2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+    NachrichtenVorlage::GridNeuAufbauen(
+        &grid, {QString(), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("A")});
+    ASSERT_EQ(grid.Rows(), 3);
+    ASSERT_EQ(grid.Cols(), 4);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(grid.TextMatrix(r, 0), QString::number(r));
+        EXPECT_EQ(grid.TextMatrix(r, 1), QStringLiteral("%1/2").arg(r));
+        EXPECT_EQ(grid.TextMatrix(r, 2), QString());
+        EXPECT_EQ(grid.TextMatrix(r, 3), QStringLiteral("%1/2").arg(r));
+    }
+    EXPECT_EQ(grid.TextMatrix(0, 3), QStringLiteral("A"));
+
+    grid.setRows(1);
+    grid.setCols(1);
+    grid.setTextMatrix(0, 0, QStringLiteral("Nr"));
+    NachrichtenVorlage::GridNeuAufbauen(&grid, {QString(), QStringLiteral("A")});
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("1"));
+}
+
 TEST(VorlageRegeln, WerteJeProgramm)
 {
     // (program, object, message type, type help page, text of the "nothing selected" message)
