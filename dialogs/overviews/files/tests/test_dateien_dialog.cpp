@@ -1404,6 +1404,15 @@ TEST_F(Haus, ZeigtDieInhausDateien)
     EXPECT_TRUE(gestartet[0].second.endsWith(QStringLiteral("-P:-V:") + ui->txtVerfahrenskennung->Text()))
         << gestartet[0].second.toStdString();
     bild(QStringLiteral("dateien_haus"));
+    // An in-house file's procedure is named by its whole name on the processing page (it was
+    // cut to "§301 an das KIS (Dat").
+    ui->sstObjekt->setTab(1);
+    for (int i = 0; i < int(treffer().size()); ++i) {
+        wählen(i);
+        for (const QString& befund : platform::ui::FensterPrüfen(form))
+            EXPECT_FALSE(befund.contains(QStringLiteral("txtVerfahrenskennung"))) << befund.toStdString();
+    }
+    bild(QStringLiteral("dateien_haus_verarbeitung"));
 }
 
 TEST_F(Reha, BauwortUndEinstellungsname)
