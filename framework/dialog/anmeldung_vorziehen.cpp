@@ -151,11 +151,16 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     start.nachricht = nachricht.isObject() ? nachricht.asObject() : nullptr;
     start.startParameter = StartParameterLesen(befehlszeile);
     start.objektKriterien = kriterien;
-    // As SitzungsEigenschaft takes the answer: one value per name, the user's identity first.
+    // As SitzungsEigenschaft takes the answer: one value per name, in their order.
     if (werte.isArray() && werte.asArray().dimensions() == 1
-        && werte.asArray().upperBound() - werte.asArray().lowerBound() + 1 == ÜblicheStartWerte().size()
-        && ÜblicheStartWerte().constFirst() == QLatin1String("BenutzerKennung"))
-        start.benutzerKennung = werte.asArray().at(werte.asArray().lowerBound());
+        && werte.asArray().upperBound() - werte.asArray().lowerBound() + 1 == ÜblicheStartWerte().size()) {
+        const auto wert = [&werte](const char* name) {
+            const qsizetype i = ÜblicheStartWerte().indexOf(QString::fromUtf8(name));
+            return i < 0 ? Variant() : werte.asArray().at(werte.asArray().lowerBound() + qint32(i));
+        };
+        start.benutzerKennung = wert("BenutzerKennung");
+        start.berechtigungMandant = wert("BerechtigungMandant");
+    }
     // As InstallationsWerteLesen takes the answer: one value per name, in their order.
     if (installation.isArray() && installation.asArray().dimensions() == 1
         && installation.asArray().upperBound() - installation.asArray().lowerBound() + 1

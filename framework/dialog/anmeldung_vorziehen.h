@@ -45,6 +45,9 @@ struct VorabStart
     platform::automation::Variant objektKriterien;
     /// The session's `BenutzerKennung` as the start asked it (Empty when not asked).
     platform::automation::Variant benutzerKennung;
+    /// The session's `BerechtigungMandant` (the clients the user may see) as the start asked it
+    /// (Empty when not asked).
+    platform::automation::Variant berechtigungMandant;
 };
 /// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
 /// that only the identical call of the start gets its answer); entered before the program's

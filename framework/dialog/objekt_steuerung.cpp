@@ -49,6 +49,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -865,6 +866,21 @@ void ObjektLaden()
         } catch (const AutomationError&) { }
         if (QComboBox* liste = comKennung())
             auswahlAufheben(liste);
+    }
+}
+
+qint32 EinzigerTreffer(const Variant& liste)
+{
+    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() != 1)
+        return 0;
+    const Variant& zeile = liste.asArray().at(1);
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().upperBound() < 0
+        || zeile.asArray().lowerBound() > 0)
+        return 0;
+    try {
+        return std::max<qint32>(0, platform::automation::toLong(zeile.asArray().at(0)));
+    } catch (const AutomationError&) {
+        return 0;
     }
 }
 

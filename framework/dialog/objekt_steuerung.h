@@ -61,6 +61,10 @@ TESSARO_DIALOG_EXPORT void VorgabeBearbeiten();
 /// Loads the selected entry; an error is reported and leaves the dialog open with an empty
 /// form and no selection.
 TESSARO_DIALOG_EXPORT void ObjektLaden();
+/// The number of the one hit of a search's list (`Liste`) as the selection list takes it and
+/// chooses it: its first element; 0 when the list has not exactly one row, or its number is not
+/// above 0. For a start that asks the load of that hit ahead.
+TESSARO_DIALOG_EXPORT qint32 EinzigerTreffer(const Variant& liste);
 
 TESSARO_DIALOG_EXPORT void ModusLöschenSetzen();
 TESSARO_DIALOG_EXPORT void ModusAnlegenSetzen();

@@ -648,28 +648,6 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
         frage(start, gelesen);
 }
 
-namespace
-{
-
-/// The number of the one hit of a search's list as the selection list takes it (its first
-/// element; 0 when the list has not exactly one row, or its number is not above 0).
-qint32 einzigerTreffer(const Variant& liste)
-{
-    if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() != 1)
-        return 0;
-    const Variant& zeile = liste.asArray().at(1);
-    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().upperBound() < 0
-        || zeile.asArray().lowerBound() > 0)
-        return 0;
-    try {
-        return std::max<qint32>(0, platform::automation::toLong(zeile.asArray().at(0)));
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-} // namespace
-
 void SucheVorabLesen()
 {
     D::StartFrageEintragen([](const D::VorabStart& start) {
@@ -705,7 +683,7 @@ void SucheVorabLesen()
         // The search closes the list; a list of one hit chooses it, which loads its record
         // (ObjektLaden): opened by its number, then its change stamp.
         A::askAfter(start.nachricht, QStringLiteral("CloseRecordSet"), {});
-        const qint32 treffer = einzigerTreffer(liste);
+        const qint32 treffer = framework::dialog::kalVORITesVorgabe::EinzigerTreffer(liste);
         if (treffer == 0)
             return;
         A::askAfter(start.nachricht,

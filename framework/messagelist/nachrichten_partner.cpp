@@ -7,6 +7,7 @@
 #include "framework/messagelist/nachrichten_liste_p.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -59,6 +60,25 @@ qint32 partnerNummer(const QString& ik)
 Variant feld(std::initializer_list<Variant> werte)
 {
     return Variant(SafeArray::of(werte));
+}
+
+/// The IKs IKNamen names, each once and none blank, in their order.
+QStringList verschiedeneIKs(const QStringList& iks)
+{
+    QStringList neu;
+    for (const QString& ik : iks)
+        if (!ik.trimmed().isEmpty() && !neu.contains(ik))
+            neu << ik;
+    return neu;
+}
+
+/// The argument of `IKInfo` for those IKs.
+Variant ikInfoListe(const QStringList& iks)
+{
+    std::vector<Variant> liste {Variant::null()};
+    for (const QString& ik : iks)
+        liste.emplace_back(ik);
+    return Variant(SafeArray::of(std::move(liste)));
 }
 
 } // namespace
@@ -254,21 +274,22 @@ void IKNamenVorladen(const QStringList& iks)
     }
 }
 
+void IKNamenVorabLesen(const platform::automation::ObjectRef& sitzung, const QStringList& iks)
+{
+    const QStringList neu = verschiedeneIKs(iks);
+    if (neu.size() >= 2)
+        platform::automation::answersahead::ask(sitzung, QStringLiteral("IKInfo"), {ikInfoListe(neu)});
+}
+
 QStringList IKNamen(const QStringList& iks)
 {
-    QStringList neu;
-    for (const QString& ik : iks)
-        if (!ik.trimmed().isEmpty() && !neu.contains(ik))
-            neu << ik;
+    const QStringList neu = verschiedeneIKs(iks);
     QHash<QString, QString> gelesen;
     bool gemeinsam = neu.size() >= 2;
     if (gemeinsam) {
-        std::vector<Variant> liste {Variant::null()};
-        for (const QString& ik : neu)
-            liste.emplace_back(ik);
         try {
-            const Variant info = platform::automation::callMethod(
-                D::Sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of(std::move(liste)))});
+            const Variant info
+                = platform::automation::callMethod(D::Sitzung, QStringLiteral("IKInfo"), {ikInfoListe(neu)});
             gemeinsam = info.isArray() && info.asArray().dimensions() == 1 && info.asArray().upperBound() >= neu.size();
             // The list's first name of an IK is the one read here, as IKName keeps it.
             QHash<QString, QString>& namen = zustand().ikNamen;

@@ -44,6 +44,10 @@ TESSARO_MESSAGELIST_EXPORT void IKNamenVorladen(const QStringList& iks);
 /// whose read fails), read in one `IKInfo` for all of them; an error, or an answer that does not
 /// name each, reads each IK once with IKName.
 TESSARO_MESSAGELIST_EXPORT QStringList IKNamen(const QStringList& iks);
+/// From the start's thread: IKNamen's read of those IKs asked ahead through `sitzung`, for the
+/// load that shows them.
+TESSARO_MESSAGELIST_EXPORT void IKNamenVorabLesen(
+    const platform::automation::ObjectRef& sitzung, const QStringList& iks);
 /// The insurer IK of an insurance-card IK; the card IK itself when none is known.
 TESSARO_MESSAGELIST_EXPORT QString KassenIKZuKartenIK(const QString& kartenIK);
 /// The hospital ("KH") or insurer IK of a case.

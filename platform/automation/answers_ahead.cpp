@@ -258,7 +258,12 @@ namespace
 
 /// A link of the object's chain, bound to the link kept last (`after`; 0 for the chain's first):
 /// asked only while the chain holds, and kept as its last link.
-Variant askLink(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, quint64 after)
+Variant askLink(const ObjectRef& object,
+    const QString& member,
+    Args arguments,
+    InvokeKind kind,
+    quint64 after,
+    Args* beantwortet = nullptr)
 {
     Store& s = store();
     const Object* identity = object.get();
@@ -275,7 +280,7 @@ Variant askLink(const ObjectRef& object, const QString& member, Args arguments, 
         generation = s.generation;
     }
     bool kept = false;
-    Variant ergebnis = askBound(object, member, std::move(arguments), kind, nullptr, id, after, &kept);
+    Variant ergebnis = askBound(object, member, std::move(arguments), kind, beantwortet, id, after, &kept);
     std::vector<Answer> alt;
     {
         std::lock_guard lock(s.mutex);
@@ -338,7 +343,7 @@ Variant askThen(const ObjectRef& object,
     return askLink(object, then, std::move(thenArguments), thenKind, erstes);
 }
 
-Variant askAfter(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind)
+Variant askAfter(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet)
 {
     if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
@@ -351,7 +356,7 @@ Variant askAfter(const ObjectRef& object, const QString& member, Args arguments,
             return {};
         letztes = k->letztes;
     }
-    return askLink(object, member, std::move(arguments), kind, letztes);
+    return askLink(object, member, std::move(arguments), kind, letztes, beantwortet);
 }
 
 void end()

@@ -61,9 +61,13 @@ TESSARO_AUTOMATION_EXPORT Variant askThen(const ObjectRef& object,
 /// holds: every link before was kept (no error), and no call of the object went out unanswered
 /// since the chain began (a method call, a property get, calls sent together, or a drop): the
 /// program went another way, and nothing more is asked for it. Answers the result (Empty when
-/// not asked or after an error).
-TESSARO_AUTOMATION_EXPORT Variant askAfter(
-    const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind = InvokeKind::Method);
+/// not asked or after an error); `beantwortet`, when given, receives the call's arguments as
+/// answered, as of ask().
+TESSARO_AUTOMATION_EXPORT Variant askAfter(const ObjectRef& object,
+    const QString& member,
+    Args arguments,
+    InvokeKind kind = InvokeKind::Method,
+    Args* beantwortet = nullptr);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// Drops every answer kept (a connection was lost: what it answered may be out of date); what is

@@ -94,6 +94,20 @@ void ampel(platform::ui::Shape* licht, qint32 farbe)
 
 } // namespace
 
+Args DateiLeseArgumente(bool inhaus)
+{
+    Args a;
+    for (const char* f : FelderBeide)
+        a.name(QString::fromUtf8(f), Variant(), true);
+    if (inhaus)
+        for (const char* f : FelderInhaus)
+            a.name(QString::fromUtf8(f), Variant(), true);
+    else
+        for (const char* f : FelderPartner)
+            a.name(QString::fromUtf8(f), Variant(), true);
+    return a;
+}
+
 void frmDialog::begleitdokumenteZählen(const QString& ablage, const QString& verfahren)
 {
     ui->frmGespeicherteDokumente->setVisible(!ablage.isEmpty());
@@ -297,19 +311,8 @@ void frmDialog::ObjektLesen()
         }
     } catch (const platform::automation::AutomationError&) { }
     try {
-        Args a;
-        for (const char* f : FelderBeide)
-            a.name(QString::fromUtf8(f), Variant(), true);
-        if (m_inhaus)
-            for (const char* f : FelderInhaus)
-                a.name(QString::fromUtf8(f), Variant(), true);
-        else
-            for (const char* f : FelderPartner)
-                a.name(QString::fromUtf8(f), Variant(), true);
-        platform::automation::invoke(tabellenObjekt(),
-            m_inhaus ? QStringLiteral("DateiInhausPartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen"),
-            InvokeKind::Method,
-            a);
+        Args a = DateiLeseArgumente(m_inhaus);
+        platform::automation::invoke(tabellenObjekt(), DateiLeseMethode(m_inhaus), InvokeKind::Method, a);
         QHash<QString, Variant> w;
         for (const auto& n : a.named)
             w.insert(n.name, n.value);

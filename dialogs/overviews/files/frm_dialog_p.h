@@ -94,6 +94,14 @@ inline QList<Variant> zeilenNummern(const QList<Variant>& zeilen, bool nurDateie
     return nummern;
 }
 
+/// The member that reads a file's fields into its named arguments, and those arguments (every
+/// field by reference, unset), for the in-house or the partner files.
+inline QString DateiLeseMethode(bool inhaus)
+{
+    return inhaus ? QStringLiteral("DateiInhausPartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen");
+}
+platform::automation::Args DateiLeseArgumente(bool inhaus);
+
 /// One field of the first record of a condition ("WHERE …"); Empty when there is none. Read
 /// through the class's shared server object: the read touches no record set of the object, and a
 /// new object for each read cost two more round trips.

@@ -5,10 +5,13 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "dialogs/overviews/files/mandanten_auswahl.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/ipc/connection.h"
 
 namespace dateien
 {
@@ -43,8 +46,102 @@ Variant datensätzeFragen(const platform::automation::ObjectRef& sitzung,
     return {};
 }
 
+/// The start's search for a file number given at the start and, for its one hit, the file's
+/// load, as DialogLaden and ObjektLaden make them on `objekt`: the search's condition (the number
+/// alone decides it for a user who may see every client; a restricted user's names his clients,
+/// which the form reads later, and nothing is asked), the list and its close, then the file
+/// opened by its number, the read of its fields, its number and change stamp, and from the
+/// answers the send job's state, the procedure and the partners' names the page shows. Only the
+/// identical call gets an answer: a condition the form builds otherwise, or a load that goes
+/// another way, asks the server itself.
+void dateiLadenFragen(
+    const D::VorabStart& start, const platform::automation::ObjectRef& objekt, const Variant& kriterien, bool inhaus)
+{
+    namespace A = platform::automation::answersahead;
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    using platform::automation::InvokeKind;
+    // The name box as ObjektDialogStarten fills it from the start parameter ("-P:" and the number).
+    const QString parameter = start.startParameter.trimmed();
+    const QString name = parameter.startsWith(QLatin1Char('-')) ? parameter.mid(3) : parameter;
+    if (!objekt || parameter.startsWith(QLatin1Char('(')) || !start.berechtigungMandant.isString()
+        || !MandantenRechtLesen(start.berechtigungMandant.asString()).alle
+        || D::SQLSuchbedingung(QStringLiteral("Nummer"), name, QStringLiteral("N")).isEmpty())
+        return;
+    Suchfelder felder;
+    felder.inhaus = inhaus;
+    felder.nutzerBereich = installationsWert(start, QStringLiteral("NutzerBereich"));
+    felder.name = name;
+    QString bedingung;
+    try {
+        const QString vorgabe = SuchbedingungBilden(felder);
+        bedingung = V::GroßSchreiben(V::SuchbedingungBilden(
+            Variant(vorgabe), vorgabe, QString(), framework::dialog::KriterienListe::ausObjektKriterien(kriterien))
+                                         .trimmed());
+    } catch (const platform::automation::AutomationError&) {
+        return;
+    }
+    if (bedingung.isEmpty())
+        return;
+    const Variant liste = A::askThen(objekt,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(bedingung), Variant(QStringLiteral("Nummer DESC")), Variant(true)},
+        QStringLiteral("Liste"),
+        {});
+    // The maintenance user's search counts its hits between the opening and the list.
+    if (!start.benutzerKennung.isString()
+        || V::GroßSchreiben(start.benutzerKennung.asString()) == QLatin1String("WARTUNG"))
+        return;
+    A::askAfter(objekt, QStringLiteral("CloseRecordSet"), {});
+    const qint32 treffer = V::EinzigerTreffer(liste);
+    if (treffer <= 0)
+        return;
+    A::askAfter(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(treffer))});
+    const Variant amEnde = A::askAfter(objekt, QStringLiteral("EOF"), {}, InvokeKind::PropertyGet);
+    try {
+        if (amEnde.isEmpty() || wahrVon(amEnde))
+            return;
+    } catch (const platform::automation::AutomationError&) {
+        return;
+    }
+    platform::automation::Args gelesen;
+    A::askAfter(objekt, DateiLeseMethode(inhaus), DateiLeseArgumente(inhaus), InvokeKind::Method, &gelesen);
+    if (gelesen.named.empty())
+        return;
+    const Variant nummer = A::askAfter(objekt, QStringLiteral("Nummer"), {}, InvokeKind::PropertyGet);
+    QHash<QString, Variant> w;
+    for (const auto& n : gelesen.named)
+        w.insert(n.name, n.value);
+    try {
+        // The send job's light reads the state of the file's send job.
+        const QString richtung = text(w.value(QStringLiteral("Richtung")));
+        if (!nummer.isEmpty() && (inhaus ? richtung == QLatin1String("E") : richtung == QLatin1String("S")))
+            if (const platform::automation::ObjectRef auftrag = D::GemeinsamesObjektVorabFragen(
+                    start.sitzung, inhaus ? QStringLiteral("DateiAnIP") : QStringLiteral("DateiAnKP")))
+                A::ask(auftrag,
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("StatusVerarbeitung")),
+                        Variant(QStringLiteral("WHERE Objekt = ") + QString::number(zahlVon(nummer)))});
+        // The file's procedure, whose name the partner page looks up twice: a procedure the
+        // structure table keeps no row for (0, none) is read at each look-up.
+        if (!inhaus)
+            for (int i = 0; i < 2; ++i)
+                A::ask(start.sitzung,
+                    QStringLiteral("dbGesetzesVorlage"),
+                    {Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))});
+        framework::messagelist::kalVORITesDialogNachrichten::IKNamenVorabLesen(start.sitzung,
+            {text(w.value(QStringLiteral("EigentümerIK"))),
+                text(w.value(QStringLiteral("AbsenderIK"))),
+                text(w.value(QStringLiteral("EmpfängerIK"))),
+                text(w.value(QStringLiteral("PhysikalischerEmpfängerIK")))});
+    } catch (const platform::automation::AutomationError&) { }
+    if (platform::ipc::isRemote(objekt))
+        A::askAfter(objekt, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet);
+}
+
 /// With the build word known: the dialog object ObjektDialogStarten creates and the search
-/// criteria DialogLaden reads of it; the trust centres the search's ObjektInitialisieren reads;
+/// criteria DialogLaden reads of it, with them the start's search and the file's load
+/// (`dateiLadenFragen`); the trust centres the search's ObjektInitialisieren reads;
 /// the shared objects the file's read asks its send job of and the status texts it reads (their
 /// condition fixed); the message list's shared objects and key directories, which Form_Load
 /// reads for the message tab; then, in the order Form_Load reads them after DialogLaden, the two rights of
@@ -66,7 +163,10 @@ void ladeFragen(const D::VorabStart& start)
         D::SitzungsObjektArgumente(
             inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"), false));
     if (objekt.isObject() && objekt.asObject())
-        ask(objekt.asObject(), QStringLiteral("ObjektKriterien"), {}, InvokeKind::PropertyGet);
+        dateiLadenFragen(start,
+            objekt.asObject(),
+            ask(objekt.asObject(), QStringLiteral("ObjektKriterien"), {}, InvokeKind::PropertyGet),
+            inhaus);
     datensätzeFragen(start.sitzung,
         QStringLiteral("TrustCenter"),
         {"Nummer", "Name", "SecurityTyp"},
@@ -101,10 +201,10 @@ void startFragen(const D::VorabStart& start)
     using platform::automation::answersahead::ask;
     const QString alle = QStringLiteral("WHERE Nummer > 0");
     const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
-    // The client right decides which groups, hospitals and providers the boxes read.
+    // The client right (as the start read it with the user's identity) decides which groups,
+    // hospitals and providers the boxes read.
     try {
-        const Variant recht = ask(
-            start.sitzung, QStringLiteral("BerechtigungMandant"), {}, platform::automation::InvokeKind::PropertyGet);
+        const Variant& recht = start.berechtigungMandant;
         if (bereich != start.installationsWerte.constEnd() && bereich->isString() && recht.isString())
             MandantenAuswahlLesen(bereich->asString(),
                 MandantenRechtLesen(recht.asString()),

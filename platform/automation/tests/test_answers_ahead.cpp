@@ -423,6 +423,30 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
                 {"Stand", -1, true, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AntwortenVorab, EinGliedGibtDemFragendenSeineBeantwortetenArgumente)
+{
+    // The asker of a link gets its by-reference values as answered, for the questions that
+    // follow from them; the program's call right after the link gets the same ones.
+    answersahead::askThen(ref(), QStringLiteral("Oeffnen"), {Variant(1)}, QStringLiteral("Liste"), {});
+    Args beantwortet;
+    answersahead::askAfter(ref(), QStringLiteral("Kopf"), kopfFrage(), InvokeKind::Method, &beantwortet);
+    ASSERT_EQ(beantwortet.named.size(), 4u);
+    EXPECT_EQ(beantwortet.named[0].value.asString(), QStringLiteral("Nummer 3"));
+    // A link not asked (no chain on this object) leaves them untouched.
+    const auto anderes = std::make_shared<Zähler>();
+    Args unverändert;
+    answersahead::askAfter(anderes, QStringLiteral("Kopf"), kopfFrage(), InvokeKind::Method, &unverändert);
+    EXPECT_TRUE(unverändert.named.empty());
+    EXPECT_EQ(anderes->aufrufe, 0);
+    callMethod(ref(), QStringLiteral("Oeffnen"), {Variant(1)});
+    callMethod(ref(), QStringLiteral("Liste"), {});
+    Args programm = kopfFrage();
+    invoke(ref(), QStringLiteral("Kopf"), InvokeKind::Method, programm);
+    EXPECT_EQ(objekt->aufrufe, 3);
+    ASSERT_EQ(programm.named.size(), 4u);
+    EXPECT_EQ(programm.named[0].value.asString(), QStringLiteral("Nummer 3"));
+}
+
 TEST_F(AntwortenVorab, EineKetteFragtNichtsMehrNachDemAbweichendenAufruf)
 {
     const auto anderes = std::make_shared<Zähler>();

@@ -20,11 +20,13 @@
 int main(int argc, char** argv)
 {
     dateien::BauwortVorgeben(QStringLiteral("Krankenkasse"));
-    dialogbench::AnmeldungVorziehen(QStringLiteral("DateiKrankenkasse"));
+    // The start's thread gets the command line, as the program's shared start hands it on.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("DateiKrankenkasse"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("DateiKrankenkasse"),
-        QStringLiteral("DateiKrankenkasse-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:") + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("DateiKrankenkasse"), QStringLiteral("DateiKrankenkasse-Messung"), befehlszeile);
     dialogbench::Zeitpunkt("vorForm");
     auto* form = new dateien::frmDialog(QStringLiteral("Krankenkasse"));
     dialogbench::Zeitpunkt("gebaut");

@@ -128,7 +128,8 @@ protected:
     /// The page of file `nr` after a start that asks as it goes, and after one whose start's
     /// thread asked the load's reads ahead (here this thread: the stand-in serves in this
     /// process); `beantwortet` gets the answers the second start's load took.
-    std::pair<QStringList, QStringList> mitUndOhneVorab(const QString& nr, const QString& bauwort, int& beantwortet)
+    std::pair<QStringList, QStringList> mitUndOhneVorab(
+        const QString& nr, const QString& bauwort, int& beantwortet, const QString& benutzer = QStringLiteral("ADMIN"))
     {
         namespace D = framework::dialog::kalVORITesDialog;
         const auto stand = [this] {
@@ -143,7 +144,7 @@ protected:
                 this->ui->txtVorgabe->Text(),
                 nachrichtenTexte()};
         };
-        öffnen(nr);
+        öffnen(nr, benutzer);
         if (!this->form || treffer().size() != 1)
             return {};
         const QStringList ohne = stand();
@@ -157,7 +158,7 @@ protected:
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         D::Befehlszeile = befehlszeile;
-        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        dialogtest::LocalSession::registrieren(benutzer);
         dateien::BauwortVorgeben(bauwort);
         D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         dateien::BauwortVorgeben(QString());
@@ -469,8 +470,12 @@ TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
 {
     // The dialog object, its criteria, the trust centres, the status texts, the rights and the
     // acknowledging program asked on the start's thread fill the page as a start without them.
+    // The file given by its number (the sent file, whose send job's state the page shows, and
+    // whose partners are two IKs) is found and loaded as without: ADMIN may see every client.
+    const QString nr = datei("TKH00101");
+    ASSERT_EQ(dateiFeld(nr, "Richtung"), "S");
     int beantwortet = 0;
-    const auto [ohne, mit] = mitUndOhneVorab(datei("TKH00101"), QStringLiteral("Krankenkasse"), beantwortet);
+    const auto [ohne, mit] = mitUndOhneVorab(nr, QStringLiteral("Krankenkasse"), beantwortet);
     ASSERT_FALSE(ohne.isEmpty());
     ASSERT_FALSE(ohne.back().isEmpty()) << "the file's messages are listed";
     EXPECT_EQ(mit, ohne);
@@ -479,9 +484,35 @@ TEST_F(Kasse, StartMitVorabGefragtenLesungenWieOhne)
     // clients, providers, dispatch-unit types, procedures, source systems), then the dialog
     // object with its criteria (2), the trust centres (2), the send jobs' object (1), the status
     // texts (2), the message list's three shared objects and key directories (4), the two rights
-    // (2) and the acknowledging program (2). Nothing is left after the load; the message tab
-    // shows the same rows.
-    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 4 + 2 + 2) << beantwortet;
+    // (2) and the acknowledging program (2); the search (its opening, list and close: 3), the
+    // file's opening, end test, fields and number (4), its send job's state (1), its procedure
+    // (1) and its partners' names (1). Nothing is left after the load; the message tab shows the
+    // same rows.
+    EXPECT_GE(beantwortet, 13 + 2 + 2 + 1 + 2 + 4 + 2 + 2 + 3 + 4 + 1 + 1 + 1) << beantwortet;
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(Kasse, StartEinesBeschraenktenSachbearbeitersWieOhne)
+{
+    // A clerk restricted to his clients searches with their IKs, which the form reads in its load:
+    // his search and the file's load are not asked ahead, and his page is the same without. He
+    // serves the hospital that owns the sent file. The message list's client rights of an earlier
+    // test's start go first.
+    const QString seine = datei("TKH00101");
+    const QString haus = wert(
+        QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {dateiFeld(seine, "EigentümerIK")});
+    ASSERT_FALSE(haus.isEmpty());
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+        {QStringLiteral(">") + haus});
+    framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+    int beantwortetSachbearbeiter = 0;
+    const auto [ohneSachbearbeiter, mitSachbearbeiter] = mitUndOhneVorab(
+        seine, QStringLiteral("Krankenkasse"), beantwortetSachbearbeiter, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_FALSE(ohneSachbearbeiter.isEmpty()) << seine.toStdString();
+    EXPECT_EQ(mitSachbearbeiter, ohneSachbearbeiter);
+    EXPECT_TRUE(mitSachbearbeiter[7].contains(QStringLiteral("EigentümerIK IN"))) << mitSachbearbeiter[7].toStdString();
+    // At most what such a start answers without its search (see above).
+    EXPECT_LE(beantwortetSachbearbeiter, 13 + 2 + 2 + 1 + 2 + 4 + 2 + 2) << beantwortetSachbearbeiter;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
