@@ -9,6 +9,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -189,6 +190,27 @@ TEST_F(WerkbankLE, RezeptabrechnungenDesRechenzentrumsMitKostenträgerUndRechnun
     form->txtRechnungsNummerSuchen->setText(nr);
     form->cmdNachrichtAktualisieren->click();
     EXPECT_EQ(form->Treffer(), std::vector<qint32> {erste}) << nr.toStdString();
+}
+
+TEST_F(WerkbankLE, StatuszeileNenntDasGewählteVerfahren)
+{
+    // The mode line said "Abrechnung §302" under every procedure.
+    öffnen();
+    ASSERT_TRUE(form);
+    const QString start = form->StatusBar->Panels(1)->Text();
+    EXPECT_EQ(start, QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" anzeigen"));
+    for (const auto& [index, name] : {std::pair {1, "§300"}, {0, "§105"}, {4, "ASV"}, {5, "§115f"}, {2, "§302"}}) {
+        form->optGesetz[std::size_t(index)]->setValue(true);
+        form->optGesetz_Click(index);
+        EXPECT_EQ(form->msObjekt(), QStringLiteral("Abrechnung ") + QString::fromUtf8(name));
+        EXPECT_EQ(form->StatusBar->Panels(1)->Text(),
+            QStringLiteral("Modus: Abrechnung ") + QString::fromUtf8(name) + QStringLiteral(" anzeigen"));
+    }
+    // A report in the line stays until the next mode is set.
+    form->StatusBar->Panels(1)->setText(QStringLiteral("Vorsysteme: keine"));
+    form->optGesetz[1]->setValue(true);
+    form->optGesetz_Click(1);
+    EXPECT_EQ(form->StatusBar->Panels(1)->Text(), QStringLiteral("Vorsysteme: keine"));
 }
 
 TEST_F(WerkbankLE, RechnungMitZweiZusatzzeilenStehtZweimalInDerListe)
