@@ -1211,4 +1211,52 @@ TEST_P(VersandprotokollJeArt, LaengsteInhalteStehenUngeschnitten)
 INSTANTIATE_TEST_SUITE_P(
     Arten, VersandprotokollJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
 
+/// At the provider's installation, as its clerk.
+class VersandprotokollLE : public versand::test::Versandprotokoll
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandprotokoll::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+// The prescription billing's misdirected flag and the insurer's error texts stand in their
+// columns, as the messages hold them: both columns stayed empty.
+TEST_F(VersandprotokollLE, RezeptlisteZeigtIrrläuferUndFehler)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§300 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    int irrläufer = 0, fehler = 0;
+    for (int c = 1; c < g->Cols(); ++c) {
+        if (g->TextMatrix(0, c) == QStringLiteral("Irrläufer"))
+            irrläufer = c;
+        if (g->TextMatrix(0, c) == QStringLiteral("Fehler"))
+            fehler = c;
+    }
+    ASSERT_GT(irrläufer, 0);
+    ASSERT_GT(fehler, 0);
+    int mitIrrläufer = 0, mitFehler = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString nummer = zelle(r, g->Cols() - 1);
+        const QString flag
+            = wert(QStringLiteral("SELECT MAX(\"istIrrläufer\") FROM \"SegmentFunktion300\" WHERE \"Nachricht\" = ") + nummer);
+        const QString text
+            = wert(QStringLiteral("SELECT MAX(\"Fehlertext\") FROM \"SegmentFehlerMeldung\" WHERE \"Nachricht\" = ") + nummer);
+        EXPECT_EQ(zelle(r, irrläufer), flag) << nummer.toStdString();
+        EXPECT_EQ(zelle(r, fehler).isEmpty(), text.isEmpty()) << nummer.toStdString();
+        EXPECT_TRUE(zelle(r, fehler).contains(text)) << nummer.toStdString() << ": " << zelle(r, fehler).toStdString();
+        mitIrrläufer += flag == QLatin1String("J");
+        mitFehler += !text.isEmpty();
+    }
+    EXPECT_GT(mitIrrläufer, 0);
+    EXPECT_GT(mitFehler, 0);
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+        bild(QStringLiteral("versandprotokoll_le_300"));
+}
+
 } // namespace
