@@ -13,7 +13,6 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
-
 namespace rezept300
 {
 

@@ -220,7 +220,8 @@ TEST_F(Pflege, Bildschirmfotos)
     // The birth date written out, as its box shows it once left (the case read 15.09.1930).
     const QDate geboren = QDate::fromString(f->ui->txtNAD_2->Text(), QStringLiteral("yyyyMMdd"));
     ASSERT_TRUE(geboren.isValid()) << f->ui->txtNAD_2->Text().toStdString();
-    EXPECT_EQ(f->ui->txtGeburtsdatumAnzeige->Text(), QLocale(QLocale::German).toString(geboren, QStringLiteral("dd. MMMM yyyy")));
+    EXPECT_EQ(f->ui->txtGeburtsdatumAnzeige->Text(),
+        QLocale(QLocale::German).toString(geboren, QStringLiteral("dd. MMMM yyyy")));
     for (int t = 0; t < 2; ++t) {
         f->ui->sstAbrechnungsfall->setTab(t);
         QCoreApplication::processEvents();

@@ -1223,7 +1223,7 @@ protected:
 };
 
 // The prescription billing's misdirected flag and the insurer's error texts stand in their
-// columns, as the messages hold them: both columns stayed empty.
+// columns, as the messages hold them: both columns stayed empty. Each kind goes its own way.
 TEST_F(VersandprotokollLE, RezeptlisteZeigtIrrläuferUndFehler)
 {
     öffnen(QStringLiteral("SACHBEARBEITER"));
@@ -1240,13 +1240,26 @@ TEST_F(VersandprotokollLE, RezeptlisteZeigtIrrläuferUndFehler)
     }
     ASSERT_GT(irrläufer, 0);
     ASSERT_GT(fehler, 0);
+    int von = 0;
+    for (int c = 1; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c) == QStringLiteral("Von"))
+            von = c;
+    ASSERT_GT(von, 0);
     int mitIrrläufer = 0, mitFehler = 0;
     for (int r = 1; r < g->Rows(); ++r) {
         const QString nummer = zelle(r, g->Cols() - 1);
-        const QString flag
-            = wert(QStringLiteral("SELECT MAX(\"istIrrläufer\") FROM \"SegmentFunktion300\" WHERE \"Nachricht\" = ") + nummer);
-        const QString text
-            = wert(QStringLiteral("SELECT MAX(\"Fehlertext\") FROM \"SegmentFehlerMeldung\" WHERE \"Nachricht\" = ") + nummer);
+        // The insurer's corrections come from the insurer, the prescription data go to it (back
+        // only with its error); both went either way.
+        if (zelle(r, 1).startsWith(QLatin1String("KKOR"))) {
+            EXPECT_EQ(zelle(r, von), QStringLiteral("KK")) << nummer.toStdString();
+        }
+        if (zelle(r, 1).startsWith(QLatin1String("ABRP")) && zelle(r, fehler).isEmpty()) {
+            EXPECT_EQ(zelle(r, von), QStringLiteral("KH")) << nummer.toStdString();
+        }
+        const QString flag = wert(
+            QStringLiteral("SELECT MAX(\"istIrrläufer\") FROM \"SegmentFunktion300\" WHERE \"Nachricht\" = ") + nummer);
+        const QString text = wert(
+            QStringLiteral("SELECT MAX(\"Fehlertext\") FROM \"SegmentFehlerMeldung\" WHERE \"Nachricht\" = ") + nummer);
         EXPECT_EQ(zelle(r, irrläufer), flag) << nummer.toStdString();
         EXPECT_EQ(zelle(r, fehler).isEmpty(), text.isEmpty()) << nummer.toStdString();
         EXPECT_TRUE(zelle(r, fehler).contains(text)) << nummer.toStdString() << ": " << zelle(r, fehler).toStdString();
