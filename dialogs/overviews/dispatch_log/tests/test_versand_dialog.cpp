@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -1270,6 +1271,31 @@ TEST_F(VersandprotokollLE, RezeptlisteZeigtIrrläuferUndFehler)
     EXPECT_GT(mitFehler, 0);
     if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
         bild(QStringLiteral("versandprotokoll_le_300"));
+}
+
+// The nursing-care billing's amounts, postcode, birth date and processing state stand in their
+// columns: the catalogue kept none of the first four, and the demo's billing had no state.
+TEST_F(VersandprotokollLE, PflegelisteZeigtBeträgeAnschriftUndBearbeitungsstatus)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§105 SGB XI"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    ASSERT_FALSE(zelle(1, 1).isEmpty());
+    const QRegularExpression tag(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"));
+    for (const char* kopf : {"Brutto", "Zuzahlung", "Postleitzahl", "Geburtsdatum", "Bearbeitungsstatus"}) {
+        int c = 1;
+        while (c < g->Cols() && g->TextMatrix(0, c) != QString::fromUtf8(kopf))
+            ++c;
+        ASSERT_LT(c, g->Cols()) << kopf;
+        for (int r = 1; r < g->Rows(); ++r) {
+            EXPECT_FALSE(zelle(r, c).isEmpty()) << kopf << " " << r;
+            if (QByteArray(kopf) == "Geburtsdatum") {
+                EXPECT_TRUE(tag.match(zelle(r, c)).hasMatch()) << zelle(r, c).toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
