@@ -266,6 +266,12 @@ TEST_F(WerkbankLE, JedeSpalteZeigtIhreLängstenTexteGanz)
             zeilen += form->Zeilenzahl();
             EXPECT_EQ(abgeschnitteneZellen(form->grdNachrichten).join(QStringLiteral(" | ")).toStdString(), "")
                 << index << " " << form->comLeistungserbringer->List(i).toStdString();
+            // So do the files of each row (the transfer's time and the IKs lost characters).
+            for (int r = 1; r <= form->Zeilenzahl(); ++r) {
+                form->DateienZeigen(r);
+                EXPECT_EQ(abgeschnitteneZellen(form->grdDateien).join(QStringLiteral(" | ")).toStdString(), "")
+                    << index << " " << r;
+            }
             // Columns past the grid's right edge are reached by its horizontal scroll bar.
             QCoreApplication::processEvents();
             const platform::ui::Grid* g = form->grdNachrichten;
