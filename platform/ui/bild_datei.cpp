@@ -29,9 +29,9 @@ bool eigenesFormat(const QByteArray& endung)
     return false;
 }
 
-/// The pictures read ahead (BilderVorlesen): the thread reading them (joined at the program's
-/// end) puts each into `bilder` as soon as it is read; the GUI thread takes what is there and
-/// reads the rest itself, so that it never waits for the thread.
+/// The pictures read ahead (BilderVorlesen): the thread reading them (joined at the
+/// application's end) puts each into `bilder` as soon as it is read; the GUI thread takes what
+/// is there and reads the rest itself, so that it never waits for the thread.
 struct Vorgelesen
 {
     std::mutex mutex;
@@ -42,7 +42,7 @@ struct Vorgelesen
 
 Vorgelesen& vorgelesen()
 {
-    // Never destroyed: the thread is joined at the program's end through atexit.
+    // Never destroyed: the thread is joined at the application's or the program's end.
     static auto* v = new Vorgelesen;
     return *v;
 }
@@ -58,6 +58,14 @@ std::optional<QImage> vorgelesenesBild(const QString& datei)
     std::optional<QImage> bild(std::move(*it));
     v.bilder.erase(it);
     return bild;
+}
+
+/// Waits for the thread reading ahead, if it is still at work.
+void vorlesenBeenden()
+{
+    Vorgelesen& v = vorgelesen();
+    if (v.faden.joinable() && v.faden.get_id() != std::this_thread::get_id())
+        v.faden.join();
 }
 
 } // namespace
@@ -82,11 +90,10 @@ bool BilderVorlesen(const QStringList& dateien)
             v.bilder.insert(datei, std::move(bild));
         }
     });
-    std::atexit([] {
-        Vorgelesen& v = vorgelesen();
-        if (v.faden.joinable())
-            v.faden.join();
-    });
+    // Joined when the application ends, while Qt's reader and its plug-in list still exist;
+    // a program that ends without ending its application joins it at its exit.
+    qAddPostRoutine(vorlesenBeenden);
+    std::atexit(vorlesenBeenden);
     return true;
 }
 
