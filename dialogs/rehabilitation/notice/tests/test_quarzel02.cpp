@@ -628,7 +628,8 @@ TEST_P(Quarzel02Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"MEDR02%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
@@ -636,21 +637,24 @@ TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
 // only the reasons it knows, and its check refuses any other.
 TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"MEDR02%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR02%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(Quarzel02Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"MEDR02%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
