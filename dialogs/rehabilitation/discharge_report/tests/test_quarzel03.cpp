@@ -812,7 +812,7 @@ TEST_P(Quarzel03Demo, LängsteWerteBleibenBeimSpeichern)
 TEST_P(Quarzel03Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR03%"}))
-        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
@@ -820,7 +820,7 @@ TEST_P(Quarzel03Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 TEST_P(Quarzel03Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
     for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR03%"}))
-        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
