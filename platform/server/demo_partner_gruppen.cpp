@@ -291,17 +291,20 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         const char* straße;
         const char* plz;
         const char* ort;
+        const char* telefon;
         const char* mitglied;
     };
     for (const AOKGruppe& a :
-        {AOKGruppe {"109500001", "AOK-Gruppe Nord", "Hafenstraße 20", "20457", "Hamburg", "101000015"},
-            AOKGruppe {"109500002", "AOK-Gruppe Süd", "Am Maschpark 4", "30169", "Hannover", "103000037"}}) {
+        {AOKGruppe {"109500001", "AOK-Gruppe Nord", "Hafenstraße 20", "20457", "Hamburg", "040 3020100", "101000015"},
+            AOKGruppe {
+                "109500002", "AOK-Gruppe Süd", "Am Maschpark 4", "30169", "Hannover", "0511 8701200", "103000037"}}) {
         const qint32 gruppe = einfügen("KrankenkassenGruppe",
             W {{"IK", QString::fromUtf8(a.ik)},
                 {"Name", QString::fromUtf8(a.name)},
                 {"Straße", QString::fromUtf8(a.straße)},
                 {"PLZ", QString::fromUtf8(a.plz)},
                 {"Ort", QString::fromUtf8(a.ort)},
+                {"Telefon", QString::fromUtf8(a.telefon)},
                 {"KostenträgerTyp", QStringLiteral("AOK")},
                 {"IsAnzeige", true}});
         db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe3014\" = ?, "

@@ -827,11 +827,13 @@ TEST_P(Quarzel01Demo, LängsteWerteBleibenBeimSpeichern)
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
-// only the reasons it knows, and its check refuses any other.
+// only the reasons it knows, and its check refuses any other. The qualifier of the first name in
+// the insured person's segment is the layout's own, which the form writes as it stands.
 TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
     for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
-        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("BGM:2")});
+        unbekannteSchlüsselBleibenBeimSpeichern(
+            {variante.constData()}, {QStringLiteral("BGM:2"), QStringLiteral("PNA:12")});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
@@ -839,7 +841,8 @@ TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
     for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
-        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()}, {QStringLiteral("BGM:2")});
+        unbekannteSchlüsselBleibenBeimZeilenÄndern(
+            {variante.constData()}, {QStringLiteral("BGM:2"), QStringLiteral("PNA:12")});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
