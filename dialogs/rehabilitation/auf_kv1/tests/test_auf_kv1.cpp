@@ -173,6 +173,14 @@ TEST_P(AUFKV1Demo, LängsteWerteBleibenBeimSpeichern)
         längsteWerteBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("ADM:3")});
 }
 
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(AUFKV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : änderbareVarianten())
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("ADM:3")});
+}
+
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(AUFKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)

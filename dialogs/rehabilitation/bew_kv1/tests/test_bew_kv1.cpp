@@ -289,6 +289,14 @@ TEST_P(BEWKV1Demo, LängsteWerteBleibenBeimSpeichern)
         längsteWerteBleibenBeimSpeichern({variante.constData()});
 }
 
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(BEWKV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"BEW\\_%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
+}
+
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(BEWKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)

@@ -825,6 +825,14 @@ TEST_P(Quarzel01Demo, LängsteWerteBleibenBeimSpeichern)
         längsteWerteBleibenBeimSpeichern({variante.constData()});
 }
 
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(Quarzel01Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
+}
+
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
 // only the reasons it knows, and its check refuses any other. The qualifier of the first name in

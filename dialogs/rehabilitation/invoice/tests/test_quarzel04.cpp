@@ -571,6 +571,14 @@ TEST_P(Quarzel04Demo, LängsteWerteBleibenBeimSpeichern)
         längsteWerteBleibenBeimSpeichern({variante.constData()});
 }
 
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(Quarzel04Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR04%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
+}
+
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
 // only the reasons it knows, and its save refuses any other.

@@ -176,6 +176,29 @@ TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
     }
 }
 
+TEST_F(Quarzel02, EinUnbekanntesDiagnosekennzeichenBleibtBeimSpeichern)
+{
+    // The extension notice's diagnoses carry a marker outside the combo's list: the combo shows
+    // it, and a save after "Ändern" writes it, not the preset "I10".
+    const qint32 nr = demo().nummer(QStringLiteral("03"));
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    platform::automation::SafeArray geändert = gelesen(nr, "Segmente").asArray();
+    int ersetzt = 0;
+    messagetest::katalogWerteGehen(geändert, [&](const messagetest::KatalogWert& k) -> std::optional<QString> {
+        if (k.name() != QLatin1String("CIN:5") || k.wert.isEmpty())
+            return std::nullopt;
+        ++ersetzt;
+        return QStringLiteral("I11");
+    });
+    ASSERT_GT(ersetzt, 0);
+    const NachÄndernGespeichert g = geändertSpeichern(nr, geändert, {}, [this] {
+        EXPECT_EQ(ui->cmbDiagnoseKZVerlängerung->currentText(), QStringLiteral("I11"));
+    });
+    EXPECT_TRUE(g.gespeichert) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(g.nachher == g.vorher) << messagetest::zeilenUnterschiede(g.vorher, g.nachher);
+}
+
 TEST_F(Quarzel02, GeändertGespeichertZeigtDenNeuenTitel)
 {
     geändertGespeichert(demo().nummer(QStringLiteral("03")));
@@ -630,6 +653,14 @@ TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
 {
     for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
         längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(Quarzel02Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,

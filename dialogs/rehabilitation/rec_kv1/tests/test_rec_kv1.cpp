@@ -409,6 +409,14 @@ TEST_P(RECKV1Demo, LängsteWerteBleibenBeimSpeichern)
         längsteWerteBleibenBeimSpeichern({variante.constData()});
 }
 
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(RECKV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"REC\\_%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
+}
+
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(RECKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
