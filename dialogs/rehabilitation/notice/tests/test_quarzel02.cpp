@@ -192,9 +192,8 @@ TEST_F(Quarzel02, EinUnbekanntesDiagnosekennzeichenBleibtBeimSpeichern)
         return QStringLiteral("I11");
     });
     ASSERT_GT(ersetzt, 0);
-    const NachÄndernGespeichert g = geändertSpeichern(nr, geändert, {}, [this] {
-        EXPECT_EQ(ui->cmbDiagnoseKZVerlängerung->currentText(), QStringLiteral("I11"));
-    });
+    const NachÄndernGespeichert g = geändertSpeichern(
+        nr, geändert, {}, [this] { EXPECT_EQ(ui->cmbDiagnoseKZVerlängerung->currentText(), QStringLiteral("I11")); });
     EXPECT_TRUE(g.gespeichert) << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(g.nachher == g.vorher) << messagetest::zeilenUnterschiede(g.vorher, g.nachher);
 }

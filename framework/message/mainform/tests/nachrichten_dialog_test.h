@@ -547,8 +547,8 @@ protected:
     }
     /// The newest demo message of each of the variants (SQL LIKE) that the user may change
     /// (neuesteÄnderbareDemoNachrichten) whose free texts, which rich-text boxes show, carry
-    /// their catalogue's greatest length (a page where it sets none) in lines of text (längsteWerteGespeichert), saved after
-    /// "Ändern": every segment as stored.
+    /// their catalogue's greatest length (a page where it sets none) in lines of text (längsteWerteGespeichert), saved
+    /// after "Ändern": every segment as stored.
     void längsteFreitexteBleibenBeimSpeichern(
         std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
     {
