@@ -24,6 +24,7 @@
 #include "platform/automation/object.h"
 #include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/transport.h"
+#include "platform/ui/bild_datei.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
@@ -247,6 +248,37 @@ void DialogZentrieren()
     qint32 l = 0, o = 0, b = 0, h = 0;
     ArbeitsbereichLesen(l, o, b, h, false);
     fenster->move(l + (b - fenster->frameGeometry().width()) / 2, o + (h - fenster->frameGeometry().height()) / 2);
+}
+
+void StartBilderVorlesen()
+{
+    // In the order a form asks for them: the toolbar's extension arrow (made with the
+    // toolbar), the note pictures of the form's set-up, then its toolbar's image list (the same
+    // in every dialog). The style's group box frame is asked for right after the application
+    // is made, before the thread could have read it.
+    static constexpr const char* namen[] = {"toolbar-ext-h-8",
+        "toolbar-ext-h-16",
+        "toolbar-ext-h-32",
+        "filecontents-16",
+        "file-16",
+        "diropen-16",
+        "harddrive-16",
+        "standardbutton-delete-16",
+        "viewdetailed-16",
+        "standardbutton-save-16",
+        "standardbutton-clear-16",
+        "left-16",
+        "standardbutton-apply-16",
+        "standardbutton-yes-16",
+        "dirclosed-16",
+        "refresh-24",
+        "newdirectory-16",
+        "fileinfo-16",
+        "networkdrive-16"};
+    QStringList dateien;
+    for (const char* name : namen)
+        dateien << QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(QLatin1String(name));
+    platform::ui::BilderVorlesen(dateien);
 }
 
 void FensterNachVorne(QWidget* fenster)

@@ -25,6 +25,10 @@ namespace kalVORITesDialog
 /// client configuration with the six settings of the installation served. A failing session
 /// is reported with the error text; the start then fails in the following steps.
 TESSARO_DIALOG_EXPORT bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form);
+/// Right after the application object is made: the pictures every dialog's start shows (the
+/// forms' note and toolbar pictures, the toolbar's extension arrow) are read on a thread of
+/// their own while the form is built.
+TESSARO_DIALOG_EXPORT void StartBilderVorlesen();
 /// The splash form of the start (loaded on first use) and its unloading.
 TESSARO_DIALOG_EXPORT frmLogo* Logo();
 TESSARO_DIALOG_EXPORT void LogoEntladen();

@@ -233,11 +233,14 @@ qint32 einfügenNachricht(Datenbank& db,
             -90000, QStringLiteral("Die Demodaten nennen die unbekannte Variante ") + variante + QLatin1Char('.'));
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
     const QDateTime jetzt = QDateTime::currentDateTime();
-    db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
-                                "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
-                                "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", "
-                                "\"Benutzer\", \"Gelöscht\", \"GebundenAn\", \"Bindungen\", \"Fehler\") VALUES (?, ?, "
-                                "?, 'M', ?, ?, ?, 1, ?, ?, ?, 'ADMIN', ?, ?, ?, ?)"),
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                       "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
+                       "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Gedruckt\", "
+                       "\"Benutzer\", \"Gelöscht\", \"GebundenAn\", \"Bindungen\", \"Fehler\", "
+                       "\"BearbeitungsStatus\") VALUES (?, ?, ?, 'M', ?, ?, ?, 1, ?, ?, ?, 'ADMIN', ?, ?, ?, ?, "
+                       // Not yet worked on: without it the lists showed no processing state.
+                       "0)"),
         {qlonglong(nummer),
             kennung,
             qlonglong(typ),

@@ -21,7 +21,8 @@ inline constexpr const char* Rezept300AbsenderIK = "308800017";
 void rezept300DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
 /// The demo's four RECP08 messages (states M, C, E and S; the first with two supplement rows,
-/// the one in state E with an insurer error and a pre-check error).
+/// the one in state C misdirected, the one in state E with an insurer error and a pre-check
+/// error).
 TESSARO_SERVER_EXPORT void rezept300DemoNachrichten(Datenbank& db);
 
 /// A RECP08 message of the status with `einzelrechnungen` single invoices (SER groups, each
@@ -38,7 +39,8 @@ TESSARO_SERVER_EXPORT qint32 rezept300NachrichtAnlegen(Datenbank& db,
 /// data centre to the insurer) or an insurer's correction of them ("KKOR", back to the data
 /// centre), the `lfd`-th of the dispatch demo, in the layouts of the procedure: function,
 /// invoice, insured person, the prescriptions with their supplements or the corrections, and
-/// in status "E" the insurer's error. Null for another variant.
+/// in status "E" the insurer's error; every third one's prescriptions misdirected. Null for
+/// another variant.
 TESSARO_SERVER_EXPORT platform::automation::Variant rezept300VersandSegmente(
     const QString& kennung, const QString& status, int lfd);
 

@@ -95,12 +95,14 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
                 {"Aktiv", true}});
 
     // Two paper acceptance offices; the files name one by its number, another by an insurer IK.
+    // The first is known by the IK of its insurer record, which the workbench's paper list
+    // offers: a code of its own showed there as "<nicht im Schlüsselverzeichnis enthalten>".
     const qint32 papier = einfügen("AdressenPapier",
         W {{"Name", QStringLiteral("Papierannahmestelle Nord")},
             {"Strasse", QString::fromUtf8("Große Elbstraße 12")},
             {"PLZ", QStringLiteral("22767")},
             {"Ort", QStringLiteral("Hamburg")},
-            {"Kennung", QStringLiteral("PAN001")}});
+            {"Kennung", QStringLiteral("109910001")}});
     einfügen("AdressenPapier",
         W {{"Name", QString::fromUtf8("Papierannahmestelle Süd")},
             {"Strasse", QStringLiteral("Leopoldstraße 3")},

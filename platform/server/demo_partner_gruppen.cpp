@@ -281,16 +281,37 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         {"E302T", "D:\\Reha\\Eingang\\302\\", "*.TST", "", 0, 0, 0, 0, false, "", 0},
         {"XALT", "D:\\Reha\\Alt\\", "ALT.DAT", "", 0, 0, 0, 0, false, "", 0},
     });
-    // Two AOK insurer groups with transfer-partner records, for the bulk office switch.
-    for (const auto& [ik, name] :
-        {std::pair {"109500001", "AOK-Gruppe Nord"}, std::pair {"109500002", "AOK-Gruppe Süd"}}) {
-        einfügen("KrankenkassenGruppe",
-            W {{"IK", QString::fromUtf8(ik)},
-                {"Name", QString::fromUtf8(name)},
+    // Two AOK insurer groups with transfer-partner records, for the bulk office switch. Each
+    // gathers one of the demo's AOK insurers in the clinic's rehabilitation procedures (their
+    // group of every procedure stays that of their kind); they had no member and no address.
+    struct AOKGruppe
+    {
+        const char* ik;
+        const char* name;
+        const char* straße;
+        const char* plz;
+        const char* ort;
+        const char* telefon;
+        const char* mitglied;
+    };
+    for (const AOKGruppe& a :
+        {AOKGruppe {"109500001", "AOK-Gruppe Nord", "Hafenstraße 20", "20457", "Hamburg", "040 3020100", "101000015"},
+            AOKGruppe {
+                "109500002", "AOK-Gruppe Süd", "Am Maschpark 4", "30169", "Hannover", "0511 8701200", "103000037"}}) {
+        const qint32 gruppe = einfügen("KrankenkassenGruppe",
+            W {{"IK", QString::fromUtf8(a.ik)},
+                {"Name", QString::fromUtf8(a.name)},
+                {"Straße", QString::fromUtf8(a.straße)},
+                {"PLZ", QString::fromUtf8(a.plz)},
+                {"Ort", QString::fromUtf8(a.ort)},
+                {"Telefon", QString::fromUtf8(a.telefon)},
                 {"KostenträgerTyp", QStringLiteral("AOK")},
                 {"IsAnzeige", true}});
+        db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe3014\" = ?, "
+                                    "\"KrankenkassenGruppe3014XML\" = ? WHERE \"IK\" = ?"),
+            {qlonglong(gruppe), qlonglong(gruppe), QString::fromUtf8(a.mitglied)});
         einfügen("KommunikationsPartner",
-            W {{"IK", QString::fromUtf8(ik)},
+            W {{"IK", QString::fromUtf8(a.ik)},
                 {"Typ", QStringLiteral("KK")},
                 {"DAV", dav},
                 {"DatenKomprimierenTest", true},

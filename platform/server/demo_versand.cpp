@@ -186,9 +186,13 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                 if (nurGesendet && (QByteArray(status) != "S" || !reha))
                     continue;
                 // At an insurer's installation, whose own side "KH" is the insurer's, the sides turn.
+                // The prescription data go from the data centre to the insurer (back with the
+                // insurer's error in status E), its corrections the other way: both went either way.
+                const bool rezeptVonKH = kennung.startsWith(QLatin1String("ABRP")) && QByteArray(status) != "E";
                 const bool vonKH = reha ? reha->vonKlinik != kasse
                     : privat            ? privatVonKH
                     : ambulant          ? ambulantVonKH
+                    : rezept            ? rezeptVonKH != kasse
                                         : !bewilligung && z % 3 != 0;
                 const QDateTime wann = jetzt.addDays(-(z % 6));
                 const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));

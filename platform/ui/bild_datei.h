@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace platform::ui
 {
@@ -21,5 +22,12 @@ TESSARO_UI_EXPORT QImage BildDateiLesen(const QString& datei);
 /// pixmap function of their Designer files).
 TESSARO_UI_EXPORT QPixmap Bild(const char* datei);
 TESSARO_UI_EXPORT QPixmap Bild(const QString& datei);
+
+/// Reads the pictures built into the program (`dateien`, ":/…") on a thread of its own while
+/// the program goes on: `Bild` takes each one read by then from there instead of reading it on
+/// the GUI thread, and reads one not read yet itself (it never waits for the thread). Only once
+/// the application object exists, and only once: false (nothing read ahead) before it or for a
+/// later call.
+TESSARO_UI_EXPORT bool BilderVorlesen(const QStringList& dateien);
 
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 
 #include "dialogs/care/section105/nachricht_105.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
 
@@ -80,8 +81,8 @@ int StandardVersionsIndex(const QDate& heute)
 
 QString AnzeigeDatum(const QString& jjjjmmtt)
 {
-    const QDate tag = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
-    return tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : jjjjmmtt;
+    // Written out as the box shows a date once left; the read showed "13.09.2026" instead.
+    return framework::dialog::kalVORITesDialog::DatumAnzeigeFormatieren(jjjjmmtt, QStringLiteral("JJJJMMTT"));
 }
 
 bool istGruppe(const Variant& eintrag)

@@ -25,7 +25,8 @@ int VersionsIndex(const QString& variante);
 /// The version a new message gets on `heute`: 6 from 1 September 2024 on, else 5 (as index).
 int StandardVersionsIndex(const QDate& heute);
 
-/// A stored date JJJJMMTT as the display boxes show it (dd.mm.yyyy); other text as it stands.
+/// A stored date JJJJMMTT as the display boxes show it ("13. September 2026"); other text as it
+/// stands.
 QString AnzeigeDatum(const QString& jjjjmmtt);
 /// An element of a segment array that is a group: its element 0 is Null or Empty.
 bool istGruppe(const Variant& eintrag);

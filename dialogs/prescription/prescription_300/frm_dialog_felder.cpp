@@ -13,8 +13,6 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
-#include <QDate>
-
 namespace rezept300
 {
 
@@ -79,11 +77,11 @@ QStringList positionen(const Variant& segment, int von, int bis)
     return t;
 }
 
-/// A stored date for its display box, in the form the box reads back; other texts unchanged.
+/// A stored date for its display box, written out ("29. Dezember 2026"); other texts unchanged.
 QString anzeigeDatum(const QString& gespeichert)
 {
-    const QDate d = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
-    return gespeichert.size() == 8 && d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert;
+    // Written out as the box shows a date once left; the read showed "29.12.2026" instead.
+    return D::DatumAnzeigeFormatieren(gespeichert, QStringLiteral("JJJJMMTT"));
 }
 
 QString zelle(const Grid* grid, int zeile, int spalte)

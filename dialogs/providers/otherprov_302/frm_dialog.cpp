@@ -1028,6 +1028,10 @@ void frmDialog::optGesetz_Click(int index)
         m_gesetz = 0;
     }
     setWindowTitle(v.fenster);
+    // The mode line named §302 under every procedure: it follows the option, as the caption.
+    m_objekt = QStringLiteral("Abrechnung ") + v.knopf;
+    if (StatusBar && StatusBar->PanelCount() > 0 && StatusBar->Panels(1)->Text().startsWith(QLatin1String("Modus: ")))
+        StatusBar->Panels(1)->setText(QStringLiteral("Modus: ") + m_objekt + QStringLiteral(" anzeigen"));
     NachrichtenTypenFüllen();
 }
 

@@ -50,8 +50,8 @@ public:
     ~frmDialog() override;
 
     QWidget* fenster() override { return this; }
-    /// The status line names the workbench by its German name, not its program file.
-    QString msObjekt() const override { return QStringLiteral("Abrechnung §302"); }
+    /// The status line names the workbench by its German name and the procedure it works on.
+    QString msObjekt() const override { return m_objekt; }
     QString msDialogName() const override { return QString::fromUtf8("Abrechnung §302"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
@@ -337,6 +337,8 @@ private:
     platform::ui::CommandButton* m_grenzeKnopf = nullptr;
     std::function<void()> m_grenzeÖffnen;
     qint16 m_gesetz = 0;
+    /// "Abrechnung " + the caption of the chosen procedure's option.
+    QString m_objekt = QString::fromUtf8("Abrechnung §302");
     qint32 m_leistungserbringer = 0;
     bool m_alleLeistungserbringer = false;
     QString m_leInListe;

@@ -44,6 +44,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace otherprov302
 {
 
@@ -205,6 +207,11 @@ void frmDialog::DateiGridInitialisieren()
     const int breiten[] = {400, 800, 1300, 900, 900, 1500, 1100, 1100, 1100, 1900};
     for (int c = 0; c < 10; ++c)
         grdDateien->setColWidth(c, breiten[c]);
+    // The transfer's day and time and the sender's and receiver's IK stood wider than their
+    // columns and lost their last characters.
+    for (const auto& [c, muster] : {std::pair {5, "00.00.0000 00:00:00"}, {7, "000000000"}, {8, "000000000"}})
+        grdDateien->setColWidth(
+            c, std::max(breiten[c], grdDateien->TextWidth(QString::fromLatin1(muster)) + grdDateien->ZellenRand()));
 }
 
 void frmDialog::grdDateien_Click()

@@ -532,7 +532,17 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             Quarzel::ZelleSetzen(grid, c, ElementText(s, elemente[c - 1]));
         const QString kennz = ElementText(s, 5).toUpper();
         auto* c = index == 0 ? ui->cmbDiagnoseKZLeistung : ui->cmbDiagnoseKZVerlängerung;
-        const int i = QStringList {"10R", "10K", "I10"}.indexOf(kennz);
+        int i = QStringList {"10R", "10K", "I10"}.indexOf(kennz);
+        // Mended: a stored marker outside the list was dropped and the save wrote the preset in
+        // its place; it is shown as an entry of its own and saved as it was.
+        if (i < 0 && !kennz.isEmpty()) {
+            const QString gespeichert = ElementText(s, 5);
+            i = c->findText(gespeichert);
+            if (i < 0) {
+                c->addItem(gespeichert);
+                i = c->count() - 1;
+            }
+        }
         if (i >= 0)
             c->setCurrentIndex(i);
     };

@@ -3,6 +3,7 @@
 
 #include "dialogs/shared/programm_start/pruefende.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/start_parameter.h"
@@ -118,6 +119,8 @@ int DialogProgrammAusführen(
     // Qt's font database, which all threads share, is filled on the font thread once fontconfig
     // is loaded, unless the form's first text comes first.
     platform::ui::SchriftDatenbankVorbereiten();
+    // The start's built-in pictures are read on a thread of their own meanwhile.
+    D::StartBilderVorlesen();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     platform::ui::FensterImmerAufBildschirm();

@@ -127,6 +127,8 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
     Zeitpunkt("QApplication");
     // As the shared start: Qt's font database on the font thread from here on.
     platform::ui::SchriftDatenbankVorbereiten();
+    // As the shared start: the start's built-in pictures read on a thread of their own.
+    framework::dialog::kalVORITesDialog::StartBilderVorlesen();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     // As the shared start: the program's style; the form's first font waits for fontconfig's
     // configuration, which the thread SchriftenLadenGestartet started loads.

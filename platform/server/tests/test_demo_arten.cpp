@@ -408,6 +408,33 @@ TEST_P(DemoArten, JedeKassengruppeHatMitgliederIhrerArt)
         QStringList {QStringLiteral("Ersatzkassen Nord")});
 }
 
+TEST_P(DemoArten, DieAOKGruppenDerKlinikHabenMitgliederUndAnschrift)
+{
+    // The clinic's two AOK groups of the office switch each gather an AOK insurer in the
+    // rehabilitation procedures and have an address for the lists; they had neither.
+    if (art() != Art::Rehaklinik) {
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\" WHERE \"IK\" LIKE '1095%'")), 0);
+        return;
+    }
+    for (const auto& [ik, mitglied] :
+        {std::pair {"109500001", "Musterkasse Nord"}, std::pair {"109500002", "AOK Musterland"}}) {
+        const QString gruppe = QStringLiteral("(SELECT \"Nummer\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+            + QString::fromUtf8(ik) + QStringLiteral("')");
+        for (const char* spalte : {"KrankenkassenGruppe3014", "KrankenkassenGruppe3014XML"})
+            EXPECT_EQ(werte(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"Kassenart\" = 'AOK' AND \"")
+                          + QString::fromUtf8(spalte) + QStringLiteral("\" = ") + gruppe),
+                QStringList {QString::fromUtf8(mitglied)})
+                << ik << " " << spalte;
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"Name\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+                      + QString::fromUtf8(ik)
+                      + QStringLiteral("' AND COALESCE(\"Straße\", '') <> '' AND COALESCE(\"PLZ\", '') <> '' AND "
+                                       "COALESCE(\"Ort\", '') <> ''"))
+                      .size(),
+            1)
+            << ik;
+    }
+}
+
 TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
 {
     // A hybrid-care invoice or a discharge report in status "O" passed its checks: the dialog

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QTest>
 
 namespace pflegetest
@@ -215,6 +217,11 @@ TEST_F(Pflege, Bildschirmfotos)
     V::ModusÄndernSetzen();
     auto* f = fallÖffnen(1);
     ASSERT_TRUE(f);
+    // The birth date written out, as its box shows it once left (the case read 15.09.1930).
+    const QDate geboren = QDate::fromString(f->ui->txtNAD_2->Text(), QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(geboren.isValid()) << f->ui->txtNAD_2->Text().toStdString();
+    EXPECT_EQ(f->ui->txtGeburtsdatumAnzeige->Text(),
+        QLocale(QLocale::German).toString(geboren, QStringLiteral("dd. MMMM yyyy")));
     for (int t = 0; t < 2; ++t) {
         f->ui->sstAbrechnungsfall->setTab(t);
         QCoreApplication::processEvents();

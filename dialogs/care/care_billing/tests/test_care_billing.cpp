@@ -365,6 +365,23 @@ TEST_P(PflegeDemo, FormatWerteBleibenBeimSpeichern)
     formatWerteBleibenBeimSpeichern({"PLAA%"});
 }
 
+// The newest demo message of each variant as the clerk sees it: nothing cut off, every date
+// written out as its box shows one, every key with its name.
+TEST_P(PflegeDemo, LängsteInhalteUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"PLAA%"}, QStringLiteral("care_billing"));
+}
+
+TEST_P(PflegeDemo, DatenStehenAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("PLAA%");
+}
+
+TEST_P(PflegeDemo, SchlüsselStehenMitNamen)
+{
+    demoSchlüsselBenannt("PLAA%");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, PflegeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegetest

@@ -252,6 +252,23 @@ TEST_P(SummeDemo, FormatWerteBleibenBeimSpeichern)
     formatWerteBleibenBeimSpeichern({"PLGA%"});
 }
 
+// The newest demo message of each variant as the clerk sees it: nothing cut off, every date
+// written out as its box shows one, every key with its name.
+TEST_P(SummeDemo, LängsteInhalteUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"PLGA%"}, QStringLiteral("care_summary"));
+}
+
+TEST_P(SummeDemo, DatenStehenAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("PLGA%");
+}
+
+TEST_P(SummeDemo, SchlüsselStehenMitNamen)
+{
+    demoSchlüsselBenannt("PLGA%");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, SummeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegesummetest

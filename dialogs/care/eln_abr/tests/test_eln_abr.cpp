@@ -323,6 +323,23 @@ TEST_P(ElnAbrDemo, FormatWerteBleibenBeimSpeichern)
     formatWerteBleibenBeimSpeichern({"ELNABR%"});
 }
 
+// The newest demo message of each variant as the clerk sees it: nothing cut off, every date
+// written out as its box shows one, every key with its name.
+TEST_P(ElnAbrDemo, LängsteInhalteUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ELNABR%"}, QStringLiteral("eln_abr"));
+}
+
+TEST_P(ElnAbrDemo, DatenStehenAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("ELNABR%");
+}
+
+TEST_P(ElnAbrDemo, SchlüsselStehenMitNamen)
+{
+    demoSchlüsselBenannt("ELNABR%");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ElnAbrDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elntest

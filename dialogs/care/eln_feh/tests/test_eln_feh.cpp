@@ -161,6 +161,23 @@ TEST_P(ElnFehDemo, FormatWerteBleibenBeimSpeichern)
     formatWerteBleibenBeimSpeichern({"ELNFEH%"});
 }
 
+// The newest demo message of each variant as the clerk sees it: nothing cut off, every date
+// written out as its box shows one, every key with its name.
+TEST_P(ElnFehDemo, LängsteInhalteUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"ELNFEH%"}, QStringLiteral("eln_feh"));
+}
+
+TEST_P(ElnFehDemo, DatenStehenAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("ELNFEH%");
+}
+
+TEST_P(ElnFehDemo, SchlüsselStehenMitNamen)
+{
+    demoSchlüsselBenannt("ELNFEH%");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, ElnFehDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace elnfehtest

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -1210,5 +1211,91 @@ TEST_P(VersandprotokollJeArt, LaengsteInhalteStehenUngeschnitten)
 
 INSTANTIATE_TEST_SUITE_P(
     Arten, VersandprotokollJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
+
+/// At the provider's installation, as its clerk.
+class VersandprotokollLE : public versand::test::Versandprotokoll
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandprotokoll::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+// The prescription billing's misdirected flag and the insurer's error texts stand in their
+// columns, as the messages hold them: both columns stayed empty. Each kind goes its own way.
+TEST_F(VersandprotokollLE, RezeptlisteZeigtIrrläuferUndFehler)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§300 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    int irrläufer = 0, fehler = 0;
+    for (int c = 1; c < g->Cols(); ++c) {
+        if (g->TextMatrix(0, c) == QStringLiteral("Irrläufer"))
+            irrläufer = c;
+        if (g->TextMatrix(0, c) == QStringLiteral("Fehler"))
+            fehler = c;
+    }
+    ASSERT_GT(irrläufer, 0);
+    ASSERT_GT(fehler, 0);
+    int von = 0;
+    for (int c = 1; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c) == QStringLiteral("Von"))
+            von = c;
+    ASSERT_GT(von, 0);
+    int mitIrrläufer = 0, mitFehler = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString nummer = zelle(r, g->Cols() - 1);
+        // The insurer's corrections come from the insurer, the prescription data go to it (back
+        // only with its error); both went either way.
+        if (zelle(r, 1).startsWith(QLatin1String("KKOR"))) {
+            EXPECT_EQ(zelle(r, von), QStringLiteral("KK")) << nummer.toStdString();
+        }
+        if (zelle(r, 1).startsWith(QLatin1String("ABRP")) && zelle(r, fehler).isEmpty()) {
+            EXPECT_EQ(zelle(r, von), QStringLiteral("KH")) << nummer.toStdString();
+        }
+        const QString flag = wert(
+            QStringLiteral("SELECT MAX(\"istIrrläufer\") FROM \"SegmentFunktion300\" WHERE \"Nachricht\" = ") + nummer);
+        const QString text = wert(
+            QStringLiteral("SELECT MAX(\"Fehlertext\") FROM \"SegmentFehlerMeldung\" WHERE \"Nachricht\" = ") + nummer);
+        EXPECT_EQ(zelle(r, irrläufer), flag) << nummer.toStdString();
+        EXPECT_EQ(zelle(r, fehler).isEmpty(), text.isEmpty()) << nummer.toStdString();
+        EXPECT_TRUE(zelle(r, fehler).contains(text)) << nummer.toStdString() << ": " << zelle(r, fehler).toStdString();
+        mitIrrläufer += flag == QLatin1String("J");
+        mitFehler += !text.isEmpty();
+    }
+    EXPECT_GT(mitIrrläufer, 0);
+    EXPECT_GT(mitFehler, 0);
+    if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+        bild(QStringLiteral("versandprotokoll_le_300"));
+}
+
+// The nursing-care billing's amounts, postcode, birth date and processing state stand in their
+// columns: the catalogue kept none of the first four, and the demo's billing had no state.
+TEST_F(VersandprotokollLE, PflegelisteZeigtBeträgeAnschriftUndBearbeitungsstatus)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§105 SGB XI"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    ASSERT_FALSE(zelle(1, 1).isEmpty());
+    const QRegularExpression tag(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"));
+    for (const char* kopf : {"Brutto", "Zuzahlung", "Postleitzahl", "Geburtsdatum", "Bearbeitungsstatus"}) {
+        int c = 1;
+        while (c < g->Cols() && g->TextMatrix(0, c) != QString::fromUtf8(kopf))
+            ++c;
+        ASSERT_LT(c, g->Cols()) << kopf;
+        for (int r = 1; r < g->Rows(); ++r) {
+            EXPECT_FALSE(zelle(r, c).isEmpty()) << kopf << " " << r;
+            if (QByteArray(kopf) == "Geburtsdatum") {
+                EXPECT_TRUE(tag.match(zelle(r, c)).hasMatch()) << zelle(r, c).toStdString();
+            }
+        }
+    }
+}
 
 } // namespace

@@ -803,6 +803,21 @@ TEST_P(KrankenkasseJeArt, JedeKasseZeigtDieGruppeIhrerArt)
                 ui->sstObjekt->setCurrentIndex(reiter);
                 bild(QStringLiteral("krankenkasse_gruppen_") + platform::server::demoArtText(GetParam()));
             }
+            // At the rehabilitation clinic each AOK insurer stands in one of its two AOK groups
+            // in the rehabilitation procedures.
+            const char* rehaGruppe = GetParam() != platform::server::ServerOptionen::DemoArt::Rehaklinik ? nullptr
+                : ik == QLatin1String("101000015") ? "AOK-Gruppe Nord"
+                : ik == QLatin1String("103000037") ? "AOK-Gruppe Süd"
+                                                   : nullptr;
+            if (rehaGruppe) {
+                for (const platform::ui::ComboBox* c :
+                    {ui->comKrankenkassengruppe301Abs4, ui->cmbKrankenkassenGruppe3014XML})
+                    EXPECT_EQ(c->Text().section(QStringLiteral("; "), 1), QString::fromUtf8(rehaGruppe))
+                        << ik.toStdString() << " " << c->objectName().toStdString();
+                ui->sstObjekt->setCurrentIndex(reiter);
+                bild(QStringLiteral("krankenkasse_gruppen_") + platform::server::demoArtText(GetParam())
+                    + QLatin1Char('_') + ik);
+            }
         }
     }
     EXPECT_EQ(geprüft, 8);

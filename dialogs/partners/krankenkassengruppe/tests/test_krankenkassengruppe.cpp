@@ -432,6 +432,17 @@ TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
     QStringList soll = platform::server::demoKassengruppenIKs();
     soll.sort();
     EXPECT_EQ(gruppen, soll) << gruppen.join(',').toStdString();
+    // The rehabilitation clinic's two AOK groups of the office switch, which gather their insurers
+    // in the rehabilitation procedures, show their whole address too.
+    if (GetParam() == platform::server::ServerOptionen::DemoArt::Rehaklinik)
+        for (const char* ik : {"109500001", "109500002"}) {
+            wählen(ik);
+            EXPECT_TRUE(ui->txtName->Text().startsWith(QStringLiteral("AOK-Gruppe "))) << ik;
+            for (const platform::ui::TextBox* feld : {ui->txtStraße, ui->txtPLZ, ui->txtOrt})
+                EXPECT_FALSE(feld->Text().trimmed().isEmpty()) << ik << " " << feld->objectName().toStdString();
+            ui->sstObjekt->setCurrentWidget(ui->tabAdresse);
+            bild(QStringLiteral("krankenkassengruppe_adresse_KL_") + QString::fromUtf8(ik));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -345,6 +345,23 @@ TEST_P(RezeptDemo, FormatWerteBleibenBeimSpeichern)
     formatWerteBleibenBeimSpeichern({"RECP%"});
 }
 
+// The newest demo message of each variant as the clerk sees it: nothing cut off, every date
+// written out as its box shows one, every key with its name.
+TEST_P(RezeptDemo, LängsteInhalteUngeschnitten)
+{
+    längsteInhalteUngeschnitten({"RECP%"}, QStringLiteral("prescription_300"));
+}
+
+TEST_P(RezeptDemo, DatenStehenAusgeschrieben)
+{
+    demoDatenStehenAusgeschrieben("RECP%");
+}
+
+TEST_P(RezeptDemo, SchlüsselStehenMitNamen)
+{
+    demoSchlüsselBenannt("RECP%");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, RezeptDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace rezepttest

@@ -745,7 +745,7 @@ TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
     ASSERT_EQ(form->grdDateien->TextMatrix(1, 1), QString::number(datei));
     EXPECT_TRUE(form->lblPapierannahmestelle->Caption().contains(QStringLiteral("Papierannahmestelle Nord")))
         << form->lblPapierannahmestelle->Caption().toStdString();
-    EXPECT_EQ(form->cmbPapierDAV->Text(), QStringLiteral("PAN001; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_EQ(form->cmbPapierDAV->Text(), QStringLiteral("109910001; Papierannahmestelle Nord"));
     EXPECT_FALSE(form->imgNotizDateiNichtVorhanden->isHidden());
     if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
         bild(QStringLiteral("otherprov_302_dateisuche"));

@@ -9,6 +9,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -191,6 +192,27 @@ TEST_F(WerkbankLE, RezeptabrechnungenDesRechenzentrumsMitKostenträgerUndRechnun
     EXPECT_EQ(form->Treffer(), std::vector<qint32> {erste}) << nr.toStdString();
 }
 
+TEST_F(WerkbankLE, StatuszeileNenntDasGewählteVerfahren)
+{
+    // The mode line said "Abrechnung §302" under every procedure.
+    öffnen();
+    ASSERT_TRUE(form);
+    const QString start = form->StatusBar->Panels(1)->Text();
+    EXPECT_EQ(start, QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" anzeigen"));
+    for (const auto& [index, name] : {std::pair {1, "§300"}, {0, "§105"}, {4, "ASV"}, {5, "§115f"}, {2, "§302"}}) {
+        form->optGesetz[std::size_t(index)]->setValue(true);
+        form->optGesetz_Click(index);
+        EXPECT_EQ(form->msObjekt(), QStringLiteral("Abrechnung ") + QString::fromUtf8(name));
+        EXPECT_EQ(form->StatusBar->Panels(1)->Text(),
+            QStringLiteral("Modus: Abrechnung ") + QString::fromUtf8(name) + QStringLiteral(" anzeigen"));
+    }
+    // A report in the line stays until the next mode is set.
+    form->StatusBar->Panels(1)->setText(QStringLiteral("Vorsysteme: keine"));
+    form->optGesetz[1]->setValue(true);
+    form->optGesetz_Click(1);
+    EXPECT_EQ(form->StatusBar->Panels(1)->Text(), QStringLiteral("Vorsysteme: keine"));
+}
+
 TEST_F(WerkbankLE, RechnungMitZweiZusatzzeilenStehtZweimalInDerListe)
 {
     // An invoice with two supplement rows is found twice: the list shows it in both rows, and
@@ -244,6 +266,12 @@ TEST_F(WerkbankLE, JedeSpalteZeigtIhreLängstenTexteGanz)
             zeilen += form->Zeilenzahl();
             EXPECT_EQ(abgeschnitteneZellen(form->grdNachrichten).join(QStringLiteral(" | ")).toStdString(), "")
                 << index << " " << form->comLeistungserbringer->List(i).toStdString();
+            // So do the files of each row (the transfer's time and the IKs lost characters).
+            for (int r = 1; r <= form->Zeilenzahl(); ++r) {
+                form->DateienZeigen(r);
+                EXPECT_EQ(abgeschnitteneZellen(form->grdDateien).join(QStringLiteral(" | ")).toStdString(), "")
+                    << index << " " << r;
+            }
             // Columns past the grid's right edge are reached by its horizontal scroll bar.
             QCoreApplication::processEvents();
             const platform::ui::Grid* g = form->grdNachrichten;

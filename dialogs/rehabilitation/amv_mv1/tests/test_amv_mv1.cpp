@@ -71,28 +71,40 @@ TEST_P(AMVMV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(AMVMV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AMV\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"AMV\\_%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(AMVMV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"AMV\\_%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(AMVMV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"AMV\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"AMV\\_%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(AMVMV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"AMV\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"AMV\\_%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(AMVMV1Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"AMV\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"AMV\\_%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AMVMV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -141,6 +141,15 @@ namespace
 
 class AUFKV1Demo : public rehatest::RehaDemoTest<auf::frmDialog, Ui::frmDialog>
 {
+protected:
+    /// The variants the clerk may change, but the admission under the hospital system's
+    /// provisional case number, which the form refuses to save by its own rule (tested above).
+    static QByteArrayList änderbareVarianten()
+    {
+        QByteArrayList v = messagetest::änderbareDemoVarianten({"AUF\\_%"});
+        v.removeAll(QByteArrayLiteral("AUF\\_KV10"));
+        return v;
+    }
 };
 
 TEST_P(AUFKV1Demo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)
@@ -160,28 +169,40 @@ TEST_P(AUFKV1Demo, LängsteInhalteStehenUngeschnitten)
 // zeros by the form's own rule.
 TEST_P(AUFKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"AUF\\_%"}, {QStringLiteral("ADM:3")});
+    for (const QByteArray& variante : änderbareVarianten())
+        längsteWerteBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("ADM:3")});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(AUFKV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : änderbareVarianten())
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("ADM:3")});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(AUFKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"AUF\\_%"});
+    for (const QByteArray& variante : änderbareVarianten())
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(AUFKV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"AUF\\_%"});
+    for (const QByteArray& variante : änderbareVarianten())
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(AUFKV1Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"AUF\\_%"}, {QStringLiteral("ADM:3")});
+    for (const QByteArray& variante : änderbareVarianten())
+        formatWerteBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("ADM:3")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AUFKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

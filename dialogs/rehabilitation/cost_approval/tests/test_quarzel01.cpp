@@ -821,29 +821,44 @@ TEST_P(Quarzel01Demo, JedeSeiteZeigtIhrWort)
 // "Ändern": every segment as stored.
 TEST_P(Quarzel01Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"MEDR01%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(Quarzel01Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it. The reason of the message names its type: the form writes
-// only the reasons it knows, and its check refuses any other.
+// only the reasons it knows, and its check refuses any other. The qualifier of the first name in
+// the insured person's segment is the layout's own, which the form writes as it stands.
 TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"MEDR01%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern(
+            {variante.constData()}, {QStringLiteral("BGM:2"), QStringLiteral("PNA:12")});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(Quarzel01Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR01%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern(
+            {variante.constData()}, {QStringLiteral("BGM:2"), QStringLiteral("PNA:12")});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(Quarzel01Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"MEDR01%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR01%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -110,28 +110,40 @@ TEST_P(CSWRV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(CSWRV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"CSW\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"CSW\\_%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(CSWRV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"CSW\\_%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(CSWRV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"CSW\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"CSW\\_%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(CSWRV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"CSW\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"CSW\\_%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(CSWRV1Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"CSW\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"CSW\\_%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, CSWRV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

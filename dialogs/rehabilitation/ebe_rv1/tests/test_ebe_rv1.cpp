@@ -236,28 +236,40 @@ TEST_P(EBERV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(EBERV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"EBE\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"EBE\\_%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(EBERV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"EBE\\_%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(EBERV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"EBE\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"EBE\\_%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(EBERV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"EBE\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"EBE\\_%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(EBERV1Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"EBE\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"EBE\\_%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, EBERV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

@@ -684,28 +684,40 @@ TEST_P(FollowUpRehabDemo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(FollowUpRehabDemo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"ARH", "ARA", "STO", "FEH"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(FollowUpRehabDemo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"ARH", "ARA", "STO", "FEH"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(FollowUpRehabDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"ARH", "ARA", "STO", "FEH"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(FollowUpRehabDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"ARH", "ARA", "STO", "FEH"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"ARH", "ARA", "STO", "FEH"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(FollowUpRehabDemo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"ARH", "ARA", "STO", "FEH"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"ARH", "ARA", "STO", "FEH"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, FollowUpRehabDemo, quarzeltest::demoArten, quarzeltest::demoArtName);

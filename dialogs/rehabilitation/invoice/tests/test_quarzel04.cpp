@@ -567,7 +567,16 @@ TEST_P(Quarzel04Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(Quarzel04Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"MEDR04%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR04%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(Quarzel04Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR04%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
@@ -575,21 +584,24 @@ TEST_P(Quarzel04Demo, LängsteWerteBleibenBeimSpeichern)
 // only the reasons it knows, and its save refuses any other.
 TEST_P(Quarzel04Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"MEDR04%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR04%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(Quarzel04Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR04%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR04%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(Quarzel04Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"MEDR04%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR04%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

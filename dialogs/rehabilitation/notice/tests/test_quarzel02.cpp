@@ -176,6 +176,28 @@ TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
     }
 }
 
+TEST_F(Quarzel02, EinUnbekanntesDiagnosekennzeichenBleibtBeimSpeichern)
+{
+    // The extension notice's diagnoses carry a marker outside the combo's list: the combo shows
+    // it, and a save after "Ändern" writes it, not the preset "I10".
+    const qint32 nr = demo().nummer(QStringLiteral("03"));
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    platform::automation::SafeArray geändert = gelesen(nr, "Segmente").asArray();
+    int ersetzt = 0;
+    messagetest::katalogWerteGehen(geändert, [&](const messagetest::KatalogWert& k) -> std::optional<QString> {
+        if (k.name() != QLatin1String("CIN:5") || k.wert.isEmpty())
+            return std::nullopt;
+        ++ersetzt;
+        return QStringLiteral("I11");
+    });
+    ASSERT_GT(ersetzt, 0);
+    const NachÄndernGespeichert g = geändertSpeichern(
+        nr, geändert, {}, [this] { EXPECT_EQ(ui->cmbDiagnoseKZVerlängerung->currentText(), QStringLiteral("I11")); });
+    EXPECT_TRUE(g.gespeichert) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(g.nachher == g.vorher) << messagetest::zeilenUnterschiede(g.vorher, g.nachher);
+}
+
 TEST_F(Quarzel02, GeändertGespeichertZeigtDenNeuenTitel)
 {
     geändertGespeichert(demo().nummer(QStringLiteral("03")));
@@ -628,7 +650,16 @@ TEST_P(Quarzel02Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"MEDR02%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(Quarzel02Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
@@ -636,21 +667,24 @@ TEST_P(Quarzel02Demo, LängsteWerteBleibenBeimSpeichern)
 // only the reasons it knows, and its check refuses any other.
 TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"MEDR02%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(Quarzel02Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"MEDR02%"}, {QStringLiteral("BGM:2")});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()}, {QStringLiteral("BGM:2")});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(Quarzel02Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"MEDR02%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"MEDR02%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel02Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

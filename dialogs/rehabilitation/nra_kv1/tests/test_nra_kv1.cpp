@@ -105,28 +105,40 @@ TEST_P(NRAKV1Demo, LängsteInhalteStehenUngeschnitten)
 // "Ändern": every segment as stored.
 TEST_P(NRAKV1Demo, LängsteWerteBleibenBeimSpeichern)
 {
-    längsteWerteBleibenBeimSpeichern({"NRA\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"NRA\\_%"}))
+        längsteWerteBleibenBeimSpeichern({variante.constData()});
+}
+
+// Free texts as long as the catalogue allows, in lines of text, saved after "Ändern": every
+// segment as stored.
+TEST_P(NRAKV1Demo, LängsteFreitexteBleibenBeimSpeichern)
+{
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"NRA\\_%"}))
+        längsteFreitexteBleibenBeimSpeichern({variante.constData()});
 }
 
 // A key that its key directory lacks, read from the stored message: its combo shows it as such,
 // and a save after "Ändern" keeps it.
 TEST_P(NRAKV1Demo, UnbekannteSchlüsselBleibenBeimSpeichern)
 {
-    unbekannteSchlüsselBleibenBeimSpeichern({"NRA\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"NRA\\_%"}))
+        unbekannteSchlüsselBleibenBeimSpeichern({variante.constData()});
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(NRAKV1Demo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
 {
-    unbekannteSchlüsselBleibenBeimZeilenÄndern({"NRA\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"NRA\\_%"}))
+        unbekannteSchlüsselBleibenBeimZeilenÄndern({variante.constData()});
 }
 
 // Amounts, numbers and dates that the form shows in a format of its own, stored at the edges of
 // what the catalogue allows: a save after "Ändern" keeps them as stored.
 TEST_P(NRAKV1Demo, FormatWerteBleibenBeimSpeichern)
 {
-    formatWerteBleibenBeimSpeichern({"NRA\\_%"});
+    for (const QByteArray& variante : messagetest::änderbareDemoVarianten({"NRA\\_%"}))
+        formatWerteBleibenBeimSpeichern({variante.constData()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, NRAKV1Demo, quarzeltest::demoArten, quarzeltest::demoArtName);

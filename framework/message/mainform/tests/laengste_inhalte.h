@@ -159,6 +159,29 @@ inline std::vector<qint32> neuesteÄnderbareDemoNachrichten(std::initializer_lis
                        "\"NachrichtenTypVariante\" DESC, \"Nummer\" LIMIT 1"));
 }
 
+/// Every variant (SQL LIKE on the type identifier, as neuesteÄnderbareDemoNachrichten) of which
+/// the demo holds a message its user may change, as its identifier escaped for LIKE, in their
+/// order: an audit over each of them walks every variant the clerk meets, not only the newest.
+inline QByteArrayList änderbareDemoVarianten(std::initializer_list<const char*> varianten)
+{
+    QByteArrayList kennungen;
+    for (const char* muster : varianten) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT DISTINCT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" "
+                           "LIKE ? ESCAPE '\\' AND UPPER(COALESCE(\"NachrichtStatus\", '')) NOT LIKE '%S%' "
+                           "AND UPPER(COALESCE(\"NachrichtStatus\", '')) NOT LIKE '%V%' "
+                           "AND UPPER(COALESCE(\"NachrichtStatus\", '')) NOT LIKE '%O%' ORDER BY 1"),
+            {QString::fromUtf8(muster)});
+        while (q.next()) {
+            QByteArray k = q.value(0).toString().toUtf8();
+            k.replace('\\', "\\\\").replace('_', "\\_").replace('%', "\\%");
+            if (!kennungen.contains(k))
+                kennungen << k;
+        }
+    }
+    return kennungen;
+}
+
 /// The newest demo message of each of the variants (a new message where the demo holds none) as
 /// `öffnen` opens it into the form it answers (null: none opened), every tab pictured for
 /// scripts/dialog-bilder by `bild` ("<name>_<identifier>_<tab>", and "…_aendern" unlocked), then

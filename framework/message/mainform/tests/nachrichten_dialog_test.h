@@ -21,6 +21,7 @@
 #include "platform/server/demo_105.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
 #include <QAbstractButton>
@@ -328,6 +329,9 @@ protected:
         Katalog,
         /// One character more than the box that shows it takes.
         ÜberDerGrenze,
+        /// The catalogue's greatest length (a page of text where it sets none), for the free
+        /// texts that rich-text boxes show: lines of text added with the value's own line end.
+        Freitext,
     };
     /// The message opened as ADMIN; every text element (catalogue format "an") whose value one
     /// text box of the form shows, and no other element holds, stored `länge` long (its value
@@ -361,16 +365,27 @@ protected:
         // The boxes by the value they show; a value shown twice is left as it is.
         QHash<QString, int> grenzen;
         QHash<QString, int> anzahl;
+        // The free texts as the boxes show them and as they are stored, with either line break.
+        if (länge == Länge::Freitext)
+            for (const auto* r : this->form->template findChildren<platform::ui::RichTextBox*>())
+                if (const QString text = r->toPlainText(); !text.isEmpty() && aufDerFormGezeigt(this->form, r)) {
+                    QString crlf = text;
+                    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+                    for (const QString& t : text == crlf ? QStringList {text} : QStringList {text, crlf}) {
+                        grenzen.insert(t, 0);
+                        ++anzahl[t];
+                    }
+                }
         // A box without a limit (0) takes its value as long as the catalogue allows, as a cell.
         for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
-            if (!t->Text().isEmpty() && !t->isHidden()) {
+            if (länge != Länge::Freitext && !t->Text().isEmpty() && !t->isHidden()) {
                 grenzen.insert(t->Text(), t->MaxLength());
                 ++anzahl[t->Text()];
             }
         // The cells of the grids below their titles, which take any length: their values are made
         // as long as the catalogue allows.
         for (const auto* g : this->form->template findChildren<platform::ui::Grid*>())
-            if (!g->isHidden())
+            if (länge != Länge::Freitext && !g->isHidden())
                 for (int z = std::max(g->FixedRows(), 1); z < g->Rows(); ++z)
                     for (int sp = 0; sp < g->Cols(); ++sp)
                         if (const QString zelle = g->TextMatrix(z, sp); !zelle.isEmpty()) {
@@ -392,15 +407,31 @@ protected:
                 if (wert.isEmpty() || anzahl.value(wert) != 2 || !grenzen.contains(wert)
                     || betrag.match(wert).hasMatch())
                     return std::nullopt;
-                const int soll = länge == Länge::Katalog ? k.feld.maxLänge
-                    : grenzen.value(wert) > 0            ? grenzen.value(wert) + 1
-                                                         : 0;
+                // A free text that the catalogue sets no limit is made as long as a page of text.
+                const int soll = länge == Länge::Freitext && k.feld.maxLänge == 0 ? 2000
+                    : länge != Länge::ÜberDerGrenze                               ? k.feld.maxLänge
+                    : grenzen.value(wert) > 0                                     ? grenzen.value(wert) + 1
+                                                                                  : 0;
                 // Neither the catalogue nor the box gives this value a length.
                 if (k.feld.maxLänge > 0 || grenzen.value(wert) > 0)
                     ++ergebnis.mitLänge;
                 if (soll <= wert.size())
                     return std::nullopt;
                 ++ergebnis.verlängert;
+                if (länge == Länge::Freitext) {
+                    // A text of one line takes the line end of the rich-text boxes.
+                    const QString umbruch = wert.contains(QLatin1Char('\n')) && !wert.contains(QLatin1String("\r\n"))
+                        ? QStringLiteral("\n")
+                        : QStringLiteral("\r\n");
+                    QString lang = wert;
+                    while (lang.size() < soll)
+                        lang += umbruch + QStringLiteral("Weitere Zeile des Freitextes, Ä Ö Ü ß.");
+                    lang.truncate(soll);
+                    // The text ends in a letter, not in a broken line break or a blank.
+                    while (!lang.isEmpty() && !lang.back().isLetterOrNumber())
+                        lang.chop(1);
+                    return lang + QString(soll - lang.size(), QLatin1Char('X'));
+                }
                 return wert + QString(soll - wert.size(), QLatin1Char('X'));
             };
         };
@@ -512,6 +543,25 @@ protected:
             EXPECT_GT(verlängert, 0);
         }
         // How many values the audit made long, in the test report (--gtest_output).
+        ::testing::Test::RecordProperty("verlängert", verlängert);
+    }
+    /// The newest demo message of each of the variants (SQL LIKE) that the user may change
+    /// (neuesteÄnderbareDemoNachrichten) whose free texts, which rich-text boxes show, carry
+    /// their catalogue's greatest length (a page where it sets none) in lines of text (längsteWerteGespeichert), saved
+    /// after "Ändern": every segment as stored.
+    void längsteFreitexteBleibenBeimSpeichern(
+        std::initializer_list<const char*> varianten, const QStringList& ausgenommen = {})
+    {
+        int verlängert = 0;
+        for (const qint32 nr : neuesteÄnderbareDemoNachrichten(varianten)) {
+            const LangGespeichert l = längsteWerteGespeichert(nr, Länge::Freitext, ausgenommen);
+            EXPECT_TRUE(l.gespeichert || l.vorher.empty())
+                << nr << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(l.nachher == l.vorher) << nr << " Freitext:\n" << zeilenUnterschiede(l.vorher, l.nachher);
+            verlängert += l.verlängert;
+            this->meldungen.clear();
+        }
+        // How many free texts the audit made long, in the test report (--gtest_output).
         ::testing::Test::RecordProperty("verlängert", verlängert);
     }
     /// What `unbekannteSchlüsselGespeichert` stored and found.
