@@ -1412,8 +1412,9 @@ void frmGruppe::davGridFüllen()
     g->setFixedCols(1);
     const char* köpfe[]
         = {"Bereich", "Datenannahme- und -verteilstelle", "verschlüsseln", "unterschreiben", "komprimieren"};
-    // Wide enough for the longest caption and "nicht aktiviert".
-    const int breiten[] = {5000, 4400, 1450, 1450, 1450};
+    // Wide enough for the longest caption, a data acceptance office's IK and name
+    // ("Datenannahmestelle der Ersatzkassen" was cut) and "nicht aktiviert".
+    const int breiten[] = {5000, 5800, 1450, 1450, 1450};
     for (int c = 0; c < 5; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
         g->setColWidth(c, breiten[c]);

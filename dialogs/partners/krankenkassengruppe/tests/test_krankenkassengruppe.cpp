@@ -11,6 +11,7 @@
 #include "dialogs/partners/krankenkassengruppe/kkg_modul.h"
 #include "dialogs/partners/krankenkassengruppe/kkg_regeln.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
+#include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
@@ -425,6 +426,8 @@ TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
             // Every tab the installation uses shows its caption whole, none scrolled away.
             form->show();
             EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("tabbar")), QStringList());
+            // The data acceptance offices stand whole beside their procedures.
+            EXPECT_EQ(programmbasis::test::abgeschnitteneZellen(form), QStringList());
         }
     }
     // AOK, substitute, company, guild, miners' and private insurers each in a group of their own,
