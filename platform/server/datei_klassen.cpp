@@ -68,6 +68,19 @@ Variant benannt(const Args& args, const char* name)
     return Variant::missing();
 }
 
+/// The numbers of the clients a restricted session may see, joined for an IN list; empty for a
+/// session that may see every client or none.
+QString erlaubteNummern(const SitzungsDaten& sitzung)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    if (!erlaubt)
+        return {};
+    QStringList nummern;
+    for (qint32 m : *erlaubt)
+        nummern << QString::number(m);
+    return nummern.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 void dateiKlassenErgänzen(std::vector<Klasse>& klassen)
@@ -136,17 +149,14 @@ ObjectRef dateiObjektErzeugen(const Klasse& k)
 
 QStringList kassenMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
 {
-    const auto erlaubt = erlaubteMandanten(sitzung);
     QStringList iks;
-    if (!erlaubt || erlaubt->empty())
+    const QString liste = erlaubteNummern(sitzung);
+    if (liste.isEmpty())
         return iks;
-    QStringList nummern;
-    for (qint32 m : *erlaubt)
-        nummern << QString::number(m);
     // An IK several insurers share is the first one's, as for cases and messages.
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"IK\" IS NOT NULL GROUP BY "
                                               "\"IK\" HAVING MIN(\"Nummer\") IN (")
-        + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        + liste + QLatin1Char(')'));
     while (q.next())
         iks << q.value(0).toString();
     return iks;
@@ -154,14 +164,10 @@ QStringList kassenMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
 
 QStringList hausMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
 {
-    const auto erlaubt = erlaubteMandanten(sitzung);
     QStringList iks;
-    if (!erlaubt || erlaubt->empty())
+    const QString liste = erlaubteNummern(sitzung);
+    if (liste.isEmpty())
         return iks;
-    QStringList nummern;
-    for (qint32 m : *erlaubt)
-        nummern << QString::number(m);
-    const QString liste = nummern.join(QStringLiteral(", "));
     const QString gruppen
         = QStringLiteral("SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (") + liste
         + QStringLiteral(") AND \"KrankenhausGruppeSendenKH\" > 0");
