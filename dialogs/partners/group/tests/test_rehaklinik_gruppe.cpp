@@ -380,7 +380,11 @@ TEST_P(Gruppe, StartMitVorabGefragtenListenWieOhne)
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     const auto konfig = D::ClntKonfig;
+    const QString programm = D::ProgrammName;
     D::ZustandZurücksetzen();
+    // A start anew keeps this process's program name: with the test program's own it found
+    // another test of it running as itself started.
+    D::ProgrammName = programm;
     V::SteuerungZurücksetzen();
     kalVORITesZertifikat::Zurücksetzen();
     D::ClntKonfig = konfig;

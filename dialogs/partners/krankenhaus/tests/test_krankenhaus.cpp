@@ -492,7 +492,11 @@ TEST_F(Krankenhaus, StartMitVorabGefragtenListenWieOhne)
     platform::ui::Unload(form);
     form = nullptr;
     dialogtest::LocalSession::abmelden();
+    const QString programm = D::ProgrammName;
     D::ZustandZurücksetzen();
+    // A start anew keeps this process's program name: with the test program's own it found
+    // another test of it running as itself started.
+    D::ProgrammName = programm;
     V::SteuerungZurücksetzen();
     kalVORITesZertifikat::Zurücksetzen();
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N260100013");

@@ -388,7 +388,11 @@ TEST_F(Krankenkasse, StartMitVorabGefragtenListenWieOhne)
     platform::ui::Unload(form);
     form = nullptr;
     dialogtest::LocalSession::abmelden();
+    const QString programm = D::ProgrammName;
     D::ZustandZurücksetzen();
+    // A start anew keeps this process's program name: with the test program's own it found
+    // another test of it running as itself started.
+    D::ProgrammName = programm;
     V::SteuerungZurücksetzen();
     // The key directories the first start read as a new process has them: not yet.
     framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();

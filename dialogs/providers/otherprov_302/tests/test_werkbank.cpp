@@ -133,10 +133,14 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     öffnen();
     ASSERT_TRUE(form);
     const QStringList ohne = listen();
+    const QString programm = D::ProgrammName;
     platform::ui::Unload(form);
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
+    // Mended: the start anew lost this process's program name and took the test program's own,
+    // so beside another test of it running it found itself started and left its lists empty.
+    D::ProgrammName = programm;
     framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
     D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
@@ -175,11 +179,12 @@ TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
     const QStringList ohne = liste();
     EXPECT_TRUE(ohne.first().startsWith(ik)) << ohne.first().toStdString();
     EXPECT_NE(ohne[1], QStringLiteral("0"));
-    const QString befehlszeile = D::Befehlszeile;
+    const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
     platform::ui::Unload(form);
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
+    D::ProgrammName = programm;
     framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
     D::Befehlszeile = befehlszeile;
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
