@@ -73,12 +73,7 @@ Variant benannt(const Args& args, const char* name)
 QString erlaubteNummern(const SitzungsDaten& sitzung)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
-    if (!erlaubt)
-        return {};
-    QStringList nummern;
-    for (qint32 m : *erlaubt)
-        nummern << QString::number(m);
-    return nummern.join(QStringLiteral(", "));
+    return erlaubt ? nummernListe(*erlaubt) : QString();
 }
 
 } // namespace

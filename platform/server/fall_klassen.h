@@ -68,6 +68,8 @@ const QStringList& nachrichtenZusatzTabellen();
 /// The client numbers the session may see as an SQL list with the client 0 ("0, 1, 3"); "" when
 /// it may see all.
 QString mandantenListe(const SitzungsDaten& sitzung);
+/// Client numbers joined for an SQL list ("1, 3"); "" for none.
+QString nummernListe(const std::vector<qint32>& nummern);
 
 /// The number of the insurer case `zeile` (a table name or alias of "FallKK"; "" for the column
 /// alone) as text, as a message names it in "FallNrKK"; the data file keeps an index on it.

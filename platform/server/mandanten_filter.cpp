@@ -140,15 +140,20 @@ QString kassenfallNummerAlsText(const QString& zeile)
         + QStringLiteral("\"Nummer\" AS TEXT)");
 }
 
+QString nummernListe(const std::vector<qint32>& nummern)
+{
+    QStringList n;
+    for (qint32 m : nummern)
+        n << QString::number(m);
+    return n.join(QStringLiteral(", "));
+}
+
 QString mandantenListe(const SitzungsDaten& sitzung)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
         return {};
-    QStringList n {QStringLiteral("0")};
-    for (qint32 m : *erlaubt)
-        n << QString::number(m);
-    return n.join(QStringLiteral(", "));
+    return erlaubt->empty() ? QStringLiteral("0") : QStringLiteral("0, ") + nummernListe(*erlaubt);
 }
 
 QString fallMandantSql(const QString& zeile)
@@ -320,10 +325,7 @@ QString aufnahmeMandantenFilter(const SitzungsDaten& sitzung)
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
         return {};
-    QStringList nummern;
-    for (qint32 m : *erlaubt)
-        nummern << QString::number(m);
-    const QString eigene = nummern.isEmpty() ? QStringLiteral("NULL") : nummern.join(QStringLiteral(", "));
+    const QString eigene = erlaubt->empty() ? QStringLiteral("NULL") : nummernListe(*erlaubt);
     // The same rule as aufnahmeDerMandanten: at an insurer the row's group is the clerk's when
     // it has the IK of one of his insurers or one of them names it; elsewhere its hospital.
     if (!sitzung.kassenMandanten)
