@@ -262,6 +262,7 @@ void frmDialog::VarianteAnzeigen()
     const int v = Version();
     ui->txtPostleitzahl->setMaxLength(v <= 2 ? 5 : v <= 11 ? 7 : 10);
     ui->txtVertragskennzeichen->setVisible(v >= 7);
+    ui->lblVertragskennzeichen->setVisible(v >= 7);
     ui->txtKKFallNr->setMaxLength(v <= 6 ? 12 : 17);
     ui->txtNameVersicherter->setMaxLength(v <= 11 ? 47 : 45);
     if (v >= 12 && v <= 15)

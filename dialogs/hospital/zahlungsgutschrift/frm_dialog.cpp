@@ -86,7 +86,7 @@ void frmDialog::VarianteAnzeigen()
         ui->txtNachrichtenVersion->setText(QStringLiteral("0") + QString::number(v));
     ui->txtKKFallNr->setMaxLength(alt ? 12 : 17);
     for (QWidget* w : {static_cast<QWidget*>(ui->txtVertragskennzeichen),
-             static_cast<QWidget*>(ui->lblText_16),
+             static_cast<QWidget*>(ui->lblVertragskennzeichen),
              static_cast<QWidget*>(ui->txtRechnungsdaten_4),
              static_cast<QWidget*>(ui->lblRED_4),
              static_cast<QWidget*>(ui->cmbRechnungsart),

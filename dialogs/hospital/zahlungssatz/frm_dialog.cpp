@@ -195,7 +195,7 @@ void frmDialog::VarianteAnzeigen()
         privat ? QStringLiteral("background-color: #EFEFEF;") : QString());
     const bool alt = typ == QLatin1String("ZAHL") || typ == QLatin1String("ZAHL02");
     const bool ohneVertrag = v <= 6;
-    ui->lblText_16->setVisible(!ohneVertrag);
+    ui->lblVertragskennzeichen->setVisible(!ohneVertrag);
     ui->txtVertragskennzeichen->setVisible(!ohneVertrag);
     ui->txtKKFallNr->setMaxLength(ohneVertrag ? 12 : 17);
     ui->fraZLG->setVisible(!privat);
