@@ -361,7 +361,7 @@ int main(int argc, char** argv)
         ap.system.warten(3000);
         // An unattended run that ends here transferred nothing, and a headless start took no
         // picture: their callers must not read success.
-        // Mended: the headless start ended with 0 and its caller reported a picture it never got.
+        // A headless start that wrote no picture ends with an error code.
         if (!ap.transferModus.isEmpty() || ap.schalter.enthält(QStringLiteral("screenshot"))) {
             ap.LogSchreiben(400, QStringLiteral("Eine andere Instance ist bereits aktiv!"));
             return 1;

@@ -217,8 +217,8 @@ QString DateiLesen(const QString& pfad, const Variant& fehlerWennFehlt)
     int nummer = 0;
     if (!platform::os::readWholeFile(nativePath(pfad), bytes, &nummer)) {
         qWarning().noquote() << QStringLiteral("DateiLesen %1: %2").arg(pfad, platform::os::systemFehlerText(nummer));
-        // Mended: a read that failed part way gave the part as the whole file; a refused access
-        // keeps its text, another failure names the system's cause.
+        // A read that fails part way is an error, never the whole file; a refused access keeps its
+        // text, another failure names the system's cause.
         if (nummer == EACCES || nummer == EPERM)
             fail(QStringLiteral("Zugriff verweigert"));
         fail(platform::os::systemFehlerText(nummer));
@@ -243,8 +243,8 @@ void DateiSchreiben(const QString& pfad, const QString& text, const Variant& nur
     int nummer = 0;
     if (!platform::os::writeFileAtomically(nativePath(pfad), bytes, &error, &nummer)) {
         qWarning().noquote() << QStringLiteral("DateiSchreiben %1: %2").arg(pfad, error);
-        // Mended: every failure said "Zugriff verweigert", a full disk too; the system's cause
-        // is named, a refused access keeps its text.
+        // A refused access keeps its text; any other failure, a full disk too, names the system's
+        // cause.
         if (nummer == EACCES || nummer == EPERM)
             fail(QStringLiteral("Zugriff verweigert"));
         fail(nummer != 0 ? platform::os::systemFehlerText(nummer) : error);
@@ -282,7 +282,7 @@ bool DateiKopieren(const QString& quelle, const QString& ziel)
     if (!DateiVorhanden(quelle))
         return true;
     QByteArray bytes;
-    // Mended: a read that failed part way was copied as the whole file.
+    // A read that fails part way copies nothing.
     return platform::os::readWholeFile(nativePath(quelle), bytes)
         && platform::os::writeFileAtomically(nativePath(ziel), bytes);
 }

@@ -153,7 +153,8 @@ QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
 
 QString frmPDFViewer::AusgabeDateiName(const QString& name, const QString& inhalt)
 {
-    // Mended: the stored file type ended the name, so an attachment typed "EXE" went out as a program.
+    // The content alone decides the name's ending, never the stored file type (an attachment typed
+    // "EXE" would go out as a program).
     if (!anhang::istPdf(inhalt))
         return name + QStringLiteral(".NoPDF.txt");
     return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".pdf");

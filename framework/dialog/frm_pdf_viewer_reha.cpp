@@ -195,8 +195,8 @@ QString frmPDFViewer::AnhangDateinameBereinigen(const QString& name)
 
 QString frmPDFViewer::AusgabeDateiName(const QString& name, const QString& inhalt)
 {
-    // Mended: the received file type ended the name, so a PDF document typed "exe" or "sh" was
-    // opened as a program; the content alone decides between ".pdf" and ".NoPDF.txt".
+    // The content alone decides between ".pdf" and ".NoPDF.txt", never the received file type (a
+    // PDF document typed "exe" or "sh" would be opened as a program).
     return framework::dialog::frmPDFViewer::AusgabeDateiName(AnhangDateinameBereinigen(name), inhalt);
 }
 

@@ -191,7 +191,7 @@ void ZeileSchreiben(const QString& text)
     const ExportDateiHalter& h = exportDatei();
     if (!h.datei)
         fehler(QStringLiteral("Die Exportdatei ist nicht geöffnet."));
-    // Mended: a failed write is told in German, and the file is not put in place with a gap.
+    // A failed write is told in German, and the file is not put in place with a gap.
     if (!h.datei->write(platform::automation::textToBytes(text + CRLF)))
         fehler(schreibFehlerText(h.pfad, h.datei->failure()));
 }

@@ -176,8 +176,8 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     } else if (format == QLatin1String("YYYYMMDD") && nullDatumErlaubt && ohneTag.match(text).hasMatch()) {
         ziel.setText(text.mid(6, 4) + text.mid(3, 2) + QStringLiteral("00"));
     } else {
-        // Mended: the stored box's length cut an entry that is no date ("00.05.1950" became
-        // "00.05.19"); it takes the entry whole, as the message will carry it.
+        // The entry goes in whole, as the message will carry it, also when it is no date
+        // ("00.05.1950"): the stored box's length would cut it.
         if (auto* t = qobject_cast<platform::ui::TextBox*>(zielFeld);
             t && t->MaxLength() > 0 && roh.size() > t->MaxLength())
             t->setMaxLength(0);

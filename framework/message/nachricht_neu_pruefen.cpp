@@ -211,7 +211,8 @@ QString NachrichtNeuPrüfen(qint32 nummer,
             .name(QStringLiteral("Fehler"), fehlerListe.isArray() ? fehlerListe : Variant(SafeArray(1, 0)))
             .name(QStringLiteral("Benutzer"),
                 Variant(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))));
-        // Mended: written without a stamp, the result overwrote a change saved during the check.
+        // The result is written with the stamp read, so that a change saved during the check is not
+        // overwritten.
         const bool gestempelt = gespeichert == nummer && stand.isNumeric();
         try {
             if (gestempelt) {

@@ -99,8 +99,8 @@ QString teil(const SafeArray& t, qint32 i)
 /// The import text of the message (a long text read as an array of parts).
 void importAuswerten()
 {
-    // Mended: the evaluation was kept for the whole process, so a second message read in the
-    // same dialog showed the import views of the first; each message evaluates its own.
+    // Each message evaluates its own import views; a second message read in the same dialog does
+    // not show the first one's.
     if (a.importVon != N::Kopf.Nummer) {
         a.verfahrenTyp.clear();
         a.verfahrenText.clear();

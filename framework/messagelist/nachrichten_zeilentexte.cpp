@@ -396,8 +396,8 @@ Zeilentexte zeilenTexte(const Variant& zeile, Zeilenart& art)
     } else {
         z.info = QStringLiteral("Rechnungsnr. : ") + w.t(8) + QStringLiteral(" Betrag: ") + w.t(15);
         z.fallNummer = w.t(8);
-        // Mended: value 11 is the invoice kind, which a transfer seldom carries; without it the
-        // insurer's own transfers (own side "KH") showed no hospital, so the partner IK stands in.
+        // Value 11 is the invoice kind, which a transfer seldom carries; without it the partner IK
+        // stands in, so that the insurer's own transfers (own side "KH") show their hospital.
         z.partner = (w.t(21) == QLatin1String("BS") || w.t(21) == QLatin1String("KK")) && w.t(20) == QLatin1String("KH")
                 && w.gesetzt(11)
             ? w.t(11)

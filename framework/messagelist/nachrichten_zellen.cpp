@@ -251,8 +251,8 @@ QString VersandText(const Variant& zeile, const QString& status)
                 const QString richtung = text(element(satz, 3));
                 if (obergrenze(satz) >= 1 && richtung == (inhaus ? QLatin1String("E") : QLatin1String("S"))) {
                     t = QStringLiteral("nicht versendet");
-                    // Mended: the date followed the process locale (12/28/2026 under LANG=C);
-                    // it is always day.month.year, with the time when it has one.
+                    // The date is always day.month.year, with the time when it has one, whatever
+                    // the process locale.
                     const Variant stempel = element(satz, 5);
                     QString datum = text(stempel);
                     if (stempel.isDate()) {

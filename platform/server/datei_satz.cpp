@@ -438,10 +438,9 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
                 werte << db().schreiben(w, klasse().spalte(g)->typ);
             }
         }
-        // Mended: two sessions drawing a number for two files of the same partners both read the
-        // same highest one and gave both files its successor. The highest is read and the new
-        // one written in one transaction that others drawing a number of this column wait for;
-        // on SQLite the write transaction holds the file from its start.
+        // The highest number is read and the new one written in one transaction that others drawing
+        // a number of this column wait for, so that two sessions never give two files of the same
+        // partners the same number; on SQLite the write transaction holds the file from its start.
         Datenbank& d = db();
         d.beginTrans();
         qint32 neu = 0;
@@ -567,8 +566,7 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         const QString inhalt = q.next() ? text(db().lesen(q.value(0), Spaltentyp::Binary)) : QString();
         q.finish();
         const bool kopf = key == memberKey(QStringLiteral("DateiKopf"));
-        // Mended: split with the file's own service characters and release characters, by the
-        // one reader, instead of a fixed pattern.
+        // Split with the file's own service characters and release characters, by the one reader.
         edifact::Übertragung ü;
         edifact::lesen(inhalt, ü, [](edifact::Nachricht&, int) {});
         const edifact::Segment& segment = kopf ? ü.unb : ü.unz;

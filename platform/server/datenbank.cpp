@@ -194,10 +194,10 @@ private:
                 std::this_thread::sleep_until(frühestens);
             zuletzt = std::chrono::steady_clock::now();
             // A connection of its own for the moment of the copy; a file gone meanwhile is left.
-            // Mended: sqlite3_wal_checkpoint_v2() on a connection that has not read yet does
-            // nothing (SQLite opens the log at the first read), so no checkpoint ever ran and
-            // the log grew for as long as the server did, each read searching all of it; the
-            // statement reads the schema first and so opens the log.
+            // sqlite3_wal_checkpoint_v2() on a connection that has not read yet does nothing
+            // (SQLite opens the log at the first read): the statement reads the schema first and so
+            // opens the log, so that checkpoints run and the log does not grow for as long as the
+            // server does.
             sqlite3* db = nullptr;
             if (sqlite3_open_v2(datei.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
                 sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
@@ -337,8 +337,8 @@ int sqliteFortschritt(void*)
 [[noreturn]] void dbFehler(const QSqlError& fehler)
 {
     const QString code = fehler.nativeErrorCode();
-    // Mended: a write that waited in vain for the write lock was always put down to another
-    // session's transaction, also when no session had one open; it names what it waited for.
+    // A write that waits in vain for the write lock names what it waited for: another session's
+    // transaction only where one is open.
     if (code == QLatin1String("5") || code == QLatin1String("6")) {
         if (sitzungsTransaktionen.load() > 0)
             throw AutomationError(-90000,
@@ -638,9 +638,8 @@ int gruppenVerbindungÖffnen(SqliteDatei& d)
     sqlite3* db = nullptr;
     // Used by one thread at a time: the writers' turn (SqliteDatei::schreiber) is held around it.
     int rc = sqlite3_open_v2(d.name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    // Mended: the busy handler came after the first statements, whose read of the schema then
-    // failed at once while another connection rolled back a write (a vanished client's
-    // transaction), and with it every write of the group that opened the connection.
+    // The busy handler is set before the first statements, so that their read of the schema waits
+    // while another connection rolls back a write (a vanished client's transaction).
     if (rc == SQLITE_OK)
         sqlite3_busy_handler(db, &sqliteBesetzt, nullptr);
     if (rc == SQLITE_OK)
@@ -788,7 +787,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     sqliteLogPufferEinrichten();
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
-        // Mended: the file was created with the process's umask (0644).
+        // The file is created for its owner alone, not with the process's umask.
         sqliteDateiAnlegen(verbindung.datei);
         m_db.setDatabaseName(verbindung.datei);
         // While the connection opens; then the busy handler below lets writers wait their turn.
@@ -827,8 +826,8 @@ Datenbank::Datenbank(const Verbindung& verbindung)
                 ++m_datei->verbindungen;
             }
             sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
-            // Mended: writers gave up after 5 s behind another session's long transaction
-            // ("… durch die Transaktion einer anderen Sitzung belegt") instead of waiting their turn.
+            // Writers wait their turn behind another session's long transaction rather than giving
+            // up after 5 s.
             sqlite3_busy_handler(sqlite, &sqliteBesetzt, nullptr);
         }
     } else {
@@ -992,14 +991,13 @@ bool Datenbank::schemaAnlegen()
                 + SqlBauer::name(k->tabelle) + QStringLiteral(" (\"Nachricht\", \"DateiNr\")"));
             ausführen(QStringLiteral("DROP INDEX IF EXISTS \"i_NachrichtenZuordnung_Nachricht\""));
         }
-        // Mended: conditions compare text fields without regard to case, through the folding
-        // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a
-        // hospital case), which the plain index does not serve: such a sub-query read the whole
-        // table per outer row and a search over many cases ran into its time limit. The messages
-        // of a case by its insurer case or its accepting office ("FallNrKK = n OR FallNrBST = n",
-        // the case preview) need both text columns folded: else each look-up read every message.
-        // A hospital case by its admission number (the dispatch log's search) and an invoice by
-        // its number (a payment's invoice) are looked up so too.
+        // Conditions compare text fields without regard to case, through the folding function on
+        // both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a hospital case),
+        // which the plain index does not serve, so these columns have folded indexes: without them
+        // such a sub-query reads the whole table per outer row. The messages of a case by its
+        // insurer case or its accepting office ("FallNrKK = n OR FallNrBST = n", the case preview)
+        // need both text columns folded; a hospital case by its admission number (the dispatch
+        // log's search) and an invoice by its number (a payment's invoice) are looked up so too.
         static const char* const gefaltet[][2] = {{"FallKK", "FallNrKH"},
             {"Nachricht", "FallNrKK"},
             {"Nachricht", "FallNrBST"},

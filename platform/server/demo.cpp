@@ -267,8 +267,8 @@ struct Installationsart
 // A rehabilitation clinic works in the hospitals' user area: the programs tell it by its
 // facility type, as they name it "Rehaklinik" only there. The facility type is "KL" there and
 // "KH" at every other installation.
-// Mended: the insurer's and the provider's installations served "KK" and "LE", a facility type
-// no program knows, so the side "KH" went without its word.
+// Each installation serves the facility type its programs know ("KH" for the insurer's and the
+// provider's too), so that the side "KH" has its word.
 constexpr Installationsart installationsarten[] = {{DemoArt::Krankenhaus, "KH", "KH", "KH"},
     {DemoArt::Krankenkasse, "KK", "KK", "KH"},
     {DemoArt::Rehaklinik, "KL", "KH", "KL"},
@@ -605,8 +605,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Bereich", QStringLiteral("KH")},
                 {"Bereitstellung", heute()},
                 {"Abgeholt", false}});
-        // Mended: the sent file holds a complete interchange (it ended after a UNB without date
-        // and reference, with no UNZ), its number as the reference.
+        // The sent file holds a complete interchange (UNB with date and reference, UNZ), its number
+        // as the reference.
         db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Inhalt\" = ? WHERE \"Nummer\" = ?"),
             {db.schreiben(
                  Variant(QStringLiteral("UNA:+.? '")

@@ -542,8 +542,8 @@ qint32 demoNachricht301Anlegen(Datenbank& db,
     std::vector<Variant> segmente,
     int tageZurück)
 {
-    // Mended: the case was looked for among the first thousand only, so the messages of a later
-    // case (the benchmark data set's) were silently left out.
+    // The case is looked for among all cases, so that the messages of a later case (the benchmark
+    // data set's) are stored too.
     Nachrichten301 n(db, einfügen);
     for (const Fall& f : n.fälle(1, fallKK))
         return n.nachricht(kennung, f, vonKH, std::move(segmente), tageZurück);

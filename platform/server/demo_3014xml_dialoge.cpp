@@ -356,7 +356,7 @@ std::vector<Variant> fehlerKV11()
 {
     return {Variant::null(),
         kopKV("RX-KV-1", 0, false),
-        // Mended: the processing code was "1", a key its directory lacks; "10" is the normal case.
+        // The processing code "10" is the normal case.
         rehaXmlSegment("rxADM_FHL", {{2, s("10")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
         rehaXmlSegment("rxFHL",
             {{2, s("1")},

@@ -78,8 +78,8 @@ Fall fallAnlegen(const DemoZeileEinfügen& einfügen,
 }
 
 /// The processing and insured-person segments of a message of the first version, or with
-/// `inv` of a later one. Mended: the discharges and payments of the first version carried the
-/// insured-person segment of version 12, which their forms save as the first version's.
+/// `inv` of a later one. The discharges and payments of the first version carry the first
+/// version's insured-person segment, as their forms save it.
 std::vector<Variant> kopf(
     const QString& haus, const QString& kasse, const QString& kennz, bool vonKasse = false, const char* inv = "INV")
 {
@@ -290,8 +290,8 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                  Spaltentyp::Date),
                 qlonglong(f.kh)});
         std::vector<Variant> s = kopf(haus, kasse, kennz, e.vonKasse);
-        // Mended: the discharge lacked the insured person's name, which its form requires, and
-        // the discharge day and reason, which it always writes.
+        // The discharge has the insured person's name, which its form requires, and the discharge
+        // day and reason, which it always writes.
         const QString entlassen = QDate(e.jahr, e.monat, e.tag).addDays(3).toString(QStringLiteral("yyyyMMdd"));
         s.push_back(segmentAn("NAD",
             {{2, QStringLiteral("Stationär")},
@@ -318,7 +318,7 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
         } else if (e.folge) {
             std::vector<Variant> z = kopf(haus, kasse, kennz, true);
             z.push_back(segmentAn("REC", {{2, QStringLiteral("R-") + kennz}, {4, QStringLiteral("01")}}));
-            // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
+            // The paid amount and the check remark stand in ZPR, not in the co-payment segment ZLG.
             z.push_back(segmentAn("ZPR", {{2, QStringLiteral("800,00")}, {3, QString::fromUtf8(e.folge)}}));
             demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), f.kk, false, std::move(z), 380);
         }

@@ -186,8 +186,8 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
 void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     const QString kasse = QStringLiteral("101000015");
-    // Mended: the in-house files named no procedure, so the file dialog showed "<unbekannt>";
-    // they belong to the insurer's in-house §301 procedure with its data centre.
+    // The in-house files belong to the insurer's in-house §301 procedure with its data centre, so
+    // that the file dialog names it.
     QSqlQuery v = db.ausführen(QStringLiteral(
         "SELECT MIN(\"Nummer\") FROM \"Verfahren\" WHERE \"Typ\" = 'E' AND \"VersandeinheitsTypNr\" = 2"));
     qint32 verfahren = v.next() ? qint32(v.value(0).toLongLong()) : 0;
@@ -239,8 +239,8 @@ void dateistatistikKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
             {"StatusVerarbeitung", QString::fromUtf8(f.status)},
             {"Bereich", QStringLiteral("301")},
             {"GesetzesVorlage", 1},
-            // Mended: the types were swapped; as everywhere, in-house files carry the in-house
-            // type ("DateiKH-301-1") and the partners' files the partner type ("DateiKK-301-1").
+            // As everywhere, in-house files carry the in-house type ("DateiKH-301-1") and the
+            // partners' files the partner type ("DateiKK-301-1").
             {"VersandEinheitsTyp", f.partner ? 1 : 2},
             {"DateiReferenzNr", int(f.referenz)},
             {"AnzahlNachrichten", f.nachrichten},

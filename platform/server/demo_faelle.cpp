@@ -218,8 +218,7 @@ public:
         for (const DemoKasse& p : kassen) {
             const QString ik = QString::fromUtf8(p.ik);
             const bool vorhanden = i < 2; // the base installation has the first two
-            // Mended: the insurers took the two groups in turn, so that a substitute fund sat in
-            // the AOK group; each joins the group of its kind.
+            // Each insurer joins the group of its kind.
             const QString gruppenIK = demoKassengruppe(ik);
             const qint32 gruppe = demoKassengruppeNummer(m_db, ik);
             const bool privat = QByteArray(p.kassenart) == "PKV";
@@ -228,7 +227,7 @@ public:
                                               "\"Funktion\" = 'KV', \"Aktiv\" = ? WHERE \"IK\" = ?"),
                     {qlonglong(gruppe), gruppenIK, m_db.schreiben(Variant(true), Spaltentyp::Boolean), ik});
             else
-                // Mended: the further insurers had a town but neither street nor postcode.
+                // The further insurers have a street and postcode besides their town.
                 m_einfügen("Krankenkasse",
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
@@ -286,7 +285,7 @@ public:
                                               "\"Einrichtungstyp\" = ? WHERE \"IK\" = ?"),
                     {qlonglong(khGruppe), typ, ik});
             else
-                // Mended: the third and fourth house had a town but neither street nor postcode.
+                // The third and fourth house have a street and postcode besides their town.
                 m_einfügen("Krankenhaus",
                     W {{"IK", ik},
                         {"Name", QString::fromUtf8(p.name)},
@@ -518,10 +517,9 @@ public:
         const QString khIK = QString::fromUtf8(haus.ik);
         const QString kkIK = QString::fromUtf8(kassen[kasse].ik);
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
-        // Mended: the notices of the first version carried the sex, which their address segment
-        // has no place for (their forms write none, from version 7 on in small letters); so does
-        // the invoice.
-        // Mended: the address stopped at the postcode; the insured person's town follows it.
+        // The notices of the first version carry no sex, which their address segment has no place
+        // for (their forms write none, from version 7 on in small letters); so does the invoice.
+        // The address goes on after the postcode with the insured person's town.
         const Variant nad = segment("NAD", {name, vorname, {}, geboren, straße, plz, QString::fromUtf8(haus.ort)});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
@@ -548,7 +546,7 @@ public:
                 mandant,
                 true,
                 aufnahme);
-        // Mended: the mark "1" is no cost-coverage mark, whose key has two digits.
+        // The cost-coverage mark has two digits.
         if (w(2) == 0)
             nachricht(10,
                 "KOUB",
@@ -678,8 +676,8 @@ public:
                 betrag});
         const qint32 rechnung = nachricht(
             7, "RECH", {kopf("10", true), inv, nad, rec}, fallKH, fälleKK[0], mandant, true, aufnahme - dauer - 1);
-        // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
-        // Mended: the payment repeats the invoice it pays (REC), by whose number it is found.
+        // The paid amount and the check remark stand in ZPR, not in the co-payment segment ZLG.
+        // The payment repeats the invoice it pays (REC), by whose number it is found.
         if (w(2) == 0)
             nachricht(11,
                 "ZAHL",

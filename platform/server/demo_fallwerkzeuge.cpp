@@ -345,8 +345,8 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
         ++laufend;
         const QString lfd = QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0'));
         std::vector<Variant> s = segmente301(f, lfd, QStringLiteral("EQ-%1").arg(laufend));
-        // Mended: the admission lacked its AUF and the discharge its DAU and ETL, which their
-        // forms always write.
+        // The admission has its AUF and the discharge its DAU and ETL, which their forms always
+        // write.
         const QString tag = QDate::currentDate().addDays(-q.tage).toString(QStringLiteral("yyyyMMdd"));
         if (QByteArray(q.kennung) == "AUFN")
             s.push_back(segmentAn("AUF",
@@ -444,7 +444,7 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     hospital("AUFN12",
         {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}}), segmentAn("EAD02", {{2, QStringLiteral("E11.9")}})},
         19);
-    // Mended: of the admissions' version, as its form writes it; the first version lost the secondary diagnoses.
+    // Of the admissions' version, as its form writes it, so that the secondary diagnoses are kept.
     hospital("ENTL12",
         {segmentAn("DPV04", {{2, QStringLiteral("2026")}, {3, QStringLiteral("2026")}}),
             segmentAn("DAU04", {{2, tag20}, {3, tag10}}),
@@ -591,7 +591,7 @@ void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfü
                     std::vector<Variant> z = kopf(true);
                     z.push_back(
                         segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
-                    // Mended: the paid amount stood in the co-payment segment ZLG.
+                    // The paid amount stands in ZPR, not in the co-payment segment ZLG.
                     z.push_back(segmentAn("ZPR", {{2, QStringLiteral("1800,00")}}));
                     demoNachricht301Anlegen(db,
                         einfügen,

@@ -374,7 +374,7 @@ private:
                     {4, vonKH ? f.khIK : f.kkIK},
                     {5, vonKH ? f.kkIK : f.khIK}}),
             segmentAn("INV", {{2, f.kvNr}, {3, QStringLiteral("10000")}, {8, f.fallNr}}),
-            // Mended: the sex has no place in the first version's address segment, as in the plain demo.
+            // The sex has no place in the first version's address segment, as in the plain demo.
             segmentAn("NAD", {{2, f.name}, {3, f.vorname}, {5, f.geboren}})};
         const auto texte = [&](int n, const char* art) {
             for (int i = 0; i < n; ++i)
@@ -400,7 +400,7 @@ private:
             break;
         case 1:
             variante = QStringLiteral("KOUB");
-            // Mended: the cost-coverage mark has two digits ("01", cost coverage).
+            // The cost-coverage mark has two digits ("01", cost coverage).
             s.push_back(segmentAn("KOS", {{2, t}, {3, QStringLiteral("01")}}));
             texte(15, "Kostenübernahme");
             break;
@@ -439,7 +439,7 @@ private:
         default:
             variante = QStringLiteral("ZAHL");
             s.push_back(segmentAn("REC", {{2, rechnungsNr}, {3, t}, {4, QStringLiteral("01")}}));
-            // Mended: the paid amount and the check remark stood in the co-payment segment ZLG.
+            // The paid amount and the check remark stand in ZPR, not in the co-payment segment ZLG.
             s.push_back(segmentAn("ZPR", {{2, QStringLiteral("4312,50")}, {3, QStringLiteral("01")}}));
             texte(14, "Zahlung");
         }

@@ -90,7 +90,7 @@ void kostenmanagementDemoFüllen(Datenbank& db, bool mitFällen)
                                 "\"MerkmalKostenübernahme\" = ? AND \"KostenübernahmeAb\" IS NULL"),
         {db.schreiben(Variant(true), Spaltentyp::Boolean)});
     // The newest cases with a case-dialog message: one open, one past its deadline, one closed.
-    // Mended: a case whose case dialog another part of the demo has already begun keeps its state.
+    // A case whose case dialog another part of the demo has already begun keeps its state.
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE COALESCE(\"AnzahlINKA\", 0) + "
                                               "COALESCE(\"AnzahlKAIN\", 0) > 0 AND \"AnfrageFalldialog\" IS NULL "
                                               "AND \"StatusFallDialog\" IS NULL ORDER BY \"Nummer\" DESC"));

@@ -97,9 +97,9 @@ const std::vector<Tabelle>& kataloge()
                 {"BS", "Beauftragte Stelle"}}},
         {"KTS_KOSTENTRÄGERTYP",
             {{"01", "Kassen-IK"}, {"02", "Zentral-IK"}, {"03", "Papierannahmestelle"}, {"04", "Datenannahmestelle"}}}};
-    // Mended: the provider texts (billing codes, tariff areas) were a second definition of the
-    // billing editor's catalogues "KTS_302_AbrechnungsCode" and "KTS_302_Tarifbereich" in other
-    // case, and the look-up, which ignores case, found the editor's; they are its entries now.
+    // The provider texts (billing codes, tariff areas) are entries of the billing editor's
+    // catalogues "KTS_302_AbrechnungsCode" and "KTS_302_Tarifbereich": the look-up ignores case, so
+    // a second definition in other case would never be found.
     return k;
 }
 

@@ -162,7 +162,7 @@ void leistungserbringerAbrechnungDemoF√ºllen(Datenbank& db, const DemoZeileEinf√
                                         "\"AbrechnungsDatum\" = COALESCE(\"AbrechnungsDatum\", ?) "
                                         "WHERE \"Nummer\" = ?")
                              .arg(tabelle, QString::fromUtf8(v.gruppenFeld)),
-                // Mended: the group alternated whatever the insurer; it is the insurer's.
+                // The group is the insurer's.
                 {kasse,
                     demoKassengruppe(kasse),
                     nr,

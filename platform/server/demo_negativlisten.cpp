@@ -127,8 +127,7 @@ void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool na
             const QString status = i % 7 == 3 ? QStringLiteral("D") : i % 11 == 5 ? QStringLiteral("H") : m.status;
             const QString name = i % 4 == 0 ? QStringLiteral("\"Müller, gen. \"\"Lüdenscheid\"\"\"")
                                             : QStringLiteral("Patient%1").arg(i + 1);
-            // Mended: an insurer's lists also said that the insurer had not answered; there the
-            // hospital has not.
+            // At an insurer the lists say that the hospital has not answered.
             const QString zeile = QStringLiteral("%1,%2,%3,%4,Demo,%5,%6,\"Keine Antwort ")
                 + (kasse ? QStringLiteral("des Krankenhauses") : QStringLiteral("der Kasse"))
                 + QStringLiteral(" (Abt. %7), Eingelesen am %8\",%9,%10,%11\r\n");

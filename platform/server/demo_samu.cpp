@@ -47,8 +47,8 @@ struct KassenFall
 
 void sammelüberweisungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
-    // Mended: the invoice types of the dialog's combos are the billing demo's key directory
-    // "3011_Rechnungsart"; a second one of that identification in other case broke the
+    // The invoice types of the dialog's combos are the billing demo's key directory
+    // "3011_Rechnungsart": a second one of that identification in other case would break the
     // directory's uniqueness and with it the export and import of the key directories.
     if (!nachrichten)
         return;

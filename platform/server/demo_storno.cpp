@@ -181,7 +181,7 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
         s.push_back(seg(QStringLiteral("FKT"), "FKT", 5, {{2, "10"}, {3, "01"}, {4, kasse}, {5, khIK}}));
         s.push_back(
             seg(QStringLiteral("REC"), "REC", 11, {{2, "ZA"}, {3, zugang}, {4, "02"}, {5, zugang}, {6, "0,00"}}));
-        // Mended: the check remark stood in the co-payment segment ZLG.
+        // The check remark stands in ZPR, not in the co-payment segment ZLG.
         s.push_back(seg(QStringLiteral("ZPR"), "ZPR", 5, {{2, "0,00"}, {3, QString::fromUtf8(vermerk)}}));
         return nachrichtAnlegen(
             db, QStringLiteral("ZAAO12"), QStringLiteral("S"), false, fallKH, fallKK, std::move(s), 1);
@@ -189,7 +189,7 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
     int n = 0;
     const auto fall = [&](int gruppe) {
         ++n;
-        // Mended: every case was the AOK's, half of them in the substitute funds' group.
+        // The cases belong to the insurers in turn, each in the group of its kind.
         kasse = QString::fromUtf8(StornoDemoKassen[gruppe]);
         const QString fallNr = QStringLiteral("AO-STORNO-") + QString::number(n);
         const qint32 kh = einfügen("FallKH",

@@ -98,7 +98,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
             return;
         // The partners of the cut-off orders: the insurer's group, the hospital group, and for
         // the fax and mail messages their sender and receiver.
-        // Mended: the AOK insurer's messages named the substitute funds' group.
+        // The AOK insurer's messages name the AOK group.
         const QString gruppe = demoKassengruppe(QStringLiteral("101000015"));
         db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
                 + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\", "

@@ -130,8 +130,8 @@ void versandstatistikDemoFüllen(Datenbank& db, bool kasse)
                 qlonglong(fallNr),
                 QString::number(fallKK)});
         std::vector<Variant> segmente {Variant::null()};
-        // Mended: the admission held its error lines alone, an empty admission to the clerk who
-        // opened it; it holds its case's admission before them.
+        // The admission holds its case's admission before its error lines, so that the clerk who
+        // opens it sees the admission.
         const std::vector<Variant>& aufnahme = aufnahmen[i % aufnahmen.size()];
         segmente.insert(segmente.end(), aufnahme.begin(), aufnahme.end());
         for (const Fehlerzeile& f : fehler)

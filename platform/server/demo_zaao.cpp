@@ -118,8 +118,8 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
         nad.insert({4, "w"});
     s.push_back(segment(v <= 6 ? QStringLiteral("NAD") : QStringLiteral("NAD07"), "NAD", 13, nad));
     s.push_back(segment(QStringLiteral("CUX"), "CUX", 2, {{2, "EUR"}}));
-    // Mended: the invoiced amount is the one the demo's invoice of the version carries, computed
-    // from its fees; the payment is that amount less the check's cut of the fees.
+    // The invoiced amount is the one the demo's invoice of the version carries, computed from its
+    // fees; the payment is that amount less the check's cut of the fees.
     const QString rechnungsbetrag = ambulanteOperationDemoRechnungsbetrag(v);
     const qint64 zahlung = QString(rechnungsbetrag).remove(QLatin1Char(',')).toLongLong() - 1000;
     s.push_back(segment(QStringLiteral("REC"),

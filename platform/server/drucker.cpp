@@ -62,8 +62,8 @@ public:
         kennungPrüfen();
         const std::optional<QString> passwort = m_passwort;
         const std::optional<QString> hinweis = m_hinweis;
-        // Mended: the note was stored before the Update refused a stale save, over the note of
-        // the user who saved meanwhile; now it goes back with the refused Update.
+        // The note goes back with a refused Update, so that a stale save does not store it over the
+        // note of the user who saved meanwhile.
         Datenbank& d = db();
         d.beginTrans();
         try {

@@ -134,8 +134,7 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
             edifact::element({QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd")),
                 QDateTime::currentDateTime().toString(QStringLiteral("HHmm"))}),
             ref}};
-    // Mended: every value checked against UNOC, which UNB declares, before a character is
-    // written (Windows-1252 bytes outside it were written).
+    // Every value is checked against UNOC, which UNB declares, before a character is written.
     std::vector<std::vector<edifact::Segment>> alle(nachrichten.size());
     const auto prüfen = [&](const edifact::Segment& s, const QString& nachricht) {
         if (const std::optional<edifact::Fehlstelle> f = edifact::prüfen(s, ebene))
@@ -147,8 +146,8 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
         segmenteSammeln(nachrichten[n].first, segmente);
         const QString nr = QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
         // A message without its header and trailer gets them; the trailer names what is written.
-        // Mended: UNH's message identifier carries the type, version, release and agency, also
-        // where a stored header names the type alone (ISO 9735 makes all four mandatory).
+        // UNH's message identifier carries the type, version, release and agency, also where a
+        // stored header names the type alone (ISO 9735 makes all four mandatory).
         if (segmente.empty() || segmente.front().tag != QLatin1String("UNH"))
             segmente.insert(segmente.begin(),
                 {QStringLiteral("UNH"), {nr, edifact::element(nachrichtenKennung(nachrichten[n].second))}});
@@ -223,9 +222,9 @@ QString dateiAbholen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 numme
         serverFehler(
             QStringLiteral("Die Datei ") + QString::number(nummer) + QStringLiteral(" ist nicht zum Abholen bereit."));
     };
-    // Mended: a repeat after a lost answer (the workstation repeats a fetch after a connection
-    // failure) gets the file again from the session that was handed it, instead of an error
-    // while the file counts as fetched.
+    // A repeat after a lost answer (the workstation repeats a fetch after a connection failure)
+    // gets the file again from the session that was handed it, since the file counts as fetched
+    // already.
     const bool schonAusgegeben = sitzung->abgeholteDateien.count(nummer) > 0;
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Objekt\", \"NameKHV\", \"StatusVerarbeitung\" FROM "
                                               "\"DateiAnInhausPartner\" WHERE \"Nummer\" = ?")

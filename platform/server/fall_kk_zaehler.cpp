@@ -89,10 +89,9 @@ void fallKKZählerAbgleichen(Datenbank& db, qint32 fallKK)
 {
     if (fallKK <= 0)
         return;
-    // Mended: two sessions storing messages of one insurer case each counted without the
-    // other's message, not yet committed, and the later write left the counter one short. The
-    // case's row is locked before the count: the second writer waits for the first to end and
-    // then counts both. On SQLite the write transaction holds the file already.
+    // The case's row is locked before the count, so that of two sessions storing messages of one
+    // insurer case the second waits for the first to end and then counts both messages. On SQLite
+    // the write transaction holds the file already.
     if (db.dialekt() == Dialekt::PostgreSQL)
         db.ausführen(QStringLiteral("SELECT 1 FROM \"FallKK\" WHERE \"Nummer\" = ? FOR UPDATE"), {qlonglong(fallKK)});
     const auto zahlen = zählen(db, QStringLiteral("\"FallNrKK\" = ?"), {QString::number(fallKK)});

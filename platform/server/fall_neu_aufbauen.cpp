@@ -239,7 +239,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
                 + QStringLiteral(" ist abgegrenzt oder verdichtet und wird nicht geändert."));
     }
 
-    // Mended: the old records were deleted first, outside any transaction; now all or nothing changes.
+    // The old records go and the new ones come in one transaction: all or nothing changes.
     db.beginTrans();
     try {
         for (const Änderung& ä : änderungen) {
@@ -254,10 +254,9 @@ qint32 fallNeuAufbauen(Datenbank& db,
                     benutzer,
                     db.schreiben(Variant::date(toOADate(QDateTime::currentDateTime())), Spaltentyp::Date),
                     qlonglong(n.nummer)});
-            // Mended: the note's number read with the case's messages was appended to or, when
-            // there was none, a new note linked over it, so a first system note another session
-            // wrote meanwhile was unlinked; and the append left the note's stamp, so a user
-            // editing it saved over the line unseen. Appended under the message row's lock.
+            // The note is appended under the message row's lock and moves the note's stamp, so that
+            // a first system note another session writes meanwhile stays linked and a user editing
+            // the note does not save over the line unseen.
             if (!ä.hinweis.isEmpty())
                 verweisTextUnterSperreAnhängen(db,
                     QStringLiteral("Nachricht"),

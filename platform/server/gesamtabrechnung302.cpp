@@ -56,8 +56,7 @@ protected:
     QString zugriffsFilter() override
     {
         const auto erlaubt = erlaubteMandanten(sitzung());
-        // Mended: at an insurer installation the clerk's insurer numbers were taken for the
-        // sending hospitals, so he saw the group of an unrelated hospital and not the others.
+        // At an insurer installation the clerk's numbers are insurers, not sending hospitals.
         if (!erlaubt || sitzung().kassenMandanten)
             return {};
         if (erlaubt->empty())
@@ -131,8 +130,8 @@ qint32 sendendeGruppe(
 
 void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten, bool empfangen)
 {
-    // Mended: the §302 groups' own numbers were written into `KrankenhausGruppeSendenKH`, which
-    // every other reader takes as a `KrankenhausGruppe` number; the groups now share it.
+    // The §302 groups share the numbers of `KrankenhausGruppe`, which every reader of
+    // `KrankenhausGruppeSendenKH` takes them for.
     const qint32 nord = sendendeGruppe(db,
         einfügen,
         {{"IK", QStringLiteral("260399991")},

@@ -75,12 +75,10 @@ private:
     /// The counter of "IMPROT" is the highest record number handed out.
     void zählerNachführen(qint32 nummer)
     {
-        // Mended: the counter was read and, when lower, set to this number; of two sessions
-        // writing protocols at once the one with the lower number could write after the other
-        // and set the counter back. Raised in one statement that compares with the counter as
-        // it stands at the write. Drawn by the server, the number is never refused; it moves
-        // the range's stamp on, so that a clerk who has the range open cannot set the counter
-        // back unseen.
+        // The counter is raised in one statement that compares with the counter as it stands at the
+        // write, so that of two sessions writing protocols at once neither sets it back. Drawn by
+        // the server, the number is never refused; it moves the range's stamp on, so that a clerk
+        // who has the range open cannot set the counter back unseen.
         if (db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ?, \"Änderungsstand\" = "
                                           "COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Kennung\" = 'IMPROT' AND "
                                           "COALESCE(\"Zähler\", 0) < ?"),

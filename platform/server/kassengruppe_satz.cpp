@@ -181,9 +181,8 @@ Variant PartnerSatzBasis::aufnahmeLesen(const QString& ik)
         gelesen.push_back(std::move(z));
     }
     q.finish();
-    // Mended: on PostgreSQL the rows after the first were lost to the clients' query in between.
-    // Rows outside the session's clients (their hospital's, at an insurer their group's) are
-    // neither shown nor written.
+    // Every row goes back to the client, on PostgreSQL too. Rows outside the session's clients
+    // (their hospital's, at an insurer their group's) are neither shown nor written.
     for (SafeArray& z : gelesen)
         if (aufnahmeDerMandanten(db(), sitzung(), ik, text(z.at(4))))
             zeilen.emplace_back(std::move(z));

@@ -89,8 +89,8 @@ public:
         formatSetzen(QStringLiteral("UmSchlüsselFormat"), umFormat);
         längeSetzen(QStringLiteral("SchlüsselLänge"), länge);
         längeSetzen(QStringLiteral("UmSchlüsselLänge"), umLänge);
-        // Mended: the catalogue's entries, written after this and before its Update, landed even
-        // when the Update then refused a stale save; the stamp the caller loaded is checked now.
+        // The stamp the caller loaded is checked first, so that the catalogue's entries written
+        // after this land only when the Update accepts the save.
         änderungsstandVorziehen(aktuelleNummer());
     }
 

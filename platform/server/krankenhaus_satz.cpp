@@ -154,7 +154,7 @@ protected:
     /// A user limited to some clients changes only their hospitals (at an insurer the hospitals
     /// are partners, not clients).
     void datensatzPrüfen() override { mandantenSatzPrüfen(sitzung(), false, aktuelleNummer()); }
-    // Mended: a limited user could delete the hospital of a client he may not change.
+    // A limited user deletes only the hospitals of clients he may change.
     void löschenPrüfen(qint32 nummer) override { mandantenSatzPrüfen(sitzung(), false, nummer); }
 
 private:

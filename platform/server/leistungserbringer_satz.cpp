@@ -134,8 +134,8 @@ protected:
     QString zugriffsFilter() override
     {
         const auto erlaubt = erlaubteMandanten(sitzung());
-        // Mended: at an insurer installation the clerk's insurer numbers were taken for the
-        // providers' hospitals, so he saw the providers of an unrelated hospital and not others.
+        // At an insurer installation the clerk's numbers are insurers, not the providers'
+        // hospitals.
         if (!erlaubt || sitzung().kassenMandanten)
             return {};
         if (erlaubt->empty())

@@ -149,8 +149,8 @@ int main(int argc, char** argv)
         }
     }
 
-    // Mended: the runtime folder's check raised outside any handler and ended the program
-    // through std::terminate; it is refused with its message now, before anything starts.
+    // The runtime folder is checked before anything starts, and a refused one ends the program with
+    // its message.
     QString pfad = parser.value(socket);
     if (pfad.isEmpty()) {
         try {

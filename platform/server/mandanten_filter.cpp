@@ -81,17 +81,16 @@ QString nachrichtenFilter(const SitzungsDaten& sitzung, bool einzeln)
     const QString liste = mandantenListe(sitzung);
     if (liste.isEmpty())
         return {};
-    // Mended: a message whose segments name no hospital (client 0) was seen by every client even
-    // when its case belongs to another hospital; the case's hospital decides as well.
+    // A message whose segments name no hospital (client 0) belongs to its case's hospital, so that
+    // the case's hospital decides as well.
     QString filter = QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
         + QStringLiteral(")) AND (\"FallNr\" IS NULL OR ")
         + (einzeln ? QStringLiteral("NOT ")
                     + fremderFallEinzeln(sitzung, QStringLiteral("\"Nachricht\".\"FallNr\""), liste)
                    : QStringLiteral("\"FallNr\" NOT IN (") + fremdeFälle(sitzung, liste) + QLatin1Char(')'))
         + QLatin1Char(')');
-    // Mended: at an insurer installation the case's hospital was taken for the client, so the
-    // insurer's clerk saw none of his messages bound to cases of other hospitals. There a case
-    // belongs to its insurers, and a message to the insurer of the insurer case it names.
+    // At an insurer installation a case belongs to its insurers, and a message to the insurer of
+    // the insurer case it names.
     if (sitzung.kassenMandanten) {
         // For one message its insurer case is looked up by its number as text, which the index
         // on that expression serves; the same answer as the list form, as the number is never NULL.
@@ -189,15 +188,12 @@ QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
     const QString liste = mandantenListe(sitzung);
     if (liste.isEmpty())
         return {};
-    // Mended: at an insurer installation the insurer case was asked for the hospital of its IK,
-    // whose number is no insurer's, so a clerk saw the cases of another insurer and not his own.
+    // At an insurer installation the insurer case belongs to the insurer of its IK.
     if (sitzung.kassenMandanten)
         return QStringLiteral("(\"FallKK\".\"IKKK\" IS NULL OR NOT ")
             + fremderKassenfall(QStringLiteral("\"FallKK\""), liste) + QLatin1Char(')');
-    // Mended: the read filter followed the hospital case's "KHNr" alone while the write check
-    // looked at the hospital IKs, so a case written with the wrong "KHNr" was read by another
-    // client's users. Reading and writing now ask the same: the hospital of the insurer case's
-    // own IK and the client of its hospital case must both be the user's.
+    // Reading and writing ask the same: the hospital of the insurer case's own IK and the client of
+    // its hospital case must both be the user's.
     return QStringLiteral("(COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = "
                           "\"FallKK\".\"IKKH\"), 0) IN (")
         + liste
@@ -309,8 +305,8 @@ bool aufnahmeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QSt
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
         return true;
-    // Mended: at an insurer installation the row's hospital was asked for the clerk's insurer
-    // numbers. There the hospitals are partners and the row is his when its group is.
+    // At an insurer installation the hospitals are partners, and the row is the clerk's when its
+    // group is.
     if (sitzung.kassenMandanten)
         return kassengruppeDerMandanten(db, sitzung, gruppenIK);
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {khIK});
@@ -355,8 +351,7 @@ QString inhauspartnerDerListe(
             + QStringLiteral(".\"Nummer\" IN (SELECT k.\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" k WHERE "
                              "k.\"Nummer\" IN (")
             + liste + QStringLiteral("))");
-    // Mended: at an insurer installation the clerk's insurer numbers were taken for hospitals.
-    // There the in-house partners are his insurers or their groups.
+    // At an insurer installation the in-house partners are the clerk's insurers or their groups.
     const QStringList iks = kassenMandantenIKs(db, sitzung);
     QString ikListe;
     if (werte) {

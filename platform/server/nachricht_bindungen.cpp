@@ -199,8 +199,8 @@ Variant routing(
             const Klasse* k = Schema::instance().tabelle(intern::text(b.at(u)));
             const Spalte* s = k ? k->spalte(intern::text(b.at(u + 1))) : nullptr;
             if (k && s && !s->geschützt && !k->intern && b.at(u + 2).isNumeric()) {
-                // Mended: the column was read with the class right alone; read through the
-                // class's own object, its client filter keeps other clients' records out.
+                // The column is read through the class's own object, whose client filter keeps
+                // other clients' records out.
                 lesenPrüfen(*k);
                 const ObjectRef o = serverObjektErzeugen(k->name);
                 auto* t = dynamic_cast<TabellenObjekt*>(o.get());

@@ -169,9 +169,8 @@ protected:
         }
         if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("Update"))) {
             const QString ik = bearbeitet() ? text(wert(QStringLiteral("IK"))).trimmed() : QString();
-            // Mended: a card IK held by another insurer was refused after the record had been
-            // stored, so a save reported as refused had landed in part; the record and its card
-            // IKs are written in one transaction.
+            // The record and its card IKs are written in one transaction, so that a card IK held by
+            // another insurer refuses the whole save.
             Datenbank& d = db();
             d.beginTrans();
             try {
@@ -198,7 +197,7 @@ protected:
 
     /// At an insurer a user limited to some clients changes only their insurers.
     void datensatzPrüfen() override { mandantenSatzPrüfen(sitzung(), true, aktuelleNummer()); }
-    // Mended: at an insurer a limited user could delete another client's insurer.
+    // At an insurer a limited user deletes only his clients' insurers.
     void löschenPrüfen(qint32 nummer) override { mandantenSatzPrüfen(sitzung(), true, nummer); }
 
 private:
@@ -210,8 +209,8 @@ private:
             ik = text(wert(QStringLiteral("IK"))).trimmed().toUpper();
         if (ik.isEmpty())
             serverFehler(QStringLiteral("Es ist kein Partner für den Auftrag angegeben."));
-        // Mended: the key job was stored for any insurer; at an insurer installation a clerk
-        // limited to some clients acts only for his own insurers, as he changes only their rows.
+        // At an insurer installation a clerk limited to some clients stores key jobs only for his
+        // own insurers, as he changes only their rows.
         mandantenSatzPrüfen(sitzung(), true, partnerNummerDesIK(db(), true, ik));
         std::vector<Variant> p {Variant(ik), Variant(klasse().name)};
         for (Variant& w : weitere)

@@ -605,8 +605,8 @@ void PartnerSatzBasis::sofortStarten(const Variant& kennung)
         serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
     const QString k = text(kennung).trimmed().toUpper();
     const bool inhaus = ist(klasse().name, "InhausPartner");
-    // Mended: a clerk limited to some clients started the standing orders of any client's
-    // in-house partner; as its key actions, they are his only for his clients' partners.
+    // A clerk limited to some clients starts the standing orders only of his clients' in-house
+    // partners, as with their key actions.
     if (inhaus)
         inhauspartnerPrüfen(db(), sitzung(), text(wert(QStringLiteral("IK"))).trimmed().toUpper());
     const Variant liste = wert(inhaus ? QStringLiteral("Daueraufträge") : QStringLiteral("Abgrenzung"));

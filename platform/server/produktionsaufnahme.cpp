@@ -76,13 +76,12 @@ public:
     }
 
 protected:
-    // Mended: the rows of every client were listed and read while their writes were checked;
-    // the reads ask the same rule.
+    // The reads ask the same client rule as the writes.
     QString zugriffsFilter() override { return aufnahmeMandantenFilter(sitzung()); }
 
-    // Mended: only the IKs a write named were asked, so a user limited to some clients changed
-    // another client's row by naming his own hospital or group, or through the plain fields, and
-    // deleted it. The stored row and the row as it is stored must both be the user's.
+    // The stored row and the row as it is stored must both be the user's, so that a user limited to
+    // some clients cannot change or delete another client's row by naming his own hospital or
+    // group, or through the plain fields.
     void datensatzPrüfen() override
     {
         gespeichertePrüfen(aktuelleNummer());

@@ -81,8 +81,8 @@ Schema::Schema()
         "LEAbrSchluessel",
         "Texte",
         "Auftrag",
-        // Mended: the services and the conflict records were saved over each other unseen by two
-        // administrators in their maintenance dialogs.
+        // The services and the conflict records carry stamps, so that two administrators in their
+        // maintenance dialogs do not save over each other unseen.
         "Service",
         "Fehler"};
     for (Klasse& k : m_klassen)

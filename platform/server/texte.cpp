@@ -127,8 +127,8 @@ public:
     /// text, whose number goes back to the caller.
     void TextAnhängen(Variant& nummer, const Variant& zeilen)
     {
-        // Mended: the text was read, extended and written back (two sessions appending at once
-        // lost one's lines), and the array of lines of the system notes was refused.
+        // The text is appended in place, so that two sessions appending at once both keep their
+        // lines, and the system notes' array of lines is taken.
         ändernPrüfen();
         const QString t = inhalt(zeilen);
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
@@ -183,8 +183,8 @@ private:
 
 void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 nr)
 {
-    // Mended: a text was read and changed by number with the class right alone, whatever
-    // client's message named it.
+    // A text is read and changed by number only where the user may see a client whose message names
+    // it.
     if (nr <= 0 || !erlaubteMandanten(sitzung))
         return;
     struct Verweis
@@ -196,7 +196,7 @@ void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 n
     const Verweis verweise[] = {
         {"Nachricht", {"HinweisText", "SystemHinweis", "OriginalText"}, nachrichtenMandantenFilter(sitzung)},
         {"DateiInhausPartner", {"Hinweistext"}, dateiMandantenFilter(db, sitzung)},
-        // Mended: the notes of partner files were the only ones without their clients' filter.
+        // The notes of partner files have their clients' filter, like the others.
         {"DateiKomPartner", {"Hinweistext"}, dateiMandantenFilter(db, sitzung)},
         {"Drucker", {"Hinweis"}, QString()},
     };

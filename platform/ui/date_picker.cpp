@@ -136,8 +136,8 @@ void DatePicker::buildEditor()
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
-    // Mended: the calendar of an empty picker opened on the empty state's month (December
-    // 1752); it opens at today's month, the empty state kept until a day is chosen.
+    // The calendar of an empty picker opens at today's month, not the empty state's (December
+    // 1752); the empty state is kept until a day is chosen.
     if (m_editor && watched == m_editor && event->type() == QEvent::ChildAdded) {
         QObject* kind = static_cast<QChildEvent*>(event)->child();
         if (kind->isWidgetType() && static_cast<QWidget*>(kind)->isWindow())

@@ -55,8 +55,8 @@ public:
     {
         m_width = pixels;
         // The bound on the far side first, so that the header is resized (and the view laid
-        // out) once, not at each of the two bounds. Mended: widened the other way round, the
-        // view was laid out while the old maximum held, and the cells stayed under the header.
+        // out) once, not at each of the two bounds; widened the other way round, the view would
+        // be laid out while the old maximum held, and the cells would stay under the header.
         if (pixels >= width())
             setMaximumWidth(pixels);
         else

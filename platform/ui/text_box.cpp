@@ -315,9 +315,8 @@ int TextBox::längenGrenze() const
 
 void TextBox::setText(const QString& text)
 {
-    // Mended: a text set by code is kept whole, also when it is longer than the box's limit (a
-    // stored value shown in a narrower box was cut, and a save wrote it cut); the limit holds
-    // what is typed.
+    // A text set by code is kept whole, also when it is longer than the box's limit (a stored value
+    // shown in a narrower box); the limit holds what is typed.
     if (!m_line && !m_plain) {
         // As the editor takes it: Change only when the text changed.
         const QString neu = m_multiLine ? mehrzeiligerText(text) : text.left(32767);
@@ -364,8 +363,8 @@ void TextBox::onTextChanged()
     if (const int grenze = int(std::max<qsizetype>(m_maxLength, m_lastText.size()));
         m_plain && !m_codeSetzt && m_maxLength > 0 && Text().size() > grenze) {
         m_cutting = true;
-        // Mended: the typed characters that do not fit are dropped, those before the caret; the
-        // end of the text was cut before, which the clerk had typed or seen there.
+        // The typed characters that do not fit are dropped, those before the caret; the end of the
+        // text, which the clerk typed or saw there, stays.
         const QString text = Text();
         const int caret = toPlatformPos(m_plain->textCursor().position());
         int von = caret - int(text.size() - grenze);

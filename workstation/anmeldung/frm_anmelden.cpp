@@ -533,8 +533,8 @@ void frmAnmelden::cmdAnmelden_Click()
             return;
         }
         if (e.art == Anmeldeergebnis::Art::Verweigert) {
-            // Mended: a right the server refused was retried 20 times like a server that does not
-            // answer; the answer does not change, so it is shown at once.
+            // A right the server refused is shown at once: the answer does not change, so it is not
+            // retried like a server that does not answer.
             m_ap.meldung(QStringLiteral("Anmeldung nicht möglich!\r\n\r\nFehler: ") + e.text
                     + QStringLiteral("\r\n\r\nAbschnitt: ") + e.schritt,
                 Mb::Exclamation);

@@ -66,7 +66,7 @@ qint64 Arbeitsplatz::ModulStarten(qint16 nummer, const Variant& parameter, const
     try {
         if (serverSession)
             VerbindungPrüfen();
-        // Mended: a program the user may not use drew its form and only then refused and ended.
+        // A program the user may not use is refused before it draws its form.
         if (const ProgrammRecht* r = FehlendesProgrammRecht(nummer)) {
             meldung(QStringLiteral("Sie haben keine Berechtigung für das Programm ") + QString::fromUtf8(r->text)
                     + QStringLiteral(" (") + QString::fromUtf8(r->name) + QStringLiteral(")."),

@@ -220,7 +220,7 @@ bool Transferlauf::TransferDatei(
         if (!platform::os::readWholeFile(pfad, bytes, &lesefehler)) {
             if (lesefehler == ENOENT)
                 throw AutomationError::runtime(53);
-            // Mended: a read that failed part way was sent, and backed up, as the whole file.
+            // A read that fails part way is an error; nothing is sent or backed up.
             throw AutomationError(-90000,
                 QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden: ")
                     + platform::os::systemFehlerText(lesefehler));
@@ -307,7 +307,8 @@ bool Transferlauf::TransferDatei(
             }
         }
         dateiNummer = toLong(nummer);
-        // Mended: a file without a message (plain text, a refused file) ended as read without errors.
+        // A file without a message (plain text, a refused file) is an error, not a file read
+        // without errors.
         if (anzahl == 0)
             throw AutomationError(-90000, QStringLiteral("Die Datei enthält keine Nachricht."));
         panelZeile(100, QString());
@@ -330,7 +331,7 @@ bool Transferlauf::TransferDatei(
         }
         if (!sicherung.isEmpty()) {
             const QString ziel = sicherung + QFileInfo(pfad).fileName();
-            // Mended: an earlier backup is replaced only by a whole copy (it was removed first).
+            // An earlier backup is replaced only by a whole copy.
             QFile quelle(pfad);
             int nummer = 0;
             QString fehler;
@@ -343,7 +344,8 @@ bool Transferlauf::TransferDatei(
                 throw AutomationError(-90000,
                     QStringLiteral("Die Sicherung nach ") + ziel + QStringLiteral(" ist fehlgeschlagen! (") + fehler
                         + QLatin1Char(')'));
-            // Mended: a file left in its folder after the backup is an error; the next run would send it again.
+            // A file left in its folder after the backup is an error: the next run would send it
+            // again.
             if (!quelle.remove())
                 throw AutomationError(-90000,
                     QStringLiteral("Die Datei ") + pfad
@@ -387,11 +389,11 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
     const QString ordner = mitTrenner(ordnerWert);
     try {
         m_ap.LogSchreiben(100, QStringLiteral("Abholen in Verzeichnis ") + ordner);
-        // Mended: checked first, as the server counts a file as fetched once it has handed it out.
+        // Checked first, as the server counts a file as fetched once it has handed it out.
         if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(ordner); !fehler.isEmpty())
             throw AutomationError(-90000, fehler);
         const Variant liste = m_ap.serverMethode(QStringLiteral("AbholListe"), {Variant(bereich)});
-        // Mended: each file stays unconfirmed until written, so a run that dies before no longer loses it.
+        // Each file stays unconfirmed until written, so a run that dies before loses none.
         const qint32 letzte = liste.isArray() ? liste.asArray().upperBound() : 0;
         if (letzte >= 1)
             m_ap.abholenMitBestätigungSetzen(true);
@@ -408,8 +410,8 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
             try {
                 abgeholteDateiSchreiben(ordner + name, toText(inhalt), toText(a.positional[2]), nr);
             } catch (const AutomationError& e) {
-                // Mended: a file that could not be written is handed back instead of counting as
-                // fetched (a full disk lost it).
+                // A file that cannot be written is handed back, not counted as fetched (a full disk
+                // would lose it).
                 throw AutomationError(e.number(),
                     framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(
                         e.description(), QStringLiteral("Nr. ") + QString::number(nr), [&] {

@@ -23,8 +23,9 @@ bool VerbindungsfehlerPrüfen(const AutomationError& fehler)
 namespace
 {
 
-/// Mended: a write lost on its way was sent again after the reconnect (a file read in twice),
-/// and a commit of the lost session answered success from the new one.
+/// Whether a failed call may be sent again after the reconnect: never a write that may have
+/// arrived (a file would be read in twice), nor a commit of the lost session, which the new one
+/// would answer with success.
 bool wiederholbar(const AutomationError& fehler, Wiederholung wiederholung)
 {
     if (wiederholung == Wiederholung::Immer || !platform::ipc::isConnectionLost(fehler))

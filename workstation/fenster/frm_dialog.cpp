@@ -180,8 +180,8 @@ void frmDialog::menüsAufbauen()
         });
     benutzer->addSeparator();
     eintrag(benutzer, QStringLiteral("mnuBeenden"), QStringLiteral("Be&enden"));
-    // Mended: entries of programs the user may not use were enabled; the program drew its form,
-    // then refused and ended. They are greyed by the right the program's main form needs.
+    // Entries of programs the user may not use are greyed by the right the program's main form
+    // needs.
     connect(benutzer, &QMenu::aboutToShow, this, [this] {
         for (const auto& [a, programm] : std::as_const(m_rechtsEinträge))
             a->setEnabled(!m_ap.FehlendesProgrammRecht(programm));
@@ -593,8 +593,8 @@ void frmDialog::LeistenAnordnen()
 {
     // The process band was drawn for a smaller system font; with a larger one, or a long client
     // name, the window grows to what the band's rows need instead of cutting them off.
-    // Mended: the width only grew, so the maintenance labels shown at load kept every user's
-    // window as wide as the maintenance user's.
+    // The width follows each user's labels, so that the maintenance labels shown at load do not
+    // keep every user's window as wide as the maintenance user's.
     m_breite = FensterBreite;
     if (m_akt.prozesse)
         m_breite = qMax(m_breite, frmProzesse->sizeHint().width());
@@ -694,8 +694,8 @@ qint32 frmDialog::benutzerNummerLesen()
 
 bool frmDialog::event(QEvent* e)
 {
-    // Mended: an activation delivered while the last one still waited on the server ran the
-    // whole refresh again inside it, without end when each refresh activated the window anew.
+    // An activation delivered while the last one still waits on the server does not run the refresh
+    // again inside it: each refresh may activate the window anew.
     if (e->type() == QEvent::WindowActivate && !m_entladen && !m_nurGeladen && !m_aktivierenLäuft) {
         m_aktivierenLäuft = true;
         ereignis([this] { Aktivieren(); });

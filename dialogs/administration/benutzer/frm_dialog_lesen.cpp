@@ -161,8 +161,8 @@ void frmDialog::ObjektSchreiben(bool)
     w[QStringLiteral("Kennwort")] = Variant(kennwort == ui->txtBestätigung->Text().trimmed() ? kennwort : QString());
     for (const Textfeld& t : textfelder)
         w[QString::fromUtf8(t.feld)] = Variant((ui.get()->*t.box)->Text());
-    // Mended: the last login was written back as the form had read it, over the login the user
-    // made while the record was open; the form only shows it, so the save leaves it to the login.
+    // The last login is only shown: the save leaves it to the login, so a login made while the
+    // record is open is kept.
     const Variant gültigBis
         = benutzer::GültigkeitSchreiben(ui->cmbGültigkeit->ListIndex(), m_tage, QDateTime::currentDateTime());
     w[QStringLiteral("KennwortGültigBis")] = gültigBis;

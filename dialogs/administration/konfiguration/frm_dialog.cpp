@@ -666,8 +666,9 @@ void frmDialog::speichern()
 {
     D::Beschäftigt beschäftigt;
     if (V::SpeichernBestätigen()) {
-        // Mended: the save wrote over whatever another administrator had saved since the
-        // configuration was read; refused now, the form keeps the typed values and its mode.
+        // The save is checked against the stamp read with the configuration: when another
+        // administrator saved meanwhile it is refused, and the form keeps the typed values and its
+        // mode.
         try {
             ObjektSchreiben(true);
         } catch (const platform::automation::AutomationError& f) {

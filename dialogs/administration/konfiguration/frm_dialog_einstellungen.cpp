@@ -217,8 +217,8 @@ void frmDialog::einstellungSpeichern()
 
 bool frmDialog::einstellungenSchreiben(const platform::automation::ObjectRef& objekt, const Variant& tabelle)
 {
-    // Mended: the value table was written over whatever another administrator had saved since
-    // it was read; now the write is checked against the stamp read with the values.
+    // The value table is written only while it is the one read: the write is checked against the
+    // stamp read with the values.
     try {
         platform::automation::callMethod(objekt,
             QStringLiteral("OpenRecordSet"),

@@ -384,7 +384,7 @@ void frmDialog::ImportdateiLesen(const QString& datei)
             QStringLiteral("Warnung : Die Datei entspricht wahrscheinlich nicht dem TS Import-Format")});
         return;
     }
-    // Mended: read as the import reads (UTF-8 when valid, else the code page), a bounded piece a line.
+    // Read as the import reads (UTF-8 when valid, else the code page), a bounded piece a line.
     constexpr qint64 längsteZeile = 4096;
     QList<QByteArray> roh;
     bool mehr = false;

@@ -59,13 +59,14 @@ Inhalt inhaltLesen(const QString& datei, QString& fehler)
 {
     QByteArray bytes;
     int nummer = 0;
-    // Mended: a read that failed part way was imported as the whole file.
+    // A read that fails part way imports nothing.
     if (!platform::os::readWholeFile(datei, bytes, &nummer)) {
         fehler = platform::os::systemFehlerText(nummer);
         return {};
     }
     auto prüfung = QStringDecoder(QStringDecoder::Utf8);
-    // Mended: decoded for the check (the answer decodes only when read); code-page files lost umlauts.
+    // Decoded for the check (the answer decodes only when read), so that code-page files keep their
+    // umlauts.
     (void)QString(prüfung(bytes));
     const bool utf8 = !prüfung.hasError();
     Inhalt inhalt;

@@ -491,9 +491,8 @@ void frmDialog::timerTick()
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler: ") + e.description());
         ui->cmdAktualisieren->setEnabled(true);
     }
-    // Mended: a tick during which the form was closed (while a server call waited) started
-    // the timer again and went on to load, ask and read over the closed dialog object, so the
-    // program did not end.
+    // A tick that comes while the form closes (a server call waited) neither starts the timer again
+    // nor loads, asks or reads over the closed dialog object, so that the program ends.
     if (!m_schließend)
         m_timer.start();
 }

@@ -528,8 +528,8 @@ void frmDialog::ObjektSchreiben(bool)
                     + QStringLiteral(" ist nicht mehr vorhanden."),
                 QStringLiteral("Schlüsselverzeichnis"));
         platform::automation::callMethod(unter, QStringLiteral("Edit"));
-        // Mended: the sub-directory was saved without its stamp and overwrote another user's
-        // change of its keys unseen; now the server refuses the save when it changed meanwhile.
+        // The sub-directory is saved with its stamp: the server refuses the save when another user
+        // changed its keys meanwhile.
         const size_t ebene = size_t(m_änderungsEbene - 1);
         const Variant stand = ebene < m_ebenenStände.size() ? m_ebenenStände[ebene] : Variant();
         if (stand.isNumeric())

@@ -99,9 +99,8 @@ void frmDauerauftrag::speichern()
         } else {
             const Args a = Dauerauftrag::DatensatzLesen(da, {"TatsächlicherLetzterZeitpunkt"});
             platform::automation::callMethod(da, QStringLiteral("Edit"));
-            // Mended: the order was read anew just before the save, so a change another user
-            // saved while the editor was open was overwritten unseen; the server now checks the
-            // stamp read for the editor.
+            // The server checks the stamp read for the editor, so that a change another user saved
+            // while the editor was open is not overwritten unseen.
             if (m_stand.isNumeric())
                 platform::automation::letProperty(da, QStringLiteral("Änderungsstand"), m_stand);
             Args s;

@@ -436,9 +436,8 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
     if (!nachricht)
         dateiStatus.setKennung(QStringLiteral("DateiStatus"));
     // The note goes below the object's hint text; without a note the text stays as it is.
-    // Mended: a file's note was read, extended and written back, and a first note's number
-    // linked as read, so a note another user wrote on the file meanwhile was lost or unlinked.
-    // The server appends under the object's lock and links a new note itself.
+    // The server appends a file's note under the object's lock and links a new note itself, so that
+    // a note another user writes on the file meanwhile is kept and linked.
     const auto notizAnhängen = [&](qint32 nummer) {
         if (!notizZeile.isEmpty())
             callMethod(objekt,
@@ -450,9 +449,8 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         ui->proStatus->setValue(std::min(ui->proStatus->Value() + 1, ui->proStatus->maximum()));
         const qint32 nummer = feldwert::zahl(a.at(1));
         if (nachricht) {
-            // Mended: the note was read, extended and written back, and its number and the system
-            // note's went back as read with the list, so a note or system note another user wrote
-            // meanwhile was lost or unlinked. The server appends each and links a new one itself.
+            // The server appends each note and system note and links a new one itself, so that a
+            // note another user writes meanwhile is kept and linked.
             notizAnhängen(nummer);
             if (feldwert::zahl(a.at(2)) != 2)
                 D::SystemHinweisAnhängen(
@@ -495,9 +493,8 @@ void frmDialog::NegativlisteNummerEntfernen(qint32 nummer)
 {
     if (mnListenGV == 0)
         return;
-    // Mended: the rows' counters and object lists were read, changed here and written back, so
-    // of two users setting messages of one list to processed at once one's change was lost. The
-    // server takes the message out under the rows' lock.
+    // The server takes the message out of the list under the rows' lock, so that two users setting
+    // messages of one list to processed at once both keep their change.
     callMethod(m_status, QStringLiteral("NegativlisteNummerEntfernen"), {Variant(mnListenGV), Variant(nummer)});
 }
 

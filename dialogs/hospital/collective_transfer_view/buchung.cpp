@@ -83,8 +83,8 @@ QString SichererName(const QString& text)
     QString t = text;
     for (QChar c : {QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char('#')})
         t = ZeichenEntfernen(c, t);
-    // Mended: the other characters a file system refuses (":" of a time too) no longer make the
-    // write fail or the name leave its folder.
+    // The other characters a file system refuses (":" of a time too) neither make the write fail
+    // nor let the name leave its folder.
     return framework::base::CsvText::Dateiname(t);
 }
 
@@ -106,8 +106,8 @@ std::optional<Buchungsdatei> BuchungsdateiErstellen(const Überweisung& u, bool 
         const QString betrag = BetragOhneNull(cent);
         const bool gutschrift = u.rechnungsarten.value(j).trimmed() == QLatin1String("04");
         if (gutschrift)
-            // Mended: the sign stands next to the digits, so that the debit field reads as a
-            // negative number.
+            // The sign stands next to the digits, so that the debit field reads as a negative
+            // number.
             rechnungen += konto + QLatin1Char(';') + R(16, QStringLiteral("-") + betrag) + QLatin1Char(';')
                 + R(15, QStringLiteral("0,00"));
         else

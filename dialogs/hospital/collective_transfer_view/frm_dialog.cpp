@@ -155,8 +155,8 @@ void frmDialog::ObjektReloadReferenzen()
     if (!m_häuser)
         return;
     m_krankenhausIK = ui->comKrankenhaus->ListIndex() > 0 ? ui->comKrankenhaus->Text().left(9) : QString();
-    // Mended: the case number behind "F" enters the condition as a number; anything but
-    // digits leaves the condition empty.
+    // The case number behind "F" enters the condition as a number; anything but digits leaves the
+    // condition empty.
     static const QRegularExpression fall(QStringLiteral("F\\s*(\\d+)\\s*$"));
     if (const auto f = fall.match(parameter); f.hasMatch())
         ui->txtVorgabe->setText(QStringLiteral("Nummer = ") + f.captured(1));
@@ -250,7 +250,7 @@ std::optional<Kriterien> frmDialog::KriterienLesen()
             {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         const qint32 n = listenvorlage::zahlVon(nummer);
         if (n <= 0) {
-            // Mended: a hospital without a record searches nothing instead of every hospital.
+            // A hospital without a record searches nothing, not every hospital.
             framework::dialog::Meldung(
                 QStringLiteral("Das Krankenhaus mit dem IK '") + ik + QStringLiteral("' ist nicht vorhanden!"));
             return std::nullopt;
@@ -285,7 +285,7 @@ QList<qint32> frmDialog::BetragsFilter(const QList<qint32>& nummern, bool& abgeb
         ? BereichLesen(ui->txtRechnungsbetragVon->Text(), ui->txtRechnungsbetragBis->Text(), &falsch)
         : std::nullopt;
     if (!überweisung || !rechnung) {
-        // Mended: a bound that is no number is refused instead of ending the search with an error.
+        // A bound that is no number is refused before the search.
         framework::dialog::Meldung(QStringLiteral("Der Betrag '") + falsch
                 + QStringLiteral(
                     "' ist keine gültige Zahl!\r\nBitte geben Sie den Betrag mit Komma ein, z. B. 100,00."),

@@ -218,7 +218,7 @@ void frmDialog::lblAuswahl_Click(int index, bool rechts)
                         + QStringLiteral(" eine Kopie anlegen?"),
                     K::JaNein | K::Frage)
                 == framework::dialog::Antwort::Ja)
-                // Mended: the copy is a message in work ("M"), not one of the status "0".
+                // The copy is a message in work ("M"), not one of the status "0".
                 N::NachrichtenKopieren(Variant(SafeArray::of({Variant::null(), Variant(nr)})),
                     Variant::missing(),
                     QString(),

@@ -266,8 +266,8 @@ void frmDialog::cmdENTÄndernV3_Click()
 
 void frmDialog::EntlassungsTagNachführen(const QString& vorher)
 {
-    // Mended: the DAU discharge day, filled from the latest entry when it was empty, kept that
-    // day after the entry was deleted or changed; a day that differs from it is the user's own.
+    // The DAU discharge day filled from the latest entry follows that entry when it is deleted or
+    // changed; a day that differs from it is the user's own.
     const QString jetzt = LetzterEntlassungstag();
     if (vorher.isEmpty() || jetzt == vorher || ui->txtEntlassungsTag->Text() != vorher)
         return;

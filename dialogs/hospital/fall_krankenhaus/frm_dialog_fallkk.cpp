@@ -167,7 +167,7 @@ void frmDialog::fallKKVerbinden()
         const QString ikkk = framework::dialog::Eingabe(
             QStringLiteral("Bitte geben Sie die neue IK des Kostenträgers ein"), QString(), QString())
                                  .trimmed();
-        // Mended: any text typed into the boxes went into the messages; an IK has nine digits.
+        // Only an IK of nine digits goes into the messages.
         for (const QString& ik : {ikkh, ikkk})
             if (!ik.isEmpty() && !IstIK(ik)) {
                 Meldung(
@@ -363,7 +363,7 @@ void frmDialog::IKKKanKHÜbernehmen()
     const int zeile = ui->grdFallKK->Row();
     if (!IstIK(ik) || zeile < 1 || zeile > m_fallKK.nummern.size())
         return;
-    // Mended: the write went ahead without the user's right to change.
+    // Writing needs the user's right to change.
     if (!schreibrechtPrüfen())
         return;
     const qint32 n = m_fallKK.nummern[zeile - 1];
@@ -456,7 +456,7 @@ void frmDialog::FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK
                     = IKPositionenDerNachricht(verfahren, kurzTyp, feldTextGetrimmt(m.at(3)).toUpper());
                 if (!positionen)
                     continue;
-                // Mended: sent and condensed messages were rewritten with the new IKs.
+                // Sent and condensed messages keep their IKs.
                 if (status == QLatin1String("S") || status == QLatin1String("V")) {
                     ++übersprungen;
                     continue;

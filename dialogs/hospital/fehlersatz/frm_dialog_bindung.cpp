@@ -400,7 +400,7 @@ void frmDialog::cmdFehlerEinlesen_Click()
         const QString mandant = L::PartnerIKPrüfen(ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text());
         // The server reads the whole file and stores it, with its messages, in one step once its
         // last message is read: a refused or broken file leaves nothing behind.
-        // Mended: a text that began with a byte-order mark was refused as unreadable.
+        // A text that begins with a byte-order mark is read without it.
         const QString datei = framework::base::DateiAusgabe::OhneBom(ui->txtTexte->Text());
         Args a {Variant(ui->chkTestnachricht->Value() == 1), Variant(true), Variant(datei), Variant(0)};
         a.markByRef(3);
@@ -435,7 +435,8 @@ void frmDialog::cmdFehlerEinlesen_Click()
             dateiNr = 0;
         if (dateiNr == 0) {
             // The refusal names its cause: the answer's code alone told the user nothing.
-            // Mended: a foreign sender and an unreadable file were worded as a missing right.
+            // A foreign sender and an unreadable file are worded as what they are, not as a missing
+            // right.
             QString ursache;
             if (datei.trimmed().isEmpty())
                 ursache = QStringLiteral("Es ist kein Text zum Einlesen vorhanden.");

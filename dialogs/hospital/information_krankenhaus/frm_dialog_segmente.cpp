@@ -82,7 +82,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     };
     information301::SegmenteDurchlaufen(this, mvSegmente, segmentFüllen, gruppeFüllen);
     GeleseneVersionAnzeigen(KopfVersion(1));
-    // Mended: the caption named the insurer's information dialog.
+    // The caption names this dialog.
     setWindowTitle(section301::FensterTitel(this, QStringLiteral("Information Krankenhaus")));
 }
 

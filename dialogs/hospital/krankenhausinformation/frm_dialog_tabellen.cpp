@@ -92,8 +92,8 @@ void frmDialog::IFAGridInitialisieren()
     D::ComboSchlüsselAuswählen(ui->cmbArtDerInformation, QString());
     ui->rtfIFT->setText(QString());
     mvIFTListen = {QStringList(), QStringList()};
-    // Mended: the edit state of the previous message no longer survives the set-up, so the next
-    // take-over cannot hit a row that is gone or belongs to another message.
+    // The set-up clears the edit state of the previous message, so that the next take-over cannot
+    // hit a row that is gone or belongs to another message.
     mnIFAZeile = 0;
     mbIFAÄndern = false;
 }
@@ -134,7 +134,7 @@ void frmDialog::cmdIFA_Click(int index)
             IFAGridInitialisieren();
             return;
         }
-        // Mended: the text list and the grid row removed are the same row.
+        // The text list and the grid lose the same row.
         const int zeile = auswahlZeile(g);
         if (zeile < mvIFTListen.size())
             mvIFTListen.removeAt(zeile);

@@ -69,8 +69,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     int fhlZeile = 0;
     int pvv = 0;
     // A private insurer's information keeps its private keys when it is saved again: KAIN has
-    // no private type of its own that would tell. Mended: a statutory information read after a
-    // private one kept the flag and was saved with the private keys.
+    // no private type of its own that would tell; a statutory information read after a private one
+    // is saved with the statutory keys.
     if (mvSegmente.isArray()) {
         const SafeArray& a = mvSegmente.asArray();
         bool gelesen = false;

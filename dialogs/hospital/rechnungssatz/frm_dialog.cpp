@@ -156,8 +156,8 @@ void frmDialog::verbinden()
             return;
         ui->txtRechnungsbetrag->setText(RechnungsbetragBerechnen());
     });
-    // Mended: the header's sender, receiver and version boxes stayed empty; they show the IKs
-    // and the version of the insurer tab and, for a whole IK, the partner's name beside it.
+    // The header's sender, receiver and version boxes show the IKs and the version of the insurer
+    // tab and, for a whole IK, the partner's name beside it.
     connect(ui->txtNachrichtenVersion, &TextBox::Change, this, [this] {
         ui->txtVersion->setText(ui->txtNachrichtenVersion->Text());
     });

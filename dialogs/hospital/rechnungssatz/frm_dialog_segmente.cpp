@@ -333,7 +333,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             const QString tag = el(s, 1);
             if (tag == QLatin1String("FKT")) {
                 ui->txtVerarbeitungsKennzeichen->setText(el(s, 2));
-                // Mended: the code's box beside it showed no choice for a read code.
+                // The code's box beside it shows the read code as its choice.
                 D::ComboSchlüsselAuswählen(ui->cmbVKZ, el(s, 2));
                 ui->txtLaufendeNummer->setText(el(s, 3));
                 ui->txtAbsenderIK->setText(el(s, 4));

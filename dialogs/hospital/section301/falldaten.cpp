@@ -163,7 +163,7 @@ Variant datumLesbar(const Variant& v)
     if (leer(v) || K::IstDatum(v))
         return v;
     const QString t = platform::automation::toText(v);
-    // Mended: "dd.mm yyyy" read as no date, and a text of another length came out garbled.
+    // "dd.mm yyyy" reads as a date; a text of another length is no date.
     static const QRegularExpression achtZiffern(QStringLiteral("^[0-9]{8}$"));
     if (!achtZiffern.match(t).hasMatch())
         return v;

@@ -155,8 +155,8 @@ void scrVersion_Change()
 
 void txtVersichertenstatus_Change()
 {
-    // Mended: a typed status was only spread over the three lists; it follows the rule of the
-    // typed status by its length, as the information dialogs had it alone.
+    // A typed status follows the rule of the typed status by its length, as in the information
+    // dialogs, besides being spread over the three lists.
     static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
     const QString status = text("txtVersichertenstatus");
     if (!aktiv() || status.isEmpty() || !ziffern.match(status.left(4)).hasMatch())

@@ -174,7 +174,7 @@ void frmDialog::verbinden()
         {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}});
     for (TextBox* t : {ui->txtREA_0, ui->txtLEA_3, ui->txtSAC_0})
         connect(t, &TextBox::LostFocus, this, [t] {
-            // Mended: the amount was written with a decimal point, which the message then kept.
+            // The amount is written with the decimal comma the message keeps.
             if (zahl(t->Text()))
                 t->setText(D::BetragFormatieren(t->Text()));
         });
@@ -980,7 +980,8 @@ void frmDialog::RechnungsbetragAbgleichen()
     const double cent = std::round(ErmittelterRechnungsbetrag * 100.0) / 100.0;
     if (std::round(*eingetragen * 100.0) == std::round(cent * 100.0))
         return;
-    // Mended: the total came with the locale's group separators, which "Ja" put into the message.
+    // The total is written without the locale's group separators, which "Ja" would put into the
+    // message.
     const QString ermittelt = D::BetragFormatieren(QString::number(cent, 'f', 2));
     const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt ")
             + ermittelt + QStringLiteral("\r\n als eingetragen ist ") + ui->txtREA_0->Text()

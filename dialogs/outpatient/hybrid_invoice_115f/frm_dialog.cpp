@@ -157,7 +157,7 @@ void frmDialog::verbinden()
         {ui->dtpDatumsBox_2, ui->txtLEAAnzeige_0},
         {ui->dtpDatumsBox_3, ui->txtLEAAnzeige_1},
         {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}});
-    // Mended: the amount was written with a decimal point, which the message then kept.
+    // The amount is written with the decimal comma the message keeps.
     connect(ui->txtREA_0, &TextBox::LostFocus, this, [this] {
         ui->txtREA_0->setText(D::BetragFormatieren(ui->txtREA_0->Text()));
     });

@@ -270,7 +270,7 @@ std::map<QString, Treffer> frmDialog::ENTLSuchen()
         return ergebnis;
     FallGridInitialisieren();
     QString c = QStringLiteral("WHERE ");
-    // Mended: the hospitals are compared by their IK text, so IKs with a leading zero match.
+    // The hospitals are compared by their IK text, so IKs with a leading zero match.
     if (ui->comKrankenhaus->ListIndex() <= 0) {
         QStringList teile;
         for (int i = 1; i < ui->comKrankenhaus->ListCount(); ++i)
@@ -284,7 +284,8 @@ std::map<QString, Treffer> frmDialog::ENTLSuchen()
             + QStringLiteral(" AND ");
     }
     if (!m_vorsysteme.alle) {
-        // Mended: a user who may see no previous system finds nothing instead of a refused condition.
+        // A user who may see no previous system finds nothing, rather than sending a condition the
+        // server refuses.
         const QString teil = suchliste::VorsystemBedingung(m_vorsysteme, 0);
         if (!teil.isEmpty())
             c += teil + QStringLiteral(" AND ");
@@ -293,7 +294,7 @@ std::map<QString, Treffer> frmDialog::ENTLSuchen()
     const QDate ende
         = QDate::fromString(ui->cmbTag->Text() + QLatin1Char('.') + ui->cmbMonat->Text() + QLatin1Char('.') + m_jahr,
             QStringLiteral("dd.MM.yyyy"));
-    // Mended: the period takes its whole last day.
+    // The period takes its whole last day.
     c += QStringLiteral("(Aufnahmedatum BETWEEN ") + D::SQLDatum(QDateTime(anfang, QTime(0, 0)))
         + QStringLiteral(" AND ") + D::SQLDatum(QDateTime(ende, QTime(23, 59, 59))) + QLatin1Char(')');
     const Variant fälle = lesen(QStringLiteral("FallKH"),
@@ -316,8 +317,8 @@ std::map<QString, Treffer> frmDialog::ENTLSuchen()
             QStringLiteral("WHERE FallNr = ") + QString::number(khNr)
                 + QStringLiteral(" AND NOT SperrKennzeichen AND NOT FallKKStorniert AND NOT IstAbgeschlossen AND "
                                  "AnzahlEntlassungen > 0"));
-        // Mended: every insurer case of the hospital case is examined, also after one without a
-        // discharge notice.
+        // Every insurer case of the hospital case is examined, also after one without a discharge
+        // notice.
         for (qint32 j = 1; j <= obergrenze(kassenfälle); ++j) {
             QCoreApplication::processEvents();
             const Variant kk = element(kassenfälle, j);

@@ -94,8 +94,8 @@ QString Suchbedingung(const Kriterien& k)
         teile << QStringLiteral("EXISTS (SELECT * FROM FallKH F WHERE F.IKKH = ") + D::SQLText(k.krankenhausIK)
                 + QStringLiteral(" AND F.Nummer = Nachricht.FallNr)");
     else if (!k.erlaubteIKs.isEmpty())
-        // Mended: without a chosen hospital the permitted hospitals still bound the list; the
-        // hidden search text that carried them is cleared by every search.
+        // Without a chosen hospital the permitted hospitals still bound the list; the hidden search
+        // text that carried them is cleared by every search.
         teile << QStringLiteral("EXISTS (SELECT * FROM FallKH F WHERE F.IKKH IN ") + k.erlaubteIKs
                 + QStringLiteral(" AND F.Nummer = Nachricht.FallNr)");
     const QString rechnung = k.rechnungsNr.trimmed();

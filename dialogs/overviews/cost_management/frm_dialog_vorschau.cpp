@@ -216,7 +216,8 @@ void frmDialog::FalldetailsAnzeigen()
             + QStringLiteral(" OR FallNrBST = ") + D::SQLZahl(*nummer) + QStringLiteral(") AND Nachrichtstatus <> 'L'");
         if (!m_ausgeblendet.isEmpty()) {
             const QString liste = typVarianten(m_verfahren, m_ausgeblendet);
-            // Mended: a hidden type without variants ("(NULL)") made "NOT IN (NULL)" hide every message.
+            // A hidden type without variants ("(NULL)") hides nothing: "NOT IN (NULL)" would hide
+            // every message.
             if (!liste.isEmpty() && liste != QLatin1String("(NULL)"))
                 bedingung += QStringLiteral(" AND NachrichtenTypVariante NOT IN ") + liste;
         }

@@ -234,8 +234,8 @@ bool frmDialog::abgrenzen(int index, qint32 nummer, const Variant& zeile)
                 return true;
             const QString haus = feldText(
                 QStringLiteral("FallKK"), QStringLiteral("IKKH"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall));
-            // Mended: the group order for a received message got the client's group IK where
-            // its message numbers belong; it names the selected message.
+            // The group order for a received message names the selected message's numbers, not the
+            // client's group IK.
             N::GruppenAbgrenzAuftragSchreiben(sendendeGruppe(haus), test, ip, nummernListe(eine));
             return true;
         }

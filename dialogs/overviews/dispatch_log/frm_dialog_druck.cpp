@@ -22,7 +22,7 @@ namespace versand
 
 void frmDialog::druckBauen()
 {
-    // Mended: the options menu is the form's child; looked for under the menu bar, its entries were never added.
+    // The options menu is the form's child, not the menu bar's.
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         mnuÜbersichtDrucken = optionen->addAction(QStringLiteral("Übersicht drucken"));
         mnuÜbersichtDrucken->setObjectName(QStringLiteral("mnuÜbersichtDrucken"));
@@ -125,7 +125,7 @@ bool frmDialog::ÜbersichtDrucken(const QString& drucker)
         }
         p.EndDoc();
     } catch (const std::exception& e) {
-        // Mended: a printer failure ended the print without a word.
+        // A printer failure is reported.
         Meldung(QStringLiteral("Fehler beim Drucken der Übersicht: ") + QString::fromUtf8(e.what()), Knöpfe::Kritisch);
         return false;
     }

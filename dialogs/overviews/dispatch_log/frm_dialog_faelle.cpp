@@ -18,7 +18,7 @@ namespace versand
 
 void frmDialog::fälleBauen()
 {
-    // Mended: the options menu is the form's child; looked for under the menu bar, its entries were never added.
+    // The options menu is the form's child, not the menu bar's.
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         mnuFälleNeuAufbauen = optionen->addAction(QStringLiteral("Fälle neu aufbauen"));
         mnuFälleNeuAufbauen->setObjectName(QStringLiteral("mnuFälleNeuAufbauen"));
@@ -64,7 +64,7 @@ qint32 frmDialog::GedrucktZurücksetzen()
                 ++anzahl;
             }
         } catch (const platform::automation::AutomationError& e) {
-            // Mended: a failing message ended the run without a word; the box names the step.
+            // A failing message ends the run with a box that names the step.
             fehler = QStringLiteral("Fehler beim Zurücksetzen des Status Gedruckt: ") + e.description();
         }
     }
@@ -110,9 +110,9 @@ QString frmDialog::FälleNeuAufbauen()
         } catch (const platform::automation::AutomationError& e) {
             abbruch = QStringLiteral("Fehler beim Lesen der Fälle: ") + e.description();
         }
-        // Mended: the case records were deleted and the messages stored again without a
-        // transaction, so that a failure left a case without records; the server's rebuild
-        // replaces a case whole or leaves it as it was, and keeps the case's own fields.
+        // The server's rebuild replaces a case whole or leaves it as it was, and keeps the case's
+        // own fields: deleting the case records and storing the messages again without a
+        // transaction could leave a case without records.
         const auto fallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
         if (abbruch.isEmpty())
             FortschrittStarten(qint32(fälle.size()), true);

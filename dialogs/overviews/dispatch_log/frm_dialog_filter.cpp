@@ -263,7 +263,7 @@ qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
                 AnzahlOkSetzen(anzahl);
             }
         } catch (const platform::automation::AutomationError& e) {
-            // Mended: a failing message ended the run without a word; the box names the step.
+            // A failing message ends the run with a box that names the step.
             fehler = e.description();
         }
     }

@@ -77,7 +77,7 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
                 AnzahlOkSetzen(physisch + logisch);
             }
         } catch (const platform::automation::AutomationError& e) {
-            // Mended: a failing server call ended the run silently; the box names the step.
+            // A failing server call ends the run with a box that names the step.
             fehler = QStringLiteral("Fehler beim Löschen: ") + e.description();
         }
     }

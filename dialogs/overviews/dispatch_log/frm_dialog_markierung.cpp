@@ -74,7 +74,8 @@ void frmDialog::markenSpalteZeigen(bool an)
     platform::ui::Grid* g = ui->grdNachrichten;
     if (cmdFilterAuswahl[4])
         cmdFilterAuswahl[4]->setCaption(an ? QStringLiteral("-") : QStringLiteral("+"));
-    // Mended: isVisible() is false before the form is shown, so a second call moved the grid again.
+    // isVisible() is false before the form is shown, so the hidden flag tells whether the grid
+    // moved already.
     if (an == !grdPrüfen->isHidden())
         return;
     // The marker column takes its width from the left of the message grid.

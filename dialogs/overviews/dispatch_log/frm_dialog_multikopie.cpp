@@ -244,7 +244,7 @@ qint32 frmDialog::MultikopieKopieren()
                     änderungen.empty() ? Variant::missing() : Variant(SafeArray::of(std::move(änderungen), 1)),
                     &neu);
             } catch (const platform::automation::AutomationError& f) {
-                // Mended: a message gone meanwhile ended the run without a word.
+                // A message gone meanwhile is reported with its number.
                 fehler = QStringLiteral("Die Nachricht ") + QString::number(e.nummer)
                     + QStringLiteral(" konnte nicht kopiert werden: ") + f.description() + CRLF
                     + QStringLiteral("Bisher kopierte Nachrichten: ") + QString::number(anzahl);

@@ -37,7 +37,7 @@ bool hatEinträge(const Variant& liste)
 void frmDialog::prüfenBauen()
 {
     connect(mnuPrüfen, &QAction::triggered, this, [this] { NachrichtenPrüfen(); });
-    // Mended: the options menu is the form's child; looked for under the menu bar, its entries were never added.
+    // The options menu is the form's child, not the menu bar's.
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         optionen->addSeparator();
         mnuNeuPrüfen = optionen->addAction(QStringLiteral("Nachrichten prüfen (inkl abgegrenzte)"));
@@ -64,8 +64,7 @@ QString frmDialog::prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten,
             = P::NachrichtNeuPrüfen(nummern[i], fehler, ausgenommen, mitAbgegrenzten, false, übergehen, &übergangen);
         ++z.geprüft;
         FortschrittSetzen(i + 1);
-        // Mended: a failed check counted with the error list of the message before; it counts
-        // as a failure only.
+        // A failed check counts as a failure only, not with the error list of the message before.
         if (!ergebnis.isEmpty()) {
             fehlschläge += CRLF + ergebnis;
             ++z.fehlgeschlagen;
@@ -74,7 +73,7 @@ QString frmDialog::prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten,
         } else if (hatEinträge(fehler)) {
             AnzahlFehlerhaftSetzen(++z.fehlerhaft);
         } else if (übergangen) {
-            // Mended: messages let through by the override counted as "ok".
+            // Messages let through by the override count as passed over, not as "ok".
             ++z.übergangen;
         } else {
             AnzahlOkSetzen(++z.ok);
@@ -178,7 +177,7 @@ qint32 frmDialog::NachrichtenFreigeben()
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("NachrichtStatus")),
                     Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))}));
-            // Mended: deleted and condensed messages came back as "M"; they stay as they are.
+            // Deleted and condensed messages stay as they are; they do not go back to "M".
             if (status == QLatin1String("L") || status == QLatin1String("V")) {
                 ++unverändert;
                 continue;

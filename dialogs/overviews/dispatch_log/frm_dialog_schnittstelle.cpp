@@ -133,15 +133,15 @@ bool frmDialog::cmbVerfahren_Click()
             = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("VerfahrenTyp"), Variant(true)),
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("OLESchlüssel")), Variant(QStringLiteral("WHERE Typ = ") + D::SQLText(art))});
-        // Mended: only converters of the built-in list are created; a class name stored on the
-        // server does not choose what code runs on the workstation.
+        // Only converters of the built-in list are created: a class name stored on the server does
+        // not choose what code runs on the workstation.
         const std::unique_ptr<Konverter> konverter = KonverterErzeugen(text(klasse));
         if (!konverter) {
             Meldung(QStringLiteral("Fehler: Der Konverter '") + text(klasse) + QStringLiteral("' ist nicht bekannt."),
                 Knöpfe::Kritisch);
             return false;
         }
-        // Mended: procedure and output names stay file names inside their folders.
+        // Procedure and output names stay file names inside their folders.
         if (!dateinameZulässig(name)) {
             Meldung(QStringLiteral("Fehler: Der Verfahrensname '") + name
                     + QStringLiteral("' ist als Dateiname nicht zulässig."),
@@ -163,7 +163,7 @@ bool frmDialog::cmbVerfahren_Click()
         m_ausgabeDatei = ausgabe;
         const QString datei = QDir(VerfahrensOrdner()).filePath(name + QStringLiteral(".Vrf"));
         const QFileInfo info(datei);
-        // Mended: after these two messages "Ausgabe Beendet" is not shown; nothing was written.
+        // After these two messages "Ausgabe Beendet" is not shown: nothing was written.
         if (!info.exists()) {
             Meldung(QStringLiteral("Verfahrensdatei nicht vorhanden:") + CRLF + datei, Knöpfe::Ausrufezeichen);
             return false;

@@ -246,8 +246,8 @@ qint32 frmDialog::GebundeneTexteEinlesen()
 {
     if (m_gebundeneTexte.isEmpty())
         return 0;
-    // Mended: reading in needs the change right, and a client chosen by the user; the last
-    // client of the list was taken silently when none was chosen.
+    // Reading in needs the change right and a client chosen by the user; without one nothing is
+    // taken.
     if (!nachrichtÄndernErlaubt(QStringLiteral("einlesen")))
         return 0;
     const QString mandant = ui->cmbMandanten->Text().left(9);

@@ -318,8 +318,8 @@ void frmDialog::zeileWechseln(int schritt)
 
 bool frmDialog::nachrichtÄndernErlaubt(const QString& was)
 {
-    // Mended: the row menu reached the status setters whatever the user's rights; the action
-    // checks the right itself, as the stand-in does again.
+    // The action checks the right itself, as the stand-in does again, whichever way the row menu
+    // reaches it.
     if (wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern"))))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ") + was + QStringLiteral("!"),
@@ -503,7 +503,7 @@ void frmDialog::nachrichtenExportieren()
     const QString bedingung = ui->txtWhere->Text().mid(6);
     if (bedingung.trimmed().isEmpty())
         return;
-    // Mended: the export went into the program folder; it goes into the user's documents.
+    // The export goes into the user's documents, not the program folder.
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir().mkpath(ordner))
         ordner = QDir::homePath();

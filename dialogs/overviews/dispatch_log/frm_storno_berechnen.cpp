@@ -147,8 +147,8 @@ void Storno::ÄnderungenSammeln()
 
 QString Storno::VergleichsdateiSchreiben()
 {
-    // Mended: the file goes into the user's working folder, not the installation folder, and a
-    // failed write is reported.
+    // The file goes into the user's working folder, not the installation folder, and a failed write
+    // is reported.
     QString ordner = platform::os::nativePath(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     if (ordner.isEmpty())
         ordner = QDir::homePath();
@@ -202,8 +202,8 @@ qint32 Storno::AuftragAnlegen()
     for (size_t i = 0; i < p.size(); ++i)
         liste.set(qint32(i + 1), p[i]);
 
-    // Mended: the order is written in the user's own session, not in a session of the service
-    // account with a password from the configuration; the server checks the user's right.
+    // The order is written in the user's own session, whose right the server checks, not in a
+    // session of the service account with a password from the configuration.
     sStelle = QStringLiteral("CreateObject('Service')");
     const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
         QStringLiteral("FeldLesen"),
@@ -283,8 +283,7 @@ void Storno::cmdBerechnen_Click()
             QStringLiteral("Neuberechnung"))
         != Antwort::Ja)
         return;
-    // Mended: an empty affix ended every run, so "Teil" alone could never run; it is needed
-    // only where it is used.
+    // The affix is needed only where it is used, so that "Teil" alone runs without one.
     if ((r.modus == 0 || r.modus == 2) && ui->txtRechNr->Text().isEmpty()) {
         Meldung(QStringLiteral("Es wurde kein Präfix/Suffix angegeben"), Knöpfe::Ausrufezeichen);
         return;
@@ -296,8 +295,7 @@ void Storno::cmdBerechnen_Click()
     if (ui->grdEBM->Rows() <= 2 && ui->grdEBM->TextMatrix(1, 1).isEmpty())
         return;
     sStelle = QStringLiteral("cmdBerechnen If grdEBM.Text = '' Then Exit Sub ENDE");
-    // Mended: an assignment counted "X" has no rule in the run; it is refused before anything
-    // is written, not in the middle of the run.
+    // An assignment counted "X" has no rule in the run: it is refused before anything is written.
     for (int z = 1; z < ui->grdEBM->Rows(); ++z)
         if (!ui->grdEBM->TextMatrix(z, 8).isEmpty() && !storno::NurZiffern(ui->grdEBM->TextMatrix(z, 9))) {
             Meldung(QStringLiteral("Die Zuordnung in Zeile ") + QString::number(z)
@@ -398,8 +396,8 @@ void Storno::eigenerLauf()
         FormularZurücksetzen();
     };
     try {
-        // Mended: the run writes in the user's own session; the server checks the user's right
-        // to change messages, where a session of the service account checked nothing.
+        // The run writes in the user's own session, so the server checks the user's right to change
+        // messages.
         sStelle = QStringLiteral("ONachricht");
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         framework::segments::SegMap map;
@@ -439,8 +437,8 @@ void Storno::eigenerLauf()
             const QString rec = map.FindFirstST(Variant(SafeArray::of({Variant(storno::SegmentTyp("REC"))})));
             if (fkt.isEmpty() || rec.isEmpty())
                 continue;
-            // Mended: an invoice already cancelled (a later credit note of its number) is left, so
-            // that a run after an error does not cancel twice.
+            // An invoice already cancelled (a later credit note of its number) is left, so that a
+            // run after an error does not cancel twice.
             const QList<Variant> storniert = datensätze(QStringLiteral("Nachricht"),
                 feldliste({"Nummer"}),
                 QStringLiteral("WHERE Nummer > ") + D::SQLZahl(r.nummer) + QStringLiteral(" AND FallNr = ")
@@ -480,7 +478,7 @@ void Storno::eigenerLauf()
                 return zahlVon(benannt(s, "Nummer"));
             };
 
-            // Mended: a credit note and its final invoice are written together or not at all.
+            // A credit note and its final invoice are written together or not at all.
             programmbasis::Transaktion t;
             qint32 gutschrift = 0;
             storno::Währung gBetrag = 0, sBetrag = 0;

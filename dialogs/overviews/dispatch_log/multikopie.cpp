@@ -46,8 +46,8 @@ std::vector<KopierÄnderung> KopierÄnderungen(const QString& verfahren, const K
     if (verfahren == QStringLiteral("§301 Abs 4 SGB V"))
         return {
             {QStringLiteral("4BGM"), e.vkz, 4}, {QStringLiteral("4RFNG"), e.vkz, 4}, {QStringLiteral("4PNMR"), ik, 6}};
-    // Mended: elements 7 and 8 of the function segment got the entry's description; they take
-    // the receiver IK like the other procedures' IK elements.
+    // Elements 7 and 8 of the function segment take the receiver IK like the other procedures' IK
+    // elements, not the entry's description.
     if (verfahren == QStringLiteral("§302 SGB V"))
         return {{QStringLiteral("6FKT5"), ik, 7},
             {QStringLiteral("6FKT5"), ik, 8},

@@ -81,7 +81,7 @@ void nachrichtZeilen(const AusgabeNachricht& n, QString& ziel)
     const size_t ohneEnde = segmente.size();
     segmenteSammeln(n.ende, segmente);
     if (segmente.size() > ohneEnde) {
-        // Mended: the trailer counts the segments written, from the header to itself.
+        // The trailer counts the segments written, from the header to itself.
         QStringList& unt = segmente.back().elemente;
         while (unt.size() < 2)
             unt << QString();
@@ -110,8 +110,8 @@ public:
     void Schreiben(const QList<AusgabeNachricht>& nachrichten, const QString& ausgabe) override
     {
         ++m_aufrufe;
-        // Mended: every segment goes through the one writer (release characters, the trailer's
-        // segment count); a value UNOC cannot carry stops the output before anything is written.
+        // Every segment goes through the one writer (release characters, the trailer's segment
+        // count); a value UNOC cannot carry stops the output before anything is written.
         QString text;
         for (const AusgabeNachricht& n : nachrichten) {
             text += QStringLiteral("----- ") + m_verfahren + QStringLiteral(" Variante:") + QString::number(n.variante)

@@ -208,10 +208,9 @@ void frmDialog::NachrichtenStatusZählen()
         for (const auto& m : std::as_const(mvMandanten))
             l << D::SQLText(m.ik);
     const QString liste = l.join(QStringLiteral(", "));
-    // Mended: at an insurer the insurers' IKs were compared with the hospital columns (the
-    // hospital case's IK, the supplements' hospital group), so an insurer's messages counted
-    // only where their segments named it. There they are those of its insurer cases and of the
-    // supplements naming it as the insurer.
+    // At an insurer an insurer's messages are those of its insurer cases and of the supplements
+    // naming it as the insurer; the hospital columns (the hospital case's IK, the supplements'
+    // hospital group) are the hospital's side.
     const bool kasse = mbKrankenkasse;
     if (ist301(verfahren))
         b += (kasse ? QStringLiteral(" AND (EXISTS (SELECT * FROM FallKK WHERE FallKK.IKKK IN (")

@@ -313,8 +313,8 @@ void frmDialog::VerarbeitungPrüfen(const std::optional<QList<std::pair<QString,
     QList<BackoFunktionen::Dateizeile> zeilen;
     const ObjectRef inhaus = D::ServerObjektErzeugen(QStringLiteral("DateiInhausPartner"));
     const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
-    // Mended: at an insurer's the two tables were swapped, so its in-house files were listed
-    // under the partner kind and a double click opened another file of the same number.
+    // At an insurer the in-house table holds its own files and the partner table the partners', so
+    // that a double click opens the file listed.
     const ObjectRef& eigen = inhaus;
     const ObjectRef& fremd = partner;
     if (!liste) {

@@ -143,7 +143,7 @@ QString ikKlausel(const QString& feld, const QString& box)
     const QString t = box.trimmed();
     if (t.size() == 9)
         return feld + QStringLiteral(" = ") + D::SQLText(t);
-    // Mended: "%" and "_" typed into the box were wildcards; they are found as typed.
+    // "%" and "_" typed into the box are found as typed, not taken as wildcards.
     return feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(t, QStringLiteral("%"), QStringLiteral("%"));
 }
 

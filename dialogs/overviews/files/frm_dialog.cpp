@@ -480,7 +480,8 @@ void frmDialog::mandantenFüllen()
 {
     // The clients are hospital groups: every group at an insurer's installation or for a right
     // to all clients, else the groups the user's hospitals send through.
-    // Mended: only an empty right or "*" meant all clients (">ALL" was restricted), and hospitals stood for groups.
+    // An empty right, "*" and ">ALL" mean every client; a group right stands for its group, not its
+    // hospitals.
     const QString recht = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     const MandantenRecht r = MandantenRechtLesen(recht);
     m_alleMandanten = r.alle;
@@ -522,8 +523,8 @@ QString frmDialog::mandantOhneAuswahl() const
 void frmDialog::verfahrenFüllen()
 {
     // The procedures with files, and all their dispatch-unit types.
-    // Mended: only the types named for this side were searched, but an insurer keeps its
-    // in-house files under the types the hospitals name their partner files by, so its clerk found none.
+    // An insurer keeps its in-house files under the types the hospitals name their partner files
+    // by, so those types are searched too.
     QHash<qint32, QList<qint32>> typen;
     QList<Variant> typZeilen, verfahrensZeilen;
     try {
@@ -597,8 +598,8 @@ void frmDialog::verfahrenGewählt()
 
 void frmDialog::ObjektDialogStarten()
 {
-    // Mended: the client box was filled before the user area was read, so that an insurer's
-    // clerk started on his hospitals' IKs instead of "<keine Auswahl>" and found no file.
+    // The client box is filled once the user area is read, so that an insurer's clerk starts on
+    // "<keine Auswahl>" and finds his files.
     einrichten();
     mandantenFüllen();
     for (platform::ui::TextBox* t :

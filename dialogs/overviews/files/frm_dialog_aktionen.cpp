@@ -330,8 +330,8 @@ void frmDialog::cmdHinweisSpeichern_Click()
         callMethod(
             objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(m_datei))});
         callMethod(objekt, QStringLiteral("Edit"));
-        // Mended: the note was written over a note another user had saved since the file was
-        // loaded; checked against the loaded stamp, such a save is refused and the typed note stays.
+        // The note is saved against the stamp loaded with the file: when another user saved a note
+        // since, the save is refused and the typed note stays.
         V::StandSenden(objekt, m_datei);
         std::vector<Variant> p(m_inhaus ? 27 : 46, Variant::missing());
         p.back() = Variant(liste);

@@ -392,7 +392,8 @@ void frmDialog::ObjektLesen()
         partnerNamenAnzeigen(eigentümer, absender, empfänger, physEmpfänger, papier);
 
         // A file of another client than the one chosen leaves the rest of the page as it was.
-        // Mended: the first entry was taken for "no client", but a user of one group has that group first.
+        // The box's text names the client: a user of one group has that group first, so the first
+        // entry is no "no client".
         const QString mandant = ui->cmbKrankenhausGruppe->Text();
         if (mandant != QLatin1String("<alle Mandanten des Benutzers>") && mandant != mandantOhneAuswahl()) {
             const QString gruppe = ui->cmbKrankenhausGruppe->Text().left(9);

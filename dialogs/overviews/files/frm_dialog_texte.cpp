@@ -60,8 +60,8 @@ QString hüllText(const QString& tag, const Variant& hülle)
 {
     if (!hülle.isArray() || hülle.asArray().upperBound() <= 2)
         return {};
-    // Mended: the segment is joined by the one writer with the file's own service characters and
-    // release characters, not from a fixed separator pattern.
+    // The segment is joined by the one writer with the file's own service characters and release
+    // characters, not from a fixed separator pattern.
     const SafeArray& a = hülle.asArray();
     platform::server::edifact::Segment s {tag, {}};
     for (qint32 k = 3; k <= a.upperBound(); ++k)

@@ -1028,8 +1028,8 @@ void ZertifikatsantragMailen()
     if (!antragFertig(inhalt))
         return;
     // The request is kept in the user's own folder, not beside the program.
-    // Mended: the file was emptied first and written unchecked; a failed write is now reported
-    // and the earlier request stays whole.
+    // The request is written whole or not at all: a failed write is reported and the earlier
+    // request stays whole.
     const QString pfad = framework::base::DateiAusgabe::ExportPfad(AntragsOrdner(), name, {});
     QString schreibFehler;
     if (pfad.isEmpty())

@@ -307,7 +307,7 @@ QString IKStartBedingung(const QString& parameter, qsizetype höchstens)
         return {};
     const qsizetype n = parameter.indexOf(QLatin1Char('N'));
     const QString ik = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
-    // Mended: the parameter went into the condition as it stood; only an IK of digits is taken.
+    // Only an IK of digits from the parameter enters the condition.
     if (ik.isEmpty() || (höchstens > 0 && ik.size() > höchstens))
         return {};
     for (const QChar c : ik)

@@ -24,7 +24,7 @@ QString StartBedingung(const QString& parameter)
         return {};
     const qsizetype n = parameter.indexOf(QLatin1Char('N'));
     const QString kennung = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
-    // Mended: the parameter went into the search as it stood; only an identification is taken.
+    // Only an identification from the parameter enters the search.
     static const QRegularExpression muster(QStringLiteral("^[A-Za-z0-9_.\\-]{1,9}$"));
     if (!muster.match(kennung).hasMatch())
         return {};
@@ -129,7 +129,7 @@ Verteilerprüfung VerteilerPrüfen(qint32 bearbeitet,
     qint32 anzahlOffices,
     const std::function<std::optional<qint32>(qint32)>& nächster)
 {
-    // Mended: the walk left out the edited office, so that A -> B -> A was accepted.
+    // The walk starts at the edited office, so that A -> B -> A is refused.
     QSet<qint32> besucht;
     if (bearbeitet != 0)
         besucht.insert(bearbeitet);

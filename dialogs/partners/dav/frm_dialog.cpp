@@ -190,7 +190,7 @@ void frmDialog::Form_Load()
         KommunikationswegeVorbereiten();
         KommunikationswegeErgänzen();
     } else if (const QString b = dav::StartBedingung(D::StartParameter); !b.isEmpty()) {
-        // Mended: the user's procedure filter replaced the search for the office named at start.
+        // The office named at the start is searched for, whatever the user's procedure filter.
         bFormLoad = false;
         ui->cmbGesetzenbereich->setListIndex(0);
         bFormLoad = true;
@@ -610,7 +610,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     feld("SecurityTyp", Variant(typ));
     feld("AktivesAbholen", Variant(aktivesAbholen()));
     feld("NachrichtenFilter", m_filter->FilterAuslesen(anlegen));
-    // Mended: every order went back, over changes saved to them meanwhile in their maintenance.
+    // Only the orders the user changed go back, so that changes saved to the others meanwhile in
+    // their maintenance stay.
     feld("Daueraufträge", DA::DaueraufträgeZumSpeichern(m_daueraufträgeGelesen, mvDaueraufträge, anlegen));
     feld("ResponderLogin", logins);
     feld("IsAOKDAV", Variant(ui->chkIsAOKDAV->Value() == 1));
@@ -688,8 +689,8 @@ bool frmDialog::ObjektPrüfen()
     if (!K::IstDatum(Variant(ui->txtStartZeitpunkt->Text())))
         return fehler(
             QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
-    // Mended: a new office and a renamed first entry went unchecked; every save tests that no
-    // other office has the identification.
+    // Every save tests that no other office has the identification, a new office and a renamed
+    // first entry too.
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
     const qint32 eigene = V::Bearbeitungsmodus == V::Anlegen ? 0 : ui->txtNummer->Text().toInt();
     const Variant nr = platform::automation::callMethod(o,

@@ -313,7 +313,7 @@ void frmDialog::menüsVerbinden()
             {Variant(37), Variant(QStringLiteral("P:-TAB:3")), Variant(true)});
     });
     connect(ui->mnuFTAMLINK, &QAction::triggered, this, [this] {
-        // Mended: the file went to a shell command unquoted; the program's own viewer shows it.
+        // The program's own viewer shows the file; no shell command sees its name.
         QFile datei(ftamLinkDatei());
         if (!datei.open(QIODevice::ReadOnly)) {
             Meldung(

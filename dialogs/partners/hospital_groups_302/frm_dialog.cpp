@@ -349,8 +349,8 @@ QString frmDialog::krankenhäuserDerGruppe() const
 void frmDialog::NachrichtenUebersicht()
 {
     gridAnlegen();
-    // Mended: the numbers of an earlier listing outlived its rows, so that the empty row of a
-    // listing without messages opened a message no longer shown.
+    // The numbers of an earlier listing go with its rows, so that the empty row of a listing
+    // without messages opens nothing.
     gNachrichten.clear();
     Sanduhr warten;
     const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
@@ -369,8 +369,8 @@ void frmDialog::NachrichtenUebersicht()
         }
         if (nummern.isEmpty())
             nummern << QStringLiteral("0");
-        // Mended: the list covered the messages of every group; it holds the chosen group's
-        // hospitals' messages (the server leaves out those of clients the user may not see).
+        // The list holds the chosen group's hospitals' messages (the server leaves out those of
+        // clients the user may not see).
         const QString bedingung = QStringLiteral("WHERE NachrichtenTypVariante IN (")
             + nummern.join(QStringLiteral(", ")) + QStringLiteral(") AND NachrichtDatum BETWEEN ") + D::SQLDatum(*von)
             + QStringLiteral(" AND ") + D::SQLDatum(*bis) + QStringLiteral(" AND Mandant IN ")

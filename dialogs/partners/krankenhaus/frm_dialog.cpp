@@ -274,7 +274,7 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     if (!m_bereit)
         return;
     const bool anzeigen = V::Bearbeitungsmodus == V::Anzeigen;
-    // Mended: a normal close ended the process with exit code 1; it ends with 0.
+    // A normal close ends the process with exit code 0.
     if (dialogEntladen(cancel) && anzeigen && !istKlinik() && prozessBeenden)
         prozessBeenden(0);
 }
@@ -656,7 +656,7 @@ void frmDialog::ObjektLesen()
     nummerWählen(ui->comKrankenhausGruppe, gruppe);
     nummerWählen(ui->comInternerVerteiler, verteiler);
 
-    // Mended: a stored feedback kind beyond the list broke the read; it is shown and kept.
+    // A stored feedback kind beyond the list is shown and kept.
     m_rückmeldungGelesen = partnerform::Zahl(p("KostenträgerRückmeldung"));
     auto* rück = ui->comKostenträgerRückmeldung;
     while (rück->ListCount() > 4)
@@ -726,8 +726,7 @@ qint32 frmDialog::gruppeZumSchreiben(ComboBox* box, qint32 gelesen) const
     const int i = box->ListIndex();
     if (i > 0)
         return box->ItemData(i);
-    // Mended: a group the list does not show any more was written back as 0 by any save; it
-    // stays unless the user chose another entry.
+    // A group the list does not show any more stays unless the user chose another entry.
     if (i <= 0 && gelesen > 0 && V::Bearbeitungsmodus == V::Ändern) {
         for (int j = 1; j < box->ListCount(); ++j)
             if (box->ItemData(j) == gelesen)
@@ -1050,7 +1049,7 @@ void frmDialog::btnKtEintragÜbernehmen_Click()
         if (r == m_ktZeile || (g->TextMatrix(r, 0).isEmpty() && g->TextMatrix(r, 1).isEmpty()))
             continue;
         verglichen = true;
-        // Mended: numbers differing only by blanks around them passed as new; they are compared trimmed.
+        // Numbers are compared trimmed, so that blanks around them do not make a number new.
         if (g->TextMatrix(r, 0).trimmed() == nummer.trimmed()) {
             Meldung(QStringLiteral("Die Kostenträgernummer ist schon vergeben!"), Knöpfe::Kritisch, titel);
             return;

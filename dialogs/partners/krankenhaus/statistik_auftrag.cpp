@@ -98,8 +98,7 @@ Ergebnis AuftragEinplanen(const Eingabe& e)
     const auto p = Parameter(e);
     if (!p)
         return Ergebnis::NichtsZuTun;
-    // Mended: an order without a service was reported as scheduled although no service would
-    // ever run it; the missing service is reported and nothing is written.
+    // An order without a service is reported and nothing is written: no service would ever run it.
     const qint32 dienst = dienstNummer();
     if (dienst == 0) {
         framework::dialog::Meldung(QStringLiteral("Der Service \"") + QString::fromUtf8(Dienst)

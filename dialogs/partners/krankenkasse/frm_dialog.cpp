@@ -894,8 +894,7 @@ qint32 frmDialog::nummerZumSchreiben(ComboBox* box, const QString& feld) const
     const int i = box->ListIndex();
     if (i > 0)
         return box->ItemData(i);
-    // Mended: a group the list does not know was written back as 0 by any save; it is kept
-    // unless the user chose another entry.
+    // A group the list does not know is kept unless the user chose another entry.
     const qint32 gelesen = partnerform::Zahl(m_gelesen.value(feld));
     if (i == 0 && gelesen != 0)
         for (int j = 0; j < box->ListCount(); ++j)
@@ -909,7 +908,7 @@ QString frmDialog::schlüsselZumSchreiben(ComboBox* box, const QString& feld) co
     const int i = box->ListIndex();
     if (i > 0)
         return box->List(i).section(QLatin1Char(';'), 0, 0);
-    // Mended: a catalogue key missing from the catalogue was written back as empty; it is kept.
+    // A catalogue key missing from the catalogue is kept.
     const QString gelesen = text(m_gelesen.value(feld)).trimmed();
     if (gelesen.isEmpty() || V::Bearbeitungsmodus != V::Ändern)
         return {};
@@ -1086,7 +1085,7 @@ void frmDialog::cmdKartenIKenÜbernehmen_Click()
             schonDa = schonDa || g->TextMatrix(r, 0).trimmed() == karte;
         if (schonDa)
             continue;
-        // Mended: the bulk take-over skipped the rule that a card IK belongs to one insurer only.
+        // The bulk take-over keeps the rule that a card IK belongs to one insurer only.
         const Variant halter = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")),
             QStringLiteral("KrankenkassenIK"),
             {Variant(karte)});
@@ -1124,7 +1123,7 @@ void frmDialog::GruppeAnzeigen(int index)
     if (i <= 0)
         return;
     const QString ik = krankenkasse::Schlüssel(box->List(i));
-    // Mended: the group's number went as 0, so a second group only raised the first one's dialog.
+    // The group's own number goes with the call, so that each group opens its own dialog.
     D::DialogAufrufen(QStringLiteral("KrankenkassenGruppe"), box->ItemData(i), QStringLiteral("-P:-N") + ik);
 }
 
@@ -1269,7 +1268,7 @@ void frmDialog::VerknüpfungenFiltern()
         return;
     ui->lblTreffer->setCaption(QString());
     auto* g = ui->grdKostenträgerVerknüpfung;
-    // Mended: a search over an insurer with one link showed nothing; it is searched like the rest.
+    // An insurer with one link is searched like the rest.
     if (g->Rows() < 2 || (g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty()))
         return;
     krankenkasse::VerknüpfungsFilter f;
@@ -1524,7 +1523,7 @@ bool frmDialog::cmdExportStarten_Click()
     ordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif
     const QString titel = QStringLiteral("Export");
-    // Mended: the typed name went into the path as it stood ("../x" wrote beside the folder).
+    // The typed name is a file name inside the folder, never a path ("../x" would write beside it).
     const QString datei
         = framework::base::DateiAusgabe::ExportPfad(ordner, ui->txtExportCSV->Text(), QStringLiteral(".csv"));
     if (datei.isEmpty()) {
@@ -1532,8 +1531,8 @@ bool frmDialog::cmdExportStarten_Click()
             framework::base::DateiAusgabe::NameUnzulässigText(ui->txtExportCSV->Text()), Knöpfe::Ausrufezeichen, titel);
         return false;
     }
-    // Mended: a folder that could not be made or a file that could not be written ended without
-    // a word; an existing file was overwritten unasked.
+    // A folder that cannot be made or a file that cannot be written is reported, and an existing
+    // file is overwritten only when the user agrees.
     if (!QDir(ordner).exists() && !QDir().mkdir(ordner)) {
         Meldung(QStringLiteral("Der Ordner ") + ordner + QStringLiteral(" kann nicht angelegt werden!"),
             Knöpfe::Kritisch,

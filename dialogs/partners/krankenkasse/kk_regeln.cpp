@@ -42,8 +42,8 @@ QString CsvZelle(const QString& zelle)
 {
     QString z = zelle;
     z.remove(QLatin1Char(';'));
-    // Mended: line breaks in a cell broke the file's lines, and a leading formula sign made a
-    // spreadsheet run the cell.
+    // Line breaks in a cell become blanks, so the file's lines stay whole, and a leading formula
+    // sign is kept as text in a spreadsheet.
     z.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     z.replace(QLatin1Char('\r'), QLatin1Char(' '));
     z.replace(QLatin1Char('\n'), QLatin1Char(' '));

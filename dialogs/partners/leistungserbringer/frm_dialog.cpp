@@ -202,7 +202,7 @@ void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Leistungserbringer pflegen.htm"));
     D::VerweiseLesen = true;
-    // Mended: the start parameter went into the condition unchecked; only an IK of digits is taken.
+    // Only an IK of digits from the start parameter enters the condition.
     ui->txtVorgabe->setText(krankenhaus::StartBedingung(D::StartParameter));
     ObjektReloadReferenzen();
     if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL"))
@@ -610,8 +610,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     setzen(11, feld(ui->txtAnsprechpartnerTelefon));
     setzen(12, feld(ui->txtAnsprechpartnerFax));
     setzen(13, feld(ui->txtAnsprechpartnerVertreter));
-    // Mended: a hospital the list no longer shows was written back as 0 by any save; it stays
-    // unless the user chose another entry.
+    // A hospital the list no longer shows stays unless the user chose another entry.
     const int haus = ui->comKrankenhaus->ListIndex();
     qint32 krankenhaus = haus > 0 ? ui->comKrankenhaus->ItemData(haus) : 0;
     if (haus <= 0 && V::Bearbeitungsmodus == V::Ändern && m_krankenhausGelesen > 0) {
@@ -826,8 +825,8 @@ void frmDialog::abweichungenAnzeigen()
             D::GridZelleSetzen(g, f, n, text(zeile[size_t(f)]));
         if (ist302) {
             D::GridZelleSetzen(g, 9, n, text(zeile[10]));
-            // Mended: with §105 rows before or between §302 rows the grid row was taken as the
-            // table row; each grid row knows its table row now.
+            // Each grid row knows its table row, since §105 rows may stand before or between §302
+            // rows.
             m_gridZeilen.push_back(r);
             m_abweichungsSkonti.push_back(leistungserbringer::SkontoAusVariant(zeile[9]));
         }

@@ -400,7 +400,8 @@ void ProduktionsaufnahmeFenster::anzeigen(int nr)
     chkDruckverfahren->setValue(flag(z.at(IsDrucken)) ? 1 : 0);
     chkProduktion->setValue(flag(z.at(IsAktiv)) ? 1 : 0);
     const Variant ab = z.at(AktivAb);
-    // Mended: the date was shown in the platform's US form ("12/31/2010") beside German input.
+    // The date is shown in German form beside the German input, not in the platform's US form
+    // ("12/31/2010").
     txtProduktionAb->setText(ab.isEmpty() || ab.isNull() ? nullzeitText() : datumText(ab));
     int test = -1;
     try {

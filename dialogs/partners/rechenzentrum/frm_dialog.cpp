@@ -231,8 +231,8 @@ void frmDialog::MandantenEinschränken()
     } catch (const AutomationError& e) {
         ui->StatusBar->Panels(1)->setText(e.description());
     }
-    // Mended: the restriction only hid the search field; it is the hidden condition of every
-    // search now, and no data centre of the user's clients lists none.
+    // The restriction is the hidden condition of every search, not only a hidden search field; a
+    // user whose clients have no data centre lists none.
     m_mandantenBedingung = QStringLiteral("IK IN ") + (iks.isEmpty() ? QStringLiteral("('')") : liste(iks, false));
 }
 
@@ -432,7 +432,7 @@ bool frmDialog::ObjektPrüfen()
         ui->txtSchlüsselGültigBis->setText(heute.addDays(730).toString(QStringLiteral("dd.MM.yyyy")));
     } else if (platform::automation::fromOADate(K::DatumAusWert(Variant(bis)).asDate()).date() < heute) {
         ui->txtSchlüsselGültigBis->setText(heute.addDays(730).toString(QStringLiteral("dd.MM.yyyy")));
-        // Mended: the past end was refused without a word.
+        // A past end is refused with a message.
         return fehler(QStringLiteral("Das Datum 'Gültig bis' lag in der Vergangenheit und wurde auf den ")
             + ui->txtSchlüsselGültigBis->Text() + QStringLiteral(" gesetzt. Bitte prüfen und erneut speichern."));
     }

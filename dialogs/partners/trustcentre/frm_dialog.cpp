@@ -77,8 +77,8 @@ void frmDialog::verbinden()
     partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, false}, suchen);
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
-        // Mended: the notes went to the dialog's own object, whose record set is closed once the
-        // record is shown, and were never saved; the shown record is opened by its number.
+        // The notes go to the shown record, opened by its number: the dialog's own object closes
+        // its record set once the record is shown.
         const int nummer = ui->txtNummer->Text().toInt();
         if (nummer == 0
             || !partnerform::NotizenDesSatzesSchreiben(QStringLiteral("TrustCenter"),
@@ -377,7 +377,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     a.name(QStringLiteral("FehlerService"), Variant(s >= 0 ? ui->comService->ItemData(s) : 0));
     a.name(QStringLiteral("SecurityTyp"), Variant(SecurityTypWert(ui->comSecurityTyp->ListIndex())));
     a.name(QStringLiteral("AktivesAbholen"), Variant(false));
-    // Mended: every order went back, over changes saved to them meanwhile in their maintenance.
+    // Only the orders the user changed go back, so that changes saved to the others meanwhile in
+    // their maintenance stay.
     a.name(
         QStringLiteral("Daueraufträge"), DA::DaueraufträgeZumSpeichern(m_daueraufträgeGelesen, Daueraufträge, anlegen));
     a.name(QStringLiteral("ResponderLogin"), logins);

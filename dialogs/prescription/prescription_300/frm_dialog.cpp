@@ -536,8 +536,8 @@ void frmDialog::ObjektInitialisieren()
     const bool neu = D::StartModus == 2;
     ui->txtVerarbeitungsKennzeichen->setText(neu ? QStringLiteral("01") : QString());
     ui->txtLaufendeNummer->setText(neu ? QStringLiteral("01") : QString());
-    // Mended: the list followed the box only once the form was ready, so the first new message
-    // after the start was written with an empty processing flag.
+    // The list follows the box from the start on, so that the first new message has its processing
+    // flag.
     D::ComboSchlüsselAuswählen(ui->cmbVKZ, ui->txtVerarbeitungsKennzeichen->Text());
     ui->txtAbsenderIK->setText(AbsenderAusStart(D::StartParameter));
     gridsEinrichten();
@@ -633,7 +633,7 @@ bool frmDialog::ObjektLöschen()
     const qint32 nummer = N::Kopf.Nummer;
     if (!NachrichtenVorlage::ObjektLöschen())
         return false;
-    // Mended: only the first supplement row of the message was removed; every row goes.
+    // Every supplement row of the message goes, not only the first.
     const platform::automation::ObjectRef zusatz = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZusatz300"));
     platform::automation::callMethod(
         zusatz, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("NachrichtNr = ") + QString::number(nummer))});
@@ -751,9 +751,8 @@ bool frmDialog::direktAbgrenzen() const
 
 void frmDialog::nachSpeichern()
 {
-    // Mended: the application procedure and the direct cut-off ran after Cancel and after a
-    // declined save too; they follow a save that happened, and only a saved message without
-    // errors is cut off.
+    // The application procedure and the direct cut-off follow a save that happened, never Cancel or
+    // a declined save, and only a saved message without errors is cut off.
     if (!m_gespeichert)
         return;
     m_gespeichert = false;
@@ -821,8 +820,8 @@ QString frmDialog::BetragErgänzen(const QString& text)
 
 bool frmDialog::AbschlagNegativ(const QString& code)
 {
-    // Mended: the code was looked up as a part of the list's text, so an empty code or a part
-    // of a code ("R00") negated the amount too.
+    // The code is compared whole, so that an empty code or a part of a code ("R00") does not negate
+    // the amount.
     static const QStringList abzüge {QStringLiteral("EBK"),
         QStringLiteral("R001"),
         QStringLiteral("R002"),

@@ -330,9 +330,8 @@ void frmDialog::cmdGEPübernehmen_Click(int satz)
 {
     if (!mbEingabeBereit)
         return;
-    // Mended: new totals reached no group and the saved group kept deleted ones; totals are
-    // added to and removed from the group of the side (the shown reference or the invoice
-    // sums), and a missing group is refused.
+    // Totals are added to and removed from the group of the side (the shown reference or the
+    // invoice sums); a missing group is refused.
     if (!gruppeVorhanden(satz, QStringLiteral("Rechnungssummen übernehmen")))
         return;
     auto* status = steuer<ComboBox>(QStringLiteral("cmbGEP_Status"), satz);
@@ -534,8 +533,8 @@ void frmDialog::cmdSER_Click(int index)
         return;
     const QString key = gruppen::zeilenSchlüssel("SER", zeile);
     Variant g = m_steuersummen->Item(key);
-    // Mended: a row without its single invoice, or a typed flag without its code, broke the
-    // take-over; both are refused.
+    // A row without its single invoice, or a typed flag without its code, is refused before the
+    // take-over.
     if (G::obergrenze(g) < 1) {
         framework::dialog::Meldung(QStringLiteral("Zu dieser Zeile gibt es keine Einzelrechnung (SER)."),
             K::Ausrufezeichen,

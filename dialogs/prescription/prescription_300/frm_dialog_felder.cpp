@@ -161,8 +161,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtLaufendeNummer->setText(G::text(eintrag, 3));
             ui->chkIrrläufer->setValue(G::text(eintrag, 6).toUpper() == QLatin1String("J") ? 1 : 0);
         } else if (tag == QLatin1String("FHL")) {
-            // Mended: the captions stood one column off the values and the tenth value was
-            // dropped; columns 1 … 10 are positions 2 … 11.
+            // Columns 1 … 10 are positions 2 … 11, so that the captions stand over their values and
+            // the tenth value is shown.
             kkFehler.anhängen(positionen(eintrag, 2, 11));
         } else {
             m_übrige.push_back(eintrag);
@@ -239,7 +239,7 @@ Variant frmDialog::FormfelderAuslesen()
 
     Variant srr = m_steuersummen->Item(QStringLiteral("SRR001"));
     if (G::obergrenze(srr) > 0) {
-        // Mended: the SRR fields were shown and editable but never written back.
+        // The SRR fields are written back.
         Variant kopf = srr.asArray().at(1);
         for (int i = 0; i <= 9; ++i)
             G::setzen(kopf, i < 2 ? i + 2 : i + 3, steuer<TextBox>(QStringLiteral("txtSRR"), i)->Text());
@@ -307,8 +307,8 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
             l << steuer<QWidget>(QString::fromUtf8(name), i);
         return l;
     };
-    // Mended: the tabs named for RES, RFP, FHL and FKT did not hold their controls; each
-    // brings forward the tab that does (the FKT controls stand above the tabs).
+    // Each of the tabs named for RES, RFP, FHL and FKT brings forward the tab that holds its
+    // controls (the FKT controls stand above the tabs).
     const QString tag = sSegm.trimmed().toUpper();
     if (tag == QLatin1String("FKT"))
         return ergebnis(-1,

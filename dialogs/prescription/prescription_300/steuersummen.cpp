@@ -163,7 +163,7 @@ bool Steuersummen::SteuersummenÜbernehmen()
     auto& ablage = m_haupt->mSteuersummen();
     const Variant alt = ablage.Item(msKennzeichen);
     if (G::obergrenze(alt) < 1) {
-        // Mended: without the invoice's group the sums were stored with no head segment.
+        // Without the invoice's group no sums are stored: they would have no head segment.
         framework::dialog::Meldung(QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden."),
             K::NurOK,
             QStringLiteral("Steuersummen"));
@@ -205,8 +205,7 @@ bool Steuersummen::SteuersummenÜbernehmen()
 
 void Steuersummen::cmbSteuersummen_Click()
 {
-    // Mended: a refused store went on to save the message and close the form, losing the
-    // grids' edits; the form stays open with its rows.
+    // A refused store keeps the form open with its rows; the message is neither saved nor closed.
     if (!SteuersummenÜbernehmen())
         return;
     SteuersummenInitialisieren();
@@ -274,7 +273,7 @@ void Steuersummen::übernehmen(int r)
         for (TextBox* t : sgaFelder())
             werte << t->Text();
     } else if (r == 1) {
-        // Mended: "<keine Auswahl>" holds no ";" and broke the take-over; it counts as missing.
+        // "<keine Auswahl>" holds no ";" and counts as missing.
         if (ui->txtSGB_0->Text().isEmpty() || vorSemikolon(ui->cmbSGB_0).isEmpty()) {
             framework::dialog::Meldung(QStringLiteral("Angabe fehlt"), K::NurOK);
             return;

@@ -45,8 +45,8 @@ QString lesen(const QString& pfad)
 {
     QByteArray bytes;
     int fehler = 0;
-    // Mended: a read that failed part way was taken for the whole file (an empty one was even
-    // offered for deletion), and an unreadable order file for none.
+    // A read that fails part way is reported, never taken for the whole file (an empty one would be
+    // offered for deletion), and an unreadable order file too.
     if (!platform::os::readWholeFile(platform::os::nativePath(pfad), bytes, &fehler))
         throw AutomationError(-90000,
             QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden: ")

@@ -593,14 +593,14 @@ void frmDialog::DateienAbholen(bool positiv)
         endungFeld->setText(endung);
     }
     const QString endungFehler = endung.isEmpty() ? QString() : L::ServerNameFehler(QStringLiteral("x.") + endung);
-    // Mended: the folder is checked first, before the server hands out any file.
+    // The folder is checked first, before the server hands out any file.
     if (const QString fehler = framework::base::DateiAusgabe::OrdnerFehler(platform::os::nativePath(ordner));
         !fehler.isEmpty() && liste->ListCount() > 0) {
         Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n") + fehler, Knöpfe::Ausrufezeichen);
         return;
     }
     QStringList abgewiesen;
-    // Mended: each file stays unconfirmed until written, so a dialog that dies before no longer loses it.
+    // Each file stays unconfirmed until written, so a dialog that dies before loses none.
     const auto mitBestätigung = [](bool ein) {
         platform::automation::letProperty(D::Sitzung, QStringLiteral("AbholenMitBestätigung"), Variant(ein));
     };
@@ -651,8 +651,8 @@ void frmDialog::DateienAbholen(bool positiv)
                 }
             }
         } catch (const AutomationError& f) {
-            // Mended: a file that could not be written is handed back instead of counting as
-            // fetched (a full disk lost it).
+            // A file that cannot be written is handed back, not counted as fetched (a full disk
+            // would lose it).
             abgewiesen << framework::base::DateiAusgabe::AbgeholteDateiZurückgeben(f.description(), name, [&] {
                 platform::automation::callMethod(D::Sitzung, QStringLiteral("DateiZurückgeben"), {nummer});
             });

@@ -253,8 +253,8 @@ Variant frmDialog::FormfelderAuslesen()
 {
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
     SafeArray segmente = SafeArray::of({Variant::null()});
-    // Mended: a message's earlier file contents were dropped on save; they stay in front of the
-    // one the form shows, so that it still shows that one when read again.
+    // A message's earlier file contents stay in front of the one the form shows, so that the save
+    // keeps them and a new read still shows that one.
     for (const Variant& s : m_frühereInhalte)
         segmente.append(s);
     SafeArray sdi(0, 2);

@@ -596,8 +596,8 @@ void frmPositionsNummern::KatalogEintragSchreiben(const QString& nummer)
         const bool vorhanden
             = !platform::automation::toBoolean(platform::automation::getProperty(k, QStringLiteral("EOF")));
         platform::automation::callMethod(k, vorhanden ? QStringLiteral("Edit") : QStringLiteral("AddNew"), {});
-        // Mended: the entry was written over another user's change of it made since it was
-        // read; now the write is checked against the stamp read with the entry.
+        // The entry is written only while it is the one read: the write is checked against the
+        // stamp read with the entry.
         if (vorhanden && KatalogStandNummer == nummer && KatalogStand.isNumeric())
             platform::automation::letProperty(k, QStringLiteral("Änderungsstand"), KatalogStand);
         platform::automation::Args args {Variant(nummer),

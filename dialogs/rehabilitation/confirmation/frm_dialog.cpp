@@ -278,8 +278,8 @@ void frmDialog::ObjektInitialisieren()
     N::ZusatzinformationenGeladen = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     AnhängeZurücksetzen();
-    // Mended: the document value and the transfer file of the message read before went on to
-    // the next message read or begun.
+    // The document value and the transfer file belong to the message read; the next message read or
+    // begun starts without them.
     m_dokument.clear();
     m_dateiNr = 0;
     m_dateiEmpfängerIK.clear();
@@ -312,7 +312,7 @@ void frmDialog::ObjektInitialisieren()
     ui->chkTestNachricht->setValue(0);
     ui->cmdFEHWARÜbernehmen->setCaption(Übernehmen);
     ui->cmdStaatsangehörigkeit->setCaption(Übernehmen);
-    // Mended: the read-in button stayed shown for a message without a text to read in.
+    // The read-in button shows only for a message with a text to read in.
     ui->cmdEinlesen->setVisible(false);
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
@@ -479,14 +479,14 @@ Variant frmDialog::FormfelderAuslesen()
     l.append(Quarzel::Segment("4D329", "DTM", 4, {{2, "329"}, {3, t(ui->txtGeburtsdatumPatient)}, {4, "102"}}));
     l.append(
         Quarzel::Segment("4PDI", "PDI", 3, {{2, t(ui->txtGeschlechtPatient)}, {3, t(ui->txtFamilienstandPatient)}}));
-    // Mended: a nationality after an emptied row was dropped; every filled row is written.
+    // Every filled row is written, also one after an emptied row.
     const platform::ui::Grid* nat = ui->grdStaatsangehörigkeit;
     for (int r = 1; r < nat->Rows(); ++r)
         if (!nat->TextMatrix(r, 1).isEmpty())
             l.append(Quarzel::Segment("4NAT", "NAT", 3, {{2, "2"}, {3, nat->TextMatrix(r, 1)}}));
     if (!m_dokument.isEmpty())
         l.append(Quarzel::Segment("4DOK", "DOK", 2, {{2, m_dokument}}));
-    // Mended: the errors and warnings were dropped whole when their first row was empty.
+    // Every filled row of the errors and warnings is written, also when the first row is empty.
     const platform::ui::Grid* fw = ui->grdFehWar;
     Variant fehwar = gruppe({Quarzel::Segment("4PRFE", "PRC", 3, {{2, "FEHWAR"}})});
     for (int r = 1; r < fw->Rows(); ++r) {
@@ -549,8 +549,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             N::TypKennung = QStringLiteral("MEDR05");
         } else if (k == QLatin1String("4D137")) {
             setzen(ui->txtErstelldatumFachverfahren, el(s, 3));
-            // Mended: the read day was shown as "dd.MM.yyyy"; it is written out as the box shows
-            // it once left, the stored box keeping the day as read.
+            // The read day is written out as the box shows it once left, the stored box keeping the
+            // day as read.
             const QSignalBlocker stumm(ui->txtErstelldatumFachverfahrenAnzeige);
             ui->txtErstelldatumFachverfahrenAnzeige->setText(
                 D::DatumAnzeigeFormatieren(el(s, 3), QStringLiteral("JJJJMMTT")));
@@ -618,7 +618,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             segmentLesen(eintrag);
         }
     }
-    // Mended: rows beyond the grids' first rows were dropped; the grids grow to hold them.
+    // The grids grow to hold every row read.
     platform::ui::Grid* nat = ui->grdStaatsangehörigkeit;
     for (int r = 0; r < nationalitäten.size(); ++r) {
         zeileSichern(nat, r + 1);
@@ -767,7 +767,7 @@ void frmDialog::cmdStaatsangehörigkeit_Click()
         for (int r = 1; r < g->Rows() && zeile == 0; ++r)
             if (g->TextMatrix(r, 1).isEmpty())
                 zeile = r;
-        // Mended: with every row filled the last one was overwritten; the grid grows instead.
+        // With every row filled the grid grows; the last row is never overwritten.
         if (zeile == 0) {
             zeile = g->Rows();
             zeileSichern(g, zeile);
@@ -801,10 +801,9 @@ void frmDialog::cmdStaatsangehörigkeitLöschen_Click()
 
 void frmDialog::cmdEinlesen_Click()
 {
-    // Mended: the text of the box (which the user may edit) went to the intake, and every
-    // message read was rewritten as from the payer to the clinic. The server reads the text that
-    // the message's transfer file holds, with the user's rights, and takes the side the messages
-    // come from of the file's partner.
+    // The server reads the text that the message's transfer file holds, with the user's rights, and
+    // takes the side the messages come from of the file's partner; the box's text, which the user
+    // may edit, does not reach the intake.
     if (m_dateiNr <= 0) {
         framework::dialog::Meldung(QStringLiteral("Zu der Nachricht ist keine Übertragungsdatei gespeichert, deren "
                                                   "Text eingelesen werden könnte."),

@@ -841,7 +841,8 @@ void frmDialog::ObjektInitialisieren()
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     AnhängeZurücksetzen();
-    // Mended: the document reference went on to the next message read or begun.
+    // The document reference belongs to the message read; the next message read or begun starts
+    // without it.
     m_dokument.clear();
     karte.leeren();
     QList<QComboBox*> combos;
@@ -858,7 +859,7 @@ void frmDialog::ObjektInitialisieren()
             if (!Bewilligungsanlässe().contains(ui->cmbAuswahl_0->itemText(i).section(QStringLiteral("; "), 0, 0)))
                 ui->cmbAuswahl_0->removeItem(i);
     }
-    // Mended: the combos stayed on the entries of the message before while their fields were empty.
+    // The combos leave the entries of the message before, as their fields do.
     D::AuswahlListenZurücksetzen(combos);
     for (const auto& [anzeige, feld] : DatumsFelder)
         if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige))

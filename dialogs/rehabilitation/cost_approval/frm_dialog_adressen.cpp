@@ -146,7 +146,7 @@ void frmDialog::cmdAdressinformationen_Click()
 {
     platform::ui::Grid* grid = m_adressGrid == 0 ? ui->grdAdressinformationen_0 : ui->grdAdressinformationen_1;
     const int r = grid->Row();
-    // Mended: before a row was chosen the take-over wrote the title row.
+    // Before a row is chosen the take-over writes nothing (row 0 is the title row).
     if (r < 1) {
         framework::dialog::Meldung(
             QStringLiteral("Bitte wählen Sie zuerst die Zeile der Adressinformationen aus, in die die Angaben "

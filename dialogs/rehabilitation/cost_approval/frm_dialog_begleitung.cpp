@@ -288,8 +288,8 @@ QList<Variant> frmDialog::Kindergruppen() const
         const Variant& gruppe = kinder.at(j);
         if (!gruppe.isArray() || gruppe.asArray().upperBound() < 1)
             continue;
-        // Mended: diagnoses of a child row never taken over were written behind an empty group,
-        // and on reading landed in the main diagnoses; without the child they stay unwritten.
+        // Without their child row the diagnoses of a child stay unwritten: behind an empty group
+        // they would be read back as main diagnoses.
         if (!istSegment(gruppe.asArray().at(1)))
             continue;
         gruppen << gruppe;

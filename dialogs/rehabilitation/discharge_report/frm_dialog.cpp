@@ -306,8 +306,8 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     for (int i = 0; i <= 6; ++i)
         eingaben.push_back({QStringLiteral("txtKND"), i});
     w.sperren = {
-        // Mended: the KTL version frame, the further diagnoses, the XML text and date box 11
-        // were switched one way only; they follow the locked state like the rest.
+        // The KTL version frame, the further diagnoses, the XML text and date box 11 follow the
+        // locked state both ways, like the rest.
         {rtf, Sperrzeile::Frei, Sperrzeile::Gesperrt},
         {combos, Sperrzeile::Frei, Sperrzeile::Gesperrt},
         {liste({"cmdKartenLeser",
@@ -791,8 +791,8 @@ void frmDialog::txtVersionsnummerBL1_Change()
             N::Kopf.NachrichtenTypVariante = nr;
     if (V::Bearbeitungsmodus != V::Ändern || (a != QLatin1String("20") && a != QLatin1String("21")))
         return;
-    // Mended: under the 2015 layout sheet 1a was checked against "03" while Yes wrote "04", so the
-    // question came back at every change; the 2015 report carries "04" for sheet 1a.
+    // The 2015 report carries "04" for sheet 1a, as Yes writes it, so that the question does not
+    // come back at every change.
     const QStringList erwartet = layout2015 ? QStringList {"04", "04", "01"} : QStringList {"03", "02", "01"};
     if (ui->txtVersionsnummerBL1->Text() == erwartet[0] && ui->txtVersionsnummerB1a->Text() == erwartet[1]
         && ui->txtVersionsNummerB2A->Text() == erwartet[2])
@@ -961,8 +961,8 @@ void frmDialog::cmdKNDÜbernehmen_Click()
     if (!mbFormularBereit || ui->txtKND_0->Text().isEmpty())
         return;
     auto* grid = ui->grdKND;
-    // Mended: after a read the take-over went into the last child filled; without a row in
-    // change it writes the first free row or a new one.
+    // Without a row in change the take-over writes the first free row or a new one, also after a
+    // read.
     const int ziel = übernahmeZeile(grid, mnKindZeile);
     QStringList spalten;
     for (int k = 0; k <= 6; ++k) {
@@ -1079,7 +1079,7 @@ void frmDialog::cmdANWÜbernehmen_Click()
 
 void frmDialog::AusstehendeEingabenÜbernehmen()
 {
-    // Mended: rows typed into the edit areas but not taken over were dropped on saving.
+    // Rows typed into the edit areas but not taken over are saved too.
     for (const Zeilengrid& z : Zeilengrids) {
         if (name(z.knopf) == QLatin1String("cmdFehler"))
             continue;
@@ -1163,7 +1163,7 @@ bool frmDialog::ObjektPrüfen()
     }
     const QString variante = VarianteErmitteln();
     if (!anlass().isEmpty() && VarianteNummer(variante) <= 0) {
-        // Mended: an unknown variant was saved as number 0.
+        // An unknown variant is refused; it would be saved as number 0.
         framework::dialog::Meldung(QStringLiteral("Der Nachrichtentyp ") + variante
                 + QStringLiteral(" ist in den Strukturtabellen nicht vorhanden. Die Nachricht kann nicht gespeichert "
                                  "werden."),

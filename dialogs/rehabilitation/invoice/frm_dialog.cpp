@@ -160,7 +160,7 @@ QString frmDialog::BetragText(const QString& text)
     const double wert = zahl.toDouble(&ok);
     if (!ok)
         return text;
-    // Mended: the amount took the workstation's decimal separator; the message has a comma.
+    // The amount has the message's decimal comma, whatever the workstation's separator.
     return QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
@@ -436,7 +436,8 @@ void frmDialog::ObjektInitialisieren()
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     AnhängeZurücksetzen();
-    // Mended: the document value went on to the next message read or begun.
+    // The document value belongs to the message read; the next message read or begun starts without
+    // it.
     m_dokument.clear();
     if (!m_schlüsselGefüllt) {
         // The combos of one table share its list.
@@ -484,7 +485,7 @@ void frmDialog::ObjektInitialisieren()
             t->setText(QString());
         }
     ui->chkTestNachricht->setValue(0);
-    // Mended: the lists stayed on the entries of the message before while their boxes were empty.
+    // The lists leave the entries of the message before, as their boxes do.
     QList<QComboBox*> combos;
     for (const Schlüsselliste& l : Schlüssellisten)
         if (l.combo != 0)
@@ -735,8 +736,7 @@ void frmDialog::entgeltZeileEinlesen(const Variant& untergruppe, QList<QStringLi
 
 void frmDialog::entZeileEinlesen(const Variant& segment, QList<QStringList>& zeilen)
 {
-    // Mended: the second and later fee rows went below the 30 empty rows the grid starts with,
-    // at rows 31, 32 …; they now follow one another from row 1.
+    // The fee rows follow one another from row 1, in the grid's first empty rows.
     QStringList zeile {QString::number(zeilen.size() + 1)};
     for (int k = 1; k <= 6; ++k)
         zeile << ElementText(segment, k + 1);
@@ -964,8 +964,8 @@ Variant frmDialog::FormfelderAuslesen()
     const QString anlass = ui->txtAnlassNachricht->Text();
     const bool bekannt = Anlässe.contains(anlass);
     const bool zahlung = bekannt && !Rechnungsanlass(anlass);
-    // Mended: an unknown reason showed "Nachrichtentyp unbekannt" on every read-out, snapshots
-    // included; the check before saving refuses it instead.
+    // An unknown reason is refused by the check before saving; the read-out, snapshots included,
+    // does not complain of it.
     if (N::Kopf.NachrichtenTypVariante == 0 && bekannt) {
         N::TypKennung = VarianteDesAnlasses();
         N::TypNummer = VarianteNummer(N::TypKennung);
@@ -983,8 +983,8 @@ Variant frmDialog::FormfelderAuslesen()
             {{2, anlass},
                 {3, Rechnungsanlass(anlass) ? t(ui->txtRechnungsnummer) : QString()},
                 {4, t(ui->txtVerarbeitungsKennzeichen)}}));
-    // Mended: reading a message wrote today's dates and the running number "01" into the form, so
-    // that a save stored invented values; the read-out now takes the boxes as they stand.
+    // The read-out takes the boxes as they stand: reading a message invents no dates and no running
+    // number.
     liste.append(
         Quarzel::Segment("4D137", "DTM", 4, {{2, "137"}, {3, t(ui->txtErstelldatumFachverfahren)}, {4, "102"}}));
     liste.append(Quarzel::Segment("4D003", "DTM", 4, {{2, "3"}, {3, t(ui->txtRechnungsdatum)}, {4, "102"}}));
@@ -1084,8 +1084,8 @@ Variant frmDialog::FormfelderAuslesen()
             bool leer = true;
             for (int c = 1; c <= 9 && leer; ++c)
                 leer = z(c).isEmpty();
-            // Mended: a row with only its amount ended the scan and its amount was lost; every
-            // filled row is read, empty rows between are skipped.
+            // Every filled row is read, also one with only its amount; empty rows between are
+            // skipped.
             if (leer)
                 continue;
             Variant u = einzeln(Quarzel::Segment("4CENT", "CLI", 6, {{2, z(1)}, {4, z(2)}, {6, "ENT"}}));

@@ -248,8 +248,8 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
         stopper.push_back({QStringLiteral("txtTabStopper"), i});
     w.sperren = {
         {rtf, Sperrzeile::Frei, Sperrzeile::Gesperrt},
-        // Mended: in display mode the reason's combos and the controls of the frames that stay
-        // enabled could be changed though nothing is saved; they are locked with the form.
+        // In display mode the reason's combos and the controls of the frames that stay enabled are
+        // locked with the form: nothing would be saved.
         {combos, Sperrzeile::Frei, Sperrzeile::Gesperrt},
         {liste({"mnuFalldatenEinfügen", "mnuPrüfungÜbergehen", "mnuFachverfahren"}),
             Sperrzeile::Frei,
@@ -551,7 +551,7 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 
 void frmDialog::ObjektLesen()
 {
-    // Mended: the document reference of one message reached the next one shown.
+    // The document reference belongs to its message; the next one shown starts without it.
     msDokText.clear();
     QuarzelHauptform::ObjektLesen();
 }
@@ -693,7 +693,7 @@ void frmDialog::ObjektInitialisieren()
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     N::ZusatzinformationenGeladen = false;
-    // Mended: the document reference of the message before went on into the next one.
+    // The document reference belongs to its message; the next one starts without it.
     msDokText.clear();
     const QString einrichtung = D::KonfigWert(QStringLiteral("EinrichtungsTyp")).toUpper();
     const bool klinik = einrichtung == QLatin1String("KH") || einrichtung == QLatin1String("KL");
@@ -720,7 +720,7 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbAuswahl_27->clear();
         ui->cmbAuswahl_27->addItems(Kostenübernahme);
     }
-    // Mended: the combos kept the entries of the message before while their fields were empty.
+    // The combos leave the entries of the message before, as their fields do.
     alleCombos << ui->cmbAuswahl_27;
     D::AuswahlListenZurücksetzen(alleCombos);
     if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen)
@@ -793,7 +793,7 @@ void frmDialog::ObjektInitialisieren()
              "txtZeitraumUnterbrechung2",
              "txtDatumWechsel",
              "txtArtVersorgungWechsel",
-             // Mended: these fields were left out and went on into the next message.
+             // These fields are emptied too, so that they do not go on into the next message.
              "txtFeld_6",
              "txtFeld_0",
              "txtPhasenwechselÄnderung",
@@ -992,7 +992,7 @@ void frmDialog::cmdVRSB_Click(int index)
                     ziel = r;
         }
         m_begleitpersonErste = false;
-        // Mended: with every row taken the companion went into the title row.
+        // With every row taken the companion gets a new row; the title row is never written.
         if (ziel <= 0) {
             grid->setRows(grid->Rows() + 1);
             ziel = grid->Rows() - 1;
@@ -1029,7 +1029,7 @@ void frmDialog::cmdFehler_Click()
 
 void frmDialog::AusstehendeEingabenÜbernehmen()
 {
-    // Mended: rows typed into the edit areas but not taken over were dropped on saving.
+    // Rows typed into the edit areas but not taken over are saved too.
     if (!ui->txtStaatsangehörigkeit->Text().isEmpty())
         cmdStaatsangehörigkeit_Click();
     for (int i = 0; i <= 1; ++i) {

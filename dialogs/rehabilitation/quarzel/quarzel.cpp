@@ -190,8 +190,8 @@ QStringList FehlerGridTitel()
 
 Variant FehlerSegmenteAusGrid(const platform::ui::Grid* grid)
 {
-    // Mended: the writers dropped column 6 and put column 10 into element 12 while the readers
-    // took elements 2 to 11; column k now goes to element k + 1 everywhere.
+    // Column k goes to element k + 1 everywhere, in the writers as in the readers (elements 2 to
+    // 11).
     Variant fehler(SafeArray::of({Variant()}));
     if (!grid)
         return fehler;
@@ -287,7 +287,7 @@ void Modul::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
             grid->setTextMatrix(1, c, QString());
     }
     spaltenAnpassen(grid);
-    // Mended: the errors after the 100th vanished without a word.
+    // The errors after the 100th are counted in a line of their own.
     if (alle > n)
         framework::dialog::Meldung(QStringLiteral("Die Vorprüfung hat ") + QString::number(alle)
                 + QStringLiteral(" Fehler gemeldet; angezeigt werden die ersten ") + QString::number(n)
@@ -356,8 +356,7 @@ bool OriginalNachrichtAnzeigen()
             continue;
         // The program of the original comes from the workstation's program table.
         D::DialogAufrufen(name, nummer, QStringLiteral(" -P:-N") + QString::number(nummer));
-        // Mended: the program ended at once, without its end steps; it now closes its main form,
-        // which runs them.
+        // The program closes its main form, which runs the end steps.
         if (QWidget* fenster = hauptFenster())
             QMetaObject::invokeMethod(fenster, &QWidget::close, Qt::QueuedConnection);
         return true;

@@ -177,8 +177,7 @@ void ZeileÜbernehmen(platform::ui::Grid* grid, platform::ui::CommandButton* kno
         return;
     const int spalte = grid->Col();
     const qint32 ziel = ZielZeileErmitteln(grid, knopf);
-    // Mended: a full grid gave row 0 and the values went into the title row; the title row is
-    // never written.
+    // A full grid gets a new row; the title row is never written.
     if (ziel <= 0 || ziel >= grid->Rows()) {
         framework::dialog::Meldung(QStringLiteral("die maximale Zeilenzahl wurde erreicht."));
         return;

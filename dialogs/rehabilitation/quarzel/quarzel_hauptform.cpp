@@ -556,7 +556,7 @@ void QuarzelHauptform::cmdKartenLeser_Click()
 
 void QuarzelHauptform::txtGebundeneTexte_Click()
 {
-    // Mended: the texts went to a temporary file for an editor; they stay in the program.
+    // The texts stay in the program; no temporary file goes to an editor.
     if (auto* r = register_())
         r->setFocus();
     if (auto* box = steuer<platform::ui::RichTextBox>(QStringLiteral("txtGebundeneTexte")))
@@ -618,8 +618,9 @@ bool QuarzelHauptform::AnlassZulässig()
 
 bool QuarzelHauptform::ObjektPrüfen()
 {
-    // Mended: a save without the check ("Prüfung übergehen", or "Nein" to the question before
-    // saving) stored an unknown reason without its reason segment, references, invoice and fees.
+    // A save without the check ("Prüfung übergehen", or "Nein" to the question before saving) still
+    // needs a known reason: without one it would store no reason segment, references, invoice or
+    // fees.
     return AnlassZulässig();
 }
 
@@ -692,8 +693,8 @@ void QuarzelHauptform::datumZeigen(int anzeige, const QString& wert, const QStri
         t->setText(zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : wert);
         return;
     }
-    // Mended: a read day was shown as "dd.MM.yyyy"; it is written out as the box shows a day once
-    // it is left, and the box's own change writes it back in the stored form.
+    // A read day is written out as the box shows a day once it is left, and the box's own change
+    // writes it back in the stored form.
     t->setText(D::DatumAnzeigeFormatieren(wert, format));
 }
 

@@ -320,8 +320,8 @@ bool kalVORITesDialogNachrichtRehaX::NachrichtenVarianteAnwenden()
     const int v = NachrichtenVersionErmitteln(name);
     if (v < 0)
         return false;
-    // Mended: the family was looked up for the variant shown before, whose version may lack it
-    // (a health insurer's ERG_KV11 read after ERG_RV5 was shown as the pension insurer's).
+    // The family is looked up for the variant being shown, since the version shown before may lack
+    // it (a health insurer's ERG_KV11 read after ERG_RV5).
     ModulVariante = name;
     NachrichtArtSetzen(ArtRV, ArtMV);
     ModulVariante = name;

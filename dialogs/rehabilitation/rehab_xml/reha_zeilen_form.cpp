@@ -55,8 +55,8 @@ void RehaZeilenForm::ObjektInitialisieren()
     else
         // The payer writes to the clinic.
         neueNachrichtVorbelegen(QStringLiteral("KK"), QStringLiteral("KH"));
-    // Mended: without case data no family was chosen, and a new message of a type without a KV
-    // family went out with the health insurer's header. A message read sets its own.
+    // Without case data a new message of a type without a KV family takes the pension insurer's
+    // family; a message read sets its own.
     if (daten.nurRV && !modul.ArtRV) {
         // The family switch looks the family up for the current version, not set before a read.
         if (modul.Version <= 0)

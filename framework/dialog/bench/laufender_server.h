@@ -76,9 +76,8 @@ struct LaufenderServer
 /// Starts a program beside this one and waits for its end, once per iteration.
 inline void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
 {
-    // Mended: a start that failed in one repetition left the later ones measuring, and the
-    // statistics of errored and measured repetitions together crashed the benchmark library,
-    // leaving the server stand-in running. Once a start fails, every later repetition fails too.
+    // Once a start fails, every later repetition fails too: measured repetitions beside failed ones
+    // crash the benchmark library's statistics and leave the server stand-in running.
     static QSet<QString> gescheitert;
     if (gescheitert.contains(programm)) {
         state.SkipWithError("Das Programm ist nicht sauber gelaufen.");

@@ -423,8 +423,8 @@ void NachrichtenVorlage::DatumPaarVerbinden(const Datumsfeldpaar& paar)
     auto* gespeichert = qobject_cast<platform::ui::TextBox*>(ziel);
     if (!gespeichert)
         return;
-    // Mended: the stored box's length cut what the display box handed on ("00.05.1950" became
-    // "00.05.19") and what was typed into it ("29.12.2026" became "29.12.20").
+    // The stored box takes what the display box hands on and what is typed into it whole
+    // ("00.05.1950", "29.12.2026"); its length would cut them.
     gespeichert->setMaxLength(0);
     connect(gespeichert, &platform::ui::TextBox::LostFocus, this, [box, gespeichert, paar] {
         const QString text = gespeichert->Text();
@@ -572,7 +572,8 @@ void NachrichtenVorlage::BetragFeldVerbinden(const QString& name)
     connect(feld, &platform::ui::TextBox::LostFocus, this, [feld] {
         bool ok = false;
         const double wert = QLocale().toDouble(feld->Text().trimmed(), &ok);
-        // Mended: the amount got the locale's group separators ("1.234,56"), which the message then kept.
+        // The amount is written without the locale's group separators ("1.234,56"), which the
+        // message would keep.
         QLocale ohneGruppen;
         ohneGruppen.setNumberOptions(ohneGruppen.numberOptions() | QLocale::OmitGroupSeparator);
         if (ok)

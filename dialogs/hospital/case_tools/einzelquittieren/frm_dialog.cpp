@@ -118,7 +118,7 @@ QString Umgeschaltet(const QString& statusText)
 QString CsvFeld(const QString& text)
 {
     QString t = text;
-    // Mended: a text beginning like a formula is kept as text in a spreadsheet.
+    // A text beginning like a formula is kept as text in a spreadsheet.
     if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.at(0)))
         t.prepend(QLatin1Char('\''));
     if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))

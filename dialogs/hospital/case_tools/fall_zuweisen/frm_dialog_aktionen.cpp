@@ -96,7 +96,7 @@ bool eof(const ObjectRef& o)
 
 bool frmDialog::änderungErlaubt()
 {
-    // Mended: assigning, hiding and deleting change cases and messages, so they need the change right.
+    // Assigning, hiding and deleting change cases and messages, so they need the change right.
     if (programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern"))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"), Knöpfe::Ausrufezeichen);
@@ -111,8 +111,8 @@ bool frmDialog::KlinikZuweisen(qint32 fallKK, const QString& ik)
     const ObjectRef kopie = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     const QString variante = QString::number(glVariante);
     try {
-        // Mended: the clinic, the processed approval and its copy are one unit; a copy that
-        // cannot be written leaves the case as it was and is reported.
+        // The clinic, the processed approval and its copy are one unit: a copy that cannot be
+        // written leaves the case as it was and is reported.
         programmbasis::Transaktion t;
         platform::automation::callMethod(
             fall, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(fallKK))});
@@ -314,8 +314,8 @@ void frmDialog::grdVerlegungFälle_Click()
         return;
     ui->cmdPatientLöschen_1->setEnabled(true);
     g->setEnabled(false);
-    // Mended: the present clinic is read by the case's number, not by a file reference that
-    // several cases may share.
+    // The present clinic is read by the case's number, not by a file reference that several cases
+    // may share.
     QString aktuell = g->TextMatrix(r, VIKKH);
     try {
         const qint32 nummer = zahl(Variant(g->TextMatrix(r, VNummer)));
@@ -433,9 +433,9 @@ void frmDialog::cmdFallAusblenden_Click()
         platform::automation::callMethod(
             fall, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(fallKK))});
         if (!eof(fall)) {
-            // Mended: both counters in one edit and one update. A hidden case counts as admitted
-            // and discharged once, so the admission and discharge statistics of the insurer
-            // cases (which read these counters) count it too.
+            // Both counters in one edit and one update. A hidden case counts as admitted and
+            // discharged once, so the admission and discharge statistics of the insurer cases
+            // (which read these counters) count it too.
             platform::automation::callMethod(fall, QStringLiteral("Edit"));
             if (zahl(feld(fall, "AnzahlEntlassungen")) == 0)
                 feldSetzen(fall, "AnzahlEntlassungen", Variant(1));
@@ -685,7 +685,7 @@ void frmDialog::cmdDrucken_Click(int index)
     if (!gbBereit)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Mended: each tab prints the approval of the case chosen in its own list.
+    // Each tab prints the approval of the case chosen in its own list.
     platform::ui::Grid* g = index == 0 ? ui->grdFälle : ui->grdVerlegungFälle;
     const int r = g->Row();
     if (r >= 1 && r < g->Rows())

@@ -299,7 +299,7 @@ void frmDialog::cmdExportStarten_Click()
                                            QStringLiteral("WHERE Nummer = ") + QString::number(gruppeNr))
                                                     : QStringList();
             if (gruppe.isEmpty()) {
-                // Mended: a statement left out is logged, and the run says so at its end.
+                // A statement left out is logged, and the run says so at its end.
                 ++übersprungen;
                 log += QStringLiteral("Keine Krankenkassengruppe zu ") + empfänger + QStringLiteral(": Abrechnung für ")
                     + haus + QStringLiteral(" nicht erzeugt") + CRLF;

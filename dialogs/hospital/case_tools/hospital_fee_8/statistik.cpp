@@ -133,7 +133,7 @@ QString DateiName(
     static const QRegularExpression ik(QStringLiteral("^\\d{9}$"));
     const QDir dir(ordner);
     QString vorne = empfängerIK.trimmed();
-    // Mended: only a nine-digit IK names a file; anything else takes the next free number.
+    // Only a nine-digit IK names a file; anything else takes the next free number.
     if (!ik.match(vorne).hasMatch()) {
         for (int n = 1;; ++n) {
             vorne = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
@@ -143,7 +143,7 @@ QString DateiName(
     }
     const QString hinten
         = ik.match(krankenhausIK.trimmed()).hasMatch() ? krankenhausIK.trimmed() : QStringLiteral("000000000");
-    // Mended: the hospital's IK is part of the name, and a name already there gets a counter.
+    // The hospital's IK is part of the name, and a name already there gets a counter.
     const QString basis
         = vorne + QLatin1Char('_') + hinten + QLatin1Char('_') + zeit.toString(QStringLiteral("ddMMyyyy_HHmmss"));
     QString name = basis;

@@ -149,7 +149,7 @@ std::optional<QString> Suchbedingung(const Kriterien& k)
 
 std::pair<QString, qint32> StartParameter(const QString& parameter)
 {
-    // Mended: the parameters enter a condition only as a nine-digit IK and a whole number.
+    // The parameters enter a condition only as a nine-digit IK and a whole number.
     static const QRegularExpression ik(QStringLiteral("N(\\d{9})(?!\\d)"));
     static const QRegularExpression fall(QStringLiteral("F(\\d+)"));
     const auto mi = ik.match(parameter.toUpper());

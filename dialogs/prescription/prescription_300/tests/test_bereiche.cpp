@@ -21,7 +21,7 @@ QStringList mit(const QStringList& zeilen, const QString& präfix)
 
 TEST_F(Rezept, VorzeichenDerAbschläge)
 {
-    // Mended: an empty code and a part of a code ("R00") negated too.
+    // Neither an empty code nor a part of a code ("R00") negates.
     const std::pair<const char*, bool> codes[] = {
         {"R004", true}, {"EBK", true}, {"r001", true}, {"-3,00", false}, {"XYZ", false}, {"", false}, {"R00", false}};
     for (const auto& [code, negativ] : codes)
@@ -133,7 +133,7 @@ TEST_F(Rezept, ImportarzneimittelUndEinzelrechnungen)
     ui->txtSER_1->setText(QStringLiteral("Löwen-Apotheke"));
     ui->cmdSER_2->click();
     EXPECT_EQ(ui->grdSER->TextMatrix(2, 2), QStringLiteral("Löwen-Apotheke"));
-    // Mended: the SRR fields are written back.
+    // The SRR fields are written back.
     ui->txtSRR_7->setText(QStringLiteral("RZ-ER-0002"));
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();

@@ -83,7 +83,7 @@ void Direkt(benchmark::State& state)
         benchmark::DoNotOptimize(form.grid->Rows());
     }
 }
-// Mended: without repetitions there was no median, so the ratio line never printed.
+// Repetitions give the median from which the ratio line is printed.
 BENCHMARK(Direkt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Übernahme(benchmark::State& state)
