@@ -3,8 +3,8 @@
 
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "platform/os/event_log.h"
+#include "platform/os/hilfe.h"
 #include "platform/os/paths.h"
-#include "platform/os/shell_open.h"
 
 #include <QCoreApplication>
 
@@ -27,17 +27,15 @@ namespace framework::base::kalVORITesHilfe
 {
 namespace
 {
-QString& folder()
+QString programmOrdner()
 {
-    static QString f;
-    return f;
+    return platform::os::nativePath(H::ProgrammVerzeichnis());
 }
 } // namespace
 
 QString& HilfeSeiteDialog()
 {
-    static QString page;
-    return page;
+    return platform::os::hilfe::seiteDialog();
 }
 
 QString& HilfeSeite()
@@ -47,40 +45,26 @@ QString& HilfeSeite()
 
 QString& HilfeSeiteDurchführungshinweise()
 {
-    static QString page;
-    return page;
+    return platform::os::hilfe::seiteDurchführungshinweise();
 }
 
 void HilfeVerzeichnisVergessen()
 {
-    folder().clear();
+    platform::os::hilfe::verzeichnisVergessen();
 }
 
 QString HilfeVerzeichnis()
 {
-    if (!folder().isEmpty())
-        return folder();
-    QString candidate = H::ProgrammVerzeichnis();
-    if (candidate.endsWith(QLatin1Char('\\')))
-        candidate.chop(1);
-    while (!candidate.isEmpty()) {
-        if (H::IstVerzeichnis(candidate + QStringLiteral("\\Hilfen"))) {
-            folder() = candidate + QStringLiteral("\\Hilfen\\");
-            return folder();
-        }
-        const qsizetype at = candidate.lastIndexOf(QLatin1Char('\\'));
-        candidate = at > 0 ? candidate.left(at) : QString();
-    }
-    return QString();
+    const QString ordner = platform::os::hilfe::verzeichnis(programmOrdner());
+    if (ordner.isEmpty())
+        return {};
+    QString windows = platform::os::toWindowsPath(ordner.chopped(1));
+    return windows.endsWith(QLatin1Char('\\')) ? windows : windows + QLatin1Char('\\');
 }
 
 qint32 HilfeSeiteÖffnen(bool durchführungshinweise)
 {
-    const QString help = HilfeVerzeichnis();
-    if (help.isEmpty())
-        return 3; // path not found
-    const QString page = durchführungshinweise ? HilfeSeiteDurchführungshinweise() : HilfeSeiteDialog();
-    return platform::os::openWithShell(platform::os::nativePath(help + page));
+    return platform::os::hilfe::seiteÖffnen(programmOrdner(), durchführungshinweise);
 }
 
 void EreignisProtokollSchreiben(const QString& text)

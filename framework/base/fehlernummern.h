@@ -18,7 +18,8 @@ TESSARO_BASE_EXPORT QString FehlerPräfix(qint32 nummer);
 
 /// The help pages of a dialog and the event-log entry, for code without forms. The form variant
 /// of HilfeAnzeigen, which takes the main form as the owner and which the object controller's help
-/// keys use, belongs to the form layer (platform::ui::Hilfe) and keeps its own page names there.
+/// keys use, belongs to the form layer (platform::ui::Hilfe); both keep their pages and folder in
+/// platform::os::hilfe.
 namespace framework::base::kalVORITesHilfe
 {
 /// The dialog's help page relative to the help folder ("Dialoge\Protokoll verwalten.htm").
@@ -31,7 +32,7 @@ TESSARO_BASE_EXPORT QString& HilfeSeiteDurchführungshinweise();
 /// trailing "\"; remembered once found, searched again while it is not.
 TESSARO_BASE_EXPORT QString HilfeVerzeichnis();
 /// Opens help folder + the dialog's page, or the notes page with the flag, with the shell.
-/// Answers the shell's result (above 32 is success); raises nothing.
+/// Answers as platform::os::hilfe::seiteÖffnen (above 32 is success); raises nothing.
 TESSARO_BASE_EXPORT qint32 HilfeSeiteÖffnen(bool durchführungshinweise = false);
 /// Writes the text as an error entry (ID 1001, the program title as source) to the event log.
 TESSARO_BASE_EXPORT void EreignisProtokollSchreiben(const QString& text);

@@ -2,11 +2,10 @@
 #include "platform/ui/hilfe.h"
 
 #include "platform/automation/coerce.h"
+#include "platform/os/hilfe.h"
 #include "platform/ui/app.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace platform::ui::Hilfe
@@ -15,88 +14,75 @@ namespace platform::ui::Hilfe
 namespace
 {
 
-struct State
+struct Zustand
 {
-    QString seiteDialog;
-    QString seiteHinweise;
-    QString verzeichnis;
     QString start;
     PageOpener opener;
 };
 
-State& state()
+Zustand& zustand()
 {
-    static State s;
-    return s;
+    static Zustand z;
+    return z;
+}
+
+QString startVerzeichnis()
+{
+    return zustand().start.isEmpty() ? App::Path() : zustand().start;
 }
 
 } // namespace
 
 QString HilfeSeiteDialog()
 {
-    return state().seiteDialog;
+    return platform::os::hilfe::seiteDialog();
 }
 
 void setHilfeSeiteDialog(const QString& page)
 {
-    state().seiteDialog = page;
+    platform::os::hilfe::seiteDialog() = page;
 }
 
 QString HilfeSeiteDurchführungshinweise()
 {
-    return state().seiteHinweise;
+    return platform::os::hilfe::seiteDurchführungshinweise();
 }
 
 void setHilfeSeiteDurchführungshinweise(const QString& page)
 {
-    state().seiteHinweise = page;
+    platform::os::hilfe::seiteDurchführungshinweise() = page;
 }
 
 QString hilfeVerzeichnisSuchen(const QString& start)
 {
-    if (start.isEmpty())
-        return {};
-    QDir candidate(QDir::cleanPath(QDir(start).absolutePath()));
-    for (;;) {
-        if (QFileInfo(candidate.filePath(QStringLiteral("Hilfen"))).isDir())
-            return candidate.filePath(QStringLiteral("Hilfen")) + QLatin1Char('/');
-        if (candidate.isRoot() || !candidate.cdUp())
-            return {};
-    }
+    return platform::os::hilfe::verzeichnisSuchen(start);
 }
 
 QString HilfeVerzeichnis()
 {
-    State& s = state();
-    if (s.verzeichnis.isEmpty())
-        s.verzeichnis = hilfeVerzeichnisSuchen(s.start.isEmpty() ? App::Path() : s.start);
-    return s.verzeichnis;
+    return platform::os::hilfe::verzeichnis(startVerzeichnis());
 }
 
 qint32 HilfeAnzeigen(Form*, const platform::automation::Variant& durchführungshinweise)
 {
     const bool hinweise = !durchführungshinweise.isMissing() && platform::automation::toBoolean(durchführungshinweise);
-    const QString folder = HilfeVerzeichnis();
-    QString page = hinweise ? state().seiteHinweise : state().seiteDialog;
-    // Page names are written with the platform's separator.
-    page.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString path = folder + page;
-    if (folder.isEmpty() || page.isEmpty() || !QFileInfo::exists(path))
-        return 2;
-    const bool opened = state().opener ? state().opener(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    return opened ? 42 : 31;
+    const PageOpener& öffnen = zustand().opener;
+    return platform::os::hilfe::seiteÖffnen(
+        startVerzeichnis(), hinweise, öffnen ? öffnen : PageOpener([](const QString& path) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        }));
 }
 
 void setStartVerzeichnis(const QString& folder)
 {
-    state().start = folder;
-    state().verzeichnis.clear();
+    zustand().start = folder;
+    platform::os::hilfe::verzeichnisVergessen();
 }
 
 void setPageOpener(PageOpener opener)
 {
-    state().opener = std::move(opener);
-    state().verzeichnis.clear();
+    zustand().opener = std::move(opener);
+    platform::os::hilfe::verzeichnisVergessen();
 }
 
 } // namespace platform::ui::Hilfe

@@ -14,7 +14,8 @@ namespace platform::ui
 class Form;
 
 /// The help pages of the program (unit `kalVORITesHilfe`, form part): the help folder
-/// "Hilfen" found upwards from the program folder and the two pages the main form names.
+/// "Hilfen" found upwards from the program folder and the two pages the main form names, kept
+/// once per process in platform::os::hilfe.
 namespace Hilfe
 {
 /// The dialog's page, relative to the help folder ("Dialoge\Allgemeine Dialogsteuerung.htm").
@@ -32,9 +33,9 @@ TESSARO_UI_EXPORT QString hilfeVerzeichnisSuchen(const QString& start);
 TESSARO_UI_EXPORT QString HilfeVerzeichnis();
 
 /// Opens the dialog's page, or with `durchführungshinweise` True the procedure notes (Missing
-/// counts as False), with the desktop's viewer. Answers the shell's result: above 32 for
-/// success, 2 when the folder or page is missing, 31 when no viewer opened it. Nothing is shown
-/// to the user when the page cannot be opened.
+/// counts as False), with the desktop's viewer. Answers as platform::os::hilfe::seiteÖffnen:
+/// above 32 for success, 3 when no help folder is found, 2 when the page is missing, 31 when no
+/// viewer opened it. Nothing is shown to the user when the page cannot be opened.
 TESSARO_UI_EXPORT qint32 HilfeAnzeigen(
     Form* form, const platform::automation::Variant& durchführungshinweise = platform::automation::Variant::missing());
 

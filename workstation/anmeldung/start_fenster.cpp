@@ -4,7 +4,6 @@
 #include "framework/base/fehlernummern.h"
 #include "framework/dialog/frm_logo.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/hilfe.h"
 #include "platform/ui/label.h"
 
 #include <QApplication>
@@ -41,9 +40,7 @@ void VordergrundFenster(QWidget* fenster)
 
 void ArbeitsplatzHilfeSeiteSetzen()
 {
-    const QString seite = QStringLiteral("Nachrichtendialoge\\Nachrichtendialoge.htm");
-    framework::base::kalVORITesHilfe::HilfeSeiteDialog() = seite;
-    platform::ui::Hilfe::setHilfeSeiteDialog(seite);
+    framework::base::kalVORITesHilfe::HilfeSeiteDialog() = QStringLiteral("Nachrichtendialoge\\Nachrichtendialoge.htm");
 }
 
 void VerbindungsfehlerZeigen(framework::dialog::frmLogo& logo, const QString& fehler, const QString& serverName)

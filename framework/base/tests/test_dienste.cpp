@@ -17,6 +17,7 @@
 #include "platform/os/shell_open.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,8 +120,13 @@ TEST(Hilfe, FindsTheHelpFolderUpwardsOnce)
         return 42;
     });
     EXPECT_EQ(kalVORITesHilfe::HilfeSeiteÖffnen(), 3);
-    QDir(dir.path()).mkpath(QStringLiteral("A/Hilfen"));
+    QDir(dir.path()).mkpath(QStringLiteral("A/Hilfen/Dialoge"));
     kalVORITesHilfe::HilfeSeiteDialog() = QStringLiteral("Dialoge\\Protokoll verwalten.htm");
+    // Found, but the page is not there.
+    EXPECT_EQ(kalVORITesHilfe::HilfeSeiteÖffnen(), 2);
+    QFile seite(dir.filePath(QStringLiteral("A/Hilfen/Dialoge/Protokoll verwalten.htm")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
     EXPECT_EQ(kalVORITesHilfe::HilfeSeiteÖffnen(), 42);
     EXPECT_EQ(opened, dir.filePath(QStringLiteral("A/Hilfen/Dialoge/Protokoll verwalten.htm")));
     QDir(dir.filePath(QStringLiteral("A/Hilfen"))).removeRecursively();

@@ -4,6 +4,7 @@
 #include "frm_test.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/hilfe.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/control_array.h"
@@ -519,6 +520,8 @@ TEST(Hilfe, OrdnerWirdAufwaertsGesuchtUndGemerkt)
     });
     Hilfe::setStartVerzeichnis(root.filePath(QStringLiteral("A/B/Prog")));
     Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Allgemeine Dialogsteuerung.htm"));
+    // One page for the form layer and for code without forms.
+    EXPECT_EQ(platform::os::hilfe::seiteDialog(), Hilfe::HilfeSeiteDialog());
     EXPECT_EQ(Hilfe::HilfeAnzeigen(nullptr), 42);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QFileInfo(opened.at(0)).canonicalFilePath(), QFileInfo(page).canonicalFilePath());
