@@ -50,6 +50,16 @@ bool IPAdresseUndPortGültig(const QString& text, const QString& trenner)
     return IPAdresseGültig(adresse) && IstLong(port) && !port.startsWith(QLatin1Char('-'));
 }
 
+bool NurZiffern(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 bool IstInteger(const QString& text)
 {
     if (text == QLatin1String("0"))

@@ -19,6 +19,9 @@ TESSARO_BASE_EXPORT bool IPAdresseGültig(const QString& text);
 /// (IstLong): "10.1.2.3:4000", "server:4000" with ":"; false when either part is empty.
 TESSARO_BASE_EXPORT bool IPAdresseUndPortGültig(const QString& text, const QString& trenner);
 
+/// True for one digit (0-9) or more and nothing else: no sign, blank or other digit of Unicode.
+TESSARO_BASE_EXPORT bool NurZiffern(QStringView text);
+
 /// True when the text is a number that rounds to a 16-bit (IstInteger) or 32-bit (IstLong)
 /// whole number; "0" is one.
 TESSARO_BASE_EXPORT bool IstInteger(const QString& text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hospital/fall_krankenhaus/multikopie.h"
 
+#include "framework/base/little_helpers.h"
 #include "platform/automation/safe_array.h"
 
 namespace fallkh
@@ -11,15 +12,11 @@ using platform::automation::SafeArray;
 namespace
 {
 
-/// A number as the boxes take it: digits, optionally with a sign, blanks around.
-bool numerisch(const QString& text)
+/// The box's text without the blanks around it when it is digits alone; empty otherwise.
+QString ziffernDerBox(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    t.toLongLong(&ok);
-    return ok;
+    return framework::base::littleHelpers::NurZiffern(t) ? t : QString();
 }
 
 } // namespace
@@ -85,17 +82,19 @@ QString Multikopie::InfoText(int j) const
 
 QString Multikopie::VKZ(const QString& text)
 {
-    return numerisch(text) ? (text + QStringLiteral("00")).left(2) : QStringLiteral("10");
+    const QString t = ziffernDerBox(text);
+    return t.isEmpty() ? QStringLiteral("10") : (t + QStringLiteral("00")).left(2);
 }
 
 QString Multikopie::LaufendeNummer(const QString& text)
 {
-    return numerisch(text) ? (QStringLiteral("00") + text).right(2) : QStringLiteral("01");
+    const QString t = ziffernDerBox(text);
+    return t.isEmpty() ? QStringLiteral("01") : (QStringLiteral("00") + t).right(2);
 }
 
 QString Multikopie::KassenIK(const QString& text)
 {
-    return numerisch(text) ? text : QString();
+    return ziffernDerBox(text);
 }
 
 bool Multikopie::StornoMöglich(const QString& typ)

@@ -8,6 +8,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/base/little_helpers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
@@ -28,11 +29,6 @@ int treffer(const platform::ui::ComboBox* combo, const QString& suchtext, int er
         if (combo->List(i).contains(suchtext, Qt::CaseInsensitive))
             return i;
     return -1;
-}
-
-bool nurZiffern(const QString& t)
-{
-    return std::all_of(t.begin(), t.end(), [](QChar z) { return z.isDigit(); });
 }
 
 } // namespace
@@ -86,7 +82,7 @@ void frmDialog::weitersucheVerbinden()
         // A typed IK of nine digits jumps to the first entry that starts with it.
         connect(c, &platform::ui::ComboBox::Change, this, [this, c] {
             const QString t = c->Text();
-            if (EreignisseAktiv && t.size() == 9 && nurZiffern(t))
+            if (EreignisseAktiv && t.size() == 9 && framework::base::littleHelpers::NurZiffern(t))
                 EintragZumTextWählen(c);
         });
     }

@@ -1,41 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/overviews/dispatch_log/multikopie.h"
 
+#include "framework/base/little_helpers.h"
+
 namespace versand
 {
 
 namespace
 {
-
-bool numerisch(const QString& t)
-{
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return false;
-    return true;
-}
-
+using framework::base::littleHelpers::NurZiffern;
 } // namespace
 
 QString VKZAusEingabe(const QString& eingabe)
 {
     const QString t = eingabe.trimmed();
     // Processing codes count in tens ("10", "20", "30"): a single digit is their first digit.
-    return numerisch(t) ? QString(t + QStringLiteral("00")).left(2) : QStringLiteral("10");
+    return NurZiffern(t) ? QString(t + QStringLiteral("00")).left(2) : QStringLiteral("10");
 }
 
 QString LfdNrAusEingabe(const QString& eingabe)
 {
     const QString t = eingabe.trimmed();
-    return numerisch(t) ? QString(QStringLiteral("00") + t).right(2) : QStringLiteral("01");
+    return NurZiffern(t) ? QString(QStringLiteral("00") + t).right(2) : QStringLiteral("01");
 }
 
 QString IKAusEingabe(const QString& eingabe)
 {
     const QString t = eingabe.trimmed();
-    return numerisch(t) ? t : QString();
+    return NurZiffern(t) ? t : QString();
 }
 
 std::vector<KopierÄnderung> KopierÄnderungen(const QString& verfahren, const KopierEintrag& e)

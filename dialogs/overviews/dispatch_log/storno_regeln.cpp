@@ -3,6 +3,7 @@
 // the changes made to one outpatient-surgery invoice while its segments lie in a segment map.
 #include "dialogs/overviews/dispatch_log/storno_regeln.h"
 
+#include "framework/base/little_helpers.h"
 #include "framework/segments/segmap/segmap.h"
 #include "platform/automation/safe_array.h"
 
@@ -166,10 +167,7 @@ bool EntgeltGültig(const QString& text)
 
 bool NurZiffern(const QString& text)
 {
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return text.isEmpty() || framework::base::littleHelpers::NurZiffern(text);
 }
 
 QString ZeitStempel(const QDateTime& zeit)

@@ -3,6 +3,7 @@
 // reference number and the changes of the counter and of its overflow.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
+#include "framework/base/little_helpers.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
@@ -45,8 +46,7 @@ std::shared_ptr<framework::base::Schluessel>& dateiStatusSchlüssel()
 
 bool numerisch(const QString& t)
 {
-    static const QRegularExpression ziffern(QStringLiteral("^\\s*\\d+\\s*$"));
-    return ziffern.match(t).hasMatch();
+    return framework::base::littleHelpers::NurZiffern(t.trimmed());
 }
 
 QString fünf(const QString& t)

@@ -2,6 +2,7 @@
 #include "dialogs/partners/common/formatierung.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/base/little_helpers.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -53,12 +54,10 @@ std::optional<qint32> ziffern(const QString& lauf)
     return qint32(n);
 }
 
-bool nurZiffern(const QString& t)
+/// Digits alone, or nothing: either bound of a range may be left out.
+bool ziffernOderLeer(const QString& t)
 {
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return t.isEmpty() || framework::base::littleHelpers::NurZiffern(t);
 }
 
 /// The name table of one call: upper-case names to values.
@@ -158,7 +157,7 @@ std::optional<QString> platzhalter(const QString& inhalt, const QHash<QString, V
         const qsizetype strich = bereich.indexOf(QLatin1Char('-'));
         const QString vorn = strich < 0 ? bereich : bereich.left(strich);
         const QString hinten = strich < 0 ? QString() : bereich.mid(strich + 1);
-        if (!nurZiffern(vorn) || !nurZiffern(hinten))
+        if (!ziffernOderLeer(vorn) || !ziffernOderLeer(hinten))
             return std::nullopt;
         const auto v = ziffern(vorn);
         const auto h = ziffern(hinten);

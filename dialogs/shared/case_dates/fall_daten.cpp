@@ -2,6 +2,7 @@
 #include "dialogs/shared/case_dates/fall_daten.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/base/little_helpers.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -15,14 +16,6 @@ namespace K = framework::base::kalVORITesKonvertierung;
 
 namespace
 {
-
-bool nurZiffern(const QString& t)
-{
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 /// "yyyy.mm.dd" out of the three pieces of the text, as short as the text makes them.
 QString punktText(const QString& t)
@@ -45,7 +38,7 @@ Variant zeilen(const QString& klasse, const QStringList& felder, const QString& 
 bool DatumGültig(const QString& t, const QString& format, const Variant& nullTagErlaubt)
 {
     if (format == QLatin1String("JJJJMMTT")) {
-        if (t.size() != 8 || !nurZiffern(t))
+        if (t.size() != 8 || !framework::base::littleHelpers::NurZiffern(t))
             return false;
         if (t.mid(4) == QLatin1String("0000") && !nullTagErlaubt.isEmpty() && !nullTagErlaubt.isMissing())
             return true;
@@ -54,7 +47,7 @@ bool DatumGültig(const QString& t, const QString& format, const Variant& nullTa
         return monat >= 1 && monat <= 12 && tag >= 1 && tag <= 31 && K::IstDatum(Variant(punktText(t)));
     }
     if (format == QLatin1String("JJMM")) {
-        if (t.size() != 4 || !nurZiffern(t))
+        if (t.size() != 4 || !framework::base::littleHelpers::NurZiffern(t))
             return false;
         const int monat = t.mid(2, 2).toInt();
         return monat >= 1 && monat <= 12;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/list_template/listen_vorlage.h"
 
+#include "framework/base/little_helpers.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
@@ -31,13 +32,8 @@ QString elementText(const Variant& v)
 /// One digit or more and nothing else (a single closing line feed allowed, as "^[0-9]+$" does).
 bool nurZiffern(const QString& t)
 {
-    const qsizetype n = t.endsWith(QLatin1Char('\n')) ? t.size() - 1 : t.size();
-    if (n <= 0)
-        return false;
-    for (qsizetype i = 0; i < n; ++i)
-        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
-            return false;
-    return true;
+    return framework::base::littleHelpers::NurZiffern(
+        t.endsWith(QLatin1Char('\n')) ? QStringView(t).chopped(1) : QStringView(t));
 }
 
 /// The number of the digits from … to (exclusive) of a text of digits.

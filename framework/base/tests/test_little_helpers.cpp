@@ -8,12 +8,21 @@ namespace
 
 using framework::base::littleHelpers::IPAdresseGültig;
 using framework::base::littleHelpers::IPAdresseUndPortGültig;
+using framework::base::littleHelpers::NurZiffern;
 
 struct Adresse
 {
     const char* text;
     bool gültig;
 };
+
+TEST(LittleHelpers, NurZiffernSindEineOderMehrZiffernOhneAnderes)
+{
+    EXPECT_TRUE(NurZiffern(u"0"));
+    EXPECT_TRUE(NurZiffern(u"260100046"));
+    for (const char16_t* text : {u"", u" 1", u"1 ", u"-1", u"+1", u"1,5", u"1e3", u"\u0661", u"12a"})
+        EXPECT_FALSE(NurZiffern(text)) << QString::fromUtf16(text).toStdString();
+}
 
 TEST(LittleHelpers, AdresseUndPortNehmenHostnamenUndPunktadressen)
 {

@@ -212,6 +212,11 @@ TEST(Multikopie, EingabenUndAenderungenJeVerfahren)
     EXPECT_EQ(Multikopie::LaufendeNummer(QStringLiteral("A")), QStringLiteral("01"));
     EXPECT_EQ(Multikopie::KassenIK(QStringLiteral("102000026")), QStringLiteral("102000026"));
     EXPECT_EQ(Multikopie::KassenIK(QStringLiteral("10200002X")), QString());
+    // Digits alone, blanks around them dropped: as the dispatch log's multi-copy reads its boxes.
+    EXPECT_EQ(Multikopie::VKZ(QStringLiteral(" 5 ")), QStringLiteral("50"));
+    EXPECT_EQ(Multikopie::VKZ(QStringLiteral("-5")), QStringLiteral("10"));
+    EXPECT_EQ(Multikopie::LaufendeNummer(QStringLiteral("+3")), QStringLiteral("01"));
+    EXPECT_EQ(Multikopie::KassenIK(QStringLiteral(" 102000026")), QStringLiteral("102000026"));
     EXPECT_TRUE(Multikopie::StornoMöglich(QStringLiteral("PREC; Rechnung")));
     EXPECT_FALSE(Multikopie::StornoMöglich(QStringLiteral("AUFN; Aufnahme")));
 
