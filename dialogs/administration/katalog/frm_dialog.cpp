@@ -145,6 +145,11 @@ void frmDialog::verbinden()
     });
 }
 
+QString frmDialog::ObjektEintrag() const
+{
+    return katalog::ListenEintrag(ui->txtKennung->Text(), ui->txtBezeichnung->Text());
+}
+
 QString frmDialog::ObjektVorgabeWert(const QString& kriterium, const QString& wert)
 {
     const QString k = kriterium.toUpper();

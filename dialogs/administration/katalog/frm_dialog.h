@@ -36,6 +36,12 @@ public:
 
     /// The stored format letter for a search criterion's value; other criteria keep the value.
     static QString ObjektVorgabeWert(const QString& kriterium, const QString& wert);
+    /// The fields that identify a catalogue ("Nummer", "Kennung", "Bezeichnung").
+    static platform::automation::Variant ObjektKennung() { return katalog::Kennungsfelder(); }
+    /// The shown catalogue's list entry ("KENNUNG; Bezeichnung").
+    QString ObjektEintrag() const;
+    /// The search criteria of the catalogues with their display names ("Format.Schlüssel" …).
+    static platform::automation::Variant ObjektKriterien() { return katalog::Suchkriterien(); }
 
     /// The entries as the grid shows them, row 1 first.
     const std::vector<katalog::Eintrag>& Einträge() const { return m_einträge; }

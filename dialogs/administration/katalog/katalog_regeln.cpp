@@ -103,4 +103,54 @@ Variant Schreibzeilen(const std::vector<Eintrag>& einträge, qint32 katalogNumme
     return a;
 }
 
+Variant Kennungsfelder()
+{
+    return Variant(SafeArray::of({Variant(QStringLiteral("Nummer")),
+        Variant(QStringLiteral("Kennung")),
+        Variant(QStringLiteral("Bezeichnung"))}));
+}
+
+QString ListenEintrag(const QString& kennung, const QString& bezeichnung)
+{
+    return kennung.trimmed().toUpper() + QStringLiteral("; ") + bezeichnung.trimmed();
+}
+
+Variant Suchkriterien()
+{
+    const auto texte = [](std::initializer_list<const char*> liste) {
+        std::vector<Variant> v;
+        for (const char* t : liste)
+            v.emplace_back(QString::fromUtf8(t));
+        return Variant(SafeArray::of(std::move(v)));
+    };
+    // The formats are chosen by their texts, which ObjektVorgabeWert turns into the stored letter.
+    std::vector<Variant> formate {Variant()};
+    for (const char* t : {"<nicht festgelegt>",
+             "nummerischer Schlüssel",
+             "alphanummerischer Schlüssel mit Großbuchstaben",
+             "alphanummerischer Schlüssel mit Kleinbuchstaben",
+             "alphanummerischer Schlüssel"}) {
+        const Variant text(QString::fromUtf8(t));
+        formate.emplace_back(SafeArray::of({text, text}));
+    }
+    const Variant formatListe(SafeArray::of(std::move(formate)));
+    const Variant keine;
+    return Variant(SafeArray::of({texte({"Kennung",
+                                      "Bezeichnung",
+                                      "SperrKennzeichen",
+                                      "SchlüsselFormat",
+                                      "SchlüsselLänge",
+                                      "UmSchlüsselFormat",
+                                      "UmSchlüsselLänge"}),
+        texte({"String", "String", "Boolean", "ListeString", "Byte", "ListeString", "Byte"}),
+        Variant(SafeArray::of({keine, keine, keine, formatListe, keine, formatListe, keine})),
+        texte({"Kennung",
+            "Bezeichnung",
+            "Sperrkennzeichen",
+            "Format.Schlüssel",
+            "Länge.Schlüssel",
+            "Format.Umschlüssel",
+            "Länge.Umschlüssel"})}));
+}
+
 } // namespace katalog

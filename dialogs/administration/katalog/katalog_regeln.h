@@ -38,4 +38,14 @@ platform::automation::Variant Schreibzeilen(const std::vector<Eintrag>& einträg
 /// The field list of that write, element 0 unused.
 platform::automation::Variant Schreibfelder();
 
+/// The fields that identify a catalogue: "Nummer", "Kennung", "Bezeichnung".
+platform::automation::Variant Kennungsfelder();
+/// A catalogue's list entry: the upper-case trimmed identification, "; " and the trimmed
+/// description.
+QString ListenEintrag(const QString& kennung, const QString& bezeichnung);
+/// The search criteria of the catalogues, as `ObjektKriterien` gives them: four parallel arrays
+/// of field names, type names, value lists (from element 1 on, pairs of value and text) and
+/// display names.
+platform::automation::Variant Suchkriterien();
+
 } // namespace katalog

@@ -4,6 +4,8 @@
 
 #include "dialogs/administration/katalog/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
+#include "platform/automation/coerce.h"
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 
@@ -48,6 +50,41 @@ TEST(KatalogVorgabe, FormatBuchstabeAusSuchwert)
             << f.wert;
 }
 
+TEST(KatalogVorgabe, KriterienMitIhrenAnzeigenamenUndFormatlisten)
+{
+    const auto liste = framework::dialog::KriterienListe::ausObjektKriterien(frmDialog::ObjektKriterien());
+    const struct
+    {
+        const char* feld;
+        const char* typ;
+        const char* anzeige;
+    } erwartet[] = {{"Kennung", "String", "Kennung"},
+        {"Bezeichnung", "String", "Bezeichnung"},
+        {"SperrKennzeichen", "Boolean", "Sperrkennzeichen"},
+        {"SchlüsselFormat", "ListeString", "Format.Schlüssel"},
+        {"SchlüsselLänge", "Byte", "Länge.Schlüssel"},
+        {"UmSchlüsselFormat", "ListeString", "Format.Umschlüssel"},
+        {"UmSchlüsselLänge", "Byte", "Länge.Umschlüssel"}};
+    ASSERT_EQ(liste.eintraege().size(), std::size(erwartet));
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+        const auto& k = liste.eintraege()[i];
+        EXPECT_EQ(k.feldName, QString::fromUtf8(erwartet[i].feld));
+        EXPECT_EQ(k.typName, QString::fromUtf8(erwartet[i].typ));
+        EXPECT_EQ(k.anzeigeName, QString::fromUtf8(erwartet[i].anzeige));
+    }
+    // Both format lists offer the five texts, each of which the search turns into its letter.
+    for (const char* feld : {"SchlüsselFormat", "UmSchlüsselFormat"}) {
+        const auto* k = liste.nachFeldName(QString::fromUtf8(feld));
+        ASSERT_NE(k, nullptr);
+        ASSERT_EQ(k->werteListe.size(), 5u);
+        QStringList buchstaben;
+        for (const auto& [wert, text] : k->werteListe)
+            buchstaben << frmDialog::ObjektVorgabeWert(QString::fromUtf8(feld), wert);
+        EXPECT_EQ(buchstaben, (QStringList {QString(), "N", "U", "L", "A"})) << feld;
+    }
+    EXPECT_EQ(platform::automation::toText(frmDialog::ObjektKennung().asArray().at(1)), QStringLiteral("Kennung"));
+}
+
 TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
 {
     starten();
@@ -67,6 +104,7 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     EXPECT_TRUE(
         meldungen.contains(QStringLiteral("Die Schlüssellänge muß im Bereich 1 <= Schlüssellänge <= 50 sein!")));
     ui->txtBezeichnung->setText(QStringLiteral("Fachabteilungen"));
+    EXPECT_EQ(form->ObjektEintrag(), QStringLiteral("FACH; Fachabteilungen"));
     ui->txtSchlüsselLänge->setText(QStringLiteral("4"));
     ui->comSchlüsselFormat->setListIndex(0);
     ui->txtUmSchlüsselLänge->setText(QStringLiteral("10"));
