@@ -556,7 +556,15 @@ void frmDialog::verbinden()
     connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] { NachrichtengrenzeWeiterschalten(); });
 
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
-    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] { ZeileNachrichtÖffnen(); });
+    // A double click, Enter or the space bar opens the row's message.
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        if (!m_suchergebnis.isEmpty())
+            ZeileNachrichtÖffnen();
+    });
+    connect(ui->grdNachrichten, &platform::ui::Grid::KeyPress, this, [this](int& taste) {
+        if ((taste == 13 || taste == 32) && !m_suchergebnis.isEmpty())
+            ZeileNachrichtÖffnen();
+    });
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
         platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige());
     });
@@ -1233,7 +1241,7 @@ void frmDialog::ZeileNachrichtÖffnen()
     if (zeile < 1 || zeile >= g->Rows() || m_spalten.spalten.empty())
         return;
     bool zahl = false;
-    const qint32 nummer = g->TextMatrix(zeile, int(m_spalten.spalten.size())).trimmed().toInt(&zahl);
+    const qint32 nummer = g->TextMatrix(zeile, ZeilenNummerSpalte()).trimmed().toInt(&zahl);
     if (!zahl || nummer < 1)
         return;
     const QString spalte1 = g->TextMatrix(zeile, 1);

@@ -129,8 +129,11 @@ public:
     qint32 AnzeigeBis() const { return m_anzeigeBis; }
     /// The ÜbersichtsListe calls of the last fill (for the chunking).
     qint32 ÜbersichtsAufrufe() const { return m_übersichtsAufrufe; }
-    /// The grid column captioned "Nummer TS" (first, compared in upper case); 0 for none.
+    /// The grid column captioned "Nummer TS" (first from the left, compared in upper case); 0 for
+    /// none. The grid's own titles decide: the dispatch times go in before the number.
     int NummerSpalte() const;
+    /// The column a row's message number is read from: "Nummer TS", else the last column.
+    int ZeilenNummerSpalte() const;
     /// Double click: opens the current row's message in the dialog of its type ("Datei Nr: "
     /// rows the file, "qdek…" types only a notice); the current cell stays.
     void ZeileNachrichtÖffnen();
