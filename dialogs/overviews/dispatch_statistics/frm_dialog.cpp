@@ -260,6 +260,7 @@ void frmDialog::aufbauen()
     cmdDetailsSchließen = neu<CommandButton>(SSTab1, QStringLiteral("cmdDetailsSchließen"), 948 + d, 0, 24, 20);
     cmdDetailsSchließen->setCaption(QStringLiteral("x"));
     connect(cmdDetailsSchließen, &CommandButton::Click, this, [this] { SSTab1->hide(); });
+    detailsBauen();
     SSTab1->hide();
 }
 
@@ -267,6 +268,10 @@ void frmDialog::menüsBauen()
 {
     QMenuBar* leiste = menuBar();
     QMenu* datei = leiste->addMenu(QStringLiteral("&Statistik"));
+    mnuNachrichtenFormulare = datei->addAction(QStringLiteral("Nachrichtenformulare drucken"));
+    mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
+    mnuNachrichtenFormulare->setEnabled(false);
+    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
     connect(datei->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] { V::DialogSchließen(); });
 
     QMenu* bereich = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
@@ -365,6 +370,11 @@ void frmDialog::ObjektInitialisieren()
     m_fehler.clear();
     m_fehlerTypen.clear();
     m_detailNummern.clear();
+    m_zeilendaten = Variant();
+    m_zeilenHinweise = Variant();
+    m_zeilenFehler = Variant();
+    ZeilenSymboleAusblenden();
+    lblInfotext->setCaption(QString());
     m_bindung = false;
     m_aktuell = -1;
     lblFehlerMeldung->setCaption(QString());
@@ -538,6 +548,8 @@ bool frmDialog::VerfahrenWählen(const QString& name)
         a->setChecked(false);
     cmbLeistungserbringer->hide();
     m_detailNummern.clear();
+    m_zeilendaten = Variant();
+    ZeilenSymboleAusblenden();
     if (v.leistungserbringer)
         LeistungserbringerLaden();
     m_menü.value(name)->setChecked(true);
@@ -598,6 +610,8 @@ void frmDialog::StatistikErmitteln()
     gridsAnlegen();
     SSTab1->hide();
     m_detailNummern.clear();
+    m_zeilendaten = Variant();
+    ZeilenSymboleAusblenden();
     lblFehlerMeldung->setCaption(QString());
 
     // The message types: the chosen one, or all of the list.
@@ -797,37 +811,6 @@ QList<QStringList> frmDialog::nachrichtenZeilen(const QList<qint32>& nummern)
     return zeilen;
 }
 
-void frmDialog::Details()
-{
-    const int r = grdFehler->Row();
-    D::GridInitialisieren(grdNachrichten, DetailTitel, 1);
-    m_detailNummern.clear();
-    txtNachrichtenNummern->setText(QString());
-    if (r < 1 || r > m_fehler.size())
-        return;
-    m_detailNummern = m_fehler.at(r - 1).nachrichten;
-    QList<QStringList> zeilen;
-    try {
-        zeilen = nachrichtenZeilen(m_detailNummern);
-    } catch (const platform::automation::AutomationError& e) {
-        Meldung(e.description(), Knöpfe::Kritisch);
-        return;
-    }
-    grdNachrichten->setRows(int(std::max<qsizetype>(2, zeilen.size())));
-    QStringList nummern;
-    for (int i = 1; i < zeilen.size(); ++i) {
-        QStringList z = zeilen.at(i);
-        z.last() = m_fehler.at(r - 1).anzeige.text;
-        for (int c = 0; c < z.size(); ++c)
-            D::GridZelleSetzen(grdNachrichten, c, i, z.at(c));
-        nummern << z.at(1);
-    }
-    txtNachrichtenNummern->setText(QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    grdNachrichten->setRow(1);
-    SSTab1->show();
-    SSTab1->raise();
-}
-
 QString frmDialog::ExportOrdner() const
 {
     QString o = lblPfad->Caption();
@@ -892,17 +875,20 @@ QString frmDialog::AlleExportieren()
         return {};
     framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(true);
     const QScopedValueRollback bereit(m_bereit, false);
-    // Every error line, the first one included, followed by its own messages.
+    // Every error line, the first one included, followed by its own messages. The counter runs
+    // over the lines of all blocks, their title lines included, and opens each message line.
     QList<QStringList> zeilen;
+    qint32 zähler = 0;
     try {
         for (const uebersichten::FehlerEintrag& e : std::as_const(m_fehler)) {
-            zeilen << QStringList {e.anzeige.code,
-                e.anzeige.segment,
-                e.anzeige.position,
-                e.anzeige.text,
-                QString::number(e.anzahl),
-                uebersichten::Anteil(e.anzahl, m_fehlerhafte)};
-            zeilen << nachrichtenZeilen(e.nachrichten);
+            zeilen << QStringList {e.anzeige.text};
+            QList<QStringList> block = nachrichtenZeilen(e.nachrichten);
+            for (qsizetype k = 0; k < block.size(); ++k) {
+                ++zähler;
+                if (k > 0)
+                    block[k][0] = QString::number(zähler);
+            }
+            zeilen << block;
         }
     } catch (const platform::automation::AutomationError& ex) {
         framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(false);
