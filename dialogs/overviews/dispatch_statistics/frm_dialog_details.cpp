@@ -67,7 +67,8 @@ void frmDialog::detailsBauen()
     // Left of the grid the slots: the mark, the arrow with its "!" and the note picture; right of
     // it the scroll bar over the rows.
     const int pfeilBreite = 44, notizX = 13 + pfeilBreite + 1, gx = notizX + 13 + 6;
-    const int gy = 20, gb = SSTab1->width() - gx - 8 - 18, gh = Zeilenhöhe * (Seitenplätze + 1) + 4;
+    // High enough for the header, the 18 rows and the grid's own bar for its columns.
+    const int gy = 20, gb = SSTab1->width() - gx - 8 - 18, gh = Zeilenhöhe * (Seitenplätze + 1) + 4 + 16;
     grdNachrichten->setGeometry(gx, gy, gb, gh);
     grdNachrichten->setScrollBars(1); // the rows scroll by the bar beside them
     scrNachrichten = neu<ScrollBar>(SSTab1, QStringLiteral("scrNachrichten"), gx + gb, gy, 18, gh);

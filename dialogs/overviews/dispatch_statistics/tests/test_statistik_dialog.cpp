@@ -16,6 +16,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -357,6 +359,72 @@ TEST_F(Versandstatistik, DetailsMitSeitenplaetzenUndNotizen)
     EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
     EXPECT_EQ(ausgaben.back().second.asArray().upperBound(), nummern.size());
     bild("versandstatistik_details_notiz");
+}
+
+/// An error of 25 messages: the scroll bar runs from 1 to 8; scrolled to 8 the slots stand beside
+/// the rows 8 to 25.
+TEST_F(Versandstatistik, DetailsMitFuenfundzwanzigNachrichtenBlaettern)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    ASSERT_FALSE(form->Fehlerliste().isEmpty());
+    const QString text = form->Fehlerliste().first().anzeige.text;
+    const qint32 vorlage = form->Fehlerliste().first().nachrichten.first();
+    const qsizetype vorher = form->Fehlerliste().first().nachrichten.size();
+    // Copies of a message of the error with its segments, its error lines among them.
+    auto& db = platform::server::Server::instanz().db();
+    QStringList spalten;
+    for (QSqlQuery q = db.ausführen(QStringLiteral("PRAGMA table_info(\"Nachricht\")")); q.next();)
+        if (q.value(1).toString() != QLatin1String("Nummer"))
+            spalten << QLatin1Char('"') + q.value(1).toString() + QLatin1Char('"');
+    const QStringList tabellen
+        = wert(QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {vorlage})
+              .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const platform::automation::Variant segmente = platform::server::segmente::lesen(db, vorlage, tabellen, 1);
+    db.beginTrans();
+    for (qsizetype i = vorher; i < 25; ++i) {
+        const qint32 nr = db.neueNummer(QStringLiteral("Nachricht"));
+        db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", ") + spalten.join(QStringLiteral(", "))
+                + QStringLiteral(") SELECT ?, ") + spalten.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            {qlonglong(nr), qlonglong(vorlage)});
+        const QStringList geschrieben = platform::server::segmente::schreiben(db, nr, segmente);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ? WHERE \"Nummer\" = ?"),
+            {geschrieben.join(QLatin1Char(';')), qlonglong(nr)});
+    }
+    db.commitTrans();
+    // With "Alle Nachrichten" only the latest message of a case and type counts: the copies share
+    // their case.
+    form->mnuNichtbearbeiteteNachrichten->trigger();
+    form->cmdAkutalisieren->click();
+    int zeile = 0;
+    for (int i = 0; i < form->Fehlerliste().size(); ++i)
+        if (form->Fehlerliste().at(i).anzeige.text == text)
+            zeile = i + 1;
+    ASSERT_GT(zeile, 0);
+    ASSERT_EQ(form->Fehlerliste().at(zeile - 1).nachrichten.size(), 25);
+    form->grdFehler->setRow(zeile);
+    form->cmdDetails->click();
+    ASSERT_EQ(form->Zeilenzahl(), 25) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->scrNachrichten->isVisibleTo(form->SSTab1));
+    EXPECT_EQ(form->scrNachrichten->Min(), 1);
+    EXPECT_EQ(form->scrNachrichten->Max(), 8);
+    for (int s = 0; s < frmDialog::Seitenplätze; ++s)
+        EXPECT_TRUE(form->shpNachricht[size_t(s)]->isVisibleTo(form->SSTab1)) << s;
+    form->scrNachrichten->setValue(8);
+    EXPECT_EQ(form->grdNachrichten->TopRow(), 8);
+    platform::ui::Grid* g = form->grdNachrichten;
+    for (int s = 0; s < frmDialog::Seitenplätze; ++s) {
+        const auto satz = listenvorlage::element(form->Zeilendaten(), 8 + s);
+        EXPECT_EQ(form->lblNachrichtRichtung[size_t(s)]->Caption(), listenvorlage::text(listenvorlage::element(satz, 15)))
+            << s;
+        const int mitte
+            = g->y() + g->viewport()->y() + g->rowViewportPosition(7 + s) + g->rowHeight(7 + s) / 2;
+        EXPECT_EQ(form->shpNachricht[size_t(s)]->y() + form->shpNachricht[size_t(s)]->height() / 2, mitte) << s;
+    }
+    bild("versandstatistik_details_geblaettert");
 }
 
 /// The re-check's counts are those the messages hold afterwards: "C" ok, "E" faulty, the rest left
