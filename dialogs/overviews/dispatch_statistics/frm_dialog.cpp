@@ -41,6 +41,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -342,9 +343,11 @@ void frmDialog::Form_Load()
 
 void frmDialog::ObjektDialogStarten()
 {
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versandstatistik.htm"));
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\dispatch_statistics.htm"));
+    D::VerweiseLesen = true;
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-    txtVorgabe->setText(QStringLiteral("Nummer = 0"));
+    // The framework's first search: the messages of the last seven days.
+    txtVorgabe->setText(QStringLiteral("NachrichtDatum > ") + D::SQLDatum(QDateTime::currentDateTime().addDays(-7)));
 }
 
 void frmDialog::gridsAnlegen()

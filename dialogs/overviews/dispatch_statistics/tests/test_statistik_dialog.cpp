@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/tests/beobachtete_sitzung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/class_registry.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/hilfe.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
@@ -71,6 +73,13 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     öffnen();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->txtExportCSV->Text(), ExportName(QDate::currentDate()));
+    // The start hook: the program's help page and the messages of the last week as first search.
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDialog(), QStringLiteral("Dialoge\\dispatch_statistics.htm"));
+    const QString vorgabe = form->txtVorgabe->Text();
+    const QDateTime vorEinerWoche = QDateTime::currentDateTime().addDays(-7);
+    EXPECT_TRUE(vorgabe == QStringLiteral("NachrichtDatum > ") + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche)
+        || vorgabe == QStringLiteral("NachrichtDatum > ") + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche.addSecs(-1)))
+        << vorgabe.toStdString();
     const QStringList angeboten = form->AngeboteneVerfahren();
     ASSERT_TRUE(angeboten.contains("§301 Abs 1 SGB V DGUV"));
     // The demo user's default procedure §301 is named by the user record; the DGUV entry after
