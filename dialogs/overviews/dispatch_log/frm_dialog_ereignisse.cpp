@@ -257,7 +257,11 @@ void frmDialog::auswahlschalterVerbinden()
 {
     drücken(ui->lblGV, [this](int knopf) { lblGV_Drücken(knopf); });
     connect(ui->lstGV, &platform::ui::ListBox::Click, this, [this] { lstGV_Click(); });
-    auswahlschalter(ui->lblRichtung, ui->lstRichtung, &frmDialog::richtungWeiter, &frmDialog::richtungWählen, 2,
+    auswahlschalter(ui->lblRichtung,
+        ui->lstRichtung,
+        &frmDialog::richtungWeiter,
+        &frmDialog::richtungWählen,
+        2,
         &frmDialog::richtungslisteÖffnen);
     auswahlschalter(ui->lblTest, ui->lstTest, &frmDialog::datenartWeiter, &frmDialog::datenartWählen, 2);
     auswahlschalter(ui->lblStatus, ui->lstStatus, &frmDialog::statusWeiter, &frmDialog::statusSetzen, 2);
@@ -406,9 +410,8 @@ void frmDialog::nummernUndHistorieVerbinden()
             ui->cmdAnzeigen->click();
         }
     });
-    connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] {
-        chbEingeschränkteSuche_Click();
-    });
+    connect(
+        ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] { chbEingeschränkteSuche_Click(); });
     // The history frame and the limit prompt lie over the grid: they paint their own background.
     ui->frmSuchHistorie->setAutoFillBackground(true);
     ui->frmTreffer->setAutoFillBackground(true);
@@ -424,7 +427,8 @@ void frmDialog::cmdAnzeigen_Click()
 {
     m_letzteSuchart = QStringLiteral("Anzeigen");
     // The export of a number search is named by its moment.
-    exportStammSetzen(QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
+    exportStammSetzen(
+        QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
     const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
     ui->txtNachrichtenNummern->setText(t);
     if (!t.isEmpty())

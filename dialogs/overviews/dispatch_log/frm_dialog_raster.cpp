@@ -691,7 +691,7 @@ void frmDialog::zeileDetails(int zeile)
     if (zeile >= 1 && zeile < g->Rows())
         for (int c = 1; c <= g->Cols() - 4; ++c)
             ui->lstFelder->AddItem((size_t(c) <= m_spalten.spalten.size() ? m_spalten.spalten[size_t(c - 1)].Überschrift
-                                                                           : g->TextMatrix(0, c))
+                                                                          : g->TextMatrix(0, c))
                 + QStringLiteral("; ") + g->TextMatrix(zeile, c));
     GridBereit = true;
     if (sstInfo && sstInfo->currentIndex() == 2)

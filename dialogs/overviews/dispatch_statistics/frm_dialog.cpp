@@ -36,6 +36,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 
@@ -614,7 +615,10 @@ void frmDialog::StatistikErmitteln()
     SSTab1->hide();
     m_detailNummern.clear();
     m_zeilendaten = Variant();
+    m_zeilenHinweise = Variant(SafeArray(0, 0));
     ZeilenSymboleAusblenden();
+    scrNachrichten->hide();
+    lblInfotext->setCaption(QString());
     lblFehlerMeldung->setCaption(QString());
 
     // The message types: the chosen one, or all of the list.

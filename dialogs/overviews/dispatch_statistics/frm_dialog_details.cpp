@@ -3,7 +3,6 @@
 // shared message list, with a status mark, a direction arrow and a note picture beside each
 // visible row, and its own scroll bar over the rows.
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
-
 #include "dialogs/overviews/dispatch_statistics/frm_dialog_p.h"
 #include "dialogs/overviews/shared/formbau.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -140,7 +139,8 @@ void frmDialog::Details()
             nummern << QString::number(n);
             try {
                 const qint32 vorher = Zeilenzahl();
-                m_zeilendaten = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of({Variant(n)}, 1)), false, 0, f);
+                m_zeilendaten
+                    = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of({Variant(n)}, 1)), false, 0, f);
                 if (Zeilenzahl() > vorher)
                     m_zeilenHinweise.array().append(element(status, 1));
             } catch (const platform::automation::AutomationError&) {

@@ -1043,7 +1043,8 @@ TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
 /// text segment of the reminder, an empty one a ".".
 TEST_F(Kostenmanagement, GepflegterMahntextMitZeilenumbruechen)
 {
-    const QStringList zeilen {QStringLiteral("Erste Zeile des Mahntextes."), QString(), QStringLiteral("Dritte Zeile.")};
+    const QStringList zeilen {
+        QStringLiteral("Erste Zeile des Mahntextes."), QString(), QStringLiteral("Dritte Zeile.")};
     abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Text\") VALUES (?)"), {zeilen.join(QStringLiteral("\r\n"))});
     const int nummer = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Texte\"")).value(0).toInt();
     abfrage(QStringLiteral("INSERT INTO \"Wartungseintrag\" (\"Kennung\", \"Bezeichnung\", \"Typ\", \"Hinweis\") "
@@ -1067,7 +1068,9 @@ TEST_F(Kostenmanagement, GepflegterMahntextMitZeilenumbruechen)
     ui->cmdMahnen->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     const int nachricht
-        = abfrage(QStringLiteral("SELECT MAX(Nummer) FROM Nachricht WHERE NachrichtenKennung = 'MBEG11'")).value(0).toInt();
+        = abfrage(QStringLiteral("SELECT MAX(Nummer) FROM Nachricht WHERE NachrichtenKennung = 'MBEG11'"))
+              .value(0)
+              .toInt();
     ASSERT_GT(nachricht, 0);
     platform::automation::Args a;
     a.named.push_back({QStringLiteral("Nummer"), platform::automation::Variant(nachricht), false});

@@ -545,8 +545,10 @@ TEST_F(Versandprotokoll, OeffnenUndAbgleichNachDenVersendezeitpunkten)
         return gestartet.size() == vorher + 1 ? gestartet.back().second : QString();
     };
     meldungen.clear();
-    EXPECT_EQ(geöffnet(1, Qt::Key_Return), QStringLiteral("-P:-N") + zelle(1, n - 1)) << meldungen.join('|').toStdString();
-    EXPECT_EQ(geöffnet(2, Qt::Key_Space), QStringLiteral("-P:-N") + zelle(2, n - 1)) << meldungen.join('|').toStdString();
+    EXPECT_EQ(geöffnet(1, Qt::Key_Return), QStringLiteral("-P:-N") + zelle(1, n - 1))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(geöffnet(2, Qt::Key_Space), QStringLiteral("-P:-N") + zelle(2, n - 1))
+        << meldungen.join('|').toStdString();
     EXPECT_EQ(geöffnet(2, Qt::Key_A), QString());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 

@@ -216,8 +216,8 @@ TEST_F(Versandprotokoll, FallZeilenwechselErneuertDieLichter)
     const int zeile = zeileMitFall(g, anzahl);
     ASSERT_GT(zeile, 0);
     // At least eight messages in the row's case: the scroll bar runs from 1 to their count − 4.
-    const QString fall = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
-        + zelle(zeile, g->Cols() - 1));
+    const QString fall = wert(
+        QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + zelle(zeile, g->Cols() - 1));
     if (anzahl < 8)
         abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = ") + fall
             + QStringLiteral(" WHERE \"Nummer\" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"FallNr\" <> ") + fall

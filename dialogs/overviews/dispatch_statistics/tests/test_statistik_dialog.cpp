@@ -25,9 +25,9 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/hilfe.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/hilfe.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
@@ -77,8 +77,11 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDialog(), QStringLiteral("Dialoge\\dispatch_statistics.htm"));
     const QString vorgabe = form->txtVorgabe->Text();
     const QDateTime vorEinerWoche = QDateTime::currentDateTime().addDays(-7);
-    EXPECT_TRUE(vorgabe == QStringLiteral("NachrichtDatum > ") + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche)
-        || vorgabe == QStringLiteral("NachrichtDatum > ") + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche.addSecs(-1)))
+    EXPECT_TRUE(
+        vorgabe == QStringLiteral("NachrichtDatum > ") + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche)
+        || vorgabe
+            == QStringLiteral("NachrichtDatum > ")
+                + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche.addSecs(-1)))
         << vorgabe.toStdString();
     const QStringList angeboten = form->AngeboteneVerfahren();
     ASSERT_TRUE(angeboten.contains("§301 Abs 1 SGB V DGUV"));
@@ -219,7 +222,8 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + nummern.join(", ") + ")");
     ASSERT_EQ(form->Zeilenzahl(), 3);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(QString::number(listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(form->Zeilendaten(), i), 17))),
+        EXPECT_EQ(QString::number(listenvorlage::zahlVon(
+                      listenvorlage::element(listenvorlage::element(form->Zeilendaten(), i), 17))),
             nummern.value(i - 1));
     EXPECT_TRUE(form->mnuNachrichtenFormulare->isEnabled());
     bild("versandstatistik_details");
@@ -356,7 +360,8 @@ TEST_F(Versandstatistik, DetailsMitSeitenplaetzenUndNotizen)
     // A click on a row shows its number and its error lines.
     form->grdNachrichten->setRow(2);
     Q_EMIT form->grdNachrichten->Click();
-    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: 2 -> "))) << form->lblInfotext->Caption().toStdString();
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: 2 -> ")))
+        << form->lblInfotext->Caption().toStdString();
     EXPECT_TRUE(form->txtFehlerZeile->Text().contains(fehler.first().anzeige.text, Qt::CaseInsensitive))
         << form->txtFehlerZeile->Text().toStdString();
     // The message forms of every row of the list.
@@ -427,10 +432,10 @@ TEST_F(Versandstatistik, DetailsMitFuenfundzwanzigNachrichtenBlaettern)
     platform::ui::Grid* g = form->grdNachrichten;
     for (int s = 0; s < frmDialog::Seitenplätze; ++s) {
         const auto satz = listenvorlage::element(form->Zeilendaten(), 8 + s);
-        EXPECT_EQ(form->lblNachrichtRichtung[size_t(s)]->Caption(), listenvorlage::text(listenvorlage::element(satz, 15)))
+        EXPECT_EQ(
+            form->lblNachrichtRichtung[size_t(s)]->Caption(), listenvorlage::text(listenvorlage::element(satz, 15)))
             << s;
-        const int mitte
-            = g->y() + g->viewport()->y() + g->rowViewportPosition(7 + s) + g->rowHeight(7 + s) / 2;
+        const int mitte = g->y() + g->viewport()->y() + g->rowViewportPosition(7 + s) + g->rowHeight(7 + s) / 2;
         EXPECT_EQ(form->shpNachricht[size_t(s)]->y() + form->shpNachricht[size_t(s)]->height() / 2, mitte) << s;
     }
     bild("versandstatistik_details_geblaettert");
@@ -456,8 +461,10 @@ TEST_F(Versandstatistik, NeuPruefenZaehltWieDieGeschriebenenStaende)
     ASSERT_FALSE(meldungen.isEmpty());
     qint32 ok = 0, fehlerhaft = 0;
     for (qint32 r = 1; r <= n; ++r) {
-        const qint32 nr = listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(form->Zeilendaten(), r), 17));
-        const QString st = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+        const qint32 nr
+            = listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(form->Zeilendaten(), r), 17));
+        const QString st
+            = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
         ok += st == QLatin1String("C") ? 1 : 0;
         fehlerhaft += st == QLatin1String("E") ? 1 : 0;
     }

@@ -1426,7 +1426,8 @@ TEST_F(Kasse, MehrfachStatusBearbeitetSetztJedeMarkierteDatei)
     meldungen.clear();
     antworten = {Antwort::Ja};
     ui->cmdMultiFunktionen_10->click();
-    ASSERT_EQ(meldungen.value(0), QStringLiteral("Soll bei den markierten Dateien der Status auf 'bearbeitet' gesetzt werden?"));
+    ASSERT_EQ(meldungen.value(0),
+        QStringLiteral("Soll bei den markierten Dateien der Status auf 'bearbeitet' gesetzt werden?"));
     EXPECT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
     int i = 0;
     for (const QString& n : {s, w, e}) {
@@ -1435,7 +1436,8 @@ TEST_F(Kasse, MehrfachStatusBearbeitetSetztJedeMarkierteDatei)
         const QString protokoll = wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND "
                                                       "\"ObjektNr\" = ? ORDER BY \"Nummer\" DESC"),
             {n.toLongLong()});
-        EXPECT_EQ(protokoll.contains(QStringLiteral("auf bearbeitet geändert von Benutzer:ADMIN")), b) << n.toStdString();
+        EXPECT_EQ(protokoll.contains(QStringLiteral("auf bearbeitet geändert von Benutzer:ADMIN")), b)
+            << n.toStdString();
     }
     ASSERT_EQ(markiert.size(), 2);
 }
