@@ -261,7 +261,10 @@ void frmDialog::aufbauen()
     connect(cmdAlleExportieren, &CommandButton::Click, this, [this] { AlleExportieren(); });
     cmdDetailsSchließen = neu<CommandButton>(SSTab1, QStringLiteral("cmdDetailsSchließen"), 948 + d, 0, 24, 20);
     cmdDetailsSchließen->setCaption(QStringLiteral("x"));
-    connect(cmdDetailsSchließen, &CommandButton::Click, this, [this] { SSTab1->hide(); });
+    connect(cmdDetailsSchließen, &CommandButton::Click, this, [this] {
+        SSTab1->hide();
+        mnuNachrichtenFormulare->setEnabled(false);
+    });
     detailsBauen();
     SSTab1->hide();
 }
@@ -269,11 +272,7 @@ void frmDialog::aufbauen()
 void frmDialog::menüsBauen()
 {
     QMenuBar* leiste = menuBar();
-    QMenu* datei = leiste->addMenu(QStringLiteral("&Statistik"));
-    mnuNachrichtenFormulare = datei->addAction(QStringLiteral("Nachrichtenformulare drucken"));
-    mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
-    mnuNachrichtenFormulare->setEnabled(false);
-    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    QMenu* datei = leiste->addMenu(QStringLiteral("&dispatch_statistics"));
     connect(datei->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] { V::DialogSchließen(); });
 
     QMenu* bereich = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
@@ -320,18 +319,18 @@ void frmDialog::menüsBauen()
     mnuGelöschte = umschalter("mnuGelöschte", "Gelöschte Nachrichten", false);
     mnuNichtGelöschte = umschalter("mnuNichtGelöschte", "Nicht gelöschte Nachrichten", true);
     optionen->addSeparator();
-    mnuFallNummern = umschalter("mnuFallNummern", "Aufnahmenummern", false);
-    mnuFallNummern->setCheckable(false);
-    connect(mnuFallNummern, &QAction::triggered, this, [this] {
-        if (m_detailNummern.isEmpty())
-            return;
-        QStringList fälle;
-        for (const Variant& z : datensätze(QStringLiteral("Nachricht"),
-                 feldliste({"Nummer", "FallNr"}),
-                 QStringLiteral("WHERE Nummer ") + InListe(m_detailNummern)))
-            if (zahlVon(element(z, 2)) > 0)
-                fälle << QString::number(zahlVon(element(z, 2)));
-        Meldung(QStringLiteral("Aufnahmenummern: ") + fälle.join(QStringLiteral(", ")));
+    mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
+    mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
+    mnuNachrichtenFormulare->setEnabled(false);
+    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    mnuFallNummern = optionen->addAction(QStringLiteral("Aufnahmenummern"));
+    mnuFallNummern->setObjectName(QStringLiteral("mnuFallNummern"));
+    connect(mnuFallNummern, &QAction::triggered, this, [this] { FallnummernZeigen(); });
+    mnuNachrichtenNummern = optionen->addAction(QStringLiteral("NachrichtenNummern"));
+    mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
+    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] {
+        txtFallnummern->hide();
+        txtNachrichtenNummern->show();
     });
 }
 

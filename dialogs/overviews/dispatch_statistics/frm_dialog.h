@@ -154,8 +154,12 @@ public:
     std::array<platform::ui::Image*, Seitenplätze> imgNotizNachrichtNichtVorhanden {};
     platform::ui::Label* lblInfotext = nullptr;
     platform::ui::TextBox* txtFehlerZeile = nullptr;
+    /// The case numbers of the details list, in the place of its message numbers.
+    platform::ui::TextBox* txtFallnummern = nullptr;
     /// "Nachrichtenformulare drucken": the message forms of the details list.
     QAction* mnuNachrichtenFormulare = nullptr;
+    /// "NachrichtenNummern": the message numbers of the details list again.
+    QAction* mnuNachrichtenNummern = nullptr;
 
     QAction* mnuFehlerKostenträger = nullptr;
     QAction* mnuTestnachrichten = nullptr;
@@ -174,6 +178,10 @@ private:
     void detailsBauen();
     void scrNachrichten_Change();
     void NachrichtenformulareDrucken();
+    /// "Aufnahmenummern": the case numbers of the details list's rows in brackets.
+    void FallnummernZeigen();
+    /// A double click on the message numbers shows them in the dispatch log.
+    void txtNachrichtenNummern_DblClick();
     void zeilenMenüBauen();
     QHash<int, platform::ui::Label*> m_auswahl;
     bool m_auswahlRechts = false;

@@ -96,6 +96,11 @@ void frmDialog::detailsBauen()
     txtFehlerZeile = neu<TextBox>(SSTab1, QStringLiteral("txtFehlerZeile"), gx, gy + gh + 2, gb + 18, 22);
     txtFehlerZeile->setLocked(true);
     txtNachrichtenNummern->setGeometry(8, gy + gh + 28, SSTab1->width() - 16, 22);
+    txtNachrichtenNummern->setForeColor(0x800000); // dark blue
+    connect(txtNachrichtenNummern, &TextBox::DblClick, this, [this] { txtNachrichtenNummern_DblClick(); });
+    txtFallnummern = neu<TextBox>(SSTab1, QStringLiteral("txtFallnummern"), 8, gy + gh + 28, SSTab1->width() - 16, 22);
+    txtFallnummern->setForeColor(0x800000);
+    txtFallnummern->hide();
     connect(grdNachrichten, &Grid::Click, this, [this] { grdNachrichten_Click(); });
     connect(grdNachrichten, &Grid::DblClick, this, [this] { grdNachrichten_DblClick(); });
 }
@@ -235,6 +240,7 @@ void frmDialog::grdNachrichten_Click()
     if (!m_bereit)
         return;
     const int r = grdNachrichten->Row();
+    grdNachrichten->setCol(0);
     QString info = QStringLiteral("Nr.: ") + QString::number(r);
     if (grdNachrichten->Cols() > 6 && r >= 0 && r < grdNachrichten->Rows())
         info += QStringLiteral(" -> ") + grdNachrichten->TextMatrix(r, 7);
@@ -269,15 +275,46 @@ void frmDialog::grdNachrichten_DblClick()
 
 void frmDialog::NachrichtenformulareDrucken()
 {
-    if (Zeilenzahl() == 0)
+    if (Zeilenzahl() == 0) {
+        Meldung(QStringLiteral("Es sind keine Nachrichten in der Nachrichtenübersicht eingetragen!"));
         return;
+    }
+    // The rows taken for the print; without any, every row.
     std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
     for (qint32 r = 1; r <= Zeilenzahl(); ++r)
-        liste.emplace_back(element(element(m_zeilendaten, r), 17));
+        if (zahlVon(element(element(m_zeilendaten, r), 13)) != 0)
+            liste.emplace_back(element(element(m_zeilendaten, r), 17));
+    if (liste.size() == 1)
+        for (qint32 r = 1; r <= Zeilenzahl(); ++r)
+            liste.emplace_back(element(element(m_zeilendaten, r), 17));
     try {
         platform::automation::callMethod(D::Sitzung,
             QStringLiteral("DokumentAusgabe"),
             {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Kritisch);
+    }
+}
+
+void frmDialog::FallnummernZeigen()
+{
+    const QScopedValueRollback bereit(m_bereit, false);
+    QStringList fälle;
+    for (int r = 1; r < grdNachrichten->Rows(); ++r)
+        fälle << grdNachrichten->TextMatrix(r, 2);
+    txtFallnummern->setText(QLatin1Char('(') + fälle.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    txtNachrichtenNummern->hide();
+    txtFallnummern->show();
+}
+
+void frmDialog::txtNachrichtenNummern_DblClick()
+{
+    const qint32 verfahren = m_aktuell >= 0 ? m_nummern.value(AktuellesVerfahren()) : 0;
+    try {
+        D::DialogAufrufen(QStringLiteral("dispatch_log"),
+            0,
+            QStringLiteral(" -P:-N") + txtNachrichtenNummern->Text()
+                + (verfahren != 0 ? QStringLiteral(" -GV") + QString::number(verfahren) : QString()));
     } catch (const platform::automation::AutomationError& e) {
         Meldung(e.description(), Knöpfe::Kritisch);
     }

@@ -373,6 +373,27 @@ TEST_F(Versandstatistik, DetailsMitSeitenplaetzenUndNotizen)
     EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
     EXPECT_EQ(ausgaben.back().second.asArray().upperBound(), nummern.size());
     bild("versandstatistik_details_notiz");
+    // "Aufnahmenummern" shows the rows' case numbers in the place of the message numbers.
+    QStringList fälle;
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r)
+        fälle << form->grdNachrichten->TextMatrix(r, 2);
+    form->mnuFallNummern->trigger();
+    EXPECT_EQ(form->txtFallnummern->Text(), "(" + fälle.join(", ") + ")");
+    EXPECT_TRUE(form->txtFallnummern->isVisibleTo(form->SSTab1));
+    EXPECT_FALSE(form->txtNachrichtenNummern->isVisibleTo(form->SSTab1));
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_FALSE(form->txtFallnummern->isVisibleTo(form->SSTab1));
+    EXPECT_TRUE(form->txtNachrichtenNummern->isVisibleTo(form->SSTab1));
+    // A double click on the message numbers shows them in the dispatch log.
+    Q_EMIT form->txtNachrichtenNummern->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_FALSE(gestartet.empty());
+    EXPECT_EQ(gestartet.back().second,
+        " -P:-N" + form->txtNachrichtenNummern->Text() + " -GV"
+            + wert(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = '§301 Abs 1 SGB V'")));
+    // Closing the details disables the forms menu.
+    form->cmdDetailsSchließen->click();
+    EXPECT_FALSE(form->mnuNachrichtenFormulare->isEnabled());
 }
 
 /// An error of 25 messages: the scroll bar runs from 1 to 8; scrolled to 8 the slots stand beside
