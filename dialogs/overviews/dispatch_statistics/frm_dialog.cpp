@@ -272,7 +272,7 @@ void frmDialog::aufbauen()
 void frmDialog::menüsBauen()
 {
     QMenuBar* leiste = menuBar();
-    QMenu* datei = leiste->addMenu(QStringLiteral("&dispatch_statistics"));
+    QMenu* datei = leiste->addMenu(QStringLiteral("&Statistik"));
     connect(datei->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] { V::DialogSchließen(); });
 
     QMenu* bereich = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
