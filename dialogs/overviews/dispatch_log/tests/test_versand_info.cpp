@@ -203,6 +203,7 @@ TEST_F(Versandprotokoll, InfoListetDieSpaltenBisAnzahlMinusVier)
     ASSERT_EQ(ui->lstFelder->ListCount(), g->Cols() - 4);
     for (int c = 1; c <= g->Cols() - 4; ++c)
         EXPECT_EQ(ui->lstFelder->List(c - 1), g->TextMatrix(0, c) + QStringLiteral("; ") + zelle(2, c)) << c;
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 /// A row change in the case grid by the user's keys renews the lights and the scroll bar from
@@ -247,6 +248,7 @@ TEST_F(Versandprotokoll, FallZeilenwechselErneuertDieLichter)
         EXPECT_EQ(form->lblNachrichtRichtung(i)->Caption(),
             listenvorlage::text(listenvorlage::element(listenvorlage::element(fälle, 4 + i), 15)))
             << i;
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Versandprotokoll, FallAnsichtNurFuerKrankenhausverfahren)

@@ -394,6 +394,7 @@ TEST_F(Versandstatistik, DetailsMitSeitenplaetzenUndNotizen)
     // Closing the details disables the forms menu.
     form->cmdDetailsSchließen->click();
     EXPECT_FALSE(form->mnuNachrichtenFormulare->isEnabled());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
 }
 
 /// An error of 25 messages: the scroll bar runs from 1 to 8; scrolled to 8 the slots stand beside
@@ -460,6 +461,7 @@ TEST_F(Versandstatistik, DetailsMitFuenfundzwanzigNachrichtenBlaettern)
         EXPECT_EQ(form->shpNachricht[size_t(s)]->y() + form->shpNachricht[size_t(s)]->height() / 2, mitte) << s;
     }
     bild("versandstatistik_details_geblaettert");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
 }
 
 /// The re-check's counts are those the messages hold afterwards: "C" ok, "E" faulty, the rest left
@@ -490,6 +492,7 @@ TEST_F(Versandstatistik, NeuPruefenZaehltWieDieGeschriebenenStaende)
         fehlerhaft += st == QLatin1String("E") ? 1 : 0;
     }
     EXPECT_GT(ok, 0);
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join("; ").toStdString();
     EXPECT_EQ(meldungen.value(0), listenvorlage::PrüfErgebnisText(n, ok, fehlerhaft, n - ok - fehlerhaft));
     EXPECT_EQ(form->frmPrüfung->lblOK->Caption(), QStringLiteral("%1(%2)").arg(ok).arg(n));
     EXPECT_EQ(form->frmPrüfung->lblFehler->Caption(), QStringLiteral("%1(%2)").arg(fehlerhaft).arg(n));
