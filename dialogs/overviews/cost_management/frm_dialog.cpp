@@ -233,6 +233,14 @@ void frmDialog::verbinden()
             QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
     });
     connect(ui->treStatistiken, &platform::ui::TreeView::DblClick, this, [this] { Statistiklauf(); });
+    // Enter takes the node under the cursor as the category, as its click does, and runs.
+    connect(ui->treStatistiken, &platform::ui::TreeView::KeyPress, this, [this](int& taste) {
+        if (taste != 13)
+            return;
+        taste = 0;
+        KategorieGeklickt();
+        Statistiklauf();
+    });
     ui->lblGestzesVorlage->installEventFilter(
         new platform::ui::MausFilter(ui->lblGestzesVorlage, [this](QMouseEvent* e) {
             if (e->type() != QEvent::MouseButtonPress)

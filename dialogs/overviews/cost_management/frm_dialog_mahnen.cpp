@@ -121,14 +121,11 @@ void frmDialog::MahntexteLesen()
         const Variant z = element(zeilen, i);
         const QString eintrag = text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2));
         ui->cmbMahnTexte->AddItem(eintrag);
-        QStringList zeilenText;
         Variant lang;
         try {
             lang = D::LangtextLesen(element(z, 3));
         } catch (const AutomationError&) { }
-        for (qint32 j = 1; lang.isArray() && j <= lang.asArray().upperBound(); ++j)
-            zeilenText << text(element(lang, j));
-        m_mahntexte.insert(eintrag, zeilenText);
+        m_mahntexte.insert(eintrag, MahntextZeilen(lang));
     }
     ui->cmbMahnTexte->setListIndex(0);
 }

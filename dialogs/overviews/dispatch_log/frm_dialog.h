@@ -31,12 +31,14 @@ namespace platform::ui
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DatePicker;
 class DirListBox;
 class DriveListBox;
 class Frame;
 class Grid;
 class Image;
 class Label;
+class ListBox;
 class OptionButton;
 class ProgressBar;
 class RichTextBox;
@@ -129,8 +131,11 @@ public:
     qint32 AnzeigeBis() const { return m_anzeigeBis; }
     /// The ÜbersichtsListe calls of the last fill (for the chunking).
     qint32 ÜbersichtsAufrufe() const { return m_übersichtsAufrufe; }
-    /// The grid column captioned "Nummer TS" (first, compared in upper case); 0 for none.
+    /// The grid column captioned "Nummer TS" (first from the left, compared in upper case); 0 for
+    /// none. The grid's own titles decide: the dispatch times go in before the number.
     int NummerSpalte() const;
+    /// The column a row's message number is read from: "Nummer TS", else the last column.
+    int ZeilenNummerSpalte() const;
     /// Double click: opens the current row's message in the dialog of its type ("Datei Nr: "
     /// rows the file, "qdek…" types only a notice); the current cell stays.
     void ZeileNachrichtÖffnen();
@@ -454,7 +459,59 @@ protected:
 
 private:
     void menüsBauen();
+    // Which control's event runs which handler, by group of controls.
     void verbinden();
+    void knöpfeVerbinden();
+    void datumsfelderVerbinden();
+    void menüsVerbinden();
+    void auswahlschalterVerbinden();
+    void nummernUndHistorieVerbinden();
+    void trefferRahmenVerbinden();
+    void rasterVerbinden();
+    // The handlers.
+    /// "Standard": the form as at its start, the lists closed and the special field "enthält".
+    void cmdDefault_Click();
+    static void cmdWartungseintrag_Click();
+    /// The other date kind keeps valid dates; otherwise its default period.
+    void optDatumTyp_Click();
+    static void txtTag_GotFocus(platform::ui::TextBox* feld);
+    void txtTag_KeyPress(platform::ui::TextBox* feld, const QString& format, int& taste);
+    void ccrDatum_Change(platform::ui::DatePicker* picker, platform::ui::TextBox* feld, const QString& zeit);
+    void mnuWHERE_Click();
+    void mnuLetztesSuchergebnis_Click();
+    /// Of two menu entries one stays checked: the other one when the clicked one went off.
+    static void einerBleibtAn(QAction* geklickt, QAction* anderer);
+    void cmbNachrichtenStatus_Click();
+    void mnuErgebnisStatus_Click(QAction* geklickt);
+    void mnuVersandStatus_Click(QAction* geklickt);
+    void mnuAlleNachrichten_Click();
+    void lblGV_Drücken(int knopf);
+    void lstGV_Click();
+    /// A selector label with its list: left steps on (`weiter`), right resets to `grundwert`,
+    /// right with Shift opens the list (and runs `öffnen`); an entry of the list is chosen.
+    void auswahlschalter(platform::ui::Label* label,
+        platform::ui::ListBox* liste,
+        void (frmDialog::*weiter)(),
+        void (frmDialog::*wählen)(int),
+        int grundwert,
+        void (frmDialog::*öffnen)() = nullptr);
+    void richtungWeiter();
+    void richtungWählen(int i);
+    void richtungslisteÖffnen();
+    void datenartWeiter();
+    void datenartWählen(int i);
+    void statusWeiter();
+    void abgrenzungWeiter();
+    void lblBesonderesSuchfeld_Drücken();
+    void cmbMandanten_Click();
+    void chkVariante_Click();
+    void cmdAnzeigen_Click();
+    void chbEingeschränkteSuche_Click();
+    void lblHistory_Click();
+    void lstSuchHistorie_Click();
+    void lstSuchHistorie_DblClick();
+    void alleTrefferAnzeigen();
+    void trefferVonBisAnzeigen();
     void auswahllistenSchließen();
     void richtungAnzeigen();
     void datenAnzeigen();

@@ -48,7 +48,7 @@ QString frmDialog::NachrichtenpaarAbgleichen()
         Meldung(QStringLiteral("Unzulässig!"), Knöpfe::NurOK);
         return {};
     }
-    const int spalte = NummerSpalte() > 0 ? NummerSpalte() : g->Cols() - 1;
+    const int spalte = ZeilenNummerSpalte();
     const qint32 nummer1 = g->TextMatrix(m_vorigeZeile, spalte).toInt();
     const qint32 nummer2 = g->TextMatrix(m_aktuelleZeile, spalte).toInt();
     if (nummer1 < 1 || nummer2 < 1)

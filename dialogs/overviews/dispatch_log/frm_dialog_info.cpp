@@ -26,7 +26,9 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -145,6 +147,8 @@ void frmDialog::dateienSeiteBauen()
         {"Nr.", "DateiNr.", "Dateiname", "Richtung", "Status", "Übertragung", "ReferenzNr.", "Absender", "Empfänger"})
         m_grdDateien->setTextMatrix(0, c++, QString::fromUtf8(kopf));
     m_grdDateien->setTextMatrix(0, 9, QStringLiteral("Datei Typ"));
+    for (int spalte = 0; spalte < m_grdDateien->Cols(); ++spalte)
+        m_grdDateien->setColAlignment(spalte, 2); // every column centred
     notizDateiBauen(m_seiteDateien, m_seitenBreite);
     // A file row opens its file in the dialog of its side; the current cell stays.
     connect(m_grdDateien, &platform::ui::Grid::DblClick, this, [this] {
@@ -207,6 +211,17 @@ void frmDialog::fallSeiteBauen()
         m_lblNachrichtRichtung[i]->setGeometry(16, höhe * (i + 1), 22, höhe);
         m_lblNachrichtRichtung[i]->hide();
     }
+    // A row change by the user's keys or pointer renews the lights beside the rows shown.
+    connect(m_grdFall, &platform::ui::Grid::RowColChange, this, [this] {
+        const QWidget* aktiv = QApplication::focusWidget();
+        if (!isVisible() || !aktiv || (aktiv != m_grdFall && !m_grdFall->isAncestorOf(aktiv)))
+            return;
+        try {
+            FallAnsichtMarkierungen();
+        } catch (const AutomationError&) {
+            // The lights stay as they were.
+        }
+    });
     connect(m_grdFall, &platform::ui::Grid::Click, this, [this] {
         lblInfotext->setCaption(QStringLiteral("Nr: ") + QString::number(m_grdFall->Row()) + QStringLiteral(" -> ")
             + m_grdFall->TextMatrix(m_grdFall->Row(), 7));
@@ -665,10 +680,18 @@ void frmDialog::FallAnsichtFüllen()
 
 void frmDialog::FallAnsichtMarkierungen()
 {
-    if (!m_fallZeilen.isArray())
+    if (!m_fallZeilen.isArray() || m_fallZeilen.asArray().upperBound() < 1)
         return;
+    const QScopedValueRollback ruhe(EreignisseAktiv, false);
     const qint32 anzahl = m_fallZeilen.asArray().upperBound();
     const int oben = std::max(1, grdFall()->TopRow());
+    // The scroll bar follows the grid's top row.
+    scrFall()->setVisible(anzahl > FallZeilen);
+    if (anzahl > FallZeilen) {
+        scrFall()->setMin(1);
+        scrFall()->setMax(anzahl - FallZeilen + 1);
+        scrFall()->setValue(std::min(oben, anzahl - FallZeilen + 1));
+    }
     for (int i = 0; i < FallZeilen; ++i) {
         shpNachricht(i)->hide();
         lblNachrichtRichtung(i)->hide();

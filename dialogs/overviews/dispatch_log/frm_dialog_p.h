@@ -16,6 +16,12 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
 namespace versand
 {
 
@@ -30,6 +36,24 @@ using uebersichten::feldliste;
 using uebersichten::zeilenVon;
 
 inline const QString CRLF = QStringLiteral("\r\n");
+
+// The texts of the selector labels, in the order a left press steps through them.
+inline const QStringList Richtungen {
+    QStringLiteral("Senden"), QStringLiteral("Empfangen"), QStringLiteral("Senden/Empfangen")};
+inline const QStringList Datenarten {
+    QStringLiteral("Echtdaten"), QStringLiteral("Testdaten"), QStringLiteral("Echt/Testdaten")};
+inline const QStringList Stati {QStringLiteral("fehlerhafte Nachrichten"),
+    QStringLiteral("positive Nachrichten"),
+    QStringLiteral("fehlerhafte + positive"),
+    QStringLiteral("nicht versendete Nachrichten"),
+    QStringLiteral("versendete Nachrichten")};
+inline const QStringList Abgrenzungen {QStringLiteral("nicht abgegrenzte Nachrichten"),
+    QStringLiteral("abgegrenzte Nachrichten"),
+    QStringLiteral("alle Nachrichten")};
+
+/// Calls a handler on a press of a label (the labels' Click does not tell which button): 1 left,
+/// 2 right, 3 right with Shift.
+void drücken(QWidget* w, std::function<void(int knopf)> routine);
 
 using listenvorlage::element;
 using listenvorlage::text;

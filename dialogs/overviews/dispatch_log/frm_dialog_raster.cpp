@@ -179,10 +179,17 @@ void frmDialog::spaltenAufbauen()
 
 int frmDialog::NummerSpalte() const
 {
-    for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
-        if (m_spalten.spalten[i].Überschrift.toUpper() == QLatin1String("NUMMER TS"))
-            return int(i + 1);
+    const platform::ui::Grid* g = ui->grdNachrichten;
+    for (int c = 1; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c).toUpper() == QLatin1String("NUMMER TS"))
+            return c;
     return 0;
+}
+
+int frmDialog::ZeilenNummerSpalte() const
+{
+    const int spalte = NummerSpalte();
+    return spalte > 0 ? spalte : ui->grdNachrichten->Cols() - 1;
 }
 
 void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
@@ -680,10 +687,12 @@ void frmDialog::zeileDetails(int zeile)
         txtNachrichtenText->setText(segment.isEmpty() ? QStringLiteral("<kein Text-Segment vorhanden>") : segment);
     }
     dateienAnzeigen(zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, g->Cols() - 1).toInt() : 0);
+    // The fields of the row: columns 1 to the column count − 4, each with its caption.
     if (zeile >= 1 && zeile < g->Rows())
-        for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
-            ui->lstFelder->AddItem(
-                m_spalten.spalten[i].Überschrift + QStringLiteral("; ") + g->TextMatrix(zeile, int(i + 1)));
+        for (int c = 1; c <= g->Cols() - 4; ++c)
+            ui->lstFelder->AddItem((size_t(c) <= m_spalten.spalten.size() ? m_spalten.spalten[size_t(c - 1)].Überschrift
+                                                                          : g->TextMatrix(0, c))
+                + QStringLiteral("; ") + g->TextMatrix(zeile, c));
     GridBereit = true;
     if (sstInfo && sstInfo->currentIndex() == 2)
         FallAnsichtFüllen();

@@ -36,11 +36,13 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -259,7 +261,11 @@ void frmDialog::aufbauen()
     connect(cmdAlleExportieren, &CommandButton::Click, this, [this] { AlleExportieren(); });
     cmdDetailsSchließen = neu<CommandButton>(SSTab1, QStringLiteral("cmdDetailsSchließen"), 948 + d, 0, 24, 20);
     cmdDetailsSchließen->setCaption(QStringLiteral("x"));
-    connect(cmdDetailsSchließen, &CommandButton::Click, this, [this] { SSTab1->hide(); });
+    connect(cmdDetailsSchließen, &CommandButton::Click, this, [this] {
+        SSTab1->hide();
+        mnuNachrichtenFormulare->setEnabled(false);
+    });
+    detailsBauen();
     SSTab1->hide();
 }
 
@@ -313,18 +319,18 @@ void frmDialog::menüsBauen()
     mnuGelöschte = umschalter("mnuGelöschte", "Gelöschte Nachrichten", false);
     mnuNichtGelöschte = umschalter("mnuNichtGelöschte", "Nicht gelöschte Nachrichten", true);
     optionen->addSeparator();
-    mnuFallNummern = umschalter("mnuFallNummern", "Aufnahmenummern", false);
-    mnuFallNummern->setCheckable(false);
-    connect(mnuFallNummern, &QAction::triggered, this, [this] {
-        if (m_detailNummern.isEmpty())
-            return;
-        QStringList fälle;
-        for (const Variant& z : datensätze(QStringLiteral("Nachricht"),
-                 feldliste({"Nummer", "FallNr"}),
-                 QStringLiteral("WHERE Nummer ") + InListe(m_detailNummern)))
-            if (zahlVon(element(z, 2)) > 0)
-                fälle << QString::number(zahlVon(element(z, 2)));
-        Meldung(QStringLiteral("Aufnahmenummern: ") + fälle.join(QStringLiteral(", ")));
+    mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
+    mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
+    mnuNachrichtenFormulare->setEnabled(false);
+    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    mnuFallNummern = optionen->addAction(QStringLiteral("Aufnahmenummern"));
+    mnuFallNummern->setObjectName(QStringLiteral("mnuFallNummern"));
+    connect(mnuFallNummern, &QAction::triggered, this, [this] { FallnummernZeigen(); });
+    mnuNachrichtenNummern = optionen->addAction(QStringLiteral("NachrichtenNummern"));
+    mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
+    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] {
+        txtFallnummern->hide();
+        txtNachrichtenNummern->show();
     });
 }
 
@@ -337,9 +343,11 @@ void frmDialog::Form_Load()
 
 void frmDialog::ObjektDialogStarten()
 {
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versandstatistik.htm"));
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\dispatch_statistics.htm"));
+    D::VerweiseLesen = true;
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-    txtVorgabe->setText(QStringLiteral("Nummer = 0"));
+    // The framework's first search: the messages of the last seven days.
+    txtVorgabe->setText(QStringLiteral("NachrichtDatum > ") + D::SQLDatum(QDateTime::currentDateTime().addDays(-7)));
 }
 
 void frmDialog::gridsAnlegen()
@@ -365,6 +373,11 @@ void frmDialog::ObjektInitialisieren()
     m_fehler.clear();
     m_fehlerTypen.clear();
     m_detailNummern.clear();
+    m_zeilendaten = Variant();
+    m_zeilenHinweise = Variant();
+    m_zeilenFehler = Variant();
+    ZeilenSymboleAusblenden();
+    lblInfotext->setCaption(QString());
     m_bindung = false;
     m_aktuell = -1;
     lblFehlerMeldung->setCaption(QString());
@@ -538,6 +551,8 @@ bool frmDialog::VerfahrenWählen(const QString& name)
         a->setChecked(false);
     cmbLeistungserbringer->hide();
     m_detailNummern.clear();
+    m_zeilendaten = Variant();
+    ZeilenSymboleAusblenden();
     if (v.leistungserbringer)
         LeistungserbringerLaden();
     m_menü.value(name)->setChecked(true);
@@ -598,6 +613,11 @@ void frmDialog::StatistikErmitteln()
     gridsAnlegen();
     SSTab1->hide();
     m_detailNummern.clear();
+    m_zeilendaten = Variant();
+    m_zeilenHinweise = Variant(SafeArray(0, 0));
+    ZeilenSymboleAusblenden();
+    scrNachrichten->hide();
+    lblInfotext->setCaption(QString());
     lblFehlerMeldung->setCaption(QString());
 
     // The message types: the chosen one, or all of the list.
@@ -797,37 +817,6 @@ QList<QStringList> frmDialog::nachrichtenZeilen(const QList<qint32>& nummern)
     return zeilen;
 }
 
-void frmDialog::Details()
-{
-    const int r = grdFehler->Row();
-    D::GridInitialisieren(grdNachrichten, DetailTitel, 1);
-    m_detailNummern.clear();
-    txtNachrichtenNummern->setText(QString());
-    if (r < 1 || r > m_fehler.size())
-        return;
-    m_detailNummern = m_fehler.at(r - 1).nachrichten;
-    QList<QStringList> zeilen;
-    try {
-        zeilen = nachrichtenZeilen(m_detailNummern);
-    } catch (const platform::automation::AutomationError& e) {
-        Meldung(e.description(), Knöpfe::Kritisch);
-        return;
-    }
-    grdNachrichten->setRows(int(std::max<qsizetype>(2, zeilen.size())));
-    QStringList nummern;
-    for (int i = 1; i < zeilen.size(); ++i) {
-        QStringList z = zeilen.at(i);
-        z.last() = m_fehler.at(r - 1).anzeige.text;
-        for (int c = 0; c < z.size(); ++c)
-            D::GridZelleSetzen(grdNachrichten, c, i, z.at(c));
-        nummern << z.at(1);
-    }
-    txtNachrichtenNummern->setText(QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    grdNachrichten->setRow(1);
-    SSTab1->show();
-    SSTab1->raise();
-}
-
 QString frmDialog::ExportOrdner() const
 {
     QString o = lblPfad->Caption();
@@ -892,17 +881,20 @@ QString frmDialog::AlleExportieren()
         return {};
     framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(true);
     const QScopedValueRollback bereit(m_bereit, false);
-    // Every error line, the first one included, followed by its own messages.
+    // Every error line, the first one included, followed by its own messages. The counter runs
+    // over the lines of all blocks, their title lines included, and opens each message line.
     QList<QStringList> zeilen;
+    qint32 zähler = 0;
     try {
         for (const uebersichten::FehlerEintrag& e : std::as_const(m_fehler)) {
-            zeilen << QStringList {e.anzeige.code,
-                e.anzeige.segment,
-                e.anzeige.position,
-                e.anzeige.text,
-                QString::number(e.anzahl),
-                uebersichten::Anteil(e.anzahl, m_fehlerhafte)};
-            zeilen << nachrichtenZeilen(e.nachrichten);
+            zeilen << QStringList {e.anzeige.text};
+            QList<QStringList> block = nachrichtenZeilen(e.nachrichten);
+            for (qsizetype k = 0; k < block.size(); ++k) {
+                ++zähler;
+                if (k > 0)
+                    block[k][0] = QString::number(zähler);
+            }
+            zeilen << block;
         }
     } catch (const platform::automation::AutomationError& ex) {
         framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(false);

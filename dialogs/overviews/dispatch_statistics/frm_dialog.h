@@ -25,9 +25,12 @@ class ComboBox;
 class CommandButton;
 class Frame;
 class Grid;
+class Image;
 class Label;
 class ListBox;
 class ProgressBar;
+class ScrollBar;
+class Shape;
 class TextBox;
 } // namespace platform::ui
 
@@ -78,8 +81,26 @@ public:
     const QList<uebersichten::FehlerEintrag>& Fehlerliste() const { return m_fehler; }
 
     // Details and export.
-    /// "Details": the messages of the current error row.
+    /// The side slots beside the visible rows of the details list.
+    static constexpr int Seitenplätze = 18;
+    /// "Details": the messages of the current error row, in the shared message list.
     void Details();
+    /// The status marks, direction labels and note pictures beside the details list from its
+    /// row `ersteZeile` on, and the scroll bar over its rows.
+    void ZeilenSymboleAnzeigen(int ersteZeile);
+    /// Hides every side slot of the details list.
+    void ZeilenSymboleAusblenden();
+    /// The row records of the details list from 1 (the shared message list's).
+    const platform::automation::Variant& Zeilendaten() const { return m_zeilendaten; }
+    /// Per details row from 1: [Null, processing status, note text number, system note number].
+    const platform::automation::Variant& ZeilenHinweise() const { return m_zeilenHinweise; }
+    /// Per details row from 1: its error lines.
+    const platform::automation::Variant& ZeilenFehler() const { return m_zeilenFehler; }
+    qint32 Zeilenzahl() const;
+    /// A click on a row of the details list: its number and info text, and its error lines.
+    void grdNachrichten_Click();
+    /// A double click on a row of the details list opens its message.
+    void grdNachrichten_DblClick();
     /// "&Exportieren": the details list to the export file; its path or "" when none.
     QString Exportieren();
     /// "Alle exportieren": every error line followed by its own messages; the path or "".
@@ -126,6 +147,19 @@ public:
     platform::ui::CommandButton* cmdExportStarten = nullptr;
     platform::ui::CommandButton* cmdAlleExportieren = nullptr;
     platform::ui::CommandButton* cmdDetailsSchließen = nullptr;
+    platform::ui::ScrollBar* scrNachrichten = nullptr;
+    std::array<platform::ui::Shape*, Seitenplätze> shpNachricht {};
+    std::array<platform::ui::Label*, Seitenplätze> lblNachrichtRichtung {};
+    std::array<platform::ui::Image*, Seitenplätze> imgNotizNachrichtVorhanden {};
+    std::array<platform::ui::Image*, Seitenplätze> imgNotizNachrichtNichtVorhanden {};
+    platform::ui::Label* lblInfotext = nullptr;
+    platform::ui::TextBox* txtFehlerZeile = nullptr;
+    /// The case numbers of the details list, in the place of its message numbers.
+    platform::ui::TextBox* txtFallnummern = nullptr;
+    /// "Nachrichtenformulare drucken": the message forms of the details list.
+    QAction* mnuNachrichtenFormulare = nullptr;
+    /// "NachrichtenNummern": the message numbers of the details list again.
+    QAction* mnuNachrichtenNummern = nullptr;
 
     QAction* mnuFehlerKostenträger = nullptr;
     QAction* mnuTestnachrichten = nullptr;
@@ -141,6 +175,13 @@ protected:
 
 private:
     void aufbauen();
+    void detailsBauen();
+    void scrNachrichten_Change();
+    void NachrichtenformulareDrucken();
+    /// "Aufnahmenummern": the case numbers of the details list's rows in brackets.
+    void FallnummernZeigen();
+    /// A double click on the message numbers shows them in the dispatch log.
+    void txtNachrichtenNummern_DblClick();
     void zeilenMenüBauen();
     QHash<int, platform::ui::Label*> m_auswahl;
     bool m_auswahlRechts = false;
@@ -174,6 +215,10 @@ private:
     QList<uebersichten::FehlerEintrag> m_fehler;
     qint32 m_fehlerhafte = 0;
     QList<qint32> m_detailNummern;
+    platform::automation::Variant m_zeilendaten;
+    platform::automation::Variant m_zeilenHinweise;
+    platform::automation::Variant m_zeilenFehler;
+    bool m_blättern = false;
 };
 
 } // namespace versandstatistik

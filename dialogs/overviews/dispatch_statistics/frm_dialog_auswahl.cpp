@@ -42,9 +42,6 @@ using platform::automation::callMethod;
 namespace
 {
 
-/// The columns of the details list this menu reads.
-constexpr int SpalteNummer = 1, SpalteTyp = 2, SpalteTest = 7;
-
 const std::pair<int, const char*> Einträge[] = {{0, "Nachricht kopieren"},
     {1, "Nachricht öffnen"},
     {3, "Kasse abgrenzen"},
@@ -123,32 +120,26 @@ void frmDialog::lblAuswahl_Click(int index)
         return;
     platform::ui::Grid* g = grdNachrichten;
     const int r = g->Row();
-    const bool zeilen = g->Rows() > 1 && !g->TextMatrix(1, SpalteNummer).isEmpty();
-    const qint32 nummer = zeilen && r >= 1 ? g->TextMatrix(r, SpalteNummer).toInt() : 0;
+    // The row's message and its type as the message list holds them.
+    const Variant satz = r >= 1 && r <= Zeilenzahl() ? element(m_zeilendaten, r) : Variant();
+    const qint32 nummer = zahlVon(element(satz, 17));
     bool offen = false;
     switch (index) {
     case 0:
         if (nummer > 0
-            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + g->TextMatrix(r, SpalteTyp)
-                       + QStringLiteral("; ") + g->TextMatrix(r, 8) + QStringLiteral(" eine Kopie anlegen?"),
+            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + text(element(satz, 4)) + QStringLiteral("; ")
+                       + text(element(satz, 7)) + QStringLiteral(" eine Kopie anlegen?"),
                    Knöpfe::JaNein)
                 == Antwort::Ja)
             N::NachrichtenKopieren(Variant(SafeArray::of({Variant(int(nummer))}, 1)));
         break;
     case 1:
-        if (nummer > 0) {
-            const Variant variante = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("NachrichtenTypVariante")),
-                    Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
-            const QString name = text(element(T::NachrichtenTypVarianteHolen(variante), 1));
-            D::DialogAufrufen(name, nummer, QStringLiteral(" -P:-N") + QString::number(nummer));
-        }
+        grdNachrichten_DblClick();
         break;
     case 3: {
-        const QString typ = g->TextMatrix(r, SpalteTyp);
-        const QString verfahren
-            = text(element(T::GesetzesVorlageHolen(element(T::NachrichtenTypVarianteHolen(Variant(typ)), 2)), 1));
+        const QString verfahren = nummer > 0
+            ? text(element(T::GesetzesVorlageHolen(element(T::NachrichtenTypVarianteHolen(element(satz, 4)), 2)), 1))
+            : QString();
         const QString dienst = AbgrenzDienst(verfahren);
         if (nummer <= 0 || dienst.isEmpty())
             break;
@@ -162,7 +153,7 @@ void frmDialog::lblAuswahl_Click(int index)
                                         : QString();
         // The order names the group that sends for the client by its IK, or the user without one.
         N::AbgrenzAuftragSchreiben(gruppe,
-            !g->TextMatrix(r, SpalteTest).isEmpty(),
+            !text(element(satz, 10)).isEmpty(),
             dienst,
             Variant::missing(),
             Variant::missing(),
@@ -211,14 +202,14 @@ QString frmDialog::NachrichtenNeuPrüfen()
     QString bericht;
     {
         const D::Beschäftigt busy;
-        const qint32 n = qint32(m_detailNummern.size());
+        const qint32 n = Zeilenzahl();
         frmPrüfung->beginnen(n);
         for (qint32 i = 0; i < n; ++i) {
             frmPrüfung->stand(i + 1, ok, fehlerhaft);
             Variant fehler;
             bool aus = false;
-            const QString t
-                = framework::message::DokumentationDialog::NachrichtNeuPrüfen(m_detailNummern[i], fehler, aus, true);
+            const QString t = framework::message::DokumentationDialog::NachrichtNeuPrüfen(
+                zahlVon(element(element(m_zeilendaten, i + 1), 17)), fehler, aus, true);
             if (!t.isEmpty()) {
                 bericht += QStringLiteral("\r\n") + t;
                 ++fehlgeschlagen;

@@ -895,13 +895,18 @@ void frmDialog::ListeAnzeigen()
     if (m_ansicht.zeilen.isEmpty()
         || std::none_of(
             m_ansicht.zeilen.begin(), m_ansicht.zeilen.end(), [](const Zeile& z) { return z.daten.has_value(); })) {
-        if (m_ansicht.kandidaten < 2)
-            grdNachrichten->setTextMatrix(grdNachrichten->Rows() - 1,
-                1,
-                QStringLiteral("Es sind aktuell keine Meldungen in der Liste vorhanden"));
+        // Without messages on the server the last row tells why: the list is empty, or its second
+        // entry (after the header) names what the list holds instead.
+        grdNachrichten->setTextMatrix(grdNachrichten->Rows() - 1,
+            1,
+            m_ansicht.kandidaten < 2 ? QStringLiteral("Es sind aktuell keine Meldungen in der Liste vorhanden")
+                                     : m_ansicht.zweiterKandidat);
     }
     // Each column as wide as its texts: the title widths cut the IKs, names and error texts.
     D::GridSpaltenAnpassen(grdNachrichten);
+    // At an insurer's the first column stays narrow.
+    if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK") && grdNachrichten->Cols() > 1)
+        grdNachrichten->setColWidth(1, 30);
     if (m_rollen.mandant > 0 && m_listenName.contains(QStringLiteral("für Mandant")))
         grdNachrichten->setColWidth(m_rollen.mandant, 1);
     scrNachrichten->setMinimum(1);

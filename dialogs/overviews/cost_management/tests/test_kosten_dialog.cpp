@@ -144,6 +144,33 @@ TEST_F(Kostenmanagement, KategorieFindetGenauIhreFaelle)
     bild(QStringLiteral("kostenmanagement_lauf"));
 }
 
+/// Enter in the category tree takes the node under the cursor as the category and runs it.
+TEST_F(Kostenmanagement, EnterImKategorienbaumWaehltUndSucht)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    auto* baum = ui->treStatistiken;
+    platform::ui::TreeNode ohne;
+    for (int i = 1; i <= baum->NodeCount(); ++i)
+        if (baum->Nodes(i).Text() == QStringLiteral("Fälle ohne Aufnahme") && !baum->Nodes(i).Parent().isNull())
+            ohne = baum->Nodes(i);
+    ASSERT_FALSE(ohne.isNull());
+    ohne.Parent().setExpanded(true);
+    baum->setCurrentItem(ohne.item());
+    baum->setFocus();
+    meldungen.clear();
+    QTest::keyClick(baum, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui->txtNameZwischenspeicher->Text(), QStringLiteral("Fälle ohne Aufnahme"));
+    const int erwartet = zählen(QStringLiteral("AnzahlAufnahmen = 0 AND AnzahlRechnungssätzeAmbu = 0 AND AufnahmeDatum "
+                                               "BETWEEN '2000-01-01' AND '2099-12-31'"));
+    EXPECT_EQ(form->Fallauswahl().size(), erwartet);
+    EXPECT_TRUE(ui->frmStatistik->Caption().endsWith(QStringLiteral("  --  Anzahl Fälle: %1").arg(erwartet)))
+        << ui->frmStatistik->Caption().toStdString();
+}
+
 /// Records the steps the activity label shows while it is painted, with the frame around it.
 class AktivitätMitschrift : public QObject
 {
@@ -1010,6 +1037,56 @@ TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
     EXPECT_TRUE(ui->frmMahnstatus->isHidden());
     ui->sstErgebnis->setTab(3);
     bild(QStringLiteral("kostenmanagement_mahnen"));
+}
+
+/// A maintained text is stored as one text with CR LF between its lines: each line becomes one
+/// text segment of the reminder, an empty one a ".".
+TEST_F(Kostenmanagement, GepflegterMahntextMitZeilenumbruechen)
+{
+    const QStringList zeilen {
+        QStringLiteral("Erste Zeile des Mahntextes."), QString(), QStringLiteral("Dritte Zeile.")};
+    abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Text\") VALUES (?)"), {zeilen.join(QStringLiteral("\r\n"))});
+    const int nummer = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Texte\"")).value(0).toInt();
+    abfrage(QStringLiteral("INSERT INTO \"Wartungseintrag\" (\"Kennung\", \"Bezeichnung\", \"Typ\", \"Hinweis\") "
+                           "VALUES ('MZ01', 'Mahnung mit Leerzeile', 'T', ?)"),
+        {nummer});
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle ohne Kostenübernahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    ASSERT_GE(ui->lstFälle->ListCount(), 1);
+    int eintrag = -1;
+    for (int i = 0; i < ui->cmbMahnTexte->ListCount(); ++i)
+        if (ui->cmbMahnTexte->List(i) == QStringLiteral("MZ01; Mahnung mit Leerzeile"))
+            eintrag = i;
+    ASSERT_GT(eintrag, 0);
+    ui->cmbMahnTexte->setListIndex(eintrag);
+    EXPECT_EQ(ui->rtfText->Text(), zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ui->lstFälle->setSelected(0, true);
+    meldungen.clear();
+    ui->cmdMahnen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const int nachricht
+        = abfrage(QStringLiteral("SELECT MAX(Nummer) FROM Nachricht WHERE NachrichtenKennung = 'MBEG11'"))
+              .value(0)
+              .toInt();
+    ASSERT_GT(nachricht, 0);
+    platform::automation::Args a;
+    a.named.push_back({QStringLiteral("Nummer"), platform::automation::Variant(nachricht), false});
+    a.named.push_back({QStringLiteral("Segmente"), platform::automation::Variant(), true});
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        a);
+    QStringList texte;
+    const platform::automation::Variant segmente = a.named.back().value;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+        const platform::automation::Variant s = listenvorlage::element(segmente, i);
+        if (text(listenvorlage::element(s, 1)) == QLatin1String("TXT"))
+            texte << text(listenvorlage::element(s, 2));
+    }
+    EXPECT_EQ(texte, QStringList({zeilen[0], QStringLiteral("."), zeilen[2]}));
 }
 
 TEST_F(Kostenmanagement, GridUndVerprobungDrucken)

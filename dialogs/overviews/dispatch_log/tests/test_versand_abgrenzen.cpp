@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace
 {
@@ -520,6 +521,50 @@ namespace
 {
 
 using versand::test::Versandprotokoll;
+
+/// Enter and the space bar open the current row's message as a double click does; after the
+/// dispatch times went in before it, the number is read from the column "Nummer TS" still, and
+/// the comparison of two rows finds both messages.
+TEST_F(Versandprotokoll, OeffnenUndAbgleichNachDenVersendezeitpunkten)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 3);
+    ASSERT_TRUE(form->VersendezeitpunktEintragen());
+    const int n = g->Cols();
+    ASSERT_EQ(g->TextMatrix(0, n - 1), QStringLiteral("Nummer TS"));
+    ASSERT_EQ(form->NummerSpalte(), n - 1);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const auto geöffnet = [&](int zeile, Qt::Key taste) {
+        g->setRow(zeile);
+        g->setFocus();
+        const size_t vorher = gestartet.size();
+        QTest::keyClick(g, taste);
+        return gestartet.size() == vorher + 1 ? gestartet.back().second : QString();
+    };
+    meldungen.clear();
+    EXPECT_EQ(geöffnet(1, Qt::Key_Return), QStringLiteral("-P:-N") + zelle(1, n - 1))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(geöffnet(2, Qt::Key_Space), QStringLiteral("-P:-N") + zelle(2, n - 1))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(geöffnet(2, Qt::Key_A), QString());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+
+    int zweite = 3;
+    while (zweite < g->Rows() && zelle(zweite, 1) != zelle(2, 1))
+        ++zweite;
+    ASSERT_LT(zweite, g->Rows());
+    g->setRow(2);
+    Q_EMIT g->Click();
+    g->setRow(zweite);
+    Q_EMIT g->Click();
+    meldungen.clear();
+    const QString text = form->NachrichtenpaarAbgleichen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("======  Abweichung  ======\r\n\r\n"))) << text.toStdString();
+}
 
 TEST_F(Versandprotokoll, StandInLoeschtKeineAnDieKasseGesendete)
 {

@@ -18,6 +18,7 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -106,6 +107,8 @@ TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
     bild(QStringLiteral("dispatch_log_dateien"));
     platform::ui::Grid* d = form->grdDateien();
     EXPECT_EQ(d->TextMatrix(0, 9), "Datei Typ");
+    for (int c = 0; c < d->Cols(); ++c)
+        EXPECT_EQ(d->ColAlignment(c), 2) << c; // centred
     EXPECT_EQ(d->TextMatrix(1, 1), sätze[0][1]);
     EXPECT_EQ(d->TextMatrix(1, 2), sätze[0][2]);
     EXPECT_TRUE(d->TextMatrix(1, 3) == "Senden" || d->TextMatrix(1, 3) == "Empfangen")
@@ -184,6 +187,68 @@ TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
     bild(QStringLiteral("dispatch_log_fallmenue"));
     form->lblAuswahl_Click(9); // "Abbrechen"
     EXPECT_FALSE(form->frmAuswahl2()->isVisible());
+}
+
+/// The Info tab lists the columns 1 to the column count − 4 of the clicked row, each with its
+/// caption.
+TEST_F(Versandprotokoll, InfoListetDieSpaltenBisAnzahlMinusVier)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 2);
+    g->setRow(2);
+    Q_EMIT g->Click();
+    ASSERT_GT(g->Cols(), 5);
+    ASSERT_EQ(ui->lstFelder->ListCount(), g->Cols() - 4);
+    for (int c = 1; c <= g->Cols() - 4; ++c)
+        EXPECT_EQ(ui->lstFelder->List(c - 1), g->TextMatrix(0, c) + QStringLiteral("; ") + zelle(2, c)) << c;
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+/// A row change in the case grid by the user's keys renews the lights and the scroll bar from
+/// the grid's top row.
+TEST_F(Versandprotokoll, FallZeilenwechselErneuertDieLichter)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    qint32 anzahl = 0;
+    const int zeile = zeileMitFall(g, anzahl);
+    ASSERT_GT(zeile, 0);
+    // At least eight messages in the row's case: the scroll bar runs from 1 to their count − 4.
+    const QString fall = wert(
+        QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + zelle(zeile, g->Cols() - 1));
+    if (anzahl < 8)
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = ") + fall
+            + QStringLiteral(" WHERE \"Nummer\" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"FallNr\" <> ") + fall
+            + QStringLiteral(" ORDER BY \"Nummer\" LIMIT ") + QString::number(8 - anzahl) + QLatin1Char(')'));
+    const int imFall = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ") + fall).toInt();
+    ASSERT_GE(imFall, 8);
+    g->setRow(zeile);
+    Q_EMIT g->Click();
+    form->sstInfo->setCurrentIndex(2);
+    const platform::automation::Variant& fälle = form->FallAnsichtZeilen();
+    ASSERT_TRUE(fälle.isArray()) << meldungen.join('|').toStdString();
+    ASSERT_EQ(fälle.asArray().upperBound(), imFall);
+    platform::ui::Grid* f = form->grdFall();
+    EXPECT_EQ(form->scrFall()->Min(), 1);
+    EXPECT_EQ(form->scrFall()->Max(), imFall - 4);
+    form->scrFall()->setValue(1);
+    ASSERT_EQ(f->TopRow(), 1);
+    // The user scrolls the case grid down to row 4 and moves on to a row there.
+    form->show();
+    form->activateWindow();
+    f->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget() == f || f->isAncestorOf(QApplication::focusWidget()));
+    f->setTopRow(4);
+    f->setRow(f->Row() == 6 ? 7 : 6);
+    EXPECT_EQ(form->scrFall()->Value(), 4);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(form->lblNachrichtRichtung(i)->Caption(),
+            listenvorlage::text(listenvorlage::element(listenvorlage::element(fälle, 4 + i), 15)))
+            << i;
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Versandprotokoll, FallAnsichtNurFuerKrankenhausverfahren)

@@ -2,6 +2,7 @@
 // The dispatch statistics' form against the stand-in with the demo installation.
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
@@ -9,20 +10,27 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/tests/beobachtete_sitzung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 #include "testsupport/export_faelle.h"
@@ -65,6 +73,16 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     öffnen();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->txtExportCSV->Text(), ExportName(QDate::currentDate()));
+    // The start hook: the program's help page and the messages of the last week as first search.
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDialog(), QStringLiteral("Dialoge\\dispatch_statistics.htm"));
+    const QString vorgabe = form->txtVorgabe->Text();
+    const QDateTime vorEinerWoche = QDateTime::currentDateTime().addDays(-7);
+    EXPECT_TRUE(
+        vorgabe == QStringLiteral("NachrichtDatum > ") + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche)
+        || vorgabe
+            == QStringLiteral("NachrichtDatum > ")
+                + framework::dialog::kalVORITesDialog::SQLDatum(vorEinerWoche.addSecs(-1)))
+        << vorgabe.toStdString();
     const QStringList angeboten = form->AngeboteneVerfahren();
     ASSERT_TRUE(angeboten.contains("§301 Abs 1 SGB V DGUV"));
     // The demo user's default procedure §301 is named by the user record; the DGUV entry after
@@ -202,7 +220,12 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     for (qint32 n : fehler.at(a - 1).nachrichten)
         nummern << QString::number(n);
     EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + nummern.join(", ") + ")");
-    EXPECT_EQ(form->grdNachrichten->TextMatrix(1, 1), nummern.first());
+    ASSERT_EQ(form->Zeilenzahl(), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(QString::number(listenvorlage::zahlVon(
+                      listenvorlage::element(listenvorlage::element(form->Zeilendaten(), i), 17))),
+            nummern.value(i - 1));
+    EXPECT_TRUE(form->mnuNachrichtenFormulare->isEnabled());
     bild("versandstatistik_details");
 
     // The row menu: the right button over a row opens it; the steps wrap around and keep it open.
@@ -253,7 +276,9 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     ASSERT_TRUE(e.open(QIODevice::ReadOnly));
     const QStringList zeilenE = QString::fromUtf8(e.readAll()).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(zeilenE.size(), 4);
-    EXPECT_TRUE(zeilenE.at(1).contains(nummern.first()));
+    // The typed kind and date of the first row stand in its line.
+    EXPECT_TRUE(zeilenE.at(1).contains(form->grdNachrichten->TextMatrix(1, 4))) << zeilenE.at(1).toStdString();
+    EXPECT_TRUE(zeilenE.at(1).contains(form->grdNachrichten->TextMatrix(1, 3))) << zeilenE.at(1).toStdString();
     // The error text with its comma stays one cell, quoted, when the messages of every error go out.
     antworten = {Antwort::Ja, Antwort::OK};
     const QString alle = form->AlleExportieren();
@@ -266,10 +291,16 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     for (const auto& eintrag : fehler)
         erwartet += 2 + eintrag.nachrichten.size();
     EXPECT_EQ(inhalt.split("\r\n", Qt::SkipEmptyParts).size(), erwartet);
-    // Each error line, the first one included, is followed by its own messages.
+    // Each error line, the first one included, is followed by its own messages; the counter runs
+    // over every line of the blocks, their title lines included, and opens each message line.
     const QStringList zeilen = inhalt.split("\r\n", Qt::SkipEmptyParts);
     EXPECT_TRUE(zeilen.first().contains(fehler.first().anzeige.text));
     EXPECT_TRUE(zeilen.at(2).contains(QString::number(fehler.first().nachrichten.first())));
+    EXPECT_TRUE(zeilen.at(2).startsWith(QStringLiteral("2,"))) << zeilen.at(2).toStdString();
+    const qsizetype zweiterBlock = 2 + fehler.first().nachrichten.size();
+    ASSERT_GT(fehler.size(), 1);
+    EXPECT_TRUE(zeilen.value(zweiterBlock + 2).startsWith(QString::number(fehler.first().nachrichten.size() + 3) + ","))
+        << zeilen.value(zweiterBlock + 2).toStdString();
     antworten = {Antwort::Nein};
     EXPECT_TRUE(form->AlleExportieren().isEmpty());
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
@@ -278,6 +309,193 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
                                         form->Exportieren();
                                     },
         [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
+}
+
+/// The side slots of the details list: one status mark, arrow and note picture beside each row
+/// with a message, "!" and a wider border for a message with a note, the scroll bar hidden for
+/// fewer than 18 rows; the stores hold a row each.
+TEST_F(Versandstatistik, DetailsMitSeitenplaetzenUndNotizen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    const auto& fehler = form->Fehlerliste();
+    ASSERT_FALSE(fehler.isEmpty());
+    const QList<qint32> nummern(fehler.first().nachrichten.begin(), fehler.first().nachrichten.end());
+    ASSERT_GE(nummern.size(), 2);
+    // The second message gets a note.
+    abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Text\") VALUES ('Rückfrage an die Kasse')"));
+    const int text = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Texte\"")).value(0).toInt();
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = ? WHERE \"Nummer\" = ?"), {text, nummern[1]});
+    EXPECT_FALSE(form->mnuNachrichtenFormulare->isEnabled());
+    form->grdFehler->setRow(1);
+    form->cmdDetails->click();
+    ASSERT_EQ(form->Zeilenzahl(), nummern.size()) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->mnuNachrichtenFormulare->isEnabled());
+    EXPECT_FALSE(form->scrNachrichten->isVisibleTo(form->SSTab1));
+    EXPECT_EQ(form->ZeilenHinweise().asArray().upperBound(), nummern.size());
+    EXPECT_EQ(form->ZeilenFehler().asArray().upperBound(), nummern.size());
+    for (int s = 0; s < frmDialog::Seitenplätze; ++s) {
+        const bool belegt = s < nummern.size();
+        EXPECT_EQ(form->shpNachricht[size_t(s)]->isVisibleTo(form->SSTab1), belegt) << s;
+        EXPECT_EQ(form->lblNachrichtRichtung[size_t(s)]->isVisibleTo(form->SSTab1), belegt) << s;
+        const bool notiz = s == 1;
+        EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(s)]->isVisibleTo(form->SSTab1), belegt && notiz) << s;
+        EXPECT_EQ(form->imgNotizNachrichtNichtVorhanden[size_t(s)]->isVisibleTo(form->SSTab1), belegt && !notiz) << s;
+        if (!belegt)
+            continue;
+        const auto satz = listenvorlage::element(form->Zeilendaten(), s + 1);
+        EXPECT_EQ(form->lblNachrichtRichtung[size_t(s)]->Caption(),
+            (notiz ? QStringLiteral("!") : QString()) + listenvorlage::text(listenvorlage::element(satz, 15)))
+            << s;
+        EXPECT_EQ(form->shpNachricht[size_t(s)]->BorderWidth(), notiz ? 2 : 1) << s;
+        // Each slot stands centred beside its row.
+        platform::ui::Grid* g = form->grdNachrichten;
+        const int mitte = g->y() + g->viewport()->y() + g->rowViewportPosition(s) + g->rowHeight(s) / 2;
+        const auto* mark = form->shpNachricht[size_t(s)];
+        EXPECT_EQ(mark->y() + mark->height() / 2, mitte) << s;
+    }
+    // A click on a row shows its number and its error lines.
+    form->grdNachrichten->setRow(2);
+    Q_EMIT form->grdNachrichten->Click();
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: 2 -> ")))
+        << form->lblInfotext->Caption().toStdString();
+    EXPECT_TRUE(form->txtFehlerZeile->Text().contains(fehler.first().anzeige.text, Qt::CaseInsensitive))
+        << form->txtFehlerZeile->Text().toStdString();
+    // The message forms of every row of the list.
+    meldungen.clear();
+    form->mnuNachrichtenFormulare->trigger();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(ausgaben.back().second.asArray().upperBound(), nummern.size());
+    bild("versandstatistik_details_notiz");
+    // "Aufnahmenummern" shows the rows' case numbers in the place of the message numbers.
+    QStringList fälle;
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r)
+        fälle << form->grdNachrichten->TextMatrix(r, 2);
+    form->mnuFallNummern->trigger();
+    EXPECT_EQ(form->txtFallnummern->Text(), "(" + fälle.join(", ") + ")");
+    EXPECT_TRUE(form->txtFallnummern->isVisibleTo(form->SSTab1));
+    EXPECT_FALSE(form->txtNachrichtenNummern->isVisibleTo(form->SSTab1));
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_FALSE(form->txtFallnummern->isVisibleTo(form->SSTab1));
+    EXPECT_TRUE(form->txtNachrichtenNummern->isVisibleTo(form->SSTab1));
+    // A double click on the message numbers shows them in the dispatch log.
+    Q_EMIT form->txtNachrichtenNummern->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_FALSE(gestartet.empty());
+    EXPECT_EQ(gestartet.back().second,
+        " -P:-N" + form->txtNachrichtenNummern->Text() + " -GV"
+            + wert(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = '§301 Abs 1 SGB V'")));
+    // Closing the details disables the forms menu.
+    form->cmdDetailsSchließen->click();
+    EXPECT_FALSE(form->mnuNachrichtenFormulare->isEnabled());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+}
+
+/// An error of 25 messages: the scroll bar runs from 1 to 8; scrolled to 8 the slots stand beside
+/// the rows 8 to 25.
+TEST_F(Versandstatistik, DetailsMitFuenfundzwanzigNachrichtenBlaettern)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    ASSERT_FALSE(form->Fehlerliste().isEmpty());
+    const QString text = form->Fehlerliste().first().anzeige.text;
+    const qint32 vorlage = form->Fehlerliste().first().nachrichten.first();
+    const qsizetype vorher = form->Fehlerliste().first().nachrichten.size();
+    // Copies of a message of the error with its segments, its error lines among them.
+    auto& db = platform::server::Server::instanz().db();
+    QStringList spalten;
+    for (QSqlQuery q = db.ausführen(QStringLiteral("PRAGMA table_info(\"Nachricht\")")); q.next();)
+        if (q.value(1).toString() != QLatin1String("Nummer"))
+            spalten << QLatin1Char('"') + q.value(1).toString() + QLatin1Char('"');
+    const QStringList tabellen
+        = wert(QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {vorlage})
+              .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const platform::automation::Variant segmente = platform::server::segmente::lesen(db, vorlage, tabellen, 1);
+    db.beginTrans();
+    for (qsizetype i = vorher; i < 25; ++i) {
+        const qint32 nr = db.neueNummer(QStringLiteral("Nachricht"));
+        db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", ") + spalten.join(QStringLiteral(", "))
+                + QStringLiteral(") SELECT ?, ") + spalten.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            {qlonglong(nr), qlonglong(vorlage)});
+        const QStringList geschrieben = platform::server::segmente::schreiben(db, nr, segmente);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ? WHERE \"Nummer\" = ?"),
+            {geschrieben.join(QLatin1Char(';')), qlonglong(nr)});
+    }
+    db.commitTrans();
+    // With "Alle Nachrichten" only the latest message of a case and type counts: the copies share
+    // their case.
+    form->mnuNichtbearbeiteteNachrichten->trigger();
+    form->cmdAkutalisieren->click();
+    int zeile = 0;
+    for (int i = 0; i < form->Fehlerliste().size(); ++i)
+        if (form->Fehlerliste().at(i).anzeige.text == text)
+            zeile = i + 1;
+    ASSERT_GT(zeile, 0);
+    ASSERT_EQ(form->Fehlerliste().at(zeile - 1).nachrichten.size(), 25);
+    form->grdFehler->setRow(zeile);
+    form->cmdDetails->click();
+    ASSERT_EQ(form->Zeilenzahl(), 25) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->scrNachrichten->isVisibleTo(form->SSTab1));
+    EXPECT_EQ(form->scrNachrichten->Min(), 1);
+    EXPECT_EQ(form->scrNachrichten->Max(), 8);
+    for (int s = 0; s < frmDialog::Seitenplätze; ++s)
+        EXPECT_TRUE(form->shpNachricht[size_t(s)]->isVisibleTo(form->SSTab1)) << s;
+    form->scrNachrichten->setValue(8);
+    EXPECT_EQ(form->grdNachrichten->TopRow(), 8);
+    platform::ui::Grid* g = form->grdNachrichten;
+    for (int s = 0; s < frmDialog::Seitenplätze; ++s) {
+        const auto satz = listenvorlage::element(form->Zeilendaten(), 8 + s);
+        EXPECT_EQ(
+            form->lblNachrichtRichtung[size_t(s)]->Caption(), listenvorlage::text(listenvorlage::element(satz, 15)))
+            << s;
+        const int mitte = g->y() + g->viewport()->y() + g->rowViewportPosition(7 + s) + g->rowHeight(7 + s) / 2;
+        EXPECT_EQ(form->shpNachricht[size_t(s)]->y() + form->shpNachricht[size_t(s)]->height() / 2, mitte) << s;
+    }
+    bild("versandstatistik_details_geblaettert");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+}
+
+/// The re-check's counts are those the messages hold afterwards: "C" ok, "E" faulty, the rest left
+/// out; the labels end at the counts over the rows of the list.
+TEST_F(Versandstatistik, NeuPruefenZaehltWieDieGeschriebenenStaende)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    const auto& fehler = form->Fehlerliste();
+    ASSERT_FALSE(fehler.isEmpty());
+    form->grdFehler->setRow(1);
+    form->cmdDetails->click();
+    const qint32 n = form->Zeilenzahl();
+    ASSERT_GE(n, 2);
+    meldungen.clear();
+    form->chkFehlerVomKostenträger->setValue(1);
+    form->lblAuswahl_Click(8);
+    ASSERT_FALSE(meldungen.isEmpty());
+    qint32 ok = 0, fehlerhaft = 0;
+    for (qint32 r = 1; r <= n; ++r) {
+        const qint32 nr
+            = listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(form->Zeilendaten(), r), 17));
+        const QString st
+            = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+        ok += st == QLatin1String("C") ? 1 : 0;
+        fehlerhaft += st == QLatin1String("E") ? 1 : 0;
+    }
+    EXPECT_GT(ok, 0);
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen.value(0), listenvorlage::PrüfErgebnisText(n, ok, fehlerhaft, n - ok - fehlerhaft));
+    EXPECT_EQ(form->frmPrüfung->lblOK->Caption(), QStringLiteral("%1(%2)").arg(ok).arg(n));
+    EXPECT_EQ(form->frmPrüfung->lblFehler->Caption(), QStringLiteral("%1(%2)").arg(fehlerhaft).arg(n));
 }
 
 /// "Nachricht neu prüfen" while another user saves one of the listed messages during its check:

@@ -1405,6 +1405,43 @@ TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
     bild(QStringLiteral("dateien_mehrfach"));
 }
 
+/// "Status auf 'bearbeitet'" of the multi-functions sets every marked file to "B" and logs each;
+/// an unmarked file keeps its status.
+TEST_F(Kasse, MehrfachStatusBearbeitetSetztJedeMarkierteDatei)
+{
+    const QString s = datei("TKH00101"), w = datei("EAUF0007"), e = datei("EAUF0010");
+    öffnen(QStringLiteral("(") + s + QStringLiteral(", ") + w + QStringLiteral(", ") + e + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ui->sstObjekt->setTab(8);
+    ASSERT_EQ(ui->lstMultiselektion_0->ListCount(), 3);
+    // The first two entries are marked; each entry begins with its file's number.
+    QStringList markiert, vorher;
+    for (int i = 0; i < 2; ++i) {
+        ui->lstMultiselektion_0->setSelected(i, true);
+        markiert << ui->lstMultiselektion_0->List(i).section(QStringLiteral("; "), 0, 0).trimmed();
+    }
+    for (const QString& n : {s, w, e})
+        vorher << status(n);
+    ASSERT_FALSE(vorher.contains(QStringLiteral("B"))) << vorher.join(',').toStdString();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdMultiFunktionen_10->click();
+    ASSERT_EQ(meldungen.value(0),
+        QStringLiteral("Soll bei den markierten Dateien der Status auf 'bearbeitet' gesetzt werden?"));
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
+    int i = 0;
+    for (const QString& n : {s, w, e}) {
+        const bool b = markiert.contains(n);
+        EXPECT_EQ(status(n), b ? QStringLiteral("B") : vorher[i++]) << n.toStdString();
+        const QString protokoll = wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND "
+                                                      "\"ObjektNr\" = ? ORDER BY \"Nummer\" DESC"),
+            {n.toLongLong()});
+        EXPECT_EQ(protokoll.contains(QStringLiteral("auf bearbeitet geändert von Benutzer:ADMIN")), b)
+            << n.toStdString();
+    }
+    ASSERT_EQ(markiert.size(), 2);
+}
+
 TEST_F(Haus, ZeigtDieInhausDateien)
 {
     // In productive use the hospital build maintains the in-house files.

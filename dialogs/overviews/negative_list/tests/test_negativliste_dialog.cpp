@@ -579,6 +579,8 @@ TEST_F(NegativlisteKK, DieFehlertexteSprechenVomKrankenhaus)
         antworten += t.startsWith(QStringLiteral("Keine Antwort des Krankenhauses")) ? 1 : 0;
     }
     EXPECT_GT(antworten, 0);
+    // At an insurer's the first column stays narrow.
+    EXPECT_EQ(form->grdNachrichten->ColWidth(1), 30);
 }
 
 namespace

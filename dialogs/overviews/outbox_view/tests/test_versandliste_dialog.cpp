@@ -282,6 +282,27 @@ TEST_F(Versandliste, AlleNachrichtenAbgrenzenNurGepruefteAnKassen)
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
 }
 
+/// "alle abgrenzen" of the row menu: one cut-off order per checked message to an insurer whose
+/// case names the insurer group, each for that message and that group.
+TEST_F(Versandliste, AlleNachrichtenAbgrenzenPlantJeNachrichtEinenAuftrag)
+{
+    const QList<qint32> drei = kopien(3, QDate(2003, 6, 8));
+    const QString fall = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {drei[0]});
+    ASSERT_FALSE(fall.isEmpty());
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IKKrankenkassenGruppe\" = '109999998' WHERE CAST(\"Nummer\" AS "
+                           "TEXT) = ?"),
+        {fall});
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "08.06.2003 00:00", "08.06.2003 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 3);
+    const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
+    meldungen.clear();
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(10);
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Auftrag\""), vorher + 3);
+}
+
 TEST_F(Versandliste, NachrichtenAbgrenzenInPaketenMitEinerBestaetigung)
 {
     const QList<qint32> zwölf = kopien(12, QDate(2003, 6, 7), 2000001, true);
@@ -340,6 +361,14 @@ TEST_F(Versandliste, ExportSchreibtDasRasterUndFragtVorDemUeberschreiben)
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(zeilen.size(), form->grdNachrichten->Rows());
     EXPECT_TRUE(zeilen.value(0).startsWith("Nr,"));
+    // Each line holds its own grid row.
+    ASSERT_GT(form->grdNachrichten->Rows(), 2);
+    for (int r = 0; r < form->grdNachrichten->Rows() && r < zeilen.size(); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < form->grdNachrichten->Cols(); ++c)
+            zellen << zelle(r, c);
+        EXPECT_EQ(zeilen.value(r), ExportZeile(zellen)) << r;
+    }
     // The same name again: the question, and No writes nothing.
     antworten = {Antwort::Ja, Antwort::Nein};
     meldungen.clear();
