@@ -189,54 +189,54 @@ void LückenSchalterZurücksetzen()
     lückenSchalter().clear();
 }
 
-QString DateiBedingungBilden(bool gesendet,
-    bool empfangen,
-    const QDateTime& von,
-    const QDateTime& bis,
-    const QString& mandantIK,
-    bool test,
-    const QString& gruppeIK,
-    bool prüfung,
-    const QString& seite,
-    const Verfahrenseintrag& verfahren,
-    bool krankenkasse,
-    bool einschränken)
+namespace
 {
-    const QString p = QStringLiteral(" BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ") + D::SQLDatum(bis)
+
+/// The period and file-type part of the condition of one side: the check asks for the files
+/// provided in the period that carry a reference number, the statistics for those provided
+/// (received) or played in (sent) in it.
+QString zeitraumBedingung(const DateiAuswahl& a, bool intern)
+{
+    const QString p = QStringLiteral(" BETWEEN ") + D::SQLDatum(a.von) + QStringLiteral(" AND ") + D::SQLDatum(a.bis)
         + QLatin1Char(' ');
-    const QString t1 = D::SQLZahl(verfahren.typIntern);
-    const QString t2 = D::SQLZahl(verfahren.typExtern);
-    QString intern, extern_;
-    if (prüfung) {
-        intern = QStringLiteral("WHERE Bereitstellung") + p + QStringLiteral(" AND VersandeinheitsTyp = ") + t1
+    const QString typ = D::SQLZahl(intern ? a.verfahren.typIntern : a.verfahren.typExtern);
+    if (a.prüfung)
+        return QStringLiteral("WHERE Bereitstellung") + p + QStringLiteral(" AND VersandeinheitsTyp = ") + typ
             + QStringLiteral(" AND DateiReferenzNr > 0 AND PhysikalischerEmpfängerIK <> AbsenderIK");
-        extern_ = QStringLiteral("WHERE Bereitstellung") + p + QStringLiteral(" AND VersandeinheitsTyp = ") + t2
-            + QStringLiteral(" AND DateiReferenzNr > 0 AND PhysikalischerEmpfängerIK <> AbsenderIK");
-    } else {
-        intern = QStringLiteral("WHERE (( Bereitstellung") + p
-            + QStringLiteral("AND Richtung = 'E' ) OR ( EinspielungBeginn ") + p
-            + QStringLiteral("AND Richtung = 'S' )) AND VersandeinheitsTyp = ") + t1
-            + QStringLiteral(" AND PhysikalischerEmpfängerIK <> AbsenderIK");
-        extern_ = QStringLiteral("WHERE (( Bereitstellung") + p
-            + QStringLiteral("AND Richtung = 'S' ) OR ( ÜbertragungBeginn ") + p
-            + QStringLiteral("AND Richtung = 'E' )) AND VersandeinheitsTyp = ") + t2
-            + QStringLiteral(" AND PhysikalischerEmpfängerIK <> AbsenderIK");
-    }
-    const bool kh = seite.compare(QLatin1String("DateiKH"), Qt::CaseInsensitive) == 0;
-    QString b = krankenkasse ? (kh ? extern_ : intern) : (kh ? intern : extern_);
-    if (einschränken && !krankenkasse)
+    const QString spät = intern ? QStringLiteral("EinspielungBeginn ") : QStringLiteral("ÜbertragungBeginn ");
+    const QChar bereit = intern ? QLatin1Char('E') : QLatin1Char('S');
+    const QChar ander = intern ? QLatin1Char('S') : QLatin1Char('E');
+    return QStringLiteral("WHERE (( Bereitstellung") + p + QStringLiteral("AND Richtung = '") + bereit
+        + QStringLiteral("' ) OR ( ") + spät + p + QStringLiteral("AND Richtung = '") + ander
+        + QStringLiteral("' )) AND VersandeinheitsTyp = ") + typ
+        + QStringLiteral(" AND PhysikalischerEmpfängerIK <> AbsenderIK");
+}
+
+/// " AND (EigentümerIK = ik OR EmpfängerIK = ik)", nothing for an empty IK.
+QString eigentümerOderEmpfänger(const QString& ik)
+{
+    if (ik.isEmpty())
+        return {};
+    return QStringLiteral(" AND (EigentümerIK = ") + D::SQLText(ik) + QStringLiteral(" OR EmpfängerIK = ")
+        + D::SQLText(ik) + QLatin1Char(')');
+}
+
+} // namespace
+
+QString DateiBedingungBilden(const DateiAuswahl& a)
+{
+    // "DateiKH" is the in-house side of a hospital and the partner side of an insurer.
+    const bool kh = a.seite.compare(QLatin1String("DateiKH"), Qt::CaseInsensitive) == 0;
+    QString b = zeitraumBedingung(a, a.krankenkasse != kh);
+    if (a.einschränken && !a.krankenkasse)
         b += QStringLiteral(" AND EXISTS (SELECT * FROM Verfahren V WHERE V.Nummer = ")
             + (kh ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner"))
             + QStringLiteral(".VerfahrenNr AND V.Typ = 'E')");
-    if (gesendet != empfangen)
-        b += empfangen ? QStringLiteral(" AND Richtung = 'E'") : QStringLiteral(" AND Richtung = 'S'");
-    if (!mandantIK.isEmpty())
-        b += QStringLiteral(" AND (EigentümerIK = ") + D::SQLText(mandantIK) + QStringLiteral(" OR EmpfängerIK = ")
-            + D::SQLText(mandantIK) + QLatin1Char(')');
-    b += test ? QStringLiteral(" AND TestDaten") : QStringLiteral(" AND NOT TestDaten");
-    if (!gruppeIK.isEmpty())
-        b += QStringLiteral(" AND (EigentümerIK = ") + D::SQLText(gruppeIK) + QStringLiteral(" OR EmpfängerIK = ")
-            + D::SQLText(gruppeIK) + QLatin1Char(')');
+    if (a.gesendet != a.empfangen)
+        b += a.empfangen ? QStringLiteral(" AND Richtung = 'E'") : QStringLiteral(" AND Richtung = 'S'");
+    b += eigentümerOderEmpfänger(a.mandantIK);
+    b += a.test ? QStringLiteral(" AND TestDaten") : QStringLiteral(" AND NOT TestDaten");
+    b += eigentümerOderEmpfänger(a.gruppeIK);
     b += QStringLiteral(" AND StatusVerarbeitung <> 'L' ORDER BY EigentümerIK, EmpfängerIK");
     return b;
 }
@@ -525,6 +525,197 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
     return nummernTextAus(läufe, zeiten);
 }
 
+namespace
+{
+
+/// The condition of one group's numbered files: its sender, receiver, file type, test flag and
+/// (for in-house files) source system.
+QString gruppenBedingung(const QString& absender,
+    const QString& empfänger,
+    qint32 vorsystem,
+    qint32 versandEinheitsTyp,
+    bool test,
+    bool intern)
+{
+    return QStringLiteral("WHERE EigentümerIK = ") + D::SQLText(absender) + QStringLiteral(" AND EmpfängerIK = ")
+        + D::SQLText(empfänger) + QStringLiteral(" AND VersandeinheitsTyp = ") + D::SQLZahl(versandEinheitsTyp)
+        + (test ? QStringLiteral(" AND TestDaten") : QStringLiteral(" AND NOT TestDaten"))
+        + (intern ? QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(vorsystem) : QString())
+        + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
+                         "<> AbsenderIK");
+}
+
+/// The reads of one group's files in the period. The group's terms follow the selective ones,
+/// so that they are evaluated only for the files those leave.
+struct GruppenLeser
+{
+    const ObjectRef& tabelle;
+    QString gruppenTerme;
+    QDateTime von;
+    QDateTime bis;
+
+    /// The earliest file in the period of number 1 and of the overflow number: per number its
+    /// seconds and its time as read, to the second.
+    std::map<qint64, std::pair<qint64, QDateTime>> früheste(qint64 überlaufNummer) const
+    {
+        std::map<qint64, std::pair<qint64, QDateTime>> erste;
+        const Variant gelesen = platform::automation::callMethod(tabelle,
+            QStringLiteral("RecordSetLesen"),
+            {felder({"DateiReferenzNr", "Bereitstellung"}),
+                Variant(QStringLiteral("WHERE DateiReferenzNr IN (1, ") + D::SQLZahl(qint32(überlaufNummer))
+                    + QStringLiteral(") AND Bereitstellung BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ")
+                    + D::SQLDatum(bis) + QStringLiteral(" AND ") + gruppenTerme)});
+        if (!gelesen.isArray())
+            return erste;
+        for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound(); ++i) {
+            const Variant& z = gelesen.asArray().at(i);
+            const auto n = nummer(element(z, 1));
+            const auto t = sekunden(element(z, 2));
+            const auto d = datum(element(z, 2));
+            if (!n || !t || !d)
+                continue;
+            const auto it = erste.find(*n);
+            if (it == erste.end() || *t < it->second.first)
+                erste[*n] = {*t, sekunde(*d)};
+        }
+        return erste;
+    }
+
+    /// The lowest and the highest number provided in a stretch of time (a condition on
+    /// Bereitstellung); 0 for none.
+    std::pair<qint64, qint64> grenzNummern(const QString& zeitraum) const
+    {
+        const Variant g = platform::automation::callMethod(tabelle,
+            QStringLiteral("FelderLesen"),
+            {felder({"MIN(DateiReferenzNr)", "MAX(DateiReferenzNr)"}),
+                Variant(QStringLiteral("WHERE ") + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
+        return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
+    }
+};
+
+/// Where a group's numbers wrapped back to 1: the last number before the wrap and its file's
+/// time, and whether the check found it in the files rather than with the counter.
+struct Überlauf
+{
+    qint64 nummer = 0;
+    std::optional<QDateTime> zeit;
+    bool ermittelt = false;
+
+    bool imZeitraum(const QDateTime& von, const QDateTime& bis) const
+    {
+        return nummer > 0 && zeit && *zeit >= von && *zeit <= bis;
+    }
+};
+
+/// The overflow stored with the group's counter, when it lies in the period.
+Überlauf gespeicherterÜberlauf(const ObjectRef& zähler,
+    qint32 versandEinheitsTyp,
+    bool test,
+    const QString& absender,
+    const QString& empfänger,
+    qint32 vorsystem,
+    const QDateTime& von,
+    const QDateTime& bis)
+{
+    Überlauf ü;
+    if (!zähler)
+        return ü;
+    const Variant gespeichert = platform::automation::callMethod(zähler,
+        QStringLiteral("FelderLesen"),
+        {felder({"UeberlaufReferenzNr", "UeberlaufDatum"}),
+            Variant(QStringLiteral("WHERE VersandEinheitsTypNr = ") + D::SQLZahl(versandEinheitsTyp)
+                + (test ? QStringLiteral(" AND Test") : QStringLiteral(" AND NOT Test"))
+                + QStringLiteral(" AND IKAbsender = ") + D::SQLText(absender) + QStringLiteral(" AND IKEmpfänger = ")
+                + D::SQLText(empfänger) + QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(vorsystem))});
+    if (gespeichert.isArray() && gespeichert.asArray().upperBound() >= 2) {
+        ü.nummer = nummer(element(gespeichert, 1)).value_or(0);
+        ü.zeit = datum(element(gespeichert, 2));
+    }
+    if (ü.nummer == 0 || !ü.zeit || *ü.zeit < von || *ü.zeit > bis)
+        return {};
+    return ü;
+}
+
+/// A wrap back to 1 inside the period, seen in the files themselves: the group runs from 1 to
+/// the highest number of a counter (999, 9999, 99999) and that number's earliest file is not
+/// later than number 1's.
+Überlauf überlaufAusDenDateien(const Gruppe& gruppe, const GruppenLeser& leser)
+{
+    if (gruppe.tief != 1 || (gruppe.hoch != 99999 && gruppe.hoch != 9999 && gruppe.hoch != 999))
+        return {};
+    Überlauf ü;
+    ü.nummer = gruppe.hoch;
+    const auto erste = leser.früheste(ü.nummer);
+    const auto letzte = erste.find(ü.nummer);
+    const auto eins = erste.find(1);
+    if (letzte != erste.end())
+        ü.zeit = letzte->second.second;
+    if (letzte != erste.end() && eins != erste.end() && letzte->second.first > eins->second.first)
+        return {};
+    ü.ermittelt = true;
+    return ü;
+}
+
+/// The expected numbers in numeric order (the order of their five-digit texts), none seen yet:
+/// around an overflow in the period those after it up to the highest and those from the lowest
+/// before it up to the overflow, else the group's range.
+std::map<qint64, bool> erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const GruppenLeser& leser)
+{
+    std::map<qint64, bool> erwartet;
+    if (!ü.imZeitraum(leser.von, leser.bis)) {
+        for (qint64 n = gruppe.tief; n <= gruppe.hoch; ++n)
+            erwartet.emplace(n, false);
+        return erwartet;
+    }
+    const auto [niedrigsteDanach, höchsteDanach] = leser.grenzNummern(QStringLiteral("Bereitstellung > ")
+        + D::SQLDatum(*ü.zeit) + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis));
+    if (niedrigsteDanach < ü.nummer && höchsteDanach > 1)
+        for (qint64 n = 1; n <= höchsteDanach; ++n)
+            erwartet.emplace(n, false);
+    const qint64 niedrigsteDavor = leser
+                                       .grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(leser.von)
+                                           + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*ü.zeit))
+                                       .first;
+    if (niedrigsteDavor > 0)
+        for (qint64 n = niedrigsteDavor; n <= ü.nummer; ++n)
+            erwartet.emplace(n, false);
+    return erwartet;
+}
+
+/// "  Überlauf bei 99999 vom …" for an overflow in the period, "(ermittelt)" when the files told.
+QString überlaufText(const Überlauf& ü, const QDateTime& von, const QDateTime& bis)
+{
+    if (!ü.imZeitraum(von, bis))
+        return {};
+    return QStringLiteral("  Überlauf bei ") + fünfstellig(ü.nummer) + QStringLiteral(" vom ")
+        + ü.zeit->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+        + (ü.ermittelt ? QStringLiteral("  (ermittelt)") : QString());
+}
+
+/// Marks the group's numbers as seen; with `alleZeilen` a line for each number seen twice and
+/// for each file whose number cannot be read.
+void nummernAbhaken(const Gruppe& gruppe,
+    const QString& schlüssel,
+    bool alleZeilen,
+    std::map<qint64, bool>& erwartet,
+    QStringList& zeilen)
+{
+    for (const Variant& wert : gruppe.nummern) {
+        const auto n = nummer(wert);
+        const qint64 k = n.value_or(0);
+        if (alleZeilen) {
+            if (n && erwartet.contains(k) && erwartet[k])
+                zeilen << schlüssel + QStringLiteral(" - Dateinummer ") + QString::number(*n)
+                        + QStringLiteral(" doppelt");
+            else if (!n || *n == 0)
+                zeilen << schlüssel + QStringLiteral(" - nicht entschlüsselbare Datei vorhanden");
+        }
+        erwartet[k] = true;
+    }
+}
+
+} // namespace
+
 QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
     QList<LückenGruppe>& lücken,
     const IKName& mandant,
@@ -549,137 +740,26 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
                 zeilen << trenner;
             continue;
         }
-        QString s, r;
-        qint32 v = 0;
-        GruppenSchlüsselLesen(schlüssel, mandant.ik, s, r, v);
-        const QString c = QStringLiteral("WHERE EigentümerIK = ") + D::SQLText(s)
-            + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(r) + QStringLiteral(" AND VersandeinheitsTyp = ")
-            + D::SQLZahl(versandEinheitsTyp)
-            + (test ? QStringLiteral(" AND TestDaten") : QStringLiteral(" AND NOT TestDaten"))
-            + (intern ? QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(v) : QString())
-            + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
-                             "<> AbsenderIK");
+        QString absender, empfänger;
+        qint32 vorsystem = 0;
+        GruppenSchlüsselLesen(schlüssel, mandant.ik, absender, empfänger, vorsystem);
+        const QString bedingung = gruppenBedingung(absender, empfänger, vorsystem, versandEinheitsTyp, test, intern);
+        const GruppenLeser leser {tabelle, ohneWhere(bedingung), von, bis};
 
-        // The group's other terms follow the selective ones, so that they are evaluated only for
-        // the files those leave.
-        const QString gruppenTerme = ohneWhere(c);
-        // The earliest file in the period of each of the two numbers of a wrap: its seconds and
-        // its time as read, to the second.
-        const auto früheste = [&](qint64 überlaufNummer) {
-            std::map<qint64, std::pair<qint64, QDateTime>> erste;
-            const Variant gelesen = platform::automation::callMethod(tabelle,
-                QStringLiteral("RecordSetLesen"),
-                {felder({"DateiReferenzNr", "Bereitstellung"}),
-                    Variant(QStringLiteral("WHERE DateiReferenzNr IN (1, ") + D::SQLZahl(qint32(überlaufNummer))
-                        + QStringLiteral(") AND Bereitstellung BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ")
-                        + D::SQLDatum(bis) + QStringLiteral(" AND ") + gruppenTerme)});
-            if (gelesen.isArray())
-                for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound(); ++i) {
-                    const Variant& z = gelesen.asArray().at(i);
-                    const auto n = nummer(element(z, 1));
-                    const auto t = sekunden(element(z, 2));
-                    const auto d = datum(element(z, 2));
-                    if (!n || !t || !d)
-                        continue;
-                    const auto it = erste.find(*n);
-                    if (it == erste.end() || *t < it->second.first)
-                        erste[*n] = {*t, sekunde(*d)};
-                }
-            return erste;
-        };
-        // The lowest and the highest number provided in a stretch of time (a condition on
-        // Bereitstellung); 0 for none.
-        const auto grenzNummern = [&](const QString& zeitraum) -> std::pair<qint64, qint64> {
-            const Variant g = platform::automation::callMethod(tabelle,
-                QStringLiteral("FelderLesen"),
-                {felder({"MIN(DateiReferenzNr)", "MAX(DateiReferenzNr)"}),
-                    Variant(QStringLiteral("WHERE ") + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
-            return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
-        };
+        Überlauf ü = gespeicherterÜberlauf(zähler, versandEinheitsTyp, test, absender, empfänger, vorsystem, von, bis);
+        if (ü.nummer == 0)
+            ü = überlaufAusDenDateien(gruppe, leser);
+        std::map<qint64, bool> erwartet = erwarteteNummern(gruppe, ü, leser);
+        nummernAbhaken(gruppe, schlüssel, alleZeilen, erwartet, zeilen);
 
-        // The overflow stored with the counter, when it lies in the period.
-        qint64 o = 0;
-        std::optional<QDateTime> d;
-        if (zähler) {
-            const Variant gespeichert = platform::automation::callMethod(zähler,
-                QStringLiteral("FelderLesen"),
-                {felder({"UeberlaufReferenzNr", "UeberlaufDatum"}),
-                    Variant(QStringLiteral("WHERE VersandEinheitsTypNr = ") + D::SQLZahl(versandEinheitsTyp)
-                        + (test ? QStringLiteral(" AND Test") : QStringLiteral(" AND NOT Test"))
-                        + QStringLiteral(" AND IKAbsender = ") + D::SQLText(s) + QStringLiteral(" AND IKEmpfänger = ")
-                        + D::SQLText(r) + QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(v))});
-            if (gespeichert.isArray() && gespeichert.asArray().upperBound() >= 2) {
-                o = nummer(element(gespeichert, 1)).value_or(0);
-                d = datum(element(gespeichert, 2));
-            }
-        }
-        if (d && (*d < von || *d > bis)) {
-            o = 0;
-            d.reset();
-        }
-        bool ermittelt = false;
-        if (o == 0 || !d) {
-            o = 0;
-            d.reset();
-            // A wrap back to 1 inside the period, seen in the files themselves.
-            if (gruppe.tief == 1 && (gruppe.hoch == 99999 || gruppe.hoch == 9999 || gruppe.hoch == 999)) {
-                o = gruppe.hoch;
-                const auto erste = früheste(o);
-                const auto letzte = erste.find(o);
-                const auto eins = erste.find(1);
-                if (letzte != erste.end())
-                    d = letzte->second.second;
-                if (letzte != erste.end() && eins != erste.end() && letzte->second.first > eins->second.first) {
-                    o = 0;
-                    d.reset();
-                } else
-                    ermittelt = true;
-            }
-        }
-
-        // The expected numbers in numeric order (the order of their five-digit texts).
-        std::map<qint64, bool> gesehen;
-        QString überlauf;
-        if (o > 0 && d && *d >= von && *d <= bis) {
-            // After the overflow up to the end of the period: the lowest and the highest number.
-            const auto [a, b] = grenzNummern(QStringLiteral("Bereitstellung > ") + D::SQLDatum(*d)
-                + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(bis));
-            if (a < o && b > 1)
-                for (qint64 n = 1; n <= b; ++n)
-                    gesehen.emplace(n, false);
-            // From the start of the period up to the overflow: the lowest number.
-            const qint64 k = grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(von)
-                + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*d))
-                                 .first;
-            if (k > 0)
-                for (qint64 n = k; n <= o; ++n)
-                    gesehen.emplace(n, false);
-            überlauf = QStringLiteral("  Überlauf bei ") + fünfstellig(o) + QStringLiteral(" vom ")
-                + d->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
-                + (ermittelt ? QStringLiteral("  (ermittelt)") : QString());
-        } else
-            for (qint64 n = gruppe.tief; n <= gruppe.hoch; ++n)
-                gesehen.emplace(n, false);
-
-        for (const Variant& wert : gruppe.nummern) {
-            const auto n = nummer(wert);
-            const qint64 k = n.value_or(0);
-            if (alleZeilen) {
-                if (n && gesehen.contains(k) && gesehen[k])
-                    zeilen << schlüssel + QStringLiteral(" - Dateinummer ") + QString::number(*n)
-                            + QStringLiteral(" doppelt");
-                else if (!n || *n == 0)
-                    zeilen << schlüssel + QStringLiteral(" - nicht entschlüsselbare Datei vorhanden");
-            }
-            gesehen[k] = true;
-        }
         QStringList fehlend;
-        for (const auto& [k, da] : gesehen)
-            if (!da)
+        for (const auto& [k, gesehen] : erwartet)
+            if (!gesehen)
                 fehlend << fünfstellig(k);
         const auto [bleiben, fehlendText] = fehlend.isEmpty()
             ? std::pair<QStringList, QString> {}
-            : fehlendeAuswerten(fehlend, c, tabelle, von, bis, rückblick);
+            : fehlendeAuswerten(fehlend, bedingung, tabelle, von, bis, rückblick);
+        const QString überlauf = überlaufText(ü, von, bis);
         if (!bleiben.isEmpty()) {
             zeilen << schlüssel + QStringLiteral(" Dateinummernfolge nicht korrekt -") + überlauf;
             zeilen << fehlendText;

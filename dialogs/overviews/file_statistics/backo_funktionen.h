@@ -72,20 +72,25 @@ void EinstellungsLeserSetzen(EinstellungsLeser leser);
 /// Forgets the switch states read so far (`mLückenSchalter`).
 void LückenSchalterZurücksetzen();
 
-/// The condition of the files of a period, beginning with "WHERE ". `seite` is "DateiKH" or
-/// "DateiKK"; `krankenkasse` whether the installation works on the insurer side.
-QString DateiBedingungBilden(bool gesendet,
-    bool empfangen,
-    const QDateTime& von,
-    const QDateTime& bis,
-    const QString& mandantIK,
-    bool test,
-    const QString& gruppeIK,
-    bool prüfung,
-    const QString& seite,
-    const Verfahrenseintrag& verfahren,
-    bool krankenkasse,
-    bool einschränken = false);
+/// Which files of a period a condition asks for.
+struct DateiAuswahl
+{
+    bool gesendet = false;
+    bool empfangen = false;
+    QDateTime von;
+    QDateTime bis;
+    QString mandantIK; ///< the client's files only (owner or receiver); empty for every client
+    bool test = false; ///< test files instead of the productive ones
+    QString gruppeIK; ///< the group's files only (owner or receiver); empty for every group
+    bool prüfung = false; ///< the number check's condition: provided in the period, numbered
+    QString seite; ///< "DateiKH" or "DateiKK"
+    Verfahrenseintrag verfahren;
+    bool krankenkasse = false; ///< the installation works on the insurer side
+    bool einschränken = false; ///< only the files of the procedures of type "E"
+};
+
+/// The condition of the files of a period, beginning with "WHERE ".
+QString DateiBedingungBilden(const DateiAuswahl& auswahl);
 
 /// Adds the reference numbers of the rows (check rows of 5 or 6 fields or full rows) that
 /// belong to the partner to the groups.

@@ -206,18 +206,20 @@ QList<Variant> frmDialog::DateienLesen(const ObjectRef& tabelle,
     if (!von || !bis || cmbMandanten->ListIndex() < 0)
         return {};
     const QString mandant = mandantIK();
-    const QString bedingung = BackoFunktionen::DateiBedingungBilden(prüfung || chkSenden->Value() == 1,
-        prüfung || chkEmpfangen->Value() == 1,
-        *von,
-        *bis,
-        mandant,
-        chkTestNachrichten->Value() == 1,
-        gruppe,
-        prüfung,
-        seite,
-        Verfahrenseintrag(),
-        mbKrankenkasse,
-        einschränken);
+    BackoFunktionen::DateiAuswahl auswahl;
+    auswahl.gesendet = prüfung || chkSenden->Value() == 1;
+    auswahl.empfangen = prüfung || chkEmpfangen->Value() == 1;
+    auswahl.von = *von;
+    auswahl.bis = *bis;
+    auswahl.mandantIK = mandant;
+    auswahl.test = chkTestNachrichten->Value() == 1;
+    auswahl.gruppeIK = gruppe;
+    auswahl.prüfung = prüfung;
+    auswahl.seite = seite;
+    auswahl.verfahren = Verfahrenseintrag();
+    auswahl.krankenkasse = mbKrankenkasse;
+    auswahl.einschränken = einschränken;
+    const QString bedingung = BackoFunktionen::DateiBedingungBilden(auswahl);
     const bool kh = seite.toUpper() == QLatin1String("DATEIKH");
     txtWHERE[kh ? 1 : 0]->setText(bedingung);
     const bool inhaus = tabelle->typeName().toUpper() == QLatin1String("DATEIINHAUSPARTNER");

@@ -142,17 +142,14 @@ void RecordSetLesen(benchmark::State& state)
     Aufbau& a = aufbau();
     const ObjectRef tabelle = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
     const QDateTime bis = QDateTime::currentDateTime();
-    const QString bedingung = BackoFunktionen::DateiBedingungBilden(true,
-        true,
-        bis.addDays(-5),
-        bis,
-        QStringLiteral("260199999"),
-        false,
-        {},
-        true,
-        QStringLiteral("DateiKK"),
-        a.form->Verfahrenseintrag(),
-        false);
+    BackoFunktionen::DateiAuswahl auswahl;
+    auswahl.gesendet = auswahl.empfangen = auswahl.prüfung = true;
+    auswahl.von = bis.addDays(-5);
+    auswahl.bis = bis;
+    auswahl.mandantIK = QStringLiteral("260199999");
+    auswahl.seite = QStringLiteral("DateiKK");
+    auswahl.verfahren = a.form->Verfahrenseintrag();
+    const QString bedingung = BackoFunktionen::DateiBedingungBilden(auswahl);
     std::vector<Variant> f;
     for (const char* n : {"DateiReferenzNr", "Richtung", "EigentümerIK", "EmpfängerIK", "StatusVerarbeitung"})
         f.emplace_back(QString::fromUtf8(n));

@@ -99,8 +99,14 @@ protected:
         const ObjectRef objekt = t ? t : tabelle;
         Verfahrenseintrag v {1, 2, Typ};
         const bool intern = objekt == inhaus;
-        const QString bedingung = DateiBedingungBilden(
-            true, true, von, bis, Mandant, false, {}, true, intern ? "DateiKH" : "DateiKK", v, false);
+        DateiAuswahl auswahl;
+        auswahl.gesendet = auswahl.empfangen = auswahl.prüfung = true;
+        auswahl.von = von;
+        auswahl.bis = bis;
+        auswahl.mandantIK = Mandant;
+        auswahl.seite = intern ? "DateiKH" : "DateiKK";
+        auswahl.verfahren = v;
+        const QString bedingung = DateiBedingungBilden(auswahl);
         std::vector<Variant> felder {Variant(QStringLiteral("DateiReferenzNr")),
             Variant(QStringLiteral("Richtung")),
             Variant(QStringLiteral("EigentümerIK")),
@@ -303,7 +309,16 @@ TEST(BackoFunktionen, Bedingung)
     const QDateTime bis(QDate(2026, 3, 7), QTime(23, 59));
     const Verfahrenseintrag v {1, 2, 1};
     const QString p = " BETWEEN {ts '2026-03-01 00:00:00'} AND {ts '2026-03-07 23:59:00'} ";
-    EXPECT_EQ(DateiBedingungBilden(false, true, von, bis, "260100013", false, "10'1", false, "DateiKH", v, false, true),
+    DateiAuswahl empfangen;
+    empfangen.empfangen = true;
+    empfangen.von = von;
+    empfangen.bis = bis;
+    empfangen.mandantIK = "260100013";
+    empfangen.gruppeIK = "10'1";
+    empfangen.seite = "DateiKH";
+    empfangen.verfahren = v;
+    empfangen.einschränken = true;
+    EXPECT_EQ(DateiBedingungBilden(empfangen),
         "WHERE (( Bereitstellung" + p + "AND Richtung = 'E' ) OR ( EinspielungBeginn " + p
             + "AND Richtung = 'S' )) AND VersandeinheitsTyp = 2 AND PhysikalischerEmpfängerIK <> AbsenderIK AND EXISTS "
               "(SELECT * FROM Verfahren V WHERE V.Nummer = DateiInhausPartner.VerfahrenNr AND V.Typ = 'E') AND "
@@ -311,7 +326,13 @@ TEST(BackoFunktionen, Bedingung)
               "(EigentümerIK = '10''1' OR EmpfängerIK = '10''1') AND StatusVerarbeitung <> 'L' ORDER BY "
               "EigentümerIK, EmpfängerIK");
     // On an insurer installation "DateiKH" is the partner side.
-    EXPECT_EQ(DateiBedingungBilden(true, true, von, bis, {}, true, {}, true, "DateiKH", v, true),
+    DateiAuswahl prüfung;
+    prüfung.gesendet = prüfung.empfangen = prüfung.test = prüfung.prüfung = prüfung.krankenkasse = true;
+    prüfung.von = von;
+    prüfung.bis = bis;
+    prüfung.seite = "DateiKH";
+    prüfung.verfahren = v;
+    EXPECT_EQ(DateiBedingungBilden(prüfung),
         "WHERE Bereitstellung" + p
             + " AND VersandeinheitsTyp = 1 AND DateiReferenzNr > 0 AND PhysikalischerEmpfängerIK <> AbsenderIK AND "
               "TestDaten AND StatusVerarbeitung <> 'L' ORDER BY EigentümerIK, EmpfängerIK");
