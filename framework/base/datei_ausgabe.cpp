@@ -28,6 +28,20 @@ QString schreibFehler(const QString& pfad, const QString& ursache)
     return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + ursache;
 }
 
+/// Why the file could not be replaced: a link at the name (which an export never follows, so
+/// that its data cannot land outside the chosen folder), a missing name, else the system's cause.
+QString ersetzenFehler(const QString& pfad, int nummer, const QString& text)
+{
+    if (pfad.isEmpty())
+        return QStringLiteral("Die Datei kann nicht geschrieben werden: Es ist kein Dateiname angegeben.");
+    const QFileInfo info(pfad);
+    if (info.isSymLink())
+        return schreibFehler(pfad,
+            QStringLiteral("Sie ist eine Verknüpfung auf ") + info.symLinkTarget()
+                + QStringLiteral("; ein Export folgt keiner Verknüpfung."));
+    return schreibFehler(pfad, nummer != 0 ? platform::os::systemFehlerText(nummer) : text);
+}
+
 /// The character set named in the XML declaration at the start of the text; empty for none.
 QString deklarierteKodierung(QStringView text)
 {
@@ -73,11 +87,16 @@ bool DateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* fehle
 {
     QString text;
     int nummer = 0;
-    if (platform::os::writeFileAtomically(pfad, inhalt, &text, &nummer, modus))
+    if (platform::os::writeFileAtomically(pfad, inhalt, &text, &nummer, modus, platform::os::Verknüpfung::ablehnen))
         return true;
     if (fehler)
-        *fehler = schreibFehler(pfad, nummer != 0 ? platform::os::systemFehlerText(nummer) : text);
+        *fehler = ersetzenFehler(pfad, nummer, text);
     return false;
+}
+
+bool TabelleErsetzen(const QString& pfad, const QString& text, QString* fehler)
+{
+    return DateiErsetzen(pfad, Utf8MitBom(text), fehler);
 }
 
 QString OrdnerFehler(const QString& ordner)

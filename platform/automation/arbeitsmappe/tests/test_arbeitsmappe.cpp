@@ -102,6 +102,11 @@ TEST(Arbeitsmappe, VorlageFuellenSpeichernUndZuruecklesen)
     // The grown lines carry the template line's format, the framed ones a border.
     EXPECT_EQ(g.stile[0].value(QStringLiteral("F25")), g.stile[0].value(QStringLiteral("F24")));
     EXPECT_GT(g.stile[0].value(QStringLiteral("F26")), 0);
+    // Number formats whole, their commas too: 7.50 shows as "7,50", not as "8".
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("F24")), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("F25")), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("D24")), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("G23")), QStringLiteral("#,##0.00"));
 }
 
 TEST(Arbeitsmappe, FehlerSindAutomationsfehler)
@@ -144,7 +149,7 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     const QString verzeichnis = ordner.filePath(QStringLiteral("ordner.xlsx"));
     ASSERT_TRUE(QDir().mkdir(verzeichnis));
     EXPECT_EQ(speichern(ordner.filePath(QStringLiteral("ordner.xls"))),
-        QStringLiteral("Die Datei ") + verzeichnis + QStringLiteral(" kann nicht geschrieben werden."));
+        QStringLiteral("Die Datei ") + verzeichnis + QStringLiteral(" kann nicht geschrieben werden: Ist ein Verzeichnis."));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // Written whole, the workbook keeps the mode of the one it replaces.
@@ -168,7 +173,8 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     }
     ASSERT_TRUE(klein.füllen());
     EXPECT_EQ(speichern(klein.pfad() + QStringLiteral("/stat.xls")),
-        QStringLiteral("Die Datei ") + alt + QStringLiteral(" kann nicht geschrieben werden."));
+        QStringLiteral("Die Datei ") + alt
+            + QStringLiteral(" kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr verfügbar."));
     EXPECT_EQ(inhalt(alt), QByteArray("alte Mappe"));
     QStringList dateien = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
     dateien.removeAll(QStringLiteral(".füllung"));
