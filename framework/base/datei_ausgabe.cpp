@@ -15,6 +15,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <unistd.h>
 
@@ -55,6 +56,23 @@ bool istUtf8(const QString& name)
 {
     const QString klein = name.toLower();
     return name.isEmpty() || klein == QLatin1String("utf-8") || klein == QLatin1String("utf8");
+}
+
+bool istUtf16(const QString& name)
+{
+    const QString klein = name.toLower();
+    return klein == QLatin1String("utf-16") || klein == QLatin1String("utf16");
+}
+
+/// The character set of a UTF-16 document, by its byte-order mark or, without one, by its first
+/// character "<"; none for other documents.
+std::optional<QStringConverter::Encoding> utf16Kodierung(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArray("<\0", 2)))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray("\0<", 2)))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
 }
 
 bool istWindows1252(const QString& name)
@@ -173,6 +191,13 @@ bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler)
         bytes = inhalt.toUtf8();
         return true;
     }
+    if (istUtf16(name)) {
+        // A document in UTF-16 begins with its byte-order mark, which tells its readers the
+        // order of the bytes.
+        QStringEncoder kodierer(QStringConverter::Utf16LE);
+        bytes = QByteArrayLiteral("\xFF\xFE") + QByteArray(kodierer.encode(inhalt));
+        return true;
+    }
     if (istWindows1252(name)) {
         bool ok = true;
         bytes = platform::automation::textToBytes(inhalt.toString(), &ok);
@@ -214,6 +239,11 @@ bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler)
 
 QString XmlText(const QByteArray& bytes)
 {
+    if (const auto utf16 = utf16Kodierung(bytes)) {
+        QStringDecoder leser(*utf16);
+        const QString t = leser.decode(bytes);
+        return t.startsWith(QChar(0xFEFF)) ? t.mid(1) : t;
+    }
     // The declaration is ASCII in every set the documents use.
     const QString name = deklarierteKodierung(QString::fromLatin1(bytes.left(400)));
     if (istWindows1252(name))

@@ -73,13 +73,15 @@ TESSARO_BASE_EXPORT QByteArray Utf8MitBom(const QString& text);
 TESSARO_BASE_EXPORT QString OhneBom(const QString& text);
 
 /// The bytes of an XML document's text in the character set its declaration names
-/// (encoding="ISO-8859-1" …; UTF-8 without one); a byte-order mark is dropped. False with a
+/// (encoding="ISO-8859-1" …; UTF-8 without one); a byte-order mark in the text is dropped, and
+/// a document in UTF-16 gets the one its bytes need (little-endian, FF FE). False with a
 /// German text in `fehler` for a character set the system does not know or a character the
 /// set cannot hold, which would otherwise be replaced silently.
 TESSARO_BASE_EXPORT bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler = nullptr);
 
 /// The text of an XML document's bytes, read in the character set its declaration names (UTF-8
-/// without one, or for a set the system does not know).
+/// without one, or for a set the system does not know); a document in UTF-16 is known by its
+/// byte-order mark or its first character.
 TESSARO_BASE_EXPORT QString XmlText(const QByteArray& bytes);
 
 } // namespace framework::base::DateiAusgabe

@@ -38,6 +38,9 @@ QString dokumentZitat(const QByteArray& inhalt)
     const qsizetype zeilenEnde = anfang.lastIndexOf('\n');
     if (zeilenEnde > 0)
         anfang.truncate(zeilenEnde + 1);
+    // UTF-16 is cut only between whole characters.
+    if (anfang.size() % 2 != 0 && (inhalt.startsWith("\xFF\xFE") || inhalt.startsWith("\xFE\xFF")))
+        anfang = inhalt.left(anfang.size() + 1);
     return framework::base::DateiAusgabe::XmlText(anfang) + CRLF + QStringLiteral("[...] ")
         + QString::number(inhalt.size() - anfang.size()) + QStringLiteral(" weitere Bytes des Dokuments von ")
         + QString::number(inhalt.size()) + QStringLiteral(" sind nicht aufgeführt.");

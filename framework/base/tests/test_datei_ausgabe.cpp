@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,17 @@ TEST(DateiAusgabe, XmlInDeklariertemZeichensatz)
         }
         EXPECT_EQ(bytes, QByteArray(f.deklaration) + "<N>" + f.müller + "</N>");
         EXPECT_EQ(A::XmlText(bytes), text);
+    }
+    // UTF-16 with its byte-order mark, and read back in either byte order.
+    {
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><N>Łódź</N>");
+        QByteArray bytes;
+        ASSERT_TRUE(A::XmlBytes(QChar(0xFEFF) + text, bytes));
+        EXPECT_EQ(bytes, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        EXPECT_EQ(A::XmlText(bytes), text);
+        QStringEncoder groß(QStringConverter::Utf16BE);
+        EXPECT_EQ(A::XmlText(QByteArray("\xFE\xFF") + QByteArray(groß.encode(text))), text);
+        EXPECT_EQ(A::XmlText(bytes.mid(2)), text) << "without its mark, by its first character";
     }
     // A character the declared set cannot hold is refused, not replaced by "?".
     QByteArray bytes;
