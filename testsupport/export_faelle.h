@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
 #include <functional>
+#include <string>
 
 namespace testsupport
 {

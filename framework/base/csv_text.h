@@ -31,8 +31,7 @@ TESSARO_BASE_EXPORT QString ZeileMitBlank(
 /// A cell of a file whose form takes the separators out of the cells: every character of
 /// `entfernen` goes, no quoting is added for them; a double quote or line break left in the
 /// cell is still quoted as `Zelle` quotes it, so that the row holds.
-TESSARO_BASE_EXPORT QString ZelleOhne(
-    const QString& text, const QString& entfernen, QChar trenner = QLatin1Char(';'));
+TESSARO_BASE_EXPORT QString ZelleOhne(const QString& text, const QString& entfernen, QChar trenner = QLatin1Char(';'));
 
 /// A file name from a typed text: folder separators, characters that file systems or the
 /// desktop refuse and control characters become "_", blanks and dots at both ends go; the

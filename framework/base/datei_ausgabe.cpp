@@ -15,8 +15,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <optional>
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 namespace framework::base::DateiAusgabe

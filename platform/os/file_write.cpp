@@ -6,7 +6,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -190,8 +189,8 @@ bool writeFileAtomically(const QString& linuxPath,
         return false;
     }
     // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(QFileInfo(target.path).absolutePath()).constData(),
-        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(
+        QFile::encodeName(QFileInfo(target.path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -11,11 +11,7 @@ namespace platform::os
 /// What a write does with a symbolic link at the path: `folgen` replaces the file it points to
 /// (the link stays), `ablehnen` refuses the write (ELOOP), for files a user names for an
 /// export, whose data must not land outside the folder he chose.
-enum class Verknüpfung
-{
-    folgen,
-    ablehnen
-};
+enum class Verknüpfung { folgen, ablehnen };
 
 /// Replaces the content of a file so that a crash never leaves it truncated: the data goes to a
 /// temporary file in the same folder, is flushed to disk and renamed over the old file, which

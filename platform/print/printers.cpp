@@ -53,7 +53,7 @@ bool pdfDateiAblegen(const QString& path, QString* error)
     if (!platform::os::writeFileAtomically(ziel, inhalt, &grund, &nummer))
         return fehlerMelden(error,
             QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden")
-                + (nummer != 0          ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer)
+                + (nummer != 0            ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer)
                         : grund.isEmpty() ? QStringLiteral(".")
                                           : QStringLiteral(": ") + grund));
     pdfFileWritten(ziel);

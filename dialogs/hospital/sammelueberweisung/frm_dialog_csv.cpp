@@ -82,7 +82,8 @@ void frmDialog::mnuSAMUcsv_Click()
     QString fehler;
     if (!darstellbar)
         fehler = QStringLiteral("Die Datei ") + QDir::toNativeSeparators(pfad)
-            + QStringLiteral(" kann nicht geschrieben werden: Der Text enthält Zeichen, die die Datei nicht aufnehmen kann.");
+            + QStringLiteral(
+                " kann nicht geschrieben werden: Der Text enthält Zeichen, die die Datei nicht aufnehmen kann.");
     else
         framework::base::DateiAusgabe::DateiErsetzen(pfad, bytes, &fehler);
     if (!fehler.isEmpty()) {

@@ -856,7 +856,7 @@ QString frmDialog::exportDatei(const QList<QStringList>& zeilen)
     QString inhalt;
     for (const QStringList& z : zeilen)
         inhalt += framework::base::CsvText::Zeile(z, QLatin1Char(',')) + QStringLiteral("\r\n");
-    // Mended: the old file was emptied first and the write never looked at.
+    // Written whole through a temporary file, every write checked: a failure keeps the old file.
     QString fehler;
     if (!framework::base::DateiAusgabe::TabelleErsetzen(pfad, inhalt, &fehler)) {
         Meldung(fehler, Knöpfe::Kritisch);

@@ -50,15 +50,16 @@ QString dokumentZitat(const QByteArray& inhalt)
 /// check keeps, then a line with how many more), then the beginning of the document.
 QString xmlBericht(const std::vector<platform::os::XmlBefund>& befunde, qint64 weitere, const QByteArray& inhalt)
 {
-    QString bericht = QStringLiteral("Anzahl Fehler: ") + QString::number(qint64(befunde.size()) + weitere) + CRLF + CRLF;
+    QString bericht
+        = QStringLiteral("Anzahl Fehler: ") + QString::number(qint64(befunde.size()) + weitere) + CRLF + CRLF;
     for (size_t i = 0; i < befunde.size(); ++i) {
         const QString n = QString::number(i + 1);
         bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF + QLatin1Char('[')
             + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
     }
     if (weitere > 0)
-        bericht += QStringLiteral("[...] ") + QString::number(weitere) + QStringLiteral(" weitere Fehler sind nicht aufgeführt.")
-            + CRLF + CRLF + CRLF;
+        bericht += QStringLiteral("[...] ") + QString::number(weitere)
+            + QStringLiteral(" weitere Fehler sind nicht aufgeführt.") + CRLF + CRLF + CRLF;
     return bericht + CRLF + CRLF + dokumentZitat(inhalt);
 }
 } // namespace
@@ -138,9 +139,9 @@ void frmDialog::mnuXMLValidierung_Click()
                 continue;
             gefunden = true;
             const QString pfad = arbeit.filePath(QStringLiteral("XMLValidierung.xml"));
-            // Mended: the text went to the validator as UTF-8 whatever the document declares,
-            // which gave false findings for a document in another character set; an unwritten
-            // work file went unnoticed. The text and its bytes are let go before the check.
+            // The text goes to the validator in the character set its document declares (UTF-16
+            // with its byte-order mark), and a work file that cannot be written is reported.
+            // The text and its bytes are let go before the check.
             QString fehler;
             bool geschrieben = false;
             {

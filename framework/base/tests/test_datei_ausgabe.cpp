@@ -108,11 +108,13 @@ TEST(DateiAusgabe, EineVerknuepfungWirdNichtVerfolgt)
         QString fehler;
         EXPECT_FALSE(A::DateiErsetzen(pfad, "Export", &fehler));
         EXPECT_EQ(fehler,
-            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: Sie ist eine Verknüpfung auf ")
+            QStringLiteral("Die Datei ") + pfad
+                + QStringLiteral(" kann nicht geschrieben werden: Sie ist eine Verknüpfung auf ")
                 + QFileInfo(pfad).symLinkTarget() + QStringLiteral("; ein Export folgt keiner Verknüpfung."));
         EXPECT_EQ(lesen(draußen), "draußen");
         EXPECT_FALSE(QFile::exists(basis.filePath(QStringLiteral("nirgends.csv"))));
-        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {QStringLiteral("Liste.csv")});
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList {QStringLiteral("Liste.csv")});
     }
     QString fehler;
     EXPECT_FALSE(A::DateiErsetzen(QString(), "x", &fehler));
@@ -180,7 +182,8 @@ TEST(DateiAusgabe, XmlInDeklariertemZeichensatz)
         const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><N>Łódź</N>");
         QByteArray bytes;
         ASSERT_TRUE(A::XmlBytes(QChar(0xFEFF) + text, bytes));
-        EXPECT_EQ(bytes, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        EXPECT_EQ(
+            bytes, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
         EXPECT_EQ(A::XmlText(bytes), text);
         QStringEncoder groß(QStringConverter::Utf16BE);
         EXPECT_EQ(A::XmlText(QByteArray("\xFE\xFF") + QByteArray(groß.encode(text))), text);

@@ -36,8 +36,8 @@ const QString Quelle = QStringLiteral("Excel.Application");
 [[noreturn]] void schreibFehler(const QString& datei, int nummer, const QString& grund = QString())
 {
     const QString ursache = nummer != 0 ? platform::os::systemFehlerText(nummer)
-        : grund.isEmpty()               ? QStringLiteral("Die Arbeitsmappe konnte nicht vollständig geschrieben werden")
-                                        : grund;
+        : grund.isEmpty() ? QStringLiteral("Die Arbeitsmappe konnte nicht vollständig geschrieben werden")
+                          : grund;
     fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + ursache
         + QLatin1Char('.'));
 }

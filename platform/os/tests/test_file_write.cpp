@@ -13,8 +13,8 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform::os;
@@ -125,8 +125,8 @@ TEST(WriteFileAtomically, ADanglingLinkAndAnEmptyNameNameTheirCauseAndWriteNothi
     int nummer = -1;
     EXPECT_FALSE(writeFileAtomically(link, QByteArray(100000, 'x'), &error, &nummer));
     EXPECT_EQ(error,
-        QStringLiteral("Die Verknüpfung \"") + link + QStringLiteral("\" zeigt auf \"") + dir.filePath(
-            QStringLiteral("nirgends/da.csv")) + QStringLiteral("\", das nicht vorhanden ist"));
+        QStringLiteral("Die Verknüpfung \"") + link + QStringLiteral("\" zeigt auf \"")
+            + dir.filePath(QStringLiteral("nirgends/da.csv")) + QStringLiteral("\", das nicht vorhanden ist"));
     EXPECT_EQ(nummer, 0);
     AtomicFileWriter w;
     EXPECT_FALSE(w.open(link, &nummer));
@@ -206,7 +206,8 @@ TEST(AppendToFile, AFailedAppendLeavesTheFileAsItWas)
     EXPECT_EQ(content(target), QByteArray(10000, 'a'));
     EXPECT_TRUE(appendToFile(target, "b", &nummer));
     EXPECT_EQ(content(target), QByteArray(10000, 'a') + "b");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("schnittstelle.txt")});
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("schnittstelle.txt")});
 }
 
 QStringList filesIn(const QString& folder)

@@ -92,7 +92,8 @@ namespace
         : grund.isEmpty()               ? QStringLiteral(".")
                                         : QStringLiteral(": ") + grund;
     throw platform::automation::AutomationError(482,
-        QStringLiteral("Druckerfehler: Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden") + ursache,
+        QStringLiteral("Druckerfehler: Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden")
+            + ursache,
         QStringLiteral("Printer"));
 }
 

@@ -23,8 +23,8 @@ TEST(CsvAusgabe, SchreibtZeilenInUtf8MitBomUndCrLf)
     // The one encoding of every list for a spreadsheet; "Łódź" has no place in Windows-1252.
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("fälle.csv"));
-    fallkh::CsvAusgabe::Schreiben(pfad,
-        {{QStringLiteral("Name"), QStringLiteral("Straße")}, {QStringLiteral("a;b")}, {QStringLiteral("Łódź")}});
+    fallkh::CsvAusgabe::Schreiben(
+        pfad, {{QStringLiteral("Name"), QStringLiteral("Straße")}, {QStringLiteral("a;b")}, {QStringLiteral("Łódź")}});
     EXPECT_EQ(lesen(pfad),
         QByteArray("\xEF\xBB\xBFName;Stra\xC3\x9F"
                    "e\r\nab\r\n")

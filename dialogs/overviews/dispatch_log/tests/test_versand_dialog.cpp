@@ -970,8 +970,7 @@ TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
     }()));
     // The cell without its quotes and ";", neutralised, its line break kept inside quotes; the
     // rows are those of the page.
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"'=HYPERLINK(xy)\r\nzweite\"")))
-        << inhalt.left(600).toStdString();
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"'=HYPERLINK(xy)\r\nzweite\""))) << inhalt.left(600).toStdString();
     EXPECT_TRUE(zeilen.value(1).startsWith(QStringLiteral("1;")));
     // An existing file is overwritten only after the question.
     meldungen.clear();

@@ -149,7 +149,8 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     const QString verzeichnis = ordner.filePath(QStringLiteral("ordner.xlsx"));
     ASSERT_TRUE(QDir().mkdir(verzeichnis));
     EXPECT_EQ(speichern(ordner.filePath(QStringLiteral("ordner.xls"))),
-        QStringLiteral("Die Datei ") + verzeichnis + QStringLiteral(" kann nicht geschrieben werden: Ist ein Verzeichnis."));
+        QStringLiteral("Die Datei ") + verzeichnis
+            + QStringLiteral(" kann nicht geschrieben werden: Ist ein Verzeichnis."));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // Written whole, the workbook keeps the mode of the one it replaces.

@@ -198,7 +198,9 @@ TEST(XmlPruefung, BefundeBisZurGrenzeDerRestGezaehlt)
     EXPECT_EQ(befunde.back().zeile, int(platform::os::kXmlBefundeHöchstens));
     EXPECT_FALSE(befunde.back().xpath.isEmpty());
     // The count starts anew with the next document.
-    EXPECT_EQ(s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>x</Tage></Bericht>)", &weitere).size(), 1u);
+    EXPECT_EQ(
+        s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>x</Tage></Bericht>)", &weitere).size(),
+        1u);
     EXPECT_EQ(weitere, 0);
 }
 
