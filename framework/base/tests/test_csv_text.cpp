@@ -2,6 +2,13 @@
 #include "framework/base/csv_text.h"
 #include "testsupport/csv_leser.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace C = framework::base::CsvText;
@@ -117,4 +124,42 @@ TEST(CsvText, ZelleOhneTrennerNimmtDieTrennerHeraus)
     for (QString z : schwierigeZellen)
         erwartet << z.remove(QLatin1Char(';'));
     EXPECT_EQ(g.zeilen[0], erwartet);
+}
+
+TEST(CsvText, PythonsCsvModulLiestDieZeilenWieGeschrieben)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed on this machine";
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("liste.csv"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((C::ZeileMitBlank(schwierigeZellen, QStringLiteral(";")) + QStringLiteral("\r\n")
+            + C::ZeileMitBlank(schwierigeZellen, QStringLiteral("; ")) + QStringLiteral("\r\n"))
+                    .toUtf8());
+    }
+    // Each cell as JSON, one row a line; the blank after each separator taken off as above.
+    QProcess p;
+    p.start(python,
+        {QStringLiteral("-c"),
+            QStringLiteral(
+                "import csv, json, sys\n"
+                "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                "    for row in csv.reader(f, delimiter=';'):\n"
+                "        print(json.dumps([c[1:] if i and c.startswith(' ') else c for i, c in enumerate(row)]))\n"),
+            datei});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(zeilen.size(), 2);
+    QStringList erwartet = schwierigeZellen;
+    erwartet << QString();
+    for (const QByteArray& z : zeilen) {
+        QStringList gelesen;
+        for (const QJsonValue& v : QJsonDocument::fromJson(z).array())
+            gelesen << v.toString();
+        EXPECT_EQ(gelesen, erwartet) << z.toStdString();
+    }
 }
