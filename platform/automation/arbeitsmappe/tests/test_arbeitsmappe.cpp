@@ -163,6 +163,20 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     EXPECT_EQ(QFile::permissions(gut) & alle, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_TRUE(xlsxtest::XlsxLesen(gut).ok);
 
+    // A link at the workbook's name is not followed: its target stays.
+    const QString ziel = ordner.filePath(QStringLiteral("ziel.xlsx"));
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Ziel");
+    }
+    ASSERT_TRUE(QFile::link(ziel, ordner.filePath(QStringLiteral("verweis.xlsx"))));
+    EXPECT_EQ(speichern(ordner.filePath(QStringLiteral("verweis.xls"))),
+        QStringLiteral("Die Datei ") + ordner.filePath(QStringLiteral("verweis.xlsx"))
+            + QStringLiteral(" kann nicht geschrieben werden: Sie ist eine Verknüpfung auf ") + ziel
+            + QStringLiteral("; ein Export folgt keiner Verknüpfung."));
+    EXPECT_EQ(inhalt(ziel), QByteArray("Ziel"));
+
     testsupport::KleinerOrdner klein;
     if (!klein.bereit())
         GTEST_SKIP() << klein.grund().toStdString();
