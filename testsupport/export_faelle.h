@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace testsupport
 {
@@ -114,6 +116,44 @@ inline void exportFällePrüfen(const Export& e)
                 EXPECT_FALSE(meldungen.isEmpty()) << "a refused name is refused with a message";
             }
         }
+    }
+
+    // A symbolic link at the export's file, to an earlier file outside the folder and to none:
+    // the export is refused with a message or replaces the link itself, never its target.
+    for (const char* ziel : {"../draussen.csv", "../nirgends.csv"}) {
+        SCOPED_TRACE(std::string("Verknüpfung auf ") + ziel);
+        QTemporaryDir basis;
+        const QString ordner = basis.filePath(QStringLiteral("Export"));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString draußen = basis.filePath(QStringLiteral("draussen.csv"));
+        {
+            QFile f(draußen);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        const QString datei = e.datei(ordner);
+        ASSERT_TRUE(QFile::link(QString::fromUtf8(ziel), datei));
+        const QStringList meldungen = ausführen(e, ordner, QStringLiteral("Liste"));
+        EXPECT_EQ(lesen(draußen), alt) << alle(meldungen).toStdString();
+        QStringList draußenListe = dateienUnter(basis.path());
+        draußenListe.removeIf([](const QString& d) { return d.startsWith(QStringLiteral("Export/")); });
+        EXPECT_EQ(draußenListe, QStringList {QStringLiteral("draussen.csv")}) << alle(meldungen).toStdString();
+        // Where the link stays and nothing else was written beside it, the export was refused.
+        if (QFileInfo(datei).isSymLink() && dateienUnter(ordner).size() == 1) {
+            EXPECT_FALSE(erfolgGemeldet(e, meldungen)) << alle(meldungen).toStdString();
+            EXPECT_TRUE(alle(meldungen).contains(QStringLiteral("Verknüpfung"))) << alle(meldungen).toStdString();
+        }
+    }
+
+    // The longest names the file system takes: the export writes them.
+    if (e.nameGetippt) {
+        QTemporaryDir basis;
+        const QString ordner = basis.filePath(QStringLiteral("Export"));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString name(255 - int(e.endung.toUtf8().size()), QLatin1Char('L'));
+        const QStringList meldungen = ausführen(e, ordner, name);
+        EXPECT_TRUE(erfolgGemeldet(e, meldungen)) << alle(meldungen).toStdString();
+        EXPECT_EQ(dateienUnter(ordner), QStringList {name + e.endung}) << alle(meldungen).toStdString();
     }
 
     for (const char* fall : {"voll, neue Datei", "voll, über einer älteren Datei", "schreibgeschützt"}) {

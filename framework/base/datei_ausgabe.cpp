@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 namespace framework::base::DateiAusgabe
@@ -26,6 +27,20 @@ namespace
 QString schreibFehler(const QString& pfad, const QString& ursache)
 {
     return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + ursache;
+}
+
+/// Why the file could not be replaced: a link at the name (which an export never follows, so
+/// that its data cannot land outside the chosen folder), a missing name, else the system's cause.
+QString ersetzenFehler(const QString& pfad, int nummer, const QString& text)
+{
+    if (pfad.isEmpty())
+        return QStringLiteral("Die Datei kann nicht geschrieben werden: Es ist kein Dateiname angegeben.");
+    const QFileInfo info(pfad);
+    if (info.isSymLink())
+        return schreibFehler(pfad,
+            QStringLiteral("Sie ist eine Verknüpfung auf ") + info.symLinkTarget()
+                + QStringLiteral("; ein Export folgt keiner Verknüpfung."));
+    return schreibFehler(pfad, nummer != 0 ? platform::os::systemFehlerText(nummer) : text);
 }
 
 /// The character set named in the XML declaration at the start of the text; empty for none.
@@ -41,6 +56,23 @@ bool istUtf8(const QString& name)
 {
     const QString klein = name.toLower();
     return name.isEmpty() || klein == QLatin1String("utf-8") || klein == QLatin1String("utf8");
+}
+
+bool istUtf16(const QString& name)
+{
+    const QString klein = name.toLower();
+    return klein == QLatin1String("utf-16") || klein == QLatin1String("utf16");
+}
+
+/// The character set of a UTF-16 document, by its byte-order mark or, without one, by its first
+/// character "<"; none for other documents.
+std::optional<QStringConverter::Encoding> utf16Kodierung(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArray("<\0", 2)))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray("\0<", 2)))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
 }
 
 bool istWindows1252(const QString& name)
@@ -73,11 +105,16 @@ bool DateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* fehle
 {
     QString text;
     int nummer = 0;
-    if (platform::os::writeFileAtomically(pfad, inhalt, &text, &nummer, modus))
+    if (platform::os::writeFileAtomically(pfad, inhalt, &text, &nummer, modus, platform::os::Verknüpfung::ablehnen))
         return true;
     if (fehler)
-        *fehler = schreibFehler(pfad, nummer != 0 ? platform::os::systemFehlerText(nummer) : text);
+        *fehler = ersetzenFehler(pfad, nummer, text);
     return false;
+}
+
+bool TabelleErsetzen(const QString& pfad, const QString& text, QString* fehler)
+{
+    return DateiErsetzen(pfad, Utf8MitBom(text), fehler);
 }
 
 QString OrdnerFehler(const QString& ordner)
@@ -154,6 +191,13 @@ bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler)
         bytes = inhalt.toUtf8();
         return true;
     }
+    if (istUtf16(name)) {
+        // A document in UTF-16 begins with its byte-order mark, which tells its readers the
+        // order of the bytes.
+        QStringEncoder kodierer(QStringConverter::Utf16LE);
+        bytes = QByteArrayLiteral("\xFF\xFE") + QByteArray(kodierer.encode(inhalt));
+        return true;
+    }
     if (istWindows1252(name)) {
         bool ok = true;
         bytes = platform::automation::textToBytes(inhalt.toString(), &ok);
@@ -195,6 +239,11 @@ bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler)
 
 QString XmlText(const QByteArray& bytes)
 {
+    if (const auto utf16 = utf16Kodierung(bytes)) {
+        QStringDecoder leser(*utf16);
+        const QString t = leser.decode(bytes);
+        return t.startsWith(QChar(0xFEFF)) ? t.mid(1) : t;
+    }
     // The declaration is ASCII in every set the documents use.
     const QString name = deklarierteKodierung(QString::fromLatin1(bytes.left(400)));
     if (istWindows1252(name))

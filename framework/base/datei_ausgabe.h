@@ -26,11 +26,17 @@ TESSARO_BASE_EXPORT QString NameUnzulässigText(const QString& getippt);
 
 /// Replaces the file by `inhalt`: written to a temporary file beside it, every write, the flush
 /// and the close checked, then renamed over the old one, so that a full or read-only folder
-/// leaves the earlier file whole. `modus` (0600 …), when not -1, is the file's mode from its
-/// first byte on. False with "Die Datei " + path + " kann nicht geschrieben werden: " + the
-/// system's cause in `fehler`.
+/// leaves the earlier file whole; the file is never written in place. A symbolic link at the
+/// path is not followed: the write is refused, so that the data cannot land outside the chosen
+/// folder. `modus` (0600 …), when not -1, is the file's mode from its first byte on. False
+/// with "Die Datei " + path + " kann nicht geschrieben werden: " + the cause in `fehler`.
 TESSARO_BASE_EXPORT bool DateiErsetzen(
     const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr, int modus = -1);
+
+/// Replaces the file by a list for a spreadsheet (the "EXCEL-Tabelle" exports): the text as
+/// UTF-8 with a byte-order mark (`Utf8MitBom`), the one encoding all of them use, written by
+/// `DateiErsetzen`.
+TESSARO_BASE_EXPORT bool TabelleErsetzen(const QString& pfad, const QString& text, QString* fehler = nullptr);
 
 /// Why files cannot be written into the folder: "Das Verzeichnis " + folder + " ist nicht
 /// vorhanden." / " ist kein Verzeichnis." / " kann nicht beschrieben werden: " + the system's
@@ -55,7 +61,7 @@ TESSARO_BASE_EXPORT QString AbgeholteDateiZurückgeben(
 TESSARO_BASE_EXPORT QString AbgeholteDateiBestätigen(const QString& datei, const std::function<void()>& bestätigen);
 
 /// Appends `inhalt` to the file (made when missing), the write, the flush and the close
-/// checked; the error text as `DateiErsetzen`'s.
+/// checked; a failed append leaves the file as it was. The error text as `DateiErsetzen`'s.
 TESSARO_BASE_EXPORT bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
 /// The text as UTF-8 with a leading byte-order mark, which spreadsheet programs need to read
@@ -67,13 +73,15 @@ TESSARO_BASE_EXPORT QByteArray Utf8MitBom(const QString& text);
 TESSARO_BASE_EXPORT QString OhneBom(const QString& text);
 
 /// The bytes of an XML document's text in the character set its declaration names
-/// (encoding="ISO-8859-1" …; UTF-8 without one); a byte-order mark is dropped. False with a
+/// (encoding="ISO-8859-1" …; UTF-8 without one); a byte-order mark in the text is dropped, and
+/// a document in UTF-16 gets the one its bytes need (little-endian, FF FE). False with a
 /// German text in `fehler` for a character set the system does not know or a character the
 /// set cannot hold, which would otherwise be replaced silently.
 TESSARO_BASE_EXPORT bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler = nullptr);
 
 /// The text of an XML document's bytes, read in the character set its declaration names (UTF-8
-/// without one, or for a set the system does not know).
+/// without one, or for a set the system does not know); a document in UTF-16 is known by its
+/// byte-order mark or its first character.
 TESSARO_BASE_EXPORT QString XmlText(const QByteArray& bytes);
 
 } // namespace framework::base::DateiAusgabe

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -37,35 +38,79 @@ QString systemError(const QString& what, const QString& path)
     return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + systemFehlerText(errno);
 }
 
-bool writeInPlace(
-    const QByteArray& target, const QString& path, const QByteArray& data, QString* error, int* fehlernummer, int modus)
+/// The longest file name the folder's file system takes.
+qsizetype longestName(const QByteArray& folder)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        if (fehlernummer)
-            *fehlernummer = errno;
-        if (error)
-            *error = systemError(QStringLiteral("Datei kann nicht geschrieben werden"), path);
-        return false;
+    const long n = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
+    return n > 0 ? qsizetype(n) : 255;
+}
+
+/// The mkstemp template of the temporary file beside `target`: "." + its name + ".XXXXXX", the
+/// name shortened (at a whole UTF-8 character) where it would exceed the longest name the
+/// folder takes, so that every name the file system allows can be replaced.
+QByteArray temporaryTemplate(const QString& target)
+{
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray name = QFile::encodeName(info.fileName());
+    const qsizetype room = longestName(folder) - qsizetype(sizeof(".") - 1) - qsizetype(sizeof(".XXXXXX") - 1);
+    if (name.size() > room) {
+        qsizetype cut = std::max<qsizetype>(room, 0);
+        while (cut > 0 && (uchar(name.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
     }
-    if (modus != -1)
-        ::fchmod(fd, mode_t(modus));
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    int nummer = ok ? 0 : errno;
-    // A file system may report a failed write only at close.
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        nummer = errno;
+    return folder + "/." + name + ".XXXXXX";
+}
+
+/// The file that a write to `linuxPath` replaces, or a failure: an empty name, a link that
+/// `verknüpfung` refuses or that points nowhere, a path that names no regular file.
+struct Target
+{
+    QString path;
+    QByteArray bytes;
+    bool exists = false;
+    struct stat st
+    {
+    };
+    int fehlernummer = 0;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+Target resolveTarget(const QString& linuxPath, Verknüpfung verknüpfung)
+{
+    Target t;
+    if (linuxPath.isEmpty()) {
+        t.fehlernummer = ENOENT;
+        t.error = QStringLiteral("Es ist kein Dateiname angegeben");
+        return t;
     }
-    if (!ok) {
-        if (fehlernummer)
-            *fehlernummer = nummer;
-        if (error) {
-            errno = nummer;
-            *error = systemError(QStringLiteral("Fehler beim Schreiben"), path);
+    const QFileInfo info(linuxPath);
+    if (info.isSymLink()) {
+        if (verknüpfung == Verknüpfung::ablehnen) {
+            t.fehlernummer = ELOOP;
+            t.error = QStringLiteral("\"") + linuxPath + QStringLiteral("\" ist eine symbolische Verknüpfung auf \"")
+                + info.symLinkTarget() + QStringLiteral("\", die nicht verfolgt wird");
+            return t;
         }
+        // Follow the link so that the link itself survives the rename.
+        t.path = info.canonicalFilePath();
+        if (t.path.isEmpty()) {
+            t.error = QStringLiteral("Die Verknüpfung \"") + linuxPath + QStringLiteral("\" zeigt auf \"")
+                + info.symLinkTarget() + QStringLiteral("\", das nicht vorhanden ist");
+            return t;
+        }
+    } else {
+        t.path = info.absoluteFilePath();
     }
-    return ok;
+    t.bytes = QFile::encodeName(t.path);
+    t.exists = ::stat(t.bytes.constData(), &t.st) == 0;
+    if (linuxPath.endsWith(QLatin1Char('/')) || (t.exists && !S_ISREG(t.st.st_mode))) {
+        t.fehlernummer = 0;
+        t.error = QStringLiteral("\"") + linuxPath + QStringLiteral("\" ist keine Datei");
+    }
+    return t;
 }
 } // namespace
 
@@ -74,31 +119,30 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
     return writeFileAtomically(linuxPath, data, error, nullptr);
 }
 
-bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QString* error, int* fehlernummer, int modus)
+bool writeFileAtomically(const QString& linuxPath,
+    const QByteArray& data,
+    QString* error,
+    int* fehlernummer,
+    int modus,
+    Verknüpfung verknüpfung)
 {
     if (fehlernummer)
         *fehlernummer = 0;
-    QFileInfo info(linuxPath);
-    // Follow a symbolic link so that the link itself survives the rename.
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const QByteArray targetBytes = QFile::encodeName(target);
-    struct stat st
-    {
-    };
-    const bool exists = ::stat(targetBytes.constData(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) {
+    const Target target = resolveTarget(linuxPath, verknüpfung);
+    if (!target.ok()) {
+        if (fehlernummer)
+            *fehlernummer = target.fehlernummer;
         if (error)
-            *error = QStringLiteral("\"") + linuxPath + QStringLiteral("\" ist keine Datei");
+            *error = target.error;
         return false;
     }
-
-    const QFileInfo targetInfo(target);
-    QByteArray tmpl = QFile::encodeName(
-        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    const bool exists = target.exists;
+    const struct stat& st = target.st;
+    // Never in place: a folder that takes no new file (read-only, no right, full) refuses the
+    // write, and the earlier file stays whole.
+    QByteArray tmpl = temporaryTemplate(target.path);
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
-        if (exists && (errno == EACCES || errno == EROFS || errno == EPERM))
-            return writeInPlace(targetBytes, linuxPath, data, error, fehlernummer, modus);
         if (fehlernummer)
             *fehlernummer = errno;
         if (error)
@@ -131,7 +175,7 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
         failure = systemError(QStringLiteral("Fehler beim Schreiben"), linuxPath);
         ok = false;
     }
-    if (ok && ::rename(tmpl.constData(), targetBytes.constData()) != 0) {
+    if (ok && ::rename(tmpl.constData(), target.bytes.constData()) != 0) {
         nummer = errno;
         failure = systemError(QStringLiteral("Datei kann nicht ersetzt werden"), linuxPath);
         ok = false;
@@ -145,7 +189,8 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
         return false;
     }
     // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int dirFd = ::open(
+        QFile::encodeName(QFileInfo(target.path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -158,25 +203,17 @@ AtomicFileWriter::~AtomicFileWriter()
     cancel();
 }
 
-bool AtomicFileWriter::open(const QString& linuxPath, int* fehlernummer)
+bool AtomicFileWriter::open(const QString& linuxPath, int* fehlernummer, Verknüpfung verknüpfung)
 {
     cancel();
     m_fehler = 0;
-    const QFileInfo info(linuxPath);
-    // Follow a symbolic link so that the link itself survives the rename.
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
-    struct stat st
-    {
-    };
-    const QByteArray targetBytes = QFile::encodeName(target);
-    if (::stat(targetBytes.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const Target target = resolveTarget(linuxPath, verknüpfung);
+    if (!target.ok()) {
         if (fehlernummer)
-            *fehlernummer = EISDIR;
+            *fehlernummer = target.fehlernummer != 0 ? target.fehlernummer : (target.exists ? EISDIR : ENOENT);
         return false;
     }
-    const QFileInfo targetInfo(target);
-    QByteArray tmpl = QFile::encodeName(
-        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray tmpl = temporaryTemplate(target.path);
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         if (fehlernummer)
@@ -185,7 +222,7 @@ bool AtomicFileWriter::open(const QString& linuxPath, int* fehlernummer)
     }
     m_fd = fd;
     m_temp = tmpl;
-    m_target = targetBytes;
+    m_target = target.bytes;
     return true;
 }
 
@@ -261,8 +298,17 @@ bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlern
     const QByteArray name = QFile::encodeName(linuxPath);
     const bool neu = ::access(name.constData(), F_OK) != 0;
     const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    struct stat vorher
+    {
+    };
+    bool ok = fd >= 0 && ::fstat(fd, &vorher) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     int nummer = ok ? 0 : errno;
+    // A failed append (a full disk) takes back what it wrote, so that the file stays as it was
+    // and a retry does not leave a cut piece before the whole one.
+    if (!ok && fd >= 0 && !neu && S_ISREG(vorher.st_mode)) {
+        if (::ftruncate(fd, vorher.st_size) == 0)
+            (void)::fsync(fd);
+    }
     // A file system may report a failed write only at close.
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;

@@ -86,12 +86,18 @@ QStringList XmlSchemaSammlung::namensräume() const
     return m_prüfer ? m_prüfer->namensräume() : QStringList();
 }
 
-std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) const
+std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument, qint64* weitere) const
 {
+    qint64 mehr = 0;
+    if (weitere)
+        *weitere = 0;
     QString fehler;
     if (!prüferHolen(fehler))
         return {{fehler, {}, 0}};
-    return m_prüfer->prüfen(dokument);
+    std::vector<XmlBefund> befunde = m_prüfer->prüfen(dokument, &mehr);
+    if (weitere)
+        *weitere = mehr;
+    return befunde;
 }
 
 } // namespace platform::os

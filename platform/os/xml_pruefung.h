@@ -22,6 +22,10 @@ struct XmlBefund
     int zeile = 0;
 };
 
+/// The most findings a check keeps: a document with a fault in every element would otherwise
+/// cost memory many times its size; the findings beyond are only counted.
+inline constexpr size_t kXmlBefundeHöchstens = 1000;
+
 /// One collection of schemas as the XML library keeps it (see XmlSchemaSammlung).
 class XmlSchemaPrüfer
 {
@@ -30,7 +34,7 @@ public:
     virtual bool laden(const QString& ordner, QString& fehler) = 0;
     virtual bool geladen() const = 0;
     virtual QStringList namensräume() const = 0;
-    virtual std::vector<XmlBefund> prüfen(const QByteArray& dokument) const = 0;
+    virtual std::vector<XmlBefund> prüfen(const QByteArray& dokument, qint64* weitere) const = 0;
 };
 
 /// XML validation over libxml2: a library of its own (libxml2, bound when loaded, with what it
@@ -76,9 +80,10 @@ public:
     /// The namespaces loaded, in the order of the files.
     QStringList namensräume() const;
 
-    /// Validates a document against the schemas: every finding, none for a valid document.
+    /// Validates a document against the schemas: the findings, none for a valid document, at
+    /// most `kXmlBefundeHöchstens`; `weitere`, when given, receives how many more there were.
     /// A document that cannot be read gives one finding with the reader's reason.
-    std::vector<XmlBefund> prüfen(const QByteArray& dokument) const;
+    std::vector<XmlBefund> prüfen(const QByteArray& dokument, qint64* weitere = nullptr) const;
 
 private:
     /// The library's collection, made at the first load or check; false with the reason.

@@ -49,10 +49,13 @@ bool pdfDateiAblegen(const QString& path, QString* error)
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
         return fehlerMelden(error, QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden."));
     int nummer = 0;
-    if (!platform::os::writeFileAtomically(ziel, inhalt, nullptr, &nummer))
+    QString grund;
+    if (!platform::os::writeFileAtomically(ziel, inhalt, &grund, &nummer))
         return fehlerMelden(error,
             QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden")
-                + (nummer != 0 ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer) : QStringLiteral(".")));
+                + (nummer != 0            ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer)
+                        : grund.isEmpty() ? QStringLiteral(".")
+                                          : QStringLiteral(": ") + grund));
     pdfFileWritten(ziel);
     return true;
 }

@@ -550,10 +550,16 @@ bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protok
             platform::os::nativePath(protokollDatei), lauf.protokoll.toUtf8(), &fehler))
         Meldung(fehler, Knöpfe::Ausrufezeichen);
     if (const auto n = m_buchhaltung->fehler().size()) {
-        const QString dateien = n == 1 ? QStringLiteral(" 1 Datei")
-                                       : QStringLiteral("n ") + QString::number(n) + QStringLiteral(" Dateien");
-        if (Meldung(QStringLiteral("Es konnte") + dateien + QStringLiteral(" nicht importiert werden!") + CRLF + CRLF
-                    + QStringLiteral("Möchten Sie weitere Details zu den fehlerhaften Importen?"),
+        // The files not imported are counted as files, the problems of files that were imported
+        // (skipped lines, a refused include) as errors.
+        const int d = lauf.nichtImportiert;
+        const QString was = d > 0 ? (d == 1 ? QStringLiteral("Es konnte 1 Datei nicht importiert werden!")
+                                            : QStringLiteral("Es konnten ") + QString::number(d)
+                                        + QStringLiteral(" Dateien nicht importiert werden!"))
+                                  : (n == 1 ? QStringLiteral("Beim Import ist 1 Fehler aufgetreten!")
+                                            : QStringLiteral("Beim Import sind ") + QString::number(n)
+                                              + QStringLiteral(" Fehler aufgetreten!"));
+        if (Meldung(was + CRLF + CRLF + QStringLiteral("Möchten Sie weitere Details zu den fehlerhaften Importen?"),
                 Knöpfe::Kritisch | Knöpfe::JaNein,
                 QStringLiteral("Fehler beim Import"))
             == framework::dialog::Antwort::Ja)

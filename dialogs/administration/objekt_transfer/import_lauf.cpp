@@ -53,8 +53,35 @@ struct Inhalt
     qint64 vor(qsizetype n) const { return n == 0 ? 0 : ende[n - 1]; }
 };
 
-/// Reads a transfer file: UTF-8 when the bytes are valid UTF-8, else Windows-1252; lines end at
-/// CR LF, CR or LF.
+/// The lines of a UTF-16 text (after its byte-order mark of 2 bytes); each line's end as the
+/// byte position in the file.
+Inhalt utf16Zeilen(const QByteArray& bytes, QStringConverter::Encoding kodierung)
+{
+    QStringDecoder leser(kodierung);
+    const QString text = leser.decode(QByteArrayView(bytes).sliced(2));
+    Inhalt inhalt;
+    inhalt.länge = bytes.size();
+    qsizetype anfang = 0;
+    const auto zeile = [&](qsizetype bis, qsizetype weiter) {
+        inhalt.zeilen << text.mid(anfang, bis - anfang);
+        inhalt.ende << 2 + 2 * qint64(weiter);
+        anfang = weiter;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            zeile(i, i + 2);
+            ++i;
+        } else if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
+            zeile(i, i + 1);
+        }
+    }
+    if (anfang < text.size())
+        zeile(text.size(), text.size());
+    return inhalt;
+}
+
+/// Reads a transfer file: UTF-16 after its byte-order mark, UTF-8 when the bytes are valid
+/// UTF-8, else Windows-1252; lines end at CR LF, CR or LF.
 Inhalt inhaltLesen(const QString& datei, QString& fehler)
 {
     QByteArray bytes;
@@ -64,6 +91,10 @@ Inhalt inhaltLesen(const QString& datei, QString& fehler)
         fehler = platform::os::systemFehlerText(nummer);
         return {};
     }
+    if (bytes.startsWith("\xFF\xFE"))
+        return utf16Zeilen(bytes, QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return utf16Zeilen(bytes, QStringConverter::Utf16BE);
     auto prüfung = QStringDecoder(QStringDecoder::Utf8);
     // Decoded for the check (the answer decodes only when read), so that code-page files keep their
     // umlauts.
@@ -130,6 +161,7 @@ bool ImportLauf::Importieren(const QString& pfad)
         protokoll += CRLF + QStringLiteral("    ") + AnzeigeName(pfad) + CRLF + QStringLiteral("    Hinweis: ")
             + framework::base::HelferVerzeichnisDatei::DateiFehlerText(pfad) + CRLF + CRLF;
         fehler << AnzeigeName(pfad) + QStringLiteral(": Datei nicht vorhanden!");
+        ++nichtImportiert;
     } else if (!überspringen(datei)) {
         m_wurzel = QFileInfo(datei).absolutePath();
         QStringList stapel;
@@ -166,6 +198,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
     const QStringList& zeilen = inhalt.zeilen;
     if (!lesefehler.isEmpty()) {
         fehler << name + QStringLiteral(": ") + lesefehler;
+        ++nichtImportiert;
         return;
     }
     const double länge = double(std::max<qint64>(inhalt.länge, 1));
@@ -341,6 +374,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
                     + e.description();
             eintrag.fehlgeschlagen = true;
             m_fehlgeschlagen = true;
+            ++nichtImportiert;
             // A failed group gets no closing pass: its objects stay as the first pass left them.
             if (eigeneGruppe) {
                 m_gruppe = false;

@@ -78,6 +78,9 @@ public:
     int angelegt = 0;
     /// Restarts of files after a repair of the number ranges.
     int wiederholungen = 0;
+    /// Files not imported: missing or unreadable, or ended by an error of the server. A file
+    /// whose malformed lines were only skipped counts as imported.
+    int nichtImportiert = 0;
     /// One entry per problem: display name + ", Zeile " + n + ": " + text (or without the line).
     QStringList fehler;
     QStringList hinweise;

@@ -92,14 +92,11 @@ void CsvAusgabe::Schreiben(const QString& pfad, const QList<QStringList>& zeilen
             zellen << zelle.remove(QLatin1Char(';'));
         text += framework::base::CsvText::Zeile(zellen) + QStringLiteral("\r\n");
     }
-    bool ok = true;
-    const QByteArray bytes = platform::automation::textToBytes(text, &ok);
-    if (!ok)
-        throw AutomationError(-90000, QStringLiteral("Der Text enthält Zeichen, die der Zeichencode nicht kennt"));
-    // Written whole through a temporary file: a full or read-only folder leaves an earlier
-    // export as it was, and the failure is reported instead of the file opened half written.
+    // Written whole through a temporary file, as UTF-8 with a byte-order mark like every list for
+    // a spreadsheet: a full or read-only folder leaves an earlier export as it was, and the
+    // failure is reported instead of the file opened half written.
     QString fehler;
-    if (!framework::base::DateiAusgabe::DateiErsetzen(platform::os::nativePath(pfad), bytes, &fehler))
+    if (!framework::base::DateiAusgabe::TabelleErsetzen(platform::os::nativePath(pfad), text, &fehler))
         throw AutomationError(-90000, fehler);
 }
 

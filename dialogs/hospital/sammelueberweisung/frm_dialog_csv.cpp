@@ -5,9 +5,9 @@
 
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
 #include "framework/base/csv_text.h"
-#include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/meldung.h"
-#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,14 +49,10 @@ QString frmDialog::CsvText() const
             zelle(zeile, 7),
             zelle(zeile, 6),
             zelle(zeile, 5)};
-        // A value with the separator, a quote or a line break is quoted and a leading formula
-        // sign made plain text; they used to break the line or run in the spreadsheet.
-        QStringList zellen;
-        for (const QString& w : werte)
-            zellen << Csv::Zelle(w);
-        // One field per header name: the separator after the last value gave every line a
-        // tenth, empty field.
-        text += zellen.join(QStringLiteral("; ")) + crlf;
+        // Every value followed by "; ", the last one too; a value with the separator, a quote or
+        // a line break is quoted so that CSV readers keep it in its cell, and a leading formula
+        // sign made plain text.
+        text += Csv::ZeileMitBlank(werte, QStringLiteral("; ")) + crlf;
     }
     return text;
 }
@@ -79,10 +75,19 @@ void frmDialog::mnuSAMUcsv_Click()
                QStringLiteral("Ausgabe in csv"))
             != A::Ja)
         return;
-    try {
-        framework::base::HelferVerzeichnisDatei::DateiSchreiben(pfad, CsvText());
-    } catch (const platform::automation::AutomationError& e) {
-        framework::dialog::Meldung(e.description(), K::Kritisch, QStringLiteral("Ausgabe in csv"));
+    // 8-bit text in the Windows code page, written whole through a temporary file; a link at the
+    // name is not followed.
+    bool darstellbar = true;
+    const QByteArray bytes = platform::automation::textToBytes(CsvText(), &darstellbar);
+    QString fehler;
+    if (!darstellbar)
+        fehler = QStringLiteral("Die Datei ") + QDir::toNativeSeparators(pfad)
+            + QStringLiteral(
+                " kann nicht geschrieben werden: Der Text enthält Zeichen, die die Datei nicht aufnehmen kann.");
+    else
+        framework::base::DateiAusgabe::DateiErsetzen(pfad, bytes, &fehler);
+    if (!fehler.isEmpty()) {
+        framework::dialog::Meldung(fehler, K::Kritisch, QStringLiteral("Ausgabe in csv"));
         return;
     }
     // The file lies in the user's documents, not beside the program: the user is told where.

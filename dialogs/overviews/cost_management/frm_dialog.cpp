@@ -966,8 +966,8 @@ QString frmDialog::CsvDateiSchreiben(
     for (const QStringList& z : zeilen)
         text << framework::base::CsvText::Zeile(z, trenner);
     QString fehler;
-    if (!framework::base::DateiAusgabe::DateiErsetzen(
-            pfad, (text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &fehler)) {
+    if (!framework::base::DateiAusgabe::TabelleErsetzen(
+            pfad, text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &fehler)) {
         framework::dialog::Meldung(fehler, framework::dialog::Knöpfe::Kritisch);
         return {};
     }

@@ -157,15 +157,16 @@ QString frmDialog::AngezeigteNachrichtenExportieren(const QString& ordner)
             QString t = g->TextMatrix(r, c);
             if (c == 0 && r > 0)
                 t = QString::number(m_anzeigeVon + r - 1);
-            zellen << t;
+            // Each cell without its double quotes and ";", the cells joined by ";".
+            zellen << framework::base::CsvText::ZelleOhne(t, QStringLiteral("\";"));
         }
-        text += framework::base::CsvText::Zeile(zellen) + CRLF;
+        text += zellen.join(QLatin1Char(';')) + CRLF;
     }
     QString fehler;
     if (!QDir().mkpath(ziel)) {
         fehler = QStringLiteral("Der Ordner ") + ziel + QStringLiteral(" kann nicht angelegt werden.");
     } else {
-        framework::base::DateiAusgabe::DateiErsetzen(pfad, framework::base::DateiAusgabe::Utf8MitBom(text), &fehler);
+        framework::base::DateiAusgabe::TabelleErsetzen(pfad, text, &fehler);
     }
     EreignisseAktiv = vorher;
     g->setRow(zeile);

@@ -845,9 +845,9 @@ QString frmDialog::exportDatei(const QList<QStringList>& zeilen)
     QString inhalt;
     for (const QStringList& z : zeilen)
         inhalt += framework::base::CsvText::Zeile(z, QLatin1Char(',')) + QStringLiteral("\r\n");
-    // Mended: the old file was emptied first and the write never looked at.
+    // Written whole through a temporary file, every write checked: a failure keeps the old file.
     QString fehler;
-    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toUtf8(), &fehler)) {
+    if (!framework::base::DateiAusgabe::TabelleErsetzen(pfad, inhalt, &fehler)) {
         Meldung(fehler, Knöpfe::Kritisch);
         return {};
     }
@@ -902,6 +902,10 @@ QString frmDialog::AlleExportieren()
         return {};
     }
     framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(false);
+    // The cells of every error's messages lose their commas and semicolons.
+    for (QStringList& z : zeilen)
+        for (QString& zelle : z)
+            zelle.removeIf([](QChar c) { return c == QLatin1Char(',') || c == QLatin1Char(';'); });
     return exportDatei(zeilen);
 }
 

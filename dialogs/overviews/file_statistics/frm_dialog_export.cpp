@@ -127,17 +127,25 @@ bool frmDialog::FehlnachrichtenExportieren()
     const int r0 = g->Row();
     const int c0 = g->Col();
     const QString pfad = FehlExportDatei();
-    // Cells through the CSV writer: a ";" in a text stays, quoted.
+    // Each cell without its ";", the cells joined by ";".
     QString text;
     for (int r = 0; r < g->Rows(); ++r) {
         QStringList zellen;
         for (int c = 0; c < g->Cols(); ++c)
-            zellen << g->TextMatrix(r, c);
-        text += framework::base::CsvText::Zeile(zellen) + CRLF;
+            zellen << framework::base::CsvText::ZelleOhne(g->TextMatrix(r, c), QStringLiteral(";"));
+        text += zellen.join(QLatin1Char(';')) + CRLF;
     }
-    QString fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.");
-    const bool ok = QDir().mkpath(QFileInfo(pfad).absolutePath())
-        && framework::base::DateiAusgabe::DateiErsetzen(pfad, text.toUtf8(), &fehler);
+    // A failure names its cause: the folder that cannot be made, or the system's cause of the write.
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    QString fehler;
+    bool ok = QDir().mkpath(ordner);
+    if (!ok) {
+        fehler = framework::base::DateiAusgabe::OrdnerFehler(ordner);
+        if (fehler.isEmpty())
+            fehler = QStringLiteral("Das Verzeichnis ") + ordner + QStringLiteral(" kann nicht angelegt werden.");
+    } else {
+        ok = framework::base::DateiAusgabe::TabelleErsetzen(pfad, text, &fehler);
+    }
     g->setRow(r0);
     g->setCol(c0);
     if (!ok) {

@@ -30,16 +30,16 @@ QString frmDialog::DokumentTitel() const
 
 QStringList frmDialog::CsvZeilen() const
 {
-    // Every cell through the CSV rules: a separator or quote inside a cell stays in it, and a
-    // cell that a spreadsheet would take for a formula stays text.
+    // Each cell followed by "; ", the line's last blank cut, so that it ends with ";"; a cell
+    // holding the separator, a quote or a line break is quoted so that CSV readers keep it in
+    // its cell, and a cell that a spreadsheet would take for a formula stays text.
     QStringList zeilen;
     platform::ui::Grid* g = ui->grdNachrichten;
     for (int r = 0; r < g->Rows(); ++r) {
-        QString zeile;
+        QStringList zellen;
         for (int c = 0; c < g->Cols(); ++c)
-            zeile += framework::base::CsvText::Zelle(g->TextMatrix(r, c)) + QStringLiteral("; ");
-        zeile.chop(1);
-        zeilen << zeile;
+            zellen << g->TextMatrix(r, c);
+        zeilen << framework::base::CsvText::ZeileMitBlank(zellen, QStringLiteral(";"));
     }
     return zeilen;
 }
@@ -70,10 +70,10 @@ void frmDialog::cmdExportStarten_Click()
     for (const QString& z : CsvZeilen())
         text += z + QStringLiteral("\r\n");
     bFormLoad = geladen;
-    // Mended: written as Latin-1, every character beyond it became "?"; the old file was emptied
-    // first and a failed write still said "Export abgeschlossen".
+    // UTF-8 with a byte-order mark, as every list for a spreadsheet: no character is lost, and a
+    // failed write is reported instead of the success.
     QString fehler;
-    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, framework::base::DateiAusgabe::Utf8MitBom(text), &fehler)) {
+    if (!framework::base::DateiAusgabe::TabelleErsetzen(pfad, text, &fehler)) {
         Meldung(fehler, Knöpfe::Kritisch);
         return;
     }

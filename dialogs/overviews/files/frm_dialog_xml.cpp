@@ -22,6 +22,48 @@ namespace dateien
 
 namespace T = framework::dialog::DialogStrukturTabellen;
 
+namespace
+{
+/// The most bytes of the document the report quotes: a document of 100 MB with one fault must
+/// not give a report of 100 MB.
+constexpr qsizetype kZitatHöchstens = 64 * 1024;
+
+/// The beginning of the document for the report, cut after a whole line, and a line saying how
+/// much is left out.
+QString dokumentZitat(const QByteArray& inhalt)
+{
+    if (inhalt.size() <= kZitatHöchstens)
+        return framework::base::DateiAusgabe::XmlText(inhalt);
+    QByteArray anfang = inhalt.left(kZitatHöchstens);
+    const qsizetype zeilenEnde = anfang.lastIndexOf('\n');
+    if (zeilenEnde > 0)
+        anfang.truncate(zeilenEnde + 1);
+    // UTF-16 is cut only between whole characters.
+    if (anfang.size() % 2 != 0 && (inhalt.startsWith("\xFF\xFE") || inhalt.startsWith("\xFE\xFF")))
+        anfang = inhalt.left(anfang.size() + 1);
+    return framework::base::DateiAusgabe::XmlText(anfang) + CRLF + QStringLiteral("[...] ")
+        + QString::number(inhalt.size() - anfang.size()) + QStringLiteral(" weitere Bytes des Dokuments von ")
+        + QString::number(inhalt.size()) + QStringLiteral(" sind nicht aufgeführt.");
+}
+
+/// The report of a check with findings: their number, each finding (at most as many as the
+/// check keeps, then a line with how many more), then the beginning of the document.
+QString xmlBericht(const std::vector<platform::os::XmlBefund>& befunde, qint64 weitere, const QByteArray& inhalt)
+{
+    QString bericht
+        = QStringLiteral("Anzahl Fehler: ") + QString::number(qint64(befunde.size()) + weitere) + CRLF + CRLF;
+    for (size_t i = 0; i < befunde.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF + QLatin1Char('[')
+            + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
+    }
+    if (weitere > 0)
+        bericht += QStringLiteral("[...] ") + QString::number(weitere)
+            + QStringLiteral(" weitere Fehler sind nicht aufgeführt.") + CRLF + CRLF + CRLF;
+    return bericht + CRLF + CRLF + dokumentZitat(inhalt);
+}
+} // namespace
+
 QString frmDialog::SchemaOrdner() const
 {
     QString basis = platform::os::nativePath(D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
@@ -46,18 +88,13 @@ void frmDialog::XMLValidierung(const QString& datei, const QString& ordner)
                 throw platform::automation::AutomationError(-90000, fehler);
             m_schemas = s;
         }
-        const auto befunde = m_schemas->prüfen(inhalt);
+        qint64 weitere = 0;
+        const auto befunde = m_schemas->prüfen(inhalt, &weitere);
         if (befunde.empty()) {
             Meldung(QStringLiteral("XMLValidierung ohne Fehler."));
             return;
         }
-        QString bericht = QStringLiteral("Anzahl Fehler: ") + QString::number(befunde.size()) + CRLF + CRLF;
-        for (size_t i = 0; i < befunde.size(); ++i) {
-            const QString n = QString::number(i + 1);
-            bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF
-                + QLatin1Char('[') + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
-        }
-        bericht += CRLF + CRLF + framework::base::DateiAusgabe::XmlText(inhalt);
+        const QString bericht = xmlBericht(befunde, weitere, inhalt);
         platform::ui::showText(QStringLiteral("XMLValidierung"), bericht);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + e.description());
@@ -102,9 +139,9 @@ void frmDialog::mnuXMLValidierung_Click()
                 continue;
             gefunden = true;
             const QString pfad = arbeit.filePath(QStringLiteral("XMLValidierung.xml"));
-            // Mended: the text went to the validator as UTF-8 whatever the document declares,
-            // which gave false findings for a document in another character set; an unwritten
-            // work file went unnoticed. The text and its bytes are let go before the check.
+            // The text goes to the validator in the character set its document declares (UTF-16
+            // with its byte-order mark), and a work file that cannot be written is reported.
+            // The text and its bytes are let go before the check.
             QString fehler;
             bool geschrieben = false;
             {

@@ -1175,7 +1175,7 @@ QString frmDialog::Exportieren(const QString& ordner)
     // Mended: the old file was emptied first and the write never looked at; a full folder left
     // an empty file and said "Export abgeschlossen".
     QString fehler;
-    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toUtf8(), &fehler)) {
+    if (!framework::base::DateiAusgabe::TabelleErsetzen(pfad, inhalt, &fehler)) {
         Meldung(fehler, Knöpfe::Kritisch);
         return {};
     }

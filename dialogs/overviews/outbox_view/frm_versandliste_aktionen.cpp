@@ -527,7 +527,7 @@ QString frmDialog::cmdExportStarten_Click()
                 zellen << grdNachrichten->TextMatrix(r, c);
             text += ExportZeile(zellen) + CRLF;
         }
-        framework::base::DateiAusgabe::DateiErsetzen(datei, text.toUtf8(), &fehlerText);
+        framework::base::DateiAusgabe::TabelleErsetzen(datei, text, &fehlerText);
     }
     m_bereit = true;
     grdNachrichten->setRow(reihe);

@@ -344,21 +344,22 @@ QString GridExportieren(const platform::ui::Grid* grid, const QString& ordner, c
     if (!dir.exists() && !QDir().mkpath(ordner))
         throw std::runtime_error(
             (QStringLiteral("Der Ordner ") + ordner + QStringLiteral(" konnte nicht angelegt werden.")).toStdString());
-    // Mended: the name (with a hospital's "IK; Name") becomes a safe file name, and each cell
-    // is a spreadsheet cell, so that a ";", a line break or a formula in it stays text.
+    // The name (with a hospital's "IK; Name") becomes a safe file name. Each cell loses its
+    // ";", and the cells are joined by ";" without quoting; a quote or line break left in a
+    // cell is quoted so that the row holds, a formula stays text.
     QString datei = framework::base::CsvText::Dateiname(name);
     if (datei.isEmpty())
         datei = QStringLiteral("Export");
     const QString pfad = dir.filePath(datei + QStringLiteral(".csv"));
-    QByteArray inhalt;
+    QString text;
     for (int r = 0; r < grid->Rows(); ++r) {
         QStringList zellen;
         for (int c = 0; c < grid->Cols(); ++c)
-            zellen << grid->TextMatrix(r, c);
-        inhalt += framework::base::CsvText::Zeile(zellen).toUtf8() + "\r\n";
+            zellen << framework::base::CsvText::ZelleOhne(grid->TextMatrix(r, c), QStringLiteral(";"));
+        text += zellen.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     QString fehler;
-    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt, &fehler))
+    if (!framework::base::DateiAusgabe::TabelleErsetzen(pfad, text, &fehler))
         throw std::runtime_error(fehler.toStdString());
     return pfad;
 }

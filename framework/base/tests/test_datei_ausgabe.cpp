@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,10 @@ TEST(DateiAusgabe, VollerUndSchreibgeschuetzterOrdnerLassenDieAlteDateiGanz)
         EXPECT_FALSE(A::DateiAnhängen(neu, "angehängt", &fehler));
         EXPECT_TRUE(fehler.endsWith(ursache)) << fehler.toStdString();
         EXPECT_FALSE(QFile::exists(neu));
+        // An append that fills the last page and then fails is taken back whole.
+        EXPECT_FALSE(A::DateiAnhängen(alt, QByteArray(8192, 'x'), &fehler));
+        EXPECT_TRUE(fehler.endsWith(ursache)) << fehler.toStdString();
+        EXPECT_EQ(lesen(alt), "alter Inhalt");
         QStringList dateien = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
         dateien.removeAll(QStringLiteral(".füllung"));
         EXPECT_EQ(dateien, QStringList {QStringLiteral("alt.csv")}) << "no temporary file stays";
@@ -84,6 +90,41 @@ TEST(DateiAusgabe, VollerUndSchreibgeschuetzterOrdnerLassenDieAlteDateiGanz)
         } catch (const platform::automation::AutomationError& e) {
             EXPECT_EQ(e.description(), QStringLiteral("DateiSchreiben: ") + ursache + QStringLiteral(" --") + alt);
         }
+    }
+}
+
+TEST(DateiAusgabe, EineVerknuepfungWirdNichtVerfolgt)
+{
+    QTemporaryDir basis;
+    const QString ordner = basis.filePath(QStringLiteral("Export"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString draußen = basis.filePath(QStringLiteral("draussen.csv"));
+    ASSERT_TRUE(A::DateiErsetzen(draußen, "draußen"));
+    for (const QString& ziel : {QStringLiteral("../draussen.csv"), QStringLiteral("../nirgends.csv")}) {
+        SCOPED_TRACE(ziel.toStdString());
+        const QString pfad = ordner + QStringLiteral("/Liste.csv");
+        QFile::remove(pfad);
+        ASSERT_TRUE(QFile::link(ziel, pfad));
+        QString fehler;
+        EXPECT_FALSE(A::DateiErsetzen(pfad, "Export", &fehler));
+        EXPECT_EQ(fehler,
+            QStringLiteral("Die Datei ") + pfad
+                + QStringLiteral(" kann nicht geschrieben werden: Sie ist eine Verknüpfung auf ")
+                + QFileInfo(pfad).symLinkTarget() + QStringLiteral("; ein Export folgt keiner Verknüpfung."));
+        EXPECT_EQ(lesen(draußen), "draußen");
+        EXPECT_FALSE(QFile::exists(basis.filePath(QStringLiteral("nirgends.csv"))));
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList {QStringLiteral("Liste.csv")});
+    }
+    QString fehler;
+    EXPECT_FALSE(A::DateiErsetzen(QString(), "x", &fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei kann nicht geschrieben werden: Es ist kein Dateiname angegeben."));
+    // The longest names the file system takes, typed as the export's name.
+    for (const int länge : {244, 251}) {
+        const QString pfad = A::ExportPfad(ordner, QString(länge, QLatin1Char('L')), QStringLiteral(".csv"));
+        EXPECT_TRUE(A::DateiErsetzen(pfad, "alt", &fehler)) << fehler.toStdString();
+        EXPECT_TRUE(A::DateiErsetzen(pfad, "neu", &fehler)) << fehler.toStdString();
+        EXPECT_EQ(lesen(pfad), "neu");
     }
 }
 
@@ -135,6 +176,18 @@ TEST(DateiAusgabe, XmlInDeklariertemZeichensatz)
         }
         EXPECT_EQ(bytes, QByteArray(f.deklaration) + "<N>" + f.müller + "</N>");
         EXPECT_EQ(A::XmlText(bytes), text);
+    }
+    // UTF-16 with its byte-order mark, and read back in either byte order.
+    {
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><N>Łódź</N>");
+        QByteArray bytes;
+        ASSERT_TRUE(A::XmlBytes(QChar(0xFEFF) + text, bytes));
+        EXPECT_EQ(
+            bytes, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        EXPECT_EQ(A::XmlText(bytes), text);
+        QStringEncoder groß(QStringConverter::Utf16BE);
+        EXPECT_EQ(A::XmlText(QByteArray("\xFE\xFF") + QByteArray(groß.encode(text))), text);
+        EXPECT_EQ(A::XmlText(bytes.mid(2)), text) << "without its mark, by its first character";
     }
     // A character the declared set cannot hold is refused, not replaced by "?".
     QByteArray bytes;

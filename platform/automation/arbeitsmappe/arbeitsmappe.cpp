@@ -7,12 +7,14 @@
 #include "platform/automation/declared_object.h"
 #include "platform/automation/oa_date.h"
 #include "platform/os/file_write.h"
+#include "platform/os/system_fehler.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <mutex>
 #include <xlsxwriter.h>
 
@@ -29,9 +31,26 @@ const QString Quelle = QStringLiteral("Excel.Application");
     throw AutomationError(-90000, text, Quelle);
 }
 
-[[noreturn]] void schreibFehler(const QString& datei)
+/// A workbook that could not be written, with the cause: the system's error number, or the
+/// text `grund`.
+[[noreturn]] void schreibFehler(const QString& datei, int nummer, const QString& grund = QString())
 {
-    fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+    const QString ursache = nummer != 0 ? platform::os::systemFehlerText(nummer)
+        : grund.isEmpty() ? QStringLiteral("Die Arbeitsmappe konnte nicht vollständig geschrieben werden")
+                          : grund;
+    fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + ursache
+        + QLatin1Char('.'));
+}
+
+/// The parts of a cell's format text: split at a "," only where a known part ("bold",
+/// "border", "num:", "width:") follows, so that a number format keeps its own commas
+/// ("num:#,##0.00,bold" is "num:#,##0.00" and "bold").
+QStringList formatTeile(const QString& format)
+{
+    static const QRegularExpression trenner(QStringLiteral(",(?=(?:bold|border|num:|width:))"));
+    QStringList teile = format.split(trenner);
+    teile.removeAll(QString());
+    return teile;
 }
 
 QString spalte(int c)
@@ -413,10 +432,11 @@ Mappe VorlageLesen(const QString& pfad)
         else if (!wert.isEmpty())
             zelle.wert = Variant(wert);
         zelle.format = t.value(3);
-        for (const QString& teil : zelle.format.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        const QStringList teile = formatTeile(zelle.format);
+        for (const QString& teil : teile)
             if (teil.startsWith(QLatin1String("width:")))
                 b->spaltenBreite[z.second] = teil.mid(6).toDouble();
-        zelle.rahmen = zelle.format.split(QLatin1Char(',')).contains(QStringLiteral("border"));
+        zelle.rahmen = teile.contains(QStringLiteral("border"));
     }
     return m;
 }
@@ -427,14 +447,18 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
     QString datei = pfad;
     if (datei.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         datei += QLatin1Char('x');
-    // Mended: the workbook is written beside its file and takes its name only when complete, so a
-    // full disk leaves no broken workbook and an earlier one of that name whole.
-    if (QFileInfo(datei).isDir())
-        schreibFehler(datei);
-    // Written beside its file and put in place when whole, so a full disk leaves the earlier workbook.
+    // Written beside its file and put in place when whole, so a full disk leaves no broken
+    // workbook and an earlier one of that name whole; a link at the name is not followed.
+    const QFileInfo info(datei);
+    if (info.isSymLink())
+        schreibFehler(datei,
+            0,
+            QStringLiteral("Sie ist eine Verknüpfung auf ") + info.symLinkTarget()
+                + QStringLiteral("; ein Export folgt keiner Verknüpfung"));
     platform::os::AtomicFileWriter zwischen;
-    if (!zwischen.open(datei))
-        fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht angelegt werden."));
+    int nummer = 0;
+    if (!zwischen.open(datei, &nummer, platform::os::Verknüpfung::ablehnen))
+        schreibFehler(datei, nummer);
     lxw_workbook* wb = workbook_new(zwischen.temporaryPath().constData());
     if (!wb)
         fehler(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht angelegt werden."));
@@ -448,7 +472,7 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
             return *it;
         lxw_format* f = workbook_add_format(wb);
         bool zahlformat = false;
-        for (const QString& teil : z.format.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString& teil : formatTeile(z.format)) {
             if (teil == QLatin1String("bold"))
                 format_set_bold(f);
             else if (teil.startsWith(QLatin1String("num:"))) {
@@ -487,8 +511,14 @@ void MappeSchreiben(const Mappe& mappe, const QString& pfad)
                 worksheet_write_string(ws, r, c, toText(w).toUtf8().constData(), f);
         }
     }
-    if (workbook_close(wb) != LXW_NO_ERROR || !zwischen.commit())
-        schreibFehler(datei);
+    errno = 0;
+    if (workbook_close(wb) != LXW_NO_ERROR) {
+        const int ursache = errno;
+        zwischen.cancel();
+        schreibFehler(datei, ursache);
+    }
+    if (!zwischen.commit(&nummer))
+        schreibFehler(datei, nummer);
 }
 
 void ExcelRegistrieren()

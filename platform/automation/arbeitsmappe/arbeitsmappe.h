@@ -16,7 +16,8 @@
 ///
 /// A template ("kts_stat.xlt") is a text file of its fixed cells, one a line, tab-separated:
 /// sheet name, cell address ("C4"), value (text, or "=n:" + a number), format. A format is a
-/// comma-separated list of "bold", "border", "num:<number format>" and "width:<column width>";
+/// comma-separated list of "bold", "border", "num:<number format>" and "width:<column width>"
+/// (a number format keeps its own commas: "num:#,##0.00,bold");
 /// lines starting with "#" are comments. A sheet appears in the order of its first line.
 namespace platform::automation::arbeitsmappe
 {

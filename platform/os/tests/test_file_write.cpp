@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform::os;
@@ -52,19 +56,158 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAFolderInItsPlace)
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("fehlt/a")), "x", &error));
 }
 
-TEST(WriteFileAtomically, WritesInPlaceWhereTheFolderIsReadOnly)
+/// Runs `schritt` as a user without privileges, where the test runs as root (a forked child
+/// that gives up root), so that folder rights apply; true when it returned true.
+bool alsGewöhnlicherBenutzer(const std::function<bool()>& schritt)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write every folder";
+    if (::geteuid() != 0)
+        return schritt();
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && schritt();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(WriteFileAtomically, AFolderThatTakesNoNewFileRefusesAndKeepsTheOldFile)
+{
     QTemporaryDir dir;
     const QString sub = dir.filePath(QStringLiteral("fest"));
     QDir().mkpath(sub);
     const QString target = sub + QStringLiteral("/a.ini");
-    ASSERT_TRUE(writeFileAtomically(target, "alt"));
+    ASSERT_TRUE(writeFileAtomically(target, QByteArray(10000, 'a')));
+    // The file may be written, the folder takes no new file.
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(target).constData(), 0666);
     ::chmod(QFile::encodeName(sub).constData(), 0555);
-    EXPECT_TRUE(writeFileAtomically(target, "neu"));
+    EXPECT_TRUE(alsGewöhnlicherBenutzer([&] {
+        QString error;
+        int nummer = 0;
+        return !writeFileAtomically(target, "neu", &error, &nummer) && nummer == EACCES
+            && error.endsWith(QStringLiteral("Keine Berechtigung"));
+    }));
     ::chmod(QFile::encodeName(sub).constData(), 0755);
-    EXPECT_EQ(content(target), QByteArray("neu"));
+    EXPECT_EQ(content(target), QByteArray(10000, 'a'));
+}
+
+TEST(WriteFileAtomically, ALinkIsRefusedWhereTheCallerAsksSoAndItsTargetStays)
+{
+    QTemporaryDir dir;
+    const QString draußen = dir.filePath(QStringLiteral("draussen.csv"));
+    ASSERT_TRUE(writeFileAtomically(draußen, "draußen"));
+    QDir().mkpath(dir.filePath(QStringLiteral("Export")));
+    const QString link = dir.filePath(QStringLiteral("Export/Liste.csv"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../draussen.csv"), link));
+    QString error;
+    int nummer = 0;
+    EXPECT_FALSE(writeFileAtomically(link, "neu", &error, &nummer, -1, Verknüpfung::ablehnen));
+    EXPECT_EQ(nummer, ELOOP);
+    EXPECT_TRUE(error.contains(QStringLiteral("Verknüpfung"))) << error.toStdString();
+    AtomicFileWriter w;
+    EXPECT_FALSE(w.open(link, &nummer, Verknüpfung::ablehnen));
+    EXPECT_EQ(nummer, ELOOP);
+    EXPECT_EQ(content(draußen), QByteArray("draußen"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Export"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList {QStringLiteral("Liste.csv")});
+}
+
+TEST(WriteFileAtomically, ADanglingLinkAndAnEmptyNameNameTheirCauseAndWriteNothing)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("Liste.csv"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nirgends/da.csv"), link));
+    const QStringList wurzelVorher = QDir(QStringLiteral("/")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QString error;
+    int nummer = -1;
+    EXPECT_FALSE(writeFileAtomically(link, QByteArray(100000, 'x'), &error, &nummer));
+    EXPECT_EQ(error,
+        QStringLiteral("Die Verknüpfung \"") + link + QStringLiteral("\" zeigt auf \"")
+            + dir.filePath(QStringLiteral("nirgends/da.csv")) + QStringLiteral("\", das nicht vorhanden ist"));
+    EXPECT_EQ(nummer, 0);
+    AtomicFileWriter w;
+    EXPECT_FALSE(w.open(link, &nummer));
+    EXPECT_EQ(nummer, ENOENT);
+    EXPECT_FALSE(writeFileAtomically(QString(), "x", &error, &nummer));
+    EXPECT_EQ(error, QStringLiteral("Es ist kein Dateiname angegeben"));
+    EXPECT_EQ(nummer, ENOENT);
+    EXPECT_FALSE(w.open(QString(), &nummer));
+    EXPECT_EQ(QDir(QStringLiteral("/")).entryList(QDir::Files | QDir::Hidden | QDir::System), wurzelVorher);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList {QStringLiteral("Liste.csv")});
+}
+
+TEST(WriteFileAtomically, EveryNameTheFileSystemTakesCanBeReplaced)
+{
+    QTemporaryDir dir;
+    // 248 to 255 bytes, the longest with a two-byte character at the cut.
+    for (const QString& name : {QString(248, QLatin1Char('n')),
+             QString(255, QLatin1Char('n')),
+             QString(246, QLatin1Char('n')) + QStringLiteral("ü") + QString(7, QLatin1Char('x'))}) {
+        SCOPED_TRACE(name.size());
+        const QString target = dir.filePath(name);
+        QString error;
+        ASSERT_TRUE(writeFileAtomically(target, "alt", &error)) << error.toStdString();
+        ASSERT_TRUE(writeFileAtomically(target, "neu", &error)) << error.toStdString();
+        EXPECT_EQ(content(target), QByteArray("neu"));
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(target));
+        EXPECT_TRUE(w.write("stück"));
+        EXPECT_TRUE(w.commit());
+        EXPECT_EQ(content(target), QByteArray("stück"));
+        QFile::remove(target);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+/// A limit on the size of the files this process writes, with the signal a write beyond it
+/// raises ignored, so that the write fails with EFBIG as on a full disk.
+class Größengrenze
+{
+public:
+    explicit Größengrenze(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_alt);
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = m_alt;
+        neu.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Größengrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_alt);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    Größengrenze(const Größengrenze&) = delete;
+    Größengrenze& operator=(const Größengrenze&) = delete;
+
+private:
+    rlimit m_alt {};
+    sighandler_t m_signal = SIG_DFL;
+};
+
+TEST(AppendToFile, AFailedAppendLeavesTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("schnittstelle.txt"));
+    ASSERT_TRUE(writeFileAtomically(target, QByteArray(10000, 'a')));
+    int nummer = 0;
+    {
+        const Größengrenze grenze(10100);
+        // 100 bytes fit, the rest not: the cut piece is taken back.
+        EXPECT_FALSE(appendToFile(target, QByteArray(5000, 'b'), &nummer));
+        EXPECT_EQ(nummer, EFBIG);
+        EXPECT_FALSE(writeFileAtomically(target, QByteArray(20000, 'c'), nullptr, &nummer));
+        EXPECT_EQ(nummer, EFBIG);
+    }
+    EXPECT_EQ(content(target), QByteArray(10000, 'a'));
+    EXPECT_TRUE(appendToFile(target, "b", &nummer));
+    EXPECT_EQ(content(target), QByteArray(10000, 'a') + "b");
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("schnittstelle.txt")});
 }
 
 QStringList filesIn(const QString& folder)

@@ -130,6 +130,8 @@ struct Sammler
 {
     std::vector<XmlBefund>* befunde = nullptr;
     Strom* strom = nullptr;
+    /// The findings beyond the most kept, only counted.
+    qint64 weitere = 0;
 };
 
 void befundAufnehmen(void* ziel, const xmlError* fehler, bool mitPfad)
@@ -137,6 +139,10 @@ void befundAufnehmen(void* ziel, const xmlError* fehler, bool mitPfad)
     auto* s = static_cast<Sammler*>(ziel);
     if (!s || !s->befunde || !fehler)
         return;
+    if (s->befunde->size() >= kXmlBefundeHöchstens) {
+        ++s->weitere;
+        return;
+    }
     XmlBefund b;
     b.grund = QString::fromUtf8(fehler->message ? fehler->message : "").trimmed();
     b.zeile = fehler->line;
@@ -254,7 +260,7 @@ public:
     bool laden(const QString& ordner, QString& fehler) override;
     bool geladen() const override { return !schemas.empty(); }
     QStringList namensräume() const override;
-    std::vector<XmlBefund> prüfen(const QByteArray& dokument) const override;
+    std::vector<XmlBefund> prüfen(const QByteArray& dokument, qint64* weitere) const override;
 
 private:
     void leeren()
@@ -320,7 +326,7 @@ bool LibxmlSammlung::laden(const QString& ordner, QString& fehler)
     return true;
 }
 
-std::vector<XmlBefund> LibxmlSammlung::prüfen(const QByteArray& dokument) const
+std::vector<XmlBefund> LibxmlSammlung::prüfen(const QByteArray& dokument, qint64* weitere) const
 {
     // The document is read as a stream and checked while it is read: no tree of it is built,
     // so that a check costs little more than the document (a tree took twenty times as much).
@@ -329,6 +335,7 @@ std::vector<XmlBefund> LibxmlSammlung::prüfen(const QByteArray& dokument) const
     Sammler s {&befunde, &strom};
     const auto lesen = [&](xmlSchemaPtr schema) {
         befunde.clear();
+        s.weitere = 0;
         strom = Strom();
         xmlSAXHandler sax;
         std::memset(&sax, 0, sizeof sax);
@@ -377,6 +384,8 @@ std::vector<XmlBefund> LibxmlSammlung::prüfen(const QByteArray& dokument) const
                 schema = sch;
     if (!lesen(schema))
         return {{QStringLiteral("Kein Speicher für den XML-Leser."), {}, 0}};
+    if (weitere)
+        *weitere = s.weitere;
     if (schema)
         return befunde;
     if (!befunde.empty() || !ns) {

@@ -85,11 +85,15 @@ PainterSurface::~PainterSurface()
 namespace
 {
 
-[[noreturn]] void dateiFehler(const QString& ziel, int nummer)
+/// `grund`: the cause where the failure has no error number (a link that points nowhere).
+[[noreturn]] void dateiFehler(const QString& ziel, int nummer, const QString& grund = QString())
 {
+    const QString ursache = nummer != 0 ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer)
+        : grund.isEmpty()               ? QStringLiteral(".")
+                                        : QStringLiteral(": ") + grund;
     throw platform::automation::AutomationError(482,
         QStringLiteral("Druckerfehler: Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden")
-            + (nummer != 0 ? QStringLiteral(": ") + platform::os::systemFehlerText(nummer) : QStringLiteral(".")),
+            + ursache,
         QStringLiteral("Printer"));
 }
 
@@ -207,8 +211,9 @@ void PainterSurface::endDoc()
         QFile gezeichnet(teil->fileName());
         const QByteArray inhalt = gezeichnet.open(QIODevice::ReadOnly) ? gezeichnet.readAll() : QByteArray();
         int nummer = 0;
-        if (inhalt.isEmpty() || !platform::os::writeFileAtomically(m_ziel, inhalt, nullptr, &nummer))
-            dateiFehler(m_ziel, nummer);
+        QString grund;
+        if (inhalt.isEmpty() || !platform::os::writeFileAtomically(m_ziel, inhalt, &grund, &nummer))
+            dateiFehler(m_ziel, nummer, grund);
     }
     if (!m_ordner.isEmpty())
         m_geschrieben = m_printer->outputFileName();

@@ -169,6 +169,34 @@ TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
     bild(QStringLiteral("objekte_importieren_lauf"));
 }
 
+TEST_F(ObjekteImportieren, Utf16DateiUndUebersprungeneZeileSagenWasGeschah)
+{
+    starten();
+    // A file in UTF-16 with its byte-order mark, as an editor saves it: read and imported.
+    const QString pfad = m_ordner.filePath(QStringLiteral("u16.kon"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString text = rev(8) + QStringLiteral("[Verfahren]\r\nKennung=Ü16\r\n");
+        f.write(QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    }
+    meldungen.clear();
+    importieren(pfad, false);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(form->vorschau().contains(QStringLiteral("Neu angelegt :\t1")))
+        << form->vorschau().join('\n').toStdString();
+    // A malformed line is skipped and the object imported: an error, not a file not imported.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    importieren(
+        datei(QStringLiteral("z.kon"), rev(9) + QStringLiteral("[Verfahren]\r\nKennung=Z\r\nohne Wert\r\n")), false);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Beim Import ist 1 Fehler aufgetreten!\r\n\r\nMöchten Sie weitere Details zu "
+                                    "den fehlerhaften Importen?")});
+    EXPECT_TRUE(form->vorschau().contains(QStringLiteral("Neu angelegt :\t1")))
+        << form->vorschau().join('\n').toStdString();
+}
+
 TEST_F(ObjekteImportieren, FortschrittUndZaehlerInDerVorschau)
 {
     starten();

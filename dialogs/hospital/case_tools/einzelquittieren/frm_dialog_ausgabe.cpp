@@ -207,7 +207,7 @@ void frmDialog::cmdExportStarten_Click()
     }
     QString fehler;
     const bool ok = QDir().mkpath(QFileInfo(pfad).absolutePath())
-        && framework::base::DateiAusgabe::DateiErsetzen(pfad, text.toUtf8(), &fehler);
+        && framework::base::DateiAusgabe::TabelleErsetzen(pfad, text, &fehler);
     g->setRow(r0);
     g->setCol(c0);
     D::BeschäftigtAnzeigen(false);

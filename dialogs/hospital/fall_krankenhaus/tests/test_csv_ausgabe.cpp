@@ -18,14 +18,17 @@ QByteArray lesen(const QString& pfad)
 }
 } // namespace
 
-TEST(CsvAusgabe, SchreibtZeilenInWindows1252MitCrLf)
+TEST(CsvAusgabe, SchreibtZeilenInUtf8MitBomUndCrLf)
 {
+    // The one encoding of every list for a spreadsheet; "Łódź" has no place in Windows-1252.
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("fälle.csv"));
-    fallkh::CsvAusgabe::Schreiben(pfad, {{QStringLiteral("Name"), QStringLiteral("Straße")}, {QStringLiteral("a;b")}});
+    fallkh::CsvAusgabe::Schreiben(
+        pfad, {{QStringLiteral("Name"), QStringLiteral("Straße")}, {QStringLiteral("a;b")}, {QStringLiteral("Łódź")}});
     EXPECT_EQ(lesen(pfad),
-        QByteArray("Name;Stra\xDF"
-                   "e\r\nab\r\n"));
+        QByteArray("\xEF\xBB\xBFName;Stra\xC3\x9F"
+                   "e\r\nab\r\n")
+            + QStringLiteral("Łódź").toUtf8() + "\r\n");
 }
 
 // A target that cannot be written is reported naming the file, and an earlier export stays.

@@ -93,10 +93,13 @@ TEST_F(Ausgabe, CsvMitFeindlichenTextenBleibtZeilentreuUndOhneFormeln)
     EXPECT_TRUE(element<QWidget>("frmAusgabe")->isHidden());
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(f.readAll()),
+    const QByteArray roh = f.readAll();
+    EXPECT_TRUE(roh.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark, as every list for a spreadsheet";
+    EXPECT_EQ(QString::fromUtf8(roh.mid(3)).toStdString(),
         QStringLiteral("Nr;Info;Status;Von\r\n"
                        "1;'=cmd|' /C calc'!A0;\"Zeile 1\r\nZeile 2\";\"ab \"\"zitiert\"\"\"\r\n"
-                       "2;'+49;'-1;'@SUMME(A1)\r\n"));
+                       "2;+49;-1;'@SUMME(A1)\r\n")
+            .toStdString());
     f.close();
 
     // The existing file stays unless the user agrees to replace it.

@@ -15,6 +15,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
+#include "testsupport/csv_leser.h"
+#include "testsupport/export_faelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -407,10 +409,34 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
     const QString erwartet
         = QStringLiteral("IKEmpfänger; eingelesen; Sammelbelegnummer; Rechnungsnummer; Rechnungsdatum; "
                          "Rechnungsbetrag; ReferenznummerKK; KHinternesKennzeichen; Rechnungsbetrag angewiesen\r\n"
-                         "260100013; %1; ../x/0042; R1; 20240101; 10,00; \"K\"\"1\"; \"A;1\"; 9,00\r\n"
-                         "260100013; %1; ../x/0042; '=HYPERLINK(1); 20240102; '-5,00; '+1; \"zwei\r\nZeilen\"; '@x\r\n")
+                         "260100013; %1; ../x/0042; R1; 20240101; 10,00;\" K\"\"1\";\" A;1\"; 9,00; \r\n"
+                         "260100013; %1; ../x/0042; '=HYPERLINK(1); 20240102; -5,00; +1;\" zwei\r\nZeilen\"; '@x; \r\n")
               .arg(eingelesen);
     EXPECT_EQ(form->CsvText(), erwartet);
+    // A CSV reader finds each value in its cell, as the form shows it; the "; " after the last
+    // value gives one more, empty field.
+    const testsupport::CsvGelesen gelesen = testsupport::csvLesen(form->CsvText());
+    ASSERT_TRUE(gelesen.fehler.isEmpty()) << gelesen.fehler.toStdString();
+    const QList<QStringList> zeilen = testsupport::ohneTrennerBlank(gelesen.zeilen);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[0].size(), 9);
+    for (const int r : {0, 2}) {
+        const QStringList gezeigt {ui->txtEmpfängerIK->Text(),
+            eingelesen,
+            ui->txtÜberweisungsDaten_3->Text(),
+            werte[r][0],
+            werte[r][1],
+            werte[r][3],
+            werte[r][6],
+            werte[r][5],
+            werte[r][4],
+            QString()};
+        QStringList ohneFormeln = zeilen[r / 2 + 1];
+        for (QString& z : ohneFormeln)
+            if (z.startsWith(QStringLiteral("'=")) || z.startsWith(QStringLiteral("'@")))
+                z.remove(0, 1);
+        EXPECT_EQ(ohneFormeln, gezeigt) << "row " << r;
+    }
     const QString pfad = form->CsvDateiName(m_csv.path());
     EXPECT_EQ(QFileInfo(pfad).absolutePath(), QDir(m_csv.path()).absolutePath()) << pfad.toStdString();
     EXPECT_EQ(pfad.count(QStringLiteral("..")), 0) << pfad.toStdString();
@@ -438,6 +464,21 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
     form->mnuSAMUcsv_Click();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().endsWith("Rechnungsbetrag angewiesen\r\n")) << "only the header is left";
+    f.close();
+    // A link at the file's name, a full and a read-only folder: no success, the earlier file and
+    // the link's target whole.
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString&) {
+                                        s_csvOrdner = ordner;
+                                        form->mnuSAMUcsv_Click();
+                                    },
+        [this](const QString& ordner) { return form->CsvDateiName(ordner); },
+        QStringLiteral("Die Datei wurde geschrieben:"),
+        false});
+    // The table answered the boxes itself; the closing of the form is answered as before.
+    framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+        meldungen << text;
+        return qint32(A::OK);
+    });
 }
 
 TEST_F(Sammelüberweisung, WerkzeugleisteUndTasten)

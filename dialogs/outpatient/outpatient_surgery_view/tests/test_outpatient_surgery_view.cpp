@@ -355,7 +355,10 @@ TEST_F(AmboListe, ExportFeindlicherZellen)
     // The header row and the row numbers come along.
     EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Nr;"))) << zeilen[0].toStdString();
     EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("1;")));
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"a;b\"")));
+    // A ";" in a cell is taken out, the cell not quoted.
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("a;b")));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral(";ab;")) || inhalt.contains(QStringLiteral(";ab\r\n")))
+        << inhalt.toStdString();
     EXPECT_TRUE(inhalt.contains(QStringLiteral("\"Zeile\r\nzwei\"")));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("'=SUM(1)")));
 }

@@ -968,9 +968,9 @@ TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
             kopf << g->TextMatrix(0, c);
         return kopf;
     }()));
-    // The cell comes back whole inside quotes, neutralised; the rows are those of the page.
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\r\nzweite\"")))
-        << inhalt.left(600).toStdString();
+    // The cell without its quotes and ";", neutralised, its line break kept inside quotes; the
+    // rows are those of the page.
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\"'=HYPERLINK(xy)\r\nzweite\""))) << inhalt.left(600).toStdString();
     EXPECT_TRUE(zeilen.value(1).startsWith(QStringLiteral("1;")));
     // An existing file is overwritten only after the question.
     meldungen.clear();

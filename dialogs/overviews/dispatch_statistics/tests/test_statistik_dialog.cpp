@@ -279,14 +279,14 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     // The typed kind and date of the first row stand in its line.
     EXPECT_TRUE(zeilenE.at(1).contains(form->grdNachrichten->TextMatrix(1, 4))) << zeilenE.at(1).toStdString();
     EXPECT_TRUE(zeilenE.at(1).contains(form->grdNachrichten->TextMatrix(1, 3))) << zeilenE.at(1).toStdString();
-    // The error text with its comma stays one cell, quoted, when the messages of every error go out.
+    // The error text loses its comma when the messages of every error go out.
     antworten = {Antwort::Ja, Antwort::OK};
     const QString alle = form->AlleExportieren();
     ASSERT_EQ(alle, einzeln);
     QFile f(alle);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(inhalt.contains("\"Datei nicht lesbar, Zeichensatz unbekannt\""));
+    EXPECT_TRUE(inhalt.contains(",Datei nicht lesbar Zeichensatz unbekannt,")) << inhalt.toStdString();
     qsizetype erwartet = 0;
     for (const auto& eintrag : fehler)
         erwartet += 2 + eintrag.nachrichten.size();

@@ -656,7 +656,10 @@ TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_TRUE(zeilen[0].startsWith("Nr;Kostenträger;Fallnummer;")) << zeilen[0].toStdString();
-    EXPECT_TRUE(zeilen[2].contains(";\"Text; mit Trenner\";")) << zeilen[2].toStdString();
+    // A ";" in a cell is taken out, no cell is quoted: every row has the header's fields.
+    EXPECT_TRUE(zeilen[2].contains(";Text mit Trenner;")) << zeilen[2].toStdString();
+    for (const QString& z : zeilen)
+        EXPECT_EQ(z.count(QLatin1Char(';')), zeilen[0].count(QLatin1Char(';'))) << z.toStdString();
     // A name with a folder of its own is refused.
     meldungen.clear();
     form->txtExportCSV->setText("../Liste");

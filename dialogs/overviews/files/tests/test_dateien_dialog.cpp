@@ -29,6 +29,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/csv_leser.h"
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
@@ -581,7 +582,8 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     ui->grdNachrichten->setTextMatrix(1, 3, QStringLiteral("a; b"));
     const QStringList csv = form->CsvZeilen();
     ASSERT_EQ(csv.size(), ui->grdNachrichten->Rows());
-    EXPECT_TRUE(csv[1].contains(QStringLiteral("; \"'=HYPERLINK(\"\"x\"\")\"; \"a; b\"; "))) << csv[1].toStdString();
+    // The quote stands directly after the ";", where CSV readers take it, with the blank inside.
+    EXPECT_TRUE(csv[1].contains(QStringLiteral(";\" '=HYPERLINK(\"\"x\"\")\";\" a; b\";"))) << csv[1].toStdString();
     EXPECT_TRUE(csv[1].endsWith(QLatin1Char(';')));
     form->mnuSendeprotokoll_Click();
     const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
@@ -816,6 +818,10 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
         R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:ereh" elementFormDefault="qualified">
              <xs:element name="Satz"><xs:complexType><xs:sequence><xs:element name="IK" type="xs:int"/></xs:sequence></xs:complexType></xs:element>
            </xs:schema>)");
+    schreiben(form->SchemaOrdner() + QStringLiteral("liste.xsd"),
+        R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:liste" elementFormDefault="qualified">
+             <xs:element name="Liste"><xs:complexType><xs:sequence><xs:element name="IK" type="xs:int" maxOccurs="unbounded"/></xs:sequence></xs:complexType></xs:element>
+           </xs:schema>)");
     schreiben(m_ordner.filePath(QStringLiteral("gut.xml")), R"(<Satz xmlns="urn:ereh"><IK>260100013</IK></Satz>)");
     schreiben(m_ordner.filePath(QStringLiteral("falsch.xml")), R"(<Satz xmlns="urn:ereh"><IK>AB</IK></Satz>)");
     meldungen.clear();
@@ -824,6 +830,22 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     form->XMLValidierung(m_ordner.filePath(QStringLiteral("falsch.xml")), form->SchemaOrdner());
     EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: 1\r\n\r\n[1] Reason\r\n"))) << bericht.toStdString();
     EXPECT_TRUE(bericht.contains(QLatin1String("[1] XPath\r\n/*/*\r\n"))) << bericht.toStdString();
+    // The report stays small: the findings the check keeps, then how many more; the beginning
+    // of the document, then how much of it is left out.
+    QByteArray viele = R"(<Liste xmlns="urn:liste">)";
+    for (int i = 0; i < 6000; ++i)
+        viele += i % 4 == 0 ? "<IK>AB</IK>\n" : "<IK>260100013</IK>\n";
+    viele += "</Liste>";
+    schreiben(m_ordner.filePath(QStringLiteral("viele.xml")), viele);
+    bericht.clear();
+    form->XMLValidierung(m_ordner.filePath(QStringLiteral("viele.xml")), form->SchemaOrdner());
+    EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: 1500\r\n"))) << bericht.left(200).toStdString();
+    EXPECT_TRUE(bericht.contains(QLatin1String("[1000] Reason")));
+    EXPECT_FALSE(bericht.contains(QLatin1String("[1001] Reason")));
+    EXPECT_TRUE(bericht.contains(QStringLiteral("[...] 500 weitere Fehler sind nicht aufgeführt.")));
+    EXPECT_TRUE(bericht.contains(QStringLiteral(" weitere Bytes des Dokuments von ") + QString::number(viele.size())
+        + QStringLiteral(" sind nicht aufgeführt.")));
+    EXPECT_LT(bericht.size(), 300000);
     // The file's own texts are EDIFACT: each is reported, none is lost.
     bericht.clear();
     form->mnuXMLValidierung_Click();
@@ -951,6 +973,31 @@ TEST_F(Kasse, ExportInUtf8NamenUndVolleOrdner)
     const QByteArray inhalt = f.readAll();
     EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(inhalt.contains(text.toUtf8())) << inhalt.left(300).toStdString();
+
+    // A CSV reader reads every cell as the grid shows it: separators, quotes and line breaks
+    // inside a cell, a negative amount without any prefix.
+    ui->grdNachrichten->setTextMatrix(1, 3, QStringLiteral("IK; Name"));
+    ui->grdNachrichten->setTextMatrix(1, 4, QStringLiteral("sagt \"Hallo\""));
+    ui->grdNachrichten->setTextMatrix(2, 2, QStringLiteral("Zeile 1\r\nZeile 2"));
+    ui->grdNachrichten->setTextMatrix(2, 3, QStringLiteral("-2000,00"));
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdExportStarten->click();
+    ASSERT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen") << meldungen.join('|').toStdString();
+    const testsupport::CsvGelesen gelesen
+        = testsupport::csvLesen(QString::fromUtf8(testsupport::export_faelle::lesen(f.fileName()).mid(3)));
+    ASSERT_TRUE(gelesen.fehler.isEmpty()) << gelesen.fehler.toStdString();
+    const QList<QStringList> zeilen = testsupport::ohneTrennerBlank(gelesen.zeilen);
+    ASSERT_EQ(zeilen.size(), ui->grdNachrichten->Rows());
+    for (int r = 0; r < ui->grdNachrichten->Rows(); ++r) {
+        QStringList gezeigt;
+        for (int c = 0; c < ui->grdNachrichten->Cols(); ++c)
+            gezeigt << ui->grdNachrichten->TextMatrix(r, c);
+        // Each line ends with ";": the reader finds one more, empty field.
+        gezeigt << QString();
+        EXPECT_EQ(zeilen[r], gezeigt) << "row " << r;
+    }
+
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
                                         ui->lblPfad->setCaption(ordner + QLatin1Char('/'));
                                         ui->txtExportCSV->setText(name);

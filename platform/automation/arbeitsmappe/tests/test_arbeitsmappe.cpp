@@ -102,6 +102,11 @@ TEST(Arbeitsmappe, VorlageFuellenSpeichernUndZuruecklesen)
     // The grown lines carry the template line's format, the framed ones a border.
     EXPECT_EQ(g.stile[0].value(QStringLiteral("F25")), g.stile[0].value(QStringLiteral("F24")));
     EXPECT_GT(g.stile[0].value(QStringLiteral("F26")), 0);
+    // Number formats whole, their commas too: 7.50 shows as "7,50", not as "8".
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("F24")), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("F25")), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("D24")), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(g.zahlformate[0].value(QStringLiteral("G23")), QStringLiteral("#,##0.00"));
 }
 
 TEST(Arbeitsmappe, FehlerSindAutomationsfehler)
@@ -144,7 +149,8 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     const QString verzeichnis = ordner.filePath(QStringLiteral("ordner.xlsx"));
     ASSERT_TRUE(QDir().mkdir(verzeichnis));
     EXPECT_EQ(speichern(ordner.filePath(QStringLiteral("ordner.xls"))),
-        QStringLiteral("Die Datei ") + verzeichnis + QStringLiteral(" kann nicht geschrieben werden."));
+        QStringLiteral("Die Datei ") + verzeichnis
+            + QStringLiteral(" kann nicht geschrieben werden: Ist ein Verzeichnis."));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // Written whole, the workbook keeps the mode of the one it replaces.
@@ -157,6 +163,20 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     EXPECT_EQ(QFile::permissions(gut) & alle, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_TRUE(xlsxtest::XlsxLesen(gut).ok);
 
+    // A link at the workbook's name is not followed: its target stays.
+    const QString ziel = ordner.filePath(QStringLiteral("ziel.xlsx"));
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Ziel");
+    }
+    ASSERT_TRUE(QFile::link(ziel, ordner.filePath(QStringLiteral("verweis.xlsx"))));
+    EXPECT_EQ(speichern(ordner.filePath(QStringLiteral("verweis.xls"))),
+        QStringLiteral("Die Datei ") + ordner.filePath(QStringLiteral("verweis.xlsx"))
+            + QStringLiteral(" kann nicht geschrieben werden: Sie ist eine Verknüpfung auf ") + ziel
+            + QStringLiteral("; ein Export folgt keiner Verknüpfung."));
+    EXPECT_EQ(inhalt(ziel), QByteArray("Ziel"));
+
     testsupport::KleinerOrdner klein;
     if (!klein.bereit())
         GTEST_SKIP() << klein.grund().toStdString();
@@ -168,7 +188,8 @@ TEST(Arbeitsmappe, NichtGeschriebeneMappeLässtDieAlteStehen)
     }
     ASSERT_TRUE(klein.füllen());
     EXPECT_EQ(speichern(klein.pfad() + QStringLiteral("/stat.xls")),
-        QStringLiteral("Die Datei ") + alt + QStringLiteral(" kann nicht geschrieben werden."));
+        QStringLiteral("Die Datei ") + alt
+            + QStringLiteral(" kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr verfügbar."));
     EXPECT_EQ(inhalt(alt), QByteArray("alte Mappe"));
     QStringList dateien = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
     dateien.removeAll(QStringLiteral(".füllung"));

@@ -24,6 +24,29 @@ QByteArray eintrag(unzFile z, const char* name)
     return daten;
 }
 
+/// The number format of each cell style (its index in cellXfs): the styles' own formats and
+/// the built-in ones a spreadsheet knows by number.
+QList<QString> zahlformateDerStile(const QByteArray& styles)
+{
+    QHash<int, QString> eigene {{0, QStringLiteral("General")}, {4, QStringLiteral("#,##0.00")}};
+    QList<QString> stile;
+    QXmlStreamReader x(styles);
+    bool inZellStilen = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("numFmt"))
+            eigene.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                x.attributes().value(QLatin1String("formatCode")).toString());
+        else if (x.isStartElement() && x.name() == QLatin1String("cellXfs"))
+            inZellStilen = true;
+        else if (x.isEndElement() && x.name() == QLatin1String("cellXfs"))
+            inZellStilen = false;
+        else if (inZellStilen && x.isStartElement() && x.name() == QLatin1String("xf"))
+            stile << eigene.value(x.attributes().value(QLatin1String("numFmtId")).toInt());
+    }
+    return stile;
+}
+
 } // namespace
 
 Gelesen XlsxLesen(const QString& pfad)
@@ -52,9 +75,11 @@ Gelesen XlsxLesen(const QString& pfad)
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("sheet"))
                 g.blätter << x.attributes().value(QLatin1String("name")).toString();
     }
+    const QList<QString> formate = zahlformateDerStile(eintrag(z, "xl/styles.xml"));
     for (qsizetype i = 0; i < g.blätter.size(); ++i) {
         QHash<QString, QString> zellen;
         QHash<QString, int> stile;
+        QHash<QString, QString> zahlformate;
         QXmlStreamReader x(
             eintrag(z, QByteArray("xl/worksheets/sheet" + QByteArray::number(i + 1) + ".xml").constData()));
         QString adresse, typ;
@@ -66,6 +91,8 @@ Gelesen XlsxLesen(const QString& pfad)
                 const int s = x.attributes().value(QLatin1String("s")).toInt();
                 if (s > 0)
                     stile.insert(adresse, s);
+                if (!formate.value(s).isEmpty() && formate.value(s) != QLatin1String("General"))
+                    zahlformate.insert(adresse, formate.value(s));
             } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
                 const QString v = x.readElementText();
                 zellen.insert(adresse, typ == QLatin1String("s") ? geteilt.value(v.toInt()) : v);
@@ -73,6 +100,7 @@ Gelesen XlsxLesen(const QString& pfad)
         }
         g.zellen << zellen;
         g.stile << stile;
+        g.zahlformate << zahlformate;
     }
     unzClose(z);
     g.ok = true;

@@ -15,6 +15,8 @@ struct Gelesen
     QStringList blätter;
     QList<QHash<QString, QString>> zellen;
     QList<QHash<QString, int>> stile;
+    /// The number format of each cell that has one, by address ("#,##0.00").
+    QList<QHash<QString, QString>> zahlformate;
     bool ok = false;
 };
 Gelesen XlsxLesen(const QString& pfad);

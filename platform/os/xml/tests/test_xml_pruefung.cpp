@@ -179,6 +179,31 @@ TEST(XmlPruefung, GrossesDokumentGibtNurSeineBefunde)
     EXPECT_EQ(ohneSchema[0].grund, "Für den Namensraum 'urn:fremd' ist kein XML-Schema vorhanden.");
 }
 
+TEST(XmlPruefung, BefundeBisZurGrenzeDerRestGezaehlt)
+{
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner.path(), fehler));
+    QByteArray dok = R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK>)";
+    const qint64 alle = qint64(platform::os::kXmlBefundeHöchstens) + 500;
+    for (qint64 i = 0; i < alle; ++i)
+        dok += "<Tage>x</Tage>\n";
+    dok += "</Bericht>";
+    qint64 weitere = -1;
+    const auto befunde = s.prüfen(dok, &weitere);
+    EXPECT_EQ(befunde.size(), platform::os::kXmlBefundeHöchstens);
+    EXPECT_EQ(weitere, 500);
+    EXPECT_EQ(befunde.back().zeile, int(platform::os::kXmlBefundeHöchstens));
+    EXPECT_FALSE(befunde.back().xpath.isEmpty());
+    // The count starts anew with the next document.
+    EXPECT_EQ(
+        s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>x</Tage></Bericht>)", &weitere).size(),
+        1u);
+    EXPECT_EQ(weitere, 0);
+}
+
 TEST(XmlPruefung, SpeicherBleibtBeiEinemVielfachenDesDokuments)
 {
 #if defined(__SANITIZE_ADDRESS__)
