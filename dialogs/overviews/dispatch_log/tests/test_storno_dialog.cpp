@@ -214,7 +214,7 @@ TEST_F(StornoTest, ErmittelnNimmtJeFallDieLetzteErfolgreicheRechnung)
     EXPECT_TRUE(su->cmdBerechnen->isEnabled());
     bild(QStringLiteral("dispatch_log_storno_main"));
     storno->show();
-    storno->grab().save(QStringLiteral("/tmp/dispatch_log_storno.png"));
+    storno->grab().save(QDir::tempPath() + QStringLiteral("/dispatch_log_storno.png"));
 }
 
 TEST_F(StornoTest, EingabenWerdenAbgewiesen)
@@ -276,7 +276,7 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     ermitteln();
     ändern();
     storno->show();
-    storno->grab().save(QStringLiteral("/tmp/dispatch_log_storno_edit.png"));
+    storno->grab().save(QDir::tempPath() + QStringLiteral("/dispatch_log_storno_edit.png"));
     antworten = {framework::dialog::Antwort::Ja};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());

@@ -718,7 +718,7 @@ TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
     ASSERT_EQ(wahl->ui->dirList->ListCount(), 1);
     wahl->ui->dirList->setListIndex(0); // highlighted, not opened
     bild(QStringLiteral("rehaklinikgruppe_ordnerwahl_haupt"));
-    wahl->grab().save(QStringLiteral("/tmp/rehaklinikgruppe_ordnerwahl.png"));
+    wahl->grab().save(QDir::tempPath() + QStringLiteral("/rehaklinikgruppe_ordnerwahl.png"));
     wahl->ui->cmdÜbernehmen->click();
     EXPECT_FALSE(wahl->isVisible());
     EXPECT_TRUE(form->isEnabled());
