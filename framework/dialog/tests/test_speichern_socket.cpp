@@ -233,7 +233,7 @@ TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt
         QElapsedTimer uhr;
         uhr.start();
         QObject::connect(&wache, &QTimer::timeout, &m_server.prozess(), [&] {
-            if (m_server.prozess().state() != QProcess::Running)
+            if (gewartet || m_server.prozess().state() != QProcess::Running)
                 return;
             gewartet = schreibenWartet(halter, halterPid);
             if (gewartet || uhr.hasExpired(60000))
