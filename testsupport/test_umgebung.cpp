@@ -48,8 +48,10 @@ bool unterordner(const QString& pfad, QFile::Permissions rechte = {})
 bool benutzerOrdnerSchreiben(const QString& konfig, const QString& home)
 {
     QByteArray text;
-    for (const auto& [name, ordner] : {std::pair {"XDG_DOCUMENTS_DIR", "Dokumente"}, {"XDG_DOWNLOAD_DIR", "Downloads"},
-             {"XDG_DESKTOP_DIR", "Schreibtisch"}, {"XDG_PICTURES_DIR", "Bilder"}}) {
+    for (const auto& [name, ordner] : {std::pair {"XDG_DOCUMENTS_DIR", "Dokumente"},
+             {"XDG_DOWNLOAD_DIR", "Downloads"},
+             {"XDG_DESKTOP_DIR", "Schreibtisch"},
+             {"XDG_PICTURES_DIR", "Bilder"}}) {
         const QString pfad = home + QLatin1Char('/') + QLatin1String(ordner);
         if (!unterordner(pfad))
             return false;
@@ -77,7 +79,9 @@ QString TestUmgebungEinrichten(const QString& basis)
     }
     auto ordner = std::make_unique<QTemporaryDir>(wurzel + QStringLiteral("/XXXXXX"));
     if (!ordner->isValid()) {
-        std::fprintf(stderr, "Im Testordner %s kann kein Ordner angelegt werden: %s\n", qPrintable(wurzel),
+        std::fprintf(stderr,
+            "Im Testordner %s kann kein Ordner angelegt werden: %s\n",
+            qPrintable(wurzel),
             qPrintable(ordner->errorString()));
         return {};
     }
@@ -95,8 +99,12 @@ QString TestUmgebungEinrichten(const QString& basis)
         std::fprintf(stderr, "Der Testordner %s kann nicht eingerichtet werden.\n", qPrintable(pfad));
         return {};
     }
-    for (const auto& [name, wert] : {std::pair {"HOME", home}, {"XDG_CONFIG_HOME", konfig}, {"XDG_DATA_HOME", daten},
-             {"XDG_CACHE_HOME", cache}, {"XDG_RUNTIME_DIR", laufzeit}, {"TMPDIR", tmp}})
+    for (const auto& [name, wert] : {std::pair {"HOME", home},
+             {"XDG_CONFIG_HOME", konfig},
+             {"XDG_DATA_HOME", daten},
+             {"XDG_CACHE_HOME", cache},
+             {"XDG_RUNTIME_DIR", laufzeit},
+             {"TMPDIR", tmp}})
         qputenv(name, QFile::encodeName(wert));
     umgebung() = std::move(ordner);
     eigentümer() = ::getpid();

@@ -34,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-
 #include <sys/syscall.h>
 
 namespace

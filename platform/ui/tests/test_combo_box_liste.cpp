@@ -308,8 +308,10 @@ TEST(ComboBoxListe, PixelWieMitEigenemModell)
             EXPECT_EQ(eigen->size(), mitModell->size());
             const QImage bildEigen = eigen->grab().toImage();
             const QImage bildModell = mitModell->grab().toImage();
-            bildEigen.save(QDir::tempPath() + QStringLiteral("/combo_liste_box_eigen_%1%2.png").arg(editierbar).arg(gesperrt));
-            bildModell.save(QDir::tempPath() + QStringLiteral("/combo_liste_box_modell_%1%2.png").arg(editierbar).arg(gesperrt));
+            bildEigen.save(
+                QDir::tempPath() + QStringLiteral("/combo_liste_box_eigen_%1%2.png").arg(editierbar).arg(gesperrt));
+            bildModell.save(
+                QDir::tempPath() + QStringLiteral("/combo_liste_box_modell_%1%2.png").arg(editierbar).arg(gesperrt));
             EXPECT_EQ(bildEigen, bildModell) << editierbar << gesperrt;
             if (gesperrt)
                 continue;

@@ -7,10 +7,10 @@
 #include "platform/ui/schrift_vorbereitung.h"
 #include "schrift_halt.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>

@@ -152,7 +152,7 @@ TEST_F(BenutzerForm, VersteckteMenüsWerdenImmerFalschGeschrieben)
 // record opened anew.
 TEST_F(BenutzerForm, ÄndernSpeichertJedesTextfeld)
 {
-    const std::vector<std::pair<platform::ui::TextBox* Ui::frmDialog::*, std::pair<const char*, QString>>> felder {
+    const std::vector<std::pair<platform::ui::TextBox * Ui::frmDialog::*, std::pair<const char*, QString>>> felder {
         {&Ui::frmDialog::txtName, {"Name", QStringLiteral("Bärwald")}},
         {&Ui::frmDialog::txtVorname, {"Vorname", QStringLiteral("Jörg")}},
         {&Ui::frmDialog::txtStraße, {"Straße", QStringLiteral("Lindenstraße 7")}},

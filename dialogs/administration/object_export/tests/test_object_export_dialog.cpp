@@ -102,8 +102,8 @@ TEST_F(ObjektExport, BenutzerMitStandardOptionenGebenEineDateiJeBenutzerOhneKenn
     for (const QString& name : dateien) {
         SCOPED_TRACE(name.toStdString());
         QStringList kennungen;
-        for (const QString& zeile :
-            lesen(ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\") + name).split(QRegularExpression(QStringLiteral("\r?\n"))))
+        for (const QString& zeile : lesen(ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\") + name)
+                                        .split(QRegularExpression(QStringLiteral("\r?\n"))))
             if (zeile.startsWith(QStringLiteral("Kennung=")))
                 kennungen << zeile.mid(8);
         EXPECT_EQ(kennungen, QStringList {name.section(QLatin1Char('.'), 0, 0)});

@@ -209,8 +209,9 @@ protected:
     {
         Protokoll::SetUp();
         auto& db = platform::server::Server::instanz().db();
-        db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = (SELECT MIN(\"Nummer\") "
-                                    "FROM \"KrankenhausGruppe\") WHERE \"Nummer\" = 1"));
+        db.ausführen(
+            QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = (SELECT MIN(\"Nummer\") "
+                           "FROM \"KrankenhausGruppe\") WHERE \"Nummer\" = 1"));
         QSqlQuery gruppe = db.ausführen(QStringLiteral(
             "SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g JOIN \"Krankenhaus\" k ON k.\"KrankenhausGruppeSendenKH\" "
             "= g.\"Nummer\" WHERE k.\"Nummer\" = 1"));

@@ -427,7 +427,7 @@ TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
             bild(QStringLiteral("krankenkassengruppe_dav_") + art);
             // Every tab the installation uses shows its caption whole, none scrolled away.
             form->show();
-            EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("tabbar")), QStringList());
+            EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("QTabBar")), QStringList());
             // The data acceptance offices stand whole beside their procedures.
             EXPECT_EQ(programmbasis::test::abgeschnitteneZellen(form), QStringList());
         }
