@@ -112,4 +112,11 @@ QString TestUmgebungEinrichten(const QString& basis)
     return pfad;
 }
 
+QString KurzeOrdnerVorlage()
+{
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString basis = !laufzeit.isEmpty() && QDir(laufzeit).exists() ? laufzeit : QDir::tempPath();
+    return basis + QStringLiteral("/XXXXXX");
+}
+
 } // namespace testsupport

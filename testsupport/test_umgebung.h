@@ -15,4 +15,9 @@ namespace testsupport
 /// thread is started. Returns the folder, empty when none was made (the reason went to stderr).
 QString TestUmgebungEinrichten(const QString& basis);
 
+/// A template for a QTemporaryDir whose path stays short, for a test that makes sockets below
+/// it (a socket's path holds at most 107 bytes): "XXXXXX" in the process's runtime folder
+/// ($XDG_RUNTIME_DIR), else in the temporary folder.
+QString KurzeOrdnerVorlage();
+
 } // namespace testsupport
