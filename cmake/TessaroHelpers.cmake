@@ -255,7 +255,10 @@ endif()
 
 # tessaro_add_test(<target> SOURCES … [FORMS …] [LIBS …])
 # One GoogleTest executable per folder, with the shared test main (QApplication, offscreen),
-# registered with CTest test by test. The environment pins platform, locale and time zone.
+# registered with CTest test by test. The environment pins platform, locale and time zone; the
+# test main gives every test process a folder of its own below <build>/tu for HOME, the XDG
+# folders and TMPDIR (testsupport/test_umgebung.h), so that no test meets the user's folders,
+# the system's temporary folder or a test running beside it.
 set(TESSARO_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8;LANG=C.UTF-8")
 function(tessaro_add_test target)
     cmake_parse_arguments(ARG "" "" "SOURCES;FORMS;LIBS" ${ARGN})

@@ -2,12 +2,17 @@
 // The one main of every test executable: a QApplication on the offscreen platform (unless the
 // environment names another), then GoogleTest. Layers that need more (scripted message boxes)
 // add a GoogleTest environment of their own from a static initializer.
+#include "testsupport/test_umgebung.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    // HOME, the XDG folders and TMPDIR in a folder of the process's own below the build's test
+    // folder: no test meets the user's folders, the system's temporary folder or another test.
+    testsupport::TestUmgebungEinrichten(QStringLiteral(TESSARO_TEST_UMGEBUNG_ORDNER));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The screen the pictures of the form tests are taken on (scripts/dialog-bilder): CTest

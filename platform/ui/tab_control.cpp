@@ -11,10 +11,14 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::ui
 {
@@ -109,6 +113,244 @@ void EngeReiterleiste::neuBemessen()
     m_bemisst = false;
 }
 
+/// One row of a tab control's tabs in rows: each of its tabs stands for a tab of the control
+/// (`tabs`). Only the row of the tab shown draws a tab as the chosen one.
+class ReiterZeile final : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+    std::vector<int> tabs;
+    bool aktiv = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (aktiv) {
+            QTabBar::paintEvent(event);
+            return;
+        }
+        QStylePainter maler(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab option;
+            initStyleOption(&option, i);
+            option.state &= ~QStyle::State_Selected;
+            maler.drawControl(QStyle::CE_TabBarTab, option);
+        }
+    }
+};
+
+QStackedWidget* seitenVon(const QTabWidget* reiter)
+{
+    return reiter->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+}
+
+/// The tabs of a tab control in rows of `TabsPerRow` (the control's property) once more of them
+/// are visible: every tab in sight, the row of the tab shown next to the pages, which move down
+/// below the rows. The control's own bar is hidden meanwhile and keeps the tabs themselves.
+class Reiterzeilen final : public QObject
+{
+public:
+    explicit Reiterzeilen(QTabWidget* reiter)
+        : QObject(reiter)
+        , m_reiter(reiter)
+    {
+        setObjectName(QStringLiteral("tessaro_reiterzeilen"));
+        // A tab chosen in a row: after the click, which the row clicked is still at work on.
+        connect(reiter, &QTabWidget::currentChanged, this, [this] {
+            if (m_zeilen.empty())
+                return;
+            if (m_ausZeile)
+                QTimer::singleShot(0, this, [this] { abgleichen(); });
+            else
+                abgleichen();
+        });
+    }
+
+    static Reiterzeilen* von(const QTabWidget* reiter)
+    {
+        return reiter->findChild<Reiterzeilen*>(QStringLiteral("tessaro_reiterzeilen"), Qt::FindDirectChildrenOnly);
+    }
+
+    bool aktiv() const { return !m_zeilen.empty(); }
+
+    /// Builds the rows anew when the tabs, their captions, states or the tab shown changed.
+    void abgleichen()
+    {
+        if (!m_baut && stand() != m_stand)
+            aufbauen();
+    }
+
+    void aufbauen();
+    /// The rows' places and, below them, the pages'.
+    void platzieren();
+    /// The frame of the pages below the rows; the row next to them overlaps its top edge.
+    void rahmenMalen();
+
+private:
+    int jeZeile() const { return std::max(0, m_reiter->property("TabsPerRow").toInt()); }
+    std::vector<int> sichtbareTabs() const
+    {
+        std::vector<int> v;
+        for (int i = 0; i < m_reiter->count(); ++i)
+            if (m_reiter->isTabVisible(i))
+                v.push_back(i);
+        return v;
+    }
+    /// What the rows are built from: per tab its caption, visibility and state, the tab shown.
+    QStringList stand() const
+    {
+        QStringList s {QString::number(jeZeile())};
+        for (int i = 0; i < m_reiter->count(); ++i)
+            s << m_reiter->tabText(i) + QLatin1Char(m_reiter->isTabVisible(i) ? 'v' : '-')
+                    + QLatin1Char(m_reiter->isTabEnabled(i) ? 'e' : '-');
+        s << QString::number(m_reiter->currentIndex());
+        return s;
+    }
+    int höhe() const
+    {
+        int h = 0;
+        for (const ReiterZeile* z : m_zeilen)
+            h += z->sizeHint().height();
+        return h;
+    }
+    ReiterZeile* neueZeile();
+    void zeilenEntfernen(size_t bleiben);
+
+    QTabWidget* m_reiter;
+    std::vector<ReiterZeile*> m_zeilen;
+    QStringList m_stand;
+    bool m_baut = false;
+    bool m_ausZeile = false;
+};
+
+ReiterZeile* Reiterzeilen::neueZeile()
+{
+    auto* z = new ReiterZeile(m_reiter);
+    z->setExpanding(true);
+    z->setUsesScrollButtons(false);
+    z->setElideMode(Qt::ElideNone);
+    z->setDrawBase(false);
+    const auto wählen = [this, z](int i) {
+        if (m_baut || i < 0 || i >= int(z->tabs.size()))
+            return;
+        m_ausZeile = true;
+        m_reiter->setCurrentIndex(z->tabs[size_t(i)]);
+        m_ausZeile = false;
+    };
+    connect(z, &QTabBar::tabBarClicked, this, wählen);
+    connect(z, &QTabBar::currentChanged, this, wählen);
+    if (auto* senke = dynamic_cast<KeySink*>(m_reiter))
+        installKeyBridge(z, m_reiter, senke);
+    return z;
+}
+
+void Reiterzeilen::zeilenEntfernen(size_t bleiben)
+{
+    while (m_zeilen.size() > bleiben) {
+        m_zeilen.back()->hide();
+        m_zeilen.back()->deleteLater();
+        m_zeilen.pop_back();
+    }
+}
+
+void Reiterzeilen::aufbauen()
+{
+    m_baut = true;
+    m_stand = stand();
+    const std::vector<int> sichtbar = sichtbareTabs();
+    const int n = jeZeile();
+    if (n <= 0 || int(sichtbar.size()) <= n) {
+        const bool warAktiv = aktiv();
+        zeilenEntfernen(0);
+        if (warAktiv) {
+            m_reiter->tabBar()->show();
+            QEvent neu(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(m_reiter, &neu);
+        }
+        m_baut = false;
+        return;
+    }
+    const int zeilen = (int(sichtbar.size()) + n - 1) / n;
+    const auto stelle = std::find(sichtbar.begin(), sichtbar.end(), m_reiter->currentIndex());
+    const int position = stelle == sichtbar.end() ? -1 : int(stelle - sichtbar.begin());
+    const int aktiveZeile = position < 0 ? zeilen - 1 : position / n;
+    // The row of the tab shown lies next to the pages, the others keep their order above it.
+    std::vector<int> folge;
+    for (int r = 0; r < zeilen; ++r)
+        if (r != aktiveZeile)
+            folge.push_back(r);
+    folge.push_back(aktiveZeile);
+    while (int(m_zeilen.size()) < zeilen)
+        m_zeilen.push_back(neueZeile());
+    zeilenEntfernen(size_t(zeilen));
+    for (int k = 0; k < zeilen; ++k) {
+        ReiterZeile* z = m_zeilen[size_t(k)];
+        const int r = folge[size_t(k)];
+        z->tabs.assign(sichtbar.begin() + r * n, sichtbar.begin() + std::min(int(sichtbar.size()), (r + 1) * n));
+        while (z->count() > int(z->tabs.size()))
+            z->removeTab(z->count() - 1);
+        for (int j = 0; j < int(z->tabs.size()); ++j) {
+            const int tab = z->tabs[size_t(j)];
+            if (j < z->count())
+                z->setTabText(j, m_reiter->tabText(tab));
+            else
+                z->addTab(m_reiter->tabText(tab));
+            z->setTabEnabled(j, m_reiter->isTabEnabled(tab));
+            z->setTabToolTip(j, m_reiter->tabToolTip(tab));
+        }
+        z->aktiv = r == aktiveZeile;
+        if (z->aktiv && position >= 0)
+            z->setCurrentIndex(position % n);
+        z->show();
+        z->update();
+    }
+    m_reiter->tabBar()->hide();
+    platzieren();
+    m_reiter->update();
+    m_baut = false;
+}
+
+void Reiterzeilen::platzieren()
+{
+    QStackedWidget* seiten = seitenVon(m_reiter);
+    if (m_zeilen.empty() || !seiten)
+        return;
+    int y = 0;
+    for (ReiterZeile* z : m_zeilen) {
+        const int h = z->sizeHint().height();
+        z->setGeometry(0, y, m_reiter->width(), h);
+        z->raise();
+        y += h;
+    }
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(m_reiter);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = QSize(m_reiter->width(), y);
+    option.lineWidth = m_reiter->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_reiter);
+    QRect inhalt = m_reiter->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, m_reiter);
+    if (inhalt.top() < y)
+        inhalt.setTop(y + std::max(0, inhalt.left()));
+    seiten->setGeometry(inhalt);
+}
+
+void Reiterzeilen::rahmenMalen()
+{
+    QStylePainter maler(m_reiter);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(m_reiter);
+    option.shape = QTabBar::RoundedNorth;
+    option.lineWidth = m_reiter->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_reiter);
+    const int überlappung = m_reiter->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, m_reiter);
+    const int oben = höhe() - überlappung;
+    option.rect = QRect(0, oben, m_reiter->width(), m_reiter->height() - oben);
+    const ReiterZeile* unten = m_zeilen.back();
+    option.tabBarRect = unten->geometry();
+    if (unten->currentIndex() >= 0)
+        option.selectedTabRect = unten->tabRect(unten->currentIndex()).translated(unten->pos());
+    maler.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
 } // namespace
 
 TabControl::TabControl(QWidget* parent)
@@ -126,6 +368,36 @@ TabControl::TabControl(QWidget* parent)
 
 bool TabControl::event(QEvent* event)
 {
+    Reiterzeilen* zeilen = Reiterzeilen::von(this);
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "TabsPerRow") {
+        if (!zeilen)
+            zeilen = new Reiterzeilen(this);
+        zeilen->aufbauen();
+    }
+    if (zeilen) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            zeilen->abgleichen();
+            if (zeilen->aktiv()) {
+                zeilen->rahmenMalen();
+                return true;
+            }
+            break;
+        case QEvent::Show:
+        case QEvent::LayoutRequest: {
+            zeilen->abgleichen();
+            if (!zeilen->aktiv())
+                break;
+            // Qt places the pages below its own bar, which the rows stand in for.
+            const bool ergebnis = QTabWidget::event(event);
+            zeilen->platzieren();
+            return ergebnis;
+        }
+        default:
+            break;
+        }
+    }
     // Qt lays a shown tab control out again on every layout request and repaints all of it with
     // the page shown, though a size hint that changed on any page asks for it so: a second
     // paint of the whole page after the first. Where the bar, the pages and the corner controls
@@ -140,6 +412,10 @@ bool TabControl::event(QEvent* event)
 void TabControl::resizeEvent(QResizeEvent* event)
 {
     QTabWidget::resizeEvent(event);
+    if (Reiterzeilen* zeilen = Reiterzeilen::von(this); zeilen && zeilen->aktiv()) {
+        zeilen->platzieren();
+        return;
+    }
     // A hidden tab control gets its size as it is shown, before its pages are; Qt places bar and
     // pages only in the show event after, so the page shown would be laid out at a size of its
     // own first and at its place then. Placed here, it is laid out once.
@@ -217,6 +493,8 @@ void TabControl::setTabVisible(int tab, bool on)
 {
     checkTab(tab);
     QTabWidget::setTabVisible(tab, on);
+    if (Reiterzeilen* zeilen = Reiterzeilen::von(this))
+        zeilen->abgleichen();
 }
 
 bool TabControl::TabEnabled(int tab) const

@@ -2,6 +2,7 @@
 // The workstation program as a user starts it, against the server stand-in program, headless:
 // every display type's hand-over from the login window to its main window, for each demo user.
 #include "platform/os/file_version.h"
+#include "testsupport/test_umgebung.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +167,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_ordner;
+    /// Short: the programs' sockets lie below it.
+    QTemporaryDir m_ordner {testsupport::KurzeOrdnerVorlage()};
     QProcessEnvironment m_umgebung;
     QProcess m_server;
     QHash<QString, QString> m_kennwörter;

@@ -2,6 +2,8 @@
 // The workstation program in unattended runs against the program tessaro-server: the exit code
 // a scheduler sees, the status file "login.log" and the run log, for good and faulty files,
 // trial runs, folders with backup, fetches and a refused login.
+#include "testsupport/test_umgebung.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -33,7 +35,8 @@ class UnbeaufsichtigterLauf : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_ordner = new QTemporaryDir;
+        // Short: the instance check's socket lies below it.
+        s_ordner = new QTemporaryDir(testsupport::KurzeOrdnerVorlage());
         const QString basis = s_ordner->path();
         laufzeit = basis + QStringLiteral("/laufzeit");
         QDir().mkpath(laufzeit);

@@ -770,6 +770,9 @@ void frmGruppe::partnerTabsEinrichten()
     } else {
         TabAusblenden(10);
     }
+    // The tabs stand in rows of six, so that every tab is in sight whichever partner kinds are
+    // in use; up to six stand in one row.
+    ui->sstObjekt->setProperty("TabsPerRow", 6);
     for (QWidget* w : std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_25})
         w->setVisible(flags.inhaus);
     // A hospital group keeps its answer frame: the ZAD number stands in it.

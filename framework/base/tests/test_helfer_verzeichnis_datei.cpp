@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -174,12 +175,65 @@ TEST_F(Folder, EmptiesAndRemovesFolders)
     EXPECT_FALSE(DateiVorhanden(win(QStringLiteral("d\\e\\2.txt"))));
     EXPECT_TRUE(VerzeichnisLöschen(win(QStringLiteral("d"))));
     EXPECT_FALSE(IstVerzeichnis(win(QStringLiteral("d"))));
-    EXPECT_TRUE(VerzeichnisLeeren(QStringLiteral("C:\\")));
     touch(QStringLiteral("alt.txt"));
     EXPECT_TRUE(DateiUmbenennen(win(QStringLiteral("alt.txt")), win(QStringLiteral("neu\\neu.txt"))));
     EXPECT_TRUE(DateiVorhanden(win(QStringLiteral("neu\\neu.txt"))));
     EXPECT_TRUE(DateiEntfernen(win(QStringLiteral("neu\\neu.txt"))));
     EXPECT_TRUE(DateiEntfernen(win(QStringLiteral("neu\\neu.txt"))));
+}
+
+/// The platform file for the test's lifetime: drive C: mapped to the folder "c" of a temporary
+/// folder, in which a file and a folder with a file lie.
+class LaufwerkC : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_alteDatei = qgetenv("TESSARO_PLATFORM_INI");
+        m_c = m_dir.filePath(QStringLiteral("c"));
+        ASSERT_TRUE(QDir().mkpath(m_c + QStringLiteral("/unter")));
+        for (const QString& datei : {QStringLiteral("a.txt"), QStringLiteral("unter/b.txt")}) {
+            QFile f(m_c + QLatin1Char('/') + datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        QFile ini(m_dir.filePath(QStringLiteral("plattform.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Laufwerke]\nC=" + QFile::encodeName(m_c) + "\n");
+        ini.close();
+        qputenv("TESSARO_PLATFORM_INI", QFile::encodeName(ini.fileName()));
+    }
+    void TearDown() override
+    {
+        if (m_alteDatei.isEmpty())
+            qunsetenv("TESSARO_PLATFORM_INI");
+        else
+            qputenv("TESSARO_PLATFORM_INI", m_alteDatei);
+    }
+    QTemporaryDir m_dir;
+    QString m_c;
+    QByteArray m_alteDatei;
+};
+
+// The root of a drive is never emptied nor removed, however it is written. The test runs on a
+// C: of its own only: where C: would still be the machine's root, it refuses to run.
+TEST_F(LaufwerkC, DieWurzelEinesLaufwerksWirdNieGeleert)
+{
+    const QString wurzel = QDir::cleanPath(platform::os::toLinuxPath(QStringLiteral("C:\\")));
+    ASSERT_EQ(wurzel, m_c) << "C: ist nicht der Ordner des Tests";
+    ASSERT_NE(QFileInfo(wurzel).canonicalFilePath(), QStringLiteral("/"));
+    for (const QString& pfad : {QStringLiteral("C:\\"), QStringLiteral("C:"), QStringLiteral("c:\\")}) {
+        SCOPED_TRACE(pfad.toStdString());
+        EXPECT_TRUE(VerzeichnisLeeren(pfad));
+        EXPECT_TRUE(VerzeichnisLöschen(pfad));
+        EXPECT_TRUE(QFile::exists(m_c + QStringLiteral("/a.txt")));
+        EXPECT_TRUE(QFile::exists(m_c + QStringLiteral("/unter/b.txt")));
+    }
+    // A folder below the root is emptied as any other.
+    EXPECT_TRUE(VerzeichnisLeeren(QStringLiteral("C:\\unter")));
+    EXPECT_FALSE(QFile::exists(m_c + QStringLiteral("/unter/b.txt")));
+    EXPECT_TRUE(QFile::exists(m_c + QStringLiteral("/a.txt")));
 }
 
 TEST_F(Folder, TraceWritesOnlyWhileTheFolderExists)

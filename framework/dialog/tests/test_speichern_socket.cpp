@@ -21,6 +21,9 @@
 #include "testsupport/wait_until.h"
 #include "vertrag_form.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <sys/syscall.h>
 
 namespace
 {
@@ -139,6 +143,29 @@ protected:
         EXPECT_TRUE(V::SpeichernUnterbrochen());
     }
 
+    /// Whether the server's write waits for the record the test holds: on PostgreSQL a backend
+    /// blocked by the holder's (`halterPid`), on SQLite a thread of the server in the sleep of the
+    /// busy handler, the server's only sleep.
+    bool schreibenWartet(const QSqlDatabase& halter, qint64 halterPid)
+    {
+        if (halterPid != 0) {
+            QSqlQuery q(halter);
+            return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE %1 = ANY(pg_blocking_pids(pid))")
+                              .arg(halterPid))
+                && q.next() && q.value(0).toInt() > 0;
+        }
+        const QString aufgaben = QStringLiteral("/proc/%1/task").arg(m_server.prozess().processId());
+        for (const QString& faden : QDir(aufgaben).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile aufruf(aufgaben + QLatin1Char('/') + faden + QStringLiteral("/syscall"));
+            if (!aufruf.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray nummer = aufruf.readAll().split(' ').value(0).trimmed();
+            if (nummer == QByteArray::number(SYS_nanosleep) || nummer == QByteArray::number(SYS_clock_nanosleep))
+                return true;
+        }
+        return false;
+    }
+
     std::vector<ObjectRef> m_fremdeSitzungen;
 };
 
@@ -193,8 +220,28 @@ TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt
             ASSERT_TRUE(q.exec(QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = '260100024' FOR UPDATE")))
                 << q.lastError().text().toStdString();
         }
-        QTimer::singleShot(1500, &m_server.prozess(), [this] { m_server.prozess().kill(); });
+        qint64 halterPid = 0;
+        if (!m_server.postgres().isEmpty()) {
+            QSqlQuery pid(halter);
+            ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
+            halterPid = pid.value(0).toLongLong();
+        }
+        // The server dies once its write is seen waiting for the record.
+        bool gewartet = false;
+        QTimer wache;
+        QElapsedTimer uhr;
+        uhr.start();
+        QObject::connect(&wache, &QTimer::timeout, &m_server.prozess(), [&] {
+            if (gewartet || m_server.prozess().state() != QProcess::Running)
+                return;
+            gewartet = schreibenWartet(halter, halterPid);
+            if (gewartet || uhr.hasExpired(60000))
+                m_server.prozess().kill();
+        });
+        wache.start(5);
         speichern();
+        wache.stop();
+        EXPECT_TRUE(gewartet) << "Das Schreiben des Servers wartete nie auf den gehaltenen Datensatz.";
         q.exec(QStringLiteral("ROLLBACK"));
         q.finish();
         halter.close();

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -307,8 +308,10 @@ TEST(ComboBoxListe, PixelWieMitEigenemModell)
             EXPECT_EQ(eigen->size(), mitModell->size());
             const QImage bildEigen = eigen->grab().toImage();
             const QImage bildModell = mitModell->grab().toImage();
-            bildEigen.save(QStringLiteral("/tmp/combo_liste_box_eigen_%1%2.png").arg(editierbar).arg(gesperrt));
-            bildModell.save(QStringLiteral("/tmp/combo_liste_box_modell_%1%2.png").arg(editierbar).arg(gesperrt));
+            bildEigen.save(
+                QDir::tempPath() + QStringLiteral("/combo_liste_box_eigen_%1%2.png").arg(editierbar).arg(gesperrt));
+            bildModell.save(
+                QDir::tempPath() + QStringLiteral("/combo_liste_box_modell_%1%2.png").arg(editierbar).arg(gesperrt));
             EXPECT_EQ(bildEigen, bildModell) << editierbar << gesperrt;
             if (gesperrt)
                 continue;
@@ -326,7 +329,7 @@ TEST(ComboBoxListe, PixelWieMitEigenemModell)
             const QImage listeModell = mitModell->view()->parentWidget()->grab().toImage();
             const QSize größeModell = mitModell->view()->parentWidget()->size();
             mitModell->hidePopup();
-            listeEigen.save(QStringLiteral("/tmp/combo_liste_eigen_%1.png").arg(editierbar));
+            listeEigen.save(QDir::tempPath() + QStringLiteral("/combo_liste_eigen_%1.png").arg(editierbar));
             EXPECT_EQ(größeEigen, größeModell) << editierbar;
             EXPECT_EQ(listeEigen, listeModell) << "die offene Liste " << editierbar;
         }

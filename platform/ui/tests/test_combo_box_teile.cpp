@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -250,7 +251,7 @@ TEST(ComboBoxTeile, ListeUndBoxWieQtsEigeneEditierbareBox)
                 .arg(rahmen->property("frameShape").toInt())
                 .arg(rahmen->property("frameShadow").toInt())
                 .arg(rahmen->property("lineWidth").toInt())};
-        l.bild.save(QStringLiteral("/tmp/combo_teile_liste_%1.png").arg(box->objectName()));
+        l.bild.save(QDir::tempPath() + QStringLiteral("/combo_teile_liste_%1.png").arg(box->objectName()));
         const QImage offen = box->grab().toImage();
         box->hidePopup();
         return std::pair {l, offen};

@@ -7,7 +7,12 @@
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 
+#include <QDir>
 #include <QSqlQuery>
+#include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -35,7 +40,7 @@ protected:
     }
     void bild(const char* name)
     {
-        form->grab().save(QStringLiteral("/tmp/benutzer_%1.png").arg(QString::fromUtf8(name)));
+        form->grab().save(QDir::tempPath() + QStringLiteral("/benutzer_%1.png").arg(QString::fromUtf8(name)));
     }
 };
 
@@ -141,6 +146,53 @@ TEST_F(BenutzerForm, VersteckteMenüsWerdenImmerFalschGeschrieben)
     EXPECT_FALSE(q.value(1).toBool());
     EXPECT_FALSE(q.value(2).toBool());
     EXPECT_EQ(q.value(3).toString(), QStringLiteral(">1"));
+}
+
+// Every text field typed through its box is saved: read back from the database and from the
+// record opened anew.
+TEST_F(BenutzerForm, ÄndernSpeichertJedesTextfeld)
+{
+    const std::vector<std::pair<platform::ui::TextBox * Ui::frmDialog::*, std::pair<const char*, QString>>> felder {
+        {&Ui::frmDialog::txtName, {"Name", QStringLiteral("Bärwald")}},
+        {&Ui::frmDialog::txtVorname, {"Vorname", QStringLiteral("Jörg")}},
+        {&Ui::frmDialog::txtStraße, {"Straße", QStringLiteral("Lindenstraße 7")}},
+        {&Ui::frmDialog::txtPLZ, {"PLZ", QStringLiteral("24103")}},
+        {&Ui::frmDialog::txtOrt, {"Ort", QStringLiteral("Kiel")}},
+        {&Ui::frmDialog::txtTelefonPrivat, {"TelefonPrivat", QStringLiteral("0431 111")}},
+        {&Ui::frmDialog::txtHinweis, {"Hinweis", QStringLiteral("Teilzeit")}},
+        {&Ui::frmDialog::txtArbeitsplatz, {"Arbeitsplatz", QStringLiteral("Raum 12")}},
+        {&Ui::frmDialog::txtDirektruf, {"Direktruf", QStringLiteral("222")}},
+        {&Ui::frmDialog::txtTelefonDienst, {"TelefonDienst", QStringLiteral("0431 333")}},
+        {&Ui::frmDialog::txtFax, {"Fax", QStringLiteral("0431 444")}},
+        {&Ui::frmDialog::txtVertreter, {"Vertreter", QStringLiteral("Frau Öztürk")}},
+        {&Ui::frmDialog::txtSperrGrund, {"SperrGrund", QStringLiteral("Elternzeit")}}};
+    starten();
+    wählen(QStringLiteral("SACHBEARBEITER"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    for (const auto& [box, feld] : felder) {
+        platform::ui::TextBox* t = ui->*box;
+        ASSERT_NE(t->Text(), feld.second) << feld.first;
+        t->editor()->setFocus();
+        QTest::keyClick(t->editor(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar zeichen : feld.second)
+            QTest::sendKeyEvent(QTest::Click, t->editor(), Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+        ASSERT_EQ(t->Text(), feld.second) << feld.first;
+    }
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const auto& [box, feld] : felder)
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT \"%1\" FROM \"Benutzer\" WHERE \"Kennung\" = 'SACHBEARBEITER'")
+                              .arg(QString::fromUtf8(feld.first)))
+                      .value(0)
+                      .toString(),
+            feld.second)
+            << feld.first;
+    wählen(QStringLiteral("WARTUNG"));
+    wählen(QStringLiteral("SACHBEARBEITER"));
+    for (const auto& [box, feld] : felder)
+        EXPECT_EQ((ui->*box)->Text(), feld.second) << feld.first;
 }
 
 TEST_F(BenutzerForm, OhneRechtKeinAnlegen)

@@ -161,6 +161,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_ordner.isValid());
+        m_altesTmp = qgetenv("TMPDIR");
+        m_altesHome = qgetenv("HOME");
         qputenv("TMPDIR", m_ordner.filePath(QStringLiteral("tmp")).toUtf8());
         QDir().mkpath(m_ordner.filePath(QStringLiteral("tmp")));
         qputenv("HOME", m_ordner.path().toUtf8());
@@ -206,8 +208,11 @@ protected:
         D::ZustandZurücksetzen();
         W::Vergessen();
         platform::server::Server::beenden();
-        qunsetenv("TMPDIR");
+        qputenv("TMPDIR", m_altesTmp);
+        qputenv("HOME", m_altesHome);
     }
+    QByteArray m_altesTmp;
+    QByteArray m_altesHome;
 
     /// A job of the stand-in, started as the workstation's session starts it.
     qint32 auftrag(const QString& typ, const Variant& nummern)

@@ -7,6 +7,8 @@
 #include "dialogs/administration/drucker/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 
+#include <QDir>
+
 namespace
 {
 
@@ -88,9 +90,9 @@ TEST_F(DruckerForm, AnlegenMitPasswortUndÄndernOhneEsZuVerlieren)
     EXPECT_EQ(ui->grdÜbersicht->TextMatrix(1, 14), QStringLiteral("********"));
     EXPECT_TRUE(ui->grdÜbersicht->TextMatrix(1, 1).endsWith(QStringLiteral(": MAIL1")));
     form->show();
-    form->grab().save(QStringLiteral("/tmp/drucker_uebersicht.png"));
+    form->grab().save(QDir::tempPath() + QStringLiteral("/drucker_uebersicht.png"));
     ui->tabDrucker->setTab(0);
-    form->grab().save(QStringLiteral("/tmp/drucker_verwaltung.png"));
+    form->grab().save(QDir::tempPath() + QStringLiteral("/drucker_verwaltung.png"));
 }
 
 TEST_F(DruckerForm, OhneKatalogRechtKeinSpeichern)
@@ -158,5 +160,5 @@ TEST_F(DruckerForm, KrankenhausSuchenUndDaueraufträgeMitDrucker)
     }
     EXPECT_EQ(ui->cmbKrankenhaus->ListIndex(), erster);
     form->show();
-    form->grab().save(QStringLiteral("/tmp/drucker.png"));
+    form->grab().save(QDir::tempPath() + QStringLiteral("/drucker.png"));
 }

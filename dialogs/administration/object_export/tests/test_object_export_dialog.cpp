@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using testsupport::aktivieren;
@@ -94,8 +95,19 @@ TEST_F(ObjektExport, BenutzerMitStandardOptionenGebenEineDateiJeBenutzerOhneKenn
     EXPECT_FALSE(inhalt.contains(QStringLiteral("Passwort="), Qt::CaseInsensitive));
     EXPECT_EQ(ui->StatusBar->Panels(1)->Text(),
         QStringLiteral("Exportdaten in ") + ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\"));
-    EXPECT_EQ(QDir(m_ordner.filePath(QStringLiteral("ziel/Benutzer"))).entryList(QDir::Files).size(),
-        ui->lstDruckliste->ListCount());
+    // One file per chosen user, each holding that user's record and no other.
+    const QStringList dateien = QDir(m_ordner.filePath(QStringLiteral("ziel/Benutzer"))).entryList(QDir::Files);
+    EXPECT_EQ(dateien.size(), ui->lstDruckliste->ListCount());
+    ASSERT_GT(dateien.size(), 1);
+    for (const QString& name : dateien) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList kennungen;
+        for (const QString& zeile : lesen(ordner(QStringLiteral("ziel")) + QStringLiteral("Benutzer\\") + name)
+                                        .split(QRegularExpression(QStringLiteral("\r?\n"))))
+            if (zeile.startsWith(QStringLiteral("Kennung=")))
+                kennungen << zeile.mid(8);
+        EXPECT_EQ(kennungen, QStringList {name.section(QLatin1Char('.'), 0, 0)});
+    }
 }
 
 TEST_F(ObjektExport, ZeichencodeGehtInEineSammelDateiUndDieSortierungAllein)

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace A = framework::dialog::Antwort;
@@ -42,13 +43,14 @@ protected:
         int objektTyp,
         int objektNr,
         const char* meldung,
-        const char* benutzer = "ADMIN")
+        const char* benutzer = "ADMIN",
+        const char* mandant = "*")
     {
         const QDateTime wann(
             QDate::currentDate(), QTime::fromString(QString::fromUtf8(zeit), QStringLiteral("hh:mm:ss")));
         platform::server::Server::instanz().db().ausführen(
             QStringLiteral("INSERT INTO \"Protokoll\" (\"Nummer\", \"Typ\", \"Code\", \"ObjektTyp\", \"ObjektNr\", "
-                           "\"Benutzer\", \"Meldung\", \"Zeitpunkt\", \"IKIP\") VALUES (?, ?, 0, ?, ?, ?, ?, ?, '*')"),
+                           "\"Benutzer\", \"Meldung\", \"Zeitpunkt\", \"IKIP\") VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"),
             {nummer,
                 QString::fromUtf8(typ),
                 objektTyp,
@@ -56,13 +58,14 @@ protected:
                 QString::fromUtf8(benutzer),
                 QString::fromUtf8(meldung),
                 platform::server::SqlBauer::bindeWert(
-                    wann, platform::server::Spaltentyp::Date, platform::server::Server::instanz().db().dialekt())});
+                    wann, platform::server::Spaltentyp::Date, platform::server::Server::instanz().db().dialekt()),
+                QString::fromUtf8(mandant)});
     }
     /// Starts the form and lets its first timer tick load the log (the restriction question No).
-    void ladenLassen()
+    void ladenLassen(const QString& benutzer = QStringLiteral("ADMIN"))
     {
         antworten = {A::Nein};
-        starten();
+        starten(benutzer);
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < 3000 && !ui->StatusBar->Panels(1)->Text().contains(QStringLiteral(" Einträgen"))) {
@@ -194,6 +197,83 @@ TEST_F(Protokoll, ObjekteDerEinträgeUndDrucken)
     EXPECT_TRUE(fläche->texts().contains(QStringLiteral("kalVORI-Tessaro Server  -  Protokollmeldungen")));
     EXPECT_TRUE(fläche->texts().contains(QStringLiteral("Objekt wieder bearbeitet")));
     EXPECT_EQ(fläche->documents().size(), 1u);
+}
+
+/// The log's file entry (object type 4) of the first file handed in by a hospital system, the
+/// file made one of the group that sends for the demo clerks' client (hospital 1, ">1"), between
+/// insurers: the clerk's session finds it, but it belongs to no hospital he may work for.
+class ProtokollDateiDerGruppe : public Protokoll
+{
+protected:
+    void SetUp() override
+    {
+        Protokoll::SetUp();
+        auto& db = platform::server::Server::instanz().db();
+        db.ausführen(
+            QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = (SELECT MIN(\"Nummer\") "
+                           "FROM \"KrankenhausGruppe\") WHERE \"Nummer\" = 1"));
+        QSqlQuery gruppe = db.ausführen(QStringLiteral(
+            "SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g JOIN \"Krankenhaus\" k ON k.\"KrankenhausGruppeSendenKH\" "
+            "= g.\"Nummer\" WHERE k.\"Nummer\" = 1"));
+        ASSERT_TRUE(gruppe.next());
+        const QString ik = gruppe.value(0).toString();
+        ASSERT_FALSE(ik.isEmpty());
+        QSqlQuery kasse = db.ausführen(QStringLiteral("SELECT MIN(\"IK\") FROM \"Krankenkasse\""));
+        ASSERT_TRUE(kasse.next());
+        QSqlQuery datei = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiInhausPartner\""));
+        ASSERT_TRUE(datei.next());
+        m_datei = datei.value(0).toInt();
+        ASSERT_GT(m_datei, 0);
+        db.ausführen(QStringLiteral("UPDATE \"DateiInhausPartner\" SET \"EigentümerIK\" = ?, \"AbsenderIK\" = ?, "
+                                    "\"EmpfängerIK\" = ?, \"PhysikalischerEmpfängerIK\" = ? WHERE \"Nummer\" = ?"),
+            {ik, kasse.value(0), kasse.value(0), kasse.value(0), m_datei});
+        // Shown to every user, also to one without a client in his list.
+        eintrag(9201, "08:00:00", "ND", 4, m_datei, "Datei eingelesen");
+        eintrag(9202, "08:00:01", "ND", 4, m_datei, "Datei eingelesen", "ADMIN", "KEINE BERECHTIGUNG");
+    }
+    /// Double-clicks the entry's object.
+    void öffnen()
+    {
+        auto* g = ui->grdProtokoll;
+        int zeile = 0;
+        QStringList objekte;
+        for (int r = 1; r < g->Rows(); ++r) {
+            objekte << g->TextMatrix(r, 2) + QLatin1Char(' ') + g->TextMatrix(r, 5);
+            if (g->TextMatrix(r, 2) == QStringLiteral("4:%1").arg(m_datei))
+                zeile = r;
+        }
+        ASSERT_GT(zeile, 0) << objekte.join(QStringLiteral(", ")).toStdString() << " | "
+                            << meldungen.join('|').toStdString();
+        meldungen.clear();
+        g->setRow(zeile);
+        g->setCol(3);
+        Q_EMIT g->DblClick();
+    }
+    int m_datei = 0;
+};
+
+TEST_F(ProtokollDateiDerGruppe, SachbearbeiterDesHausesDarfSieNichtÖffnen)
+{
+    // The clerk may read the log, for his client only.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';ProtokollAnzeigen' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    ladenLassen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sie haben keine Berechtigung, um für diesen Mandanten die Datei zu öffnen!")});
+    ASSERT_TRUE(dialogtest::LocalSession::zuletzt);
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
+}
+
+TEST_F(ProtokollDateiDerGruppe, VerwalterAllerMandantenÖffnetSie)
+{
+    ladenLassen();
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ASSERT_TRUE(dialogtest::LocalSession::zuletzt);
+    ASSERT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), 1u);
+    EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.front().second, QStringLiteral("-N:%1").arg(m_datei));
 }
 
 TEST_F(Protokoll, OhneJedenDruckerSindDieDruckeinträgeAus)

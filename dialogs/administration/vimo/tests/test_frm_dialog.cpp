@@ -15,6 +15,7 @@
 #include "workstation/core/programm_tabelle.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -302,9 +303,9 @@ TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
         meldungen.contains(QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")));
     regeln->show();
     regeln->ui->sstObjekt->setTab(1);
-    regeln->grab().save(QStringLiteral("/tmp/vimo_regeln.png"));
+    regeln->grab().save(QDir::tempPath() + QStringLiteral("/vimo_regeln.png"));
     regeln->ui->sstObjekt->setTab(0);
-    regeln->grab().save(QStringLiteral("/tmp/vimo_vorgaben.png"));
+    regeln->grab().save(QDir::tempPath() + QStringLiteral("/vimo_vorgaben.png"));
 
     regeln->ui->chkNurAdmin->setValue(1);
     regeln->ui->chkVimoAufrufen->setValue(1);

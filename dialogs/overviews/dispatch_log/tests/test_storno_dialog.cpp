@@ -18,6 +18,7 @@
 #include "platform/server/edifact/edifact.h"
 #include "platform/server/tests/server_fixture.h"
 #include "platform/ui/combo_box.h"
+#include "testsupport/dokumenten_ordner.h"
 
 #include <QAction>
 #include <QDir>
@@ -66,6 +67,7 @@ protected:
         ASSERT_TRUE(QDir(m_heim.path()).mkpath(QStringLiteral("Documents")));
         m_altesHeim = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(m_heim.path()));
+        ASSERT_TRUE(m_dokumente.nach(m_heim.filePath(QStringLiteral("Documents"))));
         AufBeidenDatenbanken::SetUp();
     }
     void TearDown() override
@@ -78,6 +80,7 @@ protected:
         qputenv("HOME", m_altesHeim);
     }
     QTemporaryDir m_heim;
+    testsupport::DokumentenOrdner m_dokumente;
     QByteArray m_altesHeim;
     static QString mandantIK()
     {
@@ -214,7 +217,7 @@ TEST_F(StornoTest, ErmittelnNimmtJeFallDieLetzteErfolgreicheRechnung)
     EXPECT_TRUE(su->cmdBerechnen->isEnabled());
     bild(QStringLiteral("dispatch_log_storno_main"));
     storno->show();
-    storno->grab().save(QStringLiteral("/tmp/dispatch_log_storno.png"));
+    storno->grab().save(QDir::tempPath() + QStringLiteral("/dispatch_log_storno.png"));
 }
 
 TEST_F(StornoTest, EingabenWerdenAbgewiesen)
@@ -276,7 +279,7 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     ermitteln();
     ändern();
     storno->show();
-    storno->grab().save(QStringLiteral("/tmp/dispatch_log_storno_edit.png"));
+    storno->grab().save(QDir::tempPath() + QStringLiteral("/dispatch_log_storno_edit.png"));
     antworten = {framework::dialog::Antwort::Ja};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());

@@ -84,7 +84,7 @@ TEST_F(DateiSuchen, DoppelklickGibtDieDateiUndGibtDenDialogFrei)
     suche->Show();
     aktivieren(suche);
     EXPECT_FALSE(haupt.isEnabled());
-    suche->grab().save(QStringLiteral("/tmp/datei_suchen.png"));
+    suche->grab().save(QDir::tempPath() + QStringLiteral("/datei_suchen.png"));
     doppelklick(QStringLiteral("b.kon"));
     EXPECT_EQ(suche->Suchergebnis(), QStringLiteral("T:\\Import\\b.kon"));
     EXPECT_TRUE(haupt.isEnabled());

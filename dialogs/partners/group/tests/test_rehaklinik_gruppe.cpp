@@ -19,6 +19,7 @@
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/form_registry.h"
@@ -34,6 +35,9 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 /// Texts in test messages as text.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -127,11 +131,66 @@ TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
     if (e.partner) {
         EXPECT_EQ(titelVon(ui->tabKPAbgrenzen), e.inhaus ? "Abgrenzen extern" : "Abgrenzen");
     }
-    // The row of tabs fits into the strip on a screen with room for it, and the strip into the form.
-    if (form->screen()->availableGeometry().width() >= 1400) {
-        EXPECT_LE(ui->sstObjekt->tabBar()->sizeHint().width(), ui->sstObjekt->width());
+    // Every tab stands whole in the strip, none cut off or scrolled away: in rows of six, the row
+    // of the tab shown next to the pages.
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("QTabBar")), QStringList());
+    QList<QTabBar*> leisten;
+    for (QTabBar* leiste : ui->sstObjekt->findChildren<QTabBar*>())
+        if (leiste->isVisibleTo(form))
+            leisten << leiste;
+    std::sort(leisten.begin(), leisten.end(), [](const QTabBar* a, const QTabBar* b) { return a->y() < b->y(); });
+    QStringList gezeigt;
+    std::vector<int> zeilenLängen;
+    for (const QTabBar* leiste : leisten) {
+        int sichtbar = 0;
+        for (int i = 0; i < leiste->count(); ++i)
+            if (leiste->isTabVisible(i)) {
+                EXPECT_TRUE(leiste->rect().contains(leiste->tabRect(i))) << leiste->tabText(i).toStdString();
+                gezeigt << leiste->tabText(i);
+                ++sichtbar;
+            }
+        zeilenLängen.push_back(sichtbar);
     }
+    std::sort(zeilenLängen.begin(), zeilenLängen.end(), std::greater<>());
+    std::vector<int> soll;
+    for (int rest = int(erwartet.size()); rest > 0; rest -= 6)
+        soll.push_back(std::min(rest, 6));
+    EXPECT_EQ(zeilenLängen, soll);
+    QStringList sortiertGezeigt = gezeigt;
+    QStringList sortiertTitel = titel;
+    sortiertGezeigt.sort();
+    sortiertTitel.sort();
+    EXPECT_EQ(sortiertGezeigt, sortiertTitel);
     EXPECT_LE(ui->sstObjekt->geometry().right(), form->width()) << form->width();
+    // The row of the tab chosen moves next to the pages.
+    {
+        ui->sstObjekt->setTab(0);
+        QCoreApplication::processEvents();
+        QTabBar* unten = nullptr;
+        for (QTabBar* leiste : ui->sstObjekt->findChildren<QTabBar*>())
+            if (leiste->isVisibleTo(form) && (!unten || leiste->y() > unten->y()))
+                unten = leiste;
+        ASSERT_TRUE(unten);
+        EXPECT_EQ(unten->tabText(unten->currentIndex()), ui->sstObjekt->tabText(0));
+        int letzter = 0;
+        for (int i = 0; i < ui->sstObjekt->count(); ++i)
+            if (ui->sstObjekt->isTabVisible(i))
+                letzter = i;
+        ui->sstObjekt->setTab(letzter);
+        QCoreApplication::processEvents();
+        unten = nullptr;
+        for (QTabBar* leiste : ui->sstObjekt->findChildren<QTabBar*>())
+            if (leiste->isVisibleTo(form) && (!unten || leiste->y() > unten->y()))
+                unten = leiste;
+        ASSERT_TRUE(unten);
+        EXPECT_EQ(ui->sstObjekt->Tab(), letzter);
+        EXPECT_EQ(unten->tabText(unten->currentIndex()), ui->sstObjekt->tabText(letzter));
+        ui->sstObjekt->setTab(0);
+        QCoreApplication::processEvents();
+        bild(QStringLiteral("rehaklinikgruppe_reiter_") + QString::fromUtf8(e.name));
+    }
 
     wählen(Beide);
     EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Reha-Verbund Mitte"));
@@ -718,7 +777,7 @@ TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
     ASSERT_EQ(wahl->ui->dirList->ListCount(), 1);
     wahl->ui->dirList->setListIndex(0); // highlighted, not opened
     bild(QStringLiteral("rehaklinikgruppe_ordnerwahl_haupt"));
-    wahl->grab().save(QStringLiteral("/tmp/rehaklinikgruppe_ordnerwahl.png"));
+    wahl->grab().save(QDir::tempPath() + QStringLiteral("/rehaklinikgruppe_ordnerwahl.png"));
     wahl->ui->cmdÜbernehmen->click();
     EXPECT_FALSE(wahl->isVisible());
     EXPECT_TRUE(form->isEnabled());

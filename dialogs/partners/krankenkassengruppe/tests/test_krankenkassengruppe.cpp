@@ -21,6 +21,8 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 
+#include <QDir>
+
 namespace D = framework::dialog::kalVORITesDialog;
 namespace K = Krankenkassengruppen;
 using platform::automation::SafeArray;
@@ -202,7 +204,7 @@ TEST_F(Krankenkassengruppe, WorteListenUndGespeicherteAufnahme)
         EXPECT_FALSE(f->chkProduktion->isEnabled());
     bild(QStringLiteral("krankenkassengruppe"));
     form->AufnahmefensterZeigen(QStringLiteral("frm3011"));
-    f3011->grab().save(QStringLiteral("/tmp/krankenkassengruppe_3011.png"));
+    f3011->grab().save(QDir::tempPath() + QStringLiteral("/krankenkassengruppe_3011.png"));
     f3011->Schließen();
 }
 
@@ -425,7 +427,7 @@ TEST_P(KrankenkassengruppeJeArt, GruppenDerKassenMitGanzerAdresse)
             bild(QStringLiteral("krankenkassengruppe_dav_") + art);
             // Every tab the installation uses shows its caption whole, none scrolled away.
             form->show();
-            EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("tabbar")), QStringList());
+            EXPECT_EQ(platform::ui::FensterPrüfen(form).filter(QStringLiteral("QTabBar")), QStringList());
             // The data acceptance offices stand whole beside their procedures.
             EXPECT_EQ(programmbasis::test::abgeschnitteneZellen(form), QStringList());
         }

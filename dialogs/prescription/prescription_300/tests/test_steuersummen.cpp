@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rezept_fixture.h"
 
+#include <QDir>
+
 namespace rezepttest
 {
 
@@ -35,7 +37,7 @@ TEST_F(Rezept, SteuersummenZeigenÄndernUndSpeichern)
     EXPECT_EQ(st()->grdSEU_0->TextMatrix(1, 4), QStringLiteral("1"));
     EXPECT_EQ(st()->txtSGB_0->Text(), QStringLiteral("0"));
     s->show();
-    s->grab().save(QStringLiteral("/tmp/prescription_300_steuersummen.png"));
+    s->grab().save(QDir::tempPath() + QStringLiteral("/prescription_300_steuersummen.png"));
 
     // Storing unchanged gives back the same segments in the same order.
     const QStringList vorher = alsText(form->mSteuersummen().Item(QStringLiteral("SER002")));

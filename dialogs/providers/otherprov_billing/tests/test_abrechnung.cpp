@@ -13,6 +13,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
+#include <QDir>
+
 namespace otherprovtest
 {
 namespace
@@ -174,9 +176,9 @@ TEST_F(Abrechnung, PositionenImFallformular)
     EXPECT_EQ(t.last().left(8), QStringLiteral("6BES|BES"));
     bild(QStringLiteral("otherprov_billing_fall"));
     fall->register_()->setTab(1);
-    fall->grab().save(QStringLiteral("/tmp/otherprov_billing_fall_1.png"));
+    fall->grab().save(QDir::tempPath() + QStringLiteral("/otherprov_billing_fall_1.png"));
     fall->register_()->setTab(2);
-    fall->grab().save(QStringLiteral("/tmp/otherprov_billing_fall_2.png"));
+    fall->grab().save(QDir::tempPath() + QStringLiteral("/otherprov_billing_fall_2.png"));
 }
 
 TEST_F(Abrechnung, SchließenDesFallformularsGibtDasHauptformularFrei)

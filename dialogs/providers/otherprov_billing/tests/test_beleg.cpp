@@ -19,6 +19,8 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 
+#include <QDir>
+
 namespace otherprovtest
 {
 namespace
@@ -97,7 +99,7 @@ TEST_F(Beleg, NeuerFallÜberFallformularBelegUndBaukastenWirdEinmalAngehängt)
     bau->feld(QStringLiteral("txtBetragPfennig"))->setText(QStringLiteral("5"));
     bau->feld(QStringLiteral("txtDatumderLeistungsErbringungAnzeige"))->setText(QStringLiteral("03.02.2026"));
     bau->feld(QStringLiteral("txtZusatzText"))->setText(QStringLiteral("Fahrt zur Dialyse"));
-    bau->grab().save(QStringLiteral("/tmp/otherprov_billing_baukasten.png"));
+    bau->grab().save(QDir::tempPath() + QStringLiteral("/otherprov_billing_baukasten.png"));
     bau->PositionÜbernehmen();
     EXPECT_FALSE(frmPositionsNummern::instanz());
     EXPECT_TRUE(b->isEnabled());
@@ -114,7 +116,7 @@ TEST_F(Beleg, NeuerFallÜberFallformularBelegUndBaukastenWirdEinmalAngehängt)
     EXPECT_EQ(k.value(2).toInt(), 125);
     EXPECT_EQ(k.value(3).toString(), QStringLiteral("Fahrt zur Dialyse"));
     EXPECT_EQ(k.value(4).toString(), QStringLiteral("3"));
-    b->grab().save(QStringLiteral("/tmp/otherprov_billing_beleg.png"));
+    b->grab().save(QDir::tempPath() + QStringLiteral("/otherprov_billing_beleg.png"));
     b->cmdSLLAübernehmen_Click();
     EXPECT_FALSE(ErfassungSLLA::instanz());
     EXPECT_FALSE(frmAbrechnungsfälle::instanz());

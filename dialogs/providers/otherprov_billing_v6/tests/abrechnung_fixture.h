@@ -22,6 +22,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,7 +109,7 @@ protected:
     {
         return dynamic_cast<otherprov::SatzFormular*>(section302::DatenformularZuSatzart(sart));
     }
-    /// Each page of the record form as /tmp/otherprov_<name>_<page>.png. With TESSARO_DIALOG_BILDER
+    /// Each page of the record form as otherprov_<name>_<page>.png in the temporary folder. With TESSARO_DIALOG_BILDER
     /// naming a folder also there, placed on the screen as the program places it, a page that
     /// scrolls also scrolled to its far end (…-gerollt.png), the whole screen beside
     /// (<name>-bildschirm.png), and what a look at each page finds goes to the test's output
@@ -126,7 +127,7 @@ protected:
             f->SeiteZeigen(seite);
             QCoreApplication::processEvents();
             const QString datei = QStringLiteral("otherprov_%1_%2").arg(name).arg(seite);
-            f->grab().save(QStringLiteral("/tmp/") + datei + QStringLiteral(".png"));
+            f->grab().save(QDir::tempPath() + QLatin1Char('/') + datei + QStringLiteral(".png"));
             if (ordner.isEmpty())
                 continue;
             f->grab().save(ordner + QLatin1Char('/') + datei + QStringLiteral(".png"));

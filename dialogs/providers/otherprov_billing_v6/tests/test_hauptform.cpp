@@ -8,6 +8,7 @@
 #include "platform/server/datenbank.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -95,7 +96,7 @@ TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
     EXPECT_EQ(section302::ErsterAbrechnungsCode, QStringLiteral("22"));
     EXPECT_EQ(section302::Modul302().RechnungsstellerIK, QStringLiteral("330900017"));
     bild(QStringLiteral("otherprov_billing_v6_haupt"));
-    b->grab().save(QStringLiteral("/tmp/otherprov_billing_v6_b.png"));
+    b->grab().save(QDir::tempPath() + QStringLiteral("/otherprov_billing_v6_b.png"));
 }
 
 TEST_F(Abrechnung, SpeichernSchreibtDieSegmenteUnverändertZurück)

@@ -289,7 +289,7 @@ protected:
         for (auto it = ohne.constBegin(); it != ohne.constEnd(); ++it)
             EXPECT_EQ(mit.value(it.key()), it.value()) << it.key().toStdString();
     }
-    /// Every tab shown once as a picture "/tmp/<präfix>_<n>.png".
+    /// Every tab shown once as a picture "<präfix>_<n>.png" in the test's temporary folder.
     void reiterBilder(const QString& präfix)
     {
         for (int i = 0; i < this->ui->sstBenutzer->count(); ++i) {

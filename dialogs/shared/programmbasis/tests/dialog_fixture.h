@@ -17,6 +17,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QPointer>
 #include <QSqlQuery>
@@ -111,13 +112,13 @@ protected:
         q.next();
         return q;
     }
-    /// The form's picture as /tmp/<name>.png. With TESSARO_DIALOG_BILDER naming a folder also
-    /// there, beside the whole screen (<name>-bildschirm.png), and what a look at the form finds
+    /// The form's picture as <name>.png in the test's temporary folder. With TESSARO_DIALOG_BILDER
+    /// naming a folder also there, beside the whole screen (<name>-bildschirm.png), and what a look at the form finds
     /// goes to the test's output (see scripts/dialog-bilder for the screen's size).
     void bild(const QString& name)
     {
         form->show();
-        form->grab().save(QStringLiteral("/tmp/") + name + QStringLiteral(".png"));
+        form->grab().save(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
         const QString ordner = qEnvironmentVariable("TESSARO_DIALOG_BILDER");
         if (ordner.isEmpty())
             return;
