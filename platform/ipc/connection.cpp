@@ -599,6 +599,11 @@ void ConnectionPrivate::processOne()
         try {
             try {
                 request = wire::parseRequest(payload, &codec);
+            } catch (const automation::ValuesTooLarge& e) {
+                // Well-formed but too large to hold: this request is refused, the connection and
+                // its other calls go on.
+                answerRefused(kopf, e);
+                continue;
             } catch (const AutomationError& e) {
                 fail(e.description());
                 return;
