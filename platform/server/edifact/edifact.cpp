@@ -6,6 +6,9 @@
 // not carry is a finding. Elements come out in the standard marks (see the header).
 #include "platform/server/edifact/edifact.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <utility>
 
 namespace platform::server::edifact
@@ -13,6 +16,39 @@ namespace platform::server::edifact
 
 namespace
 {
+
+/// The characters Windows-1252 decodes the bytes 0x80 … 0x9F to (the five it leaves unassigned
+/// stand for themselves), as a text that carries bytes holds them.
+constexpr char16_t Cp1252Oben[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
+    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
+
+/// The byte a character of a text that carries bytes stands for; -1 for a character no byte
+/// decodes to (the text holds characters, not bytes).
+int byteDesZeichens(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (Cp1252Oben[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+/// The bytes of a value, when every character stands for one; nullopt for a value that holds
+/// characters already.
+std::optional<QByteArray> bytesDesWerts(const QString& wert)
+{
+    QByteArray b;
+    b.reserve(wert.size());
+    for (QChar c : wert) {
+        const int byte = byteDesZeichens(c.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        b.append(char(byte));
+    }
+    return b;
+}
 
 bool gültigeKennung(const QString& tag)
 {
@@ -22,6 +58,19 @@ bool gültigeKennung(const QString& tag)
         if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
             return false;
     return true;
+}
+
+bool utf8Ebene(const QString& ebene)
+{
+    return ebene == QLatin1String("UNOW") || ebene == QLatin1String("UNOY");
+}
+
+/// The syntax levels the reader takes: UNOA and UNOB (ASCII), UNOC (ISO 8859-1), UNOW and UNOY
+/// (UTF-8). An interchange that declares another is refused.
+bool bekannteEbene(const QString& ebene)
+{
+    return ebene == QLatin1String("UNOA") || ebene == QLatin1String("UNOB") || ebene == QLatin1String("UNOC")
+        || utf8Ebene(ebene);
 }
 
 /// The highest character a syntax level carries.
@@ -167,7 +216,8 @@ public:
                             zeichenPrüfen(p[j]);
                     } else if (p[j] == m_frei || p[j] == m_komponente || p[j] == m_daten || p[j] == m_ende) {
                         break;
-                    } else {
+                    } else if (!m_utf8) {
+                        // In a UTF-8 level these are bytes: checked once the value is decoded.
                         zeichenPrüfen(p[j]);
                     }
                     ++j;
@@ -229,6 +279,35 @@ private:
             QStringLiteral("E018")});
     }
 
+    /// A value of a UTF-8 level, read as bytes, becomes its characters; bytes that are no UTF-8
+    /// are a finding of the segment. A value that holds characters already stays.
+    void utf8Lesen(QString& wert)
+    {
+        const bool nurAscii = std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (nurAscii)
+            return;
+        const std::optional<QByteArray> bytes = bytesDesWerts(wert);
+        if (!bytes)
+            return;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(*bytes);
+        if (utf8.hasError()) {
+            if (m_zeichenOk)
+                m_offen.push_back({0,
+                    {},
+                    0,
+                    m_element,
+                    QStringLiteral("Der Wert ist kein gültiger UTF-8-Text, wie ihn der Zeichensatz ") + m_ebene
+                        + QStringLiteral(" verlangt."),
+                    QStringLiteral("E022")});
+            m_zeichenOk = false;
+            return;
+        }
+        for (QChar c : std::as_const(text))
+            zeichenPrüfen(c);
+        wert = std::move(text);
+    }
+
     void melden(int nachricht, const QString& tag, int segment, int feld, const QString& text, const char* code)
     {
         m_ü.befunde.push_back({nachricht, tag, segment, feld, text, QString::fromLatin1(code)});
@@ -236,6 +315,8 @@ private:
 
     void elementFertig(QString& wert)
     {
+        if (m_utf8)
+            utf8Lesen(wert);
         if (m_element == 0)
             m_segment.tag = wert;
         else
@@ -261,6 +342,16 @@ private:
             if (tag == QLatin1String("UNB")) {
                 m_ebene = syntaxEbene(s);
                 m_grenze = obergrenze(m_ebene);
+                m_utf8 = utf8Ebene(m_ebene);
+                // A level not known here cannot be checked: its characters might be anything.
+                if (!m_ebene.isEmpty() && !bekannteEbene(m_ebene))
+                    melden(0,
+                        tag,
+                        position,
+                        1,
+                        QStringLiteral("Die Syntaxkennung \"") + m_ebene
+                            + QStringLiteral("\" ist nicht bekannt; gelesen werden UNOA, UNOB, UNOC, UNOW und UNOY."),
+                        "E021");
                 m_ü.unb = std::move(s);
                 m_zustand = Zustand::ZwischenNachrichten;
                 break;
@@ -413,6 +504,7 @@ private:
     int m_dateiSegment = 0;
     QString m_ebene; ///< the syntax level, once UNB is read
     char16_t m_grenze = 0xFFFF; ///< the highest character it carries
+    bool m_utf8 = false; ///< the level is UTF-8: the values' bytes are decoded
     Art m_art[0x80] {}; ///< the ASCII characters: syntax marks, ordinary ones, control characters
     bool m_zeichenOk = true; ///< no character of the segment being read is refused yet
     std::vector<Befund> m_offen; ///< findings of the segment being read
