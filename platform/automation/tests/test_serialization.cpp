@@ -392,6 +392,11 @@ TEST(Serialization, WerteÜberDemBudgetWerdenVorDemAnlegenAbgewiesen)
                                                               "als 48 MiB Speicher.")))
             << e.description().toStdString();
     }
+    // The same below the size from which an array is read in parts.
+    const QByteArray wenige = feldAus(100'000, hex("0000"));
+    ValueReader kurz(wenige);
+    kurz.setBudget(3 * wenige.size());
+    EXPECT_THROW(kurz.readVariant(), ValuesTooLarge);
     // Texts, also in an array read in parts, within three times their bytes, are read whole; the
     // same texts past a budget of twice their bytes are refused.
     const QByteArray texte = feldAus(4096, hex("0800") + hex("00020000") + QByteArray(2 * 512, 'a'));
