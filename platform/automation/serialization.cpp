@@ -407,9 +407,9 @@ void EncodedValue::invoke(const QString&, InvokeKind, Args&)
 // ---------------------------------------------------------------------------------------------
 ValuesTooLarge::ValuesTooLarge(qint64 budget)
     : AutomationError(RuntimeError::OutOfMemory,
-          QStringLiteral("Die Anfrage ist zu groß: ihre Werte brauchten mehr als %1 MiB Speicher. Bitte übergeben "
-                         "Sie die Daten in kleineren Teilen.")
-              .arg(std::max<qint64>(1, budget / (1024 * 1024))))
+        QStringLiteral("Die Anfrage ist zu groß: ihre Werte brauchten mehr als %1 MiB Speicher. Bitte übergeben "
+                       "Sie die Daten in kleineren Teilen.")
+            .arg(std::max<qint64>(1, budget / (1024 * 1024))))
 { }
 
 namespace

@@ -306,8 +306,9 @@ std::vector<std::pair<QString, QString>> begleitdokumente(
         }
         if (statusSpeichern) {
             if (zettel)
-                db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ?, "
-                                            "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
+                db.ausführen(
+                    QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ?, "
+                                   "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                     {true, qlonglong(datei)});
             if (gesamt)
                 db.ausführen(

@@ -136,8 +136,8 @@ protected:
     bool bearbeitet() const { return m_modus != Modus::Keiner; }
     /// The number of the current record, 0 without one.
     qint32 aktuelleNummer() const;
-    /// For a write of the edited record that goes to the database before its Update (a message's
-    /// segments): checks the stamp the caller set against the stored one and raises it in the
+    /// For a write of the edited record that goes to the database before its Update (values kept
+    /// in tables of their own): checks the stamp the caller set against the stored one and raises it in the
     /// same statement; -90000 when another user saved meanwhile. Does nothing without a stamp
     /// set. Run it inside the write's transaction.
     void änderungsstandVorziehen(qint32 nummer);

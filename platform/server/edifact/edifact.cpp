@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace platform::server::edifact
@@ -19,9 +20,9 @@ namespace
 
 /// The characters Windows-1252 decodes the bytes 0x80 … 0x9F to (the five it leaves unassigned
 /// stand for themselves), as a text that carries bytes holds them.
-constexpr char16_t Cp1252Oben[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
-    0x2030, 0x0160, 0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
-    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
+constexpr std::u16string_view Cp1252Oben
+    = u"\x20AC\x0081\x201A\x0192\x201E\x2026\x2020\x2021\x02C6\x2030\x0160\x2039\x0152\x008D\x017D\x008F"
+      u"\x0090\x2018\x2019\x201C\x201D\x2022\x2013\x2014\x02DC\x2122\x0161\x203A\x0153\x009D\x017E\x0178";
 
 /// The byte a character of a text that carries bytes stands for; -1 for a character no byte
 /// decodes to (the text holds characters, not bytes).
@@ -29,9 +30,8 @@ int byteDesZeichens(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
-    for (int i = 0; i < 32; ++i)
-        if (Cp1252Oben[i] == c)
-            return 0x80 + i;
+    if (const size_t i = Cp1252Oben.find(c); i != std::u16string_view::npos)
+        return 0x80 + int(i);
     return -1;
 }
 

@@ -138,8 +138,8 @@ protected:
 /// A §301 segment array of one function segment naming `wer`.
 Variant segmente(const QString& wer)
 {
-    return SafeArray::of({Variant::null(),
-        Variant(SafeArray::of({Variant("6FKT5"), Variant("FKT"), Variant("10"), Variant(wer)}))});
+    return SafeArray::of(
+        {Variant::null(), Variant(SafeArray::of({Variant("6FKT5"), Variant("FKT"), Variant("10"), Variant(wer)}))});
 }
 
 /// The second value of the first segment of a stored message (the name NachrichtSchreiben wrote).
@@ -271,8 +271,9 @@ TEST_P(Speichern, NachrichtOhneUpdateHinterlässtWederKopfNochSegmente)
         return getProperty(o, QStringLiteral("Änderungsstand"));
     };
     const auto benutzer = [&](const ObjectRef& o) {
-        return toText(callMethod(
-            o, QStringLiteral("FeldLesen"), {Variant("Benutzer"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))}));
+        return toText(callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant("Benutzer"), Variant(QStringLiteral("WHERE Nummer = %1").arg(nummer))}));
     };
     const Variant stand = laden(n);
     callMethod(n, QStringLiteral("Edit"));
@@ -347,7 +348,8 @@ TEST_P(Speichern, EinzelneFelderBewegenDenStandUndDerEigeneSchreiberNimmtIhn)
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.klasse);
         ObjectRef form = objekt(s1, QString::fromLatin1(f.klasse));
-        const qint32 nummer = toLong(callMethod(form, QStringLiteral("FeldLesen"), {Variant("MIN(Nummer)"), Variant("WHERE Nummer > 0")}));
+        const qint32 nummer = toLong(
+            callMethod(form, QStringLiteral("FeldLesen"), {Variant("MIN(Nummer)"), Variant("WHERE Nummer > 0")}));
         ASSERT_GT(nummer, 0);
         const auto speichern = [&](const Variant& stand) {
             return fehlerText([&] {
@@ -392,7 +394,8 @@ TEST_P(Speichern, ZuGroßeWerteEinerAnfrageWerdenAbgewiesenUndDieVerbindungBleib
         FAIL() << "angenommen";
     } catch (const AutomationError& e) {
         EXPECT_EQ(e.number(), 7);
-        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Die Anfrage ist zu groß: ihre Werte brauchten mehr als")))
+        EXPECT_TRUE(
+            e.description().startsWith(QStringLiteral("Die Anfrage ist zu groß: ihre Werte brauchten mehr als")))
             << e.description().toStdString();
         EXPECT_FALSE(platform::ipc::isConnectionLost(e));
     }
@@ -415,8 +418,8 @@ TEST_P(Speichern, NachrichtÜberDerAntwortgrenzeWirdNichtÜbernommen)
     };
     const qint32 vorher = anzahl();
     // One name of 34 million characters: read back, the message would take 68 MB.
-    const QString datei = übertragung(QStringLiteral("UNOC"),
-        QStringLiteral("NAD+") + QString(34'000'000, u'M') + QStringLiteral("+Jürgen+M'"));
+    const QString datei = übertragung(
+        QStringLiteral("UNOC"), QStringLiteral("NAD+") + QString(34'000'000, u'M') + QStringLiteral("+Jürgen+M'"));
     for (int mal = 1; mal <= 2; ++mal) {
         SCOPED_TRACE(mal);
         const QString rest = framework::base::DateiInTeilenÜbergeben(
@@ -436,7 +439,8 @@ TEST_P(Speichern, ZeichensatzUndZusammengesetzteWerteWerdenGeprüft)
     ObjectRef session = anmelden();
     ObjectRef n = objekt(session, QStringLiteral("Nachricht"));
     const auto neueste = [&] {
-        return toLong(callMethod(n, QStringLiteral("FeldLesen"), {Variant("MAX(Nummer)"), Variant("WHERE Nummer > 0")}));
+        return toLong(
+            callMethod(n, QStringLiteral("FeldLesen"), {Variant("MAX(Nummer)"), Variant("WHERE Nummer > 0")}));
     };
     // UTF-8 in UNOW and UNOY: the bytes of "Müller" (a text carries one character per byte) are
     // stored as "Müller".
@@ -501,9 +505,8 @@ TEST_P(Speichern, AngehaltenerServerKostetDieVerbindungNachDerAntwortfrist)
     ObjectRef kh = objekt(session, QStringLiteral("Krankenhaus"));
     m_verbindung->setAnswerTimeout(1500);
     const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer")});
-    EXPECT_GT(callMethod(kh, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer > 0")})
-                  .asArray()
-                  .upperBound(),
+    EXPECT_GT(
+        callMethod(kh, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer > 0")}).asArray().upperBound(),
         0);
     ASSERT_EQ(::kill(pid_t(m_prozess.processId()), SIGSTOP), 0);
     QElapsedTimer uhr;
