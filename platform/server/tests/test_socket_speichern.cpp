@@ -9,7 +9,9 @@
 #include "platform/automation/object.h"
 #include "platform/ipc/connection.h"
 #include "server_fixture.h"
+#include "testsupport/wait_until.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -509,6 +511,16 @@ TEST_P(Speichern, AngehaltenerServerKostetDieVerbindungNachDerAntwortfrist)
         callMethod(kh, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer > 0")}).asArray().upperBound(),
         0);
     ASSERT_EQ(::kill(pid_t(m_prozess.processId()), SIGSTOP), 0);
+    // Stopped once every thread of it is (state "T").
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QString fäden = QStringLiteral("/proc/%1/task").arg(m_prozess.processId());
+        for (const QString& faden : QDir(fäden).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(fäden + u'/' + faden + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly) || !stat.readAll().split(')').value(1).trimmed().startsWith('T'))
+                return false;
+        }
+        return true;
+    }));
     QElapsedTimer uhr;
     uhr.start();
     try {
