@@ -418,7 +418,13 @@ TEST_P(Speichern, NachrichtÜberDerAntwortgrenzeWirdNichtÜbernommen)
     const auto anzahl = [&] {
         return toLong(callMethod(n, QStringLiteral("FeldLesen"), {Variant("COUNT(*)"), Variant("WHERE Nummer > 0")}));
     };
+    ObjectRef dateien = objekt(session, QStringLiteral("DateiInhausPartner"));
+    const auto dateiAnzahl = [&] {
+        return toLong(
+            callMethod(dateien, QStringLiteral("FeldLesen"), {Variant("COUNT(*)"), Variant("WHERE Nummer > 0")}));
+    };
     const qint32 vorher = anzahl();
+    const qint32 dateienVorher = dateiAnzahl();
     // One name of 34 million characters: read back, the message would take 68 MB.
     const QString datei = übertragung(
         QStringLiteral("UNOC"), QStringLiteral("NAD+") + QString(34'000'000, u'M') + QStringLiteral("+Jürgen+M'"));
@@ -433,6 +439,7 @@ TEST_P(Speichern, NachrichtÜberDerAntwortgrenzeWirdNichtÜbernommen)
             && fehler.contains(QStringLiteral("Die Nachricht ist zu groß: gelesen bräuchte sie")))
             << fehler.toStdString();
         EXPECT_EQ(anzahl(), vorher);
+        EXPECT_EQ(dateiAnzahl(), dateienVorher);
     }
 }
 
