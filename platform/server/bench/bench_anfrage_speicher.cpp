@@ -241,6 +241,8 @@ bool messen(const char* datenbank, const QString& pgBasis)
         // while decoding, before their values take 25 times the request.
         const SafeArray leere(0, qint32(8 * MiB) - 1);
         spitzeZurücksetzen(s.pid());
+        // Against what the server holds right before it (the large requests before leave some).
+        const qint64 davor = speicher(s.pid(), "VmRSS:");
         QString antwort = QStringLiteral("angenommen");
         try {
             callMethod(s.session, QStringLiteral("SessionAktuell"), {Variant(leere)});
@@ -248,10 +250,10 @@ bool messen(const char* datenbank, const QString& pgBasis)
             antwort = e.description().left(40);
         }
         const qint64 spitze = speicher(s.pid(), "VmHWM:");
-        const double faktor = double(spitze - ruhe) * 1024.0 / double(16 * MiB);
+        const double faktor = double(spitze - davor) * 1024.0 / double(16 * MiB);
         erfüllt = erfüllt && faktor <= Ziel;
-        std::printf("An array of 8 million empty elements, 16 MiB (%s): %s; the server's peak over its resting size / "
-                    "the request: %.2f (target: at most %g)\n",
+        std::printf("An array of 8 million empty elements, 16 MiB (%s): %s; the server's peak over what it held "
+                    "before / the request: %.2f (target: at most %g)\n",
             datenbank,
             qPrintable(antwort),
             faktor,
