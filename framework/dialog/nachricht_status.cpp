@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -102,7 +103,10 @@ void felderUpdaten(const ObjectRef& objekt, qint32 nummer, std::initializer_list
     SafeArray feld = SafeArray::of({Variant::missing()});
     for (const Variant& v : namenUndWerte)
         feld.append(v);
-    platform::automation::callMethod(objekt, QStringLiteral("FelderUpdaten"), {Variant(nummer), Variant(feld)});
+    // The message the form has open takes the stamp of its own write.
+    kalVORITesVorgabe::StandNachFeldern(QStringLiteral("Nachricht"),
+        nummer,
+        platform::automation::callMethod(objekt, QStringLiteral("FelderUpdaten"), {Variant(nummer), Variant(feld)}));
 }
 
 } // namespace

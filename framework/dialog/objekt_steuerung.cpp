@@ -1057,6 +1057,16 @@ void StandÜbernehmen(const ObjectRef& objekt, qint32 nummer)
         geladen.stand = stand;
 }
 
+void StandNachFeldern(const QString& klasse, qint32 nummer, const Variant& neuerStand)
+{
+    if (geladen.nummer != nummer || nummer <= 0 || geladen.stand.isEmpty() || !neuerStand.isNumeric()
+        || geladen.klasse.compare(klasse, Qt::CaseInsensitive) != 0)
+        return;
+    // Only the form's own write since the load: one step on from the loaded stamp.
+    if (platform::automation::toLong(neuerStand) == platform::automation::toLong(geladen.stand) + 1)
+        geladen.stand = neuerStand;
+}
+
 bool StandVeraltet(const ObjectRef& objekt, qint32 nummer)
 {
     if (!objekt || geladen.nummer != nummer || nummer <= 0 || geladen.stand.isEmpty())

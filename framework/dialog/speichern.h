@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/object.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace framework::dialog::kalVORITesVorgabe
@@ -30,6 +31,13 @@ TESSARO_DIALOG_EXPORT void StandSenden(const platform::automation::ObjectRef& ob
 /// After that write's Update: the stamp it left is the one the form's next save is checked
 /// against, so that the user's own write never refuses his next save.
 TESSARO_DIALOG_EXPORT void StandÜbernehmen(const platform::automation::ObjectRef& objekt, qint32 nummer);
+/// After the form's own FelderUpdaten of the selected record `nummer` of class `klasse` (its
+/// status or note written alone), with the stamp it answered: when that write was the only one
+/// since the load, its stamp is the one the next save is checked against, so that the user's own
+/// write never refuses his next save; after another user's save the loaded stamp stays, and the
+/// next save is refused. Does nothing for another record or without a loaded stamp.
+TESSARO_DIALOG_EXPORT void StandNachFeldern(
+    const QString& klasse, qint32 nummer, const platform::automation::Variant& neuerStand);
 /// Before writes of a save that go to other records than the selected one (and cannot be undone
 /// by its refusal): whether the record `nummer`, opened in `objekt` just now, was saved by another
 /// user since the form loaded it. False without a loaded stamp.

@@ -5,6 +5,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -259,9 +260,12 @@ void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildO
         Variant(status),
         Variant(QStringLiteral("HinweisText")),
         Variant(zahl(textNummer))});
-    platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
-        QStringLiteral("FelderUpdaten"),
-        {Variant(HinweisNachrichtNummer), Variant(felder)});
+    // A message dialog's own message takes the stamp of this write, so its next save goes through.
+    framework::dialog::kalVORITesVorgabe::StandNachFeldern(QStringLiteral("Nachricht"),
+        HinweisNachrichtNummer,
+        platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
+            QStringLiteral("FelderUpdaten"),
+            {Variant(HinweisNachrichtNummer), Variant(felder)}));
     if (status != HinweisBearbeitungsStatus && combo)
         SystemHinweisNummer = D::SystemHinweisAnhängen(HinweisNachrichtNummer,
             QStringLiteral("Bearbeitungsstatus geändert auf '") + combo->currentText() + QStringLiteral("'."));

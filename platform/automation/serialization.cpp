@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/serialization.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -404,6 +405,42 @@ void EncodedValue::invoke(const QString&, InvokeKind, Args&)
 }
 
 // ---------------------------------------------------------------------------------------------
+ValuesTooLarge::ValuesTooLarge(qint64 budget)
+    : AutomationError(RuntimeError::OutOfMemory,
+        QStringLiteral("Die Anfrage ist zu groß: ihre Werte brauchten mehr als %1 MiB Speicher. Bitte übergeben "
+                       "Sie die Daten in kleineren Teilen.")
+            .arg(std::max<qint64>(1, budget / (1024 * 1024))))
+{ }
+
+namespace
+{
+
+/// What a text of `length` characters takes beside its slot: its characters and the block's
+/// header, rounded as the allocator rounds.
+constexpr qint64 textKosten(qint64 length)
+{
+    return 32 + 2 * length;
+}
+
+/// What an array of `count` elements takes: its slots and its descriptor.
+constexpr qint64 feldKosten(quint64 count)
+{
+    return 64 + qint64(count) * qint64(sizeof(Variant));
+}
+
+} // namespace
+
+void ValueReader::setBudget(qint64 bytes)
+{
+    m_budgetBytes = bytes;
+    m_budget = std::make_shared<std::atomic<qint64>>(bytes);
+}
+
+void ValueReader::overBudget() const
+{
+    throw ValuesTooLarge(m_budgetBytes);
+}
+
 ValueReader::ValueReader(const char* data, qsizetype size, HandleCodec* codec)
     : m_data(data)
     , m_size(size)
@@ -461,8 +498,12 @@ QString ValueReader::readString()
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         if (length > 0 && length <= 24 && (m_texts || m_size >= 64 * 1024))
             return readShortText(p, length);
+        if (length > 0)
+            charge(textKosten(length));
         return QString(reinterpret_cast<const QChar*>(p), qsizetype(length));
     }
+    if (length > 0)
+        charge(textKosten(length));
     QString text(qsizetype(length), Qt::Uninitialized);
     QChar* out = text.data();
     for (quint32 i = 0; i < length; ++i)
@@ -484,8 +525,11 @@ QString ValueReader::readShortText(const char* p, quint32 length)
         std::memcpy(&ende, p + bytes - 8, 8);
     const quint64 hash = (anfang * 0x9E3779B97F4A7C15ull) ^ (ende * 0xC2B2AE3D27D4EB4Full) ^ length;
     QString& text = (*m_texts)[(hash >> 54) & 1023];
-    if (text.size() != qsizetype(length) || std::memcmp(text.constData(), p, size_t(length) * 2) != 0)
+    // A text shared with one read before takes nothing more.
+    if (text.size() != qsizetype(length) || std::memcmp(text.constData(), p, size_t(length) * 2) != 0) {
+        charge(textKosten(length));
         text = QString(reinterpret_cast<const QChar*>(p), qsizetype(length));
+    }
     return text;
 }
 
@@ -522,6 +566,9 @@ Variant ValueReader::readVariant(int depth)
         // Every element takes at least its two type bytes: refuse counts the input cannot hold.
         if (total * 2 > quint64(remaining()))
             malformed("Elementanzahl größer als die Daten");
+        // Counted before the slots are made: an array of many small elements (two bytes each in
+        // the input) takes twenty times its bytes as values.
+        charge(feldKosten(total));
         if (dims == 1 && type == VarType::Variant) {
             Variant inTeilen;
             if (m_inParts && total >= TeileAbElementen && remaining() >= TeileAbBytes
@@ -605,6 +652,13 @@ Variant ValueReader::readVariant(int depth)
 bool ValueReader::readArrayInParts(quint64 count, qint32 lower, int depth, Variant& out)
 {
     const qsizetype anfang = m_pos;
+    // The boundaries of the elements, for as long as the parts are read.
+    const qint64 grenzenKosten = qint64(count + 1) * qint64(sizeof(qsizetype));
+    charge(grenzenKosten);
+    const auto zurück = qScopeGuard([&] {
+        if (m_budget)
+            m_budget->fetch_add(grenzenKosten, std::memory_order_relaxed);
+    });
     std::vector<qsizetype> grenzen;
     grenzen.reserve(size_t(count) + 1);
     qsizetype pos = anfang;
@@ -632,6 +686,8 @@ bool ValueReader::readArrayInParts(quint64 count, qint32 lower, int depth, Varia
         try {
             ValueReader teil(m_data + grenzen[von[t]], grenzen[von[t + 1]] - grenzen[von[t]]);
             teil.m_inParts = false;
+            teil.m_budget = m_budget;
+            teil.m_budgetBytes = m_budgetBytes;
             for (size_t i = von[t]; i < von[t + 1]; ++i)
                 elemente[i] = teil.readVariant(depth + 1);
             gelungen[t] = teil.atEnd();
@@ -664,6 +720,7 @@ Args ValueReader::readArgs()
     const quint32 count = readU32();
     if (quint64(count) * 3 > quint64(remaining()))
         malformed("Argumentanzahl größer als die Daten");
+    charge(qint64(count) * qint64(sizeof(Variant) + 1));
     args.positional.reserve(count);
     bool anyByRef = false;
     std::vector<bool> byRef;
@@ -681,6 +738,7 @@ Args ValueReader::readArgs()
     const quint32 namedCount = readU32();
     if (quint64(namedCount) * 7 > quint64(remaining()))
         malformed("Argumentanzahl größer als die Daten");
+    charge(qint64(namedCount) * qint64(sizeof(NamedArgument)));
     for (quint32 i = 0; i < namedCount; ++i) {
         NamedArgument n;
         n.name = readString();

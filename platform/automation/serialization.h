@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -116,6 +117,14 @@ private:
     QByteArray m_bytes;
 };
 
+/// Raised by a ValueReader whose values would take more memory than its budget (setBudget): the
+/// input is well-formed, only too large to be read; error 7 (out of memory) with a German text.
+class TESSARO_AUTOMATION_EXPORT ValuesTooLarge : public AutomationError
+{
+public:
+    explicit ValuesTooLarge(qint64 budget);
+};
+
 /// Reads what ValueWriter wrote. Malformed or truncated input raises AutomationError::malformed;
 /// nothing is allocated beyond what the input can hold, and nesting is limited.
 class TESSARO_AUTOMATION_EXPORT ValueReader
@@ -135,6 +144,10 @@ public:
     quint64 readU64();
     qint64 readI64();
     double readF64();
+
+    /// Counts the memory the values read take (their slots, texts and arrays) and raises
+    /// ValuesTooLarge before it would pass `bytes`; without a budget the reader is unbounded.
+    void setBudget(qint64 bytes);
 
     bool atEnd() const { return m_pos == m_size; }
     qsizetype remaining() const { return m_size - m_pos; }
@@ -160,6 +173,13 @@ private:
         return p;
     }
     [[noreturn]] static void endsTooEarly();
+    /// Takes `bytes` from the budget, raising ValuesTooLarge when it does not hold them.
+    void charge(qint64 bytes)
+    {
+        if (m_budget && m_budget->fetch_sub(bytes, std::memory_order_relaxed) < bytes) [[unlikely]]
+            overBudget();
+    }
+    [[noreturn]] void overBudget() const;
     QString readShortText(const char* p, quint32 length);
     const char* m_data;
     qsizetype m_size;
@@ -171,6 +191,10 @@ private:
     /// segments) repeats its codes, dates and amounts thousands of times, and a repeated text
     /// shares the one read first instead of allocating its own. Made for large input only.
     std::unique_ptr<std::array<QString, 1024>> m_texts;
+    /// What is left of the budget, shared with the readers of a large array's parts; null when
+    /// the reader is unbounded.
+    std::shared_ptr<std::atomic<qint64>> m_budget;
+    qint64 m_budgetBytes = 0;
 };
 
 /// One value to bytes and back, without object handles.

@@ -445,14 +445,28 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
     }
     // The start's thread has no event loop of its own (and often no application yet): it waits
     // on the socket alone. No peer calls back into a program while it logs on.
-    while (t_startThread && !pending.done && connected)
-        waitForData(100);
-    while (!pending.done && connected) {
+    // A peer that answers nothing (stopped, not ended) is lost after the answer timeout: the
+    // connection closes, and this call and the others waiting on it fail as lost.
+    QElapsedTimer gewartet;
+    gewartet.start();
+    const qint64 frist = answerTimeoutMs;
+    const auto übrig = [&] { return frist > 0 ? std::max<qint64>(0, frist - gewartet.elapsed()) : qint64(-1); };
+    while (t_startThread && !pending.done && connected && übrig() != 0)
+        waitForData(int(frist > 0 ? std::min<qint64>(100, übrig()) : 100));
+    while (!pending.done && connected && übrig() != 0) {
         QEventLoop loop;
         pending.loop = &loop;
+        QTimer uhr;
+        if (frist > 0) {
+            uhr.setSingleShot(true);
+            QObject::connect(&uhr, &QTimer::timeout, &loop, &QEventLoop::quit);
+            uhr.start(int(übrig()));
+        }
         loop.exec();
         pending.loop = nullptr;
     }
+    if (!pending.done && connected)
+        fail(QStringLiteral("keine Antwort innerhalb von %1 s").arg((frist + 999) / 1000));
     if (!pending.done)
         throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
     if (pending.failed) {
@@ -599,6 +613,11 @@ void ConnectionPrivate::processOne()
         try {
             try {
                 request = wire::parseRequest(payload, &codec);
+            } catch (const automation::ValuesTooLarge& e) {
+                // Well-formed but too large to hold: this request is refused, the connection and
+                // its other calls go on.
+                answerRefused(kopf, e);
+                continue;
             } catch (const AutomationError& e) {
                 fail(e.description());
                 return;
@@ -1033,6 +1052,16 @@ std::shared_ptr<Connection> makeConnection(os::StreamSocket* socket, PeerInfo pe
 }
 
 } // namespace
+
+void Connection::setAnswerTimeout(int ms)
+{
+    d->answerTimeoutMs = std::max(0, ms);
+}
+
+int Connection::answerTimeout() const
+{
+    return d->answerTimeoutMs;
+}
 
 std::shared_ptr<Connection> Connection::connectLocal(const QString& socketPath)
 {

@@ -44,10 +44,16 @@ TESSARO_IPC_EXPORT bool isConnectionLost(const automation::AutomationError& erro
 /// travels with the error, so a process that forwards calls passes the knowledge on.
 TESSARO_IPC_EXPORT bool isConnectionLostNotSent(const automation::AutomationError& error);
 
+/// How long a call to the server stand-in waits for its answer (well beyond the server's own
+/// deadline for a request) before its connection counts as lost.
+inline constexpr int kServerAnswerTimeoutMs = 120000;
+
 /// One connection to a process that serves objects, seen from either side. Both sides may call
 /// the other's objects; a caller blocks in a nested event loop until the answer or the loss of
-/// the peer, and meanwhile serves the calls that arrive (there is no call time-out). Use it on
-/// the GUI thread only.
+/// the peer, and meanwhile serves the calls that arrive. Without an answer timeout a call waits
+/// as long as the peer lives; with one, a peer that answers nothing within it (stopped, not
+/// ended) is lost: the connection closes and its calls fail with connectionLost(), which the
+/// callers' repeat rules take as a lost connection. Use it on the GUI thread only.
 class TESSARO_IPC_EXPORT Connection : public std::enable_shared_from_this<Connection>
 {
 public:
@@ -67,6 +73,11 @@ public:
     /// Binds the object a text reference names again (see referenceText()); refused when the
     /// reference is unknown or belongs to another user.
     automation::ObjectRef bindReference(const QString& text);
+
+    /// The time a call waits for its answer before the connection is closed as lost; 0 (the
+    /// default) waits as long as the peer lives.
+    void setAnswerTimeout(int ms);
+    int answerTimeout() const;
 
     bool isConnected() const;
     const PeerInfo& peer() const;

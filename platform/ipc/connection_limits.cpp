@@ -130,6 +130,19 @@ void ConnectionPrivate::releaseHeld(qint64 bytes)
     m_server->held.fetch_sub(bytes);
 }
 
+void ConnectionPrivate::answerRefused(const QByteArray& payload, const AutomationError& error)
+{
+    try {
+        quint32 callId = 0;
+        wire::peekType(payload, &callId);
+        if (callId != 0) {
+            sendFailure(callId, error);
+            return;
+        }
+    } catch (const std::exception&) { }
+    fail(error.description());
+}
+
 void ConnectionPrivate::answerOutOfMemory(const QByteArray& payload)
 {
     try {

@@ -107,6 +107,8 @@ public:
     /// The peer has not logged in yet on a server that asks for a login: its frames may be no
     /// longer than a login needs, whatever its transport.
     bool frameLimited = false;
+    /// How long a call waits for its answer before the connection counts as lost; 0: no limit.
+    int answerTimeoutMs = 0;
 
     /// Makes this a connection of a server, held to its limits; before start().
     void joinServer(std::shared_ptr<ServerContext> context);
@@ -165,6 +167,9 @@ private:
     /// Answers a request with error 7 (not enough memory), or closes the connection when not
     /// even that can be done.
     void answerOutOfMemory(const QByteArray& payload);
+    /// Answers a request refused before it was decoded (its values too large) with the error;
+    /// a request without an answer ends the connection.
+    void answerRefused(const QByteArray& payload, const automation::AutomationError& error);
     /// After a call on target: the peer counts as logged in once target's group has.
     void noteLogin(const automation::ObjectRef& target);
     void noteTraffic();

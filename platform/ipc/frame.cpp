@@ -149,6 +149,7 @@ MessageType peekType(const QByteArray& payload, quint32* callId)
 Request parseRequest(const QByteArray& payload, automation::HandleCodec* codec)
 {
     ValueReader reader(payload, codec);
+    reader.setBudget(requestValueBudget(payload.size()));
     Request r;
     r.type = peekType(payload, &r.callId);
     reader.readU8();

@@ -79,10 +79,21 @@ struct Request
     automation::Args args;
 };
 
+/// The memory the values of a request of `size` bytes may take while it is decoded: three times
+/// its size (with its bytes, four times), at least 16 MiB, at most 256 MiB. A request past it is
+/// refused with automation::ValuesTooLarge, and the connection goes on.
+constexpr qint64 requestValueBudget(qint64 size)
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    const qint64 dreifach = 3 * size;
+    return dreifach < 16 * MiB ? 16 * MiB : dreifach > 256 * MiB ? 256 * MiB : dreifach;
+}
+
 /// The type and call id at the start of a payload; raises AutomationError::malformed.
 TESSARO_IPC_EXPORT MessageType peekType(const QByteArray& payload, quint32* callId);
 /// Decodes a request payload completely; raises AutomationError::malformed for anything the
-/// protocol does not allow, also trailing bytes.
+/// protocol does not allow, also trailing bytes, and automation::ValuesTooLarge for values past
+/// requestValueBudget.
 TESSARO_IPC_EXPORT Request parseRequest(const QByteArray& payload, automation::HandleCodec* codec);
 
 } // namespace platform::ipc::wire

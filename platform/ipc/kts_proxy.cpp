@@ -34,12 +34,19 @@ std::optional<Endpoint>& configuredEndpoint()
 
 Endpoint proxyEndpoint()
 {
-    if (configuredEndpoint())
-        return *configuredEndpoint();
+    // The proxy's server is a server stand-in: a call it never answers is a lost connection.
+    if (configuredEndpoint()) {
+        Endpoint e = *configuredEndpoint();
+        e.answerTimeoutMs = kServerAnswerTimeoutMs;
+        return e;
+    }
     // Without InitClient the proxy finds its server where the environment names it.
     const QString fromEnvironment = qEnvironmentVariable("TESSARO_PROXY_SERVER");
-    if (const auto address = parseServerName(fromEnvironment); address && !fromEnvironment.isEmpty())
-        return Endpoint::tlsServer(address->host, address->port);
+    if (const auto address = parseServerName(fromEnvironment); address && !fromEnvironment.isEmpty()) {
+        Endpoint e = Endpoint::tlsServer(address->host, address->port);
+        e.answerTimeoutMs = kServerAnswerTimeoutMs;
+        return e;
+    }
     throw AutomationError(
         -90000, QStringLiteral("Der Proxy-Client ist nicht eingerichtet (InitClient fehlt)."), kSource);
 }

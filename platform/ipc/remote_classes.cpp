@@ -79,12 +79,17 @@ std::shared_ptr<Connection> sharedConnection(const Endpoint& endpoint)
     const QString key = endpoint.text();
     std::lock_guard lock(connectionsMutex());
     auto& map = connections();
-    if (const auto it = map.constFind(key); it != map.constEnd() && (*it)->isConnected())
+    if (const auto it = map.constFind(key); it != map.constEnd() && (*it)->isConnected()) {
+        // Also a connection made ahead on the start's thread, which knew no timeout.
+        if (endpoint.answerTimeoutMs > 0)
+            (*it)->setAnswerTimeout(endpoint.answerTimeoutMs);
         return *it;
+    }
     map.remove(key);
     std::shared_ptr<Connection> connection = endpoint.kind == Endpoint::Kind::Local
         ? Connection::connectLocal(endpoint.path)
         : Connection::connectTls(endpoint.host, endpoint.port, endpoint.tls);
+    connection->setAnswerTimeout(endpoint.answerTimeoutMs);
     map.insert(key, connection);
     return connection;
 }
@@ -150,7 +155,9 @@ void registerStandardClasses()
     // The socket paths are looked up on each creation, so that a program may set the runtime
     // folder after registering.
     auto onServer = [](const QString& className) {
-        return sharedConnection(Endpoint::local(serverSocketPath()))->createObject(className);
+        Endpoint server = Endpoint::local(serverSocketPath());
+        server.answerTimeoutMs = kServerAnswerTimeoutMs;
+        return sharedConnection(server)->createObject(className);
     };
     auto onWorkstation = [](const QString& className) {
         return sharedConnection(Endpoint::local(workstationSocketPath()))->createObject(className);

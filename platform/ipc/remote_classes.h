@@ -20,6 +20,8 @@ struct TESSARO_IPC_EXPORT Endpoint
     QString host;
     quint16 port = 0;
     TlsOptions tls;
+    /// The answer timeout of its connection (Connection::setAnswerTimeout); 0: none.
+    int answerTimeoutMs = 0;
 
     static Endpoint local(const QString& socketPath);
     static Endpoint tlsServer(const QString& host, quint16 port, const TlsOptions& options = {});

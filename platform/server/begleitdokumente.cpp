@@ -306,13 +306,14 @@ std::vector<std::pair<QString, QString>> begleitdokumente(
         }
         if (statusSpeichern) {
             if (zettel)
-                db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ? "
-                                            "WHERE \"Nummer\" = ?"),
+                db.ausführen(
+                    QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ?, "
+                                   "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                     {true, qlonglong(datei)});
             if (gesamt)
                 db.ausführen(
-                    QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"GesamtAufstellungGedruckt\" = ? "
-                                   "WHERE \"Nummer\" = ?"),
+                    QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"GesamtAufstellungGedruckt\" = ?, "
+                                   "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                     {true, qlonglong(datei)});
         }
     }

@@ -486,7 +486,10 @@ void schlüsselEintragSchreiben(Datenbank& db,
         setzen(5, daten3);
         setzen(6, bezeichnung);
         zeilen.set(gefunden, zeile);
-        db.ausführen(QStringLiteral("UPDATE \"SchluesselVerzeichnis\" SET \"Werte\" = ? WHERE \"Nummer\" = ?"),
+        // A key written changes the table's record: its stamp moves on, so that the key directory
+        // dialog's form of the table, loaded before, is refused on saving over it.
+        db.ausführen(QStringLiteral("UPDATE \"SchluesselVerzeichnis\" SET \"Werte\" = ?, \"Änderungsstand\" = "
+                                    "COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
             {db.schreiben(werte, Spaltentyp::Array), nummer});
         db.commitTrans();
     } catch (...) {

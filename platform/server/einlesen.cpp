@@ -324,6 +324,44 @@ bool dateiDesMandanten(const SitzungsDaten& s, const LeserZustand& z, const std:
     return q.next();
 }
 
+/// A name of the patient segment as a finding row names the message's patient: its components,
+/// at most 100 characters (a name of millions of characters is a finding itself, not a row).
+QString patientenName(const QString& element)
+{
+    const QString name = edifact::komponenten(element).join(QLatin1Char(':'));
+    return name.size() > 100 ? name.left(100) + QStringLiteral("…") : name;
+}
+
+/// The largest answer a connection carries (its frame limit), less room for the header fields
+/// beside the segments.
+constexpr qint64 HöchsteAntwort = 64 * 1024 * 1024;
+constexpr qint64 RaumDesKopfs = 1024 * 1024;
+
+/// The bytes a value takes in an answer, as the connection writes it.
+qint64 antwortBytes(const Variant& v)
+{
+    if (v.isArray()) {
+        const SafeArray& a = v.asArray();
+        qint64 bytes = 2 + 1 + 8 * a.dimensions();
+        for (const Variant& e : a)
+            bytes += antwortBytes(e);
+        return bytes;
+    }
+    if (v.isString())
+        return 2 + 4 + 2 * qint64(v.asString().size());
+    return 2 + 8;
+}
+
+/// The first element of the segment that the catalogue names as simple but that holds components
+/// (an unreleased ":"); -1 for none.
+qsizetype zusammengesetztesEinfaches(const KatalogSegmentVariante* v, const edifact::Segment& s)
+{
+    for (qsizetype e = 0; e < s.elemente.size() && e < qsizetype(v->felder.size()); ++e)
+        if (v->felder[size_t(e)].einfach && edifact::komponenten(s.elemente[e]).size() > 1)
+            return e;
+    return -1;
+}
+
 /// A message's segments as the segment array NachrichtSchreiben takes; false when a segment has
 /// no structure (its finding then goes to `fehler`).
 bool segmentArray(
@@ -347,6 +385,24 @@ bool segmentArray(
                             : QStringLiteral("Das Segment ") + s.tag + QStringLiteral(" hat zu viele Datenelemente (")
                                 + QString::number(s.elemente.size()) + QStringLiteral(").")),
                     QStringLiteral("E020")));
+            vollständig = false;
+            continue;
+        }
+        // An element the catalogue names as simple is one value, which the dialogs show and edit
+        // as one field and which goes out as one component: a composite there is refused, so that
+        // no file is stored that cannot be fetched back as its sender wrote it.
+        if (const qsizetype e = zusammengesetztesEinfaches(v, s); e >= 0) {
+            if (fehler)
+                fehler->push_back(zeile(nr,
+                    s.tag,
+                    int(k + 1),
+                    int(e + 1),
+                    QStringLiteral("Das Datenelement %1 des Segments %2 ist ein einfaches Datenelement, enthält aber "
+                                   "%3 Komponenten; ein Doppelpunkt im Wert ist mit \"?\" freizugeben.")
+                        .arg(e + 1)
+                        .arg(s.tag)
+                        .arg(edifact::komponenten(s.elemente[e]).size()),
+                    QStringLiteral("E023")));
             vollständig = false;
             continue;
         }
@@ -442,7 +498,24 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
             z->speicherbar = false;
         }
         Variant segmente;
-        if (!segmentArray(z->gesetzesVorlage, nr, n, segmente, &m.fehler))
+        // A message is stored only where it can be read again: its answer (NachrichtLesen) must
+        // fit a connection's frame.
+        const auto zuGroß = [&] {
+            const qint64 bytes = antwortBytes(segmente);
+            if (bytes <= HöchsteAntwort - RaumDesKopfs)
+                return false;
+            m.fehler.push_back(zeile(nr,
+                QStringLiteral("UNH"),
+                1,
+                0,
+                QStringLiteral("Die Nachricht ist zu groß: gelesen bräuchte sie %1 MiB, höchstens %2 MiB können "
+                               "übertragen werden. Sie wird nicht übernommen.")
+                    .arg((bytes + RaumDesKopfs) / (1024 * 1024))
+                    .arg(HöchsteAntwort / (1024 * 1024)),
+                QStringLiteral("E024")));
+            return true;
+        };
+        if (!segmentArray(z->gesetzesVorlage, nr, n, segmente, &m.fehler) || zuGroß())
             z->speicherbar = false;
         else if (m.variante)
             for (Variant& f : nachrichtPrüfen(nr, m.variante->name, segmente)) {
@@ -459,8 +532,8 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                             QString(),
                             0,
                             0,
-                            edifact::komponenten(seg.elemente.value(0)).join(QLatin1Char(':')) + QStringLiteral(", ")
-                                + edifact::komponenten(seg.elemente.value(1)).join(QLatin1Char(':')),
+                            patientenName(seg.elemente.value(0)) + QStringLiteral(", ")
+                                + patientenName(seg.elemente.value(1)),
                             QStringLiteral("00000")));
                     break;
                 }
@@ -1020,14 +1093,18 @@ Variant einlesen(const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAu
             zeilen = z->dateiFehler;
         zeilen.insert(zeilen.end(), z->nachrichten[i].fehler.begin(), z->nachrichten[i].fehler.end());
         const bool mehr = z->nächste < z->nachrichten.size();
-        if (!mehr && aufruf.speichern)
+        // A file is done with its storing call: a further call without a file finds none.
+        if (!mehr && aufruf.speichern) {
             speichern(sitzung, *z, zeilen);
+            s.leser.reset();
+        }
         dateiNr = z->dateiNr;
         return antwort(mehr, z->gespeichert ? -qint32(i + 1) : qint32(i + 1), zeilen);
     }
     if (!aufruf.speichern)
         return antwort(false, 0, {});
     const bool gespeichert = speichern(sitzung, *z, zeilen);
+    s.leser.reset();
     dateiNr = z->dateiNr;
     return antwort(false, gespeichert ? -anzahl : anzahl, zeilen);
 }

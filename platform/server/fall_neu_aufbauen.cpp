@@ -249,7 +249,8 @@ qint32 fallNeuAufbauen(Datenbank& db,
             segmente::löschen(db, n.nummer, n.tabellen);
             n.tabellen = segmente::schreiben(db, n.nummer, ä.segmente);
             db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"Benutzer\" = ?, "
-                                        "\"Manipuliert\" = ? WHERE \"Nummer\" = ?"),
+                                        "\"Manipuliert\" = ?, \"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 "
+                                        "WHERE \"Nummer\" = ?"),
                 {n.tabellen.join(QLatin1Char(';')),
                     benutzer,
                     db.schreiben(Variant::date(toOADate(QDateTime::currentDateTime())), Spaltentyp::Date),
@@ -394,11 +395,12 @@ qint32 fallNeuAufbauen(Datenbank& db,
         if (!gruppen.empty())
             setzen(db, kh, neuerFall, {{"IKKK", Variant(ikDerGruppe[gruppen.front()])}});
 
-        // The swap: the messages move onto the new records, then the old ones go.
+        // The swap: the messages move onto the new records, then the old ones go. A message that
+        // moved is changed: a form loaded before is refused on saving its old case over it.
         for (const Nachrichtenzeile& n : nachrichten) {
             const qint32 nrKK = fallKKDerNachricht.count(n.nummer) ? fallKKDerNachricht[n.nummer] : 0;
-            db.ausführen(
-                QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ? WHERE \"Nummer\" = ?"),
+            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = ?, \"FallNrKK\" = ?, \"Änderungsstand\" "
+                                        "= COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                 {qlonglong(neuerFall), QString::number(nrKK), qlonglong(n.nummer)});
             if (khNr > 0)
                 db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),

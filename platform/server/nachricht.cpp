@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform::server
 {
@@ -178,6 +179,14 @@ protected:
             schreiben(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("Update")) && !m_ausstehend.empty()) {
+            mitUpdateAblegen();
+            return true;
+        }
+        // A save begun anew or given up drops the rows its NachrichtSchreiben left for the Update.
+        if (key == memberKey(QStringLiteral("CancelUpdate")) || key == memberKey(QStringLiteral("AddNew"))
+            || key == memberKey(QStringLiteral("Edit")))
+            m_ausstehend.clear();
         if (key == memberKey(QStringLiteral("SystemHinweisAnhängen"))) {
             hinweisAnhängen(args, QStringLiteral("SystemHinweis"));
             return true;
@@ -222,6 +231,28 @@ protected:
     }
 
 private:
+    /// The Update of an edited record that NachrichtSchreiben wrote to: the message's rows (its
+    /// segments, bindings) and its header in one transaction, committed together or not at all.
+    /// Refused (a stale stamp), the record stays in edit with its rows still to be written.
+    void mitUpdateAblegen()
+    {
+        Datenbank& d = db();
+        d.beginTrans();
+        try {
+            for (std::function<void()>& ablegen : m_ausstehend)
+                ablegen();
+            Update();
+            d.commitTrans();
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+        m_ausstehend.clear();
+    }
+
+    /// What NachrichtSchreiben wrote to the edited record, to be stored with its Update.
+    std::vector<std::function<void()>> m_ausstehend;
+
     /// Positional argument i, or the named one.
     static Variant argument(const Args& args, size_t i, const char* name)
     {
@@ -642,17 +673,29 @@ private:
         for (qint32 n : änderung.hinzu)
             änderung.weg.erase(std::remove(änderung.weg.begin(), änderung.weg.end(), n), änderung.weg.end());
         bindungenPrüfen(bindungsListe(änderung.hinzu));
-        Variant listeDerNeuen;
-        bool zeilenÄndern = false;
-
-        d.beginTrans();
-        try {
+        std::optional<Variant> segmentKopie = segmente ? std::optional<Variant>(*segmente) : std::nullopt;
+        std::optional<Variant> bindungsKopie = bindungen ? std::optional<Variant>(*bindungen) : std::nullopt;
+        std::optional<Variant> einheitenKopie = einheiten ? std::optional<Variant>(*einheiten) : std::nullopt;
+        // The rows of the message in one transaction: run now, or for an edited record with the
+        // record's Update (mitUpdateAblegen), so that the header and the segments are committed
+        // together and a call that never reaches its Update leaves nothing behind.
+        auto ablegen = [this,
+                           &k,
+                           neu,
+                           imPuffer,
+                           mandant,
+                           änderung,
+                           mitÄnderung,
+                           alt,
+                           werte,
+                           segmente = std::move(segmentKopie),
+                           bindungen = std::move(bindungsKopie),
+                           einheiten = std::move(einheitenKopie)](qint32& nummer) mutable {
+            Datenbank& d = db();
+            Variant listeDerNeuen;
+            bool zeilenÄndern = false;
             if (neu)
                 nummer = d.neueNummer(QStringLiteral("Nachricht"));
-            // The segments of an edited message are stored here, before its Update: the stamp the
-            // caller loaded is checked now, so that a stale save changes no segment.
-            if (imPuffer && nummer > 0)
-                änderungsstandVorziehen(nummer);
             // Mended: a form that changed the bindings sent its whole list, which replaced the
             // stored one, so a binding another session made after the form's read was dropped
             // (and one it took out came back). The change goes to the list stored now, in this
@@ -662,7 +705,7 @@ private:
                 const std::optional<Variant> liste
                     = neu || nummer <= 0 ? std::nullopt : bindungenNachÄnderung(d, nummer, änderung);
                 if (liste && imPuffer) {
-                    // Stored now: the record's Update comes after this transaction.
+                    // Stored here, in the Update's transaction; the Update leaves the column.
                     d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
                         {d.schreiben(*liste, Spaltentyp::Array), qlonglong(nummer)});
                     gespeichertSetzen(spalteBindungen->name, *liste);
@@ -674,7 +717,7 @@ private:
                     // A message not stored yet has only the messages bound in.
                     listeDerNeuen = bindungsListe(änderung.hinzu);
                     werte.emplace_back(spalteBindungen, listeDerNeuen);
-                    bindungen = &listeDerNeuen;
+                    bindungen = listeDerNeuen;
                 }
             }
             QStringList tabellen;
@@ -684,13 +727,17 @@ private:
                         nummer,
                         intern::text(alt[size_t(spalte(k, QStringLiteral("SegmentTabellen")))])
                             .split(QLatin1Char(';'), Qt::SkipEmptyParts));
-                // A stored message written through its edited record loses its old segment rows too.
-                if (imPuffer && nummer > 0)
+                // A stored message written through its edited record loses its old segment rows too,
+                // and so do the rows an earlier write of this record's save put down.
+                if (imPuffer && nummer > 0) {
+                    QStringList alte = intern::text(wert(QStringLiteral("SegmentTabellen")))
+                                           .split(QLatin1Char(';'), Qt::SkipEmptyParts);
                     if (const std::vector<Variant> gespeichert = zeile(nummer); !gespeichert.empty())
-                        segmente::löschen(d,
-                            nummer,
-                            intern::text(gespeichert[size_t(spalte(k, QStringLiteral("SegmentTabellen")))])
-                                .split(QLatin1Char(';'), Qt::SkipEmptyParts));
+                        alte << intern::text(gespeichert[size_t(spalte(k, QStringLiteral("SegmentTabellen")))])
+                                    .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                    alte.removeDuplicates();
+                    segmente::löschen(d, nummer, alte);
+                }
                 tabellen = segmente::schreiben(d, nummer, *segmente);
                 const SafeArray a = segmente->isArray() ? segmente->asArray() : SafeArray(0, -1);
                 const int platzhalter = a.upperBound() >= 0 && a.lowerBound() == 0 && a.at(0).isEmpty() ? 0 : 1;
@@ -757,10 +804,31 @@ private:
                 for (qint32 f : fälle)
                     fallKKZählerAbgleichen(d, f);
             }
-            d.commitTrans();
-        } catch (...) {
-            d.rollbackTrans();
-            throw;
+        };
+        if (segmente)
+            segmente::prüfen(*segmente);
+        if (imPuffer) {
+            // The record shows the written fields at once, and the bindings as the change leaves
+            // them now; the rows follow with its Update, which applies the change to the list
+            // stored then.
+            for (const auto& [s, w] : werte)
+                setzen(s->name, w);
+            if (mitÄnderung && nummer > 0)
+                if (const std::optional<Variant> liste = bindungenNachÄnderung(d, nummer, änderung))
+                    gespeichertSetzen(QStringLiteral("Bindungen"), *liste);
+            m_ausstehend.push_back([ablegen = std::move(ablegen), nummer]() mutable {
+                qint32 n = nummer;
+                ablegen(n);
+            });
+        } else {
+            d.beginTrans();
+            try {
+                ablegen(nummer);
+                d.commitTrans();
+            } catch (...) {
+                d.rollbackTrans();
+                throw;
+            }
         }
         // A new message's number goes back to the caller.
         for (NamedArgument& n : args.named)

@@ -44,6 +44,8 @@ namespace segmente
 /// Answers the tables written, for the message row.
 TESSARO_SERVER_EXPORT QStringList schreiben(
     Datenbank& db, qint32 nachricht, const platform::automation::Variant& segmente);
+/// Checks a segment array as schreiben does, without writing it; raises the same errors.
+TESSARO_SERVER_EXPORT void prüfen(const platform::automation::Variant& segmente);
 /// Removes a message's rows from the given tables.
 TESSARO_SERVER_EXPORT void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen);
 /// Puts the segment array of a message back together from the given tables. With

@@ -333,6 +333,15 @@ QString anhangInhaltLesen(Datenbank& db, qint32 nachricht, qint32 segment)
                          "Nachricht neu ein."));
 }
 
+void prüfen(const Variant& segmente)
+{
+    std::vector<Zeile> zeilen;
+    if (segmente.isArray())
+        sammeln(segmente.asArray(), QString(), zeilen);
+    else if (!segmente.isEmpty() && !segmente.isNull())
+        serverFehler(QStringLiteral("Segmente muss ein Array sein."));
+}
+
 QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
 {
     std::vector<Zeile> zeilen;

@@ -356,8 +356,8 @@ void Session::MandantenDatenÄndern(const std::vector<Variant>& werte)
     // portal are not kept by the stand-in (a password is never stored in clear).
     QSqlQuery q = Server::instanz().db().ausführen(
         QStringLiteral(
-            "UPDATE \"Krankenhaus\" SET \"Name\" = ?, \"Straße\" = ?, \"PLZ\" = ?, \"Ort\" = ?, \"Email\" = ? "
-            "WHERE \"IK\" = ?"),
+            "UPDATE \"Krankenhaus\" SET \"Name\" = ?, \"Straße\" = ?, \"PLZ\" = ?, \"Ort\" = ?, \"Email\" = ?, "
+            "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"IK\" = ?"),
         {text(werte[1]), text(werte[2]), text(werte[3]), text(werte[4]), text(werte[5]), text(werte[0]).trimmed()});
     if (q.numRowsAffected() == 0)
         fehler(QStringLiteral("Der Mandant mit dem IK ") + text(werte[0]) + QStringLiteral(" ist nicht vorhanden."));

@@ -522,7 +522,7 @@ Variant TabellenObjekt::RecordSetAntwort(const Variant& felder, const Variant& b
     return RecordSetLesen(felder, bedingung);
 }
 
-void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
+Variant TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
 {
     ändernPrüfen();
     const qint32 nr = platform::automation::toLong(nummer);
@@ -543,12 +543,40 @@ void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
         gebunden << db().schreiben(a.at(i + 1), s->typ);
     }
     if (zuweisungen.isEmpty())
-        return;
+        return Variant();
     zugriffPrüfen(nr);
     gebunden << qlonglong(nr);
-    db().ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
-            + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
-        gebunden);
+    // The fields change the record: its stamp moves on, so that a form loaded before is refused
+    // on saving. The caller gets the stamp the write left, for the form that wrote it itself.
+    if (!m_klasse.mitÄnderungsstand) {
+        db().ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
+                + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            gebunden);
+        return Variant();
+    }
+    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+    zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
+    Datenbank& d = db();
+    d.beginTrans();
+    try {
+        d.ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
+                + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            gebunden);
+        QSqlQuery q = d.ausführen(QStringLiteral("SELECT COALESCE(") + stand + QStringLiteral(", 0) FROM ")
+                + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            {qlonglong(nr)});
+        const std::optional<qint64> neu = q.next() ? std::optional<qint64>(q.value(0).toLongLong()) : std::nullopt;
+        q.finish();
+        d.commitTrans();
+        if (!neu)
+            return Variant();
+        if (m_stände.contains(nr))
+            m_stände.insert(nr, *neu);
+        return Variant(int(*neu));
+    } catch (...) {
+        d.rollbackTrans();
+        throw;
+    }
 }
 
 QString TabellenObjekt::zugriffsFilter()

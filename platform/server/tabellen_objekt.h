@@ -23,9 +23,10 @@ namespace platform::server
 ///
 /// Fields of the current record are also read and set as properties of their own name.
 ///
-/// Records of a class with a change stamp (Klasse::mitÄnderungsstand) raise it with every save of
-/// an edited record (Update) and every write of a message's segments; single fields written by
-/// FelderUpdaten (a status, a note) leave it, so that they never refuse the user's own save.
+/// Records of a class with a change stamp (Klasse::mitÄnderungsstand) raise it with every write
+/// that changes them: the save of an edited record (Update), single fields written by
+/// FelderUpdaten (a status, a note; it answers the new stamp, which the form that wrote them
+/// takes, so that they never refuse the user's own save) and the record set's rows.
 /// `Änderungsstand` reads the stamp of the current record as the record set read it (Empty for a
 /// class without one); set between Edit and Update to the stamp the caller loaded, the Update is
 /// refused (-90000, "… inzwischen von einem anderen Benutzer geändert …") when the stored record
@@ -72,7 +73,9 @@ public:
     /// Bulk access of the open record set (tabellen_objekt_recordset.cpp).
     Variant RecordSetGet(const Variant& felder);
     void RecordSetLet(const Variant& felder, const Variant& zeilen);
-    void FelderUpdaten(const Variant& nummer, const Variant& werte);
+    /// Writes single fields of record `nummer`; answers the stamp it left (Empty for a class
+    /// without one).
+    Variant FelderUpdaten(const Variant& nummer, const Variant& werte);
     void AddNew();
     void Edit();
     void Update();
@@ -133,8 +136,8 @@ protected:
     bool bearbeitet() const { return m_modus != Modus::Keiner; }
     /// The number of the current record, 0 without one.
     qint32 aktuelleNummer() const;
-    /// For a write of the edited record that goes to the database before its Update (a message's
-    /// segments): checks the stamp the caller set against the stored one and raises it in the
+    /// For a write of the edited record that goes to the database before its Update (values kept
+    /// in tables of their own): checks the stamp the caller set against the stored one and raises it in the
     /// same statement; -90000 when another user saved meanwhile. Does nothing without a stamp
     /// set. Run it inside the write's transaction.
     void änderungsstandVorziehen(qint32 nummer);

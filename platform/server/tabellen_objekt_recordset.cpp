@@ -100,6 +100,10 @@ void TabellenObjekt::RecordSetLet(const Variant& felder, const Variant& zeilen)
                 QStringList zuweisungen;
                 for (const QString& n : feldNamen)
                     zuweisungen << n + QStringLiteral(" = ?");
+                if (m_klasse.mitÄnderungsstand) {
+                    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+                    zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
+                }
                 werte << qlonglong(nummer);
                 datenbank.ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ")
                         + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),

@@ -633,7 +633,8 @@ public:
     }
 
     /// Revokes the current certificate from a date within its validity that lies ahead.
-    void ZertifikatAufheben(const Variant& datum)
+    /// Answers the stamp the revocation left, as FelderUpdaten does.
+    Variant ZertifikatAufheben(const Variant& datum)
     {
         ändernPrüfen();
         const qint32 nr = aktuelleNummer();
@@ -651,8 +652,9 @@ public:
         const Variant alt = wert(QStringLiteral("AufgehobenZum"));
         if (alt.isDate() && alt.asDate() != 0.0)
             serverFehler(QStringLiteral("Das Zertifikat ist bereits aufgehoben worden!"));
-        db().ausführen(QStringLiteral("UPDATE \"Zertifikat\" SET \"AufgehobenZum\" = ? WHERE \"Nummer\" = ?"),
-            {db().schreiben(Variant::date(toOADate(d)), Spaltentyp::Date), qlonglong(nr)});
+        return FelderUpdaten(Variant(int(nr)),
+            Variant(SafeArray::of(
+                {Variant::missing(), Variant(QStringLiteral("AufgehobenZum")), Variant::date(toOADate(d))})));
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/drucken.h"
 #include "framework/messagelist/nachrichten_partner.h"
@@ -438,8 +439,11 @@ void frmZertifikat::cmdAufhebenAusführen_Click()
         {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt())),
             Variant::missing(),
             Variant(true)});
-    platform::automation::callMethod(
-        z, QStringLiteral("ZertifikatAufheben"), {Variant::date(platform::automation::toOADate(*datum))});
+    // The form's own revocation moves the record's stamp: its next save is checked against that.
+    V::StandNachFeldern(QStringLiteral("Zertifikat"),
+        ui->txtNummer->Text().toInt(),
+        platform::automation::callMethod(
+            z, QStringLiteral("ZertifikatAufheben"), {Variant::date(platform::automation::toOADate(*datum))}));
     platform::automation::callMethod(z, QStringLiteral("CloseRecordSet"));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/speichern.h"
 #include "local_session.h"
 #include "platform/automation/coerce.h"
@@ -325,6 +326,40 @@ TEST_P(SpeichernÜberDenSocket, InzwischenGeänderterDatensatzWirdNichtGelöscht
     EXPECT_EQ(meldungen, QStringList({QStringLiteral("Möchten Sie das Krankenhaus St. Jürgen vom anderen löschen?")}));
     EXPECT_FALSE(V::SpeichernUnterbrochen());
     EXPECT_EQ(anzahl(), 0);
+}
+
+TEST_P(SpeichernÜberDenSocket, EigenesFeldDesDatensatzesHältDasSpeichernOffen)
+{
+    ändern(QStringLiteral("St. Jürgen von mir"));
+    const auto ortSchreiben = [](const ObjectRef& o) {
+        const Variant nummer = platform::automation::callMethod(
+            o, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant(QStringLiteral("WHERE IK = '260100024'"))});
+        return std::pair {platform::automation::toLong(nummer),
+            platform::automation::callMethod(o,
+                QStringLiteral("FelderUpdaten"),
+                {nummer,
+                    platform::automation::SafeArray::of(
+                        {Variant::missing(), Variant("Ort"), Variant("Eigener Ort")})})};
+    };
+    // The form writes a field of its own record alone and takes the stamp that write left: its
+    // save goes through.
+    const auto [nummer, stand] = ortSchreiben(D::ServerObjektErzeugen(QStringLiteral("Krankenhaus")));
+    ASSERT_TRUE(stand.isNumeric());
+    V::StandNachFeldern(QStringLiteral("Krankenhaus"), nummer, stand);
+    speichern();
+    EXPECT_EQ(meldungen, QStringList({Frage}));
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen von mir"));
+    // Another user's write of one field refuses the save of the record loaded before it.
+    V::ModusAnzeigenSetzen(Variant(true));
+    ändern(QStringLiteral("St. Jürgen noch einmal"));
+    ortSchreiben(fremdesKrankenhaus());
+    speichern();
+    EXPECT_EQ(meldungen,
+        QStringList({Frage,
+            QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn "
+                           "neu.")}));
+    eingabeErhalten(QStringLiteral("St. Jürgen noch einmal"));
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen von mir"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends,

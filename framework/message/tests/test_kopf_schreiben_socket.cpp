@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save of a message's header against the program tessaro-server over its socket, on SQLite
-// and PostgreSQL, with a second user: what he binds to the message and the first system note his
-// list action writes while the clerk has it open (neither moves the message's stamp) stay when
-// the clerk saves a change; a binding the clerk takes out of the header, or puts in, is stored, and
+// and PostgreSQL, with a second user: what he binds to the message (which leaves the message's
+// stamp) and the first system note his list action writes while the clerk has it open (which moves
+// it: the clerk's save is refused until he loads the message anew) stay when the clerk saves a
+// change; a binding the clerk takes out of the header, or puts in, is stored, and
 // only his change of the bindings goes to the stored list: the other user's binding or unbinding
 // made meanwhile stays.
 #include "framework/dialog/dialog_zustand.h"
@@ -180,11 +181,28 @@ TEST_P(KopfSchreibenÜberDenSocket, BindungUndSystemHinweisDesAnderenBleiben)
     const qint32 hinweis = fremdNotieren(n[0]);
     ASSERT_GT(hinweis, 0);
 
+    // The other user's note moved the message's stamp: the clerk's save over what he loaded
+    // before is refused, and the message keeps the binding and the note.
     N::Kopf.TestNachricht = !N::Kopf.TestNachricht;
-    const bool test = N::Kopf.TestNachricht;
-    ASSERT_NO_THROW(speichern());
+    const bool vorher = platform::automation::toBoolean(feld(n[0], "TestNachricht"));
+    try {
+        speichern();
+        ADD_FAILURE() << "über den alten Stand gespeichert";
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_EQ(e.description(),
+            QStringLiteral(
+                "Die Nachricht wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
+        callMethod(m_sachbearbeiter, QStringLiteral("CancelUpdate"));
+        callMethod(m_sachbearbeiter, QStringLiteral("CloseRecordSet"));
+    }
+    EXPECT_EQ(platform::automation::toBoolean(feld(n[0], "TestNachricht")), vorher);
+    EXPECT_EQ(zahl(feld(n[0], "SystemHinweis")), hinweis);
 
-    EXPECT_EQ(platform::automation::toBoolean(feld(n[0], "TestNachricht")), test);
+    // Loaded anew, his save writes his header and keeps both.
+    öffnen(n[0]);
+    N::Kopf.TestNachricht = !vorher;
+    ASSERT_NO_THROW(speichern());
+    EXPECT_EQ(platform::automation::toBoolean(feld(n[0], "TestNachricht")), !vorher);
     EXPECT_EQ(gebunden(n[0]), std::vector<qint32> {n[1]});
     EXPECT_TRUE(bindungsZeile(n[1], n[0]));
     EXPECT_EQ(zahl(feld(n[0], "SystemHinweis")), hinweis);

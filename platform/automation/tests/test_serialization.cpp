@@ -364,4 +364,52 @@ TEST(Serialization, DeepNestingIsRefused)
     EXPECT_THROW(deserialize(bytes), AutomationError);
 }
 
+/// A one-dimensional Variant array of `count` elements of `element` (wire form) each.
+QByteArray feldAus(quint32 count, const QByteArray& element)
+{
+    QByteArray bytes = hex("0c20"
+                           "01"
+                           "00000000");
+    bytes.append(reinterpret_cast<const char*>(&count), 4); // little-endian on the test machines
+    bytes.reserve(bytes.size() + qsizetype(count) * element.size());
+    for (quint32 i = 0; i < count; ++i)
+        bytes += element;
+    return bytes;
+}
+
+TEST(Serialization, WerteÜberDemBudgetWerdenVorDemAnlegenAbgewiesen)
+{
+    // 16 MiB of eight million empty elements would take some 25 times their bytes as values.
+    const QByteArray leere = feldAus(8u * 1024 * 1024, hex("0000"));
+    ValueReader reader(leere);
+    reader.setBudget(3 * leere.size());
+    try {
+        reader.readVariant();
+        FAIL() << "angenommen";
+    } catch (const ValuesTooLarge& e) {
+        EXPECT_EQ(e.number(), 7);
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("Die Anfrage ist zu groß: ihre Werte brauchten mehr "
+                                                              "als 48 MiB Speicher.")))
+            << e.description().toStdString();
+    }
+    // The same below the size from which an array is read in parts.
+    const QByteArray wenige = feldAus(100'000, hex("0000"));
+    ValueReader kurz(wenige);
+    kurz.setBudget(3 * wenige.size());
+    EXPECT_THROW(kurz.readVariant(), ValuesTooLarge);
+    // Texts, also in an array read in parts, within three times their bytes, are read whole; the
+    // same texts past a budget of twice their bytes are refused.
+    const QByteArray texte = feldAus(4096, hex("0800") + hex("00020000") + QByteArray(2 * 512, 'a'));
+    for (const auto& [budget, angenommen] : {std::pair {3 * texte.size(), true}, std::pair {texte.size(), false}}) {
+        ValueReader r(texte);
+        r.setBudget(budget);
+        if (angenommen)
+            EXPECT_EQ(r.readVariant().asArray().upperBound(), 4095);
+        else
+            EXPECT_THROW(r.readVariant(), ValuesTooLarge);
+    }
+    // Without a budget the reader takes them.
+    EXPECT_EQ(deserialize(feldAus(1000, hex("0000"))).asArray().upperBound(), 999);
+}
+
 } // namespace

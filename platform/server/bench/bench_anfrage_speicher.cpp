@@ -4,7 +4,8 @@
 // 64 MiB one handed over in parts) and a plain large text (the message of `ProtokollSchreiben`,
 // of which the server keeps the first 4000 characters), on SQLite and, with TESSARO_TEST_PG set
 // (scripts/start-test-postgres), on PostgreSQL. Prints the server's peak resident memory above
-// its resting size as a multiple of the request, and what it holds a quiet second after them.
+// its resting size as a multiple of the request, and what it holds a quiet second after them;
+// also for a request of 8 million empty elements, which the server refuses while decoding it.
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -234,6 +235,30 @@ bool messen(const char* datenbank, const QString& pgBasis)
                 Ziel);
             std::fflush(stdout);
         }
+    }
+    {
+        // A request of any shape: 16 MiB of eight million empty elements, which the server refuses
+        // while decoding, before their values take 25 times the request.
+        const SafeArray leere(0, qint32(8 * MiB) - 1);
+        spitzeZurücksetzen(s.pid());
+        // Against what the server holds right before it (the large requests before leave some).
+        const qint64 davor = speicher(s.pid(), "VmRSS:");
+        QString antwort = QStringLiteral("angenommen");
+        try {
+            callMethod(s.session, QStringLiteral("SessionAktuell"), {Variant(leere)});
+        } catch (const AutomationError& e) {
+            antwort = e.description().left(40);
+        }
+        const qint64 spitze = speicher(s.pid(), "VmHWM:");
+        const double faktor = double(spitze - davor) * 1024.0 / double(16 * MiB);
+        erfüllt = erfüllt && faktor <= Ziel;
+        std::printf("An array of 8 million empty elements, 16 MiB (%s): %s; the server's peak over what it held "
+                    "before / the request: %.2f (target: at most %g)\n",
+            datenbank,
+            qPrintable(antwort),
+            faktor,
+            Ziel);
+        std::fflush(stdout);
     }
     QThread::msleep(1000);
     const qint64 danach = speicher(s.pid(), "VmRSS:");

@@ -6,6 +6,10 @@
 // not carry is a finding. Elements come out in the standard marks (see the header).
 #include "platform/server/edifact/edifact.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace platform::server::edifact
@@ -13,6 +17,38 @@ namespace platform::server::edifact
 
 namespace
 {
+
+/// The characters Windows-1252 decodes the bytes 0x80 … 0x9F to (the five it leaves unassigned
+/// stand for themselves), as a text that carries bytes holds them.
+constexpr std::u16string_view Cp1252Oben
+    = u"\x20AC\x0081\x201A\x0192\x201E\x2026\x2020\x2021\x02C6\x2030\x0160\x2039\x0152\x008D\x017D\x008F"
+      u"\x0090\x2018\x2019\x201C\x201D\x2022\x2013\x2014\x02DC\x2122\x0161\x203A\x0153\x009D\x017E\x0178";
+
+/// The byte a character of a text that carries bytes stands for; -1 for a character no byte
+/// decodes to (the text holds characters, not bytes).
+int byteDesZeichens(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    if (const size_t i = Cp1252Oben.find(c); i != std::u16string_view::npos)
+        return 0x80 + int(i);
+    return -1;
+}
+
+/// The bytes of a value, when every character stands for one; nullopt for a value that holds
+/// characters already.
+std::optional<QByteArray> bytesDesWerts(const QString& wert)
+{
+    QByteArray b;
+    b.reserve(wert.size());
+    for (QChar c : wert) {
+        const int byte = byteDesZeichens(c.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        b.append(char(byte));
+    }
+    return b;
+}
 
 bool gültigeKennung(const QString& tag)
 {
@@ -22,6 +58,19 @@ bool gültigeKennung(const QString& tag)
         if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
             return false;
     return true;
+}
+
+bool utf8Ebene(const QString& ebene)
+{
+    return ebene == QLatin1String("UNOW") || ebene == QLatin1String("UNOY");
+}
+
+/// The syntax levels the reader takes: UNOA and UNOB (ASCII), UNOC (ISO 8859-1), UNOW and UNOY
+/// (UTF-8). An interchange that declares another is refused.
+bool bekannteEbene(const QString& ebene)
+{
+    return ebene == QLatin1String("UNOA") || ebene == QLatin1String("UNOB") || ebene == QLatin1String("UNOC")
+        || utf8Ebene(ebene);
 }
 
 /// The highest character a syntax level carries.
@@ -167,7 +216,8 @@ public:
                             zeichenPrüfen(p[j]);
                     } else if (p[j] == m_frei || p[j] == m_komponente || p[j] == m_daten || p[j] == m_ende) {
                         break;
-                    } else {
+                    } else if (!m_utf8) {
+                        // In a UTF-8 level these are bytes: checked once the value is decoded.
                         zeichenPrüfen(p[j]);
                     }
                     ++j;
@@ -229,6 +279,35 @@ private:
             QStringLiteral("E018")});
     }
 
+    /// A value of a UTF-8 level, read as bytes, becomes its characters; bytes that are no UTF-8
+    /// are a finding of the segment. A value that holds characters already stays.
+    void utf8Lesen(QString& wert)
+    {
+        const bool nurAscii = std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (nurAscii)
+            return;
+        const std::optional<QByteArray> bytes = bytesDesWerts(wert);
+        if (!bytes)
+            return;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(*bytes);
+        if (utf8.hasError()) {
+            if (m_zeichenOk)
+                m_offen.push_back({0,
+                    {},
+                    0,
+                    m_element,
+                    QStringLiteral("Der Wert ist kein gültiger UTF-8-Text, wie ihn der Zeichensatz ") + m_ebene
+                        + QStringLiteral(" verlangt."),
+                    QStringLiteral("E022")});
+            m_zeichenOk = false;
+            return;
+        }
+        for (QChar c : std::as_const(text))
+            zeichenPrüfen(c);
+        wert = std::move(text);
+    }
+
     void melden(int nachricht, const QString& tag, int segment, int feld, const QString& text, const char* code)
     {
         m_ü.befunde.push_back({nachricht, tag, segment, feld, text, QString::fromLatin1(code)});
@@ -236,6 +315,8 @@ private:
 
     void elementFertig(QString& wert)
     {
+        if (m_utf8)
+            utf8Lesen(wert);
         if (m_element == 0)
             m_segment.tag = wert;
         else
@@ -261,6 +342,16 @@ private:
             if (tag == QLatin1String("UNB")) {
                 m_ebene = syntaxEbene(s);
                 m_grenze = obergrenze(m_ebene);
+                m_utf8 = utf8Ebene(m_ebene);
+                // A level not known here cannot be checked: its characters might be anything.
+                if (!m_ebene.isEmpty() && !bekannteEbene(m_ebene))
+                    melden(0,
+                        tag,
+                        position,
+                        1,
+                        QStringLiteral("Die Syntaxkennung \"") + m_ebene
+                            + QStringLiteral("\" ist nicht bekannt; gelesen werden UNOA, UNOB, UNOC, UNOW und UNOY."),
+                        "E021");
                 m_ü.unb = std::move(s);
                 m_zustand = Zustand::ZwischenNachrichten;
                 break;
@@ -413,6 +504,7 @@ private:
     int m_dateiSegment = 0;
     QString m_ebene; ///< the syntax level, once UNB is read
     char16_t m_grenze = 0xFFFF; ///< the highest character it carries
+    bool m_utf8 = false; ///< the level is UTF-8: the values' bytes are decoded
     Art m_art[0x80] {}; ///< the ASCII characters: syntax marks, ordinary ones, control characters
     bool m_zeichenOk = true; ///< no character of the segment being read is refused yet
     std::vector<Befund> m_offen; ///< findings of the segment being read

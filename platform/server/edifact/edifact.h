@@ -81,7 +81,9 @@ TESSARO_EDIFACT_EXPORT QStringList komponenten(const QString& element);
 TESSARO_EDIFACT_EXPORT QString element(const QStringList& komponenten);
 
 /// Reads an interchange (one character per byte). Never raises: what does not follow the
-/// syntax becomes a finding, attached to the message it occurs in.
+/// syntax becomes a finding, attached to the message it occurs in. The values of an interchange
+/// of level UNOW or UNOY are decoded from UTF-8 (bytes that are no UTF-8 are a finding); a level
+/// other than UNOA, UNOB, UNOC, UNOW and UNOY is a finding of the interchange.
 TESSARO_EDIFACT_EXPORT Übertragung lesen(const QString& text);
 
 /// The same message by message, for files too large to hold every message at once: each message

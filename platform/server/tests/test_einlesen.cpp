@@ -263,13 +263,14 @@ TEST_P(Einlesen, GroßerInhaltKommtUnverändertZurück)
 TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
 {
     // Characters that the bulk writes escape or encode: backslashes, umlauts, a backslash before
-    // "N" (NULL in COPY's text form), a text that looks like a number. (A tab in a value is not
-    // in the syntax level's characters: such a file is refused.) The catalogue's
+    // "N" (NULL in COPY's text form), a released colon, a text that looks like a number. (A tab
+    // in a value is not in the syntax level's characters, nor a component in a simple element:
+    // such a file is refused.) The catalogue's
     // findings on these values only mark the messages faulty; they are stored all the same.
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     QString datei = übertragung(3);
     datei.replace(
-        QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"), QStringLiteral("NAD+Grüße:\\N\\x\\+Tab?+Ende+0042+M'"));
+        QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"), QStringLiteral("NAD+Grüße?:\\N\\x\\+Tab?+Ende+0042+M'"));
     const Lauf l = lauf(s, datei, true);
     ASSERT_GT(l.dateiNr, 0);
     QSqlQuery q = Server::instanz().db().ausführen(
@@ -781,7 +782,7 @@ TEST_P(Einlesen, GespeicherteZeilenBleibenWieSieWaren)
     // The third with findings of the catalogue: stored with the status "E" and its findings.
     const QString dritte = QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100013+101000015'\r\n");
     aufnahmen.replace(dritte + QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"),
-        dritte + QStringLiteral("NAD+Grüße:\\N\\x\\+Tab?+Ende+0042+M'"));
+        dritte + QStringLiteral("NAD+Grüße?:\\N\\x\\+Tab?+Ende+0042+M'"));
     const QString rechnung = QStringLiteral(
         "UNB+UNOC:3+260100013+101000015+260101:1200+4712'\r\nUNH+00001+AMBO:16:000:00'\r\n"
         "FKT+10+01+260100013+101000015'\r\nENA+00031102++20240105+1479++++165,96+1++111111101'\r\n"

@@ -64,6 +64,9 @@ TEST_P(FallNeuAufbauen, BautAusDenNachrichtenNeuUndBehaeltDieFallfelder)
         {db.schreiben(Variant(true), Spaltentyp::Boolean)});
     const QString ikkk = wert(QStringLiteral("SELECT \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ") + kk);
     const QString nachrichten = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ") + f);
+    const QString stände = wert(QStringLiteral("SELECT SUM(COALESCE(\"Änderungsstand\", 0)) FROM \"Nachricht\" WHERE "
+                                               "\"FallNr\" = ")
+        + f);
 
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     const qint32 neu = toLong(aufbauen(objekt(s, QStringLiteral("FallKH")), fall));
@@ -73,6 +76,11 @@ TEST_P(FallNeuAufbauen, BautAusDenNachrichtenNeuUndBehaeltDieFallfelder)
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + f), QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT \"PatID\" FROM \"FallKH\" WHERE \"Nummer\" = ") + n), QStringLiteral("PX1"));
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ") + n), nachrichten);
+    // Each message moved onto the new case is changed: its stamp has moved on.
+    EXPECT_GE(
+        wert(QStringLiteral("SELECT SUM(COALESCE(\"Änderungsstand\", 0)) FROM \"Nachricht\" WHERE \"FallNr\" = ") + n)
+            .toLongLong(),
+        stände.toLongLong() + nachrichten.toLongLong());
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + n), QStringLiteral("2"));
     EXPECT_EQ(wert(QStringLiteral("SELECT \"IKKKanKH\" FROM \"FallKK\" WHERE \"FallNr\" = ") + n
                   + QStringLiteral(" AND \"IKKK\" = '") + ikkk + QLatin1Char('\'')),
