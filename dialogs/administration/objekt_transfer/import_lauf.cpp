@@ -18,8 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -497,8 +497,8 @@ QString ImportLauf::identBedingung(const Typ& t, const QString& feld, const QStr
         return feld + QLatin1Char('=') + D::SQLZahl(alsZahl(wert));
     if (art == QLatin1String("Date"))
         return feld + QLatin1Char('=')
-            + D::SQLDatum(platform::automation::toDouble(
-                framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(wert))));
+            + D::SQLDatum(
+                platform::automation::toDouble(framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(wert))));
     if (art == QLatin1String("ListeString") || art == QLatin1String("ListeLong") || art == QLatin1String("ListeByte")) {
         // The value names an item of the field's list by its text (up to its first ";"); the
         // condition takes the item's code. A ListeLong value is compared up to its own ";".
@@ -518,7 +518,8 @@ QString ImportLauf::identBedingung(const Typ& t, const QString& feld, const QStr
                 return feld + QLatin1Char('=')
                     + (art == QLatin1String("ListeString") ? D::SQLText(text(code)) : D::SQLZahl(alsZahl(text(code))));
         }
-        return feld + QLatin1Char('=') + (art == QLatin1String("ListeString") ? D::SQLText(wert) : D::SQLZahl(alsZahl(wert)));
+        return feld + QLatin1Char('=')
+            + (art == QLatin1String("ListeString") ? D::SQLText(wert) : D::SQLZahl(alsZahl(wert)));
     }
     if (art == QLatin1String("Boolean"))
         return feld + QLatin1Char('=')

@@ -257,8 +257,8 @@ TEST_F(ObjektImport, GruppeMitFehlenderDateiScheitertOhneAbschluss)
 {
     datei(QStringLiteral("gf/a.kon"),
         QStringLiteral("[Verfahren]\r\nKennung=GF\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n"));
-    const QString gruppe = datei(QStringLiteral("gf/Gruppe.kon"),
-        QStringLiteral("(#GRUPPE#)\r\n(#INCLUDE a.kon)\r\n(#INCLUDE fehlt.kon)\r\n"));
+    const QString gruppe = datei(
+        QStringLiteral("gf/Gruppe.kon"), QStringLiteral("(#GRUPPE#)\r\n(#INCLUDE a.kon)\r\n(#INCLUDE fehlt.kon)\r\n"));
     std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
     auto l = lauf();
     l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) { dateien.push_back(e); };
@@ -270,8 +270,9 @@ TEST_F(ObjektImport, GruppeMitFehlenderDateiScheitertOhneAbschluss)
     ASSERT_FALSE(l.fehler.isEmpty());
     const QString f = l.fehler.back();
     EXPECT_TRUE(f.startsWith(QStringLiteral("Gruppe.kon: Fehler -90000: "))) << f.toStdString();
-    EXPECT_TRUE(f.endsWith(QStringLiteral("\r\nVerzeichnis: fehlt.kon\r\nQuelle: Gruppe.kon\r\nHinweis: Beim Import mit "
-                                          "Abhschluss muss der Import vollständig sein!")))
+    EXPECT_TRUE(
+        f.endsWith(QStringLiteral("\r\nVerzeichnis: fehlt.kon\r\nQuelle: Gruppe.kon\r\nHinweis: Beim Import mit "
+                                  "Abhschluss muss der Import vollständig sein!")))
         << f.toStdString();
     // The first pass's object stays as it left it: no closing pass.
     EXPECT_FALSE(l.protokoll.contains(QStringLiteral("abgeschlossen"))) << l.protokoll.toStdString();
@@ -560,15 +561,12 @@ public:
         else if (member == QLatin1String("EOF"))
             args.result = Variant(true);
         else if (member == QLatin1String("ObjektIdentifikationsFelder"))
-            args.result = Variant(SafeArray::of({Variant::null(),
-                Variant("Tag"),
-                Variant("Art"),
-                Variant("Stufe"),
-                Variant("Kurz"),
-                Variant("Rest")}));
+            args.result = Variant(SafeArray::of(
+                {Variant::null(), Variant("Tag"), Variant("Art"), Variant("Stufe"), Variant("Kurz"), Variant("Rest")}));
         else if (member == QLatin1String("ObjektKriterien"))
             args.result = Variant(SafeArray::of(
-                {Variant(SafeArray::of({Variant("TAG"), Variant("art"), Variant("Stufe"), Variant("Kurz"), Variant("Rest")})),
+                {Variant(SafeArray::of(
+                     {Variant("TAG"), Variant("art"), Variant("Stufe"), Variant("Kurz"), Variant("Rest")})),
                     Variant(SafeArray::of({Variant("Date"),
                         Variant("ListeString"),
                         Variant("ListeLong"),

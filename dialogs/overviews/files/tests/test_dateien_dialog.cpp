@@ -1188,8 +1188,8 @@ TEST_F(Kasse, AsvDateiStorniertAlleNachrichten)
     const QString x = datei("TSL00102");
     const QString typ
         = wert(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = 'DateiKK-ASV-TA2a'"));
-    const QStringList asv = spalte(QStringLiteral(
-        "SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'ASVREC%' ORDER BY \"Nummer\" LIMIT 2"));
+    const QStringList asv = spalte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" "
+                                                  "LIKE 'ASVREC%' ORDER BY \"Nummer\" LIMIT 2"));
     ASSERT_EQ(asv.size(), 2);
     ASSERT_FALSE(typ.isEmpty());
     abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"VersandEinheitsTyp\" = ?, \"GesetzesVorlage\" "
@@ -1204,8 +1204,9 @@ TEST_F(Kasse, AsvDateiStorniertAlleNachrichten)
             + alterTyp,
         {x.toLongLong()});
     for (int i = 0; i < 2; ++i)
-        abfrage(QStringLiteral("UPDATE \"NachrichtenZuordnung\" SET \"Nachricht\" = ?, \"VersandEinheitsTyp\" = ? WHERE "
-                               "\"DateiNr\" = ? AND \"Position\" = ? AND \"VersandEinheitsTyp\" IN ")
+        abfrage(
+            QStringLiteral("UPDATE \"NachrichtenZuordnung\" SET \"Nachricht\" = ?, \"VersandEinheitsTyp\" = ? WHERE "
+                           "\"DateiNr\" = ? AND \"Position\" = ? AND \"VersandEinheitsTyp\" IN ")
                 + alterTyp,
             {asv[i].toLongLong(), typ.toLongLong(), x.toLongLong(), i + 1});
     const QString letzte = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
