@@ -1216,6 +1216,13 @@ TEST_F(Kasse, AsvDateiStorniertAlleNachrichten)
     wählen(0);
     ASSERT_FALSE(ui->cmdStorno->isHidden());
     EXPECT_EQ(ui->cmdStorno->Caption(), "Stornieren");
+    for (int tab = 0; tab < ui->sstObjekt->Tabs(); ++tab) {
+        ui->sstObjekt->setTab(tab);
+        if (ui->cmdStorno->isVisibleTo(form))
+            break;
+    }
+    bild(QStringLiteral("dateien_storno"));
+    ui->sstObjekt->setTab(0);
     // No copies nothing.
     meldungen.clear();
     antworten = {Antwort::Nein};
