@@ -384,6 +384,10 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
         }
     }
     stapel.removeLast();
+    // A failed file inside a group leaves the objects the closing pass had gathered so far as
+    // the first pass left them.
+    if (eintrag.fehlgeschlagen)
+        m_abschluss.clear();
     eintrag.gelesen = gelesen - gelesenAnfang;
     eintrag.geändert = geändert - geändertAnfang;
     eintrag.angelegt = angelegt - angelegtAnfang;

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -280,6 +281,34 @@ TEST_F(ObjektImport, GruppeMitFehlenderDateiScheitertOhneAbschluss)
         QStringLiteral("SELECT COALESCE(\"Bezeichnung\", '') FROM \"Verfahren\" WHERE \"Kennung\" = 'GF'"));
     ASSERT_TRUE(q.next());
     EXPECT_NE(q.value(0).toString(), QStringLiteral("neu"));
+}
+
+TEST_F(ObjektImport, FehlerEinerDateiInDerGruppeVerwirftIhrenAbschluss)
+{
+    datei(QStringLiteral("gn/sub.kon"),
+        QStringLiteral("[Verfahren]\r\nKennung=N1\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n(#INCLUDE fehlt.kon)\r\n"));
+    datei(QStringLiteral("gn/c.kon"),
+        QStringLiteral("[Verfahren]\r\nKennung=N2\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n"));
+    const QString gruppe = datei(
+        QStringLiteral("gn/Gruppe.kon"), QStringLiteral("(#GRUPPE#)\r\n(#INCLUDE sub.kon)\r\n(#INCLUDE c.kon)\r\n"));
+    std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
+    auto l = lauf();
+    l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) { dateien.push_back(e); };
+    ASSERT_TRUE(l.Importieren(gruppe));
+    std::map<QString, bool> fehlgeschlagen;
+    for (const auto& e : dateien)
+        fehlgeschlagen[QFileInfo(e.pfad).fileName()] = e.fehlgeschlagen;
+    EXPECT_TRUE(fehlgeschlagen[QStringLiteral("sub.kon")]);
+    EXPECT_FALSE(fehlgeschlagen[QStringLiteral("Gruppe.kon")]);
+    const auto bezeichnung = [](const char* kennung) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COALESCE(\"Bezeichnung\", '') FROM \"Verfahren\" WHERE \"Kennung\" = ?"),
+            {QString::fromUtf8(kennung)});
+        return q.next() ? q.value(0).toString() : QStringLiteral("<fehlt>");
+    };
+    // The failed file's object stays as the first pass left it; the later file's is closed.
+    EXPECT_EQ(bezeichnung("N1"), QString());
+    EXPECT_EQ(bezeichnung("N2"), QStringLiteral("neu"));
 }
 
 TEST_F(ObjektImport, BereitsImportierteDateiEinerGruppeNurImAbschluss)
