@@ -7,6 +7,8 @@
 
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/rechenzentrum/frm_dialog.h"
 #include "dialogs/partners/rechenzentrum/frm_schluesselparameter.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
@@ -240,4 +242,28 @@ TEST_F(RechenzentrumDialog, ParameterBelegtVorUndUebernimmt)
     // PEM means 768 bits.
     p->optSchlüsselParameter[1]->click();
     EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("768"));
+}
+
+// Every address and contact box typed into key by key, saved and the record chosen again: each
+// field stored as typed and shown again.
+TEST_F(RechenzentrumDialog, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("661430046");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 11u);
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    partnertest::gespeichertGetipptes(QStringLiteral("Rechenzentrum"), a, ik, getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(ik);
+    partnertest::zeigenGetipptes(getippt);
 }
