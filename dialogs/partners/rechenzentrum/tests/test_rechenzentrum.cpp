@@ -17,6 +17,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/toolbar.h"
 
@@ -109,6 +110,34 @@ TEST_F(RechenzentrumDialog, AendernSpeichernUndWiederLesen)
         ui->sstBenutzer->setCurrentIndex(i);
         bild(QStringLiteral("rz_reiter_") + QString::number(i));
     }
+}
+
+// The mouse over the note picture shows the note's text; off the picture, or over the text, it is
+// hidden; an empty note shows nothing.
+TEST_F(RechenzentrumDialog, NotizBildZeigtDenHinweisText)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("661430046"));
+    auto* hinweis = form->findChild<platform::ui::Label*>(QStringLiteral("lblHinweisText"));
+    ASSERT_TRUE(hinweis);
+    EXPECT_FALSE(hinweis->isVisibleTo(form));
+    ui->txtHinweisText->setText(QStringLiteral("  Bitte vorher anrufen  "));
+    for (platform::ui::Label* bild : {ui->lblNotizVorhanden, ui->lblKeineNotiz}) {
+        Q_EMIT bild->MouseMove(0, 0, 15, 15);
+        EXPECT_TRUE(hinweis->isVisibleTo(form)) << bild->objectName().toStdString();
+        EXPECT_EQ(hinweis->Caption(), QStringLiteral("Bitte vorher anrufen"));
+        QEvent verlassen(QEvent::Leave);
+        QCoreApplication::sendEvent(bild, &verlassen);
+        EXPECT_FALSE(hinweis->isVisibleTo(form)) << bild->objectName().toStdString();
+    }
+    Q_EMIT ui->lblNotizVorhanden->MouseMove(0, 0, 15, 15);
+    Q_EMIT hinweis->MouseMove(0, 0, 15, 15);
+    EXPECT_FALSE(hinweis->isVisibleTo(form));
+    ui->txtHinweisText->setText(QStringLiteral("   "));
+    Q_EMIT ui->lblNotizVorhanden->MouseMove(0, 0, 15, 15);
+    EXPECT_FALSE(hinweis->isVisibleTo(form));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
 TEST_F(RechenzentrumDialog, KennungUndGueltigkeitWerdenGeprueft)
