@@ -140,6 +140,46 @@ TEST_F(RechenzentrumDialog, NotizBildZeigtDenHinweisText)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
+// The certificate page's boxes typed into key by key with a trust centre chosen, saved and the
+// data centre chosen again: each box shows what was typed.
+TEST_F(RechenzentrumDialog, ZertifikatsFelderGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("661430046"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->sstBenutzer->setCurrentWidget(ui->tabZertifikat);
+    ASSERT_GT(ui->comTrustCenter->ListCount(), 1);
+    ui->comTrustCenter->setListIndex(1);
+    Q_EMIT ui->comTrustCenter->Click();
+    const QString trustCenter = ui->comTrustCenter->Text();
+    // Dates after today, which the page shows as stored (an earlier start shows today).
+    const QDate ab = QDate::currentDate().addMonths(1);
+    const QDate bis = QDate::currentDate().addYears(2);
+    const std::pair<platform::ui::TextBox*, QString> felder[]
+        = {{ui->txtVerschlüsselungAnsprechpartner, QStringLiteral("Herr Schluessel")},
+            {ui->txtSchlüsselGültigAb, ab.toString(QStringLiteral("dd.MM.yyyy"))},
+            {ui->txtSchlüsselGültigBis, bis.toString(QStringLiteral("dd.MM.yyyy"))},
+            {ui->txtSchlüssellänge, QStringLiteral("4096")}};
+    for (const auto& [box, wert] : felder) {
+        partnertest::tippen(box, wert);
+        ASSERT_EQ(box->Text(), wert) << box->objectName().toStdString();
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const auto& [box, wert] : felder)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(QStringLiteral("661430046"));
+    EXPECT_EQ(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Herr Schluessel"));
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigAb->Text())), ab);
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), bis);
+    EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("4096"));
+    EXPECT_EQ(ui->comTrustCenter->Text(), trustCenter);
+}
+
 TEST_F(RechenzentrumDialog, KennungUndGueltigkeitWerdenGeprueft)
 {
     starten();
