@@ -5,10 +5,9 @@
 // its wait for the admission and its notes read, saved and read again.
 #include "ui_frm_gruppe.h"
 
+#include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/common/tests/anschrift_rundreise.h"
-
-#include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
