@@ -127,6 +127,8 @@ TEST_F(RechenzentrumDialog, NotizBildZeigtDenHinweisText)
         Q_EMIT bild->MouseMove(0, 0, 15, 15);
         EXPECT_TRUE(hinweis->isVisibleTo(form)) << bild->objectName().toStdString();
         EXPECT_EQ(hinweis->Caption(), QStringLiteral("Bitte vorher anrufen"));
+        if (bild == ui->lblNotizVorhanden)
+            this->bild(QStringLiteral("rz_notiz_hinweis"));
         QEvent verlassen(QEvent::Leave);
         QCoreApplication::sendEvent(bild, &verlassen);
         EXPECT_FALSE(hinweis->isVisibleTo(form)) << bild->objectName().toStdString();
