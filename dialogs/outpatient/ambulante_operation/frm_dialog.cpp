@@ -6,7 +6,6 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/section301/handler_301.h"
-
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
@@ -224,7 +223,8 @@ void frmDialog::verbinden()
     for (const auto& [anzeige, gespeichert] : tage)
         DatumPaarVerbinden(QString::fromUtf8(anzeige),
             QString::fromUtf8(gespeichert),
-            leserlich.contains(QString::fromUtf8(anzeige)) ? QStringLiteral("dd. mm. yyyy") : QStringLiteral("dd.mm.yyyy"),
+            leserlich.contains(QString::fromUtf8(anzeige)) ? QStringLiteral("dd. mm. yyyy")
+                                                           : QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
     DatumPaarVerbinden(QStringLiteral("txtVersichertenkarteGültigBisAnzeige"),
         QStringLiteral("txtVersichertenkarteGültigBis"),
