@@ -67,6 +67,26 @@ TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
         SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("LBS")).asArray().at(9)), ui->txtAnzeigeDatum_2);
 }
 
+// The interruption's end typed key by key into its date box after "Ändern": every interim text
+// ("29.12.202" on the way) passes without a box, the whole date is kept and the save stores it.
+TEST_F(UNTKV1, GanzesGetipptesDatumWirdGespeichert)
+{
+    const qint32 nr = nachricht("UNT_KV11");
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    boxen.clear();
+    meldungen.clear();
+    messagetest::tippen(ui->txtAnzeigeDatum_4, QStringLiteral("29.12.2026"));
+    EXPECT_TRUE(boxen.isEmpty()) << boxen.join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("29.12.2026"));
+    EXPECT_EQ(ui->txtUBR_3->Text(), QStringLiteral("20261229"));
+    ohnePrüfung = true;
+    prüfenUndSpeichern(nr, "UNT_KV11");
+    EXPECT_EQ(segment(gelesen(nr, "Segmente"), QStringLiteral("UBR")).value(5), QStringLiteral("20261229"));
+}
+
 } // namespace
 
 namespace
