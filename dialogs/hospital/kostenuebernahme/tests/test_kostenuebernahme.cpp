@@ -75,6 +75,36 @@ TEST_F(KostenKK, UnberuehrterSchluesselBleibtBeimSpeichern)
     }
 }
 
+TEST_F(KostenKK, LeerzeilenDesTextsBleibenBeimSpeichern)
+{
+    // Lines typed as 1, 3 and 5 with blank ones between come back where they were typed.
+    const qint32 nr = demoNachrichten("KOUB16").last();
+    const QStringList getippt
+        = {QStringLiteral("eins"), QString(), QStringLiteral("drei"), QString(), QStringLiteral("fünf")};
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    for (int i = 0; i < 10; ++i) {
+        auto* zeile = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i));
+        ASSERT_TRUE(zeile) << i;
+        zeile->setText(QString());
+        if (!getippt.value(i).isEmpty())
+            messagetest::tippen(zeile, getippt.value(i));
+    }
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    QStringList texte;
+    for (const std::string& segment : alleSegmente(gelesen(nr, "Segmente")))
+        if (const QStringList t = QString::fromStdString(segment).split(QLatin1Char('|')); t.value(1) == "TXT")
+            texte << t.value(2);
+    EXPECT_EQ(texte, getippt) << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(
+            form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i))->Text(), getippt.value(i))
+            << i;
+}
+
 TEST_F(Kosten, DemoKostenübernahmeZeigtIhreFelder)
 {
     öffnen(demoNachrichten("KOUB16").last());

@@ -228,11 +228,12 @@ TEST_F(Anfm, MehrAlsZehnZeilenWarntVorDemSpeichern)
 TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
 {
     öffnen(0);
-    // Lines 3 and 7 only: two TXT segments, shown again in lines 1 and 2.
+    // Lines 3 and 7 only: a TXT segment for every line up to the seventh, the blank ones
+    // included, shown again in lines 3 and 7.
     ui->txtTextzeile_3->setText(QStringLiteral("drei"));
     ui->txtTextzeile_7->setText(QStringLiteral("sieben"));
     const Variant s = form->FormfelderAuslesen();
-    EXPECT_EQ(textZeilen(s), QStringList({"drei", "sieben"}));
+    EXPECT_EQ(textZeilen(s), QStringList({"", "", "drei", "", "", "", "sieben"}));
     D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("M"));
     ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
     for (const auto& [version, geschlecht] : {std::pair {9, "m"}, std::pair {14, "M"}}) {
@@ -245,8 +246,9 @@ TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
     }
     form->ObjektInitialisieren();
     form->FormfelderFüllen(s);
-    EXPECT_EQ(ui->txtTextzeile_1->Text(), QStringLiteral("drei"));
-    EXPECT_EQ(ui->txtTextzeile_2->Text(), QStringLiteral("sieben"));
+    EXPECT_EQ(ui->txtTextzeile_1->Text(), QString());
+    EXPECT_EQ(ui->txtTextzeile_3->Text(), QStringLiteral("drei"));
+    EXPECT_EQ(ui->txtTextzeile_7->Text(), QStringLiteral("sieben"));
 }
 
 TEST_F(Anfm, NeueAnforderungRichtungUndStartIK)
@@ -287,6 +289,33 @@ TEST_F(AnfmKasse, EigeneAnforderungKommtVonDerKasse)
     EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
     bild(QStringLiteral("anforderung_kasse"));
+}
+
+TEST_F(AnfmKasse, LeerzeilenDesTextsBleibenBeimSpeichern)
+{
+    // Lines typed as 1, 3 and 5 with blank ones between come back where they were typed.
+    const qint32 nr = demoNr("ANFM16", 0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const QStringList getippt
+        = {QStringLiteral("eins"), QString(), QStringLiteral("drei"), QString(), QStringLiteral("fünf")};
+    for (int i = 1; i <= 10; ++i) {
+        auto* zeile = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i));
+        ASSERT_TRUE(zeile) << i;
+        zeile->setText(QString());
+        if (!getippt.value(i - 1).isEmpty())
+            messagetest::tippen(zeile, getippt.value(i - 1));
+    }
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(textZeilen(gelesen(nr, "Segmente")), getippt) << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i))->Text(),
+            getippt.value(i - 1))
+            << i;
 }
 
 TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
