@@ -979,7 +979,15 @@ bool Anzeigeform::kopfSegmentFüllen(const Variant& seg)
         setzen("txtEmpfängerIK", e(5));
     } else if (tag == QLatin1String("INV") || tag == QLatin1String("PNV")) {
         setzen("txtKrankenversichertennr", e(2));
-        setzen("txtVersichertenstatus", e(3));
+        // The status read is spread over its three lists as a typed one is, and kept as read.
+        if (auto* status = steuer<TextBox>(QStringLiteral("txtVersichertenstatus"))) {
+            const bool aktiv = EreignisseAktiv;
+            EreignisseAktiv = true;
+            status->setText(e(3));
+            EreignisseAktiv = false;
+            status->setText(e(3));
+            EreignisseAktiv = aktiv;
+        }
         datum("txtVersichertenkarteGültigBis", e(6), "JJMM");
         setzen("txtKHVersichertenKennzeichen", e(8));
         setzen("txtKKFallNr", e(10));

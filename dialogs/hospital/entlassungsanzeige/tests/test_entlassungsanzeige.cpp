@@ -86,6 +86,24 @@ TEST_F(Entlassung, EinträgeUndNebendiagnosenDerDemo)
     EXPECT_EQ(form->LetzterEntlassungstag(), form->Entlassungen[2].value(0));
 }
 
+// A stored insured status is shown in its three lists as a typed one is, and saved as read.
+TEST_F(Entlassung, GelesenerVersichertenstatusStehtInSeinenListen)
+{
+    const qint32 nr = demoNachrichten("ENTL16").last();
+    öffnen(nr);
+    const QString status = ui->txtVersichertenstatus->Text();
+    ASSERT_EQ(status.size(), 5);
+    EXPECT_TRUE(ui->cmbVersichertenStatus12->currentText().startsWith(status.left(2) + QStringLiteral("; ")))
+        << ui->cmbVersichertenStatus12->currentText().toStdString();
+    EXPECT_TRUE(ui->cmbVersichertenStatus34->currentText().startsWith(status.mid(2, 2) + QStringLiteral("; ")))
+        << ui->cmbVersichertenStatus34->currentText().toStdString();
+    EXPECT_TRUE(ui->cmbVersichertenStatus5->currentText().startsWith(status.mid(4, 1) + QStringLiteral("; ")))
+        << ui->cmbVersichertenStatus5->currentText().toStdString();
+    const Variant vorher = gelesen(nr, "Segmente");
+    ändernUndSpeichern();
+    EXPECT_EQ(gruppeJeZeile(gelesen(nr, "Segmente")), gruppeJeZeile(vorher)) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Entlassung, EintragsEditor)
 {
     öffnen(0);
