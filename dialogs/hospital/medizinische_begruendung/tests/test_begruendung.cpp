@@ -318,6 +318,38 @@ TEST_F(AnfmKasse, LeerzeilenDesTextsBleibenBeimSpeichern)
             << i;
 }
 
+// A new request made from a case whose fields are partly unfilled (Null, as a case made with
+// "Neu" holds them): the case's name, first name, birth date, address and admission number are
+// entered, without a runtime error box on opening or on saving.
+TEST_F(AnfmKasse, NeueAnforderungAusDemFallTrägtSeineWerte)
+{
+    // The demo's first case leaves fields unfilled (Null), as a case made with "Neu" does.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"FallNr\", \"NameVersicherter\" FROM \"FallKK\" ORDER BY \"Nummer\""));
+    ASSERT_TRUE(q.next());
+    const qint32 fallKK = q.value(0).toInt();
+    const QString name = q.value(2).toString();
+    D::StartModus = 2;
+    meldungen.clear();
+    öffnen(0,
+        QStringLiteral("ADMIN"),
+        QStringLiteral(" -FKK") + QString::number(fallKK) + QStringLiteral(" -FKH") + q.value(1).toString());
+    form->ObjektInitialisieren();
+    D::StartModus = 0;
+    EXPECT_EQ(meldungen, QStringList());
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), name);
+    EXPECT_FALSE(ui->txtVornameVersicherter->Text().isEmpty());
+    EXPECT_FALSE(ui->txtGeburtsdatumVersicherter->Text().isEmpty());
+    EXPECT_FALSE(ui->txtStrasse->Text().isEmpty());
+    EXPECT_FALSE(ui->txtKHVersichertenKennzeichen->Text().isEmpty());
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Null")), QStringList()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"))
+        << meldungen.join('|').toStdString();
+}
+
 TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
 {
     öffnen(demoNr("ANFM16", 0));
