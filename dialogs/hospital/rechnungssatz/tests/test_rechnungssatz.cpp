@@ -7,6 +7,7 @@
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -86,6 +87,26 @@ TEST_F(Rechnung, DemoRechnungenLesenUndSchreibenGleicheSegmente)
         delete form;
         form = nullptr;
     }
+}
+
+// The date picker beside a date box opens on the day the box shows: as read, as typed, and on
+// today while the box is empty.
+TEST_F(Rechnung, KalenderÖffnetAufDemDatumDerBox)
+{
+    öffnen(demoNachricht("RECH16"));
+    platform::ui::TextBox* box = ui->txtBeginnVersicherungsschutzAnzeige;
+    const auto gelesen = framework::dialog::DatumEingabeLesen(Variant(box->Text()));
+    EXPECT_EQ(ui->dtpDatumsBox_0->date(), gelesen ? gelesen->date() : QDate::currentDate())
+        << box->Text().toStdString();
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    messagetest::tippen(box, QStringLiteral("15.03.2025"));
+    EXPECT_EQ(ui->dtpDatumsBox_0->date(), QDate(2025, 3, 15));
+    EXPECT_EQ(box->Text(), QStringLiteral("15.03.2025")) << "the picker's own change leaves the box as typed";
+    messagetest::tippen(box, QString());
+    box->setText(QString());
+    EXPECT_EQ(ui->dtpDatumsBox_0->date(), QDate::currentDate());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)
