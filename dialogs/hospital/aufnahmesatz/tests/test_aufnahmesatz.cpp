@@ -7,6 +7,7 @@
 #include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 
 namespace
 {
@@ -32,6 +33,27 @@ TEST_F(Aufnahme, DemoNachrichtenBleibenBeimSpeichernGleich)
             << kennung << " " << meldungen.join('|').toStdString();
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AufnahmeRunde : public messagetest::GetippteRunde<Aufnahme>
+{
+};
+
+TEST_F(AufnahmeRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"AUFN16", "AUFN02", "AUFN", "PAUF16"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }

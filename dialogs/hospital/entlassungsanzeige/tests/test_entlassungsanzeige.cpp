@@ -7,6 +7,7 @@
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/oa_date.h"
 
@@ -70,6 +71,27 @@ TEST_F(Entlassung, DemoNachrichtenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(gruppeJeZeile(gelesen(nummern.last(), "Segmente")), gruppeJeZeile(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class EntlassungRunde : public messagetest::GetippteRunde<Entlassung>
+{
+};
+
+TEST_F(EntlassungRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"ENTL16", "ENTL02", "ENTL11", "ENTL12", "PENT16"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }

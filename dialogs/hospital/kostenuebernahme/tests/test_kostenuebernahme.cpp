@@ -7,6 +7,7 @@
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/kostenuebernahme/frm_dialog.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 
 #include <QApplication>
 
@@ -29,6 +30,27 @@ TEST_F(Kosten, DemoNachrichtenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(alleSegmente(gelesen(nummern.last(), "Segmente")), alleSegmente(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class KostenRunde : public messagetest::GetippteRunde<Kosten>
+{
+};
+
+TEST_F(KostenRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"KOUB16", "PKOS12"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }

@@ -12,6 +12,7 @@
 #include "framework/dialog/rtf_zeilen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -289,6 +290,25 @@ TEST_F(AnfmKasse, EigeneAnforderungKommtVonDerKasse)
     EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
     bild(QStringLiteral("anforderung_kasse"));
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AnfmRunde : public messagetest::GetippteRunde<AnfmKasse>
+{
+};
+
+TEST_F(AnfmRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"ANFM16"}) {
+        const qint32 nr = demoNr(kennung, 0);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+    }
 }
 
 TEST_F(AnfmKasse, LeerzeilenDesTextsBleibenBeimSpeichern)

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/unt_kv1/frm_dialog.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -85,6 +86,24 @@ TEST_F(UNTKV1, GanzesGetipptesDatumWirdGespeichert)
     ohnePrüfung = true;
     prüfenUndSpeichern(nr, "UNT_KV11");
     EXPECT_EQ(segment(gelesen(nr, "Segmente"), QStringLiteral("UBR")).value(5), QStringLiteral("20261229"));
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class UNTKV1Runde : public messagetest::GetippteRunde<UNTKV1>
+{
+};
+
+TEST_F(UNTKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"UNT_KV11", "UNT_RV7"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace
