@@ -12,6 +12,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
@@ -107,6 +108,27 @@ TEST_F(Rechnung, KalenderÖffnetAufDemDatumDerBox)
     box->setText(QString());
     EXPECT_EQ(ui->dtpDatumsBox_0->date(), QDate::currentDate());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class RechnungRunde : public messagetest::GetippteRunde<Rechnung>
+{
+};
+
+TEST_F(RechnungRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"RECH16", "RECH02", "PREC16"}) {
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
 }
 
 TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)
