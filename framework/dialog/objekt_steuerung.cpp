@@ -71,6 +71,20 @@ QHash<QString, QString> KrankenhausNamen;
 namespace
 {
 
+/// The process's follow-up of a confirmed save (NachBestätigtemSpeichernSetzen).
+std::function<void()>& nachBestätigtemSpeichern()
+{
+    static std::function<void()> aufruf;
+    return aufruf;
+}
+
+/// The save has landed: what is to follow it runs.
+void speichernBestätigt()
+{
+    if (nachBestätigtemSpeichern())
+        nachBestätigtemSpeichern()();
+}
+
 const QString CRLF = QStringLiteral("\r\n");
 constexpr qint32 Trefferschwelle = 1000;
 constexpr qsizetype ListenGrenze = 31000;
@@ -1042,6 +1056,11 @@ bool SpeichernUnterbrochen()
     return unterbrochen;
 }
 
+void NachBestätigtemSpeichernSetzen(std::function<void()> aufruf)
+{
+    nachBestätigtemSpeichern() = std::move(aufruf);
+}
+
 void StandSenden(const ObjectRef& objekt, qint32 nummer)
 {
     if (objekt && geladen.nummer == nummer && nummer > 0 && !geladen.stand.isEmpty())
@@ -1205,6 +1224,7 @@ void ModusAktionAusführen(bool ohneListe)
             const QString eintrag = !ohneListe && liste ? alsText(objekt("ObjektEintrag")) : QString();
             objekt("Update");
             vorgang.bestätigt();
+            speichernBestätigt();
             // The list shows the new text once the save has landed.
             if (!ohneListe && liste)
                 liste->setItemText(liste->currentIndex(), eintrag);
@@ -1233,6 +1253,7 @@ void ModusAktionAusführen(bool ohneListe)
             const QString eintrag = !ohneListe && liste ? alsText(objekt("ObjektEintrag")) : QString();
             objekt("Update");
             vorgang.bestätigt();
+            speichernBestätigt();
             if (!ohneListe && liste)
                 eintragAnfügen(liste, eintrag, neu);
             if (klassenName() == QLatin1String("Nachricht"))

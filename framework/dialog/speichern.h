@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace framework::dialog::kalVORITesVorgabe
 {
 
@@ -42,5 +44,10 @@ TESSARO_DIALOG_EXPORT void StandNachFeldern(
 /// by its refusal): whether the record `nummer`, opened in `objekt` just now, was saved by another
 /// user since the form loaded it. False without a loaded stamp.
 TESSARO_DIALOG_EXPORT bool StandVeraltet(const platform::automation::ObjectRef& objekt, qint32 nummer);
+
+/// What is to follow a save the server has confirmed (its Update answered), before the form is
+/// read again: the notes of the save, which a refused or unknown save must not leave behind.
+/// Called once per confirmed save or creation; an empty function for none.
+TESSARO_DIALOG_EXPORT void NachBestätigtemSpeichernSetzen(std::function<void()> aufruf);
 
 } // namespace framework::dialog::kalVORITesVorgabe

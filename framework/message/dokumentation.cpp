@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/speichern.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/dokumentation_p.h"
 #include "framework/message/nachrichten_abgleich.h"
@@ -151,14 +152,17 @@ void DokumentationNachLesen()
         z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
         if (N::Wartungsbenutzer())
             textansichtAuswerten();
-        if (!z.ausstehenderText.isEmpty()) {
+        // The comparison of a save is noted only for the save the server confirmed, on its
+        // message; a refused one leaves no note.
+        const bool gelandet = z.speichernBestätigt && z.ausstehendeNummer == N::Kopf.Nummer;
+        z.speichernBestätigt = false;
+        if (!z.ausstehenderText.isEmpty() && gelandet)
             NachrichtenAbgleich::AbgleichNotieren(QStringLiteral("N.Speichern"),
                 z.ausstehenderText,
                 gespeicherterText(),
                 Variant(z.typName),
                 N::Kopf.Nummer);
-            z.ausstehenderText.clear();
-        }
+        z.ausstehenderText.clear();
     } catch (const AutomationError& fehler) {
         WartungFehlerMelden(fehler.description(), QStringLiteral("Auswertung Textansicht"));
     }
@@ -221,22 +225,36 @@ void SchnappschussHinzufügen(const QString& label, const QString& textForm)
     schnappschussHinzufügen(label, textForm, typ());
 }
 
+void DokumentationNachBestätigtemSpeichern()
+{
+    z.speichernBestätigt = true;
+    for (const QString& text : std::exchange(z.ausstehendeNotizen, {}))
+        notieren(text);
+}
+
 void DokumentationBeimSchreiben()
 {
+    // The notes wait for the server's confirmation of the save: a save refused (another user
+    // saved the message meanwhile) or lost on the way leaves neither a note nor its user.
+    z.ausstehendeNotizen.clear();
+    z.ausstehenderText.clear();
+    z.ausstehendeNummer = N::Kopf.Nummer;
+    z.speichernBestätigt = false;
+    framework::dialog::kalVORITesVorgabe::NachBestätigtemSpeichernSetzen(DokumentationNachBestätigtemSpeichern);
     if (!letzterSchnappschuss().isEmpty()) {
         z.ausstehenderText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
         SchnappschussHinzufügen(QStringLiteral("N.Benutzer"), z.ausstehenderText);
         if (!dokumentationLeer())
-            notieren(dokumentationsText());
+            z.ausstehendeNotizen << dokumentationsText();
     }
     const QString neuerFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
     if (z.serverFehlerText != neuerFehlerText)
-        notieren(NachrichtenAbgleich::NachrichtKlarText(
+        z.ausstehendeNotizen << NachrichtenAbgleich::NachrichtKlarText(
             NachrichtenAbgleich::NachrichtenAbgleichen(
                 z.serverFehlerText, neuerFehlerText, true, QStringLiteral("N.FehlerTS")),
-            Variant(QStringLiteral("FEHL14"))));
+            Variant(QStringLiteral("FEHL14")));
     if (!z.statusBeimLesen.isEmpty() && z.statusBeimLesen != N::Kopf.NachrichtStatus)
-        notieren(NachrichtenAbgleich::StatusänderungText(z.statusBeimLesen, N::Kopf.NachrichtStatus));
+        z.ausstehendeNotizen << NachrichtenAbgleich::StatusänderungText(z.statusBeimLesen, N::Kopf.NachrichtStatus);
 }
 
 void FehlerTSTextKorrekt(const Variant& fehlerListe)

@@ -23,8 +23,13 @@ TESSARO_MESSAGE_EXPORT void DokumentationNachLesen();
 /// Called by `ObjektLesen` right after `FormfelderFüllen`: the snapshot "N.Laden".
 TESSARO_MESSAGE_EXPORT void DokumentationNachFüllen();
 TESSARO_MESSAGE_EXPORT void SchnappschussHinzufügen(const QString& label, const QString& textForm);
-/// Called by `ObjektSchreiben` before `NachrichtSchreiben`, after the segments are set.
+/// Called by `ObjektSchreiben` before `NachrichtSchreiben`, after the segments are set: the
+/// save's notes (documentation, error and status changes) are made and wait for the save.
 TESSARO_MESSAGE_EXPORT void DokumentationBeimSchreiben();
+/// The save the notes wait for has been confirmed by the server: they go into the message's
+/// system note. The controller calls it after the save's Update; nothing calls it for a save
+/// that was refused or whose end is not known.
+TESSARO_MESSAGE_EXPORT void DokumentationNachBestätigtemSpeichern();
 TESSARO_MESSAGE_EXPORT void FehlerTSTextKorrekt(const platform::automation::Variant& fehlerListe);
 TESSARO_MESSAGE_EXPORT void BindungenLaden();
 TESSARO_MESSAGE_EXPORT void WartungFehlerMelden(const QString& beschreibung, const QString& titel);

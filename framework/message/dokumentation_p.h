@@ -4,6 +4,7 @@
 #include "platform/automation/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -29,6 +30,11 @@ struct Zustand
     QString statusBeimLesen;
     QString serverFehlerText;
     QString ausstehenderText;
+    /// The notes of the save under way, written once the server has confirmed it; the message
+    /// they belong to; whether the last save was confirmed.
+    QStringList ausstehendeNotizen;
+    qint32 ausstehendeNummer = 0;
+    bool speichernBestätigt = false;
     /// The last snapshot; while `schnappschussIstGelesen` holds it is the text as read.
     QString letzterSchnappschussWert;
     bool schnappschussIstGelesen = false;

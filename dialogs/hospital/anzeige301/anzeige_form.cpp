@@ -74,6 +74,8 @@ void Anzeigeform::rahmenVerbinden()
                 return VariantenKennung(m_kennwerte.typ, m_kennwerte.privatTyp, version, S301::PKVNachricht);
             },
             true});
+    // The version the clerk chooses is the one the message is stored with.
+    VersionsleisteVerbinden();
     if (auto* t = steuer<TextBox>(QStringLiteral("txtVerarbeitungsKennzeichen")))
         connect(t, &TextBox::GotFocus, this, [this] { txtVerarbeitungsKennzeichen_GotFocus(); });
     if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdKartenLeser")))
@@ -565,17 +567,25 @@ QStringList Anzeigeform::FormatFremdeWerte() const
     QStringList l;
     const QString geschlecht
         = section301::ComboSchlüsselVor(steuer<ComboBox>(QStringLiteral("cmbGeschlecht3011")), QStringLiteral(";"));
-    if (geschlecht.isEmpty())
-        return l;
-    // Mended: a sex shown for a version whose NAD has no sex (1 to 6), or one the admission and
-    // discharge notices drop as no valid code, went missing on saving without a word.
+    // A sex shown for a version whose NAD has no sex (1 to 6), or one the admission and
+    // discharge notices drop as no valid code, is named before it is lost by saving.
     const bool geprüft = m_kennwerte.art == Anzeigeart::Aufnahme || m_kennwerte.art == Anzeigeart::Entlassung;
-    if (Version() < 7)
+    if (!geschlecht.isEmpty() && Version() < 7)
         l << QStringLiteral("Geschlecht");
-    else if (geprüft
+    else if (!geschlecht.isEmpty() && geprüft
         && !QStringList {QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")}.contains(
             geschlecht.toUpper()))
         l << QStringLiteral("Geschlecht ") + geschlecht;
+    // The NAD of the versions before 12 has no name suffix, prefix word or address suffix: each
+    // one filled is named too.
+    if (Version() < 12) {
+        static const std::pair<const char*, const char*> zusätze[] = {{"txtNamenszusatz", "Namenszusatz"},
+            {"txtVorsatzwort", "Vorsatzwort"},
+            {"txtAnschriftenZusatz", "Anschriftenzusatz"}};
+        for (const auto& [name, bezeichnung] : zusätze)
+            if (auto* t = steuer<TextBox>(QString::fromUtf8(name)); t && !t->Text().trimmed().isEmpty())
+                l << QString::fromUtf8(bezeichnung);
+    }
     return l;
 }
 
@@ -969,7 +979,15 @@ bool Anzeigeform::kopfSegmentFüllen(const Variant& seg)
         setzen("txtEmpfängerIK", e(5));
     } else if (tag == QLatin1String("INV") || tag == QLatin1String("PNV")) {
         setzen("txtKrankenversichertennr", e(2));
-        setzen("txtVersichertenstatus", e(3));
+        // The status read is spread over its three lists as a typed one is, and kept as read.
+        if (auto* status = steuer<TextBox>(QStringLiteral("txtVersichertenstatus"))) {
+            const bool aktiv = EreignisseAktiv;
+            EreignisseAktiv = true;
+            status->setText(e(3));
+            EreignisseAktiv = false;
+            status->setText(e(3));
+            EreignisseAktiv = aktiv;
+        }
         datum("txtVersichertenkarteGültigBis", e(6), "JJMM");
         setzen("txtKHVersichertenKennzeichen", e(8));
         setzen("txtKKFallNr", e(10));

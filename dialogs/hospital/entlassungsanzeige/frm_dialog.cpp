@@ -198,6 +198,7 @@ bool frmDialog::Einzelfelder() const
 
 void frmDialog::VarianteAnzeigen()
 {
+    EntlassungNachLayoutÜbertragen();
     const QString typ = Typ();
     const bool privat = typ.startsWith(QLatin1String("PENT"));
     ui->frmIBE->setVisible(false);

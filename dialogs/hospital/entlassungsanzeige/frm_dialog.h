@@ -55,6 +55,10 @@ public:
 
     void EntlassungsGridFüllen(int zeile = 1);
     void EntlassungsFelderLeeren();
+    /// A change of the version between the single fields ("ENTL", "ENTL02") and the entry list
+    /// carries the discharge typed in the one layout into the other; what the new layout has no
+    /// place for is named in a warning.
+    void EntlassungNachLayoutÜbertragen();
     void cmdEntlassungV3Übernehmen_Click();
     void cmdEntlassungV3ÜbernehmenX_Click();
     void cmdENTÄndernV3_Click();
@@ -123,6 +127,8 @@ private:
     bool nebendiagnoseGewählt() const;
     void knopfSetzen();
     int m_nebendiagnoseZeile = 0;
+    /// The layout last shown held the single fields.
+    bool m_einzelfelderGezeigt = true;
 };
 
 } // namespace entlassung

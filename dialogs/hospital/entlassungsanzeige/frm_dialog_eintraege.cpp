@@ -113,6 +113,81 @@ void frmDialog::EntlassungsFelderLeeren()
         ui->comFachabteilung->setCurrentIndex(0);
 }
 
+void frmDialog::EntlassungNachLayoutÜbertragen()
+{
+    const bool einzelfelder = Einzelfelder();
+    const bool gewechselt = einzelfelder != m_einzelfelderGezeigt;
+    m_einzelfelderGezeigt = einzelfelder;
+    // A message read shows its own layout; only the clerk's change of the version carries.
+    if (!gewechselt || !EreignisseAktiv)
+        return;
+    auto feld = [this](const char* name, int index = -1) { return steuer<TextBox>(QString::fromUtf8(name), index); };
+    if (!einzelfelder) {
+        // From the single fields into an entry of the list, the day from the stay's end.
+        QStringList eintrag {ui->txtEntlassungsTag->Text(),
+            ui->txtEntlassungsuhrzeit->Text(),
+            ui->comEntlassgrund->ListIndex() > 0 ? D::ComboSchlüsselLesen(ui->comEntlassgrund)
+                                                 : ui->txtEntlassungsgrund->Text(),
+            QString()};
+        for (int i = 0; i < 6; ++i)
+            eintrag << feld("txtDiagnoseEntlassungVerlegung", i)->Text();
+        eintrag << ui->txtIKAufnehmendeInstitution->Text();
+        bool gefüllt = false;
+        for (int k = 1; k < eintrag.size(); ++k)
+            gefüllt = gefüllt || !eintrag.at(k).trimmed().isEmpty();
+        if (!gefüllt || !Entlassungen.isEmpty())
+            return;
+        Entlassungen << eintrag;
+        Nebendiagnosen << QList<QStringList> {};
+        EntlassungsFelderLeeren();
+        EntlassungsGridFüllen(1);
+        return;
+    }
+    // From the list into the single fields: the entry that ends the stay; the rest is named.
+    if (Entlassungen.isEmpty())
+        return;
+    const int letzter = int(Entlassungen.size()) - 1;
+    const QStringList e = Entlassungen.at(letzter);
+    QStringList verloren;
+    if (Entlassungen.size() > 1)
+        verloren << QStringLiteral("%1 weitere Entlassungseinträge").arg(Entlassungen.size() - 1);
+    if (!e.value(0).isEmpty() && e.value(0) != ui->txtEntlassungsTag->Text())
+        verloren << QStringLiteral("Entlassungstag des Eintrags");
+    if (!e.value(3).isEmpty())
+        verloren << QStringLiteral("Fachabteilung");
+    const int diagnosen = Typ() == QLatin1String("ENTL") ? 1 : 6;
+    for (int i = diagnosen; i < 6; ++i)
+        if (!e.value(4 + i).isEmpty()) {
+            verloren << QStringLiteral("weitere Diagnosen");
+            break;
+        }
+    for (const QList<QStringList>& n : Nebendiagnosen)
+        if (!n.isEmpty()) {
+            verloren << QStringLiteral("Nebendiagnosen");
+            break;
+        }
+    EntlassungsFelderLeeren();
+    ui->txtEntlassungsuhrzeitAnzeige->setText(D::DatumAnzeigeFormatieren(e.value(1), QStringLiteral("HHMM")));
+    ui->txtEntlassungsuhrzeit->setText(e.value(1));
+    ui->txtEntlassungsgrund->setText(e.value(2));
+    D::ComboSchlüsselAuswählen(ui->comEntlassgrund, e.value(2));
+    for (int i = 0; i < diagnosen; ++i)
+        feld("txtDiagnoseEntlassungVerlegung", i)->setText(e.value(4 + i));
+    ui->txtIKAufnehmendeInstitution->setText(e.value(10));
+    Entlassungen.clear();
+    Nebendiagnosen.clear();
+    EntlassungÄnderungsIndex = 0;
+    EntlassungsGridFüllen();
+    NebendiagnoseGridInitialisieren();
+    if (!verloren.isEmpty())
+        framework::dialog::Meldung(
+            QStringLiteral("Die gewählte Fortschreibung (Version %1) kann nicht alles aufnehmen, was eingegeben ist (")
+                    .arg(Version())
+                + verloren.join(QStringLiteral(", ")) + QStringLiteral("). Beim Speichern geht dieser Teil verloren."),
+            K::NurOK | K::Ausrufezeichen,
+            QStringLiteral("Version wechseln"));
+}
+
 void frmDialog::optDiagnoseTyp_Click(int index)
 {
     const bool neben = index == 1;

@@ -47,7 +47,11 @@ void AusstehendenFehlerÜbernehmen(QWidget* form)
 
 QString Fallwert(const SafeArray& fall, int i)
 {
-    return i >= fall.lowerBound() && i <= fall.upperBound() ? platform::automation::toText(fall.at(i)) : QString();
+    if (i < fall.lowerBound() || i > fall.upperBound())
+        return {};
+    // A field the case has not filled yet (a case just made with "Neu") is Null: no value.
+    const Variant& wert = fall.at(i);
+    return wert.isNull() || wert.isEmpty() ? QString() : platform::automation::toText(wert);
 }
 
 std::pair<QString, QString> FallIKs(const SafeArray& fall)

@@ -65,13 +65,18 @@ Variant frmDialog::FormfelderAuslesen()
         anhängen(segmente,
             section301::SegmentAusWerten(
                 schlüssel(QStringLiteral("KOS"), QStringLiteral("9KOS")), QStringLiteral("KOS"), 7, kos));
-    for (TextBox* zeile : textzeilen())
-        if (!zeile->Text().isEmpty())
-            anhängen(segmente,
-                section301::SegmentAusWerten(schlüssel(QStringLiteral("TXT"), QStringLiteral("9TXT")),
-                    QStringLiteral("TXT"),
-                    2,
-                    {{2, zeile->Text()}}));
+    // Every line up to the last one filled, blank ones between included: the text comes back
+    // with its lines where they were typed.
+    const QList<TextBox*> zeilen = textzeilen();
+    qsizetype letzte = zeilen.size();
+    while (letzte > 0 && zeilen.at(letzte - 1)->Text().isEmpty())
+        --letzte;
+    for (qsizetype i = 0; i < letzte; ++i)
+        anhängen(segmente,
+            section301::SegmentAusWerten(schlüssel(QStringLiteral("TXT"), QStringLiteral("9TXT")),
+                QStringLiteral("TXT"),
+                2,
+                {{2, zeilen.at(i)->Text()}}));
     if (S301::PKVNachricht) {
         Werte pvk;
         for (const auto& [element, name] : PVKFelder) {

@@ -58,9 +58,17 @@ Variant frmDialog::FormfelderAuslesen()
                     2,
                     {{2, zeile.isEmpty() ? QStringLiteral(".") : zeile}}));
     } else {
+        // Every line up to the last one filled, blank ones between included: the text comes back
+        // with its lines where they were typed.
+        int letzte = 0;
         for (int i = 1; i <= 10; ++i)
-            if (const QString z = steuer<TextBox>(QStringLiteral("txtTextzeile"), i)->Text(); !z.isEmpty())
-                anhängen(section301::SegmentAusWerten(QStringLiteral("TXT"), QStringLiteral("TXT"), 2, {{2, z}}));
+            if (!steuer<TextBox>(QStringLiteral("txtTextzeile"), i)->Text().isEmpty())
+                letzte = i;
+        for (int i = 1; i <= letzte; ++i)
+            anhängen(section301::SegmentAusWerten(QStringLiteral("TXT"),
+                QStringLiteral("TXT"),
+                2,
+                {{2, steuer<TextBox>(QStringLiteral("txtTextzeile"), i)->Text()}}));
     }
 
     SegmenteAbschließen(segmente, k(QStringLiteral("FHL")), k(QStringLiteral("DOK")));

@@ -27,6 +27,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace otherprovbilling
 {
@@ -245,7 +246,20 @@ void frmAbrechnungsfälle::datumMitPicker(TextBox* box, platform::ui::DatePicker
         return;
     picker->setParent(box->parentWidget());
     m_pickerPlatz.insert(picker, box->geometry());
-    connect(box, &TextBox::Change, this, [this, box, picker] { datumPrüfen(box, picker); });
+    // The box takes a date typed as the clerk writes it (ten characters, "01.02.2026") and keeps
+    // it in the stored form JJJJMMTT.
+    box->setMaxLength(10);
+    connect(box, &TextBox::Change, this, [this, box, picker] {
+        static const QRegularExpression deutsch(QStringLiteral("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$"));
+        if (deutsch.match(box->Text()).hasMatch()) {
+            const QDate tag = QDate::fromString(box->Text(), QStringLiteral("dd.MM.yyyy"));
+            if (tag.isValid()) {
+                box->setText(tag.toString(QStringLiteral("yyyyMMdd")));
+                return;
+            }
+        }
+        datumPrüfen(box, picker);
+    });
     connect(picker, &platform::ui::DatePicker::Change, this, [box, picker] {
         const Variant v = picker->Value();
         if (!v.isDate())
@@ -514,8 +528,29 @@ void frmAbrechnungsfälle::AbrechnungsFallSchreiben()
     m_gelesen = fall;
 }
 
+bool frmAbrechnungsfälle::DatumsfelderGültig()
+{
+    static const std::pair<const char*, const char*> felder[]
+        = {{"txtVerordnungsdatum", "Datum der Verordnung"}, {"txtDatumGenehmigung", "Datum der Genehmigung"}};
+    for (const auto& [name, bezeichnung] : felder) {
+        TextBox* box = feld(QString::fromUtf8(name));
+        if (box->Text().isEmpty() || DatumJJJJMMTTGültig(box->Text()))
+            continue;
+        // A date that is none is refused, never stored cut or as another day.
+        framework::dialog::Meldung(
+            QString::fromUtf8(bezeichnung) + QStringLiteral(" ist kein gültiges Datum im Format JJJJMMTT!"),
+            framework::dialog::Knöpfe::Kritisch,
+            QStringLiteral("Abrechnungsfall speichern"));
+        m_register->setTab(1);
+        return false;
+    }
+    return true;
+}
+
 void frmAbrechnungsfälle::AbrechnubgsFallSpeichern()
 {
+    if (!DatumsfelderGültig())
+        return;
     AbrechnungsFallSchreiben();
     frmDialog* haupt = m_haupt;
     platform::ui::Unload(this);

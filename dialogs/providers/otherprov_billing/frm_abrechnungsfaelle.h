@@ -58,6 +58,9 @@ public:
     void cmdFormularAnzeigen_Click();
     /// Valid when the text is eight characters that read as a date yyyymmdd.
     static bool DatumJJJJMMTTGültig(const QString& text);
+    /// The case's date boxes hold dates or nothing; the first that does not is named in a
+    /// message and false is answered.
+    bool DatumsfelderGültig();
 
     // BelegZiel: a voucher opened from this form.
     void setVFKT(const Variant& fkt) override;

@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <optional>
@@ -299,11 +300,19 @@ namespace
 
 /// A display text of the date boxes ("05. März 2025", with or without the time, in the
 /// installation's locale or in German), else any date the framework reads.
+/// A date typed with dots is a date only once its year has two or four digits: "29.12.202" on
+/// the way to "29.12.2026" is no date of the year 202.
 std::optional<QDateTime> anzeigeDatumLesen(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
+    static const QRegularExpression punktDatum(QStringLiteral(R"(^\d{1,2}\.\d{1,2}\.(\d*)(?:\s|$))"));
+    if (const QRegularExpressionMatch m = punktDatum.match(t); m.hasMatch()) {
+        const qsizetype stellen = m.capturedLength(1);
+        if (stellen != 2 && stellen != 4)
+            return std::nullopt;
+    }
     for (const QLocale& l : {QLocale(), QLocale(QLocale::German, QLocale::Germany)})
         for (const char* format : {"dd. MMMM yyyy HH:mm:ss", "dd. MMMM yyyy"}) {
             const QDateTime d = l.toDateTime(t, QString::fromLatin1(format));
@@ -320,7 +329,8 @@ void RehaFormularMitglieder::txtAnzeigeDatum_Change(int index)
     QWidget* box = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index);
     const QString text = textVon(box);
     const std::optional<QDateTime> datum = anzeigeDatumLesen(text);
-    if (datum)
+    // The picker follows a date it can show (from 1753 on); typing never raises from here.
+    if (datum && datum->date() >= QDate(1753, 1, 1))
         if (auto* p
             = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), index))) {
             const QSignalBlocker sperre(p);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The template's checks, error grids and error segments, commercial rounding, the grid
 // routines and the keys of the edit areas.
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -353,13 +354,23 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
 void NachrichtenVorlage::KalenderVerbinden(
     std::initializer_list<std::pair<platform::ui::DatePicker*, platform::ui::TextBox*>> paare)
 {
-    for (const auto& [picker, box] : paare)
+    for (const auto& [picker, box] : paare) {
         connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, box] {
             if (!EreignisseAktiv)
                 return;
             box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
             DatumAnzeigeAngleichen(box);
         });
+        // The picker opens on the day its box shows, on today for an empty box or no date.
+        auto folgen = [picker, box] {
+            const std::optional<QDateTime> datum = framework::dialog::DatumEingabeLesen(Variant(box->Text()));
+            const QDate tag = datum && datum->date() >= QDate(1753, 1, 1) ? datum->date() : QDate::currentDate();
+            const QSignalBlocker sperre(picker);
+            picker->setDate(tag);
+        };
+        connect(box, &platform::ui::TextBox::Change, this, folgen);
+        folgen();
+    }
 }
 
 void NachrichtenVorlage::DatumAnzeigeAngleichen(platform::ui::TextBox* anzeige)

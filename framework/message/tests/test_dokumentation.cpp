@@ -84,6 +84,7 @@ protected:
         }
         N::Kopf.Segmente.array()(1).array().set(3, Variant(QStringLiteral("0301")));
         framework::message::DokumentationDialogNachricht::DokumentationBeimSchreiben();
+        framework::message::DokumentationDialogNachricht::DokumentationNachBestätigtemSpeichern();
         const QString notiz = systemHinweis(nr);
         EXPECT_TRUE(
             notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
@@ -109,6 +110,7 @@ TEST_F(NachrichtenDialog, GeänderteServerfehlerWerdenNotiert)
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
     N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
     framework::message::DokumentationDialogNachricht::DokumentationBeimSchreiben();
+    framework::message::DokumentationDialogNachricht::DokumentationNachBestätigtemSpeichern();
     const QString notiz = systemHinweis(nr);
     // The error rows are written as "FHL" segments named by the variant of the key "FHL", their
     // fields by the error table of the error record's variant "FEHL14".

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 
 namespace
 {
@@ -32,6 +33,27 @@ TEST_F(Aufnahme, DemoNachrichtenBleibenBeimSpeichernGleich)
             << kennung << " " << meldungen.join('|').toStdString();
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AufnahmeRunde : public messagetest::GetippteRunde<Aufnahme>
+{
+};
+
+TEST_F(AufnahmeRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"AUFN16", "AUFN02", "AUFN", "PAUF16"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }
@@ -390,6 +412,38 @@ TEST_F(Aufnahme, GeschlechtDasDieFortschreibungNichtFasstWirdGenannt)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
+// A record of version 01 raised to 07 through its version bar and saved with the sex that only
+// 07 holds: stored as 07, shown as 07 when opened again, and saved again without a warning.
+TEST_F(Aufnahme, GewählteVersionWirdGespeichertUndWiederGezeigt)
+{
+    const qint32 nr = demoNachrichten("AUFN").last();
+    öffnen(nr);
+    ASSERT_EQ(form->Version(), 1);
+    S301::IKPrüfungAus = true;
+    V::ModusÄndernSetzen();
+    ui->scrVersion->setValue(7);
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen,
+        QStringList({QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
+            QStringLiteral("Möchten Sie den Datensatz ändern?")}));
+    EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN07")))
+        << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    EXPECT_EQ(form->Version(), 7);
+    EXPECT_EQ(ui->scrVersion->Value(), 7);
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("07"));
+    EXPECT_TRUE(ui->cmbGeschlecht3011->currentText().startsWith(QStringLiteral("w; ")))
+        << ui->cmbGeschlecht3011->currentText().toStdString();
+    meldungen.clear();
+    ändernUndSpeichern();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Geschlecht")), QStringList()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN07")));
+}
+
 TEST_F(Aufnahme, Datumsfelder)
 {
     datumsfelderPrüfen();
@@ -552,6 +606,38 @@ TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen
     platform::ui::Unload(form);
     öffnen(eigen, QStringLiteral("AUSKUNFT"));
     EXPECT_EQ(ändernPrüfen(eigen), QStringLiteral("ja"));
+}
+
+// The address suffix typed at the insurer's: a version whose NAD has room for it (12 on) stores
+// it and shows it again; one without names it in the warning before saving, beside the sex.
+TEST_F(AufnahmeBeiKasse, AnschriftenzusatzWirdGespeichertOderGenannt)
+{
+    const qint32 nr = aufnahme(false);
+    ASSERT_GT(nr, 0);
+    const QString zusatz = QStringLiteral("bei Müller, Hinterhaus");
+    öffnen(nr);
+    S301::IKPrüfungAus = true;
+    V::ModusÄndernSetzen();
+    ui->scrVersion->setValue(1);
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    messagetest::tippen(ui->txtAnschriftenZusatz, zusatz);
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::Nein};
+    ui->cmdNeu->click();
+    ASSERT_FALSE(meldungen.filter(QStringLiteral("Fortschreibung")).isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("Fortschreibung"))
+                    .value(0)
+                    .contains(QStringLiteral("(Geschlecht, Anschriftenzusatz)")))
+        << meldungen.join('|').toStdString();
+    ui->scrVersion->setValue(16);
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("Fortschreibung")).isEmpty()) << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    EXPECT_EQ(ui->txtAnschriftenZusatz->Text(), zusatz) << meldungen.join('|').toStdString();
+    EXPECT_EQ(form->Version(), 16);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/oa_date.h"
 
@@ -74,6 +76,27 @@ TEST_F(Entlassung, DemoNachrichtenBleibenBeimSpeichernGleich)
     }
 }
 
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class EntlassungRunde : public messagetest::GetippteRunde<Entlassung>
+{
+};
+
+TEST_F(EntlassungRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"ENTL16", "ENTL02", "ENTL11", "ENTL12", "PENT16"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
 TEST_F(Entlassung, EinträgeUndNebendiagnosenDerDemo)
 {
     öffnen(demoNachrichten("ENTL16").last());
@@ -84,6 +107,74 @@ TEST_F(Entlassung, EinträgeUndNebendiagnosenDerDemo)
     EXPECT_EQ(ui->grdNebendiagnose->TextMatrix(1, 0), QStringLiteral("I10.0"));
     EXPECT_EQ(ui->grdFachabteilung->Rows(), 3) << "two departments as received";
     EXPECT_EQ(form->LetzterEntlassungstag(), form->Entlassungen[2].value(0));
+}
+
+// A stored insured status is shown in its three lists as a typed one is, and saved as read.
+TEST_F(Entlassung, GelesenerVersichertenstatusStehtInSeinenListen)
+{
+    const qint32 nr = demoNachrichten("ENTL16").last();
+    öffnen(nr);
+    const QString status = ui->txtVersichertenstatus->Text();
+    ASSERT_EQ(status.size(), 5);
+    EXPECT_TRUE(ui->cmbVersichertenStatus12->currentText().startsWith(status.left(2) + QStringLiteral("; ")))
+        << ui->cmbVersichertenStatus12->currentText().toStdString();
+    EXPECT_TRUE(ui->cmbVersichertenStatus34->currentText().startsWith(status.mid(2, 2) + QStringLiteral("; ")))
+        << ui->cmbVersichertenStatus34->currentText().toStdString();
+    EXPECT_TRUE(ui->cmbVersichertenStatus5->currentText().startsWith(status.mid(4, 1) + QStringLiteral("; ")))
+        << ui->cmbVersichertenStatus5->currentText().toStdString();
+    const Variant vorher = gelesen(nr, "Segmente");
+    ändernUndSpeichern();
+    EXPECT_EQ(gruppeJeZeile(gelesen(nr, "Segmente")), gruppeJeZeile(vorher)) << meldungen.join('|').toStdString();
+}
+
+// A new notice typed in the layout of version 01 and raised to 07 before its first save: the
+// discharge's time, reason, diagnosis and receiving IK become its entry and its ETL segment; lowered
+// again, the entry goes back into the fields and the department, which version 01 has no place
+// for, is named.
+TEST_F(Entlassung, VersionswechselTrägtDieEntlassungMit)
+{
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(1);
+    ASSERT_TRUE(form->Einzelfelder());
+    messagetest::tippen(ui->txtEntlassungsuhrzeitAnzeige, QStringLiteral("14:30"));
+    ASSERT_EQ(ui->txtEntlassungsuhrzeit->Text(), QStringLiteral("1430"));
+    ASSERT_GT(ui->comEntlassgrund->ListCount(), 1);
+    ui->comEntlassgrund->setListIndex(1);
+    const QString grund = framework::dialog::kalVORITesDialog::ComboSchlüsselLesen(ui->comEntlassgrund);
+    ui->txtEntlassungsgrund->setText(grund);
+    messagetest::tippen(ui->txtDiagnoseEntlassungVerlegung_0, QStringLiteral("J189"));
+    messagetest::tippen(ui->txtIKAufnehmendeInstitution, QStringLiteral("260100013"));
+    meldungen.clear();
+    ui->scrVersion->setValue(7);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ASSERT_EQ(form->Entlassungen.size(), 1);
+    const QStringList e = form->Entlassungen.at(0);
+    EXPECT_EQ(e.value(1), QStringLiteral("1430"));
+    EXPECT_EQ(e.value(2), grund);
+    EXPECT_EQ(e.value(4), QStringLiteral("J189"));
+    EXPECT_EQ(e.value(10), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->grdETL->TextMatrix(1, 2), QStringLiteral("1430"));
+    std::string etl;
+    for (const std::string& z : gruppeJeZeile(form->FormfelderAuslesen()))
+        if (z.find("|ETL|") != std::string::npos)
+            etl = z;
+    EXPECT_NE(etl.find("|ETL||1430|" + grund.toStdString() + "|J189|"), std::string::npos) << etl;
+
+    // Back to 01 with a department chosen in the entry: named, the rest in the fields again.
+    form->Entlassungen[0][3] = QStringLiteral("0100");
+    meldungen.clear();
+    ui->scrVersion->setValue(1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.value(0),
+        QStringLiteral("Die gewählte Fortschreibung (Version 1) kann nicht alles aufnehmen, was eingegeben ist "
+                       "(Fachabteilung). Beim Speichern geht dieser Teil verloren."));
+    EXPECT_TRUE(form->Entlassungen.isEmpty());
+    EXPECT_EQ(ui->txtEntlassungsuhrzeit->Text(), QStringLiteral("1430"));
+    EXPECT_EQ(ui->txtEntlassungsgrund->Text(), grund);
+    EXPECT_EQ(ui->txtDiagnoseEntlassungVerlegung_0->Text(), QStringLiteral("J189"));
+    EXPECT_EQ(ui->txtIKAufnehmendeInstitution->Text(), QStringLiteral("260100013"));
+    V::Bearbeitungsmodus = 0;
 }
 
 TEST_F(Entlassung, EintragsEditor)

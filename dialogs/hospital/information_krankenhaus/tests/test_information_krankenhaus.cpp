@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/tests/dialog_301_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -124,6 +125,27 @@ TEST_F(InfoKH, Bildschirmfotos)
 }
 
 /// The same program at an insurer's, which receives the hospital's information.
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class InfoKHRunde : public messagetest::GetippteRunde<InfoKH>
+{
+};
+
+TEST_F(InfoKHRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"INKA16"}) {
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
 class InfoKHKasse : public InfoKH
 {
 protected:

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/kostenuebernahme/frm_dialog.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 
 #include <QApplication>
 
@@ -29,6 +30,27 @@ TEST_F(Kosten, DemoNachrichtenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(alleSegmente(gelesen(nummern.last(), "Segmente")), alleSegmente(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class KostenRunde : public messagetest::GetippteRunde<Kosten>
+{
+};
+
+TEST_F(KostenRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"KOUB16", "PKOS12"}) {
+        const QList<qint32> nummern = demoNachrichten(kennung);
+        ASSERT_FALSE(nummern.isEmpty()) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }
@@ -73,6 +95,36 @@ TEST_F(KostenKK, UnberuehrterSchluesselBleibtBeimSpeichern)
         platform::ui::Unload(form);
         meldungen.clear();
     }
+}
+
+TEST_F(KostenKK, LeerzeilenDesTextsBleibenBeimSpeichern)
+{
+    // Lines typed as 1, 3 and 5 with blank ones between come back where they were typed.
+    const qint32 nr = demoNachrichten("KOUB16").last();
+    const QStringList getippt
+        = {QStringLiteral("eins"), QString(), QStringLiteral("drei"), QString(), QStringLiteral("fünf")};
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    for (int i = 0; i < 10; ++i) {
+        auto* zeile = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i));
+        ASSERT_TRUE(zeile) << i;
+        zeile->setText(QString());
+        if (!getippt.value(i).isEmpty())
+            messagetest::tippen(zeile, getippt.value(i));
+    }
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    QStringList texte;
+    for (const std::string& segment : alleSegmente(gelesen(nr, "Segmente")))
+        if (const QStringList t = QString::fromStdString(segment).split(QLatin1Char('|')); t.value(1) == "TXT")
+            texte << t.value(2);
+    EXPECT_EQ(texte, getippt) << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(
+            form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i))->Text(), getippt.value(i))
+            << i;
 }
 
 TEST_F(Kosten, DemoKostenübernahmeZeigtIhreFelder)

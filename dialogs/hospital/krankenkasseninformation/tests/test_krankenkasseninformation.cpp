@@ -10,6 +10,7 @@
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -220,6 +221,27 @@ TEST_F(Kasseninfo, Bildschirmfotos)
 }
 
 /// The same program at an insurer's, whose own information goes to the hospital.
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class KasseninfoRunde : public messagetest::GetippteRunde<Kasseninfo>
+{
+};
+
+TEST_F(KasseninfoRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"KAIN16"}) {
+        const qint32 nr = demoNachrichten().value(0);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
 class KasseninfoKK : public Kasseninfo
 {
 protected:

@@ -12,6 +12,7 @@
 #include "framework/dialog/rtf_zeilen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -228,11 +229,12 @@ TEST_F(Anfm, MehrAlsZehnZeilenWarntVorDemSpeichern)
 TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
 {
     öffnen(0);
-    // Lines 3 and 7 only: two TXT segments, shown again in lines 1 and 2.
+    // Lines 3 and 7 only: a TXT segment for every line up to the seventh, the blank ones
+    // included, shown again in lines 3 and 7.
     ui->txtTextzeile_3->setText(QStringLiteral("drei"));
     ui->txtTextzeile_7->setText(QStringLiteral("sieben"));
     const Variant s = form->FormfelderAuslesen();
-    EXPECT_EQ(textZeilen(s), QStringList({"drei", "sieben"}));
+    EXPECT_EQ(textZeilen(s), QStringList({"", "", "drei", "", "", "", "sieben"}));
     D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("M"));
     ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
     for (const auto& [version, geschlecht] : {std::pair {9, "m"}, std::pair {14, "M"}}) {
@@ -245,8 +247,9 @@ TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
     }
     form->ObjektInitialisieren();
     form->FormfelderFüllen(s);
-    EXPECT_EQ(ui->txtTextzeile_1->Text(), QStringLiteral("drei"));
-    EXPECT_EQ(ui->txtTextzeile_2->Text(), QStringLiteral("sieben"));
+    EXPECT_EQ(ui->txtTextzeile_1->Text(), QString());
+    EXPECT_EQ(ui->txtTextzeile_3->Text(), QStringLiteral("drei"));
+    EXPECT_EQ(ui->txtTextzeile_7->Text(), QStringLiteral("sieben"));
 }
 
 TEST_F(Anfm, NeueAnforderungRichtungUndStartIK)
@@ -287,6 +290,84 @@ TEST_F(AnfmKasse, EigeneAnforderungKommtVonDerKasse)
     EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
     bild(QStringLiteral("anforderung_kasse"));
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AnfmRunde : public messagetest::GetippteRunde<AnfmKasse>
+{
+};
+
+TEST_F(AnfmRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"ANFM16"}) {
+        const qint32 nr = demoNr(kennung, 0);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+    }
+}
+
+TEST_F(AnfmKasse, LeerzeilenDesTextsBleibenBeimSpeichern)
+{
+    // Lines typed as 1, 3 and 5 with blank ones between come back where they were typed.
+    const qint32 nr = demoNr("ANFM16", 0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const QStringList getippt
+        = {QStringLiteral("eins"), QString(), QStringLiteral("drei"), QString(), QStringLiteral("fünf")};
+    for (int i = 1; i <= 10; ++i) {
+        auto* zeile = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i));
+        ASSERT_TRUE(zeile) << i;
+        zeile->setText(QString());
+        if (!getippt.value(i - 1).isEmpty())
+            messagetest::tippen(zeile, getippt.value(i - 1));
+    }
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(textZeilen(gelesen(nr, "Segmente")), getippt) << meldungen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i))->Text(),
+            getippt.value(i - 1))
+            << i;
+}
+
+// A new request made from a case whose fields are partly unfilled (Null, as a case made with
+// "Neu" holds them): the case's name, first name, birth date, address and admission number are
+// entered, without a runtime error box on opening or on saving.
+TEST_F(AnfmKasse, NeueAnforderungAusDemFallTrägtSeineWerte)
+{
+    // The demo's first case leaves fields unfilled (Null), as a case made with "Neu" does.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"FallNr\", \"NameVersicherter\" FROM \"FallKK\" ORDER BY \"Nummer\""));
+    ASSERT_TRUE(q.next());
+    const qint32 fallKK = q.value(0).toInt();
+    const QString name = q.value(2).toString();
+    D::StartModus = 2;
+    meldungen.clear();
+    öffnen(0,
+        QStringLiteral("ADMIN"),
+        QStringLiteral(" -FKK") + QString::number(fallKK) + QStringLiteral(" -FKH") + q.value(1).toString());
+    form->ObjektInitialisieren();
+    D::StartModus = 0;
+    EXPECT_EQ(meldungen, QStringList());
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), name);
+    EXPECT_FALSE(ui->txtVornameVersicherter->Text().isEmpty());
+    EXPECT_FALSE(ui->txtGeburtsdatumVersicherter->Text().isEmpty());
+    EXPECT_FALSE(ui->txtStrasse->Text().isEmpty());
+    EXPECT_FALSE(ui->txtKHVersichertenKennzeichen->Text().isEmpty());
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Null")), QStringList()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"))
+        << meldungen.join('|').toStdString();
 }
 
 TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)

@@ -7,10 +7,12 @@
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
@@ -85,6 +87,47 @@ TEST_F(Rechnung, DemoRechnungenLesenUndSchreibenGleicheSegmente)
         form->close();
         delete form;
         form = nullptr;
+    }
+}
+
+// The date picker beside a date box opens on the day the box shows: as read, as typed, and on
+// today while the box is empty.
+TEST_F(Rechnung, KalenderÖffnetAufDemDatumDerBox)
+{
+    öffnen(demoNachricht("RECH16"));
+    platform::ui::TextBox* box = ui->txtBeginnVersicherungsschutzAnzeige;
+    const auto gelesen = framework::dialog::DatumEingabeLesen(Variant(box->Text()));
+    EXPECT_EQ(ui->dtpDatumsBox_0->date(), gelesen ? gelesen->date() : QDate::currentDate())
+        << box->Text().toStdString();
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    messagetest::tippen(box, QStringLiteral("15.03.2025"));
+    EXPECT_EQ(ui->dtpDatumsBox_0->date(), QDate(2025, 3, 15));
+    EXPECT_EQ(box->Text(), QStringLiteral("15.03.2025")) << "the picker's own change leaves the box as typed";
+    messagetest::tippen(box, QString());
+    box->setText(QString());
+    EXPECT_EQ(ui->dtpDatumsBox_0->date(), QDate::currentDate());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class RechnungRunde : public messagetest::GetippteRunde<Rechnung>
+{
+};
+
+TEST_F(RechnungRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"RECH16", "RECH02", "PREC16"}) {
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
     }
 }
 

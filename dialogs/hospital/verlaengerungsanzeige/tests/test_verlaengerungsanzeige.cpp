@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "platform/automation/oa_date.h"
 
 namespace
@@ -188,6 +189,27 @@ TEST_F(Verlaengerung, NeueAnzeigeTrägtDasHeutigeNachrichtendatum)
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class VerlaengerungRunde : public messagetest::GetippteRunde<Verlaengerung>
+{
+};
+
+TEST_F(VerlaengerungRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"VERL16", "PVER16"}) {
+        const qint32 nr = demoNachrichten(kennung).value(0);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
 }
 
 class VerlaengerungDemo : public AnzeigeDemoTest<verlaengerung::frmDialog, Ui::frmDialog>

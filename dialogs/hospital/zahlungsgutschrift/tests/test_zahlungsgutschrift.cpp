@@ -9,6 +9,7 @@
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -51,6 +52,27 @@ TEST_F(Gutschrift, DemoGutschriftenBleibenBeimSpeichernGleich)
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
         platform::ui::Unload(form);
+    }
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class GutschriftRunde : public messagetest::GetippteRunde<Gutschrift>
+{
+};
+
+TEST_F(GutschriftRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* kennung : {"ZGUT16", "ZGUT06"}) {
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0) << kennung;
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
+        EXPECT_GT(getippt.size(), 5) << kennung;
+        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
     }
 }
 

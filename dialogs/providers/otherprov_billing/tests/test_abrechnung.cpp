@@ -104,6 +104,63 @@ TEST_F(Abrechnung, GetippteFallwerteBleibenNachDemSpeichern)
     fall->close();
 }
 
+// Dates typed as the clerk writes them into the case's date boxes: the whole date is taken and
+// stored as JJJJMMTT; a day that does not exist is refused with the form's message and the case
+// form stays open with what was typed.
+TEST_F(Abrechnung, GetippteDatenDesFallsBleibenGanz)
+{
+    struct Fall
+    {
+        const char* feld;
+        const char* getippt;
+        const char* gespeichert;
+        const char* meldung;
+    };
+    const Fall fälle[] = {{"txtDatumGenehmigung", "01.02.2026", "20260201", nullptr},
+        {"txtVerordnungsdatum", "15.03.2026", "20260315", nullptr},
+        {"txtDatumGenehmigung",
+            "31.02.2026",
+            nullptr,
+            "Datum der Genehmigung ist kein gültiges Datum im Format JJJJMMTT!"},
+        {"txtVerordnungsdatum",
+            "2026022",
+            nullptr,
+            "Datum der Verordnung ist kein gültiges Datum im Format JJJJMMTT!"}};
+    for (const Fall& f : fälle) {
+        const qint32 nr = nachricht();
+        ändern(nr);
+        ui->grdAbrechnungsfälle->setRow(2);
+        ui->cmdAbrFallAnzeigen->click();
+        frmAbrechnungsfälle* fall = frmAbrechnungsfälle::instanz();
+        ASSERT_TRUE(fall);
+        platform::ui::TextBox* box = fall->feld(QString::fromUtf8(f.feld));
+        messagetest::tippen(box, QString::fromUtf8(f.getippt));
+        meldungen.clear();
+        qobject_cast<platform::ui::CommandButton*>(fall->steuer(QStringLiteral("cmdSpeichern")))->click();
+        if (f.meldung) {
+            EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)}) << f.getippt;
+            ASSERT_EQ(frmAbrechnungsfälle::instanz(), fall) << f.getippt;
+            EXPECT_EQ(box->Text(), QString::fromUtf8(f.getippt));
+            fall->close();
+            platform::ui::Unload(form);
+            continue;
+        }
+        EXPECT_EQ(meldungen, QStringList()) << f.getippt;
+        ASSERT_FALSE(frmAbrechnungsfälle::instanz()) << f.getippt;
+        speichernOhnePrüfung();
+        platform::ui::Unload(form);
+        öffnen(nr);
+        ui->grdAbrechnungsfälle->setRow(2);
+        ui->cmdAbrFallAnzeigen->click();
+        fall = frmAbrechnungsfälle::instanz();
+        ASSERT_TRUE(fall);
+        EXPECT_EQ(fall->feld(QString::fromUtf8(f.feld))->Text(), QString::fromUtf8(f.gespeichert))
+            << f.getippt << " " << meldungen.join('|').toStdString();
+        fall->close();
+        platform::ui::Unload(form);
+    }
+}
+
 TEST_F(Abrechnung, DerFallBehältElementeDieDasFormularNichtZeigt)
 {
     // An insured-person record longer than the form's layout and a trip with a fourth value.

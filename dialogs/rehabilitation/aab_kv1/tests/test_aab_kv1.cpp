@@ -10,6 +10,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
@@ -31,6 +32,24 @@ class AABKV1 : public rehatest::RehaDialogTest<aab::frmDialog, Ui::frmDialog>
 TEST_F(AABKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AAB_KV11", "AAB_KV9"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AABKV1Runde : public messagetest::GetippteRunde<AABKV1>
+{
+};
+
+TEST_F(AABKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AAB_KV11", "AAB_KV9"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/aak_rv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -20,6 +21,24 @@ class AAKRV1 : public rehatest::RehaDialogTest<aak::frmDialog, Ui::frmDialog>
 TEST_F(AAKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AAK_RV8"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AAKRV1Runde : public messagetest::GetippteRunde<AAKRV1>
+{
+};
+
+TEST_F(AAKRV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AAK_RV8"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(AAKRV1, GeändertGespeichertZeigtDenNeuenText)

@@ -6,6 +6,7 @@
 
 #include "dialogs/rehabilitation/aap_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -22,6 +23,24 @@ class AAPKV1 : public rehatest::RehaDialogTest<aap::frmDialog, Ui::frmDialog>
 TEST_F(AAPKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AAP_KV11", "AAP_KV5"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AAPKV1Runde : public messagetest::GetippteRunde<AAPKV1>
+{
+};
+
+TEST_F(AAPKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AAP_KV11", "AAP_KV5"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -9,6 +9,7 @@
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -37,6 +38,24 @@ protected:
 TEST_F(AAVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AAVKV1Runde : public messagetest::GetippteRunde<AAVKV1>
+{
+};
+
+TEST_F(AAVKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AAV_KV11", "AAV_RV7", "AAV_KV4"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/abe_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -22,6 +23,24 @@ class ABEKV1 : public rehatest::RehaDialogTest<abe::frmDialog, Ui::frmDialog>
 TEST_F(ABEKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ABEKV1Runde : public messagetest::GetippteRunde<ABEKV1>
+{
+};
+
+TEST_F(ABEKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -7,6 +7,7 @@
 #include "dialogs/rehabilitation/abk_rv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -22,6 +23,24 @@ class ABKRV1 : public rehatest::RehaDialogTest<abk::frmDialog, Ui::frmDialog>
 TEST_F(ABKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ABK_KV8", "ABK_RV8"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ABKRV1Runde : public messagetest::GetippteRunde<ABKRV1>
+{
+};
+
+TEST_F(ABKRV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ABK_KV8", "ABK_RV8"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/amv_mv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -21,6 +22,24 @@ class AMVMV1 : public rehatest::RehaDialogTest<amv::frmDialog, Ui::frmDialog>
 TEST_F(AMVMV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AMV_MV11", "AMV_MV10"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AMVMV1Runde : public messagetest::GetippteRunde<AMVMV1>
+{
+};
+
+TEST_F(AMVMV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AMV_MV11", "AMV_MV10"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(AMVMV1, GeändertGespeichertZeigtDenNeuenText)

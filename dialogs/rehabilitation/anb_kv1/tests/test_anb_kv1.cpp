@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -54,6 +55,24 @@ protected:
 TEST_F(ANBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ANB_KV11", "ANB_KV10"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ANBKV1Runde : public messagetest::GetippteRunde<ANBKV1>
+{
+};
+
+TEST_F(ANBKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ANB_KV11", "ANB_KV10"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

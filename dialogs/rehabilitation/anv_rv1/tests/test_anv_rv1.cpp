@@ -7,6 +7,7 @@
 #include "dialogs/rehabilitation/anv_rv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -23,6 +24,24 @@ class ANVRV1 : public rehatest::RehaDialogTest<anv::frmDialog, Ui::frmDialog>
 TEST_F(ANVRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ANV_RV7", "ANV_RV8", "ANV_MV11"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ANVRV1Runde : public messagetest::GetippteRunde<ANVRV1>
+{
+};
+
+TEST_F(ANVRV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ANV_RV7", "ANV_RV8", "ANV_MV11"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(ANVRV1, GeändertGespeichertZeigtDenNeuenText)

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/apw_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
@@ -23,6 +24,24 @@ class APWKV1 : public rehatest::RehaDialogTest<apw::frmDialog, Ui::frmDialog>
 TEST_F(APWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"APW_KV11", "APW_KV5"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class APWKV1Runde : public messagetest::GetippteRunde<APWKV1>
+{
+};
+
+TEST_F(APWKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"APW_KV11", "APW_KV5"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

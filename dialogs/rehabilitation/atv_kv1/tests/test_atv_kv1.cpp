@@ -9,6 +9,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
@@ -39,6 +40,24 @@ protected:
 TEST_F(ATVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ATV_KV11", "ATV_RV7", "ATV_KV3"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ATVKV1Runde : public messagetest::GetippteRunde<ATVKV1>
+{
+};
+
+TEST_F(ATVKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ATV_KV11", "ATV_RV7", "ATV_KV3"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -6,6 +6,7 @@
 
 #include "dialogs/rehabilitation/auf_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -22,6 +23,27 @@ class AUFKV1 : public rehatest::RehaDialogTest<auf::frmDialog, Ui::frmDialog>
 TEST_F(AUFKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AUFKV1Runde : public messagetest::GetippteRunde<AUFKV1>
+{
+};
+
+TEST_F(AUFKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        // The admission's year follows its day when the day is typed: a demo message whose year
+        // is another shows the day's year after the round.
+        abweichungen.removeIf([](const QString& a) { return a.startsWith(QLatin1String("txtADM_2: ")); });
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -7,6 +7,7 @@
 #include "dialogs/rehabilitation/avk_rv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
 
@@ -25,6 +26,24 @@ class AVKRV1 : public rehatest::RehaDialogTest<avk::frmDialog, Ui::frmDialog>
 TEST_F(AVKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AVK_RV7", "AVK_RV8"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AVKRV1Runde : public messagetest::GetippteRunde<AVKRV1>
+{
+};
+
+TEST_F(AVKRV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AVK_RV7", "AVK_RV8"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(AVKRV1, GeändertGespeichertZeigtDenNeuenText)

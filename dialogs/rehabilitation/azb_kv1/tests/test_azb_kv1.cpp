@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/azb_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "platform/automation/safe_array.h"
 
 namespace
@@ -22,6 +23,24 @@ class AZBKV1 : public rehatest::RehaDialogTest<azb::frmDialog, Ui::frmDialog>
 TEST_F(AZBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"AZB_KV11", "AZB_KV10"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class AZBKV1Runde : public messagetest::GetippteRunde<AZBKV1>
+{
+};
+
+TEST_F(AZBKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"AZB_KV11", "AZB_KV10"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

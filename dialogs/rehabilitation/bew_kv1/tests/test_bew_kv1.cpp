@@ -7,6 +7,7 @@
 #include "dialogs/rehabilitation/bew_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
 
@@ -71,6 +72,24 @@ TEST_F(BEWKV1, ÖffnetDieBewilligungMitKindernUndBegleitung)
 TEST_F(BEWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"BEW_KV11", "BEW_RV6", "BEW_KV4"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class BEWKV1Runde : public messagetest::GetippteRunde<BEWKV1>
+{
+};
+
+TEST_F(BEWKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"BEW_KV11", "BEW_RV6", "BEW_KV4"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/ui/text_box.h"
 
@@ -25,6 +26,24 @@ class CSWRV1 : public rehatest::RehaDialogTest<csw::frmDialog, Ui::frmDialog>
 TEST_F(CSWRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"CSW_RV11", "CSW_RV10"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class CSWRV1Runde : public messagetest::GetippteRunde<CSWRV1>
+{
+};
+
+TEST_F(CSWRV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"CSW_RV11", "CSW_RV10"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(CSWRV1, GeändertGespeichertZeigtDenNeuenText)

@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/server.h"
@@ -46,6 +47,24 @@ protected:
 TEST_F(EBERV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"EBE_RV11", "EBE_RV7"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class EBERV1Runde : public messagetest::GetippteRunde<EBERV1>
+{
+};
+
+TEST_F(EBERV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"EBE_RV11", "EBE_RV7"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(EBERV1, GeändertGespeichertZeigtDenNeuenText)

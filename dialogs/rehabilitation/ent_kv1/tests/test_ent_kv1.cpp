@@ -6,6 +6,7 @@
 
 #include "dialogs/rehabilitation/ent_kv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDate>
@@ -26,6 +27,24 @@ class ENTKV1 : public rehatest::RehaDialogTest<ent::frmDialog, Ui::frmDialog>
 TEST_F(ENTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ENTKV1Runde : public messagetest::GetippteRunde<ENTKV1>
+{
+};
+
+TEST_F(ENTKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/erg_rv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "platform/ui/grid.h"
 
 namespace
@@ -22,6 +23,24 @@ class ERGRV1 : public rehatest::RehaDialogTest<erg::frmDialog, Ui::frmDialog>
 TEST_F(ERGRV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ERG_RV11", "ERG_RV7"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ERGRV1Runde : public messagetest::GetippteRunde<ERGRV1>
+{
+};
+
+TEST_F(ERGRV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ERG_RV11", "ERG_RV7"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(ERGRV1, GeändertGespeichertZeigtDenNeuenText)

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/mwe_rv1/frm_dialog.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -23,6 +24,24 @@ class MWERV1 : public rehatest::RehaDialogTest<mwe::frmDialog, Ui::frmDialog>
 TEST_F(MWERV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"MWE_RV11", "MWE_RV8"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class MWERV1Runde : public messagetest::GetippteRunde<MWERV1>
+{
+};
+
+TEST_F(MWERV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"MWE_RV11", "MWE_RV8"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(MWERV1, GeändertGespeichertZeigtDenNeuenText)

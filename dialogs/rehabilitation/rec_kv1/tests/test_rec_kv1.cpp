@@ -11,6 +11,7 @@
 #include "dialogs/rehabilitation/rehab_xml/zeilen_rechnung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -52,6 +53,24 @@ protected:
 TEST_F(RECKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class RECKV1Runde : public messagetest::GetippteRunde<RECKV1>
+{
+};
+
+TEST_F(RECKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

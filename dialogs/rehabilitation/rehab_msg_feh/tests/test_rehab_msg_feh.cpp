@@ -11,6 +11,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/text_viewer.h"
@@ -42,6 +43,24 @@ TEST_F(FEH, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     ohnePrüfung = true;
     unverändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class FEHRunde : public messagetest::GetippteRunde<FEH>
+{
+};
+
+TEST_F(FEHRunde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"FEH_KV10", "FEH_RV8", "FEH_KV9"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/unt_kv1/frm_dialog.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -65,6 +66,44 @@ TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
     EXPECT_EQ(SteuerelementAus(ubr.asArray().at(3)), ui->txtAnzeigeDatum_3);
     EXPECT_EQ(
         SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("LBS")).asArray().at(9)), ui->txtAnzeigeDatum_2);
+}
+
+// The interruption's end typed key by key into its date box after "Ändern": every interim text
+// ("29.12.202" on the way) passes without a box, the whole date is kept and the save stores it.
+TEST_F(UNTKV1, GanzesGetipptesDatumWirdGespeichert)
+{
+    const qint32 nr = nachricht("UNT_KV11");
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    boxen.clear();
+    meldungen.clear();
+    messagetest::tippen(ui->txtAnzeigeDatum_4, QStringLiteral("29.12.2026"));
+    EXPECT_TRUE(boxen.isEmpty()) << boxen.join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("29.12.2026"));
+    EXPECT_EQ(ui->txtUBR_3->Text(), QStringLiteral("20261229"));
+    ohnePrüfung = true;
+    prüfenUndSpeichern(nr, "UNT_KV11");
+    EXPECT_EQ(segment(gelesen(nr, "Segmente"), QStringLiteral("UBR")).value(5), QStringLiteral("20261229"));
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class UNTKV1Runde : public messagetest::GetippteRunde<UNTKV1>
+{
+};
+
+TEST_F(UNTKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"UNT_KV11", "UNT_RV7"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_GT(getippt.size(), 5) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace

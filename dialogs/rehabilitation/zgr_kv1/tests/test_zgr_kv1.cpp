@@ -7,6 +7,7 @@
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/zgr_kv1/frm_dialog.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -24,6 +25,24 @@ class ZGRKV1 : public rehatest::RehaDialogTest<zgr::frmDialog, Ui::frmDialog>
 TEST_F(ZGRKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ZGRKV1Runde : public messagetest::GetippteRunde<ZGRKV1>
+{
+};
+
+TEST_F(ZGRKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ZGR_KV11", "ZGR_KV4"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.

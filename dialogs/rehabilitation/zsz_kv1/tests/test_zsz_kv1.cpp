@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/zsz_kv1/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -26,6 +27,24 @@ class ZSZKV1 : public rehatest::RehaDialogTest<zsz::frmDialog, Ui::frmDialog>
 TEST_F(ZSZKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"ZSZ_KV11", "ZSZ_KV6"});
+}
+
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
+class ZSZKV1Runde : public messagetest::GetippteRunde<ZSZKV1>
+{
+};
+
+TEST_F(ZSZKV1Runde, GetippteFelderBleibenBeimSpeichern)
+{
+    for (const char* variante : {"ZSZ_KV11", "ZSZ_KV6"}) {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
+        EXPECT_FALSE(getippt.isEmpty()) << variante;
+        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        platform::ui::Unload(form);
+    }
 }
 
 // At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
