@@ -1642,7 +1642,7 @@ void frmGruppe::cmdHinweisSpeichern_Click()
         for (const QString& z : teile)
             zeilen.emplace_back(z);
     // The shown group's record by its number: the list's record set is closed after reading.
-    // Mended: an insurer group's notes went into the hospital group of the same number.
+    // The notes go into the record of the group's own class (insurer or hospital group).
     const QString klasse = m_modul ? m_modul->Klasse() : QStringLiteral("KrankenhausGruppe");
     const ObjectRef o = D::ServerObjektErzeugen(klasse);
     platform::automation::callMethod(o,
