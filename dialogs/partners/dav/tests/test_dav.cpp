@@ -449,3 +449,39 @@ TEST_F(DAVDialog, MailAlsAktiverWegVerlangtEinenSmtpServer)
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("DAV: 109900019"))) << meldungen[0].toStdString();
     EXPECT_NE(editor->Schreiben(), vorher);
 }
+
+// Unlocking the send-log order while changing restarts it today at midnight with yesterday as
+// its last time; locking it changes no time. The save stores the new times.
+TEST_F(DAVDialog, EntsperrenDesProtokollauftragsSetztDieZeitenZurueck)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->cmdSelektionLöschen->click();
+    wählen(QStringLiteral("109900019"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const QString start = ui->txtProtokollStartZeitpunkt->Text();
+    const QString letzter = ui->txtProtokollLetzterZeitpunkt->Text();
+    const QDate heute = QDate::currentDate();
+    const QString mitternacht = heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00");
+    ASSERT_NE(start, mitternacht);
+    ui->chkSperrungProtokollDrucken->setValue(0);
+    ui->chkSperrungProtokollDrucken->click();
+    ASSERT_EQ(ui->chkSperrungProtokollDrucken->Value(), 1);
+    EXPECT_EQ(ui->txtProtokollStartZeitpunkt->Text(), start);
+    EXPECT_EQ(ui->txtProtokollLetzterZeitpunkt->Text(), letzter);
+    ui->chkSperrungProtokollDrucken->click();
+    ASSERT_EQ(ui->chkSperrungProtokollDrucken->Value(), 0);
+    EXPECT_EQ(ui->txtProtokollStartZeitpunkt->Text(), mitternacht);
+    EXPECT_EQ(ui->txtProtokollLetzterZeitpunkt->Text(),
+        heute.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery a = abfrage(QStringLiteral("SELECT a.\"StartZeitpunkt\", a.\"SperrKennzeichen\" FROM \"Dauerauftrag\" a "
+                                         "JOIN \"DAV\" d ON d.\"Nummer\" = a.\"ObjektNr\" WHERE a.\"ObjektKlasse\" = "
+                                         "'DAV' AND a.\"Kennung\" = 'DAV.PROTOKOLL' AND d.\"Kennung\" = '109900019'"));
+    ASSERT_TRUE(a.isValid());
+    EXPECT_EQ(a.value(0).toDateTime(), QDateTime(heute, QTime(0, 0)));
+    EXPECT_FALSE(a.value(1).toBool());
+}
