@@ -1724,9 +1724,11 @@ void frmGruppe::cmdRZÜbernehmen_Click()
 {
     // "<-": the chosen data centre's address and contact person become the group's, while the
     // group is being created or changed and after the user agreed.
-    if (ui->comRechenzentrum->ListIndex() < 1 || (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern))
+    if (ui->comRechenzentrum->ListIndex() < 1
+        || (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern))
         return;
-    if (Meldung(QStringLiteral("Daten aus Rechenzentrum übernehmen?"), Knöpfe::JaNein) != framework::dialog::Antwort::Ja)
+    if (Meldung(QStringLiteral("Daten aus Rechenzentrum übernehmen?"), Knöpfe::JaNein)
+        != framework::dialog::Antwort::Ja)
         return;
     const qint32 nr = gewählteNummer(ui->comRechenzentrum);
     if (nr <= 0)

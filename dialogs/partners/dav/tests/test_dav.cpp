@@ -437,8 +437,9 @@ TEST_F(DAVDialog, MailAlsAktiverWegVerlangtEinenSmtpServer)
     meldungen.clear();
     editor->btnKommunikationÜbernehmen_Click();
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Der Versand von Emails durch den KTS Server\r\nerfordert einen SMTP-Server!\r\n\r\n"
-                                    "Bitte hinterlegen Sie den SMTP-Server im Dialog Konfiguration!")});
+        QStringList {
+            QStringLiteral("Der Versand von Emails durch den KTS Server\r\nerfordert einen SMTP-Server!\r\n\r\n"
+                           "Bitte hinterlegen Sie den SMTP-Server im Dialog Konfiguration!")});
     EXPECT_EQ(editor->Schreiben(), vorher);
 
     u->txtEMail_1->setText(QStringLiteral("smtp.dav-nord.example"));

@@ -773,9 +773,10 @@ TEST_P(Gruppe, DatenAusDemRechenzentrumUebernehmen)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Daten aus Rechenzentrum übernehmen?")});
     EXPECT_EQ(ui->txtName->Text(), name);
 
-    QSqlQuery rz = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"Ort\", \"Ansprechpartner\", \"AnsprechpartnerTelefon\" "
-                                          "FROM \"Rechenzentrum\" WHERE \"Nummer\" = ?"),
-        {ui->comRechenzentrum->ItemData(1)});
+    QSqlQuery rz
+        = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"Ort\", \"Ansprechpartner\", \"AnsprechpartnerTelefon\" "
+                                 "FROM \"Rechenzentrum\" WHERE \"Nummer\" = ?"),
+            {ui->comRechenzentrum->ItemData(1)});
     ASSERT_TRUE(rz.isValid());
     ASSERT_NE(rz.value(1).toString(), name);
     antworten = {framework::dialog::Antwort::Ja};

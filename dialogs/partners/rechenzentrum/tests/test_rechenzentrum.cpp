@@ -248,11 +248,12 @@ TEST_F(RechenzentrumDialog, WartungLegtKrankenhausUndGruppeAusDemRechenzentrumAn
 {
     starten(QStringLiteral("WARTUNG"));
     ASSERT_TRUE(form);
-    const QString ik = abfrage(QStringLiteral("SELECT r.\"IK\" FROM \"Rechenzentrum\" r WHERE NOT EXISTS (SELECT 1 FROM "
-                                              "\"Krankenhaus\" k WHERE k.\"IK\" = r.\"IK\") AND NOT EXISTS (SELECT 1 "
-                                              "FROM \"KrankenhausGruppe\" g WHERE g.\"IK\" = r.\"IK\") ORDER BY r.\"IK\""))
-                           .value(0)
-                           .toString();
+    const QString ik
+        = abfrage(QStringLiteral("SELECT r.\"IK\" FROM \"Rechenzentrum\" r WHERE NOT EXISTS (SELECT 1 FROM "
+                                 "\"Krankenhaus\" k WHERE k.\"IK\" = r.\"IK\") AND NOT EXISTS (SELECT 1 "
+                                 "FROM \"KrankenhausGruppe\" g WHERE g.\"IK\" = r.\"IK\") ORDER BY r.\"IK\""))
+              .value(0)
+              .toString();
     ASSERT_FALSE(ik.isEmpty());
     wählen(ik);
     EXPECT_EQ(ui->chkKrankenhaus->Value(), 0);
@@ -265,8 +266,8 @@ TEST_F(RechenzentrumDialog, WartungLegtKrankenhausUndGruppeAusDemRechenzentrumAn
     ui->cmdKrankenhausgruppeAnlegen->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     for (const char* tabelle : {"Krankenhaus", "KrankenhausGruppe"}) {
-        QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\", \"Ort\" FROM \"%1\" WHERE \"IK\" = ?")
-                                  .arg(QString::fromUtf8(tabelle)),
+        QSqlQuery q = abfrage(
+            QStringLiteral("SELECT \"Name\", \"Ort\" FROM \"%1\" WHERE \"IK\" = ?").arg(QString::fromUtf8(tabelle)),
             {ik});
         ASSERT_TRUE(q.isValid()) << tabelle;
         EXPECT_EQ(q.value(0).toString(), name) << tabelle;

@@ -351,8 +351,8 @@ TEST_F(TrustCenter, DruckenStempeltDenRequestUndDieLoeschknoepfeAendernDieDatenb
     const QString ik
         = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\"")).value(0).toString();
     const auto spalte = [](const char* name, const char* serie) {
-        return abfrage(QStringLiteral("SELECT \"%1\" FROM \"Zertifikat\" WHERE \"Seriennummer\" = ?")
-                           .arg(QString::fromUtf8(name)),
+        return abfrage(
+            QStringLiteral("SELECT \"%1\" FROM \"Zertifikat\" WHERE \"Seriennummer\" = ?").arg(QString::fromUtf8(name)),
             {QString::fromUtf8(serie)})
             .value(0);
     };
