@@ -529,10 +529,17 @@ bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protok
     objekttransfer::ImportLauf lauf([](const QString& klasse) { return D::ServerObjektErzeugen(klasse); });
     // The words of the option field go to every object's import.
     lauf.aufrufOptionen = ui->txtOption->text().trimmed().toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (nurNeuere)
+    if (nurNeuere) {
         lauf.bereitsImportiert
             = [this](const QString& pfad, const QString&) { return m_buchhaltung->ImportNötigPrüfen(pfad, true); };
+        lauf.revisionImportiert = [this](const QString& pfad, const QString& revision) {
+            return m_buchhaltung->RevisionBereitsImportiert(pfad, revision, true);
+        };
+    }
     lauf.dateiBeendet = [this](const objekttransfer::ImportLauf::DateiEintrag& e) {
+        // A file imported before whose objects only the closing pass wrote keeps its record.
+        if (e.bereitsImportiert && !e.fehlgeschlagen && e.geändert == 0 && e.angelegt == 0)
+            return;
         const QString status = e.fehlgeschlagen ? QStringLiteral("E")
             : e.früherFehler                    ? QStringLiteral("X")
                                                 : QString();

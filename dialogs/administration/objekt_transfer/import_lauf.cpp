@@ -4,6 +4,7 @@
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -14,9 +15,11 @@
 #include "platform/os/system_fehler.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -36,6 +39,12 @@ namespace
 const QString CRLF = QStringLiteral("\r\n");
 
 using feldwert::text;
+
+/// A value of a numeric identification field read as a number, as a long.
+qint32 alsZahl(const QString& wert)
+{
+    return platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(wert));
+}
 
 QString linuxPfad(const QString& pfad)
 {
@@ -150,6 +159,17 @@ void ImportLauf::melden(double prozent, const QString& text) const
 
 bool ImportLauf::Importieren(const QString& pfad)
 {
+    try {
+        return importierenOhneRahmen(pfad);
+    } catch (const AutomationError& e) {
+        throw AutomationError(-90000,
+            QStringLiteral("Service Import : Fehler beim Import der Datei ") + pfad + QStringLiteral(": ")
+                + e.description());
+    }
+}
+
+bool ImportLauf::importierenOhneRahmen(const QString& pfad)
+{
     const QDateTime anfang = jetzt();
     protokoll = QStringLiteral("Protokoll der Import-Funktion vom ") + anfang.toString(QStringLiteral("dd.MM.yyyy"))
         + CRLF + QStringLiteral("Einlesen der Datei ") + pfad + CRLF + QStringLiteral("Verarbeitung gestartet um ")
@@ -210,6 +230,11 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
             RevisionLesen(z.trimmed(), eintrag.revision);
             break;
         }
+    // A file whose own revision was imported writes none of its objects: in a group they wait
+    // for the closing pass, outside one its reading stops at its first object.
+    const bool bereits
+        = !eintrag.revision.isEmpty() && revisionImportiert && revisionImportiert(pfad, eintrag.revision);
+    eintrag.bereitsImportiert = bereits;
     const int gelesenAnfang = gelesen;
     const int geändertAnfang = geändert;
     const int angelegtAnfang = angelegt;
@@ -223,7 +248,7 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
     auto objektAbschließen = [&](qint64 position) {
         if (objekt.size() > 1) {
             melden(start + 0.5 * anteil * double(position) / länge, name);
-            objektImportieren(objekt, optionen);
+            objektImportieren(objekt, optionen, bereits);
         }
         objekt.clear();
     };
@@ -238,7 +263,8 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
         const qsizetype fehlerVorher = fehler.size();
         const qsizetype abschlussVorher = m_abschluss.size();
         try {
-            for (qsizetype n = 0; n < zeilen.size(); ++n) {
+            bool anhalten = false;
+            for (qsizetype n = 0; n < zeilen.size() && !anhalten; ++n) {
                 const QString zeile = zeilen[n].trimmed();
                 if (zeile.isEmpty())
                     continue;
@@ -254,6 +280,8 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
                             optionen << QStringLiteral("NONF");
                     } else if (EinbindungLesen(zeile, ziel)) {
                         objektAbschließen(inhalt.vor(n));
+                        if (!eintrag.sammelDatei)
+                            startNachSammelSchritt(eintrag.start);
                         eintrag.sammelDatei = true;
                         const QString aufgelöst = ZielAuflösen(ziel, pfad);
                         if (aufgelöst.isEmpty())
@@ -283,6 +311,8 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
                         };
                         if (!datei.contains(QLatin1Char('*'))) {
                             if (!QFileInfo(datei).isFile() || !QFileInfo(datei).isReadable()) {
+                                if (m_gruppe)
+                                    gruppeUnvollständig(datei, aufgelöst, name);
                                 fehler << ort + QStringLiteral("Datei nicht vorhanden: ") + ziel;
                                 hinweisProtokollieren(datei,
                                     QFileInfo(datei).isFile()
@@ -328,6 +358,10 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
                 }
                 case ZeilenArt::Objektkopf:
                     objektAbschließen(inhalt.ende[n]);
+                    if (bereits && !m_gruppe) {
+                        anhalten = true;
+                        break;
+                    }
                     if (!zeile.endsWith(QLatin1Char(']')) || ObjektTyp(zeile).trimmed().isEmpty()) {
                         fehler << ort + QStringLiteral("Ungültiger Objektkopf: ") + zeile;
                         break;
@@ -384,6 +418,10 @@ void ImportLauf::dateiLesen(const QString& pfad, QStringList& stapel, double sta
         }
     }
     stapel.removeLast();
+    // A failed file inside a group leaves the objects the closing pass had gathered so far as
+    // the first pass left them.
+    if (eintrag.fehlgeschlagen)
+        m_abschluss.clear();
     eintrag.gelesen = gelesen - gelesenAnfang;
     eintrag.geändert = geändert - geändertAnfang;
     eintrag.angelegt = angelegt - angelegtAnfang;
@@ -406,8 +444,9 @@ void ImportLauf::gruppeAbschließen(const QStringList& optionen, double start, d
         const ObjectRef& o = typ(a.typ).objekt;
         bool zahl = false;
         const qint32 nummer = a.nummer.toInt(&zahl);
-        const QString bedingung
-            = a.kennung + QStringLiteral(" = ") + (zahl ? D::SQLZahl(nummer) : D::SQLText(a.nummer));
+        const QString bedingung = !a.bedingung.isEmpty()
+            ? a.bedingung
+            : a.kennung + QStringLiteral(" = ") + (zahl ? D::SQLZahl(nummer) : D::SQLText(a.nummer));
         platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(bedingung)});
         platform::automation::callMethod(o, QStringLiteral("Edit"));
         SafeArray zeilenListe(0, qint32(a.zeilen.size()) - 1);
@@ -420,6 +459,26 @@ void ImportLauf::gruppeAbschließen(const QStringList& optionen, double start, d
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         protokoll += a.typ + QStringLiteral(" (") + bedingung + QStringLiteral(") abgeschlossen") + CRLF;
     }
+}
+
+void ImportLauf::startNachSammelSchritt(QDateTime& start) const
+{
+    start = start.addSecs(1);
+    // The files it includes start after it; a clock that stands still is not waited for long.
+    QElapsedTimer gewartet;
+    gewartet.start();
+    while (jetzt() <= start && gewartet.elapsed() < 1100)
+        QThread::msleep(10);
+}
+
+void ImportLauf::gruppeUnvollständig(const QString& datei, const QString& ziel, const QString& quelle)
+{
+    const QString grund = QFileInfo(datei).isFile() ? QStringLiteral("Datei nicht lesbar!")
+                                                    : framework::base::HelferVerzeichnisDatei::DateiFehlerText(ziel);
+    protokoll += CRLF + QStringLiteral("    ") + AnzeigeName(datei);
+    throw AutomationError(-90000,
+        grund + CRLF + QStringLiteral("Verzeichnis: ") + AnzeigeName(datei) + CRLF + QStringLiteral("Quelle: ") + quelle
+            + CRLF + QStringLiteral("Hinweis: Beim Import mit Abhschluss muss der Import vollständig sein!"));
 }
 
 bool ImportLauf::nummernkreisRepariert()
@@ -449,10 +508,17 @@ ImportLauf::Typ& ImportLauf::typ(const QString& name)
     if (kriterien.isArray() && kriterien.asArray().upperBound() >= 1) {
         const Variant namen = kriterien.asArray().at(kriterien.asArray().lowerBound());
         const Variant typen = kriterien.asArray().at(kriterien.asArray().lowerBound() + 1);
+        const Variant werte = kriterien.asArray().upperBound() >= kriterien.asArray().lowerBound() + 2
+            ? kriterien.asArray().at(kriterien.asArray().lowerBound() + 2)
+            : Variant();
         if (namen.isArray() && typen.isArray())
             for (qint32 i = namen.asArray().lowerBound(); i <= namen.asArray().upperBound(); ++i)
-                if (i >= typen.asArray().lowerBound() && i <= typen.asArray().upperBound())
-                    t.feldTypen.insert(text(namen.asArray().at(i)).toUpper(), text(typen.asArray().at(i)));
+                if (i >= typen.asArray().lowerBound() && i <= typen.asArray().upperBound()) {
+                    const QString feld = text(namen.asArray().at(i)).toUpper();
+                    t.feldTypen.insert(feld, text(typen.asArray().at(i)));
+                    if (werte.isArray() && i >= werte.asArray().lowerBound() && i <= werte.asArray().upperBound())
+                        t.feldWerte.insert(feld, werte.asArray().at(i));
+                }
     }
     const Variant kennung = platform::automation::getProperty(t.objekt, QStringLiteral("ObjektKennung"));
     if (kennung.isArray() && kennung.asArray().upperBound() >= kennung.asArray().lowerBound())
@@ -465,10 +531,33 @@ ImportLauf::Typ& ImportLauf::typ(const QString& name)
 QString ImportLauf::identBedingung(const Typ& t, const QString& feld, const QString& wert) const
 {
     const QString art = t.feldTypen.value(feld.toUpper());
-    if (art == QLatin1String("Long") || art == QLatin1String("Byte")) {
-        bool ok = false;
-        const qint32 zahl = wert.trimmed().toInt(&ok);
-        return feld + QLatin1Char('=') + D::SQLZahl(ok ? zahl : 0);
+    if (art == QLatin1String("Long") || art == QLatin1String("Byte"))
+        return feld + QLatin1Char('=') + D::SQLZahl(alsZahl(wert));
+    if (art == QLatin1String("Date"))
+        return feld + QLatin1Char('=')
+            + D::SQLDatum(
+                platform::automation::toDouble(framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(wert))));
+    if (art == QLatin1String("ListeString") || art == QLatin1String("ListeLong") || art == QLatin1String("ListeByte")) {
+        // The value names an item of the field's list by its text (up to its first ";"); the
+        // condition takes the item's code. A ListeLong value is compared up to its own ";".
+        const Variant liste = t.feldWerte.value(feld.toUpper());
+        const QString gesucht
+            = (art == QLatin1String("ListeLong") ? wert.section(QLatin1Char(';'), 0, 0) : wert).toUpper();
+        for (qint32 i = liste.isArray() ? liste.asArray().lowerBound() : 0;
+             liste.isArray() && i <= liste.asArray().upperBound();
+             ++i) {
+            const Variant eintrag = liste.asArray().at(i);
+            if (!eintrag.isArray() || eintrag.asArray().upperBound() < eintrag.asArray().lowerBound() + 1)
+                continue;
+            const Variant code = eintrag.asArray().at(eintrag.asArray().lowerBound());
+            const QString eintragText
+                = text(eintrag.asArray().at(eintrag.asArray().lowerBound() + 1)).section(QLatin1Char(';'), 0, 0);
+            if (eintragText.toUpper() == gesucht)
+                return feld + QLatin1Char('=')
+                    + (art == QLatin1String("ListeString") ? D::SQLText(text(code)) : D::SQLZahl(alsZahl(text(code))));
+        }
+        return feld + QLatin1Char('=')
+            + (art == QLatin1String("ListeString") ? D::SQLText(wert) : D::SQLZahl(alsZahl(wert)));
     }
     if (art == QLatin1String("Boolean"))
         return feld + QLatin1Char('=')
@@ -478,7 +567,7 @@ QString ImportLauf::identBedingung(const Typ& t, const QString& feld, const QStr
     return feld + QLatin1Char('=') + D::SQLText(wert);
 }
 
-void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList& optionen)
+void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList& optionen, bool bereits)
 {
     const QString typName = ObjektTyp(zeilen.front());
     Typ& t = typ(typName);
@@ -487,6 +576,17 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
     QStringList bedingung;
     for (qsizetype i = 0; i < t.identFelder.size(); ++i)
         bedingung << identBedingung(t, t.identFelder[i], werte[i]);
+    if (bereits) {
+        // An object of a file imported before is written only by the closing pass, found by its
+        // identification values.
+        m_abschluss.append({typName,
+            t.kennung,
+            QString(),
+            zeilen,
+            bedingung.isEmpty() ? t.kennung + QStringLiteral(" = ") + D::SQLZahl(0)
+                                : bedingung.join(QStringLiteral(" AND "))});
+        return;
+    }
     const ObjectRef& o = t.objekt;
     platform::automation::callMethod(o,
         QStringLiteral("OpenRecordSet"),
@@ -522,7 +622,7 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
             for (QString& z : alle)
                 if (const qsizetype i = z.toUpper().indexOf(QStringLiteral(".ADDIFNEW=")); i >= 0)
                     z.replace(i, 10, QStringLiteral("="));
-        m_abschluss.append({typName, t.kennung, schlüssel, alle});
+        m_abschluss.append({typName, t.kennung, schlüssel, alle, QString()});
     }
     QStringList paare;
     for (qsizetype i = 0; i < t.identFelder.size(); ++i)

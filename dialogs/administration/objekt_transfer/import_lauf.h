@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/automation/object.h"
+#include "platform/automation/variant.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -54,9 +55,15 @@ public:
         bool sammelDatei = false; ///< the file included other files
         bool fehlgeschlagen = false; ///< a server error ended the file
         bool früherFehler = false; ///< a file of the run had failed before this one ended
+        /// Its own revision was imported before: in a group its objects went unwritten into the
+        /// closing pass, outside one they were skipped.
+        bool bereitsImportiert = false;
     };
     /// Asked for every file that opens with a revision line: true skips the file.
     std::function<bool(const QString& pfad, const QString& revision)> bereitsImportiert;
+    /// Asked for every file that opens with a revision line: true when that revision of the
+    /// file itself was imported already (its includes may still need importing).
+    std::function<bool(const QString& pfad, const QString& revision)> revisionImportiert;
     /// Told of every file read to its end.
     std::function<void(const DateiEintrag&)> dateiBeendet;
     /// Told how far the run has come (percent of the whole run) and what it is working on:
@@ -70,7 +77,12 @@ public:
     /// The clock of the protocol's date and times.
     std::function<QDateTime()> jetzt = [] { return QDateTime::currentDateTime(); };
 
-    /// Imports the file (a Windows or Linux path). True when at least one file was read.
+    /// Imports the file (a Windows or Linux path). True when at least one file was read. An
+    /// error outside the handling of one file (a protocol record that cannot be written, a
+    /// check that fails) ends the run with -90000 "Service Import : Fehler beim Import der
+    /// Datei " + path + ": " + its description. A file missing inside a group ends the file
+    /// that includes it with -90000 naming "Verzeichnis:" and "Quelle:": an import with a
+    /// closing pass must be complete.
     bool Importieren(const QString& pfad);
 
     int gelesen = 0;
@@ -94,15 +106,22 @@ private:
         QStringList identFelder;
         QString kennung; ///< the key field that finds a written object again ("Nummer")
         QHash<QString, QString> feldTypen; ///< upper-cased field name -> criteria type
+        QHash<QString, platform::automation::Variant> feldWerte; ///< upper-cased field name -> its list of [code, text]
     };
+    bool importierenOhneRahmen(const QString& pfad);
     /// Reads one file; `start` and `anteil` are its part of the progress, in percent.
     void dateiLesen(const QString& pfad, QStringList& stapel, double start, double anteil);
     /// True when the file opens with a revision that was imported already.
     bool überspringen(const QString& pfad) const;
     bool nummernkreisRepariert();
+    /// A collective file's start moves one second on at its first include, and the run waits
+    /// until the clock has passed it: the files it includes start later than it.
+    void startNachSammelSchritt(QDateTime& start) const;
+    /// Raises the error of a file missing inside a group, with the file that includes it.
+    [[noreturn]] void gruppeUnvollständig(const QString& datei, const QString& ziel, const QString& quelle);
     /// The closing pass of a group: every object of the group again with all its lines.
     void gruppeAbschließen(const QStringList& optionen, double start, double anteil, const QString& name);
-    void objektImportieren(const QStringList& zeilen, const QStringList& optionen);
+    void objektImportieren(const QStringList& zeilen, const QStringList& optionen, bool bereits = false);
     void melden(double prozent, const QString& text) const;
     Typ& typ(const QString& name);
     QString identBedingung(const Typ& t, const QString& feld, const QString& wert) const;
@@ -119,6 +138,9 @@ private:
         QString kennung;
         QString nummer;
         QStringList zeilen; ///< for a created object with ".ADDIFNEW=" made "="
+        /// For an object of an imported file: the identification condition that finds it
+        /// (key field + " = 0" without identification fields); else empty.
+        QString bedingung;
     };
     QList<Abschluss> m_abschluss;
 };

@@ -134,6 +134,9 @@ void frmAbrechnungsfälle::verbinden()
     });
     connect(ui->cmbEinsatz, &platform::ui::ComboBox::Click, this, [this] { cmbEinsatz_Click(); });
     connect(ui->cmbVerordnungspositionJahr, &platform::ui::ComboBox::Click, this, [this] { cmbMonat_Click(); });
+    // Once the user has left the month list, a change of month reloads the Einsatz list.
+    connect(
+        ui->cmbVerordnungspositionJahr, &platform::ui::ComboBox::LostFocus, this, [this] { MonatWechselAktiv = true; });
     connect(ui->cmdESKHinzufügen, &CommandButton::Click, this, [this] { cmdESKHinzufügen_Click(); });
     connect(ui->cmdESKLöschen, &CommandButton::Click, this, [this] { cmdESKLöschen_Click(); });
     connect(ui->grdVerordnungsPositionen, &Grid::Click, this, [this] {
@@ -696,9 +699,14 @@ void frmAbrechnungsfälle::cmbMonat_Click()
         ui->txtUhrzeitESK->setText(QString());
         EinsatzAnzeigen(1);
     }
-    if (FormularBereit && ui->cmbEinsatz->Text().isEmpty() && !ui->txtDatumESK->Text().isEmpty()
-        && !ui->txtUhrzeitESK->Text().isEmpty())
-        cmdESKHinzufügen_Click();
+    if (FormularBereit) {
+        ui->cmbVerordnungspositionJahr->setVisible(true);
+        if (ui->cmbEinsatz->Text().isEmpty() && !ui->txtDatumESK->Text().isEmpty()
+            && !ui->txtUhrzeitESK->Text().isEmpty())
+            cmdESKHinzufügen_Click();
+    }
+    if (!ui->cmbVerordnungspositionJahr->isHidden())
+        ui->cmbVerordnungspositionJahr->setFocus();
 }
 
 void frmAbrechnungsfälle::cmdESKHinzufügen_Click()

@@ -276,7 +276,7 @@ QString kombiSchlüssel(QWidget* form, const char* name)
 
 } // namespace
 
-Variant VersichertenSegment(QWidget* form, int v, bool privat)
+Variant VersichertenSegment(QWidget* form, int v, bool privat, bool unfallkasseOhneNummer)
 {
     const bool gefüllt = !wert(form, "txtKrankenversichertennr").isEmpty()
         || !wert(form, privat ? "txtPNV_0" : "txtVersichertenstatus").isEmpty()
@@ -287,6 +287,9 @@ Variant VersichertenSegment(QWidget* form, int v, bool privat)
     if (!gefüllt)
         return {};
     text(form, "txtPNV_0", S301::PKVStatusFormatieren(wert(form, "txtPNV_0")));
+    const QString empfänger = wert(form, "txtEmpfängerIK");
+    if (unfallkasseOhneNummer && v >= 12 && empfänger.size() == 9 && empfänger.startsWith(QLatin1String("12")))
+        text(form, "txtKrankenversichertennr", QString());
     if (v >= 12 && v <= 15)
         text(form, "txtINV_0", QString());
     const QString basis = v <= 6 ? QString()

@@ -61,9 +61,11 @@ TESSARO_INFORMATION301_EXPORT void NameAdresseFüllen(
     QWidget* form, const platform::automation::Variant& segment, bool geschlechtKlein);
 /// The INV segment of the information dialogs (PNV with the private keys when `privat`), or Empty
 /// when none of its fields is filled; the person number is written back formatted and, in the
-/// versions 12 to 15, the contract number emptied.
+/// versions 12 to 15, the contract number emptied. With `unfallkasseOhneNummer`, from version
+/// 12 on the insured number is emptied on the form, and so left out, when the recipient IK is
+/// one of nine characters beginning with "12" (an accident insurer).
 TESSARO_INFORMATION301_EXPORT platform::automation::Variant VersichertenSegment(
-    QWidget* form, int version, bool privat);
+    QWidget* form, int version, bool privat, bool unfallkasseOhneNummer = false);
 /// The NAD segment of the information dialogs, or Empty when name and address are empty; a
 /// gender key other than M, W, X or D is dropped and a German postcode padded to five digits,
 /// both written back into the form.

@@ -258,9 +258,11 @@ bool Nachrichtenformular::RahmenSegmentFüllen(const Variant& segment, int& fhlZ
     return true;
 }
 
-void Nachrichtenformular::PersonSegmenteAnhängen(Variant& segmente, int version, bool privat)
+void Nachrichtenformular::PersonSegmenteAnhängen(
+    Variant& segmente, int version, bool privat, bool unfallkasseOhneNummer)
 {
-    for (const Variant& s : {VersichertenSegment(this, version, privat), NameAdresseSegment(this, version, privat)})
+    for (const Variant& s :
+        {VersichertenSegment(this, version, privat, unfallkasseOhneNummer), NameAdresseSegment(this, version, privat)})
         if (s.isArray())
             segmente.array().append(s);
 }

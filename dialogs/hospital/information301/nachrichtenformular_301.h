@@ -93,8 +93,9 @@ protected:
     /// An FKT segment into the four header boxes.
     void KopfSegmentFüllen(const platform::automation::Variant& fkt);
     /// The insured person's INV (PNV when `privat`) and NAD segments of the version, each when
-    /// it is filled.
-    void PersonSegmenteAnhängen(platform::automation::Variant& segmente, int version, bool privat);
+    /// it is filled; `unfallkasseOhneNummer` as `VersichertenSegment` takes it.
+    void PersonSegmenteAnhängen(
+        platform::automation::Variant& segmente, int version, bool privat, bool unfallkasseOhneNummer = false);
     /// INV or PNV into the insured person, NAD into name and address (the gender key in lower
     /// case when `geschlechtKlein`); false for any other segment.
     bool PersonSegmentFüllen(const platform::automation::Variant& segment, bool geschlechtKlein);

@@ -52,7 +52,7 @@ Variant frmDialog::FormfelderAuslesen()
     auto k = [privat](const QString& s) { return privat ? QStringLiteral("9") + s : s; };
     Variant segmente = SegmenteBeginnen(k(QStringLiteral("FKT")));
     auto anhängen = [&segmente](const Variant& s) { segmente.array().append(s); };
-    PersonSegmenteAnhängen(segmente, v, privat);
+    PersonSegmenteAnhängen(segmente, v, privat, true);
 
     // Every location row, an empty one too; the locations keep their statutory key.
     if (m_art.standorte)

@@ -12,6 +12,7 @@
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
+#include "dialogs/hospital/section301/versichertenkarte_301.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -177,6 +178,9 @@ void frmDialog::verbinden()
 {
     VersionsleisteVerbinden();
     information301::EingabenVerbinden(this, QString());
+    connect(ui->cmdKartenLeser, &platform::ui::CommandButton::Click, this, [this] {
+        section301::KarteInsFormularLesen(this);
+    });
     ui->rtfText->installEventFilter(new FokusFilter(
         ui->rtfText, [this] { ui->sstBenutzer->setTab(2); }, [this] { rtfText_LostFocus(); }));
     connect(ui->cmdTextBausteineUmsetzen, &platform::ui::CommandButton::Click, this, [this] {

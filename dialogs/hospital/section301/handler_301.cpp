@@ -155,11 +155,17 @@ void scrVersion_Change()
 
 void txtVersichertenstatus_Change()
 {
+    if (s_form)
+        VersichertenstatusAusText(*s_form);
+}
+
+void VersichertenstatusAusText(NachrichtenVorlage& form)
+{
     // A typed status follows the rule of the typed status by its length, as in the information
     // dialogs, besides being spread over the three lists.
     static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
     const QString status = text("txtVersichertenstatus");
-    if (!aktiv() || status.isEmpty() || !ziffern.match(status.left(4)).hasMatch())
+    if (!form.EreignisseAktiv || status.isEmpty() || !ziffern.match(status.left(4)).hasMatch())
         return;
     auto* c12 = steuer<ComboBox>(QStringLiteral("cmbVersichertenStatus12"));
     auto* c34 = steuer<ComboBox>(QStringLiteral("cmbVersichertenStatus34"));
@@ -176,10 +182,10 @@ void txtVersichertenstatus_Change()
     case 2:
         wählen(c12, status);
         if (status[1] == QLatin1Char('0')) {
-            s_form->EreignisseAktiv = false;
+            form.EreignisseAktiv = false;
             erster(c34);
             setzen("txtVersichertenstatus", c12->ListIndex() > 0 ? c12->List(c12->ListIndex()).left(2) : status);
-            s_form->EreignisseAktiv = true;
+            form.EreignisseAktiv = true;
         } else if (status == QLatin1String("99")) {
             // Handled as a status of five characters, then the fifth list goes to its first entry.
             setzen("txtVersichertenstatus", QStringLiteral("99999"));
@@ -196,9 +202,9 @@ void txtVersichertenstatus_Change()
         wählen(c12, status.left(2));
         wählen(c34, status.mid(2, 2));
         wählen(c5, status.mid(4, 1).toUpper());
-        bool ereignisse = s_form->EreignisseAktiv;
+        bool ereignisse = form.EreignisseAktiv;
         M::VersichertenstatusZusammensetzen(ereignisse);
-        s_form->EreignisseAktiv = ereignisse;
+        form.EreignisseAktiv = ereignisse;
         break;
     }
     default:

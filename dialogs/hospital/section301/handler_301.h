@@ -48,6 +48,10 @@ TESSARO_SECTION301_EXPORT void Verbinden(framework::message::hauptform::Nachrich
 TESSARO_SECTION301_EXPORT QString VersionsKennung(qint16 version);
 TESSARO_SECTION301_EXPORT void scrVersion_Change();
 TESSARO_SECTION301_EXPORT void txtVersichertenstatus_Change();
+/// The rule of a typed insured status on the form, while its input tracking is on: by its
+/// length the three status lists are chosen ("99" standing for "99999"), and five characters are
+/// composed again from the lists.
+TESSARO_SECTION301_EXPORT void VersichertenstatusAusText(framework::message::hauptform::NachrichtenVorlage& form);
 TESSARO_SECTION301_EXPORT void cmbVKZ_LostFocus();
 TESSARO_SECTION301_EXPORT void txtEmpfängerIK_Change();
 TESSARO_SECTION301_EXPORT void txtAbsenderIK_Change();

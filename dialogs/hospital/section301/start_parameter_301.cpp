@@ -3,8 +3,6 @@
 
 #include "framework/message/dialog_nachricht.h"
 
-#include <QRegularExpression>
-
 namespace section301
 {
 
@@ -15,10 +13,9 @@ QString StartIK(const QString& parameter, const QString& marke)
     const qsizetype i = parameter.indexOf(marke);
     if (i < 0)
         return {};
-    // An IK of the command line is taken only as nine digits.
-    const QString wert = parameter.mid(i + marke.size(), 9);
-    static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
-    return neunZiffern.match(wert).hasMatch() ? wert : QString();
+    // The nine characters after the mark, as they stand: the IK box and its checks show the
+    // user an IK that is none.
+    return parameter.mid(i + marke.size(), 9);
 }
 
 qint32 StartZiffern(const QString& parameter, const QString& marke)

@@ -8,8 +8,8 @@
 namespace section301
 {
 
-/// The IK after `marke` (e.g. "IKKH") in the start parameters: the nine characters that follow,
-/// taken only when they are nine digits; "" otherwise.
+/// The IK after `marke` (e.g. "IKKH") in the start parameters: the nine characters that follow
+/// (fewer at the end of the text); "" where the mark is missing.
 TESSARO_SECTION301_EXPORT QString StartIK(const QString& parameter, const QString& marke);
 /// The digits right after `marke` (e.g. "-FKH") as a number; 0 where the mark is missing or no
 /// digit follows.

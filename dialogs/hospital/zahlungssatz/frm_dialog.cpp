@@ -12,6 +12,7 @@
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "dialogs/hospital/section301/steuerelemente_301.h"
+#include "dialogs/hospital/section301/versichertenkarte_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
@@ -106,6 +107,7 @@ void frmDialog::verbinden()
     connect(ui->cmdEntgeltÜbernehmen, &CommandButton::Click, this, [this] { cmdEntgeltÜbernehmen_Click(); });
     connect(ui->cmdEntgeltLöschen, &CommandButton::Click, this, [this] { cmdEntgeltLöschen_Click(); });
     connect(ui->grdEntgelt, &Grid::DblClick, this, [this] { cmdEntgeltÄndern_Click(); });
+    connect(ui->cmdKartenLeser, &CommandButton::Click, this, [this] { section301::KarteInsFormularLesen(this); });
     // After the module's take-over of a pre-check error: the direction follows the hospital's
     // error records, as after their own take-over.
     connect(ui->cmdFehlerÜbernehmen, &CommandButton::Click, this, [this] {

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
@@ -213,18 +214,29 @@ void frmDialog::verbinden()
         {"txtPRZDatumAnzeigen", "txtPRZ_2"},
         {"txtLeistungsTagAnzeige", "txtLei_2"},
         {"txtTagMitbehandlungAnzeige", "txtBehandlungsdia_10"}};
+    // The invoice's own dates and those of the insured person show "dd. mm. yyyy" after Enter,
+    // the card's validity "mm. yyyy".
+    const QStringList leserlich {QStringLiteral("txtGeburtsdatumVersicherterAnzeige"),
+        QStringLiteral("txtBeginnVersicherungsschutzAnzeige"),
+        QStringLiteral("txtRechnungsDatumAnzeige"),
+        QStringLiteral("txtZugangsTagAnzeige")};
     for (const auto& [anzeige, gespeichert] : tage)
         DatumPaarVerbinden(QString::fromUtf8(anzeige),
             QString::fromUtf8(gespeichert),
-            QStringLiteral("dd.mm.yyyy"),
+            leserlich.contains(QString::fromUtf8(anzeige)) ? QStringLiteral("dd. mm. yyyy")
+                                                           : QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
     DatumPaarVerbinden(QStringLiteral("txtVersichertenkarteGültigBisAnzeige"),
         QStringLiteral("txtVersichertenkarteGültigBis"),
-        QStringLiteral("mm/yy"),
+        QStringLiteral("mm. yyyy"),
         QStringLiteral("yymm"));
     SchlüsselComboVerbinden(QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("cmbVKZ"), 2);
     SchlüsselComboVerbinden(QStringLiteral("txtFachabteilung"), QStringLiteral("comFachabteilung"), 4);
     eingabehilfenVerbinden();
+    // A typed status chooses the status lists by its length.
+    connect(ui->txtVersichertenstatus, &platform::ui::TextBox::Change, this, [this] {
+        section301::Handler301::VersichertenstatusAusText(*this);
+    });
     VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"),
         QStringLiteral("cmbVersichertenStatus12"),
         QStringLiteral("cmbVersichertenStatus34"),

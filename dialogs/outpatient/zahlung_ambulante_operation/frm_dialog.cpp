@@ -8,6 +8,7 @@
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
+#include "dialogs/hospital/section301/versichertenkarte_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -225,6 +226,8 @@ void frmDialog::verbinden()
         if (EreignisseAktiv)
             ui->sstBenutzer->setTab(4);
     });
+
+    klick(ui->cmdKartenLeser, &frmDialog::cmdKartenLeser_Click);
 
     // Key boxes of combos, co-payment, dates.
     connect(ui->comRechnungsArt, &ComboBox::Click, this, [this] {
@@ -765,6 +768,26 @@ void frmDialog::FormularSperren(bool gesperrt)
              ui->cmdEinzelvergütungLöschen,
              ui->cmdEinzelvergütungÜbernehmen})
         w->setVisible(!gesperrt);
+    // The tab stoppers take the focus only while the form is shown, not edited.
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2})
+        t->setEnabled(gesperrt);
+}
+
+void frmDialog::cmdKartenLeser_Click()
+{
+    section301::KarteInsFormularLesen(this);
+}
+
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("grdEntgelt"),
+        QStringLiteral("grdEinzelvergütung"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const

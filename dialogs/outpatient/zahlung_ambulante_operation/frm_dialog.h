@@ -71,6 +71,8 @@ public:
     void cmdEinzelvergütungLöschen_Click();
     /// Leaving a co-payment box: an amount without "," and shorter than five characters gets ",00".
     void txtZLG_LostFocus();
+    /// "&Karte lesen": the insured person from the health-insurance card.
+    void cmdKartenLeser_Click();
 
     /// The version of a stored payment the scroll bar cannot show (1, 2 or above 16), laid out
     /// as the nearest version the form knows and shown only; 0 for every other payment.
@@ -90,6 +92,7 @@ protected:
     /// Saving and checking are refused for a payment of a version the form only shows.
     bool RechnungsbetragPrüfen() override { return versionSchreibbar(); }
     QList<std::pair<QString, int>> FokusSeiten() const override;
+    QStringList ReiterEinstiege() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 
 private:

@@ -118,6 +118,9 @@ public:
     void cmdProtokoll_Click(int index);
     void cmdStatusOK_Click();
     void cmdWiederherstellen_Click();
+    /// "Stornieren": after the question, copies every bound message into a new in-house file;
+    /// the copies of an ASV file carry the cancellation mark "1" in element 5 of "asvREA".
+    void NachrichtenStornieren();
     void cmdDRneuErmitteln_Click();
     /// Whether the server checks the file sequence between the file's receiver and owner.
     bool DateifolgePrüfen() const;
@@ -368,6 +371,10 @@ private:
     qint32 m_verschlüssler = 0;
     qint32 m_typ = 0;
     QList<qint32> m_bindungen;
+    /// For the copies of the bound messages: the owner of a partner file (empty in-house) and
+    /// the source system of an in-house file.
+    QString m_kopieEigentümerIK;
+    Variant m_kopieVorsystem;
     QList<qint32> m_fehler;
     QStringList m_historie;
     QString m_mandantenINListe;

@@ -197,6 +197,35 @@ void frmDialog::cmdWiederherstellen_Click()
     V::ObjektLaden();
 }
 
+void frmDialog::NachrichtenStornieren()
+{
+    if (m_bindungen.isEmpty())
+        return;
+    if (Meldung(QStringLiteral("Sollen die alle Nachrichten Storniert werden?"), Knöpfe::JaNein) != Antwort::Ja)
+        return;
+    SafeArray nummern = SafeArray::of({Variant::null()});
+    for (qint32 n : std::as_const(m_bindungen))
+        nummern.append(Variant(int(n)));
+    // The copies of an ASV file are cancellations: "1" in element 5 of each "asvREA" segment.
+    const QString typName
+        = text(element(framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(int(m_typ))), 1));
+    SafeArray änderungen = SafeArray::of({Variant::null()});
+    if (typName == QLatin1String("DateiKK-ASV-TA2a") || typName == QLatin1String("DateiKH-ASV-TA2a"))
+        änderungen.append(Variant(SafeArray::of(
+            {Variant::null(), Variant(QStringLiteral("asvREA")), Variant(QStringLiteral("1")), Variant(5)})));
+    try {
+        N::NachrichtenKopieren(Variant(nummern),
+            Variant(int(m_typ)),
+            m_kopieEigentümerIK,
+            m_kopieVorsystem,
+            QStringLiteral("M"),
+            true,
+            Variant(änderungen));
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Ausrufezeichen);
+    }
+}
+
 bool frmDialog::DateifolgePrüfen() const
 {
     return wahrVon(D::EinstellungHolen(QStringLiteral("TECH301_DATEIFOLGE_PRUEFEN"),

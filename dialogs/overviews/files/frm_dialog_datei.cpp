@@ -366,6 +366,13 @@ void frmDialog::ObjektLesen()
             QStringLiteral("DateiKK-295-S"),
             QStringLiteral("DateiKK-295-D"),
             QStringLiteral("DateiKH-295")};
+        // Files of the specialist outpatient care offer the cancellation of all their messages.
+        const QString verfahrenName = text(
+            element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1));
+        ui->cmdStorno->setVisible(
+            m_inhaus ? verfahrenName == QLatin1String("ASV_TA2a") : typName == QLatin1String("DateiKK-ASV-TA2a"));
+        m_kopieEigentümerIK = m_inhaus ? QString() : text(w.value(QStringLiteral("EigentümerIK")));
+        m_kopieVorsystem = m_inhaus ? w.value(QStringLiteral("Vorsystem")) : Variant();
         const bool modus = modusTypen.contains(typName);
         ui->lblAnzeige_66->setVisible(modus);
         ui->txtVerwaltung_5->setVisible(modus);

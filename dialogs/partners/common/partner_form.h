@@ -68,6 +68,8 @@ protected:
     /// Once after `setupUi`: names the window "frmDialog" and fixes its size, brings the label
     /// "History" to the top, takes the program form's controls and builds the history on them.
     void kitEinrichten(const Kontrollen& kontrollen);
+    /// The note pictures' hover text `lblHinweisText` (made when the form has none).
+    void notizHinweisEinrichten();
 
     /// The words the prompts name the object with.
     virtual ObjektWorte objektWorte() const = 0;

@@ -50,6 +50,7 @@ void ErfassungSLLA::zeilenAufbauen(QWidget* f)
     using namespace bau;
     label(f, QStringLiteral("lblPositionsnummer"), QStringLiteral("Abrechnungspositionsnummer"), 56, 296, 260, 30);
     label(f, QStringLiteral("lblFaktorKopf"), QStringLiteral("(Anzahl) Faktor **"), 456, 296, 150, 30);
+    // The amounts are euro amounts and are labelled so.
     label(f, QStringLiteral("lblEinzelbetrag"), QStringLiteral("Einzelbetr: EUR"), 640, 296, 110, 30);
     label(f, QStringLiteral("lblMWSTKopf"), QStringLiteral("MWSt. Kennz."), 762, 282, 60, 30);
     knopf(f, QStringLiteral("cmdMWST"), QStringLiteral("->"), 770, 310, 26, 18);
@@ -184,7 +185,8 @@ void ErfassungSLLA::PositionSchreiben(int zeile, int index)
     const QString anzahl = text(QStringLiteral("txtAnzFaktor"), zeile);
     if (nummer.isEmpty() || betrag.isEmpty() || anzahl.isEmpty())
         return;
-    // A line without a date of service keeps it empty and shows it wrong; it once got today.
+    // A line without a date of service keeps it empty and is marked in its date box: the date is
+    // the clerk's statement of when the service was given, and no save dates it by itself.
     const QString datum = text(QStringLiteral("txtDauer"), zeile);
     if (datum.isEmpty() && !m_ohneDatum.contains(zeile)) {
         framework::dialog::kalVORITesDialog::FeldFehlerhaftMarkieren(feld(QStringLiteral("txtDauerAnzeige"), zeile));

@@ -33,6 +33,7 @@ namespace quarzel03
 using framework::message::ElementText;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+using platform::ui::Grid;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -562,7 +563,12 @@ Variant frmDialog::FormfelderAuslesen()
     if (gefüllt("txtGeburtsdatumPatient"))
         anhängen(Quarzel::Segment("4D329", "DTM", 4, {{2, "329"}, {3, t("txtGeburtsdatumPatient")}, {4, "102"}}));
 
-    // The notice block.
+    // The notice block. Its four grids start on row 1, column 1, whatever the reason.
+    for (Grid* g : {ui->grdEntlassDiagnose, ui->grdDurchgeführteMaßnahme, ui->grdVorschlag, ui->grdIKVorgeschlagene})
+        if (g->Rows() > 1 && g->Cols() > 1) {
+            g->setRow(1);
+            g->setCol(1);
+        }
     if (!bericht) {
         Variant g = Quarzel::NeueGruppe();
         dazu(g, Quarzel::Segment("4PRET", "PRC", 3, {{2, "ETL"}}));
@@ -571,6 +577,7 @@ Variant frmDialog::FormfelderAuslesen()
             dazu(g, Quarzel::Segment("4IM07", "IMD", 7, {{3, t("txtErläuterungEntlassung")}, {7, "B07"}}));
         const QString kz = ui->cmbDiagnoseKZMeldung->currentText();
         for (int r = 1; r < ui->grdEntlassDiagnose->Rows(); ++r) {
+            ui->grdEntlassDiagnose->setRow(r);
             const QString d = ui->grdEntlassDiagnose->TextMatrix(r, 1);
             if (d.isEmpty())
                 break;
@@ -589,6 +596,7 @@ Variant frmDialog::FormfelderAuslesen()
                 Quarzel::Segment(
                     "4DMAU", "DTM", 4, {{2, "48"}, {3, t("txtAUZeitraum", 0) + t("txtAUZeitraum", 1)}, {4, "711"}}));
         for (int r = 1; r < ui->grdIKVorgeschlagene->Rows(); ++r) {
+            ui->grdIKVorgeschlagene->setRow(r);
             const QString ik = ui->grdIKVorgeschlagene->TextMatrix(r, 1);
             if (ik.isEmpty())
                 break;
@@ -596,14 +604,21 @@ Variant frmDialog::FormfelderAuslesen()
         }
         if (gefüllt("txtFeld", 0))
             dazu(g, Quarzel::Segment("4Q180", "QTY", 4, {{2, "180"}, {3, t("txtFeld", 0)}, {4, "DAY"}}));
+        // The measures and proposals keep only their codes in the grid.
+        const auto codeZurückschreiben = [](Grid* grid, int r) {
+            grid->setRow(r);
+            const QString code = zellSchlüssel(grid->TextMatrix(r, 1));
+            grid->setTextMatrix(r, 1, code);
+            return code;
+        };
         for (int r = 1; r < ui->grdDurchgeführteMaßnahme->Rows(); ++r) {
-            const QString code = zellSchlüssel(ui->grdDurchgeführteMaßnahme->TextMatrix(r, 1));
+            const QString code = codeZurückschreiben(ui->grdDurchgeführteMaßnahme, r);
             if (code.isEmpty())
                 break;
             dazu(g, Quarzel::Segment("4CKTL", "CLI", 6, {{2, "KTL"}, {5, code}, {6, "KTL"}}));
         }
         for (int r = 1; r < ui->grdVorschlag->Rows(); ++r) {
-            const QString code = zellSchlüssel(ui->grdVorschlag->TextMatrix(r, 1));
+            const QString code = codeZurückschreiben(ui->grdVorschlag, r);
             if (code.isEmpty())
                 break;
             dazu(g, Quarzel::Segment("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));

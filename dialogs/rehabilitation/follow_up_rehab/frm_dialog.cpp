@@ -312,6 +312,15 @@ void frmDialog::resizeEvent(QResizeEvent* ereignis)
 
 void frmDialog::verbinden()
 {
+    // A double-click on a pre-check error: the marking reset, the chosen row's position
+    // remembered (an attachment error opens that attachment), then the new marking.
+    disconnect(ui->grdFehler, &Grid::DblClick, this, nullptr);
+    connect(ui->grdFehler, &Grid::DblClick, this, [this] {
+        N::FehlerMarkierungAufheben(MarkierteFelder);
+        modul.FehlerZeileGewählt();
+        if (N::GridHatEintrag(ui->grdFehler))
+            N::FehlerMarkieren(MarkierteFelder, register_());
+    });
     for (int i = 0; i <= 10; ++i) {
         if (auto* t = qobject_cast<platform::ui::TextBox*>(box(QStringLiteral("txtAnzeigeDatum"), i)))
             connect(t, &platform::ui::TextBox::Change, this, [this, i] { txtAnzeigeDatum_Change(i); });

@@ -95,7 +95,7 @@ public:
 
     /// The clinic IK the message carries: the field, else the default of the user area.
     QString KlinikIK() const;
-    /// The changes a save makes on the form before it is read out: pending editor rows taken
+    /// The changes every read-out makes on the form before it reads it: pending editor rows taken
     /// over, the editors emptied, the combos' keys in their fields, the clinic default, the
     /// reason's emptied patient fields and the cut interruption period.
     void FormularZumSpeichern();

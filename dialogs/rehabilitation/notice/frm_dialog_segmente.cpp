@@ -59,8 +59,10 @@ std::optional<QString> gewählterSchlüssel(const QComboBox* c)
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    // The read-out leaves the form as it is, so that the snapshots of the documentation views
-    // change nothing; a save first makes the changes on the form (FormularZumSpeichern).
+    // Every read-out first brings the form into the shape the message is written from (the
+    // pending rows taken over, keys into their boxes, the fields the reason leaves out emptied),
+    // so that a second read-out gives the same segments as the first.
+    FormularZumSpeichern();
     N::Kopf.Fehler = Variant(SafeArray::of({Variant()}));
     N::Kopf.TestNachricht = ui->chkTestNachricht->Value() == 1;
     const QString a = anlass();

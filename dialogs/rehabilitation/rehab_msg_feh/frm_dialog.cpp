@@ -9,6 +9,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/zeilen_fehlernachricht.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -16,6 +17,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/text_viewer.h"
@@ -156,6 +158,40 @@ void frmDialog::ObjektLesen()
         }
     }
     N::VersandEinheitenKopie = dateien;
+}
+
+void frmDialog::RoutingErmitteln()
+{
+    RehaDialogForm::RoutingErmitteln();
+    if (N::Kopf.FallNrKK > 0 || D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"))
+        return;
+    qint32 kasse = 0;
+    const Variant gebunden = N::Kopf.GebundenAn;
+    for (qint32 i = 1; kasse <= 0 && gebunden.isArray() && i <= gebunden.asArray().upperBound(); ++i)
+        kasse = bindungsNummer(gebunden.asArray().at(i), 25);
+    if (kasse <= 0)
+        return;
+    // The group whose number the insurer names as its XML group.
+    const qint32 xmlGruppe = I::alsText(I::feldLesen("Krankenkasse",
+                                            QStringLiteral("KrankenkassenGruppe3014XML"),
+                                            QStringLiteral("WHERE Nummer = %1").arg(kasse)))
+                                 .toInt();
+    const qint32 gruppe = I::alsText(
+        I::feldLesen(
+            "KrankenkassenGruppe", QStringLiteral("Nummer"), QStringLiteral("WHERE Nummer = %1").arg(xmlGruppe)))
+                              .toInt();
+    Variant code(QStringLiteral("00"));
+    try {
+        N::RoutingErmitteln(N::GesetzesVorlageNummer(QStringLiteral("§301 Abs 4 SGB V XML")),
+            code,
+            ui->txtAbsenderIK->Text(),
+            ui->txtEmpfängerIK->Text(),
+            Variant::missing(),
+            Variant(SafeArray::of(
+                {Variant(QStringLiteral("KrankenkassenGruppe")), Variant(QStringLiteral("IK")), Variant(gruppe)})));
+    } catch (const platform::automation::AutomationError&) {
+        // The labels keep what they showed.
+    }
 }
 
 void frmDialog::Form_Load()

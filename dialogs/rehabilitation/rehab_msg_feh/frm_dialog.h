@@ -38,6 +38,10 @@ public:
     Variant FormfelderAuslesen() override;
     /// After the dialog and its first message are loaded: the offer of the source messages.
     void Form_Load() override;
+    /// The routing frame by the module; then, for a message without an insurer case read outside
+    /// the insurer area, the common routing with the insurer group of the first insurer the
+    /// message is bound to.
+    void RoutingErmitteln() override;
 
     // The error entries.
     void cmdFHLÜbernehmen_Click();

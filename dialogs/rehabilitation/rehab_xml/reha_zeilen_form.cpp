@@ -16,6 +16,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace rehax
 {
 
@@ -46,9 +48,12 @@ RehaZeilenForm::RehaZeilenForm(ZeilenFormDaten d, const DialogZeilen& z, QWidget
 void RehaZeilenForm::ObjektInitialisieren()
 {
     formularLeeren(daten.felderLeeren, daten.klinikSendet);
-    for (const auto& [index, schlüssel] : daten.comboVorgaben)
-        if (auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), index)))
-            D::ComboSchlüsselAuswählen(c, schlüssel);
+    // Only the first emptying of the run, which fills the key lists, selects the presets.
+    if (!std::exchange(m_vorgabenGewählt, true))
+        for (const auto& [index, schlüssel] : daten.comboVorgaben)
+            if (auto* c
+                = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), index)))
+                D::ComboSchlüsselAuswählen(c, schlüssel);
     formularBereit();
     if (daten.klinikSendet)
         neueNachrichtVorbelegen();

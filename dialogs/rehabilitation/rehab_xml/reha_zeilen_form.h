@@ -39,7 +39,8 @@ struct ZeilenFormDaten
     bool nurRV = false;
     /// The dialog's own case data, entered after the shared ones; none when empty.
     std::function<void(RehaZeilenForm& form, const Variant& werte)> falldaten;
-    /// (combo, key) selected every time the form is emptied.
+    /// (combo, key) selected when the form is emptied the first time in the program run, with
+    /// the key lists filled; later the lists go back to their first entry.
     QList<std::pair<int, QString>> comboVorgaben;
 };
 
@@ -68,6 +69,12 @@ public:
     virtual Variant segmentAuslesen(const SegmentZeilen& z, int version, bool artRV);
 
     const ZeilenFormDaten daten;
+
+private:
+    /// The first emptying of the form has selected `comboVorgaben`.
+    bool m_vorgabenGewählt = false;
+
+public:
 };
 
 } // namespace rehax

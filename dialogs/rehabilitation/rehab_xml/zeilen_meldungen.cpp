@@ -109,7 +109,6 @@ ZeilenFormDaten ZGRFormDaten()
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("LBS"), true}, {QStringLiteral("REC")}};
     d.heute = 2;
-    // Every new message starts with the euro, not only the first of a run.
     d.comboVorgaben = {{4, QStringLiteral("EUR")}};
     return d;
 }

@@ -2,6 +2,7 @@
 // The import run against the server stand-in in this process: the round trip of every demo
 // class, hostile include paths and malformed lines, the rule for secrets and the right to change.
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -252,6 +254,149 @@ TEST_F(ObjektImport, GruppeMitAbschluss)
     EXPECT_FALSE(dateien[0].sammelDatei);
 }
 
+TEST_F(ObjektImport, GruppeMitFehlenderDateiScheitertOhneAbschluss)
+{
+    datei(QStringLiteral("gf/a.kon"),
+        QStringLiteral("[Verfahren]\r\nKennung=GF\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n"));
+    const QString gruppe = datei(
+        QStringLiteral("gf/Gruppe.kon"), QStringLiteral("(#GRUPPE#)\r\n(#INCLUDE a.kon)\r\n(#INCLUDE fehlt.kon)\r\n"));
+    std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
+    auto l = lauf();
+    l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) { dateien.push_back(e); };
+    ASSERT_TRUE(l.Importieren(gruppe));
+    // The group file fails with the missing file and the file that includes it.
+    ASSERT_FALSE(dateien.empty());
+    EXPECT_TRUE(dateien.back().pfad.endsWith(QStringLiteral("Gruppe.kon")));
+    EXPECT_TRUE(dateien.back().fehlgeschlagen);
+    ASSERT_FALSE(l.fehler.isEmpty());
+    const QString f = l.fehler.back();
+    EXPECT_TRUE(f.startsWith(QStringLiteral("Gruppe.kon: Fehler -90000: "))) << f.toStdString();
+    EXPECT_TRUE(
+        f.endsWith(QStringLiteral("\r\nVerzeichnis: fehlt.kon\r\nQuelle: Gruppe.kon\r\nHinweis: Beim Import mit "
+                                  "Abhschluss muss der Import vollständig sein!")))
+        << f.toStdString();
+    // The first pass's object stays as it left it: no closing pass.
+    EXPECT_FALSE(l.protokoll.contains(QStringLiteral("abgeschlossen"))) << l.protokoll.toStdString();
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT COALESCE(\"Bezeichnung\", '') FROM \"Verfahren\" WHERE \"Kennung\" = 'GF'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_NE(q.value(0).toString(), QStringLiteral("neu"));
+}
+
+TEST_F(ObjektImport, FehlerEinerDateiInDerGruppeVerwirftIhrenAbschluss)
+{
+    datei(QStringLiteral("gn/sub.kon"),
+        QStringLiteral("[Verfahren]\r\nKennung=N1\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n(#INCLUDE fehlt.kon)\r\n"));
+    datei(QStringLiteral("gn/c.kon"),
+        QStringLiteral("[Verfahren]\r\nKennung=N2\r\n<Teil>\r\nBezeichnung.ADDIFNEW=neu\r\n"));
+    const QString gruppe = datei(
+        QStringLiteral("gn/Gruppe.kon"), QStringLiteral("(#GRUPPE#)\r\n(#INCLUDE sub.kon)\r\n(#INCLUDE c.kon)\r\n"));
+    std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
+    auto l = lauf();
+    l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) { dateien.push_back(e); };
+    ASSERT_TRUE(l.Importieren(gruppe));
+    std::map<QString, bool> fehlgeschlagen;
+    for (const auto& e : dateien)
+        fehlgeschlagen[QFileInfo(e.pfad).fileName()] = e.fehlgeschlagen;
+    EXPECT_TRUE(fehlgeschlagen[QStringLiteral("sub.kon")]);
+    EXPECT_FALSE(fehlgeschlagen[QStringLiteral("Gruppe.kon")]);
+    const auto bezeichnung = [](const char* kennung) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COALESCE(\"Bezeichnung\", '') FROM \"Verfahren\" WHERE \"Kennung\" = ?"),
+            {QString::fromUtf8(kennung)});
+        return q.next() ? q.value(0).toString() : QStringLiteral("<fehlt>");
+    };
+    // The failed file's object stays as the first pass left it; the later file's is closed.
+    EXPECT_EQ(bezeichnung("N1"), QString());
+    EXPECT_EQ(bezeichnung("N2"), QStringLiteral("neu"));
+}
+
+TEST_F(ObjektImport, BereitsImportierteDateiEinerGruppeNurImAbschluss)
+{
+    // A first run writes the object of the group file.
+    const QString gruppe = datei(QStringLiteral("gb/Gruppe.kon"),
+        QStringLiteral("( $Rev: 5 $ )\r\n(#GRUPPE#)\r\n[Verfahren]\r\nKennung=GB\r\nName=Alt\r\n"));
+    {
+        auto l = lauf();
+        ASSERT_TRUE(l.Importieren(gruppe));
+        ASSERT_EQ(l.angelegt, 1);
+    }
+    const auto name = [] {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Name\" FROM \"Verfahren\" WHERE \"Kennung\" = 'GB'"));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    ASSERT_EQ(name(), QStringLiteral("Alt"));
+    // Its revision was imported, a new file joined it: its object is written by the closing
+    // pass only, found by its identification values; the new file's object is created.
+    datei(QStringLiteral("gb/b.kon"), QStringLiteral("[Verfahren]\r\nKennung=GC\r\n"));
+    datei(QStringLiteral("gb/Gruppe.kon"),
+        QStringLiteral("( $Rev: 5 $ )\r\n(#GRUPPE#)\r\n[Verfahren]\r\nKennung=GB\r\nName=Neu\r\n(#INCLUDE b.kon)\r\n"));
+    std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
+    QStringList erstePassage;
+    auto l = lauf();
+    l.revisionImportiert = [](const QString& pfad, const QString& revision) {
+        return pfad.endsWith(QStringLiteral("Gruppe.kon")) && revision == QStringLiteral("5");
+    };
+    l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) {
+        dateien.push_back(e);
+        erstePassage << name();
+    };
+    ASSERT_TRUE(l.Importieren(gruppe));
+    EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(dateien.size(), 2U);
+    EXPECT_EQ(erstePassage.value(0), QStringLiteral("Alt")) << "the first pass leaves the object unwritten";
+    EXPECT_EQ(name(), QStringLiteral("Neu"));
+    EXPECT_TRUE(l.protokoll.contains(QStringLiteral("Verfahren (Kennung=")));
+    EXPECT_TRUE(l.protokoll.contains(QStringLiteral("GB') abgeschlossen"))) << l.protokoll.toStdString();
+    EXPECT_TRUE(dateien[1].bereitsImportiert);
+    EXPECT_FALSE(dateien[0].bereitsImportiert);
+    EXPECT_EQ(l.angelegt, 1);
+    EXPECT_EQ(l.geändert, 0);
+    // Outside a group such a file's objects are skipped.
+    const QString einzeln
+        = datei(QStringLiteral("gb/e.kon"), QStringLiteral("( $Rev: 2 $ )\r\n[Verfahren]\r\nKennung=GE\r\n"));
+    auto e = lauf();
+    e.revisionImportiert = [](const QString&, const QString&) { return true; };
+    ASSERT_TRUE(e.Importieren(einzeln));
+    EXPECT_EQ(e.gelesen + e.angelegt + e.geändert, 0);
+}
+
+TEST_F(ObjektImport, SammeldateiBeginntEineSekundeVorIhrenDateien)
+{
+    datei(QStringLiteral("s1/a.kon"), QStringLiteral("[Verfahren]\r\nKennung=S1\r\n"));
+    const QString sammel = datei(QStringLiteral("s1/s.kon"), QStringLiteral("(#INCLUDE a.kon)\r\n"));
+    const QDateTime basis(QDate(2026, 12, 17), QTime(8, 0, 0));
+    int schritte = 0;
+    auto l = lauf();
+    l.jetzt = [&] { return basis.addMSecs(250 * schritte++); };
+    std::vector<objekttransfer::ImportLauf::DateiEintrag> dateien;
+    l.dateiBeendet = [&](const objekttransfer::ImportLauf::DateiEintrag& e) { dateien.push_back(e); };
+    ASSERT_TRUE(l.Importieren(sammel));
+    ASSERT_EQ(dateien.size(), 2U);
+    // The run's start, then the collective file's at 08:00:00.250, moved one second on; its
+    // file begins once the clock has passed that.
+    EXPECT_EQ(dateien[1].start, basis.addMSecs(1250));
+    EXPECT_GT(dateien[0].start, dateien[1].start);
+}
+
+TEST_F(ObjektImport, FehlerAusserhalbDerDateienBeendenDenLauf)
+{
+    const QString pfad = datei(QStringLiteral("x.exp"), QStringLiteral("[Verfahren]\r\nKennung=X1\r\n"));
+    auto l = lauf();
+    l.dateiBeendet = [](const objekttransfer::ImportLauf::DateiEintrag&) {
+        throw AutomationError(-2147217900, QStringLiteral("Protokoll nicht schreibbar"));
+    };
+    try {
+        l.Importieren(pfad);
+        FAIL() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        EXPECT_EQ(e.description().toStdString(),
+            ("Service Import : Fehler beim Import der Datei " + pfad + ": Protokoll nicht schreibbar").toStdString());
+    }
+}
+
 /// The protocol of a run, line for line, and the progress it reports.
 TEST_F(ObjektImport, ProtokollUndFortschritt)
 {
@@ -428,6 +573,69 @@ public:
     }
     QStringList aufrufe;
 };
+
+/// A server object with identification fields of every list and date type, noting the
+/// conditions it is opened with; it finds nothing.
+class Kriterien final : public platform::automation::Object
+{
+public:
+    QString typeName() const override { return QStringLiteral("Kriterien"); }
+    void invoke(const QString& member, platform::automation::InvokeKind, platform::automation::Args& args) override
+    {
+        const auto paar = [](Variant code, const char* t) {
+            return Variant(SafeArray::of({std::move(code), Variant(QString::fromUtf8(t))}));
+        };
+        if (member == QLatin1String("OpenRecordSet"))
+            bedingungen << platform::automation::toText(args.positional.at(0));
+        else if (member == QLatin1String("EOF"))
+            args.result = Variant(true);
+        else if (member == QLatin1String("ObjektIdentifikationsFelder"))
+            args.result = Variant(SafeArray::of(
+                {Variant::null(), Variant("Tag"), Variant("Art"), Variant("Stufe"), Variant("Kurz"), Variant("Rest")}));
+        else if (member == QLatin1String("ObjektKriterien"))
+            args.result = Variant(SafeArray::of(
+                {Variant(SafeArray::of(
+                     {Variant("TAG"), Variant("art"), Variant("Stufe"), Variant("Kurz"), Variant("Rest")})),
+                    Variant(SafeArray::of({Variant("Date"),
+                        Variant("ListeString"),
+                        Variant("ListeLong"),
+                        Variant("ListeByte"),
+                        Variant("ListeLong")})),
+                    Variant(SafeArray::of({Variant(),
+                        Variant(SafeArray::of({paar(Variant("S"), "Stationär;1"), paar(Variant("A"), "Ambulant")}, 1)),
+                        Variant(SafeArray::of({paar(Variant(1), "Eins"), paar(Variant(2), "Zwei;2")}, 1)),
+                        Variant(SafeArray::of({paar(Variant(3), "Drei;x")}, 1)),
+                        Variant(SafeArray::of({paar(Variant(4), "Vier")}, 1))})),
+                    Variant(SafeArray(0, 4))}));
+    }
+    QStringList bedingungen;
+};
+
+TEST(ImportIdentifikation, DatumUndListenNachIhrenKriterien)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("k.exp"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Kriterien]\r\nTag=17.12.2026\r\nArt=stationär\r\nStufe=ZWEI; egal\r\nKurz=drei;x\r\nRest=12\r\n"
+            "[Kriterien]\r\nTag=01.02.2025\r\nArt=Teil\r\nStufe=5;x\r\nKurz=Drei\r\nRest=keins\r\n");
+    f.close();
+    auto o = std::make_shared<Kriterien>();
+    objekttransfer::ImportLauf lauf([o](const QString&) { return o; });
+    lauf.Importieren(pfad);
+    namespace D = framework::dialog::kalVORITesDialog;
+    ASSERT_EQ(o->bedingungen.size(), 2);
+    // A list value names its item by the text up to ";" and gives the item's code; a ListeLong
+    // value counts up to its own ";", a ListeByte value whole. No item: the value itself.
+    EXPECT_EQ(o->bedingungen[0].toStdString(),
+        ("Tag=" + D::SQLDatum(QDateTime(QDate(2026, 12, 17), QTime(0, 0)))
+            + " AND Art='S' AND Stufe=2 AND Kurz=0 AND Rest=12")
+            .toStdString());
+    EXPECT_EQ(o->bedingungen[1].toStdString(),
+        ("Tag=" + D::SQLDatum(QDateTime(QDate(2025, 2, 1), QTime(0, 0)))
+            + " AND Art='Teil' AND Stufe=5 AND Kurz=3 AND Rest=0")
+            .toStdString());
+}
 
 TEST(ImportWiederholung, NachNummernkreisReparaturBegrenzt)
 {

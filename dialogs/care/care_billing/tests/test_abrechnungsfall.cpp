@@ -56,6 +56,32 @@ TEST_F(Pflege, FallUnverändertZurück)
     }
 }
 
+// Leaving the month list lets the next change of month reload the Einsätze; after a change the
+// focus goes back to the month list.
+TEST_F(Pflege, MonatswechselNachDemVerlassenDerMonatsliste)
+{
+    öffnen(demo105.plaa[0]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    auto* monat = f->ui->cmbVerordnungspositionJahr;
+    ASSERT_GT(monat->ListCount(), 1);
+    const auto wechseln = [monat] {
+        monat->setListIndex(monat->ListIndex() == 0 ? 1 : 0);
+        Q_EMIT monat->Click();
+    };
+    // Not left yet: the Einsatz entry stays as typed.
+    f->ui->txtDatumESK->setText(QStringLiteral("99"));
+    wechseln();
+    EXPECT_EQ(f->ui->txtDatumESK->Text(), QStringLiteral("99"));
+    EXPECT_EQ(f->focusWidget(), monat->focusProxy() ? monat->focusProxy() : monat);
+    // Left once: the next change reloads the Einsätze of the month.
+    Q_EMIT monat->LostFocus();
+    wechseln();
+    EXPECT_NE(f->ui->txtDatumESK->Text(), QStringLiteral("99"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
 TEST_F(Pflege, EinsätzeNachSchlüsselGeordnet)
 {
     öffnen(demo105.plaa[0]);

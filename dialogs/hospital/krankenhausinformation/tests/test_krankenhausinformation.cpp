@@ -196,6 +196,48 @@ TEST_F(Info, RichtungUndVersion)
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KHIN07"));
 }
 
+// From version 12 on, an accident insurer (a recipient IK of nine characters beginning with "12",
+// the demo's trade association)
+// gets no insured number: each read-out empties the box and leaves element 2 of INV empty.
+// Earlier versions and other insurers keep it.
+template <class Form> void unfallkasseOhneVersichertennummer(Form* form, Ui::frmDialog* ui)
+{
+    struct Fall
+    {
+        int version;
+        const char* empfänger;
+        bool bleibt;
+    };
+    for (const Fall& f : {Fall {11, "120391239", true},
+             Fall {12, "120391239", false},
+             Fall {16, "120391239", false},
+             Fall {16, "101000015", true},
+             Fall {16, "12039123", true}}) {
+        ui->scrVersion->setValue(f.version);
+        ui->txtEmpfängerIK->setText(QString::fromUtf8(f.empfänger));
+        ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+        const QString erwartet = f.bleibt ? QStringLiteral("A123456789") : QString();
+        QString element;
+        for (const std::string& s : mitGruppen(form->FormfelderAuslesen()))
+            if (const QStringList t = QString::fromStdString(s).split(u'|'); t.value(1) == QLatin1String("INV"))
+                element = t.value(2);
+        EXPECT_EQ(element, erwartet) << f.version << " " << f.empfänger;
+        EXPECT_EQ(ui->txtKrankenversichertennr->Text(), erwartet) << f.version << " " << f.empfänger;
+    }
+}
+
+TEST_F(Info, UnfallkasseOhneVersichertennummer)
+{
+    öffnen(0);
+    unfallkasseOhneVersichertennummer(form.data(), ui);
+}
+
+TEST_F(Kant, UnfallkasseOhneVersichertennummer)
+{
+    öffnen(0);
+    unfallkasseOhneVersichertennummer(form.data(), ui);
+}
+
 TEST_F(Info, NeueNachrichtNachFehlernGehtZurück)
 {
     öffnen(0);

@@ -190,6 +190,48 @@ TEST_F(Rechnung, EntgeltzeilenUndGesamtbetrag)
     EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")));
 }
 
+// The invoice sum the form keeps for the maintenance menu, against the stored fee lines: each
+// amount times its count, a deduction's subtracted, lines without an amount or count above 0 left
+// out, the co-payment subtracted at the end.
+TEST_F(Rechnung, RechnungssummeAusDenGespeichertenEntgelten)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    ASSERT_EQ(rechnung::frmDialog::EntgeltVorzeichen(QStringLiteral("72000001")), -1);
+    ASSERT_EQ(rechnung::frmDialog::EntgeltVorzeichen(QStringLiteral("70010001")), 1);
+    const SafeArray demo = gelesen(nr, "Segmente").asArray();
+    Variant ent;
+    std::vector<Variant> übrig;
+    for (qint32 i = demo.lowerBound(); i <= demo.upperBound(); ++i) {
+        const QString tag = i > demo.lowerBound() ? messagetest::segmentTexte(demo.at(i)).value(1) : QString();
+        if (tag == QLatin1String("ENT"))
+            ent = demo.at(i);
+        else if (tag != QLatin1String("ZLG"))
+            übrig.push_back(demo.at(i));
+    }
+    ASSERT_TRUE(ent.isArray());
+    const auto zeile = [&ent](const char* art, const char* betrag, const char* anzahl) {
+        SafeArray z = ent.asArray();
+        z.set(2, Variant(QString::fromUtf8(art)));
+        z.set(3, Variant(QString::fromUtf8(betrag)));
+        z.set(6, Variant(QString::fromUtf8(anzahl)));
+        return Variant(z);
+    };
+    übrig.push_back(zeile("70010001", "100,00", "2"));
+    übrig.push_back(zeile("72000001", "30,00", "1"));
+    übrig.push_back(zeile("70010002", "55,00", "0"));
+    übrig.push_back(Variant(SafeArray::of({Variant(QStringLiteral("ZLG")),
+        Variant(QStringLiteral("ZLG")),
+        Variant(QStringLiteral("10,00")),
+        Variant(QStringLiteral("1"))})));
+    segmenteSchreiben(nr, Variant(SafeArray::of(std::move(übrig), demo.lowerBound())));
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->lblSumme->Caption(), QStringLiteral("160,00")) << "2 × 100,00 - 30,00 - 10,00";
+}
+
 TEST_F(Rechnung, PrüfungTeil2MeldetDasErsteLeereFeld)
 {
     öffnen(demoNachricht("RECH16"));

@@ -7,7 +7,7 @@
 namespace
 {
 
-TEST(StartParameter301, IKNurAlsNeunZiffern)
+TEST(StartParameter301, IKSindDieNeunZeichenNachDerMarke)
 {
     struct Fall
     {
@@ -15,8 +15,9 @@ TEST(StartParameter301, IKNurAlsNeunZiffern)
         const char* ik;
     };
     for (const Fall& f : {Fall {"-P:-N0 -IKKH260100046 -IKKK109999999", "260100046"},
-             Fall {"-IKKH26010004", ""},
-             Fall {"-IKKH26010004x", ""},
+             Fall {"-IKKH26010004", "26010004"},
+             Fall {"-IKKH26010004x", "26010004x"},
+             Fall {"IKKH12345 -FKK17 ", "12345 -FK"},
              Fall {"-FKH1", ""}}) {
         EXPECT_EQ(section301::StartIK(QString::fromUtf8(f.parameter), QStringLiteral("IKKH")), QString::fromUtf8(f.ik))
             << f.parameter;

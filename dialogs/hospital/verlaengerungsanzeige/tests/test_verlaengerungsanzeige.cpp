@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
+#include "platform/automation/oa_date.h"
 
 namespace
 {
@@ -144,6 +145,44 @@ TEST_F(Verlaengerung, SegmenteFührenZuReiterUndFeld)
         EXPECT_EQ(name(m.asArray().at(1)), QString::fromUtf8(f.erstes)) << f.tag;
     }
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("AUF")).asArray().upperBound(), 0);
+}
+
+// A new notice saved is dated today; a notice changed and saved keeps its date.
+TEST_F(Verlaengerung, NeueAnzeigeTrägtDasHeutigeNachrichtendatum)
+{
+    const auto höchsteNummer = [] {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    const qint32 vorher = höchsteNummer();
+    öffnen(0);
+    V::ModusAnlegenSetzen();
+    ui->scrVersion->setValue(16);
+    messagetest::tippen(ui->txtAbsenderIK, QStringLiteral("260100013"));
+    messagetest::tippen(ui->txtEmpfängerIK, QStringLiteral("101000015"));
+    messagetest::tippen(ui->txtKHVersichertenKennzeichen, QStringLiteral("A4711"));
+    messagetest::tippen(ui->txtNameVersicherter, QStringLiteral("Neumann"));
+    messagetest::tippen(ui->txtVornameVersicherter, QStringLiteral("Nora"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const qint32 neu = höchsteNummer();
+    ASSERT_GT(neu, vorher) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(gelesen(neu, "NachrichtenKennung"), Variant(QStringLiteral("VERL16")));
+    const Variant datum = gelesen(neu, "NachrichtDatum");
+    ASSERT_TRUE(datum.isDate()) << datum.typeName().toStdString();
+    EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    const qint32 alt = demoNachrichten("VERL16").value(0);
+    const Variant altesDatum = Variant::date(46000.25);
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
+        {platform::server::Server::instanz().db().schreiben(altesDatum, platform::server::Spaltentyp::Date), alt});
+    öffnen(alt);
+    ändernUndSpeichern();
+    EXPECT_EQ(gelesen(alt, "NachrichtDatum").asDate(), altesDatum.asDate()) << meldungen.join(u'|').toStdString();
 }
 
 TEST_F(Verlaengerung, Datumsfelder)

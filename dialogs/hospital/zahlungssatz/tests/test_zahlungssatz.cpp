@@ -201,6 +201,46 @@ TEST_F(Zahlung, ZahlungAusDerRechnung)
         << N::Kopf.NachrichtenKennung.toStdString();
 }
 
+// The insurer's and the hospital's references of the insured person typed into after "Ändern"
+// and saved: the insured person's segment holds each in its element, and the message opened
+// again shows them.
+TEST_F(Zahlung, VersichertenbezügeGetipptGespeichertUndWiederGelesen)
+{
+    const qint32 nr = demoNachricht("ZAHL16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    struct Feld
+    {
+        platform::ui::TextBox* Ui::frmDialog::*box;
+        int element;
+        const char* wert;
+    };
+    const std::vector<Feld> felder {{&Ui::frmDialog::txtKrankenversichertennr, 2, "B987654321"},
+        {&Ui::frmDialog::txtKHVersichertenKennzeichen, 8, "KH4711"},
+        {&Ui::frmDialog::txtKKFallNr, 10, "KKF815"},
+        {&Ui::frmDialog::txtKKAktenzeichen, 11, "AZ202417"}};
+    for (const Feld& f : felder) {
+        messagetest::tippen(ui->*f.box, QString::fromUtf8(f.wert));
+        ASSERT_EQ((ui->*f.box)->Text(), QString::fromUtf8(f.wert)) << f.element;
+    }
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    Variant inv;
+    const Variant segmente = gelesen(nr, "Segmente");
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
+        if (messagetest::segmentTexte(segmente.asArray().at(i)).value(1) == QLatin1String("INV"))
+            inv = segmente.asArray().at(i);
+    ASSERT_TRUE(inv.isArray()) << meldungen.join(u'|').toStdString();
+    for (const Feld& f : felder)
+        EXPECT_EQ(messagetest::segmentTexte(inv).value(f.element), QString::fromUtf8(f.wert)) << f.element;
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    for (const Feld& f : felder)
+        EXPECT_EQ((ui->*f.box)->Text(), QString::fromUtf8(f.wert)) << f.element;
+}
+
 /// The form on each kind of demo installation.
 class ZahlungDemo : public section301test::Demo301Test<zahlung::frmDialog, Ui::frmDialog>
 {

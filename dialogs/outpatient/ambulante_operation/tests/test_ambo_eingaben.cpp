@@ -3,6 +3,7 @@
 // the pages that follow the focus.
 #include "ambo_fixture.h"
 #include "framework/dialog/listen.h"
+#include "platform/ui/key_codes.h"
 
 #include <QTest>
 
@@ -107,6 +108,68 @@ TEST_F(AmboEingaben, ErmächtigungNachDemVerarbeitungskennzeichen)
     const QString eintrag = ui->cmbErmaechtigung->List(1);
     Q_EMIT ui->cmbErmaechtigung->LostFocus();
     EXPECT_EQ(ui->txtVertragskennzeichen->Text(), eintrag.left(eintrag.indexOf(QLatin1Char(';'))));
+}
+
+// Enter in a display box of the invoice's and the insured person's dates reads the shorthand
+// into "dd. mm. yyyy" (the card's validity "mm. yyyy"), and the stored box takes the date.
+TEST_F(AmboEingaben, KurzeingabeZeigtDasDatumLeserlich)
+{
+    öffnen(anlegen(16));
+    const QDate heute = QDate::currentDate();
+    struct Fall
+    {
+        platform::ui::TextBox* anzeige;
+        platform::ui::TextBox* gespeichert;
+        const char* eingabe;
+        QString gezeigt;
+        QString abgelegt;
+    };
+    const Fall fälle[] = {{ui->txtRechnungsDatumAnzeige,
+                              ui->txtRechnungsDatum,
+                              "t-1",
+                              heute.addDays(-1).toString(QStringLiteral("dd. MM. yyyy")),
+                              heute.addDays(-1).toString(QStringLiteral("yyyyMMdd"))},
+        {ui->txtZugangsTagAnzeige,
+            ui->txtZugangsTag,
+            "31.12.2026",
+            QStringLiteral("31. 12. 2026"),
+            QStringLiteral("20261231")},
+        {ui->txtBeginnVersicherungsschutzAnzeige,
+            ui->txtBeginnVersicherungsschutz,
+            "w2",
+            heute.addDays(14).toString(QStringLiteral("dd. MM. yyyy")),
+            heute.addDays(14).toString(QStringLiteral("yyyyMMdd"))},
+        {ui->txtVersichertenkarteGültigBisAnzeige,
+            ui->txtVersichertenkarteGültigBis,
+            "m+1",
+            heute.addMonths(1).toString(QStringLiteral("MM. yyyy")),
+            heute.addMonths(1).toString(QStringLiteral("yyMM"))}};
+    for (const Fall& f : fälle) {
+        f.anzeige->setText(QString::fromUtf8(f.eingabe));
+        int taste = platform::ui::KeyCode::Return;
+        Q_EMIT f.anzeige->KeyPress(taste);
+        EXPECT_EQ(f.anzeige->Text(), f.gezeigt) << f.eingabe;
+        EXPECT_EQ(f.gespeichert->Text(), f.abgelegt) << f.eingabe;
+    }
+    // Month and year typed as 12/25 is stored as year and month.
+    ui->txtVersichertenkarteGültigBisAnzeige->setText(QStringLiteral("12/25"));
+    EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("2512"));
+}
+
+// A typed insured status chooses the status lists by its length: "99" stands for "99999", a
+// status whose second character is 0 keeps its two characters and empties the middle list.
+TEST_F(AmboEingaben, GetippterVersichertenstatusWähltDieListen)
+{
+    öffnen(anlegen(11));
+    V::ModusÄndernSetzen();
+    messagetest::tippen(ui->txtVersichertenstatus, QStringLiteral("99"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("99999"));
+    EXPECT_TRUE(ui->cmbVersichertenStatus12->Text().startsWith(QLatin1String("99")))
+        << ui->cmbVersichertenStatus12->Text().toStdString();
+    messagetest::tippen(ui->txtVersichertenstatus, QStringLiteral("10"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ui->cmbVersichertenStatus34->ListIndex(), 0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
 TEST_F(AmboEingaben, FokusHoltDieSeiteNachVorn)

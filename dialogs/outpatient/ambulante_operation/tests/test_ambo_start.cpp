@@ -58,11 +58,13 @@ TEST_F(AmboStart, VersionDerKassenfallnachricht)
     EXPECT_EQ(form->Version(), 11);
 }
 
-TEST_F(AmboStart, IKDerBefehlszeileNurNeunstellig)
+// The IK after IKKH and IKKK is the nine characters that follow, an IK that is none too (the IK
+// box and its checks show it as such).
+TEST_F(AmboStart, IKDerBefehlszeileSindDieNeunZeichenDanach)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK10100A015 "));
     EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("260100013"));
-    EXPECT_TRUE(ui->txtEmpfängerIK->Text().isEmpty());
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("10100A015"));
 }
 
 TEST_F(AmboStart, OhneÄnderungsrechtGesperrt)

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "dialogs/hospital/section301/versichertenkarte_301.h"
 #include "dialogs/outpatient/zahlung_ambulante_operation/frm_dialog.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -13,6 +14,10 @@
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/server.h"
+#include "platform/ui/msg_box.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace zaaotest
 {
@@ -329,6 +334,125 @@ TEST_F(Zahlung, VersionEinsWirdMitEigenerVersionNurAngezeigt)
     EXPECT_EQ(form->FremdeVersion(), 0);
     EXPECT_FALSE(ui->scrVersion->isHidden());
     EXPECT_EQ(form->Version(), 12);
+}
+
+// Choosing a tab places the strip before the page's first control in the tab order: the tab
+// stoppers of the first three pages, the lists and grids of the others.
+TEST_F(Zahlung, TabAusDerReiterleisteFührtInDieSeite)
+{
+    öffnen(anlegen(16));
+    QWidget* leiste = ui->sstBenutzer->tabBar();
+    const auto danach = [this, leiste] {
+        QWidget* w = leiste->nextInFocusChain();
+        while (w && w != form->window()
+            && (leiste->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+            w = w->nextInFocusChain();
+        return w;
+    };
+    const auto in = [](const QWidget* w, const QWidget* ziel) { return w && (w == ziel || ziel->isAncestorOf(w)); };
+    const QWidget* erstes[] = {ui->txtTabStopper0,
+        ui->txtTabStopper1,
+        ui->txtTabStopper2,
+        ui->grdEntgelt,
+        ui->grdEinzelvergütung,
+        ui->grdFehler,
+        ui->grdFehlerKK,
+        ui->grdNachrichten};
+    for (int seite : {3, 1, 7, 0, 4, 2, 6, 5}) {
+        ui->sstBenutzer->setTab(seite);
+        EXPECT_TRUE(in(danach(), erstes[seite])) << seite;
+    }
+    // The stoppers take the focus only while the payment is shown.
+    EXPECT_TRUE(ui->txtTabStopper0->isEnabled());
+    V::ModusÄndernSetzen();
+    EXPECT_FALSE(ui->txtTabStopper0->isEnabled());
+}
+
+// "Karte lesen" through the stand-in reader, whose card file the platform configuration names:
+// the insured person from the card; a reader without a card shows the reader's error and
+// changes no box.
+TEST_F(Zahlung, KarteLesenFülltDenVersicherten)
+{
+    QTemporaryDir ordner;
+    const QString ini = ordner.filePath(QStringLiteral("plattform.ini"));
+    const QString karte = ordner.filePath(QStringLiteral("karte.dat"));
+    const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreiben(ini, "[Kartenleser]\nDatei=" + QFile::encodeName(karte) + "\n");
+    qputenv("TESSARO_PLATFORM_INI", QFile::encodeName(ini));
+    const int breiten[] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    const char* werte[] = {"AOK Test",
+        "1000015",
+        "A123456789",
+        "12345",
+        "1000",
+        "1",
+        "Dr.",
+        "Juergen",
+        "von",
+        "Berg",
+        "01021970",
+        "Hauptstrasse 1",
+        "D",
+        "12345",
+        "Berlin",
+        "1204"};
+    QByteArray satz;
+    for (int i = 0; i < 16; ++i)
+        satz += QByteArray(werte[i]).leftJustified(breiten[i], ' ');
+    ASSERT_EQ(satz.size(), 218);
+    schreiben(karte, satz);
+    öffnen(0);
+    // The reader tells its failure in a box of its own.
+    QStringList leserBoxen;
+    const auto vorher = platform::ui::setBoxHandler([&leserBoxen](const platform::ui::BoxRequest& b) {
+        leserBoxen << b.title + QStringLiteral(": ") + b.prompt;
+        return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::OK, {}};
+    });
+    ui->cmdKartenLeser->click();
+    EXPECT_TRUE(leserBoxen.isEmpty()) << leserBoxen.join(u'|').toStdString();
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
+    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("10001"));
+    EXPECT_EQ(ui->txtTitelVersicherter->Text(), QStringLiteral("Dr."));
+    EXPECT_EQ(ui->txtVornameVersicherter->Text(), QStringLiteral("Juergen"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("von Berg"));
+    EXPECT_EQ(ui->txtStrasse->Text(), QStringLiteral("Hauptstrasse 1"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("12345"));
+    EXPECT_EQ(ui->txtWohnort->Text(), QStringLiteral("Berlin"));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
+    EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("0412"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+
+    // No card in the reader: its status, and the boxes as they were.
+    schreiben(karte, "8\n");
+    ui->txtNameVersicherter->setText(QStringLiteral("Bleibt"));
+    ui->cmdKartenLeser->click();
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("Bleibt"));
+    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
+    platform::ui::setBoxHandler(vorher);
+    ASSERT_EQ(leserBoxen.size(), 1);
+    EXPECT_TRUE(leserBoxen[0].contains(QStringLiteral("Fehler beim Kartenlesen"))) << leserBoxen[0].toStdString();
+    EXPECT_TRUE(leserBoxen[0].contains(QStringLiteral("Versichertenkarte nicht gesteckt")))
+        << leserBoxen[0].toStdString();
+    qunsetenv("TESSARO_PLATFORM_INI");
+}
+
+// The card status and its addition as the insured status: two characters, four, or all five.
+TEST(ZahlungRegeln, VersichertenstatusDerKarte)
+{
+    for (const auto& [karte, status] : {std::pair {"", ""},
+             std::pair {"1", "1"},
+             std::pair {"10", "10"},
+             std::pair {"100", "10"},
+             std::pair {"1000", "1000"},
+             std::pair {"10001", "10001"},
+             std::pair {"100012", "1000"},
+             std::pair {"1000123", "1000"}})
+        EXPECT_EQ(section301::VersichertenstatusDerKarte(QString::fromUtf8(karte)), QString::fromUtf8(status)) << karte;
 }
 
 TEST_F(Zahlung, BildJeSeite)

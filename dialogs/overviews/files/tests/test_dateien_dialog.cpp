@@ -1205,6 +1205,102 @@ TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
     EXPECT_EQ(form->KrankenhausGruppenIK(), QString());
 }
 
+/// Element 5 of the REA segment of each message.
+static QStringList reaElement5(const QStringList& nummern)
+{
+    using platform::automation::Variant;
+    QStringList werte;
+    for (const QString& k : nummern) {
+        const auto o = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        platform::automation::Args a;
+        a.name(QStringLiteral("Nummer"), Variant(k.toInt()));
+        a.name(QStringLiteral("Segmente"), Variant(), true);
+        platform::automation::invoke(o, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, a);
+        const Variant segmente = a.named.back().value;
+        QString rea = QStringLiteral("<keins>");
+        for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+            const Variant seg = segmente.asArray().at(i);
+            if (seg.isArray() && seg.asArray().upperBound() >= 5
+                && platform::automation::toText(seg.asArray().at(1)) == QLatin1String("REA"))
+                rea = platform::automation::toText(seg.asArray().at(5));
+        }
+        werte << rea;
+    }
+    return werte;
+}
+
+TEST_F(Kasse, AsvDateiStorniertAlleNachrichten)
+{
+    // A partner file of the specialist outpatient care with two of the demo's ASV invoices.
+    const QString x = datei("TSL00102");
+    const QString typ
+        = wert(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = 'DateiKK-ASV-TA2a'"));
+    const QStringList asv = spalte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" "
+                                                  "LIKE 'ASVREC%' ORDER BY \"Nummer\" LIMIT 2"));
+    ASSERT_EQ(asv.size(), 2);
+    ASSERT_FALSE(typ.isEmpty());
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"VersandEinheitsTyp\" = ?, \"GesetzesVorlage\" "
+                           "= (SELECT \"GesetzesVorlage\" FROM \"VersandEinheitsTyp\" WHERE \"Nummer\" = ?) WHERE "
+                           "\"Nummer\" = ?"),
+        {typ.toLongLong(), typ.toLongLong(), x.toLongLong()});
+    // The file's assignments of its first two messages name the ASV invoices, the others go.
+    const QString alterTyp = QStringLiteral("(SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Tabelle\" = "
+                                            "'DateiKommunikationsPartner')");
+    abfrage(QStringLiteral("DELETE FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ? AND \"Position\" > 2 AND "
+                           "\"VersandEinheitsTyp\" IN ")
+            + alterTyp,
+        {x.toLongLong()});
+    for (int i = 0; i < 2; ++i)
+        abfrage(
+            QStringLiteral("UPDATE \"NachrichtenZuordnung\" SET \"Nachricht\" = ?, \"VersandEinheitsTyp\" = ? WHERE "
+                           "\"DateiNr\" = ? AND \"Position\" = ? AND \"VersandEinheitsTyp\" IN ")
+                + alterTyp,
+            {asv[i].toLongLong(), typ.toLongLong(), x.toLongLong(), i + 1});
+    const QString letzte = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
+    const QString letzteDatei = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\""));
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_FALSE(ui->cmdStorno->isHidden());
+    EXPECT_EQ(ui->cmdStorno->Caption(), "Stornieren");
+    for (int tab = 0; tab < ui->sstObjekt->Tabs(); ++tab) {
+        ui->sstObjekt->setTab(tab);
+        if (ui->cmdStorno->isVisibleTo(form))
+            break;
+    }
+    bild(QStringLiteral("dateien_storno"));
+    ui->sstObjekt->setTab(0);
+    // No copies nothing.
+    meldungen.clear();
+    antworten = {Antwort::Nein};
+    ui->cmdStorno->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sollen die alle Nachrichten Storniert werden?")});
+    EXPECT_EQ(wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")), letzte);
+    // Yes copies both into a new in-house file, each with the cancellation mark in its REA segment.
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdStorno->click();
+    EXPECT_EQ(meldungen.join('|').toStdString(), "Sollen die alle Nachrichten Storniert werden?");
+    const QStringList kopien
+        = spalte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Nummer\" > ? ORDER BY \"Nummer\""),
+            {letzte.toLongLong()});
+    EXPECT_EQ(reaElement5(kopien), (QStringList {QStringLiteral("1"), QStringLiteral("1")}));
+    const QString neueDatei = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\""));
+    EXPECT_NE(neueDatei, letzteDatei);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ? AND "
+                                  "\"VersandEinheitsTyp\" = (SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE "
+                                  "\"Name\" = 'DateiKH-ASV-TA2a')"),
+                  {neueDatei.toLongLong()}),
+        "2");
+    // The originals keep their invoice kind.
+    EXPECT_EQ(reaElement5(asv), (QStringList {QStringLiteral("2"), QStringLiteral("2")}));
+    // A file of another procedure offers no cancellation.
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"VersandEinheitsTyp\" = 3 WHERE \"Nummer\" = ?"),
+        {x.toLongLong()});
+    wählen(0);
+    EXPECT_TRUE(ui->cmdStorno->isHidden());
+}
+
 TEST_F(Kasse, NachrichtengrenzeImRahmen)
 {
     öffnen(datei("TSL00102"));

@@ -8,6 +8,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/krankenhaus/frm_dialog.h"
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
@@ -513,6 +515,30 @@ TEST_F(Krankenhaus, StartMitVorabGefragtenListenWieOhne)
     // read by the first start of the process. Nothing is left after the start.
     EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 2 + 4 + 4 + 2 + 4 + 6 + 2);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+// Every address and contact box typed into key by key, saved and the record chosen again: each
+// field stored as typed and shown again.
+TEST_F(Krankenhaus, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = demoIK("KH");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 11u);
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    partnertest::gespeichertGetipptes(QStringLiteral("Krankenhaus"), a, ik, getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(ik);
+    partnertest::zeigenGetipptes(getippt);
 }
 
 // The group take-over copies the chosen group's IK, address and contact person into the form,

@@ -6,6 +6,8 @@
 #include "ui_frm_gruppe.h"
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
@@ -158,6 +160,26 @@ TEST_F(KrankenhausGruppe, ZADNummerUndAufnahmeGespeichertUndWiederGelesen)
     EXPECT_EQ(ui->txtZADNummer->Text(), QStringLiteral("ZAD-9000"));
     EXPECT_EQ(ui->chkAufnahmeAbwartenReha->Value(), 0);
     EXPECT_EQ(ui->comExtern->ListIndex(), 1);
+}
+
+// Every address and contact box typed into key by key, saved and the group chosen again: each
+// field stored as typed and shown again.
+TEST_F(KrankenhausGruppe, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen("260199988");
+    ui->mnuObjektÄndern->trigger();
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 11u);
+    meldungen.clear();
+    speichern();
+    partnertest::gespeichertGetipptes(QStringLiteral("KrankenhausGruppe"), a, QStringLiteral("260199988"), getippt);
+    wählen("260199999");
+    wählen("260199988");
+    partnertest::zeigenGetipptes(getippt);
 }
 
 TEST_F(KrankenhausGruppe, NameUndIKPflicht)

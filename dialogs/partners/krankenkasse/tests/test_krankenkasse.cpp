@@ -8,6 +8,8 @@
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
@@ -829,3 +831,27 @@ TEST_P(KrankenkasseJeArt, JedeKasseZeigtDieGruppeIhrerArt)
 
 INSTANTIATE_TEST_SUITE_P(
     Arten, KrankenkasseJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
+
+// Every address and contact box typed into key by key, saved and the record chosen again: each
+// field stored as typed and shown again.
+TEST_F(Krankenkasse, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("101000015");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 11u);
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    partnertest::gespeichertGetipptes(QStringLiteral("Krankenkasse"), a, ik, getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(ik);
+    partnertest::zeigenGetipptes(getippt);
+}

@@ -6,6 +6,8 @@
 #include "ui_frm_gruppe.h"
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
 #include "dialogs/partners/krankenkassengruppe/kkg_modul.h"
@@ -206,6 +208,28 @@ TEST_F(Krankenkassengruppe, WorteListenUndGespeicherteAufnahme)
     form->AufnahmefensterZeigen(QStringLiteral("frm3011"));
     f3011->grab().save(QDir::tempPath() + QStringLiteral("/krankenkassengruppe_3011.png"));
     f3011->Schließen();
+}
+
+// Every address and contact box typed into key by key, saved and the group chosen again: each
+// field stored as typed and shown again.
+TEST_F(Krankenkassengruppe, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen(Gruppe);
+    ui->mnuObjektÄndern->trigger();
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 11u);
+    meldungen.clear();
+    speichern();
+    partnertest::gespeichertGetipptes(QStringLiteral("KrankenkassenGruppe"), a, QString::fromUtf8(Gruppe), getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(Gruppe);
+    partnertest::zeigenGetipptes(getippt);
 }
 
 TEST_F(Krankenkassengruppe, AufnahmeUndFlagsGespeichertUndWiederGelesen)

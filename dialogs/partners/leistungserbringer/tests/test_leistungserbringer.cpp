@@ -7,6 +7,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/leistungserbringer/frm_dialog.h"
 #include "dialogs/partners/leistungserbringer/leistungserbringer_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
@@ -344,6 +346,30 @@ TEST_F(LeistungserbringerInstallation, DemoAbweichungenUndSkontoVorlage)
     ui->grdZuordnungKT302->setRow(2);
     form->grdZuordnungKT302_Click();
     EXPECT_EQ(spalte(ui->grdSkonto302, 1), QStringList {""});
+}
+
+// Every address and contact box typed into key by key, saved and the record chosen again: each
+// field stored as typed and shown again.
+TEST_F(Leistungserbringer, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = ersterLeistungserbringer();
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 10u);
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    partnertest::gespeichertGetipptes(QStringLiteral("Leistungserbringer"), a, ik, getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(ik);
+    partnertest::zeigenGetipptes(getippt);
 }
 
 // The hospital take-over copies the chosen hospital's IK, address and contact person into the

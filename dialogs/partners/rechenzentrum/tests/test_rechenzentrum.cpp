@@ -7,6 +7,8 @@
 
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/rechenzentrum/frm_dialog.h"
 #include "dialogs/partners/rechenzentrum/frm_schluesselparameter.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/toolbar.h"
 
@@ -107,6 +110,76 @@ TEST_F(RechenzentrumDialog, AendernSpeichernUndWiederLesen)
         ui->sstBenutzer->setCurrentIndex(i);
         bild(QStringLiteral("rz_reiter_") + QString::number(i));
     }
+}
+
+// The mouse over the note picture shows the note's text; off the picture, or over the text, it is
+// hidden; an empty note shows nothing.
+TEST_F(RechenzentrumDialog, NotizBildZeigtDenHinweisText)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("661430046"));
+    auto* hinweis = form->findChild<platform::ui::Label*>(QStringLiteral("lblHinweisText"));
+    ASSERT_TRUE(hinweis);
+    EXPECT_FALSE(hinweis->isVisibleTo(form));
+    ui->txtHinweisText->setText(QStringLiteral("  Bitte vorher anrufen  "));
+    for (platform::ui::Label* bild : {ui->lblNotizVorhanden, ui->lblKeineNotiz}) {
+        Q_EMIT bild->MouseMove(0, 0, 15, 15);
+        EXPECT_TRUE(hinweis->isVisibleTo(form)) << bild->objectName().toStdString();
+        EXPECT_EQ(hinweis->Caption(), QStringLiteral("Bitte vorher anrufen"));
+        if (bild == ui->lblNotizVorhanden)
+            this->bild(QStringLiteral("rz_notiz_hinweis"));
+        QEvent verlassen(QEvent::Leave);
+        QCoreApplication::sendEvent(bild, &verlassen);
+        EXPECT_FALSE(hinweis->isVisibleTo(form)) << bild->objectName().toStdString();
+    }
+    Q_EMIT ui->lblNotizVorhanden->MouseMove(0, 0, 15, 15);
+    Q_EMIT hinweis->MouseMove(0, 0, 15, 15);
+    EXPECT_FALSE(hinweis->isVisibleTo(form));
+    ui->txtHinweisText->setText(QStringLiteral("   "));
+    Q_EMIT ui->lblNotizVorhanden->MouseMove(0, 0, 15, 15);
+    EXPECT_FALSE(hinweis->isVisibleTo(form));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// The certificate page's boxes typed into key by key with a trust centre chosen, saved and the
+// data centre chosen again: each box shows what was typed.
+TEST_F(RechenzentrumDialog, ZertifikatsFelderGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("661430046"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->sstBenutzer->setCurrentWidget(ui->tabZertifikat);
+    ASSERT_GT(ui->comTrustCenter->ListCount(), 1);
+    ui->comTrustCenter->setListIndex(1);
+    Q_EMIT ui->comTrustCenter->Click();
+    const QString trustCenter = ui->comTrustCenter->Text();
+    // Dates after today, which the page shows as stored (an earlier start shows today).
+    const QDate ab = QDate::currentDate().addMonths(1);
+    const QDate bis = QDate::currentDate().addYears(2);
+    const std::pair<platform::ui::TextBox*, QString> felder[]
+        = {{ui->txtVerschlüsselungAnsprechpartner, QStringLiteral("Herr Schluessel")},
+            {ui->txtSchlüsselGültigAb, ab.toString(QStringLiteral("dd.MM.yyyy"))},
+            {ui->txtSchlüsselGültigBis, bis.toString(QStringLiteral("dd.MM.yyyy"))},
+            {ui->txtSchlüssellänge, QStringLiteral("4096")}};
+    for (const auto& [box, wert] : felder) {
+        partnertest::tippen(box, wert);
+        ASSERT_EQ(box->Text(), wert) << box->objectName().toStdString();
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const auto& [box, wert] : felder)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(QStringLiteral("661430046"));
+    EXPECT_EQ(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Herr Schluessel"));
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigAb->Text())), ab);
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), bis);
+    EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("4096"));
+    EXPECT_EQ(ui->comTrustCenter->Text(), trustCenter);
 }
 
 TEST_F(RechenzentrumDialog, KennungUndGueltigkeitWerdenGeprueft)
@@ -240,6 +313,30 @@ TEST_F(RechenzentrumDialog, ParameterBelegtVorUndUebernimmt)
     // PEM means 768 bits.
     p->optSchlüsselParameter[1]->click();
     EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("768"));
+}
+
+// Every address and contact box typed into key by key, saved and the record chosen again: each
+// field stored as typed and shown again.
+TEST_F(RechenzentrumDialog, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("661430046");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
+    EXPECT_GE(getippt.size(), 11u);
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    partnertest::gespeichertGetipptes(QStringLiteral("Rechenzentrum"), a, ik, getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen(ik);
+    partnertest::zeigenGetipptes(getippt);
 }
 
 // The maintenance user creates the hospital and the hospital group of a data centre from its

@@ -125,7 +125,8 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     EXPECT_EQ(ui->txtAUZeitraum_1->Text(), QStringLiteral("20260312"));
     EXPECT_EQ(ui->txtAnzeigeDatum_9->Text(), QStringLiteral("12. März 2026"));
     EXPECT_EQ(ui->grdEntlassDiagnose->TextMatrix(2, 1), QStringLiteral("E11.9"));
-    EXPECT_EQ(ui->grdVorschlag->TextMatrix(1, 1), QStringLiteral("03; Rehabilitationssport"));
+    // The read-out of the documentation snapshot leaves the proposals' codes alone in the grid.
+    EXPECT_EQ(ui->grdVorschlag->TextMatrix(1, 1), QStringLiteral("03"));
     EXPECT_FALSE(ui->cmdEntlassDiagnose->isEnabled());
     ui->sstBenutzer->setTab(8);
     bild(QStringLiteral("quarzel03_04a_meldung"));

@@ -317,6 +317,24 @@ TEST_F(FollowUpRehab, LeererNeuerAntragUndFehlernachricht)
         << "an error message carries one empty entry";
 }
 
+// A double-click on a pre-check error remembers its position (the position column of the chosen
+// row) through the module.
+TEST_F(FollowUpRehab, DoppelklickAufPrüffehlerMerktSeinePosition)
+{
+    öffnen(nachricht("ARH"));
+    ASSERT_TRUE(form);
+    auto* fehler = grid("Fehler");
+    ASSERT_TRUE(fehler);
+    fehler->setRows(std::max(fehler->Rows(), 2));
+    ASSERT_GE(fehler->Cols(), 3);
+    fehler->setTextMatrix(1, 1, QStringLiteral("HAR"));
+    fehler->setTextMatrix(1, 2, QStringLiteral("3"));
+    fehler->setRow(1);
+    ASSERT_EQ(form->modul.FehlerPosition(), 0);
+    Q_EMIT fehler->DblClick();
+    EXPECT_EQ(form->modul.FehlerPosition(), 3);
+}
+
 TEST_F(FollowUpRehab, DiagnosenUndEinzelwertTabellen)
 {
     antragBearbeiten();

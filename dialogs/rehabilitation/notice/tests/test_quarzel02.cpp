@@ -393,7 +393,11 @@ TEST_F(Quarzel02, PrüfergebnisIstPflichtFürDieAntwortenAufVerlängerung)
     }
 }
 
-TEST_F(Quarzel02, SchnappschussLässtDasFormularWieEsIst)
+// Every read-out brings the form into the shape the message is written from, and a second one
+// gives the same segments: pending rows taken over and their editors emptied, the error editor
+// emptied, for reason 12 the salutation and the insured person's number emptied on the form; the
+// interruption period is cut only for the reasons of an interruption.
+TEST_F(Quarzel02, JedeAuslesungBringtDasFormularInDieFormDerNachricht)
 {
     neu(QStringLiteral("12"));
     ui->txtKrankenversichertennummerPatient->setText(QStringLiteral("A123456789"));
@@ -403,15 +407,15 @@ TEST_F(Quarzel02, SchnappschussLässtDasFormularWieEsIst)
     ui->txtFehler_3->setText(QStringLiteral("offen"));
     ui->txtZeitraumUnterbrechung->setText(QStringLiteral("2026030120260305"));
     const Variant erster = form->FormfelderAuslesen();
-    EXPECT_EQ(ui->txtKrankenversichertennummerPatient->Text(), QStringLiteral("A123456789"));
-    EXPECT_EQ(ui->txtAnredePatient->Text(), QStringLiteral("2"));
-    EXPECT_EQ(ui->txtStaatsangehörigkeit->Text(), QStringLiteral("000"));
-    EXPECT_EQ(ui->txtDIA_0->Text(), QStringLiteral("M17.1"));
-    EXPECT_EQ(ui->txtFehler_3->Text(), QStringLiteral("offen"));
+    EXPECT_TRUE(ui->txtKrankenversichertennummerPatient->Text().isEmpty());
+    EXPECT_TRUE(ui->txtAnredePatient->Text().isEmpty());
+    EXPECT_TRUE(ui->txtStaatsangehörigkeit->Text().isEmpty()) << "taken over into its list";
+    EXPECT_TRUE(ui->txtDIA_0->Text().isEmpty()) << "taken over into its list";
+    EXPECT_TRUE(ui->txtFehler_3->Text().isEmpty());
     EXPECT_EQ(ui->txtZeitraumUnterbrechung->Text().size(), 16);
     EXPECT_EQ(flach(form->FormfelderAuslesen()), flach(erster));
-    // The reason empties the insured person's number in the message, not on the form.
     EXPECT_TRUE(segment(erster, QStringLiteral("4PNBM")).isEmpty());
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(1, 1), QStringLiteral("000"));
 }
 
 TEST_F(Quarzel02, AnsichtNachAnlassUndStartparameter)

@@ -95,6 +95,39 @@ TEST_F(FEH, UrsprungsnachrichtNurDerKostenträgerNachricht)
     EXPECT_FALSE(letzte.asArray().at(1).isEmpty());
 }
 
+// Without an insurer case, the routing of an error message read outside the insurer area goes
+// through the XML insurer group of the first insurer the message is bound to: the frame shows
+// that group's IK.
+TEST_F(FEH, RoutingÜberDieGruppeDerGebundenenKasse)
+{
+    öffnen(nachricht("FEH_RV8"));
+    ASSERT_TRUE(form);
+    // A group that is not the insurer's ordinary one, so that only the XML group can show it.
+    QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT k.\"Nummer\", g.\"Nummer\", g.\"IK\" FROM \"Krankenkasse\" k, \"KrankenkassenGruppe\" g WHERE "
+        "g.\"IK\" IS NOT NULL AND g.\"IK\" <> '' AND (k.\"KrankenkassenGruppe\" IS NULL OR k.\"KrankenkassenGruppe\" "
+        "<> "
+        "g.\"Nummer\") ORDER BY k.\"Nummer\", g.\"Nummer\""));
+    ASSERT_TRUE(q.isValid());
+    const qint32 kasse = q.value(0).toInt();
+    const qint32 gruppe = q.value(1).toInt();
+    const QString gruppenIK = q.value(2).toString();
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe3014XML\" = ? WHERE \"Nummer\" = ?"),
+        {gruppe, kasse});
+    N::Kopf.FallNrKK = 0;
+    using platform::automation::SafeArray;
+    N::Kopf.GebundenAn
+        = Variant(SafeArray::of({Variant(), Variant(SafeArray::of({Variant::null(), Variant(25), Variant(kasse)}))}));
+    ui->lblRoutingAnzeige_0->setCaption(QString());
+    form->RoutingErmitteln();
+    EXPECT_EQ(ui->lblRoutingAnzeige_0->Caption(), gruppenIK);
+    // With an insurer case the module's routing alone runs.
+    N::Kopf.FallNrKK = 1;
+    ui->lblRoutingAnzeige_0->setCaption(QStringLiteral("bleibt"));
+    form->RoutingErmitteln();
+    EXPECT_EQ(ui->lblRoutingAnzeige_0->Caption(), QStringLiteral("bleibt"));
+}
+
 TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
 {
     öffnen(nachricht("FEH_KV10"));

@@ -6,6 +6,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/zgr_kv1/frm_dialog.h"
+#include "framework/dialog/listen.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -13,6 +14,7 @@ namespace
 
 using platform::automation::Variant;
 using rehatest::segment;
+namespace D = framework::dialog::kalVORITesDialog;
 using rehatest::tags;
 
 class ZGRKV1 : public rehatest::RehaDialogTest<zgr::frmDialog, Ui::frmDialog>
@@ -39,6 +41,19 @@ TEST_F(ZGRKV1, GeändertGespeichertZeigtDenNeuenText)
     geändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
 }
 
+// The first new message of the run starts with the euro; the next one has no currency chosen.
+TEST_F(ZGRKV1, NurDieErsteNeueNachrichtBeginntMitDemEuro)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->cmbAuswahl_4->currentText().startsWith(QStringLiteral("EUR")))
+        << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10), QStringLiteral("EUR"));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+    EXPECT_TRUE(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10).isEmpty());
+}
+
 TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
 {
     öffnen(nachricht("ZGR_KV11"));
@@ -55,8 +70,11 @@ TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
         {6, "Spender", "", "Jr.", "", true},
         {7, "", "", "Jr.", "von", true}};
     for (const Fall& f : fälle) {
+        // Only the first new message of the run starts with the euro; later the currency list
+        // is back on its first entry.
         form->ObjektInitialisieren();
-        EXPECT_TRUE(ui->cmbAuswahl_4->currentText().startsWith(QStringLiteral("EUR"))) << "every new message";
+        EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
         form->modul.Version = qint16(f.version);
         ui->txtREC_5->setText(QStringLiteral("INT"));
         ui->txtLBS_0->setText(QString::fromUtf8(f.nachname));
