@@ -488,9 +488,8 @@ void frmZertifikat::cmdExportieren_Click()
         if (teile.isArray()) {
             const SafeArray& a = teile.asArray();
             for (qint32 i = 1; i + 1 <= a.upperBound(); i += 2) {
-                // Mended: the identifier went into the path as it stood, and the key files were
-                // emptied first and written unchecked. Each is readable by its owner only from
-                // its first byte on.
+                // The identifier is checked as a file name before it joins the path, and each key
+                // file is readable by its owner only from its first byte on.
                 const QString name = QStringLiteral("KeyExport ") + kennung + alsText(a.at(i));
                 const QString pfad = framework::base::DateiAusgabe::ExportPfad(ordner, name, {});
                 QString fehler;

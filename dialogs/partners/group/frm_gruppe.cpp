@@ -1642,7 +1642,7 @@ void frmGruppe::cmdHinweisSpeichern_Click()
         for (const QString& z : teile)
             zeilen.emplace_back(z);
     // The shown group's record by its number: the list's record set is closed after reading.
-    // Mended: an insurer group's notes went into the hospital group of the same number.
+    // The notes go into the record of the group's own class (insurer or hospital group).
     const QString klasse = m_modul ? m_modul->Klasse() : QStringLiteral("KrankenhausGruppe");
     const ObjectRef o = D::ServerObjektErzeugen(klasse);
     platform::automation::callMethod(o,
@@ -1722,16 +1722,42 @@ void frmGruppe::mnuAOKaufDAV_Click()
 
 void frmGruppe::cmdRZÜbernehmen_Click()
 {
-    // "<-": the data centre of the group's houses, when they agree on one.
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
-    if (ik.isEmpty())
+    // "<-": the chosen data centre's address and contact person become the group's, while the
+    // group is being created or changed and after the user agreed.
+    if (ui->comRechenzentrum->ListIndex() < 1
+        || (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern))
         return;
-    const Variant nr = platform::automation::callMethod(o,
-        QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("RechenZentrumNr")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-    if (zahl(nr) > 0)
-        eintragWählen(ui->comRechenzentrum, zahl(nr));
+    if (Meldung(QStringLiteral("Daten aus Rechenzentrum übernehmen?"), Knöpfe::JaNein)
+        != framework::dialog::Antwort::Ja)
+        return;
+    const qint32 nr = gewählteNummer(ui->comRechenzentrum);
+    if (nr <= 0)
+        return;
+    const std::pair<const char*, platform::ui::TextBox*> felder[] = {{"IK", ui->txtKennung},
+        {"Name", ui->txtName},
+        {"Straße", ui->txtStraße},
+        {"PLZ", ui->txtPLZ},
+        {"Ort", ui->txtOrt},
+        {"Telefon", ui->txtTelefon},
+        {"Hinweis", ui->txtHinweis},
+        {"Ansprechpartner", ui->txtAnsprechpartnerName},
+        {"AnsprechpartnerDirektruf", ui->txtAnsprechpartnerRuf},
+        {"AnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon},
+        {"AnsprechpartnerFax", ui->txtAnsprechpartnerFax},
+        {"AnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter}};
+    try {
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Rechenzentrum"));
+        const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr);
+        // Read all fields first, so that a failing read leaves the form as it was.
+        std::vector<QString> werte;
+        for (const auto& [feld, box] : felder)
+            werte.push_back(text(platform::automation::callMethod(
+                o, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(feld)), Variant(bedingung)})));
+        for (size_t i = 0; i < werte.size(); ++i)
+            felder[i].second->setText(werte[i]);
+    } catch (const AutomationError& f) {
+        Meldung(f.description(), Knöpfe::Kritisch);
+    }
 }
 
 void frmGruppe::JetztAusführen(const QString& kennung)

@@ -11,8 +11,8 @@ std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
 {
     if (berechtigung.toUpper().contains(QLatin1String("ALL")))
         return std::nullopt;
-    // Mended: an empty item between two separators made the condition "IN (1, , 2)"; only
-    // complete numbers count.
+    // An empty item between two separators is left out (no "IN (1, , 2)"): only complete
+    // numbers count.
     std::vector<qint32> nummern;
     static const QRegularExpression ziffern(QStringLiteral("\\d{1,9}"));
     for (auto m = ziffern.globalMatch(berechtigung); m.hasNext();)

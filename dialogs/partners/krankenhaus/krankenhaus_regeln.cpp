@@ -21,7 +21,7 @@ std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
         return std::nullopt;
     std::vector<qint32> n;
     QString laufend;
-    // Mended: two separators in a row gave an empty list item and a broken condition.
+    // Two separators in a row give no empty list item: only complete numbers count.
     const auto abschließen = [&] {
         if (!laufend.isEmpty())
             n.push_back(laufend.left(9).toInt());
@@ -39,7 +39,7 @@ std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
 
 QString MandantenBedingung(const QStringList& iks)
 {
-    // Mended: a user without a permitted hospital got a broken condition; now he sees none.
+    // A user without a permitted hospital sees none.
     if (iks.isEmpty())
         return QStringLiteral("IK IN ('')");
     QStringList q;
@@ -67,7 +67,7 @@ std::optional<QString> MandantenEinschränkung(
             if (!z.empty())
                 iks << z[0];
     }
-    // Mended: the restriction only hid the search field; it is the search's hidden condition now.
+    // The restriction is the search's hidden condition, not only a hidden search field.
     return MandantenBedingung(iks);
 }
 

@@ -397,8 +397,8 @@ void KrankenkassengruppenModul::Schreiben()
     const std::array<size_t, 3> positionen {15, 16, 17};
     for (size_t i = 0; i < 3; ++i) {
         ComboBox* box = kataloge()[i];
-        // The key as read stays unless the user chose another entry (a key the catalogue no
-        // longer has used to be written back empty).
+        // The key as read stays unless the user chose another entry, also a key the catalogue
+        // no longer has.
         a.positional[positionen[i]]
             = Variant(box->ListIndex() == m_schlüsselIndex[i] ? m_schlüssel[i] : gewählterSchlüssel(box));
     }

@@ -441,7 +441,7 @@ void kalVORINachrichtenFilterDialog::zuordnungAnwenden(const Variant& zuordnung)
         const auto fund = m_codeIndex.constFind(code);
         if (fund == m_codeIndex.constEnd()) {
             // Kept as stored and written back at the next save, so that codes a newer client
-            // admitted are not erased by this one (they used to be dropped).
+            // admitted are not erased by this one.
             const auto bekannt = m_unbekannteIndex.constFind(code);
             if (bekannt != m_unbekannteIndex.constEnd()) {
                 m_unbekannteZeilen[std::size_t(*bekannt)] = zeile;

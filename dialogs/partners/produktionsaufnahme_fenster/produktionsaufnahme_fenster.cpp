@@ -277,8 +277,7 @@ void ProduktionsaufnahmeFenster::hideEvent(QHideEvent* event)
     Form::hideEvent(event);
     if (event->spontaneous())
         return;
-    // Every way out (Schließen, the close box, the activation rule) gives the main window back;
-    // the close box used to leave it disabled.
+    // Every way out (Schließen, the close box, the activation rule) gives the main window back.
     if (QWidget* haupt = m_host->Hauptfenster()) {
         haupt->setEnabled(true);
         haupt->raise();
@@ -447,8 +446,7 @@ void ProduktionsaufnahmeFenster::EinrichtungGewählt()
         return;
     }
     comEinrichtung->setTag(Variant(ik));
-    // The first matching row is shown, the same row that is stored into (frm105 and frm295
-    // used to show the last one).
+    // The first matching row is shown, the same row that is stored into.
     const int nr = zeileSuchen(ik);
     if (nr == 0) {
         // A facility without a row shows empty controls, not the previous facility's values.

@@ -372,3 +372,26 @@ TEST_F(Tab, AntragswacheNachGeplantemAntragMitMaildatei)
     platform::os::setTextViewer({});
     QStandardPaths::setTestModeEnabled(false);
 }
+
+// "Beantragen" needs a key length of at least 768 bits, with trust centre, contact and dates.
+TEST_F(Tab, BeantragenErstAbSchluessellaenge768)
+{
+    Z::DialogStarten(host, false);
+    Z::Initialisieren();
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"TrustCenter\" WHERE \"Kennung\" = '000000012'"));
+    ASSERT_TRUE(q.next());
+    SafeArray teil(0, 1, 0, 8);
+    teil(1, 2) = Variant(q.value(0).toInt());
+    teil(1, 5) = Variant::date(platform::automation::toOADate(QDate::currentDate()));
+    teil(1, 6) = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(700)));
+    feld("txtKennung")->setText(QStringLiteral("999999999"));
+    Z::ZertifikatFüllen(Variant(), Variant(teil));
+    ASSERT_EQ(c<CheckBox>("chkOffenerZertifikatsrequest")->Value(), 0);
+    feld("txtVerschlüsselungAnsprechpartner")->setText(QStringLiteral("Herr Kryptos"));
+    for (const auto& [länge, möglich] : {std::pair {"767", false}, std::pair {"768", true}, std::pair {"", false}}) {
+        feld("txtSchlüssellänge")->setText(QString::fromUtf8(länge));
+        Z::Schließen(Variant(true));
+        EXPECT_EQ(c<CommandButton>("cmdSchlüsselBeantragen")->isEnabled(), möglich) << länge;
+    }
+}

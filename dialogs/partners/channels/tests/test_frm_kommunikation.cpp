@@ -362,3 +362,35 @@ TEST_F(Editor, TransfernummerNurBeimAktivenWegUndRZStern)
 }
 
 } // namespace
+
+// The X.25 data boxes open only for "freie Benutzerdaten"; the types are stored as their codes.
+TEST_F(Editor, X25DatenNurBeiFreienBenutzerdatenUndTypenAlsKuerzel)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    wählen(zeile(QStringLiteral("*"), QStringLiteral("* / *")));
+    kanal("FTAM");
+    ASSERT_EQ(u->chkAktiv->Value(), 1);
+    ASSERT_EQ(u->comX25EmpfängerTyp->ListCount(), 4);
+    EXPECT_EQ(u->comX25EmpfängerTyp->List(3), QStringLiteral("freie Benutzerdaten"));
+    const auto typWählen = [](platform::ui::ComboBox* c, int i) {
+        c->setListIndex(i);
+        Q_EMIT c->Click();
+    };
+    typWählen(u->comX25EmpfängerTyp, 3);
+    EXPECT_TRUE(u->txtX25EmpfängerDaten->isEnabled());
+    u->txtX25EmpfängerDaten->setText(QStringLiteral("4711"));
+    typWählen(u->comX25AbsenderTyp, 3);
+    EXPECT_TRUE(u->txtX25AbsenderDaten->isEnabled());
+    typWählen(u->comX25AbsenderTyp, 1);
+    EXPECT_FALSE(u->txtX25AbsenderDaten->isEnabled());
+    meldungen.clear();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+    k.setAsVariant(editor->Schreiben());
+    const K p {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    EXPECT_EQ(k.ParameterFTAMX25EmpfängerTyp(p), QStringLiteral("U"));
+    EXPECT_EQ(k.ParameterFTAMX25EmpfängerDaten(p), QStringLiteral("4711"));
+    EXPECT_EQ(k.ParameterFTAMX25AbsenderTyp(p), QStringLiteral("T"));
+}

@@ -5,8 +5,10 @@
 // external distributor; the immediate send and send-log orders and the document output; the
 // channel evaluation of the maintenance user; the rules of the form as tables.
 #include "ui_frm_dialog.h"
+#include "ui_frm_kommunikation.h"
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/channels/frm_kommunikation.h"
 #include "dialogs/partners/dav/dav_regeln.h"
 #include "dialogs/partners/dav/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
@@ -398,4 +400,89 @@ TEST_F(DAVDialog, BildJeReiter)
         ui->sstBenutzer->setCurrentIndex(i);
         bild(QStringLiteral("dav_reiter_") + QString::number(i));
     }
+}
+
+// "MAIL" as the new active channel needs an SMTP server: with the box empty and no relay in the
+// server's configuration the take-over ends after the message; a server in the box is enough.
+TEST_F(DAVDialog, MailAlsAktiverWegVerlangtEinenSmtpServer)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->cmdSelektionLöschen->click();
+    wählen(QStringLiteral("109900019"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    frmKommunikation* editor = nullptr;
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* k = qobject_cast<frmKommunikation*>(f))
+            editor = k;
+    ASSERT_TRUE(editor);
+    auto* u = editor->ui.get();
+    int zeile = 0;
+    for (int r = 1; r < u->grdKommunikation->Rows() && zeile == 0; ++r)
+        if (u->grdKommunikation->TextMatrix(r, 0) == QLatin1String("*")
+            && u->grdKommunikation->TextMatrix(r, 2) == QLatin1String("* / *"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    u->grdKommunikation->setRow(zeile);
+    u->grdKommunikation->setCol(0);
+    editor->grdKommunikation_DblClick();
+    u->comKommunikationsweg->setListIndex(frmKommunikation::KommunikationswegIndex(QStringLiteral("MAIL")));
+    editor->comKommunikationsweg_Click();
+    ASSERT_EQ(u->chkAktiv->Value(), 0);
+    u->chkAktiv->setValue(1);
+    u->txtEMail_1->setText(QString());
+    abfrage(QStringLiteral("UPDATE \"Konfiguration\" SET \"SMTPRelay\" = ''"));
+    const Variant vorher = editor->Schreiben();
+    meldungen.clear();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Der Versand von Emails durch den KTS Server\r\nerfordert einen SMTP-Server!\r\n\r\n"
+                           "Bitte hinterlegen Sie den SMTP-Server im Dialog Konfiguration!")});
+    EXPECT_EQ(editor->Schreiben(), vorher);
+
+    u->txtEMail_1->setText(QStringLiteral("smtp.dav-nord.example"));
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    editor->btnKommunikationÜbernehmen_Click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("DAV: 109900019"))) << meldungen[0].toStdString();
+    EXPECT_NE(editor->Schreiben(), vorher);
+}
+
+// Unlocking the send-log order while changing restarts it today at midnight with yesterday as
+// its last time; locking it changes no time. The save stores the new times.
+TEST_F(DAVDialog, EntsperrenDesProtokollauftragsSetztDieZeitenZurueck)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->cmdSelektionLöschen->click();
+    wählen(QStringLiteral("109900019"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const QString start = ui->txtProtokollStartZeitpunkt->Text();
+    const QString letzter = ui->txtProtokollLetzterZeitpunkt->Text();
+    const QDate heute = QDate::currentDate();
+    const QString mitternacht = heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00");
+    ASSERT_NE(start, mitternacht);
+    ui->chkSperrungProtokollDrucken->setValue(0);
+    ui->chkSperrungProtokollDrucken->click();
+    ASSERT_EQ(ui->chkSperrungProtokollDrucken->Value(), 1);
+    EXPECT_EQ(ui->txtProtokollStartZeitpunkt->Text(), start);
+    EXPECT_EQ(ui->txtProtokollLetzterZeitpunkt->Text(), letzter);
+    ui->chkSperrungProtokollDrucken->click();
+    ASSERT_EQ(ui->chkSperrungProtokollDrucken->Value(), 0);
+    EXPECT_EQ(ui->txtProtokollStartZeitpunkt->Text(), mitternacht);
+    EXPECT_EQ(ui->txtProtokollLetzterZeitpunkt->Text(),
+        heute.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery a = abfrage(QStringLiteral("SELECT a.\"StartZeitpunkt\", a.\"SperrKennzeichen\" FROM \"Dauerauftrag\" a "
+                                         "JOIN \"DAV\" d ON d.\"Nummer\" = a.\"ObjektNr\" WHERE a.\"ObjektKlasse\" = "
+                                         "'DAV' AND a.\"Kennung\" = 'DAV.PROTOKOLL' AND d.\"Kennung\" = '109900019'"));
+    ASSERT_TRUE(a.isValid());
+    EXPECT_EQ(a.value(0).toDateTime(), QDateTime(heute, QTime(0, 0)));
+    EXPECT_FALSE(a.value(1).toBool());
 }

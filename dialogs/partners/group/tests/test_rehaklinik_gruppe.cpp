@@ -748,6 +748,46 @@ TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
     abfrage(QStringLiteral("DROP TRIGGER sperre"));
 }
 
+// "<-" beside the data centre takes its address and contact person into the group's fields,
+// only while the group is changed, for a chosen data centre and after a Yes.
+TEST_P(Gruppe, DatenAusDemRechenzentrumUebernehmen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    const QString name = ui->txtName->Text();
+    ASSERT_GE(ui->comRechenzentrum->ListCount(), 2);
+    ui->comRechenzentrum->setListIndex(1);
+    meldungen.clear();
+    ui->cmdRZÜbernehmen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->comRechenzentrum->setListIndex(0);
+    ui->cmdRZÜbernehmen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ui->comRechenzentrum->setListIndex(1);
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmdRZÜbernehmen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Daten aus Rechenzentrum übernehmen?")});
+    EXPECT_EQ(ui->txtName->Text(), name);
+
+    QSqlQuery rz
+        = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"Ort\", \"Ansprechpartner\", \"AnsprechpartnerTelefon\" "
+                                 "FROM \"Rechenzentrum\" WHERE \"Nummer\" = ?"),
+            {ui->comRechenzentrum->ItemData(1)});
+    ASSERT_TRUE(rz.isValid());
+    ASSERT_NE(rz.value(1).toString(), name);
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdRZÜbernehmen->click();
+    EXPECT_EQ(ui->txtKennung->Text(), rz.value(0).toString());
+    EXPECT_EQ(ui->txtName->Text(), rz.value(1).toString());
+    EXPECT_EQ(ui->txtOrt->Text(), rz.value(2).toString());
+    EXPECT_EQ(ui->txtAnsprechpartnerName->Text(), rz.value(3).toString());
+    EXPECT_EQ(ui->txtAnsprechpartnerTelefon->Text(), rz.value(4).toString());
+}
+
 // The folder buttons: the chooser takes the highlighted folder into the button's field when the
 // form is active again; "&Abbrechen" leaves the field as it was.
 TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)

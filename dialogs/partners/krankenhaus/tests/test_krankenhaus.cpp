@@ -540,3 +540,42 @@ TEST_F(Krankenhaus, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
     wählen(ik);
     partnertest::zeigenGetipptes(getippt);
 }
+
+// The group take-over copies the chosen group's IK, address and contact person into the form,
+// only while the hospital is changed, for a chosen group and after a Yes.
+TEST_F(Krankenhaus, DatenAusDerKrankenhausgruppeUebernehmen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(demoIK("KH"));
+    const QString name = ui->txtName->Text();
+    ASSERT_GE(ui->comKrankenhausGruppe->ListCount(), 2);
+    ui->comKrankenhausGruppe->setListIndex(1);
+    meldungen.clear();
+    form->cmdKrankenhausGruppeÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->comKrankenhausGruppe->setListIndex(0);
+    ui->cmdKrankenhausGruppeÜbernehmen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ui->comKrankenhausGruppe->setListIndex(1);
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmdKrankenhausGruppeÜbernehmen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Daten aus Krankenhausgruppe übernehmen?")});
+    EXPECT_EQ(ui->txtName->Text(), name);
+
+    QSqlQuery g = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"Straße\", \"Ort\", \"Ansprechpartner\" FROM "
+                                         "\"KrankenhausGruppe\" WHERE \"Nummer\" = ?"),
+        {ui->comKrankenhausGruppe->ItemData(1)});
+    ASSERT_TRUE(g.isValid());
+    ASSERT_NE(g.value(1).toString(), name);
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdKrankenhausGruppeÜbernehmen->click();
+    EXPECT_EQ(ui->txtKennung->Text(), g.value(0).toString());
+    EXPECT_EQ(ui->txtName->Text(), g.value(1).toString());
+    EXPECT_EQ(ui->txtStraße->Text(), g.value(2).toString());
+    EXPECT_EQ(ui->txtOrt->Text(), g.value(3).toString());
+    EXPECT_EQ(ui->txtAnsprechpartnerName->Text(), g.value(4).toString());
+}

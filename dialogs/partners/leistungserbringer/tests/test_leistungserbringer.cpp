@@ -371,3 +371,43 @@ TEST_F(Leistungserbringer, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
     wählen(ik);
     partnertest::zeigenGetipptes(getippt);
 }
+
+// The hospital take-over copies the chosen hospital's IK, address and contact person into the
+// form, only while the provider is changed, for a chosen hospital and after a Yes.
+TEST_F(Leistungserbringer, DatenAusDemKrankenhausUebernehmen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = ersterLeistungserbringer();
+    wählen(ik);
+    const QString name = ui->txtName->Text();
+    ASSERT_GE(ui->comKrankenhaus->ListCount(), 2);
+    ui->comKrankenhaus->setListIndex(1);
+    meldungen.clear();
+    form->cmdKrankenhausÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->comKrankenhaus->setListIndex(0);
+    ui->cmdKrankenhausÜbernehmen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ui->comKrankenhaus->setListIndex(1);
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmdKrankenhausÜbernehmen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Daten aus Krankenhaus übernehmen?")});
+    EXPECT_EQ(ui->txtName->Text(), name);
+
+    QSqlQuery kh = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"Straße\", \"Ort\", \"Ansprechpartner\" FROM "
+                                          "\"Krankenhaus\" WHERE \"Nummer\" = ?"),
+        {ui->comKrankenhaus->ItemData(1)});
+    ASSERT_TRUE(kh.isValid());
+    ASSERT_NE(kh.value(1).toString(), name);
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdKrankenhausÜbernehmen->click();
+    EXPECT_EQ(ui->txtKennung->Text(), kh.value(0).toString());
+    EXPECT_EQ(ui->txtName->Text(), kh.value(1).toString());
+    EXPECT_EQ(ui->txtStraße->Text(), kh.value(2).toString());
+    EXPECT_EQ(ui->txtOrt->Text(), kh.value(3).toString());
+    EXPECT_EQ(ui->txtAnsprechpartner->Text(), kh.value(4).toString());
+}

@@ -338,3 +338,46 @@ TEST_F(RechenzentrumDialog, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen
     wählen(ik);
     partnertest::zeigenGetipptes(getippt);
 }
+
+// The maintenance user creates the hospital and the hospital group of a data centre from its
+// address; the check boxes follow and the buttons go.
+TEST_F(RechenzentrumDialog, WartungLegtKrankenhausUndGruppeAusDemRechenzentrumAn)
+{
+    starten(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    const QString ik
+        = abfrage(QStringLiteral("SELECT r.\"IK\" FROM \"Rechenzentrum\" r WHERE NOT EXISTS (SELECT 1 FROM "
+                                 "\"Krankenhaus\" k WHERE k.\"IK\" = r.\"IK\") AND NOT EXISTS (SELECT 1 "
+                                 "FROM \"KrankenhausGruppe\" g WHERE g.\"IK\" = r.\"IK\") ORDER BY r.\"IK\""))
+              .value(0)
+              .toString();
+    ASSERT_FALSE(ik.isEmpty());
+    wählen(ik);
+    EXPECT_EQ(ui->chkKrankenhaus->Value(), 0);
+    ASSERT_FALSE(ui->cmdKrankenhausAnlegen->isHidden());
+    ASSERT_FALSE(ui->cmdKrankenhausgruppeAnlegen->isHidden());
+    const QString name = ui->txtName->Text();
+    const QString ort = ui->txtOrt->Text();
+    meldungen.clear();
+    ui->cmdKrankenhausAnlegen->click();
+    ui->cmdKrankenhausgruppeAnlegen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    for (const char* tabelle : {"Krankenhaus", "KrankenhausGruppe"}) {
+        QSqlQuery q = abfrage(
+            QStringLiteral("SELECT \"Name\", \"Ort\" FROM \"%1\" WHERE \"IK\" = ?").arg(QString::fromUtf8(tabelle)),
+            {ik});
+        ASSERT_TRUE(q.isValid()) << tabelle;
+        EXPECT_EQ(q.value(0).toString(), name) << tabelle;
+        EXPECT_EQ(q.value(1).toString(), ort) << tabelle;
+    }
+    EXPECT_EQ(ui->chkKrankenhaus->Value(), 1);
+    EXPECT_EQ(ui->chkKrankenhausgruppe->Value(), 1);
+    EXPECT_TRUE(ui->cmdKrankenhausAnlegen->isHidden());
+    EXPECT_TRUE(ui->cmdKrankenhausgruppeAnlegen->isHidden());
+
+    // Read again, the data centre shows both as present and offers no button.
+    ui->comKennung->setListIndex(-1);
+    wählen(ik);
+    EXPECT_EQ(ui->chkKrankenhaus->Value(), 1);
+    EXPECT_TRUE(ui->cmdKrankenhausAnlegen->isHidden());
+}

@@ -343,3 +343,59 @@ TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
                                   .toString();
     EXPECT_EQ(parameter, QStringLiteral("100231"));
 }
+
+TEST_F(TrustCenter, DruckenStempeltDenRequestUndDieLoeschknoepfeAendernDieDatenbank)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik
+        = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\"")).value(0).toString();
+    const auto spalte = [](const char* name, const char* serie) {
+        return abfrage(
+            QStringLiteral("SELECT \"%1\" FROM \"Zertifikat\" WHERE \"Seriennummer\" = ?").arg(QString::fromUtf8(name)),
+            {QString::fromUtf8(serie)})
+            .value(0);
+    };
+    frmZertifikat* liste = frmZertifikat::Zeigen(form, zertifikatListe(ik));
+    auto* z = liste->ui.get();
+
+    // The revocation date of a revoked certificate is cleared only after a Yes.
+    z->comKennung->setListIndex(2);
+    ASSERT_EQ(z->txtSeriennummer->Text(), QStringLiteral("098001"));
+    ASSERT_NE(z->txtAufgehobenZum->Text(), QStringLiteral("<nicht aufgehoben>"));
+    antworten = {framework::dialog::Antwort::Nein};
+    z->cmdAufgehobenZumLöschen->click();
+    EXPECT_FALSE(spalte("AufgehobenZum", "098001").isNull());
+    antworten = {framework::dialog::Antwort::Ja};
+    z->cmdAufgehobenZumLöschen->click();
+    EXPECT_TRUE(spalte("AufgehobenZum", "098001").isNull());
+
+    // Printing an open request stamps its print time once and stores the fingerprint with it.
+    z->comKennung->setListIndex(0);
+    ASSERT_EQ(z->txtSeriennummer->Text(), QStringLiteral("REQ2026"));
+    ASSERT_EQ(z->txtDruckZertifikatsRequest->Text(), QStringLiteral("<unbekannt>"));
+    ASSERT_TRUE(z->cmdDrucken->isEnabled());
+    z->cmdDrucken->click();
+    EXPECT_NE(z->txtDruckZertifikatsRequest->Text(), QStringLiteral("<unbekannt>"));
+    EXPECT_FALSE(spalte("RequestGedruckt", "REQ2026").isNull()) << meldungen.join('\n').toStdString();
+    const QString nummer = z->txtNummer->Text();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"SchlüsselPrüfsumme\" FROM \"ZertifikatRequest\" WHERE \"Nummer\" = ?"),
+                  {nummer.toInt()})
+                  .value(0)
+                  .toString(),
+        z->txtFingerpringMD5->Text().replace(QStringLiteral("\r\n"), QStringLiteral("  ")));
+
+    // A request that never got a certificate is deleted after a Yes; the form closes.
+    ASSERT_FALSE(z->cmdZertifikatsrequestLöschen->isHidden());
+    antworten = {framework::dialog::Antwort::Nein};
+    z->cmdZertifikatsrequestLöschen->click();
+    EXPECT_EQ(spalte("Nummer", "REQ2026").toString(), nummer);
+    antworten = {framework::dialog::Antwort::Ja};
+    z->cmdZertifikatsrequestLöschen->click();
+    EXPECT_TRUE(spalte("Nummer", "REQ2026").isNull());
+    bool offen = false;
+    for (platform::ui::Form* f : platform::ui::Forms())
+        offen = offen || qobject_cast<frmZertifikat*>(f) != nullptr;
+    EXPECT_FALSE(offen);
+    EXPECT_TRUE(form->isEnabled());
+}
