@@ -213,6 +213,7 @@ void frmDialog::verbinden()
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdProtokoll_Click(i); });
     connect(ui->cmdStatusOK, &CommandButton::Click, this, [this] { cmdStatusOK_Click(); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { cmdWiederherstellen_Click(); });
+    connect(ui->cmdKopieren, &CommandButton::Click, this, [this] { cmdKopieren_Click(); });
     connect(ui->cmdDRneuErmitteln, &CommandButton::Click, this, [this] { cmdDRneuErmitteln_Click(); });
     connect(ui->cmdDateiLückenBearbeiten, &CommandButton::Click, this, [this] { cmdDateiLückenBearbeiten_Click(); });
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {

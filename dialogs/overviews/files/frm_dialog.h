@@ -118,6 +118,11 @@ public:
     void cmdProtokoll_Click(int index);
     void cmdStatusOK_Click();
     void cmdWiederherstellen_Click();
+    /// "Datei kopieren": the file's messages into a new in-house file, noted on this file; an
+    /// unfinished file with a red status light is then offered 'bearbeitet'.
+    void cmdKopieren_Click();
+    /// Appends the note of the copy in file `neueDatei` to the file's notes and shows them.
+    void KopieVermerken(qint32 neueDatei);
     void cmdDRneuErmitteln_Click();
     /// Whether the server checks the file sequence between the file's receiver and owner.
     bool DateifolgePrüfen() const;
@@ -369,6 +374,7 @@ private:
     qint32 m_typ = 0;
     QList<qint32> m_bindungen;
     QList<qint32> m_fehler;
+    Variant m_vorsystem; ///< the shown in-house file's source system
     QStringList m_historie;
     QString m_mandantenINListe;
     QString m_hausINListe;

@@ -641,6 +641,42 @@ TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
         "0");
 }
 
+// "Datei kopieren" copies the file's messages into a new in-house file, notes the copy on the
+// file (after an empty line, the file had no notes) and offers the faulty file 'bearbeitet'.
+TEST_F(Kasse, KopierenVermerktDieKopieUndBietetBearbeitetAn)
+{
+    const QString e = datei("TSL00102");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"StatusVerarbeitung\" = 'E', "
+                           "\"HinweisZeilen\" = NULL WHERE \"Nummer\" = ?"),
+        {e.toLongLong()});
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_FALSE(form->Bindungen().isEmpty());
+    const QString vorher = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\""));
+    const qint64 nachrichten = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdKopieren->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen.front(), QStringLiteral("Soll der Status bei der Datei auf 'bearbeitet' gesetzt werden?"));
+    const QString neu = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\""));
+    ASSERT_GT(neu.toLongLong(), vorher.toLongLong());
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong(),
+        nachrichten + form->Bindungen().size());
+    const QStringList notiz
+        = wert(QStringLiteral("SELECT \"HinweisZeilen\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {e.toLongLong()})
+              .split(QLatin1Char('\n'));
+    ASSERT_EQ(notiz.size(), 3) << notiz.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notiz[0].isEmpty());
+    EXPECT_TRUE(notiz[1].startsWith(QStringLiteral("Es wurde eine Kopie dieser Datei angelegt. ")));
+    EXPECT_EQ(notiz[2], QStringLiteral("Die Kopie befindet sich in Datei Krankenhaus Nr : ") + neu);
+    EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("\r\n") + notiz[1] + QStringLiteral("\r\n") + notiz[2]);
+    EXPECT_EQ(status(e), "B");
+}
+
 TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
 {
     const QString w = datei("EAUF0007");
