@@ -677,6 +677,48 @@ TEST_F(Kasse, KopierenVermerktDieKopieUndBietetBearbeitetAn)
     EXPECT_EQ(status(e), "B");
 }
 
+// The logical deletion removes the file's send jobs and sets file and messages to "L" with its
+// log entry; the restore sets the file to "B" and its messages to "S".
+TEST_F(Kasse, LoeschenUndWiederherstellenSetzenDieNachrichten)
+{
+    const QString e = datei("TSL00102");
+    abfrage(QStringLiteral("INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", "
+                           "\"NameDV\", \"StatusVerarbeitung\") VALUES (9002, ?, '109900019', 'TSL00102', 'W')"),
+        {e.toLongLong()});
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    const QList<qint32> gebunden = form->Bindungen();
+    ASSERT_FALSE(gebunden.isEmpty());
+    const QString vorher = ui->txtStatusVerarbeitung->Text();
+    const auto nachrichtenStatus = [&gebunden] {
+        QStringList l;
+        for (qint32 n : gebunden)
+            l << wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {n});
+        return l;
+    };
+    antworten = {Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    EXPECT_EQ(status(e), "L") << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("L")));
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Objekt\" = ?"), {e.toLongLong()}),
+        "0");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? "
+                                  "ORDER BY \"Nummer\" DESC"),
+                  {e.toLongLong()}),
+        QStringLiteral("Status '") + vorher + QStringLiteral("' auf gelöscht geändert von Benutzer:ADMIN"));
+    wählen(0);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdWiederherstellen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.front(), QStringLiteral("Möchten Sie die Datei ") + ui->comKennung->Text() + QStringLiteral(" wiederherstellen"));
+    EXPECT_EQ(status(e), "B");
+    EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("S")));
+}
+
 TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
 {
     const QString w = datei("EAUF0007");
