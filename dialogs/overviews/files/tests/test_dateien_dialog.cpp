@@ -1248,6 +1248,36 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     EXPECT_EQ(nachrichtStatus(b), "S");
 }
 
+// Marked messages already deleted are deleted physically after the question: a No keeps the
+// message and asks again at the next one, after a Yes the rest go without a question.
+TEST_F(Kasse, MarkierteGeloeschteNachrichtenPhysischNachFrage)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const auto zeilen = [this] { return form->ÜbersichtsZeilen().asArray(); };
+    ASSERT_GE(zeilen().upperBound(), 3);
+    QList<qint32> nummern;
+    for (int r = 1; r <= 3; ++r) {
+        nummern << qint32(platform::automation::toLong(zeilen().at(r).asArray().at(17)));
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'L' WHERE \"Nummer\" = ?"),
+            {nummern.back()});
+        form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(r - 1))->setValue(1);
+    }
+    antworten = {Antwort::Ja, Antwort::Nein, Antwort::Ja};
+    meldungen.clear();
+    form->lblAuswahl_Click(7);
+    const QString physisch = QStringLiteral("Sollen die Nachricht(en) physikalisch gelöscht werden?");
+    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), physisch, physisch}));
+    const auto da = [](qint32 nr) {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+    };
+    EXPECT_EQ(da(nummern[0]), "1");
+    EXPECT_EQ(da(nummern[1]), "0");
+    EXPECT_EQ(da(nummern[2]), "0");
+}
+
 TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
 {
     öffnen(datei("TSL00102"));
