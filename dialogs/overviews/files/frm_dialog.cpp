@@ -211,6 +211,9 @@ void frmDialog::verbinden()
              std::pair {2, ui->cmdProtokoll_2},
              std::pair {3, ui->cmdProtokoll_3}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdProtokoll_Click(i); });
+    connect(ui->lstProtokoll, &platform::ui::ListBox::DblClick, this, [this] { lstProtokoll_DblClick(); });
+    for (auto [i, knopf] : {std::pair {0, ui->cmdExplorerÖffnen_0}, std::pair {1, ui->cmdExplorerÖffnen_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdExplorerÖffnen_Click(i); });
     connect(ui->cmdStatusOK, &CommandButton::Click, this, [this] { cmdStatusOK_Click(); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { cmdWiederherstellen_Click(); });
     connect(ui->cmdKopieren, &CommandButton::Click, this, [this] { cmdKopieren_Click(); });

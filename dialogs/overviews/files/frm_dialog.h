@@ -116,6 +116,11 @@ public:
     QString ZertifikatText(qint32 zertifikat);
     /// The protocol tab: 0 refresh, 1 the send protocol, 2 and 3 narrow and wide list.
     void cmdProtokoll_Click(int index);
+    /// The protocol list's double click: the log dialog at the line's moment, or (No) the whole
+    /// protocol in the text viewer.
+    void lstProtokoll_DblClick();
+    /// "->" beside the current (0) or the target (1) directory: opens it in the file manager.
+    void cmdExplorerÖffnen_Click(int index);
     void cmdStatusOK_Click();
     void cmdWiederherstellen_Click();
     /// "Datei kopieren": the file's messages into a new in-house file, noted on this file; an

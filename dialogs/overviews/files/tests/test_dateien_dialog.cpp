@@ -18,6 +18,8 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/shell_open.h"
+#include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
@@ -717,6 +719,55 @@ TEST_F(Kasse, LoeschenUndWiederherstellenSetzenDieNachrichten)
     EXPECT_EQ(meldungen.front(), QStringLiteral("Möchten Sie die Datei ") + ui->comKennung->Text() + QStringLiteral(" wiederherstellen"));
     EXPECT_EQ(status(e), "B");
     EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("S")));
+}
+
+// A double click in the protocol opens the log dialog at the line's moment (Yes) or the whole
+// protocol as a text (No); "->" opens the file's directory, or says it is missing.
+TEST_F(Kasse, ProtokollDoppelklickUndVerzeichnisKnopf)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_GT(ui->lstProtokoll->ListCount(), 0);
+    ui->lstProtokoll->setListIndex(0);
+    const QString zeile = ui->lstProtokoll->List(0);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const size_t vorher = gestartet.size();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    Q_EMIT ui->lstProtokoll->DblClick();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.front(),
+        QStringLiteral("Möchten Sie den Protokoll-Dialog öffnen (Nein öffnet das Protokoll zur Datei im Texteditor)?"));
+    ASSERT_EQ(gestartet.size(), vorher + 1);
+    EXPECT_TRUE(gestartet.back().second.endsWith(QStringLiteral("-D") + zeile.left(18).trimmed()))
+        << gestartet.back().second.toStdString();
+
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString&, const QString& t) { gezeigt << t; });
+    antworten = {Antwort::Nein};
+    Q_EMIT ui->lstProtokoll->DblClick();
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 1);
+    QStringList alle;
+    for (int i = 0; i < ui->lstProtokoll->ListCount(); ++i)
+        alle << ui->lstProtokoll->List(i);
+    EXPECT_EQ(gezeigt.front(), alle.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(gestartet.size(), vorher + 1);
+
+    QStringList geöffnet;
+    platform::os::setShellOpener([&](const QString& pfad) {
+        geöffnet << pfad;
+        return 33;
+    });
+    ui->txtVerwaltung_3->setText(m_ordner.path());
+    ui->cmdExplorerÖffnen_0->click();
+    ui->txtVerwaltung_3->setText(m_ordner.filePath(QStringLiteral("fehlt")));
+    meldungen.clear();
+    ui->cmdExplorerÖffnen_0->click();
+    platform::os::setShellOpener({});
+    EXPECT_EQ(geöffnet, QStringList {m_ordner.path()});
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Verzeichnis nicht gefunden")});
 }
 
 TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
