@@ -1035,6 +1035,33 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
         QString::number(form->ÜbersichtsNummern().value(0)));
 }
 
+// "Nachrichtenformulare" prints the marked rows' messages, without a mark every row's.
+TEST_F(Kasse, NachrichtenformulareDerMarkiertenOderAllerZeilen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const QList<qint32> alle = form->ÜbersichtsNummern();
+    ASSERT_GE(alle.size(), 3);
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    const auto gedruckt = [&ausgaben] {
+        QList<qint32> l;
+        const auto& liste = ausgaben.back().second.asArray();
+        for (qint32 i = 1; i <= liste.upperBound(); ++i)
+            l << qint32(platform::automation::toLong(liste.at(i)));
+        return l;
+    };
+    ui->mnuNachrichtenFormulare->trigger();
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(gedruckt(), alle);
+    form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_0"))->setValue(1);
+    form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_2"))->setValue(1);
+    ui->mnuNachrichtenFormulare->trigger();
+    EXPECT_EQ(gedruckt(), (QList<qint32> {alle[0], alle[2]}));
+}
+
 TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
 {
     öffnen(datei("TSL00102"));
