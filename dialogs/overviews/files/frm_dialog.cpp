@@ -223,6 +223,7 @@ void frmDialog::verbinden()
         cmdTransfernummerNeuErmitteln_Click();
     });
     partnerKnöpfeVerbinden();
+    bearbeitenMenüBauen();
     // A double click opens the row's message in its dialog.
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);

@@ -119,6 +119,9 @@ public:
     /// The protocol list's double click: the log dialog at the line's moment, or (No) the whole
     /// protocol in the text viewer.
     void lstProtokoll_DblClick();
+    /// "Fälle neu aufbauen": the cases of the file's messages built anew from their messages,
+    /// then the search again; answers the number of cases rebuilt.
+    qint32 mnuPrüfen_Click();
     /// "->" beside the current (0) or the target (1) directory: opens it in the file manager.
     void cmdExplorerÖffnen_Click(int index);
     void cmdStatusOK_Click();
@@ -275,6 +278,8 @@ private:
     /// The record page's "->" buttons: each opens the dialog of the file's partner for the
     /// file's direction, keyed by the partner's IK (nothing for an empty IK).
     void partnerKnöpfeVerbinden();
+    /// The menu "Bearbeiten" with "Fälle neu aufbauen".
+    void bearbeitenMenüBauen();
     /// The partners' and the paper acceptance office's "->" for a client right naming "ALL".
     void partnerKnöpfeZeigen(const QString& mandantenRecht);
     void einrichten();

@@ -770,6 +770,68 @@ TEST_F(Kasse, ProtokollDoppelklickUndVerzeichnisKnopf)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Verzeichnis nicht gefunden")});
 }
 
+// "Fälle neu aufbauen" builds every case of the file's messages anew after the question; Cancel
+// changes nothing, and a user without the right to change messages is refused.
+TEST_F(Kasse, FaelleNeuAufbauenNachFrage)
+{
+    const QString e = datei("TKH00101");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    const QList<qint32> gebunden = form->Bindungen();
+    ASSERT_FALSE(gebunden.isEmpty());
+    QStringList nummern;
+    for (qint32 n : gebunden)
+        nummern << QString::number(n);
+    const QString liste = nummern.join(QLatin1Char(','));
+    const auto fälle = [&liste] {
+        return wert(QStringLiteral("SELECT COUNT(DISTINCT \"FallNr\") FROM \"Nachricht\" WHERE \"FallNr\" > 0 AND "
+                                   "\"Nummer\" IN (")
+            + liste + QLatin1Char(')'));
+    };
+    const auto fallNummern = [&liste] {
+        return wert(QStringLiteral("SELECT SUM(\"FallNr\") FROM \"Nachricht\" WHERE \"Nummer\" IN (") + liste
+            + QLatin1Char(')'));
+    };
+    const QString anzahl = fälle();
+    ASSERT_GT(anzahl.toInt(), 0);
+    const QString vorher = fallNummern();
+    auto* menü = form->findChild<QAction*>(QStringLiteral("mnuPrüfen"));
+    ASSERT_TRUE(menü);
+    EXPECT_EQ(menü->text(), QStringLiteral("Fälle neu aufbauen"));
+    antworten = {Antwort::Abbrechen};
+    meldungen.clear();
+    EXPECT_EQ(form->mnuPrüfen_Click(), 0);
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu auf.")});
+    EXPECT_EQ(fallNummern(), vorher);
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    EXPECT_EQ(form->mnuPrüfen_Click(), anzahl.toInt()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_NE(fallNummern(), vorher);
+    EXPECT_EQ(fälle(), anzahl);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"Nummer\" IN (") + liste
+                  + QStringLiteral(") AND n.\"FallNr\" > 0 AND NOT EXISTS (SELECT 1 FROM \"FallKH\" f WHERE f.\"Nummer\" = "
+                                   "n.\"FallNr\")")),
+        "0");
+}
+
+TEST_F(Kasse, FaelleNeuAufbauenOhneRechtAbgewiesen)
+{
+    const QString e = datei("TKH00101");
+    öffnen(e, QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    if (treffer().isEmpty())
+        GTEST_FAIL() << "AUSKUNFT findet die Datei nicht";
+    wählen(0);
+    ASSERT_FALSE(form->Bindungen().isEmpty());
+    meldungen.clear();
+    EXPECT_EQ(form->mnuPrüfen_Click(), 0);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+}
+
 TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
 {
     const QString w = datei("EAUF0007");
