@@ -75,7 +75,10 @@ qint32 frmDialog::mnuPrüfen_Click()
             try {
                 platform::automation::callMethod(fallKH,
                     QStringLiteral("FallNeuAufbauen"),
-                    {Variant(f), Variant(SafeArray::of(std::vector<Variant> {})), Variant(QString()), Variant(QString())});
+                    {Variant(f),
+                        Variant(SafeArray::of(std::vector<Variant> {})),
+                        Variant(QString()),
+                        Variant(QString())});
                 ++neu;
             } catch (const platform::automation::AutomationError& e) {
                 fehler << QStringLiteral("Fall ") + QString::number(f) + QStringLiteral(": ") + e.description();

@@ -259,8 +259,8 @@ protected:
 TEST_F(ProtokollDateiDerGruppe, SachbearbeiterSiehtDieEinträgeDerGruppeSeinesHauses)
 {
     auto& db = platform::server::Server::instanz().db();
-    QSqlQuery name = db.ausführen(
-        QStringLiteral("SELECT \"Name\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"), {m_gruppenIK});
+    QSqlQuery name
+        = db.ausführen(QStringLiteral("SELECT \"Name\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"), {m_gruppenIK});
     ASSERT_TRUE(name.next());
     const QByteArray ik = m_gruppenIK.toUtf8();
     eintrag(9203, "08:00:02", "ND", 0, 0, "Eintrag der Gruppe", "ADMIN", ik.constData());

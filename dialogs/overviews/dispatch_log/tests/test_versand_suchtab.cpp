@@ -89,8 +89,7 @@ TEST_F(Suchtab, EnterInDerNummernlisteSucht)
     ASSERT_GE(form->Suchergebnis().size(), 3);
     const QList<qint32> nummern = form->Suchergebnis().mid(0, 3);
     form->sstInfo->setCurrentIndex(4);
-    ui->txtNachrichtenNummern->setText(
-        QStringLiteral("%1; %2:%3").arg(nummern[0]).arg(nummern[1]).arg(nummern[2]));
+    ui->txtNachrichtenNummern->setText(QStringLiteral("%1; %2:%3").arg(nummern[0]).arg(nummern[1]).arg(nummern[2]));
     ui->txtNachrichtenNummern->setFocus();
     QKeyEvent drücken(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(ui->txtNachrichtenNummern->editor(), &drücken);

@@ -704,8 +704,8 @@ TEST_F(Kasse, LoeschenUndWiederherstellenSetzenDieNachrichten)
     ui->cmdNeu->click();
     EXPECT_EQ(status(e), "L") << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("L")));
-    EXPECT_EQ(
-        wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Objekt\" = ?"), {e.toLongLong()}),
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Objekt\" = ?"),
+                  {e.toLongLong()}),
         "0");
     EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? "
                                   "ORDER BY \"Nummer\" DESC"),
@@ -716,7 +716,8 @@ TEST_F(Kasse, LoeschenUndWiederherstellenSetzenDieNachrichten)
     antworten = {Antwort::Ja};
     ui->cmdWiederherstellen->click();
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen.front(), QStringLiteral("Möchten Sie die Datei ") + ui->comKennung->Text() + QStringLiteral(" wiederherstellen"));
+    EXPECT_EQ(meldungen.front(),
+        QStringLiteral("Möchten Sie die Datei ") + ui->comKennung->Text() + QStringLiteral(" wiederherstellen"));
     EXPECT_EQ(status(e), "B");
     EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("S")));
 }
@@ -803,8 +804,8 @@ TEST_F(Kasse, FaelleNeuAufbauenNachFrage)
     meldungen.clear();
     EXPECT_EQ(form->mnuPrüfen_Click(), 0);
     EXPECT_EQ(meldungen,
-        QStringList {
-            QStringLiteral("Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu auf.")});
+        QStringList {QStringLiteral(
+            "Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu auf.")});
     EXPECT_EQ(fallNummern(), vorher);
     antworten = {Antwort::OK};
     meldungen.clear();
@@ -812,9 +813,10 @@ TEST_F(Kasse, FaelleNeuAufbauenNachFrage)
     EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_NE(fallNummern(), vorher);
     EXPECT_EQ(fälle(), anzahl);
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"Nummer\" IN (") + liste
-                  + QStringLiteral(") AND n.\"FallNr\" > 0 AND NOT EXISTS (SELECT 1 FROM \"FallKH\" f WHERE f.\"Nummer\" = "
-                                   "n.\"FallNr\")")),
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"Nummer\" IN (") + liste
+            + QStringLiteral(") AND n.\"FallNr\" > 0 AND NOT EXISTS (SELECT 1 FROM \"FallKH\" f WHERE f.\"Nummer\" = "
+                             "n.\"FallNr\")")),
         "0");
 }
 
@@ -1409,7 +1411,8 @@ TEST_F(Kasse, MarkierteGeloeschteNachrichtenPhysischNachFrage)
     meldungen.clear();
     form->lblAuswahl_Click(7);
     const QString physisch = QStringLiteral("Sollen die Nachricht(en) physikalisch gelöscht werden?");
-    EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), physisch, physisch}));
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), physisch, physisch}));
     const auto da = [](qint32 nr) {
         return wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
     };
