@@ -280,6 +280,7 @@ void frmDialog::verbinden()
     connect(
         ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenMenüBauen();
+    nachrichtenNummernBauen();
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdTreffer_Click(i); });

@@ -122,6 +122,11 @@ public:
     /// "Fälle neu aufbauen": the cases of the file's messages built anew from their messages,
     /// then the search again; answers the number of cases rebuilt.
     qint32 mnuPrüfen_Click();
+    /// "Nachrichtennummern": the overview's message numbers as a bracketed list in the box.
+    void mnuNachrichtennummern_Click();
+    /// A double click on the list opens the dispatch log on those messages.
+    void txtNachrichtenNummern_DblClick();
+    platform::ui::TextBox* NachrichtenNummernBox() const { return m_nachrichtenNummern; }
     /// "->" beside the current (0) or the target (1) directory: opens it in the file manager.
     void cmdExplorerÖffnen_Click(int index);
     void cmdStatusOK_Click();
@@ -280,6 +285,8 @@ private:
     void partnerKnöpfeVerbinden();
     /// The menu "Bearbeiten" with "Fälle neu aufbauen".
     void bearbeitenMenüBauen();
+    /// The box of the overview's message numbers on the message tab, and its menu entry.
+    void nachrichtenNummernBauen();
     /// The partners' and the paper acceptance office's "->" for a client right naming "ALL".
     void partnerKnöpfeZeigen(const QString& mandantenRecht);
     void einrichten();
@@ -370,6 +377,8 @@ private:
     QHash<qint32, int> m_neuereZertifikate; ///< 1 a later certificate exists, 0 none
     platform::automation::ObjectRef m_zertifikatDateien; ///< kept for the bulk key question
     platform::ui::Frame* m_zeilenMenü = nullptr;
+    platform::ui::TextBox* m_nachrichtenNummern = nullptr;
+    qint32 m_nummernVerfahren = 0; ///< the procedure of the listed numbers' file, 0 for none
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index
     bool m_auswahlRechts = false; ///< the last press on an entry was the right button
     bool m_physisch = false; ///< the confirmed deletion is physical

@@ -1126,6 +1126,50 @@ TEST_F(Kasse, NachrichtenformulareDerMarkiertenOderAllerZeilen)
     EXPECT_EQ(gedruckt(), (QList<qint32> {alle[0], alle[2]}));
 }
 
+// "Nachrichtennummern" lists the overview's messages in brackets; a double click on the list
+// opens the dispatch log on them with the file's procedure, the right button puts it away.
+TEST_F(Kasse, NachrichtennummernOeffnenDasVersandprotokoll)
+{
+    const QString e = datei("TSL00102");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const QList<qint32> alle = form->ÜbersichtsNummern();
+    ASSERT_FALSE(alle.isEmpty());
+    QStringList nummern;
+    for (qint32 n : alle)
+        nummern << QString::number(n);
+    ui->sstObjekt->setTab(0);
+    auto* eintrag = form->findChild<QAction*>(QStringLiteral("mnuNachrichtennummern"));
+    ASSERT_TRUE(eintrag);
+    eintrag->trigger();
+    auto* box = form->NachrichtenNummernBox();
+    EXPECT_EQ(box->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_TRUE(box->isVisibleTo(form));
+    EXPECT_EQ(ui->sstObjekt->Tab(), 5);
+    bild(QStringLiteral("dateien_nachrichtennummern"));
+    const QString verfahren
+        = wert(QStringLiteral("SELECT \"GesetzesVorlage\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {e.toLongLong()});
+    ASSERT_GT(verfahren.toInt(), 0);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const size_t vorher = gestartet.size();
+    Q_EMIT box->DblClick();
+    ASSERT_EQ(gestartet.size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(
+        gestartet.back().second.endsWith(QStringLiteral("-P:-N") + box->Text() + QStringLiteral(" -GV") + verfahren))
+        << gestartet.back().second.toStdString();
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(4, 4),
+        box->editor()->mapToGlobal(QPointF(4, 4)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(box->editor(), &rechts);
+    EXPECT_FALSE(box->isVisibleTo(form));
+}
+
 TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
 {
     öffnen(datei("TSL00102"));
