@@ -68,6 +68,9 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
     const bool kasse = nutzerBereich.trimmed().toUpper() == QLatin1String("KK");
     const QString gruppe = kasse ? QStringLiteral("KrankenkassenGruppe") : QStringLiteral("KrankenhausGruppe");
     const QString partner = kasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
+    // The partner's field that names the group it belongs to: a hospital's sending group, an
+    // insurer's group.
+    const char* gruppenFeld = kasse ? "KrankenkassenGruppe" : "KrankenhausGruppeSendenKH";
     const bool alle = berechtigung.toUpper().contains(QLatin1String("ALL"));
     Variant zeilen;
     try {
@@ -77,10 +80,11 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
                 QStringLiteral("RecordSetLesen"),
                 {felder({"IK", "Name"}), Variant(QStringLiteral("WHERE Nummer > 0"))});
         } else {
-            const auto g = D::ServerObjektErzeugen(gruppe);
-            const Variant gruppen = platform::automation::callMethod(g,
+            // A restricted user's clients are the groups of his permitted partners: the log's
+            // entries name the group's IK.
+            const Variant gruppen = platform::automation::callMethod(p,
                 QStringLiteral("RecordSetLesen"),
-                {felder({"KrankenhausGruppeSendenKH"}),
+                {felder({gruppenFeld}),
                     Variant(QStringLiteral("WHERE Nummer IN ") + protokoll::MandantenListe(berechtigung))});
             QStringList nummern;
             if (gruppen.isArray())
@@ -90,7 +94,7 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
                 }
             if (nummern.isEmpty())
                 return;
-            zeilen = platform::automation::callMethod(p,
+            zeilen = platform::automation::callMethod(D::ServerObjektErzeugen(gruppe),
                 QStringLiteral("RecordSetLesen"),
                 {felder({"IK", "Name"}),
                     Variant(

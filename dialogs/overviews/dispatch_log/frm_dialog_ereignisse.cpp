@@ -431,8 +431,11 @@ void frmDialog::cmdAnzeigen_Click()
         QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
     const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
     ui->txtNachrichtenNummern->setText(t);
-    if (!t.isEmpty())
-        NachrichtenErmitteln(t);
+    if (t.isEmpty())
+        return;
+    NachrichtenErmitteln(t);
+    if (ui->cmdAnzeigen->isVisible())
+        ui->cmdAnzeigen->setFocus();
 }
 
 void frmDialog::chbEingeschränkteSuche_Click()

@@ -407,9 +407,9 @@ QString KlammernMe(const QString& text)
     QString t = text;
     t.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     t.replace(QLatin1Char(':'), QLatin1Char(',')).replace(QLatin1Char(';'), QLatin1Char(','));
+    // One pass: each pair of blanks becomes one blank, then the line breaks go.
+    t.replace(QStringLiteral("  "), QStringLiteral(" "));
     t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    while (t.contains(QStringLiteral("  ")))
-        t.replace(QStringLiteral("  "), QStringLiteral(" "));
     t = t.trimmed();
     if (t.endsWith(QLatin1Char(',')))
         t.chop(1);

@@ -211,15 +211,20 @@ void frmDialog::verbinden()
              std::pair {2, ui->cmdProtokoll_2},
              std::pair {3, ui->cmdProtokoll_3}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdProtokoll_Click(i); });
+    connect(ui->lstProtokoll, &platform::ui::ListBox::DblClick, this, [this] { lstProtokoll_DblClick(); });
+    for (auto [i, knopf] : {std::pair {0, ui->cmdExplorerÖffnen_0}, std::pair {1, ui->cmdExplorerÖffnen_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdExplorerÖffnen_Click(i); });
     connect(ui->cmdStatusOK, &CommandButton::Click, this, [this] { cmdStatusOK_Click(); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { cmdWiederherstellen_Click(); });
     connect(ui->cmdStorno, &CommandButton::Click, this, [this] { NachrichtenStornieren(); });
+    connect(ui->cmdKopieren, &CommandButton::Click, this, [this] { cmdKopieren_Click(); });
     connect(ui->cmdDRneuErmitteln, &CommandButton::Click, this, [this] { cmdDRneuErmitteln_Click(); });
     connect(ui->cmdDateiLückenBearbeiten, &CommandButton::Click, this, [this] { cmdDateiLückenBearbeiten_Click(); });
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
         cmdTransfernummerNeuErmitteln_Click();
     });
     partnerKnöpfeVerbinden();
+    bearbeitenMenüBauen();
     // A double click opens the row's message in its dialog.
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
@@ -276,6 +281,7 @@ void frmDialog::verbinden()
     connect(
         ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenMenüBauen();
+    nachrichtenNummernBauen();
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdTreffer_Click(i); });

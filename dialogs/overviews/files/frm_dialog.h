@@ -116,11 +116,29 @@ public:
     QString ZertifikatText(qint32 zertifikat);
     /// The protocol tab: 0 refresh, 1 the send protocol, 2 and 3 narrow and wide list.
     void cmdProtokoll_Click(int index);
+    /// The protocol list's double click: the log dialog at the line's moment, or (No) the whole
+    /// protocol in the text viewer.
+    void lstProtokoll_DblClick();
+    /// "Fälle neu aufbauen": the cases of the file's messages built anew from their messages,
+    /// then the search again; answers the number of cases rebuilt.
+    qint32 mnuPrüfen_Click();
+    /// "Nachrichtennummern": the overview's message numbers as a bracketed list in the box.
+    void mnuNachrichtennummern_Click();
+    /// A double click on the list opens the dispatch log on those messages.
+    void txtNachrichtenNummern_DblClick();
+    platform::ui::TextBox* NachrichtenNummernBox() const { return m_nachrichtenNummern; }
+    /// "->" beside the current (0) or the target (1) directory: opens it in the file manager.
+    void cmdExplorerÖffnen_Click(int index);
     void cmdStatusOK_Click();
     void cmdWiederherstellen_Click();
     /// "Stornieren": after the question, copies every bound message into a new in-house file;
     /// the copies of an ASV file carry the cancellation mark "1" in element 5 of "asvREA".
     void NachrichtenStornieren();
+    /// "Datei kopieren": the file's messages into a new in-house file, noted on this file; an
+    /// unfinished file with a red status light is then offered 'bearbeitet'.
+    void cmdKopieren_Click();
+    /// Appends the note of the copy in file `neueDatei` to the file's notes and shows them.
+    void KopieVermerken(qint32 neueDatei);
     void cmdDRneuErmitteln_Click();
     /// Whether the server checks the file sequence between the file's receiver and owner.
     bool DateifolgePrüfen() const;
@@ -268,6 +286,10 @@ private:
     /// The record page's "->" buttons: each opens the dialog of the file's partner for the
     /// file's direction, keyed by the partner's IK (nothing for an empty IK).
     void partnerKnöpfeVerbinden();
+    /// The menu "Bearbeiten" with "Fälle neu aufbauen".
+    void bearbeitenMenüBauen();
+    /// The box of the overview's message numbers on the message tab, and its menu entry.
+    void nachrichtenNummernBauen();
     /// The partners' and the paper acceptance office's "->" for a client right naming "ALL".
     void partnerKnöpfeZeigen(const QString& mandantenRecht);
     void einrichten();
@@ -358,6 +380,8 @@ private:
     QHash<qint32, int> m_neuereZertifikate; ///< 1 a later certificate exists, 0 none
     platform::automation::ObjectRef m_zertifikatDateien; ///< kept for the bulk key question
     platform::ui::Frame* m_zeilenMenü = nullptr;
+    platform::ui::TextBox* m_nachrichtenNummern = nullptr;
+    qint32 m_nummernVerfahren = 0; ///< the procedure of the listed numbers' file, 0 for none
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index
     bool m_auswahlRechts = false; ///< the last press on an entry was the right button
     bool m_physisch = false; ///< the confirmed deletion is physical
@@ -376,6 +400,7 @@ private:
     QString m_kopieEigentümerIK;
     Variant m_kopieVorsystem;
     QList<qint32> m_fehler;
+    Variant m_vorsystem; ///< the shown in-house file's source system
     QStringList m_historie;
     QString m_mandantenINListe;
     QString m_hausINListe;

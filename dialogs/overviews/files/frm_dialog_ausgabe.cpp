@@ -117,14 +117,23 @@ void frmDialog::cmdSucheÜbernehmen_Click()
 
 void frmDialog::mnuNachrichtenFormulare_Click()
 {
-    if (m_bindungen.isEmpty()) {
+    const QList<qint32> alle = ÜbersichtsNummern();
+    if (alle.isEmpty()) {
         Meldung(QStringLiteral("Es sind keine Nachrichten in der Nachrichtenübersicht eingetragen!"));
         return;
     }
-    SafeArray liste(0, qint32(m_bindungen.size()));
+    // The marked rows' messages, in row order; without a mark every row's.
+    QList<qint32> nummern;
+    const SafeArray& zeilen = m_nachrichtenZeilen.asArray();
+    for (qint32 r = std::max(1, zeilen.lowerBound()); r <= zeilen.upperBound(); ++r)
+        if (zahlVon(element(zeilen.at(r), 13)) != 0)
+            nummern << zahlVon(element(zeilen.at(r), 17));
+    if (nummern.isEmpty())
+        nummern = alle;
+    SafeArray liste(0, qint32(nummern.size()));
     liste(0) = Variant(SafeArray::of({Variant(DokumentTitel())}));
-    for (qsizetype i = 0; i < m_bindungen.size(); ++i)
-        liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
+    for (qsizetype i = 0; i < nummern.size(); ++i)
+        liste(qint32(i + 1)) = Variant(int(nummern[i]));
     callMethod(D::Sitzung,
         QStringLiteral("DokumentAusgabe"),
         {Variant(QStringLiteral("Nachrichtenformulare")), Variant(liste)});

@@ -322,6 +322,7 @@ void frmDialog::ObjektLesen()
         m_typ = zahlVon(w.value(QStringLiteral("VersandeinheitsTyp")));
         m_bindungen = zahlen(w.value(QStringLiteral("Bindungen")));
         m_fehler = zahlen(w.value(QStringLiteral("FehlerNachrichten")));
+        m_vorsystem = m_inhaus ? w.value(QStringLiteral("Vorsystem")) : Variant::missing();
 
         // The send-job light.
         sendeauftragLicht(m_richtung);

@@ -4,6 +4,7 @@
 
 #include "dialogs/administration/protokoll/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/message/mainform/tests/auf_postgres.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
@@ -201,13 +202,14 @@ TEST_F(Protokoll, ObjekteDerEinträgeUndDrucken)
 
 /// The log's file entry (object type 4) of the first file handed in by a hospital system, the
 /// file made one of the group that sends for the demo clerks' client (hospital 1, ">1"), between
-/// insurers: the clerk's session finds it, but it belongs to no hospital he may work for.
-class ProtokollDateiDerGruppe : public Protokoll
+/// insurers: the clerk's session finds it, but it belongs to no hospital he may work for. On
+/// PostgreSQL too when TESSARO_TEST_PG names a server.
+class ProtokollDateiDerGruppe : public messagetest::AufPostgres<Protokoll>
 {
 protected:
     void SetUp() override
     {
-        Protokoll::SetUp();
+        AufPostgres::SetUp();
         auto& db = platform::server::Server::instanz().db();
         db.ausführen(
             QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = (SELECT MIN(\"Nummer\") "
@@ -218,6 +220,7 @@ protected:
         ASSERT_TRUE(gruppe.next());
         const QString ik = gruppe.value(0).toString();
         ASSERT_FALSE(ik.isEmpty());
+        m_gruppenIK = ik;
         QSqlQuery kasse = db.ausführen(QStringLiteral("SELECT MIN(\"IK\") FROM \"Krankenkasse\""));
         ASSERT_TRUE(kasse.next());
         QSqlQuery datei = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiInhausPartner\""));
@@ -250,7 +253,34 @@ protected:
         Q_EMIT g->DblClick();
     }
     int m_datei = 0;
+    QString m_gruppenIK;
 };
+
+TEST_F(ProtokollDateiDerGruppe, SachbearbeiterSiehtDieEinträgeDerGruppeSeinesHauses)
+{
+    auto& db = platform::server::Server::instanz().db();
+    QSqlQuery name
+        = db.ausführen(QStringLiteral("SELECT \"Name\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"), {m_gruppenIK});
+    ASSERT_TRUE(name.next());
+    const QByteArray ik = m_gruppenIK.toUtf8();
+    eintrag(9203, "08:00:02", "ND", 0, 0, "Eintrag der Gruppe", "ADMIN", ik.constData());
+    eintrag(9204, "08:00:03", "ND", 0, 0, "Eintrag eines anderen Mandanten", "ADMIN", "999999999");
+    db.ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';ProtokollAnzeigen' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    ladenLassen(QStringLiteral("SACHBEARBEITER"));
+    // Only the question to restrict the first search.
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    ASSERT_EQ(ui->cmbMandanten->ListCount(), 1);
+    EXPECT_EQ(ui->cmbMandanten->Text(), m_gruppenIK + QStringLiteral("; ") + name.value(0).toString());
+    QStringList gezeigt;
+    for (int r = 1; r < ui->grdProtokoll->Rows(); ++r)
+        gezeigt << ui->grdProtokoll->TextMatrix(r, 5);
+    EXPECT_TRUE(gezeigt.contains(QStringLiteral("Eintrag der Gruppe"))) << gezeigt.join('|').toStdString();
+    EXPECT_TRUE(gezeigt.contains(QStringLiteral("Datei eingelesen")));
+    EXPECT_FALSE(gezeigt.contains(QStringLiteral("Eintrag eines anderen Mandanten")));
+    EXPECT_EQ(gezeigt.count(QStringLiteral("Datei eingelesen")), 1);
+}
 
 TEST_F(ProtokollDateiDerGruppe, SachbearbeiterDesHausesDarfSieNichtÖffnen)
 {

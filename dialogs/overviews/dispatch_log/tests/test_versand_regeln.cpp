@@ -284,6 +284,8 @@ TEST(VersandSuche, NummernsucheUndPruefungen)
 {
     EXPECT_EQ(KlammernMe(QStringLiteral(" 1;2: 3,\r\n")), "(1,2, 3)");
     EXPECT_EQ(KlammernMe(QStringLiteral("()")), "");
+    // One pass over the blanks, before the line breaks go.
+    EXPECT_EQ(KlammernMe(QStringLiteral("1   2\r\n 3")), "(1  2 3)");
     EXPECT_TRUE(NummernZeichenGültig(QStringLiteral("(1, 2,3)")));
     EXPECT_FALSE(NummernZeichenGültig(QStringLiteral("(1) OR (1=1)")));
     EXPECT_FALSE(NummernZeichenGültig(QStringLiteral("1;2")));

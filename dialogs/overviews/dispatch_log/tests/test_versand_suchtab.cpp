@@ -11,6 +11,7 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -77,6 +78,31 @@ TEST_F(Suchtab, NummernsucheAufDemTab)
     // Without results "Nachrichtennummern" leaves just the bracket.
     form->mnuNachrichtenNummern->trigger();
     EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QStringLiteral("("));
+}
+
+// Enter in the number list writes it in its normal form and searches it; the button "Anzeigen"
+// then has the focus again.
+TEST_F(Suchtab, EnterInDerNummernlisteSucht)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GE(form->Suchergebnis().size(), 3);
+    const QList<qint32> nummern = form->Suchergebnis().mid(0, 3);
+    form->sstInfo->setCurrentIndex(4);
+    ui->txtNachrichtenNummern->setText(QStringLiteral("%1; %2:%3").arg(nummern[0]).arg(nummern[1]).arg(nummern[2]));
+    ui->txtNachrichtenNummern->setFocus();
+    QKeyEvent drücken(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(ui->txtNachrichtenNummern->editor(), &drücken);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(ui->txtNachrichtenNummern->editor(), &loslassen);
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(),
+        QStringLiteral("(%1, %2,%3)").arg(nummern[0]).arg(nummern[1]).arg(nummern[2]));
+    QList<qint32> gefunden = form->Suchergebnis();
+    QList<qint32> erwartet = nummern;
+    std::sort(gefunden.begin(), gefunden.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_EQ(form->focusWidget(), ui->cmdAnzeigen);
 }
 
 TEST_F(Suchtab, FilterUeberDieKnoepfe)

@@ -18,6 +18,8 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/shell_open.h"
+#include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
@@ -641,6 +643,197 @@ TEST_F(Kasse, BearbeitetLoeschenWiederherstellenPhysisch)
         "0");
 }
 
+// "Datei kopieren" copies the file's messages into a new in-house file, notes the copy on the
+// file (after an empty line, the file had no notes) and offers the faulty file 'bearbeitet'.
+TEST_F(Kasse, KopierenVermerktDieKopieUndBietetBearbeitetAn)
+{
+    const QString e = datei("TSL00102");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"StatusVerarbeitung\" = 'E', "
+                           "\"HinweisZeilen\" = NULL WHERE \"Nummer\" = ?"),
+        {e.toLongLong()});
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_FALSE(form->Bindungen().isEmpty());
+    const QString vorher = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\""));
+    const qint64 nachrichten = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdKopieren->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen.front(), QStringLiteral("Soll der Status bei der Datei auf 'bearbeitet' gesetzt werden?"));
+    const QString neu = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\""));
+    ASSERT_GT(neu.toLongLong(), vorher.toLongLong());
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong(),
+        nachrichten + form->Bindungen().size());
+    const QStringList notiz
+        = wert(QStringLiteral("SELECT \"HinweisZeilen\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {e.toLongLong()})
+              .split(QLatin1Char('\n'));
+    ASSERT_EQ(notiz.size(), 3) << notiz.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notiz[0].isEmpty());
+    EXPECT_TRUE(notiz[1].startsWith(QStringLiteral("Es wurde eine Kopie dieser Datei angelegt. ")));
+    EXPECT_EQ(notiz[2], QStringLiteral("Die Kopie befindet sich in Datei Krankenhaus Nr : ") + neu);
+    EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("\r\n") + notiz[1] + QStringLiteral("\r\n") + notiz[2]);
+    EXPECT_EQ(status(e), "B");
+}
+
+// The logical deletion removes the file's send jobs and sets file and messages to "L" with its
+// log entry; the restore sets the file to "B" and its messages to "S".
+TEST_F(Kasse, LoeschenUndWiederherstellenSetzenDieNachrichten)
+{
+    const QString e = datei("TSL00102");
+    abfrage(QStringLiteral("INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", "
+                           "\"NameDV\", \"StatusVerarbeitung\") VALUES (9002, ?, '109900019', 'TSL00102', 'W')"),
+        {e.toLongLong()});
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    const QList<qint32> gebunden = form->Bindungen();
+    ASSERT_FALSE(gebunden.isEmpty());
+    const QString vorher = ui->txtStatusVerarbeitung->Text();
+    const auto nachrichtenStatus = [&gebunden] {
+        QStringList l;
+        for (qint32 n : gebunden)
+            l << wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {n});
+        return l;
+    };
+    antworten = {Antwort::Ja};
+    ui->ToolObjekt->Buttons(QStringLiteral("Löschen"))->action()->trigger();
+    ui->cmdNeu->click();
+    EXPECT_EQ(status(e), "L") << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("L")));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Objekt\" = ?"),
+                  {e.toLongLong()}),
+        "0");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektNr\" = ? "
+                                  "ORDER BY \"Nummer\" DESC"),
+                  {e.toLongLong()}),
+        QStringLiteral("Status '") + vorher + QStringLiteral("' auf gelöscht geändert von Benutzer:ADMIN"));
+    wählen(0);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ui->cmdWiederherstellen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.front(),
+        QStringLiteral("Möchten Sie die Datei ") + ui->comKennung->Text() + QStringLiteral(" wiederherstellen"));
+    EXPECT_EQ(status(e), "B");
+    EXPECT_EQ(nachrichtenStatus(), QStringList(gebunden.size(), QStringLiteral("S")));
+}
+
+// A double click in the protocol opens the log dialog at the line's moment (Yes) or the whole
+// protocol as a text (No); "->" opens the file's directory, or says it is missing.
+TEST_F(Kasse, ProtokollDoppelklickUndVerzeichnisKnopf)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_GT(ui->lstProtokoll->ListCount(), 0);
+    ui->lstProtokoll->setListIndex(0);
+    const QString zeile = ui->lstProtokoll->List(0);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const size_t vorher = gestartet.size();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    Q_EMIT ui->lstProtokoll->DblClick();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen.front(),
+        QStringLiteral("Möchten Sie den Protokoll-Dialog öffnen (Nein öffnet das Protokoll zur Datei im Texteditor)?"));
+    ASSERT_EQ(gestartet.size(), vorher + 1);
+    EXPECT_TRUE(gestartet.back().second.endsWith(QStringLiteral("-D") + zeile.left(18).trimmed()))
+        << gestartet.back().second.toStdString();
+
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString&, const QString& t) { gezeigt << t; });
+    antworten = {Antwort::Nein};
+    Q_EMIT ui->lstProtokoll->DblClick();
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 1);
+    QStringList alle;
+    for (int i = 0; i < ui->lstProtokoll->ListCount(); ++i)
+        alle << ui->lstProtokoll->List(i);
+    EXPECT_EQ(gezeigt.front(), alle.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(gestartet.size(), vorher + 1);
+
+    QStringList geöffnet;
+    platform::os::setShellOpener([&](const QString& pfad) {
+        geöffnet << pfad;
+        return 33;
+    });
+    ui->txtVerwaltung_3->setText(m_ordner.path());
+    ui->cmdExplorerÖffnen_0->click();
+    ui->txtVerwaltung_3->setText(m_ordner.filePath(QStringLiteral("fehlt")));
+    meldungen.clear();
+    ui->cmdExplorerÖffnen_0->click();
+    platform::os::setShellOpener({});
+    EXPECT_EQ(geöffnet, QStringList {m_ordner.path()});
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Verzeichnis nicht gefunden")});
+}
+
+// "Fälle neu aufbauen" builds every case of the file's messages anew after the question; Cancel
+// changes nothing, and a user without the right to change messages is refused.
+TEST_F(Kasse, FaelleNeuAufbauenNachFrage)
+{
+    const QString e = datei("TKH00101");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    const QList<qint32> gebunden = form->Bindungen();
+    ASSERT_FALSE(gebunden.isEmpty());
+    QStringList nummern;
+    for (qint32 n : gebunden)
+        nummern << QString::number(n);
+    const QString liste = nummern.join(QLatin1Char(','));
+    const auto fälle = [&liste] {
+        return wert(QStringLiteral("SELECT COUNT(DISTINCT \"FallNr\") FROM \"Nachricht\" WHERE \"FallNr\" > 0 AND "
+                                   "\"Nummer\" IN (")
+            + liste + QLatin1Char(')'));
+    };
+    const auto fallNummern = [&liste] {
+        return wert(QStringLiteral("SELECT SUM(\"FallNr\") FROM \"Nachricht\" WHERE \"Nummer\" IN (") + liste
+            + QLatin1Char(')'));
+    };
+    const QString anzahl = fälle();
+    ASSERT_GT(anzahl.toInt(), 0);
+    const QString vorher = fallNummern();
+    auto* menü = form->findChild<QAction*>(QStringLiteral("mnuPrüfen"));
+    ASSERT_TRUE(menü);
+    EXPECT_EQ(menü->text(), QStringLiteral("Fälle neu aufbauen"));
+    antworten = {Antwort::Abbrechen};
+    meldungen.clear();
+    EXPECT_EQ(form->mnuPrüfen_Click(), 0);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu auf.")});
+    EXPECT_EQ(fallNummern(), vorher);
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    EXPECT_EQ(form->mnuPrüfen_Click(), anzahl.toInt()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_NE(fallNummern(), vorher);
+    EXPECT_EQ(fälle(), anzahl);
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n WHERE n.\"Nummer\" IN (") + liste
+            + QStringLiteral(") AND n.\"FallNr\" > 0 AND NOT EXISTS (SELECT 1 FROM \"FallKH\" f WHERE f.\"Nummer\" = "
+                             "n.\"FallNr\")")),
+        "0");
+}
+
+TEST_F(Kasse, FaelleNeuAufbauenOhneRechtAbgewiesen)
+{
+    const QString e = datei("TKH00101");
+    öffnen(e, QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    if (treffer().isEmpty())
+        GTEST_FAIL() << "AUSKUNFT findet die Datei nicht";
+    wählen(0);
+    ASSERT_FALSE(form->Bindungen().isEmpty());
+    meldungen.clear();
+    EXPECT_EQ(form->mnuPrüfen_Click(), 0);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+}
+
 TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
 {
     const QString w = datei("EAUF0007");
@@ -906,6 +1099,77 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
         QString::number(form->ÜbersichtsNummern().value(0)));
 }
 
+// "Nachrichtenformulare" prints the marked rows' messages, without a mark every row's.
+TEST_F(Kasse, NachrichtenformulareDerMarkiertenOderAllerZeilen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const QList<qint32> alle = form->ÜbersichtsNummern();
+    ASSERT_GE(alle.size(), 3);
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    const auto gedruckt = [&ausgaben] {
+        QList<qint32> l;
+        const auto& liste = ausgaben.back().second.asArray();
+        for (qint32 i = 1; i <= liste.upperBound(); ++i)
+            l << qint32(platform::automation::toLong(liste.at(i)));
+        return l;
+    };
+    ui->mnuNachrichtenFormulare->trigger();
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(gedruckt(), alle);
+    form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_0"))->setValue(1);
+    form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_2"))->setValue(1);
+    ui->mnuNachrichtenFormulare->trigger();
+    EXPECT_EQ(gedruckt(), (QList<qint32> {alle[0], alle[2]}));
+}
+
+// "Nachrichtennummern" lists the overview's messages in brackets; a double click on the list
+// opens the dispatch log on them with the file's procedure, the right button puts it away.
+TEST_F(Kasse, NachrichtennummernOeffnenDasVersandprotokoll)
+{
+    const QString e = datei("TSL00102");
+    öffnen(e);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const QList<qint32> alle = form->ÜbersichtsNummern();
+    ASSERT_FALSE(alle.isEmpty());
+    QStringList nummern;
+    for (qint32 n : alle)
+        nummern << QString::number(n);
+    ui->sstObjekt->setTab(0);
+    auto* eintrag = form->findChild<QAction*>(QStringLiteral("mnuNachrichtennummern"));
+    ASSERT_TRUE(eintrag);
+    eintrag->trigger();
+    auto* box = form->NachrichtenNummernBox();
+    EXPECT_EQ(box->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_TRUE(box->isVisibleTo(form));
+    EXPECT_EQ(ui->sstObjekt->Tab(), 5);
+    bild(QStringLiteral("dateien_nachrichtennummern"));
+    const QString verfahren
+        = wert(QStringLiteral("SELECT \"GesetzesVorlage\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {e.toLongLong()});
+    ASSERT_GT(verfahren.toInt(), 0);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const size_t vorher = gestartet.size();
+    Q_EMIT box->DblClick();
+    ASSERT_EQ(gestartet.size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(
+        gestartet.back().second.endsWith(QStringLiteral("-P:-N") + box->Text() + QStringLiteral(" -GV") + verfahren))
+        << gestartet.back().second.toStdString();
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(4, 4),
+        box->editor()->mapToGlobal(QPointF(4, 4)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(box->editor(), &rechts);
+    EXPECT_FALSE(box->isVisibleTo(form));
+}
+
 TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
 {
     öffnen(datei("TSL00102"));
@@ -1168,6 +1432,37 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     };
     EXPECT_EQ(nachrichtStatus(a), "L");
     EXPECT_EQ(nachrichtStatus(b), "S");
+}
+
+// Marked messages already deleted are deleted physically after the question: a No keeps the
+// message and asks again at the next one, after a Yes the rest go without a question.
+TEST_F(Kasse, MarkierteGeloeschteNachrichtenPhysischNachFrage)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const auto zeilen = [this] { return form->ÜbersichtsZeilen().asArray(); };
+    ASSERT_GE(zeilen().upperBound(), 3);
+    QList<qint32> nummern;
+    for (int r = 1; r <= 3; ++r) {
+        nummern << qint32(platform::automation::toLong(zeilen().at(r).asArray().at(17)));
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'L' WHERE \"Nummer\" = ?"),
+            {nummern.back()});
+        form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(r - 1))->setValue(1);
+    }
+    antworten = {Antwort::Ja, Antwort::Nein, Antwort::Ja};
+    meldungen.clear();
+    form->lblAuswahl_Click(7);
+    const QString physisch = QStringLiteral("Sollen die Nachricht(en) physikalisch gelöscht werden?");
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), physisch, physisch}));
+    const auto da = [](qint32 nr) {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+    };
+    EXPECT_EQ(da(nummern[0]), "1");
+    EXPECT_EQ(da(nummern[1]), "0");
+    EXPECT_EQ(da(nummern[2]), "0");
 }
 
 TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
