@@ -14,6 +14,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
@@ -68,7 +69,7 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
     const bool kasse = nutzerBereich.trimmed().toUpper() == QLatin1String("KK");
     const QString gruppe = kasse ? QStringLiteral("KrankenkassenGruppe") : QStringLiteral("KrankenhausGruppe");
     const QString partner = kasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
-    const bool alle = berechtigung.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(berechtigung).alle;
     Variant zeilen;
     try {
         const auto p = D::ServerObjektErzeugen(partner);

@@ -31,6 +31,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/toolbar.h"
+#include "platform/automation/mandanten_recht.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -593,16 +594,14 @@ void frmDialog::MandantenLaden()
         : QStringLiteral("Krankenhaus");
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     QString bedingung;
-    if (rechte.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(rechte).alle) {
         bedingung = QStringLiteral("WHERE Nummer > 0");
         cmbMandanten->Clear();
         cmbMandanten->AddItem(AlleMandanten);
         cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
     } else {
         QStringList nummern;
-        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-        for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-            nummern << QString::number(it.next().captured(0).toLongLong());
+        nummern << platform::automation::MandantenRechtLesen(rechte).nummernTexte();
         // A rights text without any client number lists no client (the query would fail).
         if (nummern.isEmpty())
             return;

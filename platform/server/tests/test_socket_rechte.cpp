@@ -277,6 +277,30 @@ TEST_P(RechteÜberSocket, DateienNurDerMandantenUndIhrerGanzEigenenGruppen)
         setProperty(an, QString::fromUtf8(name), wert);
     callMethod(an, QStringLiteral("Update"));
     const QString abholbereit = toText(getProperty(an, QStringLiteral("Nummer")));
+    // Files of client 3 that hospital 1 sends or receives, logically or physically, and send
+    // jobs of both.
+    const auto anlegen = [&](const char* klasse, std::initializer_list<std::pair<const char*, QString>> felder) {
+        const ObjectRef d = objekt(m_admin, QString::fromUtf8(klasse));
+        callMethod(d, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = 0"))});
+        callMethod(d, QStringLiteral("AddNew"));
+        for (const auto& [name, wert] : felder)
+            setProperty(d, QString::fromUtf8(name), Variant(wert));
+        callMethod(d, QStringLiteral("Update"));
+        return toText(getProperty(d, QStringLiteral("Nummer")));
+    };
+    const QString anderer = QStringLiteral("109000093");
+    std::vector<std::pair<const char*, QString>> partnerDateien;
+    for (const char* spalte : {"AbsenderIK", "EmpfängerIK", "PhysikalischerEmpfängerIK"})
+        partnerDateien.emplace_back(spalte,
+            anlegen("DateiKomPartner",
+                {{"Name", QStringLiteral("PROBE-") + QString::fromUtf8(spalte)},
+                    {"EigentümerIK", haus3},
+                    {"AbsenderIK", QString::fromUtf8(spalte) == QLatin1String("AbsenderIK") ? haus1 : haus3},
+                    {"EmpfängerIK", QString::fromUtf8(spalte) == QLatin1String("EmpfängerIK") ? haus1 : anderer},
+                    {"PhysikalischerEmpfängerIK",
+                        QString::fromUtf8(spalte) == QLatin1String("PhysikalischerEmpfängerIK") ? haus1 : anderer}}));
+    const QString eigenerAuftrag = anlegen("DateiAnKP", {{"Name", QStringLiteral("EIGEN")}, {"EigentümerIK", haus1}});
+    const QString fremderAuftrag = anlegen("DateiAnKP", {{"Name", QStringLiteral("FREMD")}, {"EigentümerIK", haus3}});
 
     struct Sicht
     {
@@ -300,6 +324,12 @@ TEST_P(RechteÜberSocket, DateienNurDerMandantenUndIhrerGanzEigenenGruppen)
         EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + südVersand), s.süd ? 1 : 0);
         const bool eigen = QByteArray(s.mandant).contains("1") || QByteArray(s.mandant).contains("ALL");
         EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE Nummer = ") + eigeneDatei), eigen ? 1 : 0);
+        for (const auto& [spalte, nummer] : partnerDateien)
+            EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + nummer),
+                eigen || s.haus3 ? 1 : 0)
+                << spalte;
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiAnKP"), QStringLiteral("WHERE Nummer = ") + eigenerAuftrag), eigen ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiAnKP"), QStringLiteral("WHERE Nummer = ") + fremderAuftrag), s.haus3 ? 1 : 0);
         // Reading the file by its number, fetching it.
         const QString lesen = abgewiesen([&] {
             Args a;
