@@ -550,7 +550,7 @@ QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVari
             von << name(c->tabelle) + (alias.isEmpty() ? QString() : QLatin1Char(' ') + name(alias));
         else
             von << QStringLiteral("(SELECT * FROM ") + name(c->tabelle) + QStringLiteral(" WHERE ") + filter
-                + QStringLiteral(") ") + name(bezeichnung);
+                    + QStringLiteral(") ") + name(bezeichnung);
     }
     QString links = QStringLiteral("EXISTS ");
     QString ausgewählt = QStringLiteral("1");

@@ -178,8 +178,9 @@ QStringList hausMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
     // A sending group is the user's client when every hospital sending through it is one of his
     // clients: a group shared with another client's hospital holds that client's files too.
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (") + liste
-        + QStringLiteral(") UNION SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g WHERE g.\"Nummer\" > 0 AND g.\"Nummer\" IN "
-                         "(SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (")
+        + QStringLiteral(
+            ") UNION SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g WHERE g.\"Nummer\" > 0 AND g.\"Nummer\" IN "
+            "(SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (")
         + liste
         + QStringLiteral(")) AND NOT EXISTS (SELECT 1 FROM \"Krankenhaus\" a WHERE a.\"KrankenhausGruppeSendenKH\" = "
                          "g.\"Nummer\" AND a.\"Nummer\" NOT IN (")

@@ -6,6 +6,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/geheimnisse.h"
 #include "platform/server/session.h"
 
@@ -559,6 +560,14 @@ void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
 
 QString TabellenObjekt::zugriffsFilter()
 {
+    // A segment row is its message's: the user reads the segments of the messages he may read.
+    if (m_klasse.segmentTabelle) {
+        const QString nachrichten = nachrichtenMandantenFilter(sitzung());
+        if (!nachrichten.isEmpty())
+            return QStringLiteral("(") + SqlBauer::name(m_klasse.tabelle)
+                + QStringLiteral(".\"Nachricht\" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE ") + nachrichten
+                + QStringLiteral("))");
+    }
     return {};
 }
 

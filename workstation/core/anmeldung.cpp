@@ -269,8 +269,7 @@ QStringList berechtigungenInVariant(Arbeitsplatz& ap, const QString& mandant)
     const ObjectRef kh = ap.ServerObjektHolen(QStringLiteral("Krankenhaus"), true, corba);
     const Variant iks = callMethod(kh,
         QStringLiteral("FelderLesen"),
-        {Variant("IK"),
-            Variant(QStringLiteral("WHERE Nummer IN (") + nummern + QLatin1Char(')'))});
+        {Variant("IK"), Variant(QStringLiteral("WHERE Nummer IN (") + nummern + QLatin1Char(')'))});
     QStringList codes;
     if (iks.isArray()) {
         const SafeArray& a = iks.asArray();

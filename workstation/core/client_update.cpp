@@ -298,7 +298,8 @@ bool Arbeitsplatz::ClientVersorgen()
 void Arbeitsplatz::VerzeichnisVersorgenEinplanen()
 {
     try {
-        if (!platform::automation::MandantenRechtLesen(toText(serverEigenschaft(QStringLiteral("BerechtigungMandant")))).alle) {
+        if (!platform::automation::MandantenRechtLesen(toText(serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                 .alle) {
             meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
             return;
         }

@@ -240,8 +240,8 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
         if (alle != m_ap.mandanten.constEnd() && alle->first) {
             statusPräfix = QStringLiteral("WHERE");
         } else {
-            const platform::automation::MandantenRecht recht
-                = platform::automation::MandantenRechtLesen(toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))));
+            const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(
+                toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))));
             QString liste;
             for (auto it = m_ap.mandanten.constBegin(); it != m_ap.mandanten.constEnd(); ++it) {
                 // The key goes into the condition unquoted: only a client number (digits) may.
@@ -371,7 +371,9 @@ bool Arbeitsplatzaktionen::BeendenBestätigt()
 bool Arbeitsplatzaktionen::AlleProzesseStarten()
 {
     m_ap.VerbindungPrüfen();
-    if (!platform::automation::MandantenRechtLesen(toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")))).alle) {
+    if (!platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+             .alle) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
         return false;
     }
@@ -524,7 +526,9 @@ void Arbeitsplatzaktionen::StandardpasswortWarnen()
 
 void Arbeitsplatzaktionen::VerfahrenÜbersetzenEinplanen()
 {
-    if (!platform::automation::MandantenRechtLesen(toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")))).alle) {
+    if (!platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+             .alle) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
         return;
     }

@@ -764,7 +764,9 @@ void frmClientNeu::cmdAlleProzesseStarten_Click()
 void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 {
     if (knopf != Qt::LeftButton || i < 0 || i > 3
-        || !platform::automation::MandantenRechtLesen(toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")))).alle)
+        || !platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                .alle)
         return;
     if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);

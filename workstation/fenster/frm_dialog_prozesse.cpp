@@ -244,7 +244,9 @@ void frmDialog::ProzesseAnzeigen()
 
 void frmDialog::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 {
-    if (!platform::automation::MandantenRechtLesen(toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")))).alle)
+    if (!platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+             .alle)
         return;
     if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);

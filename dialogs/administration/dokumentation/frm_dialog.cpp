@@ -255,8 +255,8 @@ void frmDialog::MandantenBestimmen()
     if (platform::automation::MandantenRechtLesen(berechtigung).alle) {
         zeilen = zeilenLesen(klasse, {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer > 0"));
     } else {
-        const QString liste
-            = QLatin1Char('(') + platform::automation::MandantenRechtLesen(berechtigung).nummernListe() + QLatin1Char(')');
+        const QString liste = QLatin1Char('(') + platform::automation::MandantenRechtLesen(berechtigung).nummernListe()
+            + QLatin1Char(')');
         if (liste.size() >= 3)
             zeilen = zeilenLesen(klasse, {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer IN ") + liste);
     }

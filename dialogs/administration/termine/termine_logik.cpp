@@ -2,8 +2,8 @@
 #include "dialogs/administration/termine/termine_logik.h"
 
 #include "framework/dialog/sql_literale.h"
-#include "platform/zeitberechnung/zeitberechnung.h"
 #include "platform/automation/mandanten_recht.h"
+#include "platform/zeitberechnung/zeitberechnung.h"
 
 namespace TermineLogik
 {

@@ -202,7 +202,9 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     schlüsselListenEinrichten();
     // The right from the rights the start read already (within the start; a read of the session after it).
-    const bool alle = platform::automation::MandantenRechtLesen(platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))).alle;
+    const bool alle = platform::automation::MandantenRechtLesen(
+        platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                          .alle;
     ui->cmdPflegeKasseAnzeigen->setVisible(alle);
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     {

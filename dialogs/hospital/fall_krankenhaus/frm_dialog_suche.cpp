@@ -307,7 +307,8 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 {
     if (!gFallKH_IKKH.trimmed().isEmpty())
         return QStringLiteral("IKKH = ") + D::SQLText(gFallKH_IKKH.trimmed());
-    if (bKassenSicht || platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle
+    if (bKassenSicht
+        || platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle
         || sKrankenhausIKListe.isEmpty())
         return {};
     return QStringLiteral("IKKH in ") + sKrankenhausIKListe;

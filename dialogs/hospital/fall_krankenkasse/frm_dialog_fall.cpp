@@ -183,7 +183,8 @@ void frmDialog::ObjektInitialisieren()
 {
     gbBereit = false;
     glGesetzesvorlage = programmbasis::SitzungsText("DefaultGesetzesvorlage");
-    const bool alle = platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle;
+    const bool alle
+        = platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle;
     ui->cmdKrankenkassengruppeAnzeigen->setVisible(alle);
     ui->cmdKrankenhausAnzeigen->setVisible(alle);
     NachrichtenGridInitialisieren();
@@ -251,7 +252,8 @@ void frmDialog::KHInitialisieren()
         if (auto* t = qobject_cast<TextBox*>(w))
             t->setText(QString());
     }
-    const bool alle = platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle;
+    const bool alle
+        = platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle;
     ui->cmdKrankenkassengruppeAnzeigen->setVisible(alle);
     ui->cmdKrankenhausAnzeigen->setVisible(alle);
 }

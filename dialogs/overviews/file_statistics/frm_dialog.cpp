@@ -111,7 +111,9 @@ void frmDialog::aufbauen()
     cmbMandanten->setStyle(2);
     cmbMandanten->setSorted(true);
     connect(cmbMandanten, &ComboBox::Click, this, [this] {
-        const bool alle = platform::automation::MandantenRechtLesen(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))).alle
+        const bool alle = platform::automation::MandantenRechtLesen(
+                              text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                              .alle
             || cmbMandanten->Text() == AlleMandanten;
         frmDateiverzeichnis->setVisible(alle);
     });

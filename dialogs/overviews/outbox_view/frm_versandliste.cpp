@@ -14,6 +14,7 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/toolbar.h"
-#include "platform/automation/mandanten_recht.h"
 
 #include <QAction>
 #include <QDateTime>

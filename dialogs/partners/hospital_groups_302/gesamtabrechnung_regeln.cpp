@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/hospital_groups_302/gesamtabrechnung_regeln.h"
+
 #include "platform/automation/mandanten_recht.h"
 
 #include <QRegularExpression>

@@ -422,7 +422,9 @@ void frmDialog::ObjektInitialisieren()
     if (start.contains(QLatin1String("-NT:")) && N::StartNachrichtNummer == 0 && !m_beenden)
         startTypAuswerten();
     // The right as the start read it with the user's other rights.
-    const bool alle = platform::automation::MandantenRechtLesen(platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))).alle;
+    const bool alle = platform::automation::MandantenRechtLesen(
+        platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                          .alle;
     ui->cmdKartenIKAnzeigen->setVisible(alle);
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     for (auto* t : {ui->txtVerarbeitungsKennzeichen, ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtNameKartenIK})

@@ -41,7 +41,8 @@ const Form Formen[] = {
 };
 
 class MandantenRechtForm : public ::testing::TestWithParam<Form>
-{ };
+{
+};
 
 } // namespace
 
@@ -53,9 +54,7 @@ TEST_P(MandantenRechtForm, AlleUndNummern)
     EXPECT_EQ(r.nummern, f.nummern);
     EXPECT_EQ(r.nummernListe(), QString::fromUtf8(f.liste));
     for (qint32 n : {1, 2, 3, 7, 17, 99})
-        EXPECT_EQ(r.erlaubt(n),
-            f.alle || std::find(f.nummern.begin(), f.nummern.end(), n) != f.nummern.end())
-            << n;
+        EXPECT_EQ(r.erlaubt(n), f.alle || std::find(f.nummern.begin(), f.nummern.end(), n) != f.nummern.end()) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formen, MandantenRechtForm, ::testing::ValuesIn(Formen));

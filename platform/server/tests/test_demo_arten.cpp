@@ -599,8 +599,9 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                               "(SELECT 1 FROM \"Krankenhaus\" h WHERE h.\"KrankenhausGruppeSendenKH\" = g.\"Nummer\" "
                               "AND h.\"Nummer\" = ")
             + mandant
-            + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM \"Krankenhaus\" a WHERE a.\"KrankenhausGruppeSendenKH\" = "
-                             "g.\"Nummer\" AND a.\"Nummer\" <> ")
+            + QStringLiteral(
+                ") AND NOT EXISTS (SELECT 1 FROM \"Krankenhaus\" a WHERE a.\"KrankenhausGruppeSendenKH\" = "
+                "g.\"Nummer\" AND a.\"Nummer\" <> ")
             + mandant + QStringLiteral("))");
     };
     const auto dateienDes = [&](const Dateiklasse& d, const QString& mandant) {
@@ -617,8 +618,8 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                         + QStringLiteral(" UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ")
                         + eigeneGruppen(mandant) + QLatin1Char(')');
             else
-                oder << QStringLiteral("(SELECT MIN(m.\"Nummer\") FROM \"Krankenkasse\" m WHERE m.\"IK\" = d.\"") + spalte
-                        + QStringLiteral("\") = ") + mandant;
+                oder << QStringLiteral("(SELECT MIN(m.\"Nummer\") FROM \"Krankenkasse\" m WHERE m.\"IK\" = d.\"")
+                        + spalte + QStringLiteral("\") = ") + mandant;
         }
         return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t + QStringLiteral(" d WHERE ")
             + oder.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1"));
@@ -730,9 +731,10 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         }
         // A search that names another client's file by its name or owner finds nothing: each
         // sending group's overall billing is its only hospital's, at an insurer its receiver's.
-        const QStringList gruppenIKs = kasse ? QStringList()
-                                             : werte(QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ")
-                                                 + eigeneGruppen(mandant));
+        const QStringList gruppenIKs = kasse
+            ? QStringList()
+            : werte(QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ")
+                + eigeneGruppen(mandant));
         const QStringList eigeneKassen = kasse
             ? werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + mandant)
             : QStringList();

@@ -106,8 +106,9 @@ protected:
     void rechteSetzen(const QString& kennung, const QString& rechte, const QString& mandant)
     {
         const ObjectRef b = objekt(m_admin, QStringLiteral("Benutzer"));
-        const Variant nummer = callMethod(
-            b, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant(QStringLiteral("WHERE Kennung = '") + kennung + "'")});
+        const Variant nummer = callMethod(b,
+            QStringLiteral("FeldLesen"),
+            {Variant("Nummer"), Variant(QStringLiteral("WHERE Kennung = '") + kennung + "'")});
         callMethod(b,
             QStringLiteral("FelderUpdaten"),
             {nummer,
@@ -128,7 +129,8 @@ protected:
     }
     QString feld(const ObjectRef& session, const QString& klasse, const QString& feld, const QString& bedingung)
     {
-        const Variant v = callMethod(objekt(session, klasse), QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+        const Variant v
+            = callMethod(objekt(session, klasse), QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
         return v.isNull() || v.isEmpty() ? QString() : toText(v);
     }
 
@@ -171,11 +173,17 @@ const Unterabfrage Unterabfragen[] = {
     {"Fall in der Nachricht",
         "Nachricht",
         "WHERE Nummer = {eigeneNachricht} AND EXISTS (SELECT * FROM FallKH WHERE Nummer = {fall})"},
-    {"Nachricht im Fall", "FallKH", "WHERE Nummer = {eigen} AND EXISTS (SELECT * FROM Nachricht WHERE Nummer = {nachricht})"},
+    {"Nachricht im Fall",
+        "FallKH",
+        "WHERE Nummer = {eigen} AND EXISTS (SELECT * FROM Nachricht WHERE Nummer = {nachricht})"},
     {"geschachtelt",
         "FallKH",
         "WHERE Nummer = {eigen} AND EXISTS (SELECT * FROM Krankenhaus k WHERE k.Nummer = 1 AND EXISTS (SELECT * FROM "
         "Nachricht n WHERE n.Nummer = {nachricht}))"},
+    {"Segment im Fall",
+        "FallKH",
+        "WHERE Nummer = {eigen} AND EXISTS (SELECT * FROM SegmentNameAdresse s WHERE s.Nachricht = {nachricht})"},
+    {"Segmente der Nachricht", "SegmentNameAdresse", "WHERE Nachricht = {nachricht}"},
     {"Datei im Fall",
         "FallKH",
         "WHERE Nummer = {eigen} AND EXISTS (SELECT * FROM DateiInhausPartner WHERE Nummer = {datei})"},
@@ -188,18 +196,25 @@ TEST_P(RechteÜberSocket, UnterabfragenLesenNurDieZeilenDerMandantenliste)
     // The clerk's client 1 and client 2: a case, its message and a file of each.
     std::map<QString, QString> eigen, fremd;
     const auto seite = [&](std::map<QString, QString>& s, const char* haus) {
-        const QString ik
-            = feld(m_admin, QStringLiteral("Krankenhaus"), QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + haus);
+        const QString ik = feld(
+            m_admin, QStringLiteral("Krankenhaus"), QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + haus);
         s["{haus}"] = QString::fromUtf8(haus);
-        s["{fall}"] = feld(m_admin, QStringLiteral("FallKH"), QStringLiteral("MIN(Nummer)"),
+        s["{fall}"] = feld(m_admin,
+            QStringLiteral("FallKH"),
+            QStringLiteral("MIN(Nummer)"),
             QStringLiteral("WHERE IKKH = '%1' AND KHNr = %2").arg(ik, QString::fromUtf8(haus)));
-        s["{nachricht}"] = feld(
-            m_admin, QStringLiteral("Nachricht"), QStringLiteral("MIN(Nummer)"), QStringLiteral("WHERE FallNr = ") + s["{fall}"]);
+        s["{nachricht}"] = feld(m_admin,
+            QStringLiteral("Nachricht"),
+            QStringLiteral("MIN(Nummer)"),
+            QStringLiteral("WHERE FallNr = ") + s["{fall}"]);
         // Client 2 has no in-house files: the foreign file is one of client 3, a hospital of
         // the clerk's sending group.
-        const QString eigner = QString::fromUtf8(haus) == QLatin1String("1") ? ik
+        const QString eigner = QString::fromUtf8(haus) == QLatin1String("1")
+            ? ik
             : feld(m_admin, QStringLiteral("Krankenhaus"), QStringLiteral("IK"), QStringLiteral("WHERE Nummer = 3"));
-        s["{datei}"] = feld(m_admin, QStringLiteral("DateiInhausPartner"), QStringLiteral("MIN(Nummer)"),
+        s["{datei}"] = feld(m_admin,
+            QStringLiteral("DateiInhausPartner"),
+            QStringLiteral("MIN(Nummer)"),
             QStringLiteral("WHERE EigentümerIK = '%1'").arg(eigner));
         for (const auto& [name, wert] : s)
             ASSERT_GT(wert.toInt(), 0) << haus << ' ' << name.toStdString() << ' ' << ik.toStdString();
@@ -220,9 +235,10 @@ TEST_P(RechteÜberSocket, UnterabfragenLesenNurDieZeilenDerMandantenliste)
         SCOPED_TRACE(u.name);
         const QString klasse = QString::fromUtf8(u.klasse);
         // The same answer for a row that does not exist and for a row of another client.
-        EXPECT_EQ(zeilen(klerk, klasse, bedingung(u.bedingung, fremd)), 0) << bedingung(u.bedingung, fremd).toStdString();
-        EXPECT_EQ(zeilen(klerk, klasse, bedingung(u.bedingung, eigen)), 1);
-        EXPECT_EQ(zeilen(m_admin, klasse, bedingung(u.bedingung, fremd)), 1);
+        EXPECT_EQ(zeilen(klerk, klasse, bedingung(u.bedingung, fremd)), 0)
+            << bedingung(u.bedingung, fremd).toStdString();
+        EXPECT_GT(zeilen(klerk, klasse, bedingung(u.bedingung, eigen)), 0);
+        EXPECT_GT(zeilen(m_admin, klasse, bedingung(u.bedingung, fremd)), 0);
         const QString zahl = feld(klerk, klasse, QStringLiteral("COUNT(*)"), bedingung(u.bedingung, fremd));
         EXPECT_EQ(zahl, QStringLiteral("0"));
     }
@@ -244,25 +260,38 @@ TEST_P(RechteÜberSocket, DateienNurDerMandantenUndIhrerGanzEigenenGruppen)
 {
     // Hospitals 1 and 3 send through the group "Abrechnungsverbund Nord", 2 and 4 through "Süd".
     const auto ik = [&](const QString& klasse, const char* nummer) {
-        return feld(m_admin, klasse, QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + QString::fromUtf8(nummer));
+        return feld(
+            m_admin, klasse, QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + QString::fromUtf8(nummer));
     };
     const QString haus1 = ik(QStringLiteral("Krankenhaus"), "1"), haus3 = ik(QStringLiteral("Krankenhaus"), "3");
-    const QString nord = feld(m_admin, QStringLiteral("KrankenhausGruppe"), QStringLiteral("IK"),
+    const QString nord = feld(m_admin,
+        QStringLiteral("KrankenhausGruppe"),
+        QStringLiteral("IK"),
         QStringLiteral("WHERE Name = 'Abrechnungsverbund Nord'"));
-    const QString süd = feld(m_admin, QStringLiteral("KrankenhausGruppe"), QStringLiteral("IK"),
+    const QString süd = feld(m_admin,
+        QStringLiteral("KrankenhausGruppe"),
+        QStringLiteral("IK"),
         QStringLiteral("WHERE Name = 'Abrechnungsverbund Süd'"));
-    ASSERT_EQ(feld(m_admin, QStringLiteral("Krankenhaus"), QStringLiteral("COUNT(*)"),
-                  QStringLiteral("WHERE KrankenhausGruppeSendenKH IN (SELECT Nummer FROM KrankenhausGruppe WHERE IK = '")
-                      + nord + QStringLiteral("') AND Nummer IN (1, 3)")),
+    ASSERT_EQ(
+        feld(m_admin,
+            QStringLiteral("Krankenhaus"),
+            QStringLiteral("COUNT(*)"),
+            QStringLiteral("WHERE KrankenhausGruppeSendenKH IN (SELECT Nummer FROM KrankenhausGruppe WHERE IK = '")
+                + nord + QStringLiteral("') AND Nummer IN (1, 3)")),
         QStringLiteral("2"));
     const auto datei = [&](const QString& klasse, const QString& bedingung) {
         return feld(m_admin, klasse, QStringLiteral("MIN(Nummer)"), bedingung);
     };
-    const QString eigeneDatei = datei(QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE EigentümerIK = '") + haus1 + "'");
-    const QString fremdeDatei = datei(QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE EigentümerIK = '") + haus3 + "'");
-    const QString nordDatei = datei(QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE EigentümerIK = '") + nord + "'");
-    const QString nordVersand = datei(QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE EigentümerIK = '") + nord + "'");
-    const QString südVersand = datei(QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE EigentümerIK = '") + süd + "'");
+    const QString eigeneDatei
+        = datei(QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE EigentümerIK = '") + haus1 + "'");
+    const QString fremdeDatei
+        = datei(QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE EigentümerIK = '") + haus3 + "'");
+    const QString nordDatei
+        = datei(QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE EigentümerIK = '") + nord + "'");
+    const QString nordVersand
+        = datei(QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE EigentümerIK = '") + nord + "'");
+    const QString südVersand
+        = datei(QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE EigentümerIK = '") + süd + "'");
     for (const QString& n : {eigeneDatei, fremdeDatei, nordDatei, nordVersand, südVersand})
         ASSERT_GT(n.toInt(), 0);
     // A file of client 3 ready for fetching.
@@ -295,10 +324,15 @@ TEST_P(RechteÜberSocket, DateienNurDerMandantenUndIhrerGanzEigenenGruppen)
             anlegen("DateiKomPartner",
                 {{"Name", QStringLiteral("PROBE-") + QString::fromUtf8(spalte)},
                     {"EigentümerIK", haus3},
-                    {"AbsenderIK", QString::fromUtf8(spalte) == QLatin1String("AbsenderIK") ? haus1 : haus3},
-                    {"EmpfängerIK", QString::fromUtf8(spalte) == QLatin1String("EmpfängerIK") ? haus1 : anderer},
+                    {"AbsenderIK", QString::fromUtf8(spalte) == QStringLiteral("AbsenderIK") ? haus1 : haus3},
+                    {"EmpfängerIK", QString::fromUtf8(spalte) == QStringLiteral("EmpfängerIK") ? haus1 : anderer},
                     {"PhysikalischerEmpfängerIK",
-                        QString::fromUtf8(spalte) == QLatin1String("PhysikalischerEmpfängerIK") ? haus1 : anderer}}));
+                        QString::fromUtf8(spalte) == QStringLiteral("PhysikalischerEmpfängerIK") ? haus1 : anderer}}));
+    for (const auto& [spalte, nummer] : partnerDateien)
+        ASSERT_EQ(feld(m_admin, QStringLiteral("DateiKomPartner"), QString::fromUtf8(spalte), QStringLiteral("WHERE Nummer = ") + nummer)
+                      .toStdString(),
+            haus1.toStdString())
+            << spalte;
     const QString eigenerAuftrag = anlegen("DateiAnKP", {{"Name", QStringLiteral("EIGEN")}, {"EigentümerIK", haus1}});
     const QString fremderAuftrag = anlegen("DateiAnKP", {{"Name", QStringLiteral("FREMD")}, {"EigentümerIK", haus3}});
 
@@ -313,40 +347,56 @@ TEST_P(RechteÜberSocket, DateienNurDerMandantenUndIhrerGanzEigenenGruppen)
              Sicht {">2>4", false, false, true},
              Sicht {">ALL", true, true, true}}) {
         SCOPED_TRACE(s.mandant);
-        rechteSetzen(QStringLiteral("SACHBEARBEITER"), QStringLiteral("NachrichtAnzeigen;NachrichtÄndern"),
+        rechteSetzen(QStringLiteral("SACHBEARBEITER"),
+            QStringLiteral("NachrichtAnzeigen;NachrichtÄndern;TerminAnzeigen"),
             QString::fromUtf8(s.mandant));
         const ObjectRef klerk = anmelden(QStringLiteral("SACHBEARBEITER"));
-        EXPECT_EQ(feld(klerk, QStringLiteral("DateiInhausPartner"), QStringLiteral("COUNT(*)"),
+        EXPECT_EQ(feld(klerk,
+                      QStringLiteral("DateiInhausPartner"),
+                      QStringLiteral("COUNT(*)"),
                       QStringLiteral("EigentümerIK = '") + haus3 + "'"),
             s.haus3 ? QStringLiteral("2") : QStringLiteral("0"));
-        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE Nummer = ") + nordDatei), s.nord ? 1 : 0);
-        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + nordVersand), s.nord ? 1 : 0);
-        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + südVersand), s.süd ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE Nummer = ") + nordDatei),
+            s.nord ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + nordVersand),
+            s.nord ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + südVersand),
+            s.süd ? 1 : 0);
         const bool eigen = QByteArray(s.mandant).contains("1") || QByteArray(s.mandant).contains("ALL");
-        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE Nummer = ") + eigeneDatei), eigen ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiInhausPartner"), QStringLiteral("WHERE Nummer = ") + eigeneDatei),
+            eigen ? 1 : 0);
         for (const auto& [spalte, nummer] : partnerDateien)
             EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiKomPartner"), QStringLiteral("WHERE Nummer = ") + nummer),
                 eigen || s.haus3 ? 1 : 0)
                 << spalte;
-        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiAnKP"), QStringLiteral("WHERE Nummer = ") + eigenerAuftrag), eigen ? 1 : 0);
-        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiAnKP"), QStringLiteral("WHERE Nummer = ") + fremderAuftrag), s.haus3 ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiAnKP"), QStringLiteral("WHERE Nummer = ") + eigenerAuftrag),
+            eigen ? 1 : 0);
+        EXPECT_EQ(zeilen(klerk, QStringLiteral("DateiAnKP"), QStringLiteral("WHERE Nummer = ") + fremderAuftrag),
+            s.haus3 ? 1 : 0);
         // Reading the file by its number, fetching it.
         const QString lesen = abgewiesen([&] {
             Args a;
             a.name(QStringLiteral("Nummer"), Variant(nordDatei.toInt())).name(QStringLiteral("Name"), Variant(), true);
-            invoke(objekt(klerk, QStringLiteral("DateiInhausPartner")), QStringLiteral("DateiInhausPartnerLesen"),
-                InvokeKind::Method, a);
+            invoke(objekt(klerk, QStringLiteral("DateiInhausPartner")),
+                QStringLiteral("DateiInhausPartnerLesen"),
+                InvokeKind::Method,
+                a);
         });
         EXPECT_EQ(lesen.toStdString(),
-            s.nord ? std::string() : (QStringLiteral("Die Datei ") + nordDatei + QStringLiteral(" ist nicht vorhanden.")).toStdString());
+            s.nord
+                ? std::string()
+                : (QStringLiteral("Die Datei ") + nordDatei + QStringLiteral(" ist nicht vorhanden.")).toStdString());
         const SafeArray liste = callMethod(klerk, QStringLiteral("AbholListe"), {Variant("")}).asArray();
         bool gelistet = false;
         for (qint32 i = 1; i <= liste.upperBound(); ++i)
             gelistet = gelistet || toText(liste.at(i)) == abholbereit;
         EXPECT_EQ(gelistet, s.haus3);
         if (!s.haus3) {
-            EXPECT_EQ(abgewiesen([&] { callMethod(klerk, QStringLiteral("DateiAbholen"), {Variant(abholbereit)}); }).toStdString(),
-                (QStringLiteral("Die Datei ") + abholbereit + QStringLiteral(" ist nicht zum Abholen bereit.")).toStdString());
+            EXPECT_EQ(abgewiesen([&] {
+                callMethod(klerk, QStringLiteral("DateiAbholen"), {Variant(abholbereit)});
+            }).toStdString(),
+                (QStringLiteral("Die Datei ") + abholbereit + QStringLiteral(" ist nicht zum Abholen bereit."))
+                    .toStdString());
         }
     }
 }
@@ -366,7 +416,9 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
     const ObjectRef schlüssel = benutzerAnlegen(
         QStringLiteral("SCHLUESSEL"), QStringLiteral("ServiceAnzeigen;KatalogAnzeigen"), QStringLiteral(">ALL"));
     const auto dienst = [&](const char* kennung) {
-        return Variant(feld(m_admin, QStringLiteral("Service"), QStringLiteral("MIN(Nummer)"),
+        return Variant(feld(m_admin,
+            QStringLiteral("Service"),
+            QStringLiteral("MIN(Nummer)"),
             QStringLiteral("WHERE Kennung LIKE '%1'").arg(QString::fromUtf8(kennung)))
                            .toInt());
     };
@@ -419,11 +471,10 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
                     {Variant("260100013"), Variant("X"), Variant("X"), Variant("1"), Variant("X"), Variant("x@x")});
             }),
             QStringLiteral("Keine Berechtigung (BerechtigungKrankenhausÄndern).")},
-        {"Server steuern (ServiceÄndern)",
-            fehler([&] { callMethod(auskunft, QStringLiteral("ServerRestarten")); }),
-            QStringLiteral("Keine Berechtigung, den Tessaro Server zu steuern.")},
         {"Sendeauftrag anlegen (TerminÄndern)",
-            fehler([&] { callMethod(objekt(klerk, QStringLiteral("DateiKomPartner")), QStringLiteral("ErneutesVersenden")); }),
+            fehler([&] {
+                callMethod(objekt(klerk, QStringLiteral("DateiKomPartner")), QStringLiteral("ErneutesVersenden"));
+            }),
             QStringLiteral("Keine Berechtigung, Sendeaufträge anzulegen (BerechtigungTerminÄndern).")},
         {"Abgrenzen (NachrichtÄndern)",
             fehler([&] { auftrag(dienst("%NACHRICHTEN_ABGRENZEN%")); }),
@@ -443,10 +494,14 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
             }),
             QStringLiteral("Keine Berechtigung, SchluesselVerzeichnis zu ändern (BerechtigungKatalogÄndern).")},
         {"Alle Verfahren übersetzen (alle Mandanten)",
-            fehler([&] { callMethod(objekt(termine, QStringLiteral("Verfahren")), QStringLiteral("VerfahrenAlleÜbersetzen")); }),
+            fehler([&] {
+                callMethod(objekt(termine, QStringLiteral("Verfahren")), QStringLiteral("VerfahrenAlleÜbersetzen"));
+            }),
             QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!")},
         {"Verfahren übersetzen (TerminÄndern)",
-            fehler([&] { callMethod(objekt(verfahren, QStringLiteral("Verfahren")), QStringLiteral("VerfahrenAlleÜbersetzen")); }),
+            fehler([&] {
+                callMethod(objekt(verfahren, QStringLiteral("Verfahren")), QStringLiteral("VerfahrenAlleÜbersetzen"));
+            }),
             QStringLiteral("Keine Berechtigung, Termine zu ändern (BerechtigungTerminÄndern).")},
         {"Klasse (BenutzerAnzeigen)",
             fehler([&] {
@@ -460,7 +515,8 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
             QStringLiteral("Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen).")},
         {"Tabelle einer Bedingung (BenutzerAnzeigen)",
             fehler([&] {
-                zeilen(auskunft, QStringLiteral("Krankenhaus"), QStringLiteral("WHERE EXISTS (SELECT * FROM Benutzer)"));
+                zeilen(
+                    auskunft, QStringLiteral("Krankenhaus"), QStringLiteral("WHERE EXISTS (SELECT * FROM Benutzer)"));
             }),
             QStringLiteral("Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen).")},
         {"Tabelle der Übersicht (BenutzerAnzeigen)",
@@ -484,8 +540,14 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
             [&] { return wert(getProperty(auskunft, QStringLiteral("ProzessAnzeige"))); },
             QStringLiteral("False")},
         {"BerechtigungPrüfen (NachrichtÄndern)",
-            [&] { return wert(callMethod(auskunft, QStringLiteral("BerechtigungPrüfen"), {Variant(0), Variant(14)})); },
+            [&] {
+                return wert(callMethod(auskunft, QStringLiteral("BerechtigungPrüfen"), {Variant(0), Variant(14)}));
+            },
             QStringLiteral("False")},
+        // Last: without its check the server would end.
+        {"Server steuern (ServiceÄndern)",
+            fehler([&] { callMethod(auskunft, QStringLiteral("ServerRestarten")); }),
+            QStringLiteral("Keine Berechtigung, den Tessaro Server zu steuern.")},
     };
     for (const Fall& f : fälle)
         EXPECT_EQ(f.aufruf().toStdString(), f.erwartet.toStdString()) << f.recht;

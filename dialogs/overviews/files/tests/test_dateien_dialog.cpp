@@ -421,7 +421,8 @@ protected:
                     << ui->txtVorgabe->Text().toStdString();
             }
             EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(QLatin1Char('\n')).toStdString();
-            wählen(0);
+            if (!namen.isEmpty())
+                wählen(0);
             this->ui->sstObjekt->setTab(0);
             this->bild(QStringLiteral("dateien_je_mandant_") + tabelle + QLatin1Char('_')
                 + QString::fromUtf8(f.benutzer) + QString::fromUtf8(f.recht).remove(QLatin1Char('>')));
@@ -688,8 +689,9 @@ TEST_F(Kasse, NotizenAlsZeilen)
     EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
 }
 
-// A right holding "ALL" (the demo's ADMIN has ">ALL") sees every client; the clerk of one client
-// gets the entry of his client's group and finds its files.
+// A right holding "ALL" (the demo's ADMIN has ">ALL") sees every client; the clerk of the
+// clients 1 and 3, both hospitals of the northern group, gets the entry of that group and finds
+// its files.
 TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
 {
     öffnen({}, QStringLiteral("ADMIN"));
@@ -698,6 +700,8 @@ TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
     EXPECT_FALSE(ui->txtVorgabe->Text().contains(QStringLiteral("EigentümerIK IN")))
         << ui->txtVorgabe->Text().toStdString();
     const qsizetype alle = treffer().size();
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>1>3' WHERE \"Kennung\" = "
+                           "'SACHBEARBEITER'"));
     öffnen({}, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     EXPECT_EQ(ui->cmbKrankenhausGruppe->ListCount(), 1);
@@ -707,11 +711,12 @@ TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
 
 TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
-    // The received file belongs to a client the clerk does not serve: owned and received by it.
+    // The received file belongs to a client the clerk does not serve: owned, sent and received
+    // by it.
     const QString e = datei("EAUF0010");
-    abfrage(
-        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"EmpfängerIK\" = "
-                       "'999999999' WHERE \"Nummer\" = ?"),
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"AbsenderIK\" = "
+                           "'999999999', \"EmpfängerIK\" = '999999999', \"PhysikalischerEmpfängerIK\" = '999999999' "
+                           "WHERE \"Nummer\" = ?"),
         {e.toLongLong()});
     abfrage(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
