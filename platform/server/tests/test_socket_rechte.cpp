@@ -329,7 +329,10 @@ TEST_P(RechteÜberSocket, DateienNurDerMandantenUndIhrerGanzEigenenGruppen)
                     {"PhysikalischerEmpfängerIK",
                         QString::fromUtf8(spalte) == QStringLiteral("PhysikalischerEmpfängerIK") ? haus1 : anderer}}));
     for (const auto& [spalte, nummer] : partnerDateien)
-        ASSERT_EQ(feld(m_admin, QStringLiteral("DateiKomPartner"), QString::fromUtf8(spalte), QStringLiteral("WHERE Nummer = ") + nummer)
+        ASSERT_EQ(feld(m_admin,
+                      QStringLiteral("DateiKomPartner"),
+                      QString::fromUtf8(spalte),
+                      QStringLiteral("WHERE Nummer = ") + nummer)
                       .toStdString(),
             haus1.toStdString())
             << spalte;
