@@ -463,7 +463,7 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
             [&] {
                 const Variant a = callMethod(auskunft,
                     QStringLiteral("Einlesen"),
-                    {Variant(false), Variant(true), Variant("UNB+UNOC:3+1+2+260101:1200+1'")});
+                    {Variant(false), Variant(true), Variant("UNB+UNOC:3+260100013+101000015+260101:1200+1'")});
                 return wert(a.asArray().at(0).asArray().at(2));
             },
             QStringLiteral("-1")},
