@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Transfer files: the columns the clients read of both kinds of file, the files ready for
 // fetching by the in-house side (DateiAnIP), the assignment of messages to files, and the
-// members `…Lesen`/`…Schreiben` of the file classes. Files belong to the client whose
-// institution code is their owner (`EigentümerIK`); users see the files of their clients only.
+// members `…Lesen`/`…Schreiben` of the file classes. Files belong to the clients whose
+// institution code owns, sends or receives them; users see the files of their clients only.
 #include "platform/server/datei_klassen.h"
 
 #include "platform/automation/coerce.h"

@@ -40,6 +40,11 @@ const Form Formen[] = {
     {"KEINE", false, {}, ""},
 };
 
+void PrintTo(const Form& f, std::ostream* os)
+{
+    *os << '"' << f.recht << '"';
+}
+
 class MandantenRechtForm : public ::testing::TestWithParam<Form>
 {
 };
