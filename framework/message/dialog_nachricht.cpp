@@ -19,6 +19,7 @@
 #include "framework/message/nachrichten_editieren.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connection.h"
@@ -720,7 +721,7 @@ void KopfAnzeigen()
     if (!MandantBerechtigung.isEmpty())
         return;
     MandantBerechtigung = TextOderLeer(Sitzungswert(QStringLiteral("BerechtigungMandant")));
-    const bool alle = MandantBerechtigung.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(MandantBerechtigung).alle;
     sichtbar(Feld<QWidget>(QStringLiteral("cmdAbsenderAnzeigen")), alle);
     sichtbar(Feld<QWidget>(QStringLiteral("cmdEmpfängerAnzeigen")), alle);
     for (int i = 0; i <= 4; ++i)

@@ -10,6 +10,7 @@
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 
 #include <QComboBox>
@@ -150,8 +151,8 @@ void MandantenBerechtigungLaden()
         m.setItem(QString::number(zahl(element(zeile, 1))),
             feld({Variant::null(), Variant(false), Variant(text(element(zeile, 2)))}));
     }
-    const QString recht = sitzungsText(QStringLiteral("BerechtigungMandant"));
-    if (recht.contains(QLatin1String(">ALL"))) {
+    const auto recht = platform::automation::MandantenRechtLesen(sitzungsText(QStringLiteral("BerechtigungMandant")));
+    if (recht.alle) {
         m.setItem(QStringLiteral("ALL"), feld({Variant::null(), Variant(true), Variant(QString())}));
         z.mandantenGeladen = true;
         return;
@@ -159,26 +160,15 @@ void MandantenBerechtigungLaden()
     m.setItem(QStringLiteral("ALL"), feld({Variant::null(), Variant(false), Variant(QString())}));
     QString liste = QStringLiteral("(");
     bool eine = false;
-    QString ziffern;
-    auto nummerEnde = [&] {
-        if (ziffern.isEmpty())
-            return;
-        const QString n = QString::number(ziffern.toLongLong());
-        ziffern.clear();
+    for (const qint32 nummer : recht.nummern) {
+        const QString n = QString::number(nummer);
         if (!m.HasKey(n))
-            return;
+            continue;
         const QString ik = text(element(m.Item(n), 2));
         m.setItem(n, feld({Variant::null(), Variant(true), Variant(ik)}));
         liste += D::SQLText(ik) + QStringLiteral(", ");
         eine = true;
-    };
-    for (QChar c : recht) {
-        if (c.isDigit() && c.unicode() < 128)
-            ziffern += c;
-        else
-            nummerEnde();
     }
-    nummerEnde();
     if (!eine)
         liste = QStringLiteral("('KeineBerechtigung', ");
     liste.chop(2);

@@ -197,10 +197,11 @@ struct SqlBauer::Operand
     const Knoten* literal = nullptr;
 };
 
-SqlBauer::SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht)
+SqlBauer::SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht, Zeilenfilter zeilenfilter)
     : m_klasse(klasse)
     , m_dialekt(dialekt)
     , m_leserecht(std::move(leserecht))
+    , m_zeilenfilter(std::move(zeilenfilter))
 { }
 
 QString SqlBauer::name(const QString& bezeichner)
@@ -542,7 +543,14 @@ QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVari
                 + QStringLiteral(" steht zweimal in der Tabellenliste."));
         namen << Schema::schlüssel(bezeichnung);
         neu.tabellen.push_back({c, alias});
-        von << name(c->tabelle) + (alias.isEmpty() ? QString() : QLatin1Char(' ') + name(alias));
+        // A table with a row filter is read as the rows that pass it, under the name the
+        // condition gives it; both databases fold such a simple derived table into the query.
+        const QString filter = m_zeilenfilter ? m_zeilenfilter(*c) : QString();
+        if (filter.isEmpty())
+            von << name(c->tabelle) + (alias.isEmpty() ? QString() : QLatin1Char(' ') + name(alias));
+        else
+            von << QStringLiteral("(SELECT * FROM ") + name(c->tabelle) + QStringLiteral(" WHERE ") + filter
+                    + QStringLiteral(") ") + name(bezeichnung);
     }
     QString links = QStringLiteral("EXISTS ");
     QString ausgewählt = QStringLiteral("1");

@@ -43,9 +43,15 @@ public:
     /// read right.
     using Leserecht = std::function<void(const Klasse&)>;
 
+    /// The condition (SQL over the table's own name, without bound values) every row of a class
+    /// the session reads must meet, such as the user's clients; empty for none.
+    using Zeilenfilter = std::function<QString(const Klasse&)>;
+
     /// `leserecht` is asked for every table of a sub-select (the class itself is the caller's to
-    /// check); without it, every table may be named.
-    SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht = {});
+    /// check); without it, every table may be named. `zeilenfilter` is asked for every table of
+    /// a sub-select as well: the sub-select reads only the rows the session may read of it, so
+    /// that no EXISTS or IN tells of a row the table itself would not give.
+    SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht = {}, Zeilenfilter zeilenfilter = {});
 
     /// The WHERE part (without the keyword; empty for no condition), the GROUP BY part and the
     /// ORDER BY part (without the keywords; `vorgabeSortierung` when the condition has none).
@@ -90,6 +96,7 @@ private:
     const Klasse& m_klasse;
     Dialekt m_dialekt;
     Leserecht m_leserecht;
+    Zeilenfilter m_zeilenfilter;
     int m_tiefe = 0;
     /// The EXISTS of the condition's top-level AND terms (auswahl() may write them as IN).
     std::vector<const Knoten*> m_alsIn;

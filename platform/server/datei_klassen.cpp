@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Transfer files: the columns the clients read of both kinds of file, the files ready for
 // fetching by the in-house side (DateiAnIP), the assignment of messages to files, and the
-// members `…Lesen`/`…Schreiben` of the file classes. Files belong to the client whose
-// institution code is their owner (`EigentümerIK`); users see the files of their clients only.
+// members `…Lesen`/`…Schreiben` of the file classes. Files belong to the clients whose
+// institution code owns, sends or receives them; users see the files of their clients only.
 #include "platform/server/datei_klassen.h"
 
 #include "platform/automation/coerce.h"
@@ -58,6 +58,16 @@ public:
 
 protected:
     QString zugriffsFilter() override { return dateiMandantenFilter(db(), sitzung(), false); }
+};
+
+/// Files waiting to be sent to partners: of the user's clients only, as the files they send.
+class DateiAnKP : public TabellenObjekt
+{
+public:
+    using TabellenObjekt::TabellenObjekt;
+
+protected:
+    QString zugriffsFilter() override { return dateiMandantenFilter(db(), sitzung()); }
 };
 
 Variant benannt(const Args& args, const char* name)
@@ -139,6 +149,8 @@ ObjectRef dateiObjektErzeugen(const Klasse& k)
         return std::make_shared<DateiInhausPartner>(k);
     if (n == Schema::schlüssel(QStringLiteral("DateiAnIP")))
         return std::make_shared<DateiAnIP>(k);
+    if (n == Schema::schlüssel(QStringLiteral("DateiAnKP")))
+        return std::make_shared<DateiAnKP>(k);
     return nullptr;
 }
 
@@ -163,22 +175,23 @@ QStringList hausMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
     const QString liste = erlaubteNummern(sitzung);
     if (liste.isEmpty())
         return iks;
-    const QString gruppen
-        = QStringLiteral("SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (") + liste
-        + QStringLiteral(") AND \"KrankenhausGruppeSendenKH\" > 0");
-    // Mended: the groups the file dialog offers as the clerk's clients were not his, so he found
-    // none of their files; a group is the client of the hospitals that send through it.
+    // A sending group is the user's client when every hospital sending through it is one of his
+    // clients: a group shared with another client's hospital holds that client's files too.
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (") + liste
-        + QStringLiteral(") UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN (") + gruppen
-        + QStringLiteral(") UNION SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"KrankenhausGruppeSendenKH\" IN (")
-        + gruppen + QLatin1Char(')'));
+        + QStringLiteral(
+            ") UNION SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g WHERE g.\"Nummer\" > 0 AND g.\"Nummer\" IN "
+            "(SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (")
+        + liste
+        + QStringLiteral(")) AND NOT EXISTS (SELECT 1 FROM \"Krankenhaus\" a WHERE a.\"KrankenhausGruppeSendenKH\" = "
+                         "g.\"Nummer\" AND a.\"Nummer\" NOT IN (")
+        + liste + QStringLiteral("))"));
     while (q.next())
         if (!q.value(0).toString().isEmpty())
             iks << q.value(0).toString();
     return iks;
 }
 
-QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitEmpfänger)
+QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitPartnern)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
@@ -186,28 +199,19 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool m
     // Institution codes are digits; anything else never goes into the condition.
     static const QRegularExpression ziffern(QStringLiteral("^\\d{1,12}$"));
     QStringList iks;
-    if (sitzung.kassenMandanten) {
-        for (const QString& ik : kassenMandantenIKs(db, sitzung))
-            if (ziffern.match(ik).hasMatch())
-                iks << QLatin1Char('\'') + ik + QLatin1Char('\'');
-    } else {
-        for (const QString& ik : hausMandantenIKs(db, sitzung))
-            if (ziffern.match(ik).hasMatch())
-                iks << QLatin1Char('\'') + ik + QLatin1Char('\'');
-    }
-    // Mended: files without an owner were shown to every user; they are the unrestricted users'.
+    for (const QString& ik : sitzung.kassenMandanten ? kassenMandantenIKs(db, sitzung) : hausMandantenIKs(db, sitzung))
+        if (ziffern.match(ik).hasMatch())
+            iks << QLatin1Char('\'') + ik + QLatin1Char('\'');
+    // Files without an owner are the unrestricted users'.
     if (iks.isEmpty())
         return QStringLiteral("(1 = 0)");
-    const QString liste = iks.join(QStringLiteral(", "));
-    // Mended: at an insurer installation the client numbers were taken for hospitals, so a clerk
-    // saw the files of the hospital of his insurer's number. There the clients are the insurers,
-    // and a file is the insurer's that sends it (its owner) or receives it.
-    // Mended: at a hospital only the owner counted, so the files a group received for its
-    // hospitals were hidden from their clerks, which the file dialog's group search asks for.
-    if (mitEmpfänger)
-        return QStringLiteral("(\"EigentümerIK\" IN (") + liste + QStringLiteral(") OR \"EmpfängerIK\" IN (") + liste
-            + QStringLiteral("))");
-    return QStringLiteral("(\"EigentümerIK\" IN (") + liste + QStringLiteral("))");
+    const QString liste = QStringLiteral(" IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!mitPartnern)
+        return QStringLiteral("(\"EigentümerIK\"") + liste + QLatin1Char(')');
+    // A file is the client's that owns, sends or receives it, logically or physically.
+    return QStringLiteral("(\"EigentümerIK\"") + liste + QStringLiteral(" OR \"AbsenderIK\"") + liste
+        + QStringLiteral(" OR \"EmpfängerIK\"") + liste + QStringLiteral(" OR \"PhysikalischerEmpfängerIK\"") + liste
+        + QLatin1Char(')');
 }
 
 DateiTabelle::DateiTabelle(const Klasse& klasse, const char* stamm)

@@ -22,15 +22,16 @@ void dateiKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The server objects of the file classes with members of their own; null for other names.
 platform::automation::ObjectRef dateiObjektErzeugen(const Klasse& klasse);
 
-/// The condition (SQL) on a file table's "EigentümerIK" that keeps the files of clients the
-/// user may not see out; "" when the user may see every client. A file is also the client's
-/// that receives it ("EmpfängerIK"), unless `mitEmpfänger` is false for a table without a
-/// receiver.
-QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitEmpfänger = true);
+/// The condition (SQL) on a file table that keeps the files of clients the user may not see
+/// out; "" when the user may see every client. A file is the client's whose IK is its owner
+/// ("EigentümerIK"), its sender ("AbsenderIK"), its receiver ("EmpfängerIK") or its physical
+/// receiver ("PhysikalischerEmpfängerIK"); without `mitPartnern`, for a table that has only an
+/// owner, its owner's alone.
+QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitPartnern = true);
 
 /// Where the clients are hospitals, the IKs whose files the user may see: those of his
-/// hospitals, of the groups they send through (`KrankenhausGruppeSendenKH`) and of the other
-/// hospitals sending through these groups; empty for a user without a client list.
+/// hospitals, and those of the groups they send through (`KrankenhausGruppeSendenKH`) whose
+/// sending hospitals are all his clients; empty for a user without a client list.
 QStringList hausMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung);
 
 /// At an insurer installation the IKs of the insurers the user may see: those whose first

@@ -288,7 +288,11 @@ private:
 
     QString bedingungSql(const Klasse& k, const QString& bedingung, QVariantList& gebunden)
     {
-        SqlBauer bauer(k, db().dialekt(), [this](const Klasse& andere) { lesenPrüfen(andere); });
+        SqlBauer bauer(
+            k,
+            db().dialekt(),
+            [this](const Klasse& andere) { lesenPrüfen(andere); },
+            [this](const Klasse& andere) { return zugriffsFilterDer(andere); });
         const SqlBauer::Teile teile = bauer.übersetzen(bedingung);
         gebunden << teile.werte;
         return teile.where;

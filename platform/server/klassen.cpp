@@ -129,7 +129,8 @@ public:
     /// client names the file only, the text and the sides come from the server.
     void DateiEinlesen(const Variant& datei, const Variant& test, Variant& neueDatei, Variant& nachrichten)
     {
-        const std::shared_ptr<SitzungsDaten> eigene = eigeneSitzung();
+        // The partner-file intake checks the session's right itself.
+        const std::shared_ptr<SitzungsDaten> eigene = eigeneSitzung(false);
         qint32 nr = 0;
         const Variant nummern = partnerDateiEinlesen(eigene, toLong(datei), !fehlt(test) && toBoolean(test), nr);
         if (!neueDatei.isMissing())
@@ -139,8 +140,11 @@ public:
     }
 
 private:
-    /// The session whose rights the intake works with; without one the call is refused.
-    std::shared_ptr<SitzungsDaten> eigeneSitzung() const
+    /// The session whose rights the intake works with: the one bound by OpenObject, else a
+    /// logged-in session of the caller, one with the right to change messages first. With
+    /// `mitRecht` a session without that right is refused here; otherwise the member called
+    /// checks the rights it needs.
+    std::shared_ptr<SitzungsDaten> eigeneSitzung(bool mitRecht = true) const
     {
         const QString recht = QStringLiteral("BerechtigungNachrichtÄndern");
         const Aufrufer ich = Server::aktuellerAufrufer();
@@ -148,17 +152,20 @@ private:
         if (m_sitzung) {
             if (!m_sitzung->angemeldet || !Server::instanz().sitzung(m_sitzung->token))
                 serverFehler(QStringLiteral("Die Session ist nicht mehr angemeldet."));
-            if (m_sitzung->hatRecht(recht))
+            if (!mitRecht || m_sitzung->hatRecht(recht))
                 eigene = m_sitzung;
         } else if (ich.tls) {
             serverFehler(QStringLiteral("Über TLS ist das Einlesen nur mit der Session-Kennung der eigenen "
                                         "Anmeldung möglich (OpenObject)."));
         } else {
             for (const auto& s : Server::instanz().sitzungen())
-                if (s->angemeldet && s->aufrufer.gleicheIdentität(ich) && s->hatRecht(recht)) {
+                if (s->angemeldet && s->aufrufer.gleicheIdentität(ich) && (!eigene || s->hatRecht(recht))) {
                     eigene = s;
-                    break;
+                    if (s->hatRecht(recht))
+                        break;
                 }
+            if (eigene && mitRecht && !eigene->hatRecht(recht))
+                eigene = nullptr;
         }
         if (!eigene)
             serverFehler(QStringLiteral("Einlesen ist nur mit einer angemeldeten Session mit der Berechtigung, "

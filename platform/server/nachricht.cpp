@@ -7,6 +7,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_kk_zaehler.h"
@@ -213,8 +214,13 @@ protected:
         }
         if (key == memberKey(QStringLiteral("ÜbersichtsListe"))) {
             lesenPrüfen();
-            args.result
-                = übersichtsListe(db(), mandantenFilter(), argument(args, 0, "Auswahl"), argument(args, 1, "Spalten"));
+            args.result = übersichtsListe(
+                db(),
+                mandantenFilter(),
+                argument(args, 0, "Auswahl"),
+                argument(args, 1, "Spalten"),
+                [this](const Klasse& k) { lesenPrüfen(k); },
+                [this](const Klasse& k) { return zugriffsFilterDer(k); });
             return true;
         }
         if (key == memberKey(QStringLiteral("FelderUpdaten"))) {
@@ -1064,20 +1070,13 @@ ObjectRef nachrichtObjekt()
 
 std::optional<std::vector<qint32>> erlaubteMandanten(const SitzungsDaten& sitzung)
 {
-    // ">ALL" or "ALL" for every client, else every run of digits is a client number: the users'
-    // dialog writes ">1>2>", older records hold "1,2" or ">1,2", and all of them mean clients 1 and 2.
-    // Mended: only numbers after ">" counted, so "1,2" saw no client and ">1,2" only client 1.
-    if (sitzung.berechtigungMandant.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
+    // The users' dialog writes ">1>2>", older records hold "1,2" or ">1,2": all of them mean
+    // clients 1 and 2, and "ALL" in any of them every client.
+    const platform::automation::MandantenRecht recht
+        = platform::automation::MandantenRechtLesen(sitzung.berechtigungMandant);
+    if (recht.alle)
         return std::nullopt;
-    std::vector<qint32> n;
-    static const QRegularExpression nummer(QStringLiteral("\\d+"));
-    for (auto m = nummer.globalMatch(sitzung.berechtigungMandant); m.hasNext();) {
-        bool ok = false;
-        const qint32 z = m.next().captured(0).toInt(&ok);
-        if (ok && std::find(n.begin(), n.end(), z) == n.end())
-            n.push_back(z);
-    }
-    return n;
+    return recht.nummern;
 }
 
 } // namespace platform::server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/automation/object.h"
+#include "platform/server/bedingung_sql.h"
 #include "platform/server/schema.h"
 #include "platform/server/server_export.h"
 
@@ -21,18 +22,23 @@ std::vector<Spalte> nachrichtZusatzSpalten();
 platform::automation::ObjectRef nachrichtObjekt();
 
 /// ÜbersichtsListe: the rows of the selected messages (a list of numbers or a condition) with
-/// the columns as the caller describes them; `filter` the SQL condition of the messages the user may see.
+/// the columns as the caller describes them; `filter` the SQL condition of the messages the user
+/// may see. `leserecht` and `zeilenfilter` are asked for every table the conditions of the
+/// selection and of the columns name (SqlBauer).
 platform::automation::Variant übersichtsListe(Datenbank& db,
     const QString& filter,
     const platform::automation::Variant& auswahl,
-    const platform::automation::Variant& spalten);
+    const platform::automation::Variant& spalten,
+    const SqlBauer::Leserecht& leserecht = {},
+    const SqlBauer::Zeilenfilter& zeilenfilter = {});
 
 /// The stand-in's check of a message against the structure catalogue: PrüfFehler rows (element 0
 /// Null, 1 the message number, 2 tag, 3 segment position, 4 field number, 5 text, 6 code).
 TESSARO_SERVER_EXPORT std::vector<platform::automation::Variant> nachrichtPrüfen(
     qint32 nachricht, const QString& variante, const platform::automation::Variant& segmente);
 
-/// The client numbers a session may see: none (all) for ">ALL", else the numbers between ">".
+/// The client numbers a session may see: none (all) for a right naming "ALL", else the numbers
+/// of its client right (MandantenRechtLesen).
 TESSARO_SERVER_EXPORT std::optional<std::vector<qint32>> erlaubteMandanten(const SitzungsDaten& sitzung);
 
 /// Message segments and their storage in the segment tables of the structure catalogue.

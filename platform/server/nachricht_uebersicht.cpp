@@ -344,8 +344,13 @@ private:
 };
 
 template <class Werte>
-Variant übersichtsListeAus(
-    Werte& werteArt, Datenbank& db, const QString& filter, const Variant& auswahl, const Variant& spalten)
+Variant übersichtsListeAus(Werte& werteArt,
+    Datenbank& db,
+    const QString& filter,
+    const Variant& auswahl,
+    const Variant& spalten,
+    const SqlBauer::Leserecht& leserecht,
+    const SqlBauer::Zeilenfilter& zeilenfilter)
 {
     using Wert = typename Werte::Wert;
     using Zeilen = typename Werte::Zeilen;
@@ -443,7 +448,7 @@ Variant übersichtsListeAus(
             if (da.contains(n))
                 nummern.push_back(n);
     } else {
-        SqlBauer bauer(*nachricht, db.dialekt());
+        SqlBauer bauer(*nachricht, db.dialekt(), leserecht, zeilenfilter);
         const SqlBauer::Teile t = bauer.übersetzen(intern::text(auswahl), QStringLiteral("Nummer"));
         Zeilen q(werteArt,
             QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE ")
@@ -522,7 +527,7 @@ Variant übersichtsListeAus(
         QString bedingung;
         QVariantList werte;
         if (!erste.w.qualifikation.isEmpty()) {
-            SqlBauer bauer(*erste.t, db.dialekt());
+            SqlBauer bauer(*erste.t, db.dialekt(), leserecht, zeilenfilter);
             const QString text = erste.w.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
                 ? erste.w.qualifikation
                 : QStringLiteral("WHERE ") + erste.w.qualifikation;
@@ -659,15 +664,20 @@ Variant übersichtsListeAus(
 
 } // namespace
 
-Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& auswahl, const Variant& spalten)
+Variant übersichtsListe(Datenbank& db,
+    const QString& filter,
+    const Variant& auswahl,
+    const Variant& spalten,
+    const SqlBauer::Leserecht& leserecht,
+    const SqlBauer::Zeilenfilter& zeilenfilter)
 {
     // The answer of a client's own call goes out in the wire form, written straight from SQLite.
     if (Datenbank::antwortGehtHinaus() && db.dialekt() == Dialekt::SQLite) {
         Kodiert werte(db);
-        return übersichtsListeAus(werte, db, filter, auswahl, spalten);
+        return übersichtsListeAus(werte, db, filter, auswahl, spalten, leserecht, zeilenfilter);
     }
     AlsWerte werte(db);
-    return übersichtsListeAus(werte, db, filter, auswahl, spalten);
+    return übersichtsListeAus(werte, db, filter, auswahl, spalten, leserecht, zeilenfilter);
 }
 
 } // namespace platform::server

@@ -6,7 +6,9 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/geheimnisse.h"
+#include "platform/server/session.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -267,8 +269,13 @@ TabellenObjekt::AbfrageText TabellenObjekt::abfrageText(
     const QStringList& felder, const QString& bedingung, int höchstens)
 {
     lesenPrüfen();
-    // Every table a condition names needs the session's read right, not only the class's own.
-    SqlBauer bauer(m_klasse, db().dialekt(), [this](const Klasse& k) { lesenPrüfen(k); });
+    // Every table a condition names needs the session's read right, not only the class's own,
+    // and gives only the rows the session may read of it.
+    SqlBauer bauer(
+        m_klasse,
+        db().dialekt(),
+        [this](const Klasse& k) { lesenPrüfen(k); },
+        [this](const Klasse& k) { return zugriffsFilterDer(k); });
     std::vector<AuswahlFeld> auswahl;
     for (const QString& f : felder)
         auswahl.push_back(bauer.feld(f));
@@ -581,7 +588,26 @@ Variant TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& wert
 
 QString TabellenObjekt::zugriffsFilter()
 {
+    // A segment row is its message's: the user reads the segments of the messages he may read.
+    if (m_klasse.segmentTabelle) {
+        const QString nachrichten = nachrichtenMandantenFilter(sitzung());
+        if (!nachrichten.isEmpty())
+            return QStringLiteral("(") + SqlBauer::name(m_klasse.tabelle)
+                + QStringLiteral(".\"Nachricht\" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE ") + nachrichten
+                + QStringLiteral("))");
+    }
     return {};
+}
+
+QString TabellenObjekt::zugriffsFilterDer(const Klasse& klasse)
+{
+    if (Schema::schlüssel(klasse.name) == Schema::schlüssel(m_klasse.name))
+        return zugriffsFilter();
+    const auto andere = std::dynamic_pointer_cast<TabellenObjekt>(serverObjektErzeugen(klasse.name));
+    if (!andere)
+        return {};
+    andere->binden(m_sitzung);
+    return andere->zugriffsFilter();
 }
 
 void TabellenObjekt::zugriffPrüfen(qint32 nummer)

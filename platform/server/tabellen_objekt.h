@@ -107,6 +107,9 @@ protected:
     /// The access filter for a statement on the one row of the class's table (unaliased) picked
     /// by its number; a class whose filter gathers other rows first gives a cheaper form here.
     virtual QString einzelZugriffsFilter() { return zugriffsFilter(); }
+    /// The access filter of a class whose table a condition names (in a sub-select), for this
+    /// object's session: the one that class's own server object applies; empty for none.
+    QString zugriffsFilterDer(const Klasse& klasse);
     /// -90000 when the row exists but does not meet the access filter.
     void zugriffPrüfen(qint32 nummer);
     /// Checks the record being added or edited before Update stores it (a class's own rules, such

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The procedure record and its translation orders.
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/session_intern.h"
@@ -210,7 +211,7 @@ public:
     void VerfahrenAlleÜbersetzen()
     {
         übersetzenPrüfen();
-        if (!sitzung().berechtigungMandant.contains(QLatin1String(">ALL"), Qt::CaseInsensitive))
+        if (!platform::automation::MandantenRechtLesen(sitzung().berechtigungMandant).alle)
             serverFehler(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"));
         db().ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"Übersetzen\" = ?"),
             {SqlBauer::bindeWert(true, Spaltentyp::Boolean, db().dialekt())});

@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace workstation
@@ -95,11 +95,10 @@ void mandantenLesen(Arbeitsplatz& ap)
             throw;
         ap.LogSchreiben(10, QStringLiteral("Mandanten ohne IK: ") + f.description());
     }
-    if (!mandant.contains(QLatin1String(">ALL"))) {
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(mandant);
+    if (!recht.alle) {
         ap.mandanten.insert(QStringLiteral("ALL"), {false, QString()});
-        static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
-        for (auto it = ziffern.globalMatch(mandant); it.hasNext();) {
-            const QString nummer = it.next().captured();
+        for (const QString& nummer : recht.nummernTexte()) {
             const Variant ik = objekt ? callMethod(objekt,
                                    QStringLiteral("FeldLesen"),
                                    {Variant(QStringLiteral("IK")), Variant(QStringLiteral("WHERE Nummer = ") + nummer)})
@@ -263,18 +262,14 @@ QStringList textListe(const Variant& v)
 QStringList berechtigungenInVariant(Arbeitsplatz& ap, const QString& mandant)
 {
     ap.LogSchreiben(10, QStringLiteral("BerechtigungenInVariant"));
-    QStringList nummern;
-    static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
-    for (auto it = ziffern.globalMatch(mandant); it.hasNext();)
-        nummern.append(it.next().captured());
+    const QString nummern = platform::automation::MandantenRechtLesen(mandant).nummernListe();
     if (nummern.isEmpty())
         return {};
     bool corba = false;
     const ObjectRef kh = ap.ServerObjektHolen(QStringLiteral("Krankenhaus"), true, corba);
     const Variant iks = callMethod(kh,
         QStringLiteral("FelderLesen"),
-        {Variant("IK"),
-            Variant(QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
+        {Variant("IK"), Variant(QStringLiteral("WHERE Nummer IN (") + nummern + QLatin1Char(')'))});
     QStringList codes;
     if (iks.isArray()) {
         const SafeArray& a = iks.asArray();
@@ -337,7 +332,7 @@ void NegativListe(Arbeitsplatz& ap)
         if (!toBoolean(ap.serverEigenschaft(QStringLiteral("InfoListenAnzeigen"))))
             return;
         const QString mandant = toText(ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
-        const bool alle = mandant.contains(QLatin1String(">ALL"));
+        const bool alle = platform::automation::MandantenRechtLesen(mandant).alle;
         QStringList codes;
         if (!alle) {
             codes = berechtigungenInVariant(ap, mandant);

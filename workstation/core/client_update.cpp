@@ -3,6 +3,7 @@
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -297,7 +298,8 @@ bool Arbeitsplatz::ClientVersorgen()
 void Arbeitsplatz::VerzeichnisVersorgenEinplanen()
 {
     try {
-        if (!toText(serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL"))) {
+        if (!platform::automation::MandantenRechtLesen(toText(serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                 .alle) {
             meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
             return;
         }

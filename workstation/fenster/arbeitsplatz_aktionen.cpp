@@ -5,6 +5,7 @@
 #include "framework/base/konfig_var.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/file_version.h"
@@ -71,19 +72,7 @@ QString ZeitstempelLiteral(const QDateTime& zeit)
 
 QStringList ziffernfolgen(const QString& text)
 {
-    QStringList l;
-    QString lauf;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            lauf += c;
-        } else if (!lauf.isEmpty()) {
-            l << lauf;
-            lauf.clear();
-        }
-    }
-    if (!lauf.isEmpty())
-        l << lauf;
-    return l;
+    return platform::automation::MandantenRechtLesen(text).nummernTexte();
 }
 
 // --- code signature
@@ -251,14 +240,13 @@ qint32 Arbeitsplatzaktionen::StatusAmpel(const Variant& startAnfrage)
         if (alle != m_ap.mandanten.constEnd() && alle->first) {
             statusPräfix = QStringLiteral("WHERE");
         } else {
-            const QString recht
-                = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))) + QLatin1Char('>');
+            const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(
+                toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))));
             QString liste;
             for (auto it = m_ap.mandanten.constBegin(); it != m_ap.mandanten.constEnd(); ++it) {
-                if (it.key() == QLatin1String("ALL") || !recht.contains(QLatin1Char('>') + it.key() + QLatin1Char('>')))
-                    continue;
                 // The key goes into the condition unquoted: only a client number (digits) may.
-                if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(it.key()).hasMatch())
+                if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(it.key()).hasMatch()
+                    || !recht.nennt(it.key().toInt()))
                     continue;
                 liste += QLatin1Char('\'') + it->second + QStringLiteral("', ");
                 ObjectRef le = m_ap.ServerObjektHolen(QStringLiteral("Leistungserbringer"), false, istCorba);
@@ -383,7 +371,9 @@ bool Arbeitsplatzaktionen::BeendenBestätigt()
 bool Arbeitsplatzaktionen::AlleProzesseStarten()
 {
     m_ap.VerbindungPrüfen();
-    if (!toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL"))) {
+    if (!platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+             .alle) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
         return false;
     }
@@ -536,7 +526,9 @@ void Arbeitsplatzaktionen::StandardpasswortWarnen()
 
 void Arbeitsplatzaktionen::VerfahrenÜbersetzenEinplanen()
 {
-    if (!toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL"))) {
+    if (!platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+             .alle) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung für alle Mandanten!"), Mb::OkOnly);
         return;
     }

@@ -63,7 +63,7 @@ qint32 prozessZeileSetzen(Lampenzeiten& z, int i, const QString& text, const QDa
 /// `Dialogarbeitsplatz.ZeitstempelLiteral`: {ts 'yyyy-mm-dd hh:nn:ss'}.
 QString ZeitstempelLiteral(const QDateTime& zeit);
 
-/// The digit runs of a client right text (">ALL>3>17" gives 3 and 17).
+/// The client numbers of a client right text (MandantenRechtLesen: ">ALL>3>17" gives 3 and 17).
 QStringList ziffernfolgen(const QString& text);
 
 /// The check of a program file against the manifest of SHA-256 digests written when the programs

@@ -4,6 +4,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/process.h"
@@ -628,7 +629,7 @@ void frmClientNeu::SendeaufträgeAnzeigen()
     if (!m_mandantenBedingungGebaut) {
         m_mandantenBedingungGebaut = true;
         const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
-        if (!recht.contains(QLatin1String(">ALL"))) {
+        if (!platform::automation::MandantenRechtLesen(recht).alle) {
             // The IKs come from the login's client table; they go into the condition as literals.
             QStringList iks;
             for (const QString& n : ziffernfolgen(recht)) {
@@ -763,7 +764,9 @@ void frmClientNeu::cmdAlleProzesseStarten_Click()
 void frmClientNeu::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 {
     if (knopf != Qt::LeftButton || i < 0 || i > 3
-        || !toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL")))
+        || !platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                .alle)
         return;
     if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);

@@ -2,6 +2,7 @@
 // The server-process panel of the toolbar main window: lights, send orders, clients, timers.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
@@ -243,7 +244,9 @@ void frmDialog::ProzesseAnzeigen()
 
 void frmDialog::lblProzesse_MouseDown(int i, Qt::MouseButton knopf)
 {
-    if (!toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String(">ALL")))
+    if (!platform::automation::MandantenRechtLesen(
+            toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant"))))
+             .alle)
         return;
     if (!toBoolean(m_ap.serverEigenschaft(QStringLiteral("BerechtigungTerminÄndern")))) {
         m_ap.meldung(QStringLiteral("Sie haben keine Berechtigung Termine zu ändern!"), Mb::OkOnly);
@@ -333,7 +336,7 @@ void frmDialog::SendeaufträgeAnzeigen()
         m_mandantenBedingungGebaut = true;
         m_ap.VerbindungPrüfen();
         const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
-        if (!recht.contains(QLatin1String(">ALL"))) {
+        if (!platform::automation::MandantenRechtLesen(recht).alle) {
             QStringList iks;
             for (const QString& nummer : ziffernfolgen(recht)) {
                 const auto it = m_ap.mandanten.constFind(nummer);
@@ -425,7 +428,7 @@ void frmDialog::MandantenFüllen()
         istCorba);
     const QString recht = toText(m_ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
     Variant antwort;
-    if (recht.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(recht).alle) {
         antwort = callMethod(partner,
             QStringLiteral("RecordSetLesen"),
             {feldListe({"IK", "Name", "Nummer"}), Variant(QStringLiteral("WHERE Nummer > 0"))});

@@ -3,6 +3,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
@@ -39,14 +40,8 @@ constexpr int Zeilen = 9;
 bool workstation::mandantBerechtigt(const QString& recht, qint32 nummer)
 {
     if (nummer == 0)
-        return recht.contains(QLatin1String(">ALL"));
-    const QString such = QLatin1Char('>') + QString::number(nummer);
-    for (qsizetype pos = recht.indexOf(such); pos >= 0; pos = recht.indexOf(such, pos + 1)) {
-        const qsizetype ende = pos + such.size();
-        if (ende >= recht.size() || !recht.at(ende).isDigit())
-            return true;
-    }
-    return false;
+        return platform::automation::MandantenRechtLesen(recht).alle;
+    return platform::automation::MandantenRechtLesen(recht).nennt(nummer);
 }
 
 const std::array<std::pair<const char*, const char*>, 9>& frmSessionManager::rechte()

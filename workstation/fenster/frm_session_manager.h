@@ -21,8 +21,8 @@ namespace workstation
 class Arbeitsplatz;
 class Werkzeugleiste;
 
-/// Whether a client right text names a client: ">ALL" for all (number 0), else ">" + number as
-/// a whole number (">3" names 3, not 31).
+/// Whether a client right text names a client: "ALL" for all (number 0), else the number among
+/// its client numbers (MandantenRechtLesen: ">3" names 3, not 31).
 bool mandantBerechtigt(const QString& recht, qint32 nummer);
 } // namespace workstation
 

@@ -5,6 +5,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
@@ -20,12 +21,12 @@ namespace D = framework::dialog::kalVORITesDialog;
 
 bool MandantEnthalten(const QString& berechtigung, qint32 nummer)
 {
-    return (berechtigung + QLatin1Char('>')).contains(QLatin1Char('>') + QString::number(nummer) + QLatin1Char('>'));
+    return platform::automation::MandantenRechtLesen(berechtigung).nennt(nummer);
 }
 
 bool AlleMandanten(const QString& berechtigung)
 {
-    return berechtigung.contains(QLatin1String(">ALL"));
+    return platform::automation::MandantenRechtLesen(berechtigung).alle;
 }
 
 QString MandantenText(bool alle, const QStringList& nummern)
@@ -39,18 +40,13 @@ QString MandantenText(bool alle, const QStringList& nummern)
 
 bool HatMandant(const QString& berechtigung, qint32 nummer)
 {
-    const QString n = QLatin1Char('>') + QString::number(nummer);
-    return berechtigung.contains(QLatin1String("ALL")) || berechtigung.contains(n + QLatin1Char('>'))
-        || berechtigung.endsWith(n);
+    return platform::automation::MandantenRechtLesen(berechtigung).erlaubt(nummer);
 }
 
 QList<qint32> Ziffernfolgen(const QString& text)
 {
-    QList<qint32> zahlen;
-    static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
-    for (auto it = ziffern.globalMatch(text); it.hasNext();)
-        zahlen << it.next().captured(0).toInt();
-    return zahlen;
+    const std::vector<qint32> nummern = platform::automation::MandantenRechtLesen(text).nummern;
+    return QList<qint32>(nummern.begin(), nummern.end());
 }
 
 namespace

@@ -18,15 +18,15 @@ namespace benutzer
 
 using platform::automation::Variant;
 
-/// Whether the client rights text names the client: ">" + n + ">" in the text with ">" appended.
+/// Whether the client rights text names the client among its numbers (MandantenRechtLesen).
 bool MandantEnthalten(const QString& berechtigung, qint32 nummer);
-/// Whether the client rights text grants all clients (">ALL").
+/// Whether the client rights text grants all clients ("ALL").
 bool AlleMandanten(const QString& berechtigung);
 /// The client rights text: ">ALL" when `alle`, then ">" + number for each marked client.
 QString MandantenText(bool alle, const QStringList& nummern);
-/// The user filter of the client search box: "ALL" anywhere, ">n>" or the text ending in ">n".
+/// The user filter of the client search box: "ALL", or the client among the text's numbers.
 bool HatMandant(const QString& berechtigung, qint32 nummer);
-/// Every maximal run of digits in the text, as a number.
+/// The client numbers of a rights text (MandantenRechtLesen).
 QList<qint32> Ziffernfolgen(const QString& text);
 
 /// The condition of the search fields (the parts joined with " AND "; empty for all users).

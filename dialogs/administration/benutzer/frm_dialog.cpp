@@ -20,6 +20,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/speichern.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
@@ -279,7 +280,7 @@ void frmDialog::mandantenBoxFüllen()
     m_mandantBoxGefüllt = true;
     const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
     const QString recht = programmbasis::SitzungsText("BerechtigungMandant");
-    const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(recht).alle;
     ui->cmbMandant->Clear();
     ui->cmbMandant->AddItem(
         alle ? QStringLiteral("<alle Mandanten>") : QStringLiteral("<alle Mandanten des Benutzers>"));
@@ -336,7 +337,7 @@ void frmDialog::ObjektInitialisieren()
         platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(m_startNummer))});
-        if (!programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
+        if (!platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle)
             for (QWidget* feld :
                 QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
                 feld->setEnabled(false);

@@ -20,6 +20,7 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -251,22 +252,11 @@ void frmDialog::MandantenBestimmen()
         berechtigung = zeitText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     } catch (const platform::automation::AutomationError&) { }
     Variant zeilen;
-    if (berechtigung.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(berechtigung).alle) {
         zeilen = zeilenLesen(klasse, {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer > 0"));
     } else {
-        QStringList läufe;
-        QString lauf;
-        for (qsizetype i = 0; i < berechtigung.size(); ++i) {
-            if (berechtigung.at(i).isDigit()) {
-                lauf += berechtigung.at(i);
-            } else if (i > 0 && !lauf.isEmpty()) {
-                läufe << lauf;
-                lauf.clear();
-            }
-        }
-        if (!lauf.isEmpty())
-            läufe << lauf;
-        const QString liste = QLatin1Char('(') + läufe.join(QStringLiteral(", ")) + QLatin1Char(')');
+        const QString liste = QLatin1Char('(') + platform::automation::MandantenRechtLesen(berechtigung).nummernListe()
+            + QLatin1Char(')');
         if (liste.size() >= 3)
             zeilen = zeilenLesen(klasse, {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer IN ") + liste);
     }

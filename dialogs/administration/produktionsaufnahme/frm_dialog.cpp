@@ -16,6 +16,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -170,14 +171,12 @@ void frmDialog::MandantenLaden()
         recht = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     } catch (const platform::automation::AutomationError&) { }
     QString bedingung;
-    if (recht.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(recht).alle) {
         bedingung = QStringLiteral("WHERE Nummer > 0");
         ui->cmbMandanten->AddItem(QStringLiteral("<alle Mandanten>"));
     } else {
         QStringList nummern;
-        static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
-        for (auto it = ziffern.globalMatch(recht); it.hasNext();)
-            nummern << it.next().captured(0);
+        nummern << platform::automation::MandantenRechtLesen(recht).nummernTexte();
         // A right without any number names no client; nothing is asked of the server.
         if (!nummern.isEmpty())
             bedingung = QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');

@@ -17,6 +17,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -124,7 +125,7 @@ void frmDialog::Doppelklick()
         switch (typ) {
         case 3:
             if (nummer > 0
-                && (berechtigung.toUpper().contains(QLatin1String("ALL"))
+                && (platform::automation::MandantenRechtLesen(berechtigung).alle
                     || berechtigung.contains(QLatin1Char('>') + QString::number(nummer) + QLatin1Char('>'))))
                 D::DialogAufrufen(QStringLiteral("Benutzer"), 0, QStringLiteral("-N:") + QString::number(nummer));
             break;
@@ -164,7 +165,7 @@ void frmDialog::Doppelklick()
             break;
         }
         case 183:
-            if (!berechtigung.toUpper().contains(QLatin1String("ALL"))) {
+            if (!platform::automation::MandantenRechtLesen(berechtigung).alle) {
                 Meldung(QStringLiteral(
                     "Keine Berechtigung für die Anzeige von EMails.\r\n\r\nBerechtigung <alle Mandanten> "
                     "erfoderlich!"));

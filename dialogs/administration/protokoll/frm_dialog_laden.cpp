@@ -14,6 +14,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
@@ -71,7 +72,7 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
     // The partner's field that names the group it belongs to: a hospital's sending group, an
     // insurer's group.
     const char* gruppenFeld = kasse ? "KrankenkassenGruppe" : "KrankenhausGruppeSendenKH";
-    const bool alle = berechtigung.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(berechtigung).alle;
     Variant zeilen;
     try {
         const auto p = D::ServerObjektErzeugen(partner);

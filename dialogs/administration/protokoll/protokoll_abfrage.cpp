@@ -4,6 +4,7 @@
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
@@ -210,13 +211,14 @@ QString KrankenhausBedingung(const QStringList& iks)
 
 bool DateiÖffnenErlaubt(const QString& berechtigung, const QString& krankenhausNummer)
 {
-    if (berechtigung.toUpper().contains(QStringLiteral(">ALL")))
+    if (platform::automation::MandantenRechtLesen(berechtigung).alle)
         return true;
     // Fail closed: a file that belongs to no known hospital is no file of a permitted client.
     if (krankenhausNummer.trimmed().isEmpty())
         return false;
-    return (berechtigung + QLatin1Char('>'))
-        .contains(QLatin1Char('>') + krankenhausNummer.trimmed() + QLatin1Char('>'));
+    bool zahl = false;
+    const qint32 nummer = krankenhausNummer.trimmed().toInt(&zahl);
+    return zahl && platform::automation::MandantenRechtLesen(berechtigung).nennt(nummer);
 }
 
 void Protokollliste::Laden(const Variant& zeilen, bool anhängen)

@@ -74,9 +74,9 @@ QString MandantenListe(const QString& berechtigung);
 /// The condition that finds the hospital of a file from its four IKs (owner, sender, receiver,
 /// physical receiver), each a text literal.
 QString KrankenhausBedingung(const QStringList& iks);
-/// Whether the user may open a file of the hospital with that number: with ">ALL", or when the
-/// permission names the hospital. A file whose IKs match no hospital (empty number) is opened
-/// only with ">ALL".
+/// Whether the user may open a file of the hospital with that number: with "ALL", or when the
+/// permission names the hospital among its numbers. A file whose IKs match no hospital (empty
+/// number) is opened only with "ALL".
 bool DateiÖffnenErlaubt(const QString& berechtigung, const QString& krankenhausNummer);
 
 /// The loaded entries of the view, and what the next refresh of an unchanged selection asks.

@@ -17,6 +17,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/shell_folders.h"
@@ -486,7 +487,7 @@ void frmDialog::KTSClientsAnzeigen(int knopf)
                     QStringLiteral("FeldLesen"),
                     {Variant(QStringLiteral("BerechtigungMandant")),
                         Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(login))}));
-                if (recht.isEmpty() || recht.toUpper().contains(QLatin1String("ALL")))
+                if (recht.isEmpty() || platform::automation::MandantenRechtLesen(recht).alle)
                     return recht;
                 QStringList nummern;
                 for (const QString& n : recht.mid(1).split(QLatin1Char('>'), Qt::SkipEmptyParts)) {

@@ -5,6 +5,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
@@ -348,7 +349,7 @@ QString clientsBericht(const Variant& liste, bool abweichung, const BerichtsQuel
             const qsizetype u = status.indexOf(QStringLiteral(" # User:"));
             if (q.mandanten && u >= 0) {
                 const QString recht = q.mandanten(status.mid(u + 8));
-                if (recht.toUpper().contains(QLatin1String("ALL")))
+                if (platform::automation::MandantenRechtLesen(recht).alle)
                     suffix = QStringLiteral(" - Mandanten:ALL");
                 else if (!recht.isEmpty()) {
                     suffix = QStringLiteral(" - Mandanten:") + recht;

@@ -19,6 +19,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
@@ -145,7 +146,7 @@ void frmDialog::Form_Load()
     EMailListeAktualisieren();
     timerSchalten(true);
     verfahrenGewählt();
-    const bool alle = berechtigung.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(berechtigung).alle;
     for (QWidget* knopf : {ui->cmdAbgrenzzeitpunkte, ui->cmdProduktionsaufnahme, ui->cmdReferenzNummern})
         knopf->setVisible(alle && !mbKrankenkasse);
     if (mbKrankenkasse)

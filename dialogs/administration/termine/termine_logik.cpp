@@ -2,6 +2,7 @@
 #include "dialogs/administration/termine/termine_logik.h"
 
 #include "framework/dialog/sql_literale.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/zeitberechnung/zeitberechnung.h"
 
 namespace TermineLogik
@@ -9,20 +10,11 @@ namespace TermineLogik
 
 std::optional<QString> MandantenNummern(const QString& berechtigung)
 {
-    if (berechtigung.toUpper().contains(QLatin1String("ALL")))
-        return std::nullopt;
-    QString t = berechtigung.trimmed();
-    if (t.startsWith(QLatin1Char('>')))
-        t.remove(0, 1);
-    QStringList nummern;
     // Only numbers enter the condition: the text comes from the user record.
-    for (const QString& teil : t.split(QLatin1Char('>'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = teil.trimmed().toLongLong(&ok);
-        if (ok)
-            nummern << QString::number(n);
-    }
-    return nummern.join(QStringLiteral(", "));
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(berechtigung);
+    if (recht.alle)
+        return std::nullopt;
+    return recht.nummernListe();
 }
 
 QString MandantenBedingung(const QStringList& iks)

@@ -20,6 +20,7 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
@@ -395,7 +396,7 @@ void frmDialog::ObjektInitialisieren()
     // Mended: the map was read from the hospitals at an insurer too, so a clerk's send jobs were
     // looked for under the IK of the hospital that has his insurer's number.
     Mandantenkarte.clear();
-    MandantenAlle = sitzungsText("BerechtigungMandant").contains(QLatin1String(">ALL"));
+    MandantenAlle = platform::automation::MandantenRechtLesen(sitzungsText("BerechtigungMandant")).alle;
     framework::base::Mapping& karte = framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungen();
     karte.Clear();
     for (const Variant& z : ZeilenLesen(Krankenkasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"),

@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 
@@ -236,7 +237,7 @@ void frmDialog::AufrufenKnopf(const QString& welcher)
     if (!EreignisseAktiv)
         return;
     if (welcher == QLatin1String("DAV") || welcher == QLatin1String("KKG")) {
-        if (!sitzungsText("BerechtigungMandant").contains(QLatin1String("ALL")))
+        if (!platform::automation::MandantenRechtLesen(sitzungsText("BerechtigungMandant")).alle)
             return;
         ComboBox* c = welcher == QLatin1String("DAV") ? ui->cmbDAV : ui->cmbKKG;
         if (c->ListCount() == 0)
@@ -304,14 +305,13 @@ void frmDialog::MandantenLaden(const QString& berechtigung)
     ui->cmbMandanten->Clear();
     MandantIK.clear();
     Zeilen gruppen;
-    if (berechtigung.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(berechtigung).alle) {
         gruppen = ZeilenLesen(g, felder, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
         ui->cmbMandanten->AddItem(AlleMandanten);
     } else {
         QList<qint32> nummern;
-        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-        for (const QRegularExpressionMatch& t : ziffern.globalMatch(berechtigung))
-            nummern << t.captured(0).toInt();
+        for (const qint32 nummer : platform::automation::MandantenRechtLesen(berechtigung).nummern)
+            nummern << nummer;
         if (nummern.size() == 1 && nummern[0] != 0)
             MandantIK = platform::automation::toText(
                 FeldLesen(m, QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummern[0])));

@@ -15,12 +15,12 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/ui/combo_box.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 using namespace TrafficDesk;
 
@@ -189,10 +189,10 @@ void frmDialog::SendeAufträgeLaden()
     try {
         if (EigentümerBedingung.isEmpty() && !MandantenAlle) {
             QStringList iks;
-            static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-            for (const QRegularExpressionMatch& t : ziffern.globalMatch(sitzungsText("BerechtigungMandant")))
-                if (Mandantenkarte.contains(t.captured(0)))
-                    iks << D::SQLText(Mandantenkarte.value(t.captured(0)));
+            for (const QString& nummer :
+                platform::automation::MandantenRechtLesen(sitzungsText("BerechtigungMandant")).nummernTexte())
+                if (Mandantenkarte.contains(nummer))
+                    iks << D::SQLText(Mandantenkarte.value(nummer));
             if (!iks.isEmpty())
                 EigentümerBedingung
                     = QStringLiteral(" AND EigentümerIK IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');

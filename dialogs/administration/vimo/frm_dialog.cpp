@@ -24,6 +24,7 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/command_button.h"
@@ -425,7 +426,7 @@ void frmDialog::Form_Load()
         }
         mbServerRechner = QFile::exists(
             QCoreApplication::applicationDirPath() + QStringLiteral("/KALVORI Datenbank Management System.exe"));
-        const bool alle = text(sitzung("BerechtigungMandant")).toUpper().contains(QLatin1String("ALL"));
+        const bool alle = platform::automation::MandantenRechtLesen(text(sitzung("BerechtigungMandant"))).alle;
         ui->mnuVimoRegeln->setVisible(alle);
         ui->mnuWartung->menuAction()->setVisible(mbWartung);
 
@@ -527,7 +528,7 @@ void frmDialog::VorsystemeLesen()
 void frmDialog::MandantenLesen()
 {
     const QString recht = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(recht).alle;
     const QString klasse = mbKrankenkasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
     const ObjectRef mandant = D::ServerObjektErzeugen(klasse, true);
     const ObjectRef le = D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer"), true);
@@ -545,9 +546,7 @@ void frmDialog::MandantenLesen()
     } else {
         ui->cmbMandant->AddItem(QStringLiteral("<alle Mandanten des Benutzers>"));
         QStringList nummern;
-        const auto treffer = QRegularExpression(QStringLiteral("[0-9]+")).globalMatch(recht);
-        for (auto it = treffer; it.hasNext();)
-            nummern << it.next().captured(0);
+        nummern << platform::automation::MandantenRechtLesen(recht).nummernTexte();
         if (nummern.isEmpty())
             throw AutomationError(-90000, QStringLiteral("Der Benutzer hat keine Mandanten."));
         bedingung = QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');

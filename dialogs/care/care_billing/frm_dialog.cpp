@@ -21,6 +21,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -201,9 +202,9 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     schlüsselListenEinrichten();
     // The right from the rights the start read already (within the start; a read of the session after it).
-    const bool alle = platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))
-                          .toUpper()
-                          .contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(
+        platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                          .alle;
     ui->cmdPflegeKasseAnzeigen->setVisible(alle);
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     {

@@ -18,6 +18,7 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 
 #include <QLineEdit>
@@ -105,7 +106,7 @@ const std::pair<QList<qint32>, QList<qint32>>& entlassberichtVarianten()
 QString kassenSicht()
 {
     namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-    if (programmbasis::SitzungsText("BerechtigungMandant").contains(QLatin1String("ALL")))
+    if (platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle)
         return {};
     N::MandantenBerechtigungLaden();
     return KassenSichtBedingung(N::MandantenIKListe);
@@ -231,11 +232,9 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
     try {
         const QString mandant = programmbasis::SitzungsText("BerechtigungMandant");
         QString bedingung;
-        if (!bKassenSicht && !mandant.toUpper().contains(QLatin1String("ALL"))) {
+        if (!bKassenSicht && !platform::automation::MandantenRechtLesen(mandant).alle) {
             QStringList n;
-            const QRegularExpression ziffern(QStringLiteral("\\d+"));
-            for (auto it = ziffern.globalMatch(mandant); it.hasNext();)
-                n << QString::number(it.next().captured(0).toLongLong());
+            n << platform::automation::MandantenRechtLesen(mandant).nummernTexte();
             bedingung = QStringLiteral("Nummer IN (")
                 + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
         }
@@ -308,7 +307,8 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 {
     if (!gFallKH_IKKH.trimmed().isEmpty())
         return QStringLiteral("IKKH = ") + D::SQLText(gFallKH_IKKH.trimmed());
-    if (bKassenSicht || programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"))
+    if (bKassenSicht
+        || platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle
         || sKrankenhausIKListe.isEmpty())
         return {};
     return QStringLiteral("IKKH in ") + sKrankenhausIKListe;

@@ -20,6 +20,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/colors.h"
 
@@ -182,7 +183,8 @@ void frmDialog::ObjektInitialisieren()
 {
     gbBereit = false;
     glGesetzesvorlage = programmbasis::SitzungsText("DefaultGesetzesvorlage");
-    const bool alle = programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"));
+    const bool alle
+        = platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle;
     ui->cmdKrankenkassengruppeAnzeigen->setVisible(alle);
     ui->cmdKrankenhausAnzeigen->setVisible(alle);
     NachrichtenGridInitialisieren();
@@ -250,7 +252,8 @@ void frmDialog::KHInitialisieren()
         if (auto* t = qobject_cast<TextBox*>(w))
             t->setText(QString());
     }
-    const bool alle = programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"));
+    const bool alle
+        = platform::automation::MandantenRechtLesen(programmbasis::SitzungsText("BerechtigungMandant")).alle;
     ui->cmdKrankenkassengruppeAnzeigen->setVisible(alle);
     ui->cmdKrankenhausAnzeigen->setVisible(alle);
 }

@@ -4,10 +4,10 @@
 #include "dialogs/shared/case_dates/fall_daten.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -184,15 +184,12 @@ QString VersteckteBedingung(qint32 commandNummer, const QString& ikkk)
 
 std::optional<QString> MandantenBedingung(const QString& berechtigung)
 {
-    if (berechtigung.toUpper().contains(QLatin1String("ALL")))
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(berechtigung);
+    if (recht.alle)
         return QStringLiteral("WHERE Nummer > 0 ORDER BY IK");
-    static const QRegularExpression lauf(QStringLiteral("\\d+"));
-    QStringList nummern;
-    for (auto it = lauf.globalMatch(berechtigung); it.hasNext();)
-        nummern << QString::number(it.next().captured(0).left(9).toLongLong());
-    if (nummern.isEmpty())
+    if (recht.nummern.empty())
         return std::nullopt;
-    return QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QStringLiteral(")  ORDER BY IK");
+    return QStringLiteral("WHERE Nummer IN (") + recht.nummernListe() + QStringLiteral(")  ORDER BY IK");
 }
 
 QString Suchbedingung(const Suchfelder& f, const QString& mandantIK)

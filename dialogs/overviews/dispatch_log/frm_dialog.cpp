@@ -17,6 +17,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_registry.h"
@@ -278,7 +279,7 @@ void frmDialog::ObjektInitialisieren()
 
     // Users and rights.
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    m_alleMandanten = rechte.contains(QLatin1String("ALL"));
+    m_alleMandanten = platform::automation::MandantenRechtLesen(rechte).alle;
     const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
     mnuLöschen->setVisible(ändern);
     mnuPrüfen->setVisible(ändern);
@@ -508,7 +509,7 @@ void frmDialog::benutzerFüllen()
 
 void frmDialog::benutzerLesen(const QString& rechte)
 {
-    if (rechte.contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(rechte).alle) {
         for (const Variant& z :
             datensätze(QStringLiteral("Benutzer"), benutzerFelder(true), QStringLiteral("WHERE Nummer > 0")))
             ui->cmbBenutzer->AddItem(text(element(z, 1)));
@@ -519,7 +520,7 @@ void frmDialog::benutzerLesen(const QString& rechte)
         for (const Variant& z :
             datensätze(QStringLiteral("Benutzer"), benutzerFelder(false), QStringLiteral("WHERE Nummer > 0"))) {
             const QString r = text(element(z, 3)) + QLatin1Char('>');
-            bool sichtbar = r.contains(QLatin1String(">ALL>"));
+            bool sichtbar = platform::automation::MandantenRechtLesen(r).alle;
             for (const QString& m : marken)
                 sichtbar = sichtbar || r.contains(m);
             if (sichtbar)

@@ -9,6 +9,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/text_viewer.h"
 
@@ -169,7 +170,7 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
     a.vorsystemListe = m_vorsystemListe;
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     a.kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")
-        && !rechte.contains(QLatin1String("ALL"));
+        && !platform::automation::MandantenRechtLesen(rechte).alle;
     return a;
 }
 

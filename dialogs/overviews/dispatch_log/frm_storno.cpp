@@ -12,6 +12,7 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/ui/form.h"
 
 #include <QAction>
@@ -156,7 +157,9 @@ void Storno::Form_Load()
     // setting. The session's login decides, not the user name of the client configuration.
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     const bool frei = benutzer.toUpper() == QLatin1String("WARTUNG")
-        || text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))).contains(QLatin1String("ALL"))
+        || platform::automation::MandantenRechtLesen(
+            text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+               .alle
         || wahrOderNicht(
             D::EinstellungHolen(QStringLiteral("3011_StornoNeuberechnungBenutzerBerechtigung"), Variant(benutzer)));
     ui->frmNurStorno->setVisible(frei);

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/mandanten_recht.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -418,17 +419,7 @@ QString KlammernMe(const QString& text)
 
 QString MandantenNummernListe(const QString& rechte)
 {
-    QStringList nummern;
-    QString laufend;
-    for (QChar c : rechte + QLatin1Char(' ')) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            laufend += c;
-        } else if (!laufend.isEmpty()) {
-            nummern << laufend;
-            laufend.clear();
-        }
-    }
-    return QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QLatin1Char('(') + platform::automation::MandantenRechtLesen(rechte).nummernListe() + QLatin1Char(')');
 }
 
 QString HistorieTeilNehmen(QString& text)

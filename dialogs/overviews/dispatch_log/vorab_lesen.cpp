@@ -6,6 +6,7 @@
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/ipc/calls_together.h"
 
 #include <QHash>
@@ -238,7 +239,7 @@ std::vector<Lesung> StartLesungen(const ListenGrundlage& g)
     if (g.vorsystemBedingung)
         l.push_back({QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), *g.vorsystemBedingung});
     const bool kk = g.kassenSicht;
-    const bool alleMandanten = g.berechtigungMandant.contains(QLatin1String("ALL"));
+    const bool alleMandanten = platform::automation::MandantenRechtLesen(g.berechtigungMandant).alle;
     l.push_back({kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
         feldliste({"IK", "Name"}),
         QStringLiteral("WHERE Nummer > 0")});

@@ -25,6 +25,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
@@ -433,14 +434,13 @@ void frmDialog::MandantenLaden()
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     cmbMandanten->Clear();
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
-    if (rechte.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(rechte).alle) {
         cmbMandanten->AddItem(AlleMandanten);
         cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
     } else {
         QList<qint32> nummern;
-        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-        for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-            nummern << it.next().captured(0).toInt();
+        for (const qint32 nummer : platform::automation::MandantenRechtLesen(rechte).nummern)
+            nummern << nummer;
         if (nummern.isEmpty())
             return;
         bedingung = QStringLiteral("WHERE Nummer ") + InListe(nummern);

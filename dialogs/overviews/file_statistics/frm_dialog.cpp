@@ -18,6 +18,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
@@ -110,9 +111,9 @@ void frmDialog::aufbauen()
     cmbMandanten->setStyle(2);
     cmbMandanten->setSorted(true);
     connect(cmbMandanten, &ComboBox::Click, this, [this] {
-        const bool alle = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))
-                              .toUpper()
-                              .contains(QLatin1String("ALL"))
+        const bool alle = platform::automation::MandantenRechtLesen(
+                              text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                              .alle
             || cmbMandanten->Text() == AlleMandanten;
         frmDateiverzeichnis->setVisible(alle);
     });
@@ -576,7 +577,7 @@ void frmDialog::MandantenFüllen()
     const QString gruppenKlasse
         = mbKrankenkasse ? QStringLiteral("Krankenkassengruppe") : QStringLiteral("Krankenhausgruppe");
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    const bool alle = rechte.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(rechte).alle;
     cmbMandanten->Clear();
     mvMandanten.clear();
     mvMandantenGruppen.clear();
@@ -588,9 +589,8 @@ void frmDialog::MandantenFüllen()
         cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
     } else {
         QStringList nummern;
-        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-        for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-            nummern << D::SQLZahl(it.next().captured(0).toInt());
+        for (const qint32 nummer : platform::automation::MandantenRechtLesen(rechte).nummern)
+            nummern << D::SQLZahl(nummer);
         if (!nummern.isEmpty())
             zeilen = datensätze(klasse,
                 feldliste({"IK", "Name", "Nummer"}),

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/partner_dialog_art.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/mandanten_recht.h"
 
 namespace dateien
 {
@@ -39,7 +40,7 @@ void frmDialog::partnerKnöpfeVerbinden()
 void frmDialog::partnerKnöpfeZeigen(const QString& mandantenRecht)
 {
     // Only a user who may see all clients opens the partners' dialogs from here.
-    const bool alle = mandantenRecht.toUpper().contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(mandantenRecht).alle;
     for (platform::ui::CommandButton* knopf : {ui->cmdLogischerAbsenderÖffnen,
              ui->cmdLogischerEmpfänger,
              ui->cmdPhysikalischerAbsender,

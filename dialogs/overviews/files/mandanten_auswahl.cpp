@@ -4,22 +4,8 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/sql_literale.h"
 
-#include <QRegularExpression>
-
 namespace dateien
 {
-
-MandantenRecht MandantenRechtLesen(const QString& recht)
-{
-    MandantenRecht r;
-    r.alle = recht.toUpper().contains(QLatin1String("ALL"));
-    if (r.alle)
-        return r;
-    static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
-    for (auto it = ziffern.globalMatch(recht); it.hasNext();)
-        r.nummern << it.next().captured();
-    return r;
-}
 
 QString ZahlenKlammer(const QStringList& nummern)
 {
@@ -35,8 +21,8 @@ QString HausBedingung(const QString& mandant, const MandantenRecht& r, const QSt
         return QStringLiteral("WHERE EXISTS ( SELECT * FROM KrankenhausGruppe WHERE KrankenhausGruppe.Nummer = "
                               "Krankenhaus.KrankenhausGruppeSendenKH AND KrankenhausGruppe.IK ")
             + mandantenINListe + QLatin1Char(')');
-    if (!r.nummern.isEmpty())
-        return QStringLiteral("WHERE Nummer IN ") + ZahlenKlammer(r.nummern);
+    if (!HausNummern(r).isEmpty())
+        return QStringLiteral("WHERE Nummer IN ") + ZahlenKlammer(HausNummern(r));
     if (!mandant.isEmpty())
         return QStringLiteral("WHERE KrankenhausGruppeSendenKH = 0"); // the hospitals without a group
     return {};
@@ -46,8 +32,8 @@ QString LeistungserbringerBedingung(const QString& mandant, const MandantenRecht
 {
     if (mandant == AlleMandanten)
         return QStringLiteral("WHERE KrankenhausNr > 0 ");
-    if (!r.nummern.isEmpty())
-        return QStringLiteral("WHERE KrankenhausNr IN ") + ZahlenKlammer(r.nummern);
+    if (!HausNummern(r).isEmpty())
+        return QStringLiteral("WHERE KrankenhausNr IN ") + ZahlenKlammer(HausNummern(r));
     if (!mandant.isEmpty())
         return QStringLiteral("WHERE IK = ''");
     return {};
@@ -81,7 +67,7 @@ MandantenAuswahl MandantenAuswahlLesen(const QString& bereich, const MandantenRe
         QStringList nummern;
         for (const auto& z : lesen(QStringLiteral("Krankenhaus"),
                  {"KrankenhausGruppeSendenKH"},
-                 QStringLiteral("WHERE Nummer IN ") + ZahlenKlammer(r.nummern) + QStringLiteral(" ORDER BY IK")))
+                 QStringLiteral("WHERE Nummer IN ") + ZahlenKlammer(HausNummern(r)) + QStringLiteral(" ORDER BY IK")))
             nummern << QString::number(listenvorlage::zahlVon(element(z, 1)));
         a.mitGruppen = !nummern.isEmpty();
         if (a.mitGruppen)

@@ -3,6 +3,7 @@
 // provider boxes that follow from it; shared by the form and by the reads the start asks ahead.
 #pragma once
 
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/variant.h"
 
 #include <QList>
@@ -19,14 +20,16 @@ inline const QString AlleMandanten = QStringLiteral("<alle Mandanten>");
 inline const QString AlleMandantenDesBenutzers = QStringLiteral("<alle Mandanten des Benutzers>");
 inline const QString KeineMandantenAuswahl = QStringLiteral("<keine Auswahl>");
 
-/// The client right `BerechtigungMandant`: "ALL" anywhere, in any case, for every client;
-/// otherwise the numbers of the user's hospitals, the runs of digits in their order.
-struct MandantenRecht
+/// The client right `BerechtigungMandant` (platform::automation::MandantenRechtLesen): "ALL"
+/// for every client, otherwise the numbers of the user's hospitals.
+using platform::automation::MandantenRecht;
+using platform::automation::MandantenRechtLesen;
+
+/// The numbers of the user's hospitals for a restricted right; none for a right to all.
+inline QStringList HausNummern(const MandantenRecht& r)
 {
-    bool alle = false;
-    QStringList nummern;
-};
-MandantenRecht MandantenRechtLesen(const QString& recht);
+    return r.alle ? QStringList() : r.nummernTexte();
+}
 
 /// "(" + the numbers joined by ", " + ")"; "(0)" for none.
 QString ZahlenKlammer(const QStringList& nummern);

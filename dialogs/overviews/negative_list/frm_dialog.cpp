@@ -25,6 +25,7 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
@@ -505,14 +506,12 @@ void frmDialog::MandantenFüllen()
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     cmbMandanten->Clear();
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
-    if (rechte.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(rechte).alle) {
         cmbMandanten->AddItem(AlleMandanten);
     } else {
         // The client numbers are the runs of digits, whatever separates them.
         QStringList n;
-        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-        for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-            n << QString::number(it.next().captured(0).toLongLong());
+        n << platform::automation::MandantenRechtLesen(rechte).nummernTexte();
         bedingung = QStringLiteral("WHERE Nummer IN (")
             + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
     }

@@ -14,6 +14,7 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -593,16 +594,14 @@ void frmDialog::MandantenLaden()
         : QStringLiteral("Krankenhaus");
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     QString bedingung;
-    if (rechte.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(rechte).alle) {
         bedingung = QStringLiteral("WHERE Nummer > 0");
         cmbMandanten->Clear();
         cmbMandanten->AddItem(AlleMandanten);
         cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
     } else {
         QStringList nummern;
-        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-        for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-            nummern << QString::number(it.next().captured(0).toLongLong());
+        nummern << platform::automation::MandantenRechtLesen(rechte).nummernTexte();
         // A rights text without any client number lists no client (the query would fail).
         if (nummern.isEmpty())
             return;

@@ -23,6 +23,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -524,11 +525,9 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
     try {
         const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
         QString bedingung = QStringLiteral("WHERE Nummer > 0");
-        if (!rechte.toUpper().contains(QLatin1String("ALL"))) {
+        if (!platform::automation::MandantenRechtLesen(rechte).alle) {
             QStringList n;
-            static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-            for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-                n << QString::number(it.next().captured(0).toLongLong());
+            n << platform::automation::MandantenRechtLesen(rechte).nummernTexte();
             bedingung = QStringLiteral("WHERE Nummer IN (")
                 + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
         }

@@ -30,6 +30,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/events.h"
@@ -754,7 +755,7 @@ void frmGruppe::ObjektDialogStarten()
         mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     } catch (const AutomationError&) { }
     for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
-        a->setVisible(!flags.inhaus && mandanten.contains(QLatin1String("ALL")));
+        a->setVisible(!flags.inhaus && platform::automation::MandantenRechtLesen(mandanten).alle);
     bereichFüllen();
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/hospital_groups_302/gesamtabrechnung_regeln.h"
 
+#include "platform/automation/mandanten_recht.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -9,15 +11,10 @@ namespace gesamtabrechnung
 
 std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
 {
-    if (berechtigung.toUpper().contains(QLatin1String("ALL")))
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(berechtigung);
+    if (recht.alle)
         return std::nullopt;
-    // An empty item between two separators is left out (no "IN (1, , 2)"): only complete
-    // numbers count.
-    std::vector<qint32> nummern;
-    static const QRegularExpression ziffern(QStringLiteral("\\d{1,9}"));
-    for (auto m = ziffern.globalMatch(berechtigung); m.hasNext();)
-        nummern.push_back(m.next().captured(0).toInt());
-    return nummern;
+    return recht.nummern;
 }
 
 QString NummernListe(const std::vector<qint32>& nummern)

@@ -2,6 +2,7 @@
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
 
 #include "dialogs/partners/common/partner_datensatz.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 
 namespace krankenhaus
@@ -17,24 +18,10 @@ QString StartBedingung(const QString& parameter)
 
 std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
 {
-    if (berechtigung.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(berechtigung);
+    if (recht.alle)
         return std::nullopt;
-    std::vector<qint32> n;
-    QString laufend;
-    // Two separators in a row give no empty list item: only complete numbers count.
-    const auto abschließen = [&] {
-        if (!laufend.isEmpty())
-            n.push_back(laufend.left(9).toInt());
-        laufend.clear();
-    };
-    for (const QChar c : berechtigung) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            laufend += c;
-        else
-            abschließen();
-    }
-    abschließen();
-    return n;
+    return recht.nummern;
 }
 
 QString MandantenBedingung(const QStringList& iks)

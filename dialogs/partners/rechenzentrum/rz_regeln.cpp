@@ -2,6 +2,7 @@
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
 
 #include "dialogs/partners/common/partner_datensatz.h"
+#include "platform/automation/mandanten_recht.h"
 
 #include <QStringList>
 
@@ -52,21 +53,10 @@ QString UmlauteUmschreiben(const QString& text)
 
 QString MandantenListe(const QString& berechtigung)
 {
-    if (berechtigung.toUpper().contains(QLatin1String("ALL")))
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(berechtigung);
+    if (recht.alle)
         return {};
-    QStringList nummern;
-    QString aktuell;
-    for (qsizetype i = 0; i < berechtigung.size(); ++i) {
-        const QChar c = berechtigung[i];
-        if (c.isDigit())
-            aktuell += c;
-        else if (i > 0 && !aktuell.isEmpty()) {
-            nummern << aktuell;
-            aktuell.clear();
-        }
-    }
-    if (!aktuell.isEmpty())
-        nummern << aktuell;
+    QStringList nummern = recht.nummernTexte();
     if (nummern.isEmpty())
         nummern << QStringLiteral("0");
     return QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 
 #include <QLocale>
@@ -254,13 +255,10 @@ QString ServerNameFehler(const QString& name)
 
 std::optional<QStringList> MandantenNummern(const QString& rechte)
 {
-    if (rechte.toUpper().contains(QLatin1String("ALL")))
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(rechte);
+    if (recht.alle)
         return std::nullopt;
-    QStringList nummern;
-    static const QRegularExpression ziffern(QStringLiteral("\\d+"));
-    for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
-        nummern << it.next().captured();
-    return nummern;
+    return recht.nummernTexte();
 }
 
 std::pair<QDate, QDate> Monatszeitraum(const QDate& tag)

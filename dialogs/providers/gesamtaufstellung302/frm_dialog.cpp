@@ -21,6 +21,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -224,7 +225,7 @@ void frmDialog::ObjektInitialisieren()
     m_füllen = false;
     EreignisseAktiv = false;
     ui->cmdRechnungsstellerAnzeigen->setVisible(
-        m_art.versioniert && N::MandantBerechtigung.toUpper().contains(QLatin1String("ALL")));
+        m_art.versioniert && platform::automation::MandantenRechtLesen(N::MandantBerechtigung).alle);
     ui->txtNameKostenträger->setText(QString());
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     AndereNachrichten.clear();
@@ -295,7 +296,7 @@ void frmDialog::ObjektLesen()
     ui->txtLeistungserbringerIK->setVisible(le);
     ui->lblLeistungserbringerIK->setVisible(le);
     ui->txtNameLeistungserbringer->setVisible(le);
-    ui->cmdAbsenderAnzeigen->setVisible(le && N::MandantBerechtigung.toUpper().contains(QLatin1String("ALL")));
+    ui->cmdAbsenderAnzeigen->setVisible(le && platform::automation::MandantenRechtLesen(N::MandantBerechtigung).alle);
     QList<qint32> bindungen;
     if (N::Kopf.Bindungen.isArray()) {
         const SafeArray& a = N::Kopf.Bindungen.asArray();

@@ -3,6 +3,7 @@
 
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/sql_literale.h"
+#include "platform/automation/mandanten_recht.h"
 
 #include <QRegularExpression>
 
@@ -168,12 +169,10 @@ StartParameter StartParameterLesen(const QString& text)
 
 QString MandantBedingung(const QString& recht)
 {
-    if (recht.toUpper().contains(QStringLiteral("ALL")))
+    const platform::automation::MandantenRecht gelesen = platform::automation::MandantenRechtLesen(recht);
+    if (gelesen.alle)
         return {};
-    QStringList zahlen;
-    static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
-    for (auto it = ziffern.globalMatch(recht); it.hasNext();)
-        zahlen << it.next().captured(0);
+    QStringList zahlen = gelesen.nummernTexte();
     if (recht.isEmpty() || !recht.back().isDigit())
         zahlen << QStringLiteral("0");
     return QStringLiteral("Nummer IN (") + zahlen.join(QStringLiteral(", ")) + QLatin1Char(')');

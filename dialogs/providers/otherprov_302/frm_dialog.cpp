@@ -29,6 +29,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -728,7 +729,7 @@ void frmDialog::Form_Load()
     rechteAnwenden();
     startParameterAnwenden();
     if (comKennung->ListCount() > 0 && comKennung->ListIndex() < 0
-        && sitzungsText("BerechtigungMandant").contains(QStringLiteral("ALL"))) {
+        && platform::automation::MandantenRechtLesen(sitzungsText("BerechtigungMandant")).alle) {
         comKennung->setListIndex(0);
         comKennung_Click();
     }
@@ -1053,7 +1054,7 @@ void frmDialog::comKennung_Click()
         return;
     try {
         const QString recht = sitzungsText("BerechtigungMandant").toUpper();
-        m_alleLeistungserbringer = recht.contains(QStringLiteral("ALL"));
+        m_alleLeistungserbringer = platform::automation::MandantenRechtLesen(recht).alle;
         const QString bedingung = m_alleLeistungserbringer
             ? QStringLiteral("WHERE KrankenhausNr > 0")
             : QStringLiteral("WHERE KrankenhausNr = ") + D::SQLZahl(comKennung->ItemData(comKennung->ListIndex()));

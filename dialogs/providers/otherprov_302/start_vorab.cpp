@@ -10,6 +10,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 
 #include <QDate>
@@ -130,7 +131,7 @@ void VorabFragen(const D::VorabStart& start)
         platform::automation::answersahead::ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {vorgabe});
     // A user for all clients reads every facility's providers when the facility is chosen.
     const Variant mandant = eigenschaft(start, "BerechtigungMandant");
-    if (mandant.isString() && mandant.asString().toUpper().contains(QStringLiteral("ALL"))) {
+    if (mandant.isString() && platform::automation::MandantenRechtLesen(mandant.asString()).alle) {
         const Variant leistungserbringer = zeilen(start,
             QStringLiteral("Leistungserbringer"),
             Felder({"Nummer", "IK", "Name"}),

@@ -30,6 +30,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -421,9 +422,9 @@ void frmDialog::ObjektInitialisieren()
     if (start.contains(QLatin1String("-NT:")) && N::StartNachrichtNummer == 0 && !m_beenden)
         startTypAuswerten();
     // The right as the start read it with the user's other rights.
-    const bool alle = platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))
-                          .toUpper()
-                          .contains(QLatin1String("ALL"));
+    const bool alle = platform::automation::MandantenRechtLesen(
+        platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))))
+                          .alle;
     ui->cmdKartenIKAnzeigen->setVisible(alle);
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     for (auto* t : {ui->txtVerarbeitungsKennzeichen, ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtNameKartenIK})

@@ -17,6 +17,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
@@ -99,18 +100,10 @@ Variant Einstellung(const QString& schlüssel, qint32 grenze)
 
 std::optional<QList<qint32>> MandantenNummern(const QString& berechtigung)
 {
-    if (berechtigung.toUpper().contains(QLatin1String("ALL")))
+    const platform::automation::MandantenRecht recht = platform::automation::MandantenRechtLesen(berechtigung);
+    if (recht.alle)
         return std::nullopt;
-    // Mended: runs of separators ("12,,15") give no empty member, so the list stays valid SQL.
-    static const QRegularExpression lauf(QStringLiteral("\\d+"));
-    QList<qint32> nummern;
-    for (auto it = lauf.globalMatch(berechtigung); it.hasNext();) {
-        bool ok = false;
-        const qint32 n = it.next().captured(0).toInt(&ok);
-        if (ok && !nummern.contains(n))
-            nummern << n;
-    }
-    return nummern;
+    return QList<qint32>(recht.nummern.begin(), recht.nummern.end());
 }
 
 QString KrankenhausBedingung(const QString& berechtigung)

@@ -33,6 +33,7 @@ TEST_F(Partner, MandantenBerechtigungAusDemRechtText)
         {"KH", "", false, "('KeineBerechtigung')", {{"1", false}}},
         {"KK", "x2", false, "('102000026')", {{"1", false}, {"2", true}}},
         {"KH", ">ALL", true, "", {{"1", false}}},
+        {"KH", "all", true, "", {{"1", false}}},
     };
     for (const Fall& f : fälle) {
         N::ZustandZurücksetzen();

@@ -581,43 +581,48 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         + QStringLiteral(" m WHERE m.\"IK\" = k.\"") + ikSpalte + QStringLiteral("\"), 0)");
     const QStringList mandanten = werte(QStringLiteral("SELECT DISTINCT \"Mandant\" FROM \"Nachricht\" ORDER BY 1"));
     ASSERT_GE(mandanten.size(), 2);
-    // Files belong to the clients that own or receive them (the files ready for fetching have no
-    // receiver): at an insurer to the insurer (the first of an IK), elsewhere to the hospital of
-    // the IK, to the hospitals sending through the group of the IK and to those sending through
-    // the same group as the hospital of the IK.
+    // Files belong to the clients that own, send or receive them, logically or physically (the
+    // files ready for fetching have only an owner): at an insurer to the insurer (the first of
+    // an IK), elsewhere to the hospital of the IK, and a sending group's files to the client
+    // that is the only hospital sending through it.
     struct Dateiklasse
     {
         const char* klasse;
         const char* tabelle;
-        bool empfänger;
+        bool partner;
     };
     const Dateiklasse dateiklassen[] = {{"DateiInhausPartner", "DateiInhausPartner", true},
         {"DateiKomPartner", "DateiKommunikationsPartner", true},
         {"DateiAnIP", "DateiAnInhausPartner", false}};
+    const auto eigeneGruppen = [](const QString& mandant) {
+        return QStringLiteral("(SELECT g.\"Nummer\" FROM \"KrankenhausGruppe\" g WHERE g.\"Nummer\" > 0 AND EXISTS "
+                              "(SELECT 1 FROM \"Krankenhaus\" h WHERE h.\"KrankenhausGruppeSendenKH\" = g.\"Nummer\" "
+                              "AND h.\"Nummer\" = ")
+            + mandant
+            + QStringLiteral(
+                ") AND NOT EXISTS (SELECT 1 FROM \"Krankenhaus\" a WHERE a.\"KrankenhausGruppeSendenKH\" = "
+                "g.\"Nummer\" AND a.\"Nummer\" <> ")
+            + mandant + QStringLiteral("))");
+    };
     const auto dateienDes = [&](const Dateiklasse& d, const QString& mandant) {
         const QString t = QStringLiteral("\"") + QString::fromUtf8(d.tabelle) + QLatin1Char('"');
-        if (!kasse) {
-            const QString gruppe = QStringLiteral("(SELECT h.\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" h "
-                                                  "WHERE h.\"Nummer\" = ")
-                + mandant + QStringLiteral(" AND h.\"KrankenhausGruppeSendenKH\" > 0)");
-            const QString iks = QStringLiteral("(SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ") + mandant
-                + QStringLiteral(" OR \"KrankenhausGruppeSendenKH\" IN ") + gruppe
-                + QStringLiteral(" UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ") + gruppe
-                + QLatin1Char(')');
-            return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t
-                + QStringLiteral(" d WHERE d.\"EigentümerIK\" IN ") + iks
-                + (d.empfänger ? QStringLiteral(" OR d.\"EmpfängerIK\" IN ") + iks : QString())
-                + QStringLiteral(" ORDER BY 1"));
+        QStringList spalten {QStringLiteral("EigentümerIK")};
+        if (d.partner)
+            spalten << QStringLiteral("AbsenderIK") << QStringLiteral("EmpfängerIK")
+                    << QStringLiteral("PhysikalischerEmpfängerIK");
+        QStringList oder;
+        for (const QString& spalte : spalten) {
+            if (!kasse)
+                oder << QStringLiteral("d.\"") + spalte
+                        + QStringLiteral("\" IN (SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ") + mandant
+                        + QStringLiteral(" UNION SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ")
+                        + eigeneGruppen(mandant) + QLatin1Char(')');
+            else
+                oder << QStringLiteral("(SELECT MIN(m.\"Nummer\") FROM \"Krankenkasse\" m WHERE m.\"IK\" = d.\"")
+                        + spalte + QStringLiteral("\") = ") + mandant;
         }
-        const auto kasseDes = [](const char* spalte) {
-            return QStringLiteral("(SELECT MIN(m.\"Nummer\") FROM \"Krankenkasse\" m WHERE m.\"IK\" = d.\"")
-                + QString::fromUtf8(spalte) + QStringLiteral("\")");
-        };
         return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t + QStringLiteral(" d WHERE ")
-            + kasseDes("EigentümerIK") + QStringLiteral(" = ") + mandant
-            + (d.empfänger ? QStringLiteral(" OR ") + kasseDes("EmpfängerIK") + QStringLiteral(" = ") + mandant
-                           : QString())
-            + QStringLiteral(" ORDER BY 1"));
+            + oder.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1"));
     };
     qint64 dateienGesehen = 0, gruppenDateienGesehen = 0;
     EXPECT_FALSE(mandanten.contains(QStringLiteral("0")));
@@ -725,13 +730,11 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
             dateienGesehen += gesehen.size();
         }
         // A search that names another client's file by its name or owner finds nothing: each
-        // sending group's overall billing is its hospitals' alone, at an insurer its receiver's.
-        const QString eigeneGruppe = kasse
-            ? QString()
-            : werte(QStringLiteral("SELECT g.\"IK\" FROM \"KrankenhausGruppe\" g JOIN \"Krankenhaus\" h ON "
-                                   "h.\"KrankenhausGruppeSendenKH\" = g.\"Nummer\" WHERE h.\"Nummer\" = ")
-                + mandant)
-                  .value(0);
+        // sending group's overall billing is its only hospital's, at an insurer its receiver's.
+        const QStringList gruppenIKs = kasse
+            ? QStringList()
+            : werte(QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" IN ")
+                + eigeneGruppen(mandant));
         const QStringList eigeneKassen = kasse
             ? werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + mandant)
             : QStringList();
@@ -740,7 +743,7 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                                                      "\"EmpfängerIK\" FROM \"DateiKommunikationsPartner\" WHERE "
                                                      "\"Name\" LIKE 'GA%.302'"))) {
             const QStringList f = z.split(QLatin1Char('|'));
-            const bool eigen = kasse ? eigeneKassen.contains(f[2]) : f[1] == eigeneGruppe;
+            const bool eigen = kasse ? eigeneKassen.contains(f[2]) : gruppenIKs.contains(f[1]);
             for (const QString& bedingung : {QStringLiteral("WHERE Name = '") + f[0] + QLatin1Char('\''),
                      QStringLiteral("WHERE EigentümerIK = '") + f[1] + QStringLiteral("' OR Nummer > 0")}) {
                 const SafeArray zeilen = callMethod(objekt(s, QStringLiteral("DateiKomPartner")),
@@ -758,7 +761,11 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         gruppenDateienGesehen += gruppenDateien;
     }
     EXPECT_GT(dateienGesehen, 0);
-    EXPECT_GE(gruppenDateienGesehen, 2);
+    // The demo's sending groups send for two hospitals each: their files are no single clerk's
+    // at a hospital; at an insurer each group's billing is its receiver's.
+    if (kasse) {
+        EXPECT_GE(gruppenDateienGesehen, 2);
+    }
 }
 
 TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)

@@ -11,8 +11,9 @@ TEST(TermineLogik, MandantenNummern)
     EXPECT_EQ(TermineLogik::MandantenNummern(QStringLiteral(">ALL")), std::nullopt);
     EXPECT_EQ(TermineLogik::MandantenNummern(QStringLiteral("all")), std::nullopt);
     EXPECT_EQ(TermineLogik::MandantenNummern(QStringLiteral(">12>15")), QStringLiteral("12, 15"));
-    // Anything but numbers stays out of the condition.
-    EXPECT_EQ(TermineLogik::MandantenNummern(QStringLiteral(">1) OR (1=1")), QString());
+    // Only the client numbers enter the condition, read as the server reads them.
+    EXPECT_EQ(TermineLogik::MandantenNummern(QStringLiteral(">1) OR (1=1")), QStringLiteral("1"));
+    EXPECT_EQ(TermineLogik::MandantenNummern(QStringLiteral("1,2")), QStringLiteral("1, 2"));
     EXPECT_EQ(TermineLogik::MandantenNummern(QString()), QString());
 }
 

@@ -20,6 +20,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/hilfe.h"
 
@@ -314,7 +315,7 @@ void frmDialog::KlinikenLesen()
     const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
     const QString berechtigung = programmbasis::SitzungsText("BerechtigungMandant");
     std::optional<QString> bedingung;
-    if (kasse || berechtigung.toUpper().contains(QLatin1String("ALL"))) {
+    if (kasse || platform::automation::MandantenRechtLesen(berechtigung).alle) {
         ui->cmbAuswahlVerlegung->AddItem(
             kasse ? QStringLiteral("<alle Krankenhäuser>") : QStringLiteral("<alle Mandanten>"));
         bedingung = QStringLiteral("WHERE Nummer > 0 ORDER BY IK");

@@ -18,6 +18,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -109,13 +110,11 @@ void frmDialog::MandantenFüllen()
     const QString recht = programmbasis::SitzungsText("BerechtigungMandant");
     const bool kasse = kassenInstallation();
     QString bedingung = QStringLiteral("WHERE Nummer > 0 ORDER BY IK");
-    if (recht.toUpper().contains(QLatin1String("ALL"))) {
+    if (platform::automation::MandantenRechtLesen(recht).alle) {
         ui->cmbMandanten->AddItem(QStringLiteral("<alle Mandanten>"));
     } else {
         QStringList n;
-        static const QRegularExpression lauf(QStringLiteral("\\d+"));
-        for (auto it = lauf.globalMatch(recht); it.hasNext();)
-            n << it.next().captured(0);
+        n << platform::automation::MandantenRechtLesen(recht).nummernTexte();
         // A permission that names no client shows none.
         bedingung = QStringLiteral("WHERE Nummer IN ") + (n.isEmpty() ? QStringLiteral("(0)") : SQLListe(n, false));
     }

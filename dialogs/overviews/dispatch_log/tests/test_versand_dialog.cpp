@@ -528,7 +528,8 @@ TEST(VersandRechte, MandantenNummernAusDenRechten)
     EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("12;15")), "(12, 15)");
     EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("3")), "(3)");
     EXPECT_EQ(versand::MandantenNummernListe(QString()), "()");
-    EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("1) OR (1=1")), "(1, 1, 1)");
+    // Only numbers, each once.
+    EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("1) OR (1=1")), "(1)");
 }
 
 TEST_F(Versandprotokoll, SortierungNachBetragUndAbsteigend)

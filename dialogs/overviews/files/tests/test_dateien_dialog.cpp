@@ -342,8 +342,9 @@ protected:
         return namen;
     }
     /// The client box, the hospital box and the files the first search finds, for all clients
-    /// (ADMIN), for the clerk of client 1 and for a clerk of the clients 1 and 2, on the files of
-    /// `tabelle`: each sending group's own files, the group as their owner, and only the user's.
+    /// (ADMIN), for the clerk of client 1, for a clerk of the clients 1 and 2 and for one of both
+    /// hospitals of the northern group, on the files of `tabelle`: a sending group's own files,
+    /// the group as their owner, only for a user whose clients are all of the group's hospitals.
     void dateienJeMandant(const QString& tabelle)
     {
         const auto gruppeDes = [](const char* haus) {
@@ -375,29 +376,30 @@ protected:
             const char* recht; ///< written to the user first unless empty
             QStringList mandanten;
             QStringList häuser; ///< after "<Alle Krankenhäuser>", sorted
-            QStringList dateien; ///< found exactly; empty: every file of both groups among others
+            QStringList dateien; ///< found exactly, unless `alle`
+            bool alle = false; ///< every file of both groups among others
         };
+        // The northern group sends for hospitals 1 and 3, the southern one for 2 and 4: its files
+        // hold another client's data for a clerk of one of them.
         const Fall fälle[] = {{"ADMIN",
                                   "",
                                   QStringList {QStringLiteral("<alle Mandanten>")} + alleGruppen,
                                   häuser(QStringLiteral("WHERE \"Nummer\" > 0")),
-                                  {}},
-            {"SACHBEARBEITER",
-                "",
-                {gruppenEintrag(nord)},
-                häuser(QStringLiteral("WHERE \"Nummer\" = 1")),
-                dateienDer({nord})},
-            {"AUSKUNFT",
-                "",
-                {gruppenEintrag(nord)},
-                häuser(QStringLiteral("WHERE \"Nummer\" = 1")),
-                dateienDer({nord})},
+                                  {},
+                                  true},
+            {"SACHBEARBEITER", "", {gruppenEintrag(nord)}, häuser(QStringLiteral("WHERE \"Nummer\" = 1")), {}},
+            {"AUSKUNFT", "", {gruppenEintrag(nord)}, häuser(QStringLiteral("WHERE \"Nummer\" = 1")), {}},
             {"SACHBEARBEITER",
                 ">1>2",
                 {QStringLiteral("<alle Mandanten des Benutzers>"), gruppenEintrag(nord), gruppenEintrag(süd)},
                 häuser(QStringLiteral("WHERE \"KrankenhausGruppeSendenKH\" IN (") + nord + QStringLiteral(", ") + süd
                     + QLatin1Char(')')),
-                dateienDer({nord, süd})}};
+                {}},
+            {"SACHBEARBEITER",
+                ">1>3",
+                {gruppenEintrag(nord)},
+                häuser(QStringLiteral("WHERE \"Nummer\" IN (1, 3)")),
+                dateienDer({nord})}};
         for (const Fall& f : fälle) {
             SCOPED_TRACE(std::string(f.benutzer) + ' ' + f.recht);
             if (*f.recht)
@@ -413,7 +415,7 @@ protected:
             h.sort();
             EXPECT_EQ(h.join('|').toStdString(), f.häuser.join('|').toStdString());
             const QStringList namen = gefundeneNamen();
-            if (f.dateien.isEmpty()) {
+            if (f.alle) {
                 for (const QString& n : dateienDer({nord, süd}))
                     EXPECT_TRUE(namen.contains(n)) << n.toStdString() << ' ' << ui->txtVorgabe->Text().toStdString();
                 EXPECT_GT(namen.size(), dateienDer({nord, süd}).size());
@@ -422,7 +424,8 @@ protected:
                     << ui->txtVorgabe->Text().toStdString();
             }
             EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(QLatin1Char('\n')).toStdString();
-            wählen(0);
+            if (!namen.isEmpty())
+                wählen(0);
             this->ui->sstObjekt->setTab(0);
             this->bild(QStringLiteral("dateien_je_mandant_") + tabelle + QLatin1Char('_')
                 + QString::fromUtf8(f.benutzer) + QString::fromUtf8(f.recht).remove(QLatin1Char('>')));
@@ -881,8 +884,9 @@ TEST_F(Kasse, NotizenAlsZeilen)
     EXPECT_TRUE(ui->imgKeineNotiz->isVisibleTo(form));
 }
 
-// A right holding "ALL" (the demo's ADMIN has ">ALL") sees every client; the clerk of one client
-// gets the entry of his client's group and finds its files.
+// A right holding "ALL" (the demo's ADMIN has ">ALL") sees every client; the clerk of the
+// clients 1 and 3, both hospitals of the northern group, gets the entry of that group and finds
+// its files.
 TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
 {
     öffnen({}, QStringLiteral("ADMIN"));
@@ -891,6 +895,8 @@ TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
     EXPECT_FALSE(ui->txtVorgabe->Text().contains(QStringLiteral("EigentümerIK IN")))
         << ui->txtVorgabe->Text().toStdString();
     const qsizetype alle = treffer().size();
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>1>3' WHERE \"Kennung\" = "
+                           "'SACHBEARBEITER'"));
     öffnen({}, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     EXPECT_EQ(ui->cmbKrankenhausGruppe->ListCount(), 1);
@@ -900,11 +906,12 @@ TEST_F(Kasse, RechtMitAllSiehtAlleMandanten)
 
 TEST_F(Kasse, FremderMandantBleibtVerborgenUndUnveraendert)
 {
-    // The received file belongs to a client the clerk does not serve: owned and received by it.
+    // The received file belongs to a client the clerk does not serve: owned, sent and received
+    // by it.
     const QString e = datei("EAUF0010");
-    abfrage(
-        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"EmpfängerIK\" = "
-                       "'999999999' WHERE \"Nummer\" = ?"),
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = '999999999', \"AbsenderIK\" = "
+                           "'999999999', \"EmpfängerIK\" = '999999999', \"PhysikalischerEmpfängerIK\" = '999999999' "
+                           "WHERE \"Nummer\" = ?"),
         {e.toLongLong()});
     abfrage(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern;KrankenhausAnzeigen' "
