@@ -26,9 +26,8 @@ bool& verbindungsMeldungGezeigt()
 
 void protokollieren(const QString& wo, const AutomationError& fehler)
 {
-    base::kalVORITesHilfe::EreignisProtokollSchreiben(
-        wo + QStringLiteral(": Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ")
-        + fehler.description());
+    base::kalVORITesHilfe::EreignisProtokollSchreiben(wo + QStringLiteral(": Fehler ")
+        + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description());
 }
 
 } // namespace

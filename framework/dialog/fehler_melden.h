@@ -22,17 +22,17 @@ TESSARO_DIALOG_EXPORT void VerbindungUnterbrochenMelden(const QString& wo);
 /// found" and is told to the user by the connection message; any other error is written to the
 /// event log with `wo`, its number and its text. Answers true for a lost connection, so that the
 /// caller stops instead of going on with what it could not read.
-TESSARO_DIALOG_EXPORT bool UnerwartetenFehlerMelden(const platform::automation::AutomationError& fehler,
-    const QString& wo);
+TESSARO_DIALOG_EXPORT bool UnerwartetenFehlerMelden(
+    const platform::automation::AutomationError& fehler, const QString& wo);
 
 /// For a catch that shows any other error itself: a lost connection is told by the connection
 /// message. Answers whether it was one.
-TESSARO_DIALOG_EXPORT bool VerbindungsverlustMelden(const platform::automation::AutomationError& fehler,
-    const QString& wo);
+TESSARO_DIALOG_EXPORT bool VerbindungsverlustMelden(
+    const platform::automation::AutomationError& fehler, const QString& wo);
 
 /// True when the error's number is one of the numbers a catch expects and branches on.
-TESSARO_DIALOG_EXPORT bool FehlerIstEiner(const platform::automation::AutomationError& fehler,
-    std::initializer_list<qint32> nummern);
+TESSARO_DIALOG_EXPORT bool FehlerIstEiner(
+    const platform::automation::AutomationError& fehler, std::initializer_list<qint32> nummern);
 
 /// Forgets that the connection message was shown (the state between user actions; for tests).
 TESSARO_DIALOG_EXPORT void VerbindungsMeldungZurücksetzen();

@@ -411,8 +411,7 @@ bool frmDialog::VerprobungDrucken()
     } catch (const AutomationError& fehler) {
         D::BeschäftigtAnzeigen(false);
         if (!framework::dialog::VerbindungsverlustMelden(fehler, QStringLiteral("Verprobung drucken")))
-            framework::dialog::Meldung(
-                QStringLiteral("Fehler beim Drucken der Verprobung:\r\n") + fehler.description(),
+            framework::dialog::Meldung(QStringLiteral("Fehler beim Drucken der Verprobung:\r\n") + fehler.description(),
                 framework::dialog::Knöpfe::Ausrufezeichen);
         return false;
     }

@@ -192,7 +192,8 @@ QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)
         } catch (const AutomationError& fehler) {
             // A failed look-up shows the bare IK; it is asked again next time. The failure is
             // told (a lost connection) or logged.
-            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Name zum IK ") + t + QStringLiteral(" lesen"));
+            framework::dialog::UnerwartetenFehlerMelden(
+                fehler, QStringLiteral("Name zum IK ") + t + QStringLiteral(" lesen"));
             return t;
         }
         it = m_cache.insert(t, name.trimmed());
@@ -212,7 +213,8 @@ QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QStri
     try {
         return gruppeVon ? gruppeVon(ik) : framework::messagelist::kalVORITesDialogNachrichten::SendendeGruppeIK(ik);
     } catch (const AutomationError& fehler) {
-        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gruppe zum IK ") + ik + QStringLiteral(" lesen"));
+        framework::dialog::UnerwartetenFehlerMelden(
+            fehler, QStringLiteral("Gruppe zum IK ") + ik + QStringLiteral(" lesen"));
         return {};
     }
 }

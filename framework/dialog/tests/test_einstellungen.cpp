@@ -134,10 +134,13 @@ TEST_F(Einstellungen, FehlerBeimLesenWerdenGemeldetOderProtokolliert)
     };
     const Fall fälle[] = {
         {platform::ipc::connectionLost(QStringLiteral("Server beendet")),
-            {framework::dialog::VerbindungUnterbrochenText()}, framework::dialog::VerbindungUnterbrochenText()},
+            {framework::dialog::VerbindungUnterbrochenText()},
+            framework::dialog::VerbindungUnterbrochenText()},
         {platform::ipc::connectionLostNotSent(QStringLiteral("Server fehlt")),
-            {framework::dialog::VerbindungUnterbrochenText()}, framework::dialog::VerbindungUnterbrochenText()},
-        {platform::automation::AutomationError(-90000, QStringLiteral("Tabelle Einstellung fehlt")), {},
+            {framework::dialog::VerbindungUnterbrochenText()},
+            framework::dialog::VerbindungUnterbrochenText()},
+        {platform::automation::AutomationError(-90000, QStringLiteral("Tabelle Einstellung fehlt")),
+            {},
             QStringLiteral("Einstellung lesen (EinstellungLesen): Fehler -90000: Tabelle Einstellung fehlt")},
     };
     for (const Fall& fall : fälle) {
@@ -153,4 +156,3 @@ TEST_F(Einstellungen, FehlerBeimLesenWerdenGemeldetOderProtokolliert)
         EXPECT_TRUE(ereignisse[0].endsWith(fall.protokolliert)) << ereignisse[0].toStdString();
     }
 }
-
