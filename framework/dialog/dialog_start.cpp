@@ -480,7 +480,10 @@ void DialogSchließen()
             && einstellungen.asArray().upperBound() > 0 && D::Sitzung)
             platform::automation::letProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), einstellungen, {Variant(D::ProgrammName)});
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        // The window closes all the same; the user's settings of this run are not stored.
+        FehlerProtokollieren(fehler, QStringLiteral("Benutzereinstellungen speichern"));
+    }
     if (form->fenster())
         form->fenster()->close();
 }

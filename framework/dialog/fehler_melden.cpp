@@ -70,6 +70,11 @@ bool VerbindungsverlustMelden(const AutomationError& fehler, const QString& wo)
     return true;
 }
 
+void FehlerProtokollieren(const AutomationError& fehler, const QString& wo)
+{
+    protokollieren(wo, fehler);
+}
+
 bool FehlerIstEiner(const AutomationError& fehler, std::initializer_list<qint32> nummern)
 {
     return std::find(nummern.begin(), nummern.end(), fehler.number()) != nummern.end();

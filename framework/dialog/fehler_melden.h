@@ -30,6 +30,10 @@ TESSARO_DIALOG_EXPORT bool UnerwartetenFehlerMelden(
 TESSARO_DIALOG_EXPORT bool VerbindungsverlustMelden(
     const platform::automation::AutomationError& fehler, const QString& wo);
 
+/// Writes the error to the event log with `wo`, its number and its text: for a catch on a way out
+/// (closing, logging off), where a box would only hold the user up.
+TESSARO_DIALOG_EXPORT void FehlerProtokollieren(const platform::automation::AutomationError& fehler, const QString& wo);
+
 /// True when the error's number is one of the numbers a catch expects and branches on.
 TESSARO_DIALOG_EXPORT bool FehlerIstEiner(
     const platform::automation::AutomationError& fehler, std::initializer_list<qint32> nummern);
