@@ -14,8 +14,8 @@ namespace framework::dialog
 /// The framework's message for a connection to the server lost while the dialog worked.
 TESSARO_DIALOG_EXPORT QString VerbindungUnterbrochenText();
 
-/// Shows the connection message as a critical box. Losses within one user action (until the
-/// event loop runs again) show it once; the later ones are written to the event log.
+/// Writes the loss to the event log and shows the connection message as a critical box; the
+/// losses of one user action (until the event loop runs again) show the box once.
 TESSARO_DIALOG_EXPORT void VerbindungUnterbrochenMelden(const QString& wo);
 
 /// For a catch that goes on with a default: a lost connection is never taken for "nothing
