@@ -412,7 +412,9 @@ void frmDialog::ObjektInitialisieren()
                         .trimmed()
                         .toUpper()
             == QLatin1String("WARTUNG");
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A user that cannot be read is no maintenance user.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
         m_wartung = false;
     }
     m_initialisiert = true;
