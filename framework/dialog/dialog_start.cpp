@@ -8,6 +8,7 @@
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/haupt_form.h"
@@ -22,6 +23,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ipc/connection.h"
 #include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/transport.h"
 #include "platform/ui/bild_datei.h"
@@ -139,11 +141,16 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
     kalVORITesExportieren::ExportEinrichten();
     // An error that reaches an event handler of a form (a refused save, a lost server) is shown
     // in the framework's box; the dialog goes on.
+    // A lost connection is told in the framework's connection message.
     // A right the server refused is said in its own sentence, without the error number: the
     // dialog goes on with what the user may see.
     platform::ui::setEventErrorHandler([](const AutomationError& fehler) {
         if (fehler.number() == -90101) {
             Meldung(fehler.description(), Knöpfe::Information);
+            return;
+        }
+        if (platform::ipc::isConnectionLost(fehler)) {
+            VerbindungUnterbrochenMelden(QStringLiteral("Ereignis"));
             return;
         }
         Meldung(
@@ -473,7 +480,10 @@ void DialogSchließen()
             && einstellungen.asArray().upperBound() > 0 && D::Sitzung)
             platform::automation::letProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), einstellungen, {Variant(D::ProgrammName)});
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        // The window closes all the same; the user's settings of this run are not stored.
+        FehlerProtokollieren(fehler, QStringLiteral("Benutzereinstellungen speichern"));
+    }
     if (form->fenster())
         form->fenster()->close();
 }

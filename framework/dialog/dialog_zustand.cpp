@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/dialog_zustand.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 
@@ -62,6 +63,7 @@ void ZustandZurücksetzen()
     ClntKonfig.reset();
     Befehlszeile.clear();
     ProgrammName.clear();
+    VerbindungsMeldungZurücksetzen();
 }
 
 } // namespace kalVORITesDialog

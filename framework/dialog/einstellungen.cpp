@@ -3,6 +3,7 @@
 
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
@@ -20,14 +21,17 @@ using platform::automation::AutomationError;
 namespace
 {
 
-/// A session member whose failure answers Empty.
+/// A session member whose failure answers Empty: a setting that cannot be read counts as not
+/// set. The failure itself is not silent: a lost connection is told to the user, any other
+/// error is logged.
 Variant sitzungFragen(const QString& member, std::initializer_list<Variant> argumente)
 {
     if (!Sitzung)
         return Variant();
     try {
         return platform::automation::callMethod(Sitzung, member, argumente);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        UnerwartetenFehlerMelden(fehler, QStringLiteral("Einstellung lesen (") + member + u')');
         return Variant();
     }
 }
@@ -128,7 +132,8 @@ qint32 StandardGesetzesvorlageNummer()
         if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().size() == 0)
             return 0;
         return alsZahl(zeile.asArray().at(zeile.asArray().lowerBound()));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        UnerwartetenFehlerMelden(fehler, QStringLiteral("Standard-Gesetzesvorlage lesen"));
         return 0;
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/ipc/connection.h"
 
 #include <QHash>
 
@@ -193,6 +194,10 @@ ObjectRef erzeugen(const QString& klasse, bool gemeinsam)
                 return direktObjektHolen(klasse);
             }
         } catch (const AutomationError& fehler) {
+            // A lost connection is no reason to try another way to the server: it goes to the
+            // caller as it is, and the way found so far stays for the next object.
+            if (platform::ipc::isConnectionLost(fehler))
+                throw;
             if (unterHandlerA) {
                 if (fehler.number() == Fehler::ObjektErzeugungEndgültig)
                     throw AutomationError(fehler.number(), fehler.description(), fehler.source());

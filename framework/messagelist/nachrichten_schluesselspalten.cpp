@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key columns per procedure and kind, read from the data files auswahl.tsv and spalten.tsv
 // (checked when the program is built).
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_server_p.h"
@@ -114,7 +115,8 @@ qint32 variantenNummer(const QString& name)
 {
     try {
         return nummerDerZeile(T::NachrichtenTypVarianteHolen(Variant(name)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentyp-Variante lesen ") + name);
         return 0;
     }
 }
@@ -123,18 +125,22 @@ qint32 segmentVariantenNummer(const QString& name)
 {
     try {
         return nummerDerZeile(T::SegmentTypVarianteHolen(Variant(name)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Segmenttyp-Variante lesen ") + name);
         return 0;
     }
 }
 
-/// The numbers of the variants of the XML rehabilitation error type, joined by ", " ("0" for none).
+/// The numbers of the variants of the XML rehabilitation error type, joined by ", " ("0" for none,
+/// also when the type cannot be read).
 QString fehlerVarianten()
 {
     Variant typ;
     try {
         typ = T::NachrichtenTypHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML.FEH")));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fehlervarianten lesen"));
+    }
     QStringList n;
     const Variant liste = element(typ, 7);
     if (liste.isArray())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -183,7 +184,10 @@ QString schlüsselText(const QString& kennung, const QString& schlüssel)
                 t->Initialisieren(eintrag);
                 gelesen = true;
             }
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsselliste lesen ") + kennung);
+        }
         if (!gelesen)
             t->setKennung(kennung);
         it = tabellen.insert(kennung, t);

@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -250,7 +251,9 @@ void frmDialog::MandantenBestimmen()
     QString berechtigung;
     try {
         berechtigung = zeitText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mandantenberechtigung lesen"));
+    }
     Variant zeilen;
     if (platform::automation::MandantenRechtLesen(berechtigung).alle) {
         zeilen = zeilenLesen(klasse, {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer > 0"));

@@ -15,6 +15,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -241,7 +242,9 @@ void frmDialog::ObjektReloadReferenzen()
             for (qint32 i = std::max(liste.asArray().lowerBound(), 1); i <= liste.asArray().upperBound(); ++i)
                 if (!text(liste.asArray().at(i)).isEmpty())
                     m_serverDrucker << text(liste.asArray().at(i));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Druckerliste des Servers lesen"));
+    }
     ui->lstDeviceNameServer->Clear();
     for (const QString& z : drucker::SonderZiele() + m_serverDrucker)
         ui->lstDeviceNameServer->AddItem(z);
@@ -362,7 +365,9 @@ void frmDialog::ObjektInitialisieren()
     QString kennung;
     try {
         kennung = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
+    }
     const bool wartung = kennung.toUpper() == QLatin1String("WARTUNG");
     for (platform::ui::Label* l : {ui->lblGewicht_0,
              ui->lblGewicht_1,

@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -283,7 +284,9 @@ void frmDruckenListe::Form_Activate()
         QString benutzer;
         try {
             benutzer = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"))).toUpper();
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
+        }
         if (benutzer == QLatin1String("WARTUNG")) {
             ui->menubar->addAction(ui->mnuWartung->menuAction());
             QString root;

@@ -8,6 +8,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -169,7 +170,9 @@ void frmDialog::MandantenLaden()
     QString recht;
     try {
         recht = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mandantenberechtigung lesen"));
+    }
     QString bedingung;
     if (platform::automation::MandantenRechtLesen(recht).alle) {
         bedingung = QStringLiteral("WHERE Nummer > 0");

@@ -12,6 +12,7 @@
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -399,7 +400,10 @@ void frmDialog::ObjektInitialisieren()
         try {
             const Variant b = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"));
             berechtigung = b.isString() ? b.asString() : QString();
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            // A client right that cannot be read counts as none.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mandantenberechtigung lesen"));
+        }
         MandantenFüllen(berechtigung);
     }
     try {
@@ -408,7 +412,9 @@ void frmDialog::ObjektInitialisieren()
                         .trimmed()
                         .toUpper()
             == QLatin1String("WARTUNG");
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A user that cannot be read is no maintenance user.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
         m_wartung = false;
     }
     m_initialisiert = true;

@@ -9,6 +9,7 @@
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/steuerelemente.h"
@@ -63,9 +64,14 @@ bool frmDialog::suchfelderGesetzt()
 void frmDialog::MandantenFüllen(const QString& berechtigung)
 {
     QString nutzerBereich;
+    // A user area that cannot be read counts as a hospital's; without a connection the list of
+    // clients stays as it is.
     try {
         nutzerBereich = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("NutzerBereich")));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mandanten füllen")))
+            return;
+    }
     const bool kasse = nutzerBereich.trimmed().toUpper() == QLatin1String("KK");
     const QString gruppe = kasse ? QStringLiteral("KrankenkassenGruppe") : QStringLiteral("KrankenhausGruppe");
     const QString partner = kasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
@@ -102,7 +108,8 @@ void frmDialog::MandantenFüllen(const QString& berechtigung)
                         QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'))});
         }
     } catch (const platform::automation::AutomationError& e) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler: ") + e.description());
+        if (!framework::dialog::VerbindungsverlustMelden(e, QStringLiteral("Mandanten füllen")))
+            ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler: ") + e.description());
         return;
     }
     ui->cmbMandanten->Clear();

@@ -8,6 +8,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/mapping.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -93,7 +94,9 @@ void frmDialog::druckerEinrichten()
     bool vorhanden = false;
     try {
         vorhanden = !platform::print::Printers().isEmpty();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Drucker einrichten"));
+    }
     if (vorhanden) {
         framework::messagelist::PrinterDialog::DruckerListeFüllen(ui->cmbDrucker);
         DruckSeiteEinrichten();
@@ -128,7 +131,9 @@ void frmDialog::DruckSeiteEinrichten()
         m_randRechts = drucker().ScaleWidth() - 100;
         m_randLinks = 250;
         ui->cmdDrucken->show();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Druckseite einrichten"));
+    }
 }
 
 void frmDialog::seitenrahmen()
@@ -248,8 +253,9 @@ bool frmDialog::GridDrucken()
         }
         p.EndDoc();
     } catch (const AutomationError& fehler) {
-        framework::dialog::Meldung(QStringLiteral("Fehler beim Drucken:\r\n") + fehler.description(),
-            framework::dialog::Knöpfe::Ausrufezeichen);
+        if (!framework::dialog::VerbindungsverlustMelden(fehler, QStringLiteral("Liste drucken")))
+            framework::dialog::Meldung(QStringLiteral("Fehler beim Drucken:\r\n") + fehler.description(),
+                framework::dialog::Knöpfe::Ausrufezeichen);
         return false;
     }
     return true;
@@ -404,8 +410,9 @@ bool frmDialog::VerprobungDrucken()
         p.EndDoc();
     } catch (const AutomationError& fehler) {
         D::BeschäftigtAnzeigen(false);
-        framework::dialog::Meldung(QStringLiteral("Fehler beim Drucken der Verprobung:\r\n") + fehler.description(),
-            framework::dialog::Knöpfe::Ausrufezeichen);
+        if (!framework::dialog::VerbindungsverlustMelden(fehler, QStringLiteral("Verprobung drucken")))
+            framework::dialog::Meldung(QStringLiteral("Fehler beim Drucken der Verprobung:\r\n") + fehler.description(),
+                framework::dialog::Knöpfe::Ausrufezeichen);
         return false;
     }
     D::BeschäftigtAnzeigen(false);

@@ -14,6 +14,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
@@ -517,9 +518,12 @@ void frmDialog::mandantenFüllen()
         ui->cmbLeistungserbringer->AddItem(l);
     ui->cmbKrankenhaus->setListIndex(0);
     ui->cmbLeistungserbringer->setListIndex(0);
+    // Rights that cannot be loaded leave those loaded so far; the failure is told or logged.
     try {
         N::MandantenBerechtigungLaden();
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mandantenberechtigung laden"));
+    }
 }
 
 QString frmDialog::mandantOhneAuswahl() const

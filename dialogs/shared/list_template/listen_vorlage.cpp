@@ -2,6 +2,7 @@
 #include "dialogs/shared/list_template/listen_vorlage.h"
 
 #include "framework/base/little_helpers.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
@@ -188,8 +189,11 @@ QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)
         QString name;
         try {
             name = m_nachschlagen(t);
-        } catch (const AutomationError&) {
-            // A failed look-up shows the bare IK; it is asked again next time.
+        } catch (const AutomationError& fehler) {
+            // A failed look-up shows the bare IK; it is asked again next time. The failure is
+            // told (a lost connection) or logged.
+            framework::dialog::UnerwartetenFehlerMelden(
+                fehler, QStringLiteral("Name zum IK ") + t + QStringLiteral(" lesen"));
             return t;
         }
         it = m_cache.insert(t, name.trimmed());
@@ -208,7 +212,9 @@ QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QStri
         return {};
     try {
         return gruppeVon ? gruppeVon(ik) : framework::messagelist::kalVORITesDialogNachrichten::SendendeGruppeIK(ik);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(
+            fehler, QStringLiteral("Gruppe zum IK ") + ik + QStringLiteral(" lesen"));
         return {};
     }
 }

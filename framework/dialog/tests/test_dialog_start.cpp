@@ -3,6 +3,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/meldung.h"
@@ -11,9 +12,12 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connect_ahead.h"
+#include "platform/ipc/connection.h"
 #include "platform/ipc/remote_classes.h"
+#include "platform/os/event_log.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/events.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
 #include "qt_drucken.h"
@@ -239,6 +243,25 @@ TEST_F(DialogStart, OhneArbeitsstationMeldetDenStartfehler)
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Dialog Testdialog kann nicht gestartet werden!")));
     EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\nFehler: Keine Arbeitsstation")));
     EXPECT_EQ(meldungen[1], QStringLiteral("DialogLaden - Fehler: Die lokale Sitzung ist nicht verfügbar."));
+}
+
+/// An error that leaves an event handler of a started dialog: a lost connection is told by the
+/// framework's connection message, any other error with its number and text.
+TEST_F(DialogStart, EreignisfehlerVerlorenerServerKommtAlsVerbindungsmeldung)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    ASSERT_TRUE(D::DialogEröffnen(QStringLiteral("Testdialog"), QStringLiteral("Fehler"), *form));
+    D::StartAbschließen();
+    meldungen.clear();
+    QStringList ereignisse;
+    platform::os::setEventLogSink([&](const QString&, int, const QString& text) { ereignisse << text; });
+    platform::ui::runEvent([] { throw platform::ipc::connectionLost(QStringLiteral("Server beendet")); });
+    QCoreApplication::processEvents();
+    platform::ui::runEvent([] { throw platform::automation::AutomationError(-90000, QStringLiteral("kaputt")); });
+    EXPECT_EQ(meldungen,
+        (QStringList {framework::dialog::VerbindungUnterbrochenText(), QStringLiteral("Fehler -90000: kaputt")}));
+    platform::os::setEventLogSink({});
+    EXPECT_EQ(ereignisse.size(), 1);
 }
 
 TEST_F(DialogStart, UngepruefteNachrichtFragtVorDemSchliessen)

@@ -2,8 +2,12 @@
 #include "attrappe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 #include "qt_drucken.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +39,16 @@ protected:
                                                                                : Variant();
         });
         D::Sitzung = sitzung;
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            return qint32(framework::dialog::Antwort::OK);
+        });
+        platform::os::setEventLogSink([this](const QString&, int, const QString& text) { ereignisse << text; });
     }
     void TearDown() override
     {
+        platform::os::setEventLogSink({});
+        framework::dialog::MeldungsFunktionSetzen({});
         framework::dialog::DialogStrukturTabellen::CachesLeeren();
         D::ZustandZurücksetzen();
     }
@@ -46,6 +57,8 @@ protected:
     std::shared_ptr<Attrappe> sitzung;
     std::shared_ptr<Attrappe> objekt;
     QString bedingung;
+    QStringList meldungen;
+    QStringList ereignisse;
 };
 
 TEST_F(Einstellungen, ReferenzenInDerReihenfolgeUndLeerBeiFehlern)
@@ -66,6 +79,7 @@ TEST_F(Einstellungen, ReferenzenInDerReihenfolgeUndLeerBeiFehlern)
         throw platform::automation::AutomationError(-90000, QStringLiteral("CORBA SYSTEM EXCEPTION: weg"));
     });
     EXPECT_TRUE(D::EinstellungenHolen(QStringLiteral("DRUCK")).isEmpty());
+    EXPECT_EQ(meldungen, QStringList {framework::dialog::VerbindungUnterbrochenText()});
     D::Sitzung.reset();
     EXPECT_TRUE(D::EinstellungHolen(QStringLiteral("DRUCK")).isEmpty());
     EXPECT_TRUE(D::EinstellungsReferenzen1Holen(QStringLiteral("DRUCK")).isEmpty());
@@ -107,3 +121,38 @@ TEST_F(Einstellungen, PatientennameNurFuerGefundenenFall)
 }
 
 } // namespace
+
+/// A setting that cannot be read counts as not set; the failure is told: a lost connection by
+/// the connection message (once for the reads of one user action), any other error in the log.
+TEST_F(Einstellungen, FehlerBeimLesenWerdenGemeldetOderProtokolliert)
+{
+    struct Fall
+    {
+        platform::automation::AutomationError fehler;
+        QStringList meldungen;
+        QString protokolliert;
+    };
+    const Fall fälle[] = {
+        {platform::ipc::connectionLost(QStringLiteral("Server beendet")),
+            {framework::dialog::VerbindungUnterbrochenText()},
+            framework::dialog::VerbindungUnterbrochenText()},
+        {platform::ipc::connectionLostNotSent(QStringLiteral("Server fehlt")),
+            {framework::dialog::VerbindungUnterbrochenText()},
+            framework::dialog::VerbindungUnterbrochenText()},
+        {platform::automation::AutomationError(-90000, QStringLiteral("Tabelle Einstellung fehlt")),
+            {},
+            QStringLiteral("Einstellung lesen (EinstellungLesen): Fehler -90000: Tabelle Einstellung fehlt")},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.fehler.description().toStdString());
+        meldungen.clear();
+        ereignisse.clear();
+        framework::dialog::VerbindungsMeldungZurücksetzen();
+        sitzung->wenn(QStringLiteral("EinstellungLesen"), [&](Args&) -> Variant { throw fall.fehler; });
+        EXPECT_TRUE(D::EinstellungHolen(QStringLiteral("DRUCK")).isEmpty());
+        EXPECT_TRUE(D::EinstellungHolen(QStringLiteral("EXPORT")).isEmpty());
+        EXPECT_EQ(meldungen, fall.meldungen);
+        ASSERT_EQ(ereignisse.size(), 2);
+        EXPECT_TRUE(ereignisse[0].endsWith(fall.protokolliert)) << ereignisse[0].toStdString();
+    }
+}

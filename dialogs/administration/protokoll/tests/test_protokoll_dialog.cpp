@@ -4,8 +4,12 @@
 
 #include "dialogs/administration/protokoll/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/tests/scheiternde_sitzung.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/bedingung_sql.h"
@@ -304,6 +308,43 @@ TEST_F(ProtokollDateiDerGruppe, VerwalterAllerMandantenÖffnetSie)
     ASSERT_TRUE(dialogtest::LocalSession::zuletzt);
     ASSERT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), 1u);
     EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.front().second, QStringLiteral("-N:%1").arg(m_datei));
+}
+
+/// The list of clients when the server fails: a lost connection is told by the connection
+/// message and the list stays as it was, never read as "no clients"; another error is logged
+/// and shown in the status bar.
+TEST_F(Protokoll, MandantenlisteBeiVerlorenemServer)
+{
+    ladenLassen();
+    const int vorher = ui->cmbMandanten->ListCount();
+    ASSERT_GT(vorher, 0);
+    QStringList ereignisse;
+    platform::os::setEventLogSink([&](const QString&, int, const QString& text) { ereignisse << text; });
+    namespace D = framework::dialog::kalVORITesDialog;
+    const platform::automation::ObjectRef sitzung = D::Sitzung;
+
+    meldungen.clear();
+    framework::dialog::VerbindungsMeldungZurücksetzen();
+    D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(
+        platform::ipc::connectionLost(QStringLiteral("Server beendet")));
+    form->MandantenFüllen(QStringLiteral(">ALL"));
+    EXPECT_EQ(meldungen.join('\n').toStdString(), framework::dialog::VerbindungUnterbrochenText().toStdString());
+    EXPECT_EQ(ui->cmbMandanten->ListCount(), vorher);
+
+    meldungen.clear();
+    ereignisse.clear();
+    D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(
+        platform::automation::AutomationError(-90000, QStringLiteral("Bereich unbekannt")));
+    form->MandantenFüllen(QStringLiteral(">ALL"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ASSERT_FALSE(ereignisse.isEmpty());
+    EXPECT_TRUE(ereignisse[0].endsWith(QStringLiteral("Mandanten füllen: Fehler -90000: Bereich unbekannt")))
+        << ereignisse[0].toStdString();
+    EXPECT_TRUE(ui->StatusBar->Panels(1)->Text().startsWith(QStringLiteral("Fehler: ")));
+    EXPECT_EQ(ui->cmbMandanten->ListCount(), vorher);
+
+    D::Sitzung = sitzung;
+    platform::os::setEventLogSink({});
 }
 
 TEST_F(Protokoll, OhneJedenDruckerSindDieDruckeinträgeAus)

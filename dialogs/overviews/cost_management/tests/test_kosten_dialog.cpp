@@ -7,10 +7,14 @@
 #include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/scheiternde_sitzung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
@@ -1150,6 +1154,31 @@ TEST_F(Kostenmanagement, GridUndVerprobungDrucken)
     EXPECT_EQ(g->Row(), g->Rows() - 1);
     ui->sstErgebnis->setTab(2);
     bild(QStringLiteral("kostenmanagement_ausgabe"));
+    platform::print::setPrinterSource(nullptr);
+}
+
+/// A check print whose server is lost on the way tells the connection message, not a print error.
+TEST_F(Kostenmanagement, VerprobungBeiVerlorenemServer)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Buero")}, QStringLiteral("Buero"));
+    platform::print::setPrinterSource(drucker);
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    namespace D = framework::dialog::kalVORITesDialog;
+    const platform::automation::ObjectRef sitzung = D::Sitzung;
+    D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(
+        platform::ipc::connectionLost(QStringLiteral("Server beendet")));
+    meldungen.clear();
+    framework::dialog::VerbindungsMeldungZurücksetzen();
+    platform::os::setEventLogSink([](const QString&, int, const QString&) {});
+    EXPECT_FALSE(form->VerprobungDrucken());
+    EXPECT_EQ(meldungen.join('\n').toStdString(), framework::dialog::VerbindungUnterbrochenText().toStdString());
+    platform::os::setEventLogSink({});
+    D::Sitzung = sitzung;
     platform::print::setPrinterSource(nullptr);
 }
 

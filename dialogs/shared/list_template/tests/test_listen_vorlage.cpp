@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/list_template/listen_vorlage.h"
+#include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/meldung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,42 @@ TEST(ListenVorlage, IKAnzeigeFragtJedeIKEinmal)
     EXPECT_EQ(anzeige.IKAnzeigeText(QString()), "");
     EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("109999999")), "109999999");
     EXPECT_EQ(fragen, 2);
+}
+
+/// A name look-up that fails shows the bare IK and is asked again next time; a lost connection
+/// is told once for the rows of one fill, any other error is logged.
+TEST(ListenVorlage, IKAnzeigeOhneServerMeldetDieVerbindung)
+{
+    QStringList meldungen, ereignisse;
+    framework::dialog::MeldungsFunktionSetzen([&](const QString& text, qint32, const QString&) {
+        meldungen << text;
+        return qint32(framework::dialog::Antwort::OK);
+    });
+    platform::os::setEventLogSink([&](const QString&, int, const QString& text) { ereignisse << text; });
+    framework::dialog::VerbindungsMeldungZurücksetzen();
+    platform::automation::AutomationError fehler = platform::ipc::connectionLost(QStringLiteral("Server beendet"));
+    int fragen = 0;
+    IKAnzeige anzeige([&](const QString&) -> QString {
+        ++fragen;
+        throw fehler;
+    });
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("260100023")), "260100023");
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("109999999")), "109999999");
+    EXPECT_EQ(meldungen, QStringList {framework::dialog::VerbindungUnterbrochenText()});
+    EXPECT_EQ(ereignisse.size(), 2);
+
+    meldungen.clear();
+    ereignisse.clear();
+    fehler = platform::automation::AutomationError(-90000, QStringLiteral("IK-Tabelle fehlt"));
+    EXPECT_EQ(anzeige.IKAnzeigeText(QStringLiteral("260100023")), "260100023");
+    EXPECT_EQ(fragen, 3);
+    EXPECT_TRUE(meldungen.isEmpty());
+    ASSERT_EQ(ereignisse.size(), 1);
+    EXPECT_TRUE(ereignisse[0].endsWith(QStringLiteral("Name zum IK 260100023 lesen: Fehler -90000: IK-Tabelle fehlt")))
+        << ereignisse[0].toStdString();
+    platform::os::setEventLogSink({});
+    framework::dialog::MeldungsFunktionSetzen({});
+    framework::dialog::VerbindungsMeldungZurücksetzen();
 }
 
 TEST(ListenVorlage, MandantGruppeIK)
