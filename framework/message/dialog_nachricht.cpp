@@ -737,10 +737,7 @@ namespace
 class NeuzeichnenZurückhalten : public QObject
 {
 public:
-    NeuzeichnenZurückhalten()
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
+    NeuzeichnenZurückhalten() { QCoreApplication::instance()->installEventFilter(this); }
     ~NeuzeichnenZurückhalten() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
