@@ -32,6 +32,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -44,6 +45,7 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace framework::message::KALVORITesDialogNachricht
@@ -737,21 +739,21 @@ namespace
 class NeuzeichnenZurückhalten : public QObject
 {
 public:
-    NeuzeichnenZurückhalten() { QCoreApplication::instance()->installEventFilter(this); }
-    ~NeuzeichnenZurückhalten() override
+    NeuzeichnenZurückhalten()
     {
-        QCoreApplication::instance()->removeEventFilter(this);
-        for (const QPointer<QObject>& fenster : m_fenster)
-            if (fenster)
-                QCoreApplication::postEvent(fenster, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        QCoreApplication::instance()->installEventFilter(this);
+        // A loop that waits inside the yield (a box shown by a pending call) paints as always.
+        if (auto* verteiler = QAbstractEventDispatcher::instance())
+            connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, this, &NeuzeichnenZurückhalten::freigeben);
     }
+    ~NeuzeichnenZurückhalten() override { freigeben(); }
     NeuzeichnenZurückhalten(const NeuzeichnenZurückhalten&) = delete;
     NeuzeichnenZurückhalten& operator=(const NeuzeichnenZurückhalten&) = delete;
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
     {
-        if (ereignis->type() != QEvent::UpdateRequest || !ziel->isWidgetType()
+        if (!m_aktiv || ereignis->type() != QEvent::UpdateRequest || !ziel->isWidgetType()
             || !static_cast<QWidget*>(ziel)->isWindow())
             return false;
         if (std::find(m_fenster.begin(), m_fenster.end(), ziel) == m_fenster.end())
@@ -760,6 +762,19 @@ protected:
     }
 
 private:
+    /// Ends the holding back: the windows held back are asked to paint again.
+    void freigeben()
+    {
+        if (!m_aktiv)
+            return;
+        m_aktiv = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& fenster : std::exchange(m_fenster, {}))
+            if (fenster)
+                QCoreApplication::postEvent(fenster, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+
+    bool m_aktiv = true;
     std::vector<QPointer<QObject>> m_fenster;
 };
 

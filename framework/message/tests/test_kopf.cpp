@@ -3,6 +3,7 @@
 // message dialog.
 #include "dialog_fixture.h"
 
+#include <QEventLoop>
 #include <QMenu>
 #include <QTimer>
 
@@ -233,6 +234,31 @@ TEST_F(NachrichtenDialog, StatusfeldLässtAusstehendeMeldungenLaufenUndDieFormWi
     EXPECT_EQ(anstriche.anzahl, 1) << "the event loop paints the changed form once";
     EXPECT_EQ(ui->txtStatus->BackColor(), 0xC0FFC0);
     fenster->removeEventFilter(&anstriche);
+}
+
+TEST_F(NachrichtenDialog, EinFensterAusDemStatusfeldWirdGezeichnet)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    form->show();
+    QCoreApplication::processEvents();
+    int gezeichnet = -1;
+    // A pending call that shows a window and waits in a loop of its own, as a box does.
+    QTimer::singleShot(0, form, [&gezeichnet] {
+        QWidget fenster;
+        Anstriche anstriche;
+        fenster.installEventFilter(&anstriche);
+        fenster.show();
+        QEventLoop schleife;
+        QTimer::singleShot(50, &schleife, [&] {
+            gezeichnet = anstriche.anzahl;
+            schleife.quit();
+        });
+        schleife.exec();
+        fenster.removeEventFilter(&anstriche);
+    });
+    N::StatusAnzeigeFüllen(ui->grdFehlerKK);
+    EXPECT_GT(gezeichnet, 0) << "the window shown inside the yield is painted while its loop waits";
 }
 
 TEST_F(NachrichtenDialog, MandantenrechtWirdEinmalGelesen)
