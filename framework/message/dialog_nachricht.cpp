@@ -33,16 +33,20 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace framework::message::KALVORITesDialogNachricht
@@ -728,6 +732,63 @@ void KopfAnzeigen()
         sichtbar(Feld<QWidget>(QStringLiteral("cmdRoutingAnzeigen"), i), alle);
 }
 
+namespace
+{
+/// Holds back the repaint of the top-level windows while pending window messages run inside a
+/// read: the rest of the read changes the form again, so it is painted once, as a whole, when
+/// the read returns to the event loop, and not once here and again for what follows.
+class NeuzeichnenZurückhalten : public QObject
+{
+public:
+    NeuzeichnenZurückhalten()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // A loop that waits inside the yield (a box shown by a pending call) paints as always.
+        if (auto* verteiler = QAbstractEventDispatcher::instance())
+            connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, this, &NeuzeichnenZurückhalten::freigeben);
+    }
+    ~NeuzeichnenZurückhalten() override { freigeben(); }
+    NeuzeichnenZurückhalten(const NeuzeichnenZurückhalten&) = delete;
+    NeuzeichnenZurückhalten& operator=(const NeuzeichnenZurückhalten&) = delete;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (!m_aktiv || ereignis->type() != QEvent::UpdateRequest || !ziel->isWidgetType()
+            || !static_cast<QWidget*>(ziel)->isWindow())
+            return false;
+        if (std::find(m_fenster.begin(), m_fenster.end(), ziel) == m_fenster.end())
+            m_fenster.emplace_back(ziel);
+        return true;
+    }
+
+private:
+    /// Ends the holding back: the windows held back are asked to paint again.
+    void freigeben()
+    {
+        if (!m_aktiv)
+            return;
+        m_aktiv = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& fenster : std::exchange(m_fenster, {}))
+            if (fenster)
+                QCoreApplication::postEvent(fenster, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+
+    bool m_aktiv = true;
+    std::vector<QPointer<QObject>> m_fenster;
+};
+
+/// Lets pending window messages run (timers, posted calls, input) without painting the form.
+void ausstehendeMeldungenAbarbeiten()
+{
+    if (!QCoreApplication::instance())
+        return;
+    const NeuzeichnenZurückhalten zurückhalten;
+    QCoreApplication::processEvents();
+}
+} // namespace
+
 void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
 {
     const Nachrichtenkopf& k = Kopf;
@@ -792,7 +853,7 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
     QFont schrift = status->font();
     schrift.setBold(true);
     status->setFont(schrift);
-    QCoreApplication::processEvents();
+    ausstehendeMeldungenAbarbeiten();
 }
 
 void StatusVerändertSetzen()

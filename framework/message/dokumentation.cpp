@@ -125,7 +125,20 @@ const QString& gespeicherterText()
 const QString& letzterSchnappschuss()
 {
     ladeSchnappschussNehmen();
-    return z.schnappschussIstGelesen ? gespeicherterText() : z.letzterSchnappschussWert;
+    if (z.schnappschussIstGelesen)
+        return gespeicherterText();
+    if (z.letzterSchnappschussOffen) {
+        z.letzterSchnappschussOffen = false;
+        const Variant segmente = std::exchange(z.letzteSegmente, Variant());
+        const Variant letzterTyp = std::exchange(z.letzterTyp, Variant());
+        try {
+            z.letzterSchnappschussWert = NachrichtenEditieren::NachrichtAlsText(segmente, letzterTyp);
+        } catch (const AutomationError& fehler) {
+            // The snapshot stays empty: nothing is compared against the text read before.
+            WartungFehlerMelden(fehler.description(), QStringLiteral("Auswertung Textansicht"));
+        }
+    }
+    return z.letzterSchnappschussWert;
 }
 
 void letzterSchnappschussSetzen(const QString& text)
@@ -133,15 +146,45 @@ void letzterSchnappschussSetzen(const QString& text)
     ladeSchnappschussNehmen();
     z.letzterSchnappschussWert = text;
     z.schnappschussIstGelesen = false;
+    z.letzterSchnappschussOffen = false;
+    z.letzteSegmente = Variant();
+    z.letzterTyp = Variant();
 }
+
+namespace
+{
+/// The last snapshot keeps standing for the text read before, made only when compared against.
+void gelesenenTextAlsLetztenBehalten()
+{
+    if (!z.gespeicherterTextOffen) {
+        letzterSchnappschussSetzen(z.gespeicherterTextWert);
+        return;
+    }
+    z.letzterSchnappschussWert.clear();
+    z.schnappschussIstGelesen = false;
+    z.letzterSchnappschussOffen = true;
+    z.letzteSegmente = z.gespeicherteSegmente;
+    z.letzterTyp = z.gespeicherterTyp;
+}
+
+/// The form's snapshot after the previous load belongs to the documentation of the message
+/// read before, which the filling after the next read empties; only the maintenance user sees
+/// the menu it marks, and theirs is taken at once. So a read drops it unmade.
+void ladeSchnappschussVerwerfen()
+{
+    z.ladeSchnappschussOffen = false;
+    z.ladeSegmente = Variant();
+    z.ladeTyp = Variant();
+}
+} // namespace
 
 void DokumentationNachLesen()
 {
-    ladeSchnappschussNehmen();
+    ladeSchnappschussVerwerfen();
     try {
         // A snapshot that still stands for the text read before keeps that text.
         if (z.schnappschussIstGelesen)
-            letzterSchnappschussSetzen(gespeicherterText());
+            gelesenenTextAlsLetztenBehalten();
         z.typName = ElementText(N::intern::VariantenZeile(typ()), 1);
         // The text of the segments is made when the documentation first compares against it.
         z.gespeicherterTextWert.clear();

@@ -38,6 +38,11 @@ struct Zustand
     /// The last snapshot; while `schnappschussIstGelesen` holds it is the text as read.
     QString letzterSchnappschussWert;
     bool schnappschussIstGelesen = false;
+    /// A last snapshot that stands for the text of a message read before, not yet made: it is
+    /// made from these segments and type when first compared against.
+    bool letzterSchnappschussOffen = false;
+    platform::automation::Variant letzteSegmente;
+    platform::automation::Variant letzterTyp;
     /// The form as read back after the load, whose snapshot "N.Laden" is taken when the
     /// documentation is first read or added to (`ladeSchnappschussNehmen`): its text is made
     /// only then. Only the maintenance user sees the menu it marks, so theirs is taken at once.

@@ -3,7 +3,9 @@
 // message dialog.
 #include "dialog_fixture.h"
 
+#include <QEventLoop>
 #include <QMenu>
+#include <QTimer>
 
 namespace messagetest
 {
@@ -196,6 +198,67 @@ TEST_F(NachrichtenDialog, WartungSiehtDenMarkerBeiKünftigemDatum)
     N::StatusAnzeigeFüllen(ui->grdFehlerKK);
     EXPECT_EQ(ui->lblStatusAnzeige_6->Caption(), QStringLiteral("Nachricht Datum"));
     EXPECT_EQ(ui->txtStatusAnzeige_6->BackColor(), platform::ui::SystemColor::WindowBackground);
+}
+
+/// Counts the requests to paint a window.
+class Anstriche : public QObject
+{
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::UpdateRequest)
+            ++anzahl;
+        return false;
+    }
+};
+
+TEST_F(NachrichtenDialog, StatusfeldLässtAusstehendeMeldungenLaufenUndDieFormWirdDanachGezeichnet)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    form->show();
+    QCoreApplication::processEvents();
+    Anstriche anstriche;
+    QWidget* fenster = ui->txtStatus->window();
+    fenster->installEventFilter(&anstriche);
+    bool gelaufen = false;
+    QTimer::singleShot(0, form, [&gelaufen] { gelaufen = true; });
+    N::Kopf.NachrichtStatus = QStringLiteral("C");
+    N::StatusAnzeigeFüllen(ui->grdFehlerKK);
+    EXPECT_TRUE(gelaufen) << "the pending call runs inside the status fill";
+    EXPECT_EQ(anstriche.anzahl, 0) << "the form is not painted in the middle of a read";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(anstriche.anzahl, 1) << "the event loop paints the changed form once";
+    EXPECT_EQ(ui->txtStatus->BackColor(), 0xC0FFC0);
+    fenster->removeEventFilter(&anstriche);
+}
+
+TEST_F(NachrichtenDialog, EinFensterAusDemStatusfeldWirdGezeichnet)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    form->show();
+    QCoreApplication::processEvents();
+    int gezeichnet = -1;
+    // A pending call that shows a window and waits in a loop of its own, as a box does.
+    QTimer::singleShot(0, form, [&gezeichnet] {
+        QWidget fenster;
+        Anstriche anstriche;
+        fenster.installEventFilter(&anstriche);
+        fenster.show();
+        QEventLoop schleife;
+        QTimer::singleShot(50, &schleife, [&] {
+            gezeichnet = anstriche.anzahl;
+            schleife.quit();
+        });
+        schleife.exec();
+        fenster.removeEventFilter(&anstriche);
+    });
+    N::StatusAnzeigeFüllen(ui->grdFehlerKK);
+    EXPECT_GT(gezeichnet, 0) << "the window shown inside the yield is painted while its loop waits";
 }
 
 TEST_F(NachrichtenDialog, MandantenrechtWirdEinmalGelesen)

@@ -98,7 +98,7 @@ void Direkt(benchmark::State& state)
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(Direkt);
+BENCHMARK(Direkt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Modul(benchmark::State& state)
 {
@@ -129,7 +129,7 @@ void Modul(benchmark::State& state)
         benchmark::DoNotOptimize(aus);
     }
 }
-BENCHMARK(Modul);
+BENCHMARK(Modul)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
