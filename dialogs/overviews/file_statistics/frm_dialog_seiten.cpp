@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -629,6 +630,28 @@ void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
     });
 }
 
+namespace
+{
+
+/// The folder a button of the received-data folders opens (its whole path, also where its
+/// caption is shortened).
+QString verzeichnisDesKnopfs(const CommandButton* b)
+{
+    return b->property("verzeichnis").toString();
+}
+
+/// The button opens `ordner`; its caption shows the folder whole where it fits, else with its
+/// middle left out, and its tooltip the whole path.
+void verzeichnisKnopfSetzen(CommandButton* b, const QString& ordner)
+{
+    b->setProperty("verzeichnis", ordner);
+    b->setToolTip(ordner);
+    constexpr int rand = 16;
+    b->setCaption(QFontMetrics(b->font()).elidedText(ordner, Qt::ElideMiddle, std::max(b->width() - rand, 0)));
+}
+
+} // namespace
+
 void frmDialog::VerzeichnisAktualisieren()
 {
     txtVerzeichnis->setText(QStringLiteral("Dateienverzeichnis: ") + msDateienVerzeichnis);
@@ -643,7 +666,7 @@ void frmDialog::VerzeichnisAktualisieren()
     shpVerzeichnisse->setFillColor(Grün);
     lstDefekteDateien->Clear();
     for (CommandButton* b : cmdDefekteVerzeichnis) {
-        b->setCaption(QString());
+        verzeichnisKnopfSetzen(b, QString());
         b->hide();
     }
     try {
@@ -664,16 +687,13 @@ void frmDialog::VerzeichnisAktualisieren()
             if (schnitt < 2)
                 continue;
             const QString ordner = pfad.left(schnitt + 1);
-            if (cmdDefekteVerzeichnis[0]->Caption().isEmpty()) {
+            if (verzeichnisDesKnopfs(cmdDefekteVerzeichnis[0]).isEmpty()) {
                 for (CommandButton* b : cmdDefekteVerzeichnis) {
-                    b->setCaption(ordner);
-                    b->setToolTip(ordner);
+                    verzeichnisKnopfSetzen(b, ordner);
                     b->show();
                 }
-            } else if (ordner != cmdDefekteVerzeichnis[0]->Caption()) {
-                cmdDefekteVerzeichnis[1]->setCaption(ordner);
-                cmdDefekteVerzeichnis[1]->setToolTip(ordner);
-            }
+            } else if (ordner != verzeichnisDesKnopfs(cmdDefekteVerzeichnis[0]))
+                verzeichnisKnopfSetzen(cmdDefekteVerzeichnis[1], ordner);
         }
     } catch (const platform::automation::AutomationError&) { }
 }
@@ -915,11 +935,11 @@ void frmDialog::DateiKKLöschen()
 void frmDialog::DefektesVerzeichnisÖffnen(int index)
 {
     CommandButton* b = cmdDefekteVerzeichnis[size_t(index)];
-    if (b->Caption().isEmpty()) {
+    if (verzeichnisDesKnopfs(b).isEmpty()) {
         b->hide();
         return;
     }
-    const QString ordner = QDir::fromNativeSeparators(b->Caption());
+    const QString ordner = QDir::fromNativeSeparators(verzeichnisDesKnopfs(b));
     // The folder goes to the desktop's file manager as a path, never through a command line.
     if (QFileInfo(ordner).isDir())
         platform::os::openWithShell(ordner);

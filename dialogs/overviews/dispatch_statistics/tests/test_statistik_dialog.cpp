@@ -286,7 +286,9 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     QFile f(alle);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(inhalt.contains(",Datei nicht lesbar Zeichensatz unbekannt,")) << inhalt.toStdString();
+    // The error line holds the error text alone, its comma taken out.
+    EXPECT_TRUE(inhalt.split("\r\n").contains(QStringLiteral("Datei nicht lesbar Zeichensatz unbekannt")))
+        << inhalt.toStdString();
     qsizetype erwartet = 0;
     for (const auto& eintrag : fehler)
         erwartet += 2 + eintrag.nachrichten.size();

@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -885,6 +886,12 @@ TEST_F(Dateistatistik, DateienverzeichnisEmpfangeneUndHausdateien)
     ASSERT_EQ(form->lstDefekteDateien->ListCount(), 1);
     ASSERT_FALSE(form->cmdDefekteVerzeichnis[0]->isHidden());
     EXPECT_EQ(form->cmdDefekteVerzeichnis[1]->Caption(), form->cmdDefekteVerzeichnis[0]->Caption());
+    // A folder longer than the button is shown with its middle left out; the tooltip and the
+    // button's action keep the whole path.
+    EXPECT_TRUE(form->cmdDefekteVerzeichnis[0]->toolTip().endsWith(QStringLiteral("/")));
+    EXPECT_LE(QFontMetrics(form->cmdDefekteVerzeichnis[0]->font())
+                  .horizontalAdvance(form->cmdDefekteVerzeichnis[0]->Caption()),
+        form->cmdDefekteVerzeichnis[0]->width());
     QStringList geöffnet;
     platform::os::setShellOpener([&](const QString& pfad) {
         geöffnet << pfad;
