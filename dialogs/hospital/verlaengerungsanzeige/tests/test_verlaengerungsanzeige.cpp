@@ -46,7 +46,8 @@ TEST_F(Verlaengerung, GetippteNachfolgediagnosenBleibenBeimSpeichern)
     ui->cmdNeu->click();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
     const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
-    const auto dau = std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("DAU04|DAU|", 0) == 0; });
+    const auto dau
+        = std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("DAU04|DAU|", 0) == 0; });
     ASSERT_NE(dau, s.end());
     const QStringList e = QString::fromStdString(*dau).split(QLatin1Char('|'));
     EXPECT_EQ(e.value(4), QStringLiteral("J18.9")) << *dau;
