@@ -77,6 +77,92 @@ TEST_F(Aufnahme, DemoAufnahmeZeigtIhreFelder)
     EXPECT_TRUE(ui->fraPVA->isHidden()) << "statutory";
 }
 
+// What the clerk types into the admission and private-data fields of a version-16 record is what
+// the save stores in AUF and PVA, and what the form shows when it is opened again.
+TEST_F(Aufnahme, GetippteAufnahmedatenBleibenBeimSpeichern)
+{
+    const qint32 nr = demoNachrichten("AUFN16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    struct Feld
+    {
+        platform::ui::TextBox* box;
+        const char* wert;
+    };
+    const std::vector<Feld> felder {{ui->txtArztNr, "765432101"},
+        {ui->txtIKKrankenhaus, "260550011"},
+        {ui->txtBetriebsstätte, "771234099"},
+        {ui->txtVeranlasserNotaufnahme, "Rettungsdienst Nord"},
+        {ui->txtArztnummerZahnarzt, "123456789"},
+        {ui->txtGeburtsgewicht, "3250"},
+        {ui->txtRegisterNr, "R12345"}};
+    for (const Feld& f : felder)
+        messagetest::tippen(f.box, QString::fromUtf8(f.wert));
+    ASSERT_GT(ui->cmbAufnahmeGrund->count(), 2);
+    const int grund = ui->cmbAufnahmeGrund->currentIndex() == 1 ? 2 : 1;
+    ui->cmbAufnahmeGrund->setCurrentIndex(grund);
+    const QString grundText = ui->cmbAufnahmeGrund->currentText();
+    ASSERT_GT(ui->cmbUnterkunft->count(), 1);
+    ui->cmbUnterkunft->setCurrentIndex(1);
+    const QString unterkunft = ui->cmbUnterkunft->currentText();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+
+    const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
+    auto segment = [&s](const char* tag) {
+        for (const std::string& z : s)
+            if (z.find(std::string("|") + tag + "|") != std::string::npos)
+                return z;
+        return std::string();
+    };
+    const std::string auf = segment("AUF");
+    for (const Feld& f : felder) {
+        if (f.box != ui->txtRegisterNr) {
+            EXPECT_NE(auf.find(f.wert), std::string::npos) << f.wert << " in " << auf;
+        }
+    }
+    EXPECT_NE(auf.find("|" + grundText.section(QLatin1Char(';'), 0, 0).toStdString() + "|"), std::string::npos) << auf;
+    const std::string pva = segment("PVA");
+    EXPECT_EQ(pva.substr(0, 8), "PVA|PVA|") << "a statutory record with private data: " << pva;
+    EXPECT_NE(pva.find("|R12345"), std::string::npos) << pva;
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    for (const Feld& f : felder)
+        EXPECT_EQ(f.box->Text(), QString::fromUtf8(f.wert)) << f.box->objectName().toStdString();
+    EXPECT_EQ(ui->cmbAufnahmeGrund->currentText(), grundText);
+    EXPECT_EQ(ui->cmbUnterkunft->currentText(), unterkunft);
+}
+
+// A user who may only look cannot store an admission record: the save is refused with the
+// server's text and the stored record stays as it was.
+TEST_F(Aufnahme, AuskunftDarfNichtSpeichern)
+{
+    const qint32 nr = demoNachrichten("AUFN16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
+    const Variant vorher = gelesen(nr, "Segmente");
+    QStringList sichtbar;
+    for (int i = 1; i <= ui->ToolObjekt->ButtonCount(); ++i)
+        if (auto* k = ui->ToolObjekt->Buttons(i); k->Visible() && !k->Key().isEmpty())
+            sichtbar << k->Key();
+    for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
+        EXPECT_FALSE(sichtbar.contains(QString::fromUtf8(schlüssel))) << schlüssel;
+    EXPECT_TRUE(ui->txtArztNr->Locked());
+    // Even a form brought into mode Ändern does not get the save through.
+    V::ModusÄndernSetzen();
+    ui->txtArztNr->setText(QStringLiteral("765432101"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1),
+        QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern)."))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
+}
+
 TEST_F(Aufnahme, AltesFormatBehältZahnarztUndGewicht)
 {
     // "AUFN02" carries the dentist number and the weight; a save without reading them lost them.

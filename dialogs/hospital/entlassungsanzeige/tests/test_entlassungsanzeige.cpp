@@ -97,6 +97,46 @@ TEST_F(EntlassungRunde, GetippteFelderBleibenBeimSpeichern)
     }
 }
 
+// A discharge entry added through the entry editor and the ventilation hours typed into their
+// box are what the save stores, and the notice opened again shows them.
+TEST_F(Entlassung, NeuerEintragUndBeatmungsstundenBleibenBeimSpeichern)
+{
+    const qint32 nr = demoNachrichten("ENTL16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const int vorher = form->Entlassungen.size();
+    messagetest::tippen(ui->txtBeatmungsstunden, QStringLiteral("0042"));
+    form->optDiagnoseTyp_Click(0);
+    ui->txtEntlassTagETL->setText(QStringLiteral("20991231"));
+    ASSERT_GT(ui->comFachabteilung->count(), 1);
+    ui->comFachabteilung->setCurrentIndex(1);
+    messagetest::tippen(ui->txtDiagnoseEntlassungVerlegung_0, QStringLiteral("K35.8"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    ASSERT_EQ(form->Entlassungen.size(), vorher + 1) << meldungen.join('|').toStdString();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+
+    const std::vector<std::string> s = gruppeJeZeile(gelesen(nr, "Segmente"));
+    auto zeile = [&s](const char* anfang, const char* inhalt) {
+        return std::find_if(s.begin(), s.end(), [&](const std::string& z) {
+            return z.rfind(anfang, 0) == 0 && z.find(inhalt) != std::string::npos;
+        }) != s.end();
+    };
+    EXPECT_TRUE(zeile("DAU04|DAU|", "|0042")) << "the ventilation hours";
+    EXPECT_TRUE(zeile("ETL03|ETL|20991231|", "|K35.8|")) << "the new entry";
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtBeatmungsstunden->Text(), QStringLiteral("0042"));
+    ASSERT_EQ(form->Entlassungen.size(), vorher + 1);
+    EXPECT_EQ(form->Entlassungen.last().value(0), QStringLiteral("20991231"));
+    EXPECT_EQ(form->Entlassungen.last().value(4), QStringLiteral("K35.8"));
+    EXPECT_EQ(ui->grdETL->Rows(), vorher + 2);
+}
+
 TEST_F(Entlassung, EinträgeUndNebendiagnosenDerDemo)
 {
     öffnen(demoNachrichten("ENTL16").last());

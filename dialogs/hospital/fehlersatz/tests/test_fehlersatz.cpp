@@ -90,6 +90,39 @@ TEST_F(Fehler, DemoFehlersatzBleibtBeimSpeichernGleich)
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("FEHL16")));
 }
 
+// An error line added through the line editor is what the save stores as an FHL segment, and
+// the record opened again lists it after the stored ones.
+TEST_F(Fehler, NeueFehlerzeileBleibtBeimSpeichern)
+{
+    const qint32 nr = demoFehlersatz();
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const int zeilen = ui->grdFehlerKK->Rows();
+    messagetest::tippen(ui->txtSegmentName, QStringLiteral("AUF"));
+    messagetest::tippen(ui->txtFehlertext, QStringLiteral("Aufnahmetag fehlt"));
+    ui->cmdFehlerÜbernehmen->click();
+    ASSERT_EQ(ui->grdFehlerKK->Rows(), zeilen + 1) << meldungen.join('|').toStdString();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
+    EXPECT_NE(std::find_if(s.begin(),
+                  s.end(),
+                  [](const std::string& z) {
+                      return z.find("|FHL|AUF|") != std::string::npos
+                          && z.find("|Aufnahmetag fehlt") != std::string::npos;
+                  }),
+        s.end());
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    ASSERT_EQ(ui->grdFehlerKK->Rows(), zeilen + 1);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(zeilen, 0), QStringLiteral("AUF"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(zeilen, 3), QStringLiteral("Aufnahmetag fehlt"));
+}
+
 TEST_F(Fehler, VersionenUndKennungen)
 {
     struct Fall

@@ -138,6 +138,37 @@ TEST_F(Kosten, DemoKostenübernahmeZeigtIhreFelder)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Kostenübernahmesatz - Fall: ")));
 }
 
+// The co-payment days, the daily maximum and a text line typed by the clerk are what the save
+// stores in KOS and TXT, and what the cost coverage opened again shows.
+TEST_F(Kosten, GetippteKostenübernahmeBleibtBeimSpeichern)
+{
+    const qint32 nr = demoNachrichten("KOUB16").last();
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    messagetest::tippen(ui->txtZuzahlungstage, QStringLiteral("14"));
+    messagetest::tippen(ui->txtHöchstbetragTag, QStringLiteral("321"));
+    messagetest::tippen(ui->txtTextzeile_2, QStringLiteral("Bitte Bericht nachreichen."));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
+    auto enthalten = [&s](const std::string& anfang, const std::string& inhalt) {
+        return std::find_if(s.begin(), s.end(), [&](const std::string& z) {
+            return z.find(anfang) != std::string::npos && z.find(inhalt) != std::string::npos;
+        }) != s.end();
+    };
+    EXPECT_TRUE(enthalten("|KOS|", "|14|321")) << "days and maximum";
+    EXPECT_TRUE(enthalten("|TXT|", "|Bitte Bericht nachreichen.")) << "the text line";
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtZuzahlungstage->Text(), QStringLiteral("14"));
+    EXPECT_EQ(ui->txtHöchstbetragTag->Text(), QStringLiteral("321"));
+    EXPECT_EQ(ui->txtTextzeile_1->Text(), QStringLiteral("Verlängerung bitte rechtzeitig anzeigen."));
+    EXPECT_EQ(ui->txtTextzeile_2->Text(), QStringLiteral("Bitte Bericht nachreichen."));
+}
+
 TEST_F(Kosten, ProzentUndBetragDeutsch)
 {
     struct Fall

@@ -153,6 +153,72 @@ TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)
     EXPECT_EQ(danach, vorherSegmente) << meldungen.join(QLatin1Char('|')).toStdString();
 }
 
+// What the clerk types into the invoice fields and chooses as its kind is what the save stores in
+// REC and ZLG, and what the invoice opened again shows.
+TEST_F(Rechnung, GetippteRechnungsdatenBleibenBeimSpeichern)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    struct Feld
+    {
+        platform::ui::TextBox* box;
+        const char* wert;
+    };
+    const std::vector<Feld> felder {{ui->txtRechnungsNr, "R-2099-17"},
+        {ui->txtDebitorenKontoNrKH, "D4711"},
+        {ui->txtReferenzNrKH, "REF0815"},
+        {ui->txtZuzahlungsBetrag, "12,50"}};
+    for (const Feld& f : felder)
+        messagetest::tippen(f.box, QString::fromUtf8(f.wert));
+    ASSERT_GT(ui->comRechnungsArt->count(), 2);
+    ui->comRechnungsArt->setCurrentIndex(ui->comRechnungsArt->currentIndex() == 1 ? 2 : 1);
+    const QString art = ui->comRechnungsArt->currentText();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+
+    const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
+    auto segment = [&s](const char* tag) {
+        for (const std::string& z : s)
+            if (z.find(std::string("|") + tag + "|") != std::string::npos)
+                return z;
+        return std::string();
+    };
+    const std::string rec = segment("REC");
+    EXPECT_NE(rec.find("|REC|R-2099-17|"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("|" + art.section(QLatin1Char(';'), 0, 0).toStdString() + "|"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("|D4711|REF0815|"), std::string::npos) << rec;
+    EXPECT_NE(segment("ZLG").find("|ZLG|12,50|"), std::string::npos) << segment("ZLG");
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    for (const Feld& f : felder)
+        EXPECT_EQ(f.box->Text(), QString::fromUtf8(f.wert)) << f.box->objectName().toStdString();
+    EXPECT_EQ(ui->comRechnungsArt->currentText(), art);
+}
+
+// A user who may only look cannot store an invoice: the save is refused with the server's text
+// and the stored invoice stays as it was.
+TEST_F(Rechnung, AuskunftDarfNichtSpeichern)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
+    const auto vorher = alleSegmente(gelesen(nr, "Segmente"));
+    EXPECT_TRUE(ui->txtRechnungsNr->Locked());
+    V::ModusÄndernSetzen();
+    ui->txtRechnungsNr->setText(QStringLiteral("R-2099-17"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1),
+        QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern)."))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), vorher);
+}
+
 TEST_F(Rechnung, VersionenUndSichtbarkeit)
 {
     öffnen(demoNachricht("RECH16"));

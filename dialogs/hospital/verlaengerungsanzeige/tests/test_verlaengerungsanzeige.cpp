@@ -33,6 +33,34 @@ TEST_F(Verlaengerung, DemoNachrichtBleibtBeimSpeichernGleich)
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher)) << meldungen.join('|').toStdString();
 }
 
+// The follow-up diagnoses typed by the clerk are what the save stores in DAU, and what the
+// notice opened again shows.
+TEST_F(Verlaengerung, GetippteNachfolgediagnosenBleibenBeimSpeichern)
+{
+    const qint32 nr = demoNachrichten("VERL16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    messagetest::tippen(ui->txtNachfolgediagnose_0, QStringLiteral("J18.9"));
+    messagetest::tippen(ui->txtNachfolgediagnose_3, QStringLiteral("E11.9"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
+    const auto dau
+        = std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("DAU04|DAU|", 0) == 0; });
+    ASSERT_NE(dau, s.end());
+    const QStringList e = QString::fromStdString(*dau).split(QLatin1Char('|'));
+    EXPECT_EQ(e.value(4), QStringLiteral("J18.9")) << *dau;
+    EXPECT_EQ(e.value(8), QStringLiteral("E11.9")) << *dau;
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtNachfolgediagnose_0->Text(), QStringLiteral("J18.9"));
+    EXPECT_EQ(ui->txtNachfolgediagnose_3->Text(), QStringLiteral("E11.9"));
+}
+
 TEST_F(Verlaengerung, VariantenDerVersionen)
 {
     öffnen(0);

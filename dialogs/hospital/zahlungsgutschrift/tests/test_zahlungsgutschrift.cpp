@@ -76,6 +76,38 @@ TEST_F(GutschriftRunde, GetippteFelderBleibenBeimSpeichern)
     }
 }
 
+// The insurer's file reference and the street typed by the clerk are what the save stores in INV
+// and NAD, and what the credit opened again shows.
+TEST_F(Gutschrift, GetippteFelderBleibenBeimSpeichern)
+{
+    const qint32 nr = demoNachricht("ZGUT16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    messagetest::tippen(ui->txtKKAktenzeichen, QStringLiteral("AZ-4711"));
+    messagetest::tippen(ui->txtStrasse, QStringLiteral("Neue Straße 5"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    const std::vector<std::string> s = alleSegmente(gelesen(nr, "Segmente"));
+    auto element = [&s](const char* tag, int n) {
+        for (const std::string& z : s) {
+            const QStringList e = QString::fromStdString(z).split(QLatin1Char('|'));
+            if (e.value(1) == QString::fromUtf8(tag))
+                return e.value(n);
+        }
+        return QString();
+    };
+    EXPECT_EQ(element("INV", 11), QStringLiteral("AZ-4711"));
+    EXPECT_EQ(element("NAD", 6), QStringLiteral("Neue Straße 5"));
+
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtKKAktenzeichen->Text(), QStringLiteral("AZ-4711"));
+    EXPECT_EQ(ui->txtStrasse->Text(), QStringLiteral("Neue Straße 5"));
+}
+
 TEST_F(Gutschrift, VerborgeneRechnungsdatenBleiben)
 {
     // The hospital-internal mark is never shown; a save keeps the value read.
