@@ -94,6 +94,7 @@ void kassenfallDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, b
             {"Geschlecht", Variant(QStringLiteral("W"))},
             {"KHVersichertenKennz", Variant(QStringLiteral("A2029995"))},
             {"Vorsystem", Variant(1)},
+            {"Status", Variant(QString())},
             {"IKKK", Variant(kh.value(2).toString())},
             {"Erfasst", aufnahme}});
     einfügen("FallKK",

@@ -59,7 +59,8 @@ const std::vector<Spalte>& fallKHFelder()
         D("EntlaßDatum"),
         S("Aufnahmegrund"),
         S("Entlassungsgrund"),
-        B("VorläufugeID"),
+        // A case whose provisional flag was never set is no provisional case.
+        nullAlsFalsch(B("VorläufugeID")),
         B("OhneEntlassbericht"),
         S("Namenszusatz"),
         S("IKKK"),

@@ -182,3 +182,70 @@ TEST_F(FallSucheKasse, DerSachbearbeiterFindetDieFaelleSeinerKasse)
 }
 
 } // namespace
+
+namespace
+{
+
+/// The hospital's demo installation, whose clerks work for its first hospital only; the
+/// parameter is the user.
+class FallSucheKrankenhaus : public FallSucheServer, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        FallSucheServer::SetUp();
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+    }
+    /// The cases of hospital ik admitted after the default date that are neither deleted nor
+    /// provisional (a flag never set counts as not provisional).
+    static std::set<qint32> aktuelleFälle(const QString& ik, const QDate& nach)
+    {
+        std::set<qint32> n;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Nummer\", \"Aufnahmedatum\", \"VorläufugeID\", \"Status\", \"Vorsystem\" FROM "
+                           "\"FallKH\" WHERE \"IKKH\" = '")
+            + ik + QLatin1Char('\''));
+        while (q.next()) {
+            const QDate aufnahme = q.value(1).toDateTime().date();
+            if (aufnahme > nach && !q.value(2).toBool() && q.value(3).toString() != QStringLiteral("L")
+                && q.value(4).toInt() == 1)
+                n.insert(qint32(q.value(0).toLongLong()));
+        }
+        return n;
+    }
+    /// The listed cases of hospital ik.
+    std::set<qint32> gelistetVon(const QString& ik) const
+    {
+        std::set<qint32> n;
+        for (const qint32 fall : gelistet())
+            if (wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + QString::number(fall))
+                == ik)
+                n.insert(fall);
+        return n;
+    }
+};
+
+TEST_P(FallSucheKrankenhaus, DieVorgabesucheFindetDieAktuellenFaelleDesErstenHauses)
+{
+    const QString haus = QStringLiteral("260100013");
+    fallkh::test::D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    fallkh::test::D::ProgrammName = QStringLiteral("FallKH");
+    platform::ui::deutscheOberflaecheLaden();
+    starten(QString::fromUtf8(GetParam()));
+    const QDate vorgabe = QDate::fromString(ui->txtVorgabeAufnahmeDatum->Text(), QStringLiteral("dd.MM.yyyy"));
+    ASSERT_TRUE(vorgabe.isValid()) << ui->txtVorgabeAufnahmeDatum->Text().toStdString();
+    const std::set<qint32> erwartet = aktuelleFälle(haus, vorgabe);
+    // The demo holds current cases of the first hospital, and the start lists each of them.
+    EXPECT_FALSE(erwartet.empty());
+    EXPECT_EQ(gelistetVon(haus), erwartet) << form->Suchbedingung().toStdString();
+    // A case whose provisional flag was never set is one of them.
+    const qint32 ohneKennzeichen = *erwartet.begin();
+    abfrage(QStringLiteral("UPDATE \"FallKH\" SET \"VorläufugeID\" = NULL WHERE \"Nummer\" = ")
+        + QString::number(ohneKennzeichen));
+    suchen();
+    EXPECT_EQ(gelistetVon(haus), erwartet) << ui->txtWHERE->Text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Benutzer, FallSucheKrankenhaus, ::testing::Values("SACHBEARBEITER", "AUSKUNFT", "ADMIN"));
+
+} // namespace
