@@ -737,6 +737,10 @@ void frmGruppe::ObjektDialogStarten()
         ui->comFortschreibung->setItemData(ui->comFortschreibung->NewIndex(), n);
     }
     ui->comFortschreibung->setListIndex(0);
+    ui->comICD->Clear();
+    ui->comICD->AddItem(QStringLiteral("ICD 9"));
+    ui->comICD->AddItem(QStringLiteral("ICD 10"));
+    ui->comICD->setListIndex(0);
     listeFüllen(ui->comRechenzentrum,
         QStringLiteral("Rechenzentrum"),
         Variant::missing(),
@@ -1325,8 +1329,8 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
         kalVORITesZertifikat::ZertifikatFüllen(f(QStringLiteral("Zertifikat")));
     }
     abrechnungsOptionenFüllen();
-    ui->chkIsICD10->setValue(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
-    ui->chkIsQuittung->setValue(wahr(f(QStringLiteral("IsQuittung"))) ? 1 : 0);
+    ui->comICD->setListIndex(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
+    ui->chkIsQuittungKP->setValue(wahr(f(QStringLiteral("IsQuittung"))) ? 1 : 0);
     ui->chkMitZeilenendeZeichen->setValue(wahr(f(QStringLiteral("MitZeilenendeZeichen"))) ? 1 : 0);
     ui->chkDiagnoseUC->setValue(wahr(f(QStringLiteral("DiagnoseUC"))) ? 1 : 0);
     ui->chkAlleDateienNachsenden->setValue(wahr(f(QStringLiteral("AlleDateienSenden"))) ? 1 : 0);
@@ -1436,8 +1440,8 @@ void frmGruppe::partnerSchreiben(const QString& ik)
         a.name(QStringLiteral("NachrichtenFilter"), filter().FilterAuslesen(false));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
     a.name(QStringLiteral("Abgrenzung"), m_abgrenzenKP->Auslesen());
-    a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
-    a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittung->Value() == 1));
+    a.name(QStringLiteral("IsICD10"), Variant(ui->comICD->ListIndex() == 1));
+    a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittungKP->Value() == 1));
     a.name(QStringLiteral("MitZeilenendeZeichen"), Variant(ui->chkMitZeilenendeZeichen->Value() == 1));
     a.name(QStringLiteral("DiagnoseUC"), Variant(ui->chkDiagnoseUC->Value() == 1));
     a.name(QStringLiteral("AlleDateienSenden"), Variant(ui->chkAlleDateienNachsenden->Value() == 1));
@@ -1549,8 +1553,8 @@ void frmGruppe::sperren(bool gesperrt)
              ui->txtRechnungsNr105,
              ui->txtRechnungsNr300,
              ui->txtRechnungsNr295,
-             ui->chkIsICD10,
-             ui->chkIsQuittung,
+             ui->comICD,
+             ui->chkIsQuittungKP,
              ui->chkMitZeilenendeZeichen,
              ui->chkDiagnoseUC,
              ui->chkAlleDateienNachsenden,

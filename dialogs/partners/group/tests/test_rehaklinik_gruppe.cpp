@@ -310,8 +310,9 @@ TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
         }
 }
 
-// The eight billing options of the partner record: each box ticked or cleared through the form
-// is stored in element 8 or 9 of its procedure's array and shown again once the group is read anew.
+// The eight billing options of the partner record, the ICD key and the two procedure options: each box ticked or
+// cleared through the form is stored in element 8 or 9 of its procedure's array and shown again once the group is read
+// anew.
 TEST_P(Gruppe, AbrechnungsoptionenSpeichernUndWiederLesen)
 {
     starten();
@@ -335,6 +336,13 @@ TEST_P(Gruppe, AbrechnungsoptionenSpeichernUndWiederLesen)
         EXPECT_EQ(k->Caption(), QStringLiteral("Rechnungsnummern des Leistungserbringers erhalten"));
     for (platform::ui::CheckBox* k : abgrenzung)
         EXPECT_EQ(k->Caption(), QStringLiteral("Abgrenzen pro Krankenkasse"));
+    EXPECT_EQ(ui->lblICD->Caption(), QStringLiteral("verwendeter ICD-Schlüssel"));
+    ASSERT_EQ(ui->comICD->ListCount(), 2);
+    EXPECT_EQ(ui->comICD->List(0), QStringLiteral("ICD 9"));
+    EXPECT_EQ(ui->comICD->List(1), QStringLiteral("ICD 10"));
+    EXPECT_EQ(ui->chkIsQuittungKP->Caption(), QStringLiteral("Quittierungsverfahren aktivieren"));
+    EXPECT_EQ(
+        ui->chkMitZeilenendeZeichen->Caption(), QStringLiteral("EDI-Datei mit Zeilenendezeichen nach Segmentende"));
     // Two rounds, the second the reverse of the first: each box once ticked and once cleared,
     // neighbours always different, so that every box is told from the others.
     for (int runde = 0; runde < 2; ++runde) {
@@ -354,6 +362,11 @@ TEST_P(Gruppe, AbrechnungsoptionenSpeichernUndWiederLesen)
             rechnungsnummern[size_t(k)]->setValue(soll(k, 8) ? 1 : 0);
             abgrenzung[size_t(k)]->setValue(soll(k, 9) ? 1 : 0);
         }
+        // The key list and the two procedure options, likewise once each way.
+        const bool icd10 = runde == 0;
+        ui->comICD->setListIndex(icd10 ? 1 : 0);
+        ui->chkIsQuittungKP->setValue(icd10 ? 0 : 1);
+        ui->chkMitZeilenendeZeichen->setValue(icd10 ? 1 : 0);
         meldungen.clear();
         speichern();
         EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
@@ -368,8 +381,17 @@ TEST_P(Gruppe, AbrechnungsoptionenSpeichernUndWiederLesen)
             EXPECT_EQ(kp.value(0).toBool(), soll(k, 8)) << v.toStdString() << " round " << runde;
             EXPECT_EQ(kp.value(1).toBool(), soll(k, 9)) << v.toStdString() << " round " << runde;
         }
+        QSqlQuery optionen = abfrage(QStringLiteral("SELECT \"IsICD10\", \"IsQuittung\", \"MitZeilenendeZeichen\" "
+                                                    "FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
+            {Beide});
+        EXPECT_EQ(optionen.value(0).toBool(), icd10) << "round " << runde;
+        EXPECT_EQ(optionen.value(1).toBool(), !icd10) << "round " << runde;
+        EXPECT_EQ(optionen.value(2).toBool(), icd10) << "round " << runde;
         wählen(QStringLiteral("510199993"));
         wählen(Beide);
+        EXPECT_EQ(ui->comICD->ListIndex(), icd10 ? 1 : 0) << "round " << runde;
+        EXPECT_EQ(ui->chkIsQuittungKP->Value(), icd10 ? 0 : 1) << "round " << runde;
+        EXPECT_EQ(ui->chkMitZeilenendeZeichen->Value(), icd10 ? 1 : 0) << "round " << runde;
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(rechnungsnummern[size_t(k)]->Value(), soll(k, 8) ? 1 : 0) << verfahren[k] << " round " << runde;
             EXPECT_EQ(abgrenzung[size_t(k)]->Value(), soll(k, 9) ? 1 : 0) << verfahren[k] << " round " << runde;
