@@ -337,7 +337,8 @@ TEST_P(Gruppe, AbrechnungsoptionenSpeichernUndWiederLesen)
     for (platform::ui::CheckBox* k : abgrenzung)
         EXPECT_EQ(k->Caption(), QStringLiteral("Abgrenzen pro Krankenkasse"));
     EXPECT_EQ(ui->AnzeigeFrame_27->Caption(),
-        QStringLiteral("Ergänzungen Kommunikationspartner für §302 SGB V und §105 SGB XI und §300 SGB V und §295 SGB V"));
+        QStringLiteral(
+            "Ergänzungen Kommunikationspartner für §302 SGB V und §105 SGB XI und §300 SGB V und §295 SGB V"));
     EXPECT_EQ(ui->lblICD->Caption(), QStringLiteral("verwendeter ICD-Schlüssel"));
     ASSERT_EQ(ui->comICD->ListCount(), 2);
     EXPECT_EQ(ui->comICD->List(0), QStringLiteral("ICD 9"));
