@@ -206,6 +206,15 @@ const QStringList& paramFelder()
     return f;
 }
 
+/// The billing procedures with elements 8 and 9 ("Rechnungsnummern des Leistungserbringers
+/// erhalten", "Abgrenzen pro Krankenkasse"), in the order of the check boxes 0 to 3.
+const QStringList& abrechnungsFelder()
+{
+    static const QStringList f {
+        QStringLiteral("Param302"), QStringLiteral("Param105"), QStringLiteral("Param300"), QStringLiteral("Param295")};
+    return f;
+}
+
 const QStringList& partnerFelder()
 {
     static const QStringList f = [] {
@@ -729,6 +738,10 @@ void frmGruppe::ObjektDialogStarten()
         ui->comFortschreibung->setItemData(ui->comFortschreibung->NewIndex(), n);
     }
     ui->comFortschreibung->setListIndex(0);
+    ui->comICD->Clear();
+    ui->comICD->AddItem(QStringLiteral("ICD 9"));
+    ui->comICD->AddItem(QStringLiteral("ICD 10"));
+    ui->comICD->setListIndex(0);
     listeFüllen(ui->comRechenzentrum,
         QStringLiteral("Rechenzentrum"),
         Variant::missing(),
@@ -1316,8 +1329,9 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
         filterFüllen(f(QStringLiteral("NachrichtenFilter")));
         kalVORITesZertifikat::ZertifikatFüllen(f(QStringLiteral("Zertifikat")));
     }
-    ui->chkIsICD10->setValue(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
-    ui->chkIsQuittung->setValue(wahr(f(QStringLiteral("IsQuittung"))) ? 1 : 0);
+    abrechnungsOptionenFüllen();
+    ui->comICD->setListIndex(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
+    ui->chkIsQuittungKP->setValue(wahr(f(QStringLiteral("IsQuittung"))) ? 1 : 0);
     ui->chkMitZeilenendeZeichen->setValue(wahr(f(QStringLiteral("MitZeilenendeZeichen"))) ? 1 : 0);
     ui->chkDiagnoseUC->setValue(wahr(f(QStringLiteral("DiagnoseUC"))) ? 1 : 0);
     ui->chkAlleDateienNachsenden->setValue(wahr(f(QStringLiteral("AlleDateienSenden"))) ? 1 : 0);
@@ -1334,6 +1348,41 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
         m_dav[size_t(2 * k + 2)] = {zahl(e(1)), wahr(e(5)), wahr(e(6)), wahr(e(7))};
     }
     davGridFüllen();
+}
+
+std::array<platform::ui::CheckBox*, 4> frmGruppe::rechnungsnummernKästen() const
+{
+    return {ui->chkRechnungsnummerErhalten_0,
+        ui->chkRechnungsnummerErhalten_1,
+        ui->chkRechnungsnummerErhalten_2,
+        ui->chkRechnungsnummerErhalten_3};
+}
+
+std::array<platform::ui::CheckBox*, 4> frmGruppe::abgrenzungsKästen() const
+{
+    return {ui->chkAbgrenzungProKK_0, ui->chkAbgrenzungProKK_1, ui->chkAbgrenzungProKK_2, ui->chkAbgrenzungProKK_3};
+}
+
+void frmGruppe::abrechnungsOptionenFüllen()
+{
+    for (int k = 0; k < abrechnungsFelder().size(); ++k) {
+        const Variant p = m_param[abrechnungsFelder()[k]];
+        const auto e
+            = [&p](int i) { return p.isArray() && i <= p.asArray().upperBound() ? p.asArray().at(i) : Variant(); };
+        rechnungsnummernKästen()[size_t(k)]->setValue(wahr(e(8)) ? 1 : 0);
+        abgrenzungsKästen()[size_t(k)]->setValue(wahr(e(9)) ? 1 : 0);
+    }
+}
+
+void frmGruppe::abrechnungsOptionenAuslesen(const QString& feld, SafeArray& p) const
+{
+    const qsizetype k = abrechnungsFelder().indexOf(feld);
+    if (k < 0)
+        return;
+    if (p.upperBound() < 9)
+        p.redimPreserve(9);
+    p(8) = Variant(rechnungsnummernKästen()[size_t(k)]->Value() == 1);
+    p(9) = Variant(abgrenzungsKästen()[size_t(k)]->Value() == 1);
 }
 
 void frmGruppe::partnerStandSenden(const ObjectRef& o, const QString& klasse, const QString& ik)
@@ -1385,14 +1434,15 @@ void frmGruppe::partnerSchreiben(const QString& ik)
         p(5) = Variant(e.komprimieren);
         p(6) = Variant(e.verschlüsseln);
         p(7) = Variant(e.unterschreiben);
+        abrechnungsOptionenAuslesen(name, p);
         a.name(name, Variant(p));
     }
     if (!flags.inhaus)
         a.name(QStringLiteral("NachrichtenFilter"), filter().FilterAuslesen(false));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
     a.name(QStringLiteral("Abgrenzung"), m_abgrenzenKP->Auslesen());
-    a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
-    a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittung->Value() == 1));
+    a.name(QStringLiteral("IsICD10"), Variant(ui->comICD->ListIndex() == 1));
+    a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittungKP->Value() == 1));
     a.name(QStringLiteral("MitZeilenendeZeichen"), Variant(ui->chkMitZeilenendeZeichen->Value() == 1));
     a.name(QStringLiteral("DiagnoseUC"), Variant(ui->chkDiagnoseUC->Value() == 1));
     a.name(QStringLiteral("AlleDateienSenden"), Variant(ui->chkAlleDateienNachsenden->Value() == 1));
@@ -1504,8 +1554,8 @@ void frmGruppe::sperren(bool gesperrt)
              ui->txtRechnungsNr105,
              ui->txtRechnungsNr300,
              ui->txtRechnungsNr295,
-             ui->chkIsICD10,
-             ui->chkIsQuittung,
+             ui->comICD,
+             ui->chkIsQuittungKP,
              ui->chkMitZeilenendeZeichen,
              ui->chkDiagnoseUC,
              ui->chkAlleDateienNachsenden,
@@ -1515,6 +1565,9 @@ void frmGruppe::sperren(bool gesperrt)
              ui->chkDatenElektronischUnterschreiben,
              ui->chkDatenKomprimieren})
         w->setEnabled(!gesperrt);
+    for (const auto& kästen : {rechnungsnummernKästen(), abgrenzungsKästen()})
+        for (platform::ui::CheckBox* k : kästen)
+            k->setEnabled(!gesperrt);
     ui->cmdDAVÜbernehmen->setCaption(gesperrt ? QStringLiteral("&Verwerfen") : QStringLiteral("&Übernehmen"));
     ui->cmdDAVÄndern->setCaption(gesperrt ? QStringLiteral("&Anzeigen") : QStringLiteral("&Ändern"));
 }

@@ -23,6 +23,7 @@ class frmGruppe;
 }
 namespace platform::ui
 {
+class CheckBox;
 class ComboBox;
 class Grid;
 } // namespace platform::ui
@@ -166,6 +167,11 @@ private:
     void inhausLesen(const QString& ik);
     void inhausSchreiben(const QString& ik);
     void partnerFüllen(const std::map<QString, Variant>& w);
+    /// The billing options of the four billing procedures: elements 8 and 9 of their arrays.
+    std::array<platform::ui::CheckBox*, 4> rechnungsnummernKästen() const;
+    std::array<platform::ui::CheckBox*, 4> abgrenzungsKästen() const;
+    void abrechnungsOptionenFüllen();
+    void abrechnungsOptionenAuslesen(const QString& feld, platform::automation::SafeArray& p) const;
     void partnerLesen(const QString& ik);
     void partnerSchreiben(const QString& ik);
     void partnerLöschen(const QString& klasse, const QString& ik);

@@ -20,6 +20,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/form_registry.h"
@@ -307,6 +308,100 @@ TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
             bild(QStringLiteral("rehaklinikgruppe_") + QString::fromUtf8(e.name) + QLatin1Char('_')
                 + QString::number(i));
         }
+}
+
+// The eight billing options of the partner record, the ICD key and the two procedure options: each box ticked or
+// cleared through the form is stored in element 8 or 9 of its procedure's array and shown again once the group is read
+// anew.
+TEST_P(Gruppe, AbrechnungsoptionenSpeichernUndWiederLesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    // Without a transfer-partner record its settings are not shown at all.
+    if (!GetParam().partner) {
+        form->show();
+        EXPECT_FALSE(ui->chkRechnungsnummerErhalten_0->isVisibleTo(form));
+        EXPECT_FALSE(ui->chkAbgrenzungProKK_0->isVisibleTo(form));
+        return;
+    }
+    const std::array<platform::ui::CheckBox*, 4> rechnungsnummern {ui->chkRechnungsnummerErhalten_0,
+        ui->chkRechnungsnummerErhalten_1,
+        ui->chkRechnungsnummerErhalten_2,
+        ui->chkRechnungsnummerErhalten_3};
+    const std::array<platform::ui::CheckBox*, 4> abgrenzung {
+        ui->chkAbgrenzungProKK_0, ui->chkAbgrenzungProKK_1, ui->chkAbgrenzungProKK_2, ui->chkAbgrenzungProKK_3};
+    const char* verfahren[] = {"302", "105", "300", "295"};
+    for (platform::ui::CheckBox* k : rechnungsnummern)
+        EXPECT_EQ(k->Caption(), QStringLiteral("Rechnungsnummern des Leistungserbringers erhalten"));
+    for (platform::ui::CheckBox* k : abgrenzung)
+        EXPECT_EQ(k->Caption(), QStringLiteral("Abgrenzen pro Krankenkasse"));
+    EXPECT_EQ(ui->AnzeigeFrame_27->Caption(),
+        QStringLiteral(
+            "Ergänzungen Kommunikationspartner für §302 SGB V und §105 SGB XI und §300 SGB V und §295 SGB V"));
+    EXPECT_EQ(ui->lblICD->Caption(), QStringLiteral("verwendeter ICD-Schlüssel"));
+    ASSERT_EQ(ui->comICD->ListCount(), 2);
+    EXPECT_EQ(ui->comICD->List(0), QStringLiteral("ICD 9"));
+    EXPECT_EQ(ui->comICD->List(1), QStringLiteral("ICD 10"));
+    EXPECT_EQ(ui->chkIsQuittungKP->Caption(), QStringLiteral("Quittierungsverfahren aktivieren"));
+    EXPECT_EQ(
+        ui->chkMitZeilenendeZeichen->Caption(), QStringLiteral("EDI-Datei mit Zeilenendezeichen nach Segmentende"));
+    // Two rounds, the second the reverse of the first: each box once ticked and once cleared,
+    // neighbours always different, so that every box is told from the others.
+    for (int runde = 0; runde < 2; ++runde) {
+        wählen(Beide);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FALSE(rechnungsnummern[size_t(k)]->isEnabled()) << verfahren[k]; // display mode
+            EXPECT_FALSE(abgrenzung[size_t(k)]->isEnabled()) << verfahren[k];
+        }
+        knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_TRUE(rechnungsnummern[size_t(k)]->isEnabled()) << verfahren[k];
+            EXPECT_TRUE(abgrenzung[size_t(k)]->isEnabled()) << verfahren[k];
+        }
+        const auto soll = [runde](int k, int element) { return (k + element + runde) % 2 == 1; };
+        for (int k = 0; k < 4; ++k) {
+            rechnungsnummern[size_t(k)]->setValue(soll(k, 8) ? 1 : 0);
+            abgrenzung[size_t(k)]->setValue(soll(k, 9) ? 1 : 0);
+        }
+        // The key list and the two procedure options, likewise once each way.
+        const bool icd10 = runde == 0;
+        ui->comICD->setListIndex(icd10 ? 1 : 0);
+        ui->chkIsQuittungKP->setValue(icd10 ? 0 : 1);
+        ui->chkMitZeilenendeZeichen->setValue(icd10 ? 1 : 0);
+        meldungen.clear();
+        speichern();
+        EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+        for (int k = 0; k < 4; ++k) {
+            const QString v = QString::fromUtf8(verfahren[k]);
+            QSqlQuery kp
+                = abfrage(QStringLiteral("SELECT \"RechnungsnummernErhalten%1\", \"AbgrenzenProKrankenkasse%1\" "
+                                         "FROM \"KommunikationsPartner\" WHERE \"IK\" = ?")
+                              .arg(v),
+                    {Beide});
+            EXPECT_EQ(kp.value(0).toBool(), soll(k, 8)) << v.toStdString() << " round " << runde;
+            EXPECT_EQ(kp.value(1).toBool(), soll(k, 9)) << v.toStdString() << " round " << runde;
+        }
+        QSqlQuery optionen = abfrage(QStringLiteral("SELECT \"IsICD10\", \"IsQuittung\", \"MitZeilenendeZeichen\" "
+                                                    "FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
+            {Beide});
+        EXPECT_EQ(optionen.value(0).toBool(), icd10) << "round " << runde;
+        EXPECT_EQ(optionen.value(1).toBool(), !icd10) << "round " << runde;
+        EXPECT_EQ(optionen.value(2).toBool(), icd10) << "round " << runde;
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        EXPECT_EQ(ui->comICD->ListIndex(), icd10 ? 1 : 0) << "round " << runde;
+        EXPECT_EQ(ui->chkIsQuittungKP->Value(), icd10 ? 0 : 1) << "round " << runde;
+        EXPECT_EQ(ui->chkMitZeilenendeZeichen->Value(), icd10 ? 1 : 0) << "round " << runde;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(rechnungsnummern[size_t(k)]->Value(), soll(k, 8) ? 1 : 0) << verfahren[k] << " round " << runde;
+            EXPECT_EQ(abgrenzung[size_t(k)]->Value(), soll(k, 9) ? 1 : 0) << verfahren[k] << " round " << runde;
+        }
+    }
+    ui->sstObjekt->setCurrentIndex(0);
+    bild(QStringLiteral("rehaklinikgruppe_abrechnungsoptionen_") + QString::fromUtf8(GetParam().name));
 }
 
 TEST_P(Gruppe, PruefungenUndVerwerfenImAnzeigemodus)
