@@ -198,7 +198,7 @@ TEST_F(Anfm, DemoAnforderungBleibtBeimSpeichernGleich)
     // The private request keeps INV and TXT, and writes 9DOK.
     const qint32 p = demoNr("ANFM16", 1);
     ASSERT_GT(p, 0);
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(p);
     const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
     ASSERT_GE(s.size(), 5u);
@@ -280,7 +280,7 @@ TEST_F(AnfmKasse, EigeneAnforderungKommtVonDerKasse)
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
     EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
-    platform::ui::Unload(form);
+    this->schließen();
     const qint32 demo = demoNr("ANFM16", 0);
     ASSERT_GT(demo, 0);
     öffnen(demo);

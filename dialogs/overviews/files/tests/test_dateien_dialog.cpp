@@ -149,7 +149,7 @@ protected:
             return {};
         const QStringList ohne = stand();
         const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->form = nullptr;
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
@@ -189,7 +189,7 @@ protected:
     {
         namespace D = framework::dialog::kalVORITesDialog;
         if (this->form)
-            platform::ui::Unload(this->form);
+            this->schließen();
         this->form = nullptr;
         const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
         dialogtest::LocalSession::abmelden();

@@ -113,7 +113,7 @@ TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
             EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral(
                 "Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!\r\n\r\n")));
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
     // An empty case number gives the mandatory-field box only.
     öffnen(nachricht("AUF_KV10"));

@@ -214,7 +214,7 @@ TEST_F(BEWKV1, SegmenteNachFamilieVersionUndFeldern)
             EXPECT_TRUE(s.isEmpty()) << f.name;
         else
             EXPECT_EQ(s.value(f.element, QStringLiteral("<fehlt>")), f.erwartet) << f.name;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

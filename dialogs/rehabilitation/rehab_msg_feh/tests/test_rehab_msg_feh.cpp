@@ -28,6 +28,16 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 class FEH : public rehatest::RehaDialogTest<feh::frmDialog, Ui::frmDialog>
 {
 protected:
+    void SetUp() override
+    {
+        RehaDialogTest::SetUp();
+        // Opening an insurer's error message offers its source messages: declined.
+        boxAntwort = [](const QString& text) -> std::optional<int> {
+            if (text.startsWith(QStringLiteral("Fehlermeldung hat")))
+                return platform::ui::MsgBoxResult::No;
+            return std::nullopt;
+        };
+    }
     void eintrag(const char* code, const char* text)
     {
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_5, QString::fromUtf8(code));

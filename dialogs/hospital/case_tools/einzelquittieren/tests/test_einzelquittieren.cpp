@@ -305,14 +305,14 @@ TEST_F(Einzelquittieren, SpeichernSchreibtNurUmgeschalteteZeilen)
 
 TEST_F(Einzelquittieren, SpeichernBrauchtDasAenderungsrecht)
 {
-    öffnen(QStringLiteral("Service")); // reads everything, changes nothing
+    öffnen(QStringLiteral("AUSKUNFT")); // reads his client's messages, changes nothing
     suchenUndAnzeigen();
     const std::vector<qint32> n = form->Nachrichtenliste();
-    if (n.empty())
-        GTEST_SKIP() << "the clerk sees none of the messages";
+    ASSERT_FALSE(n.empty()) << "the information desk sees his client's messages";
     const QString vorher = status(n[0]);
     statusKlicken(1);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSpeichern->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
     EXPECT_EQ(status(n[0]), vorher);
