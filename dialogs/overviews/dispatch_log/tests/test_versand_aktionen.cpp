@@ -6,6 +6,9 @@
 #include "testsupport/dokumenten_ordner.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -148,11 +151,18 @@ TEST_F(Aktionen, SammelaktionenZeigenIhrenFortschritt)
         SCOPED_TRACE(f.name);
         const QList<qint32> nummern = ersteNummern(4);
         ASSERT_EQ(nummern.size(), 4);
-        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C', \"BearbeitungsStatus\" = 0, "
-                               "\"Gedruckt\" = ? WHERE \"Nummer\" IN (")
-                + QString::number(nummern[0]) + QLatin1Char(',') + QString::number(nummern[1]) + QLatin1Char(',')
-                + QString::number(nummern[2]) + QLatin1Char(',') + QString::number(nummern[3]) + QLatin1Char(')'),
-            {QDateTime::currentDateTime().addDays(-1)});
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C', \"BearbeitungsStatus\" = 0 WHERE "
+                               "\"Nummer\" IN (")
+            + QString::number(nummern[0]) + QLatin1Char(',') + QString::number(nummern[1]) + QLatin1Char(',')
+            + QString::number(nummern[2]) + QLatin1Char(',') + QString::number(nummern[3]) + QLatin1Char(')'));
+        // Each printed, stamped as the server stamps it.
+        const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        for (const qint32 n : nummern)
+            platform::automation::callMethod(nachricht,
+                QStringLiteral("FelderUpdaten"),
+                {Variant(n),
+                    Variant(platform::automation::SafeArray::of(
+                        {Variant::missing(), Variant(QStringLiteral("Gedruckt")), Variant::date(46000.5)}))});
         stände.clear();
         mitschreiben();
         f.aktion(nummern.mid(0, 3));

@@ -355,7 +355,9 @@ TEST_F(RECKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
     vorabAntwort = {};
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
     EXPECT_EQ(gelesen(nr, "Manipuliert"), geändert);
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")))
+    // The stand-in refuses the write with its text.
+    EXPECT_TRUE(meldungen.join('|').contains(
+        QStringLiteral("Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
         << meldungen.join('|').toStdString() << " / " << boxen.join('|').toStdString();
 }
 

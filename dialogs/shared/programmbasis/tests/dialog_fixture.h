@@ -17,6 +17,7 @@
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/testing/scripted_boxes.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QCoreApplication>
@@ -75,9 +76,12 @@ protected:
                     return framework::dialog::Antwort::Ja;
 #ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
                 // A program whose tests do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake):
-                // the box is named in the output and answered OK.
-                std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", text.toLocal8Bit().constData());
-                return framework::dialog::Antwort::OK;
+                // a box the test expects goes to the scripted boxes; any other is named in the
+                // output and answered OK.
+                if (platform::ui::testing::pendingBoxes() == 0) {
+                    std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", text.toLocal8Bit().constData());
+                    return framework::dialog::Antwort::OK;
+                }
 #endif
                 // Nobody scripted it here: the platform's scripted boxes answer what the test
                 // expects there (expectMsgBox) and fail the test on any other box.
