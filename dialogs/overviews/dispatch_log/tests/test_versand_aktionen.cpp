@@ -481,7 +481,10 @@ TEST_F(Versandprotokoll, ExportDerBedingungAlsKonDatei)
     for (const QByteArray& zeile : datei.readAll().split('\n'))
         if (zeile.startsWith("Nummer="))
             exportiert.insert(QString::fromLatin1(zeile.mid(7).trimmed()));
-    EXPECT_EQ(exportiert, gefunden);
+    QStringList dateiZeilen(exportiert.begin(), exportiert.end()), suchZeilen(gefunden.begin(), gefunden.end());
+    dateiZeilen.sort();
+    suchZeilen.sort();
+    EXPECT_EQ(dateiZeilen.join(u' ').toStdString(), suchZeilen.join(u' ').toStdString());
 }
 
 TEST_F(Versandprotokoll, SortieranzeigeUndStatuszeileDerZeile)
