@@ -7,18 +7,14 @@
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aap_kv1
     test_aav_kv1
-    test_abk_rv1
     test_ambulante_operation
     test_ambulante_versorgung
-    test_asv_nachricht
     test_atv_kv1
     test_auf_kv1
     test_aufnahmesatz
-    test_begruendung
     test_benutzer
     test_bew_kv1
     test_care_billing
-    test_collective_transfer_view
     test_cost_management_dialog
     test_dateien_dialog
     test_dauerauftraege
@@ -27,7 +23,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dispatch_statistics_dialog
     test_drucker_dialog
     test_ebe_rv1
-    test_einzelquittieren
     test_eln_abr
     test_ent_kv1
     test_fall_krankenhaus_ausgabe

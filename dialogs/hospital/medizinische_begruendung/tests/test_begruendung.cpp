@@ -166,6 +166,7 @@ TEST_F(Mbeg, NeueBegründungRichtungUndStartIK)
     ui->txtVornameVersicherter->setText(QString());
     ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("A1"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     ui->cmdNeu->click();
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Name' muss gefüllt sein, damit die Nachricht angelegt werden kann!",

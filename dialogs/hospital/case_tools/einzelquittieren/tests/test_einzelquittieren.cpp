@@ -328,7 +328,7 @@ TEST_F(Einzelquittieren, ExportMitFeindlichenTextenWirdZurueckgelesen)
     ui->lblPfad->setCaption(m_ordner.filePath(QStringLiteral("export")) + QLatin1Char('/'));
     ui->txtExportCSV->setText(QStringLiteral("liste"));
     meldungen.clear();
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdExportStarten->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Export abgeschlossen"));
     QFile f(m_ordner.filePath(QStringLiteral("export/liste.csv")));
@@ -342,6 +342,7 @@ TEST_F(Einzelquittieren, ExportMitFeindlichenTextenWirdZurueckgelesen)
     // A name that is a path is refused.
     meldungen.clear();
     ui->txtExportCSV->setText(QStringLiteral("../weg"));
+    antworten = {A::OK};
     ui->cmdExportStarten->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bitte geben Sie einen gültigen Dateinamen ein!")});
     EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("weg.csv"))));
