@@ -5,15 +5,12 @@
 # the old default and name it in the output ("Ungeskriptete Meldung: …"); everywhere else such a
 # box fails the test. A program leaves this list once its tests script their boxes.
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
-    test_aap_kv1
     test_aav_kv1
     test_ambulante_operation
     test_ambulante_versorgung
     test_atv_kv1
-    test_auf_kv1
     test_aufnahmesatz
     test_benutzer
-    test_bew_kv1
     test_care_billing
     test_cost_management_dialog
     test_dateien_dialog

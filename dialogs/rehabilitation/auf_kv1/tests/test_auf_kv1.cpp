@@ -105,6 +105,9 @@ TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
         öffnen(nachricht(f.variante));
         ui->txtKOP_5->setText(f.fallNummer);
         meldungen.clear();
+        antworten.clear();
+        if (!f.zulässig)
+            antworten = {framework::dialog::Antwort::OK};
         EXPECT_EQ(form->RehaPflichtfelderPrüfen(), f.zulässig) << f.fallNummer.toStdString() << " " << f.variante;
         if (!f.zulässig) {
             ASSERT_EQ(meldungen.size(), 1);
@@ -119,6 +122,7 @@ TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
     öffnen(nachricht("AUF_KV10"));
     ui->txtKOP_5->setText(QString());
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Fallnummer der Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));

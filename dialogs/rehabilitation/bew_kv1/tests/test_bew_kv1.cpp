@@ -103,6 +103,8 @@ TEST_F(BEWKV1, EineAufDieDokumentenlisteGezogeneDateiWirdAnhang)
     datei.close();
     ui->docCheck->setValue(1);
     EXPECT_TRUE(ui->docDBList->acceptDrops());
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Datei \"Befund.txt\" als medizinisches Dokument"));
     form->docDBList_OLEDragDrop({pfad});
     const Variant anhänge = form->AnhängeFeld();
     ASSERT_EQ(anhänge.asArray().upperBound(), vorher + 1);
@@ -222,6 +224,7 @@ TEST_F(BEWKV1, PflichtfelderInIhrerReihenfolge)
 {
     leer(false, 11);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Erstellungsdatum' muss gefüllt sein, damit die Nachricht angelegt werden kann!",
