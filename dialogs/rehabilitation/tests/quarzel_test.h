@@ -245,8 +245,7 @@ protected:
                     continue;
                 // Another client's messages are not there for the user; those he may change the
                 // shared audit saved.
-                const bool angesehen = N::Kopf.Nummer == nr && this->meldungen.isEmpty()
-                    && (alle || !this->änderbar());
+                const bool angesehen = N::Kopf.Nummer == nr && this->meldungen.isEmpty() && (alle || !this->änderbar());
                 if (angesehen) {
                     gesehen.insert(nr);
                     this->meldungen.clear();

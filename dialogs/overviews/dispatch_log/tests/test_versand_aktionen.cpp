@@ -3,7 +3,6 @@
 // the file note pop-up and the copy guard for faulty messages received from an insurer.
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "dialogs/shared/list_template/listen_werte.h"
-#include "testsupport/dokumenten_ordner.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/dokumenten_ordner.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -144,8 +144,8 @@ TEST_F(Aktionen, SammelaktionenZeigenIhrenFortschritt)
             true},
     };
     const auto feld = [](const char* name, qint32 nummer) {
-        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name) + QStringLiteral("\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
-            + QString::number(nummer));
+        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
+            + QStringLiteral("\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nummer));
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -126,8 +126,8 @@ protected:
     /// boxes expect it), whether to change the message Yes here.
     std::deque<qint32> speichernOhnePrüfung() const override
     {
-        platform::ui::testing::expectMsgBox(
-            platform::ui::MsgBoxResult::No, QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"));
+        platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::No,
+            QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"));
         return {framework::dialog::Antwort::Ja};
     }
     /// The demo message of the variant.

@@ -381,8 +381,7 @@ protected:
         if (nummer <= 0)
             return ergebnis;
         öffnen(nummer);
-        if (!this->form
-            || !änderbar())
+        if (!this->form || !änderbar())
             return ergebnis;
         // The boxes by the value they show; a value shown twice is left as it is.
         QHash<QString, int> grenzen;
@@ -617,8 +616,7 @@ protected:
         if (nummer <= 0)
             return ergebnis;
         öffnen(nummer);
-        if (!this->form
-            || !änderbar())
+        if (!this->form || !änderbar())
             return ergebnis;
         // Every key a combo lists, and the keys shown: how often (by combos and grid cells), by
         // which combos and with which text.
@@ -846,8 +844,7 @@ protected:
             this->form = nullptr;
             öffnen(nummer);
         }
-        if (!this->form
-            || !änderbar())
+        if (!this->form || !änderbar())
             return ergebnis;
         // How many boxes and cells show each value, and which boxes.
         QHash<QString, int> gezeigt;
