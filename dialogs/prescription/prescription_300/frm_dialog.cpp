@@ -445,7 +445,7 @@ Steuersummen* frmDialog::steuersummenForm()
     // without it, and the start of the dialog stays short.
     if (!m_steuersummenForm) {
         m_steuersummenForm = new Steuersummen(this);
-        auto* st = m_steuersummenForm;
+        Steuersummen* st = m_steuersummenForm;
         D::SchlüsselListenFüllen({{QStringLiteral("300_Produktart"), {st->combo(QStringLiteral("cmbSGA_0"))}},
             {QStringLiteral("300_ZuAbschlag_dritte_Seite"), {st->combo(QStringLiteral("cmbSGB_0"))}}});
         fest(st->combo(QStringLiteral("cmbSEU_0")),

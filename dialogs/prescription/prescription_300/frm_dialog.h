@@ -4,6 +4,8 @@
 #include "framework/base/mapping.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -140,7 +142,9 @@ private:
     framework::base::MappingRef m_rfpGruppen;
     /// Items of the message the form does not show, written back after the shown ones.
     std::vector<Variant> m_übrige;
-    Steuersummen* m_steuersummenForm = nullptr;
+    /// The tax sums window, made when first needed; a window of its own, which the program's end
+    /// may close before this form.
+    QPointer<Steuersummen> m_steuersummenForm;
     bool m_erstesMal = true;
     bool m_gespeichert = false;
 };

@@ -102,7 +102,7 @@ protected:
         const QString titel = QStringLiteral("Dr. med.");
         this->öffnen(nummer);
         ASSERT_TRUE(this->form);
-        ASSERT_TRUE(N::NachrichtÄnderbar(N::Kopf.NachrichtStatus));
+        ASSERT_TRUE(this->änderbar());
         QMap<QString, QString> gezeigt;
         for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
             gezeigt.insert(t->objectName(), t->Text());
@@ -126,7 +126,7 @@ protected:
         ASSERT_EQ(this->meldungen.size(), 2) << this->meldungen.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(this->meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
             << this->meldungen[1].toStdString();
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->öffnen(nummer);
         ASSERT_TRUE(this->form);
         gezeigt.insert(QStringLiteral("txtTitelPatient"), getippt);
@@ -135,13 +135,13 @@ protected:
                 EXPECT_EQ(t->Text(), gezeigt.value(t->objectName())) << t->objectName().toStdString();
             }
         }
-        platform::ui::Unload(this->form);
+        this->schließen();
     }
     /// Unloads the form and deletes it at once: an audit opens hundreds of forms, and each
     /// unloaded one would otherwise wait for an event loop that the test never runs.
     void entladen()
     {
-        platform::ui::Unload(this->form);
+        this->schließen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         this->form = nullptr;
     }
@@ -174,13 +174,13 @@ protected:
         QStringList befund;
         for (const qint32 nr : nummern) {
             this->meldungen.clear();
-            this->öffnen(nr, benutzer);
+            this->öffnenWennSichtbar(nr, benutzer);
             if (!this->form)
                 continue;
             const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
                 + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QStringLiteral(": ");
             // Sent messages the user only looks at; another client's are not there for him.
-            if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty() || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty() || !this->änderbar()) {
                 entladen();
                 continue;
             }
@@ -240,13 +240,12 @@ protected:
                 if (gesehen.contains(nr))
                     continue;
                 this->meldungen.clear();
-                this->öffnen(nr, QString::fromUtf8(benutzer));
+                this->öffnenWennSichtbar(nr, QString::fromUtf8(benutzer));
                 if (!this->form)
                     continue;
                 // Another client's messages are not there for the user; those he may change the
                 // shared audit saved.
-                const bool angesehen = N::Kopf.Nummer == nr && this->meldungen.isEmpty()
-                    && (alle || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus));
+                const bool angesehen = N::Kopf.Nummer == nr && this->meldungen.isEmpty() && (alle || !this->änderbar());
                 if (angesehen) {
                     gesehen.insert(nr);
                     this->meldungen.clear();
@@ -280,7 +279,7 @@ protected:
         qint32 nummer = 0;
         for (const qint32 nr : demoNummern(kennung, false)) {
             this->öffnen(nr);
-            const bool änderbar = this->form && N::Kopf.Nummer == nr && N::NachrichtÄnderbar(N::Kopf.NachrichtStatus);
+            const bool änderbar = this->form && N::Kopf.Nummer == nr && this->änderbar();
             entladen();
             if (änderbar) {
                 nummer = nr;

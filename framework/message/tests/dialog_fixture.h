@@ -2,7 +2,9 @@
 #pragma once
 
 // The test message dialog started headless against the server stand-in in this process, with
-// the double of the message members and every message box answered by the test.
+// the double of the message members and every message box answered by the test: from the queue
+// `antworten`, else by the platform's scripted boxes (platform/ui/testing), which fail the test
+// with the box's text unless the test expects it there.
 
 #include "ui_nachricht_form.h"
 
@@ -22,6 +24,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/msg_box.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 
@@ -89,6 +93,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_ordner.isValid());
+        {
+            platform::ui::BoxHandler skript = platform::ui::setBoxHandler({});
+            ASSERT_TRUE(skript) << "the test links tessaro_ui_testing, whose scripted boxes answer a box";
+            platform::ui::setBoxHandler(std::move(skript));
+        }
         const QString ini = m_ordner.filePath(QStringLiteral("plattform.ini"));
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -118,8 +127,21 @@ protected:
             knopfListe << knöpfe;
             if (beiMeldung)
                 beiMeldung(text);
-            if (antworten.empty())
+            if (antworten.empty()) {
+                // Closing the dialog (schließen) answers Yes to its question whether to close
+                // without saving or checking.
+                if (m_schließend
+                    && ((knöpfe & 7) == framework::dialog::Knöpfe::JaNein
+                        || (knöpfe & 7) == framework::dialog::Knöpfe::JaNeinAbbrechen))
+                    return A::Ja;
+#ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
+                // Tests that do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake): the
+                // box is named in the output and answered No or OK.
+                std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", text.toLocal8Bit().constData());
                 return (knöpfe & 7) == framework::dialog::Knöpfe::JaNein ? A::Nein : A::OK;
+#endif
+                return platform::ui::MsgBox(text, knöpfe, titel);
+            }
             const qint32 a = antworten.front();
             antworten.pop_front();
             return a;
@@ -127,8 +149,8 @@ protected:
     }
     void TearDown() override
     {
-        if (form)
-            platform::ui::Unload(form);
+        antworten.clear();
+        schließen();
         framework::dialog::MeldungsFunktionSetzen({});
         NachrichtenSitzung::abmelden();
         V::SteuerungZurücksetzen();
@@ -142,7 +164,19 @@ protected:
         qunsetenv("TESSARO_PLATFORM_INI");
     }
 
-    static Nachrichtenspeicher& speicher() { return Nachrichtenspeicher::instanz(); }
+    /// Closes the dialog as the user does who is done with it: a question whether to close it
+    /// without saving or checking that the test did not answer is answered Yes.
+    void schließen()
+    {
+        m_schließend = true;
+        if (form)
+            platform::ui::Unload(form);
+        m_schließend = false;
+    }
+    static Nachrichtenspeicher& speicher()
+    {
+        return Nachrichtenspeicher::instanz();
+    }
 
     /// A stored admission message of the kind "AUFN" with the given status and sides.
     qint32 nachricht(const QString& status,
@@ -208,6 +242,7 @@ protected:
     QList<qint32> knopfListe;
     std::deque<qint32> antworten;
     std::function<void(const QString&)> beiMeldung;
+    bool m_schließend = false;
 };
 
 } // namespace messagetest

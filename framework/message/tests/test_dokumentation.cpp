@@ -126,6 +126,7 @@ TEST_F(NachrichtenDialog, FachverfahrenAlleinFülltDieFormNeu)
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
     speicher().fachverfahren
         = [](Variant&, Variant& segmente) { segmente.array()(1).array().set(3, Variant(QStringLiteral("0999"))); };
+    antworten = {A::OK};
     ui->mnuFachverfahren->trigger();
     EXPECT_EQ(ui->txtFKT_1->Text(), QStringLiteral("0999"));
     ASSERT_FALSE(meldungen.isEmpty());
@@ -148,10 +149,11 @@ TEST_F(NachrichtenDialog, NurWartungSiehtDieFehlerDerAuswertung)
     framework::message::DokumentationDialogNachricht::WartungFehlerMelden(
         QStringLiteral("kaputt"), QStringLiteral("Titel"));
     EXPECT_TRUE(meldungen.isEmpty());
-    platform::ui::Unload(form);
+    this->schließen();
     NachrichtenSitzung::abmelden();
     starten(QStringLiteral("WARTUNG"));
     meldungen.clear();
+    antworten = {A::OK};
     framework::message::DokumentationDialogNachricht::WartungFehlerMelden(
         QStringLiteral("kaputt"), QStringLiteral("Titel"));
     ASSERT_EQ(meldungen.size(), 1);

@@ -53,7 +53,7 @@ TEST_F(NachrichtenDialog, SachbearbeiterOhneTerminrechtUndWartungMitTextansicht)
     for (QWidget* knopf : {static_cast<QWidget*>(ui->cmdRouting_0), static_cast<QWidget*>(ui->cmdRouting_2)})
         EXPECT_FALSE(knopf->isVisibleTo(form));
     EXPECT_FALSE(ui->mnuWartung->menuAction()->isVisible());
-    platform::ui::Unload(form);
+    this->schließen();
     NachrichtenSitzung::abmelden();
     starten(QStringLiteral("WARTUNG"));
     EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
@@ -67,6 +67,7 @@ TEST_F(NachrichtenDialog, ÄnderungssperreMitDemStatustext)
     N::Kopf.Empfänger = QStringLiteral("KK");
     EXPECT_TRUE(N::NachrichtÄnderbar(QStringLiteral("M")));
     EXPECT_TRUE(meldungen.isEmpty());
+    antworten = {A::OK};
     EXPECT_FALSE(N::NachrichtÄnderbar(QStringLiteral("SV")));
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0],
@@ -101,6 +102,7 @@ TEST_F(NachrichtenDialog, GeänderteNachrichtBekommtDieGegenseiteAlsEmpfänger)
 TEST_F(NachrichtenDialog, LöschfrageVerweigertGenauAbgegrenzt)
 {
     starten();
+    antworten = {A::OK};
     N::Kopf.NachrichtStatus = QStringLiteral("S");
     EXPECT_FALSE(N::LöschenBestätigen());
     ASSERT_EQ(meldungen.size(), 1);
@@ -113,6 +115,7 @@ TEST_F(NachrichtenDialog, LöschfrageVerweigertGenauAbgegrenzt)
             "Sie haben die Nachricht zum Löschen ausgewählt.\r\n\nWollen Sie diese Nachricht wirklich löschen?"));
     EXPECT_EQ(titelListe[1], QStringLiteral("Nachricht löschen"));
     EXPECT_EQ(knopfListe[1], 4 | 16 | 256);
+    antworten = {A::Nein};
     EXPECT_FALSE(N::VerwerfenBestätigen());
     EXPECT_EQ(meldungen[2],
         QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese Nachricht "
@@ -124,6 +127,7 @@ TEST_F(NachrichtenDialog, LöschenPrüftDasÄnderungsrechtSelbst)
 {
     const qint32 nr = nachricht(QStringLiteral("C"));
     starten(QStringLiteral("AUSKUNFT"), QStringLiteral("-N") + QString::number(nr));
+    antworten = {A::OK};
     EXPECT_FALSE(N::LöschenBestätigen());
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!"));

@@ -105,6 +105,7 @@ TEST_F(PrüfenUndSpeichern, MitFehlernUndJaGehtDieNachrichtZurückZumAbsender)
 TEST_F(PrüfenUndSpeichern, KassenfehlerInFalscherRichtungWerdenAbgewiesen)
 {
     ändern();
+    antworten = {A::OK};
     ui->grdFehlerKK->setTextMatrix(1, 0, QStringLiteral("FKT"));
     ui->mnuPrüfen->trigger();
     ASSERT_EQ(meldungen.size(), 1);
@@ -153,6 +154,7 @@ TEST_F(PrüfenUndSpeichern, NeueNachrichtWirdNachVerlorenerAntwortNichtZweimalGe
     ui->txtFKT_0->setText(QStringLiteral("20240201"));
     speicher().abbrüche = {{QStringLiteral("Fachverfahren"), 1}};
     speicher().abbruchNachDerArbeit = true;
+    antworten = {A::OK};
     ui->ToolObjekt->Buttons(QStringLiteral("FachPrüfen"))->action()->trigger();
     EXPECT_EQ(aufrufe(QStringLiteral("Fachverfahren")), 1);
     EXPECT_EQ(speicher().nachrichten.size(), 1) << "stored once by the call whose answer was lost";
@@ -182,6 +184,7 @@ TEST_F(PrüfenUndSpeichern, TechnischerFehlerDerVorprüfung)
     speicher().vorprüfung = [](Variant&, Variant&, Variant&) {
         return Variant(SafeArray::of({Variant("F"), Variant("Prüfmodul"), Variant("17"), Variant("nicht geladen")}));
     };
+    antworten = {A::OK};
     ui->mnuPrüfen->trigger();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Technischer Fehler: Prüfmodul, 17, nicht geladen !!!"));
@@ -202,6 +205,7 @@ TEST_F(NachrichtenDialog, PflichtfeldLeerVerhindertDiePrüfung)
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
     ui->mnuObjektÄndern->trigger();
     meldungen.clear();
+    antworten = {A::OK};
     ui->txtFKT_0->setText(QString());
     ui->mnuPrüfen->trigger();
     ASSERT_EQ(meldungen.size(), 1);

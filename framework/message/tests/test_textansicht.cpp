@@ -247,6 +247,7 @@ TEST_F(TextansichtDialog, FachverfahrenKHOhneÄnderung)
     EXPECT_TRUE(punkt(9)->isVisible());
     EXPECT_FALSE(punkt(9)->isEnabled());
     EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht"));
+    antworten = {A::OK};
     Doku::TextansichtZeigen(9);
     EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Änderung durch das Fachverfahren KH!"));
     EXPECT_TRUE(gezeigt.isEmpty());

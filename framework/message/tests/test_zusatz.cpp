@@ -186,6 +186,7 @@ TEST_F(Zusatz, NachrichtenformulareUndKeineTexte)
     const Variant daten = NachrichtenSitzung::zuletzt->ausgaben[0].second;
     EXPECT_EQ(framework::message::ElementText(daten.asArray().at(0), 0), QStringLiteral("Aufnahmenachricht (AUFN)"));
     EXPECT_EQ(framework::message::ElementText(daten, 1), QString::number(nr));
+    antworten = {A::OK};
     N::GebundeneTexteAusgeben(Variant(SafeArray::of({Variant::null(), Variant(1), Variant(2)})));
     EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Texte an Nachricht gebunden"));
     EXPECT_EQ(NachrichtenSitzung::zuletzt->ausgaben.size(), 1u);

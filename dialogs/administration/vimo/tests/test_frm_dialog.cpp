@@ -311,7 +311,7 @@ TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
     regeln->ui->chkVimoAufrufen->setValue(1);
     regeln->ui->cmdSpeichern->click();
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Einstellungen für den Benutzer wurden gespeichert!")));
-    platform::ui::Unload(form);
+    this->schließen();
     starten();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->gbNurAdmin);

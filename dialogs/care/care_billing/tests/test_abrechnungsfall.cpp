@@ -51,7 +51,7 @@ TEST_F(Pflege, FallUnverändertZurück)
         EXPECT_FALSE(form->fallForm());
         speichern();
         EXPECT_EQ(flach(segmente(nr)), vorher) << nr;
-        platform::ui::Unload(form);
+        this->schließen();
         form = nullptr;
     }
 }

@@ -26,7 +26,7 @@ TEST_F(Pflege, JedeVersionWirdUnverändertGespeichert)
         EXPECT_EQ(ui->grdAbrechnungsfälle->Rows(), erwartet[i].second + 1);
         ändernUndSpeichern();
         EXPECT_EQ(flach(segmente(nr)), vorher) << "Version " << erwartet[i].first + 1;
-        platform::ui::Unload(form);
+        this->schließen();
         form = nullptr;
     }
 }
@@ -289,7 +289,7 @@ TEST_F(PflegeLE, PrüfenVorDemSpeichernZeigtDasErgebnis)
         }
         // The case list comes to the front after the save button.
         EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
-        platform::ui::Unload(form);
+        this->schließen();
         form = nullptr;
     }
 }

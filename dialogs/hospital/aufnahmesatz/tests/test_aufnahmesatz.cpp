@@ -33,7 +33,7 @@ TEST_F(Aufnahme, DemoNachrichtenBleibenBeimSpeichernGleich)
             << kennung << " " << meldungen.join('|').toStdString();
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -672,7 +672,7 @@ TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen
             platform::automation::AutomationError);
     }
     EXPECT_EQ(ändernPrüfen(fremd, Variant(1)), verweigert);
-    platform::ui::Unload(form);
+    this->schließen();
 
     // A message of his own client opens for change as before.
     meldungen.clear();
@@ -682,14 +682,14 @@ TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen
     EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
     EXPECT_FALSE(ui->txtNameVersicherter->Locked());
     EXPECT_EQ(ändernPrüfen(eigen), QStringLiteral("ja"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     // The administrator changes either. A clerk who may only look still has his own client's
     // message checked: the right to store it is the save's question, which tells him.
     öffnen(fremd);
     knopf(QStringLiteral("Ändern"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(eigen, QStringLiteral("AUSKUNFT"));
     EXPECT_EQ(ändernPrüfen(eigen), QStringLiteral("ja"));
 }

@@ -160,6 +160,7 @@ TEST_F(SamuListe, SucheNachDenGefundenenZeilen)
     Q_EMIT ui->comKrankenhaus->Click();
     EXPECT_EQ(ui->fraObjekt->Caption(), QStringLiteral("Auswahl aus 0 Treffern"));
     ui->comKrankenhaus->setText(QStringLiteral("999999999; Unbekannt"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("999999999"))) << meldungen[0].toStdString();
@@ -240,6 +241,7 @@ TEST_F(SamuListe, Betragsfilter)
     EXPECT_EQ(gefunden(), QSet<qint32> {gross});
     const QList<qint32> vorher = form->Nummern();
     ui->txtRechnungsbetragBis->setText(QStringLiteral("viel"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("'viel'"))) << meldungen[0].toStdString();

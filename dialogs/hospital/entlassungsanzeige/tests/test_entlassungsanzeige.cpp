@@ -71,7 +71,7 @@ TEST_F(Entlassung, DemoNachrichtenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(gruppeJeZeile(gelesen(nummern.last(), "Segmente")), gruppeJeZeile(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -602,7 +602,7 @@ TEST_F(Entlassung, SegmenteNachVersion)
             EXPECT_EQ(mitTag(s, "EBG")[0], f.privat ? "9EBG|EBG|20260101" : "EBG|EBG|20260101");
         }
         S301::PKVNachricht = false;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

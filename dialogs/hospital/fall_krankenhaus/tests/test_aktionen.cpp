@@ -373,7 +373,7 @@ TEST_F(Aktionen, AbgrenzenNachZeitpunktPrueftDatumUndStatus)
                 + QString::number(nr))
                             .startsWith(QStringLiteral("2026-02-01")));
         }
-        platform::ui::Unload(form);
+        this->schließen();
         dialogtest::LocalSession::abmelden();
     }
 }

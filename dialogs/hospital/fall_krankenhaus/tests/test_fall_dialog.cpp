@@ -340,7 +340,7 @@ TEST_F(FallDialog, RechteBestimmenWerkzeugleisteMenueUndKrankenhaeuser)
             EXPECT_GT(ui->comKrankenhaus->ListCount(), 2);
             EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 0);
         }
-        platform::ui::Unload(form);
+        this->schließen();
         dialogtest::LocalSession::abmelden();
         V::SteuerungZurücksetzen();
         D::ZustandZurücksetzen();

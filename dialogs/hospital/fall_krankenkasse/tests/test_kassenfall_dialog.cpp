@@ -258,7 +258,7 @@ TEST_F(Kassenfall, NeueRehaNachrichtenNachKassenart)
         EXPECT_EQ(angeboten("MEDR01-11; Bewilligung"), bewilligung) << typ;
         EXPECT_EQ(angeboten("MEDR01-50; Bewilligung AL"), bewilligungAL) << typ;
         EXPECT_TRUE(angeboten("RECH; Rechnung -- 301.1")) << typ;
-        platform::ui::Unload(form);
+        this->schließen();
         dialogtest::LocalSession::abmelden();
     }
 }
@@ -399,8 +399,7 @@ TEST_F(Kassenfall, RollbalkenAbSiebenNachrichtenNachFüllenUndAktualisieren)
     form->show();
     for (const auto& [anzahl, sichtbar, max] : fälle) {
         const qint32 nr = fallMitNachrichten(anzahl);
-        if (nr == 0)
-            GTEST_SKIP() << "kein Fall mit " << anzahl << " Nachrichten";
+        ASSERT_GT(nr, 0) << "the demo holds a case with " << anzahl << " messages";
         fallÖffnen(nr);
         ui->sstObjekt->setTab(3);
         Q_EMIT ui->sstObjekt->Click(3);
@@ -474,7 +473,7 @@ TEST_F(NachrichtLoeschen, JedeAntwortFuehrtIhrenWeg)
         EXPECT_EQ(vorhanden(n), f.gelöscht ? 0 : 1) << meldungen.join('|').toStdString();
         EXPECT_EQ(form->NachrichtJeZeile().size(), f.gelöscht ? 2u : 3u);
         // After a delete the next case of three messages is another one.
-        platform::ui::Unload(form);
+        this->schließen();
         dialogtest::LocalSession::abmelden();
     }
 }
@@ -634,7 +633,7 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
     abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;"
                            "NachrichtAnzeigen;KatalogAnzeigen;TerminAnzeigen;TerminÄndern', \"BerechtigungMandant\" = "
                            "'>ALL' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
-    platform::ui::Unload(form);
+    this->schließen();
     dialogtest::LocalSession::abmelden();
     aufNachrichten(QStringLiteral("SACHBEARBEITER"));
     EXPECT_TRUE(ui->lblAuswahl_0->isHidden());
@@ -689,8 +688,7 @@ TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
         "z.\"Nachricht\" = n.\"Nummer\" WHERE COALESCE(n.\"FallNrKK\", '') NOT IN ('', '0') AND "
         "n.\"NachrichtenTypVariante\" > 0 ORDER BY "
         "n.\"Nummer\""));
-    if (!z.isValid())
-        GTEST_SKIP() << "keine Nachricht eines Kassenfalls in einer Datei";
+    ASSERT_TRUE(z.isValid()) << "the demo holds a message of an insurer case in a transfer file";
     const qint32 fall = z.value(0).toInt(), nachricht = z.value(1).toInt();
     öffnen();
     fallÖffnen(fall);

@@ -151,7 +151,7 @@ TEST_F(Fehler, StandardversionNachStichtag)
     EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
-    platform::ui::Unload(form);
+    this->schließen();
     fehlersatz::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
     öffnen(0);
     EXPECT_EQ(form->Version(), 16);
@@ -313,7 +313,7 @@ TEST_F(Fehler, EinlesenEinerGutenDatei)
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien + 1);
         const qint32 neu = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).toInt();
         EXPECT_EQ(gelesen(neu, "Herkunft"), Variant(QStringLiteral("KK")));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
         EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(f.ursache))) << meldungen[0].toStdString();
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien);
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong(), nachrichten);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

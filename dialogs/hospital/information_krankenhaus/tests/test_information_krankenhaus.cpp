@@ -53,7 +53,7 @@ TEST_F(InfoKH, DemoInformationenBleibenBeimSpeichernGleich)
         EXPECT_EQ(mitGruppen(gelesen(nr, "Segmente")), mitGruppen(vorher)) << meldungen.join('|').toStdString();
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(InfoKHKasse, SeitenIKsUndNameNachDerRichtung)
         EXPECT_EQ(ui->txtNameKostenträger->Text(), name("Krankenkasse", kasse));
         bild(nr == 0 ? QStringLiteral("information_krankenhaus_kasse_neu")
                      : QStringLiteral("information_krankenhaus_kasse"));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

@@ -30,7 +30,7 @@ TEST_F(Kosten, DemoNachrichtenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(alleSegmente(gelesen(nummern.last(), "Segmente")), alleSegmente(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -88,11 +88,11 @@ TEST_F(KostenKK, UnberuehrterSchluesselBleibtBeimSpeichern)
             << gezeigt.toStdString() << " " << meldungen.join('|').toStdString();
         EXPECT_EQ(ui->cmbGeschlecht3011->currentText(), gezeigt);
         // Opened again, it shows what it showed before.
-        platform::ui::Unload(form);
+        this->schließen();
         öffnen(nr);
         EXPECT_TRUE(ui->cmbGeschlecht3011->currentText().startsWith(QString::fromUtf8(code) + QStringLiteral("; ")))
             << ui->cmbGeschlecht3011->currentText().toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }

@@ -67,7 +67,7 @@ TEST_F(Kasseninfo, DemoInformationenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(mitGruppen(gelesen(nr, "Segmente")), mitGruppen(vorher)) << meldungen.join('|').toStdString();
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
-        platform::ui::Unload(form);
+        this->schließen();
     }
     // The demo information with two entries, with two texts and none.
     bool gefunden = false;
@@ -77,7 +77,7 @@ TEST_F(Kasseninfo, DemoInformationenBleibenBeimSpeichernGleich)
             gefunden = true;
             break;
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
     ASSERT_TRUE(gefunden);
     EXPECT_EQ(ui->grdPVV->TextMatrix(2, 0), QStringLiteral("2"));
@@ -278,7 +278,7 @@ TEST_F(KasseninfoKK, SeitenIKsUndNameNachDerRichtung)
             << ui->txtEmpfängerIK->Text().toStdString();
         EXPECT_EQ(ui->txtNameKostenträger->Text(), name("Krankenkasse", kasse));
         bild(nr == 0 ? QStringLiteral("kasseninformation_kasse_neu") : QStringLiteral("kasseninformation_kasse"));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

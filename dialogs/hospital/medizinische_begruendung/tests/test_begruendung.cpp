@@ -167,6 +167,7 @@ TEST_F(Mbeg, NeueBegründungRichtungUndStartIK)
     ui->txtVornameVersicherter->setText(QString());
     ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("A1"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     ui->cmdNeu->click();
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Name' muss gefüllt sein, damit die Nachricht angelegt werden kann!",
@@ -199,7 +200,7 @@ TEST_F(Anfm, DemoAnforderungBleibtBeimSpeichernGleich)
     // The private request keeps INV and TXT, and writes 9DOK.
     const qint32 p = demoNr("ANFM16", 1);
     ASSERT_GT(p, 0);
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(p);
     const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
     ASSERT_GE(s.size(), 5u);
@@ -283,7 +284,7 @@ TEST_F(AnfmKasse, EigeneAnforderungKommtVonDerKasse)
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
     EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
-    platform::ui::Unload(form);
+    this->schließen();
     const qint32 demo = demoNr("ANFM16", 0);
     ASSERT_GT(demo, 0);
     öffnen(demo);

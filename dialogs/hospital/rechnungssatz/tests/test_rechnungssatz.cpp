@@ -269,7 +269,7 @@ TEST_F(Rechnung, KopfUndFunktionZeigenIhreWerte)
         ui->txtEmpfängerIK->setText(QStringLiteral("1010"));
         EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("1010"));
         EXPECT_TRUE(ui->lblKostenträgerName->Caption().isEmpty());
-        platform::ui::Unload(form);
+        this->schließen();
         form = nullptr;
     }
 }
@@ -475,7 +475,7 @@ TEST_F(Rechnung, SpezialerfassungNachDemKatalog)
     // Off by the demo's setting: no button, no co-payment default.
     öffnen(0);
     EXPECT_TRUE(ui->cmdSpezialerfassung->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
     // Switched on: the button fills one fee line per entry of the special-entry catalogue, each
     // with the period of the first line and the count 1.
     platform::server::Server::instanz().db().ausführen(

@@ -172,7 +172,7 @@ TEST_F(Sammelüberweisung, DemoNachrichtenBleibenBeimSpeichernGleich)
         if (gedruckt.isDate()) {
             EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

@@ -69,7 +69,7 @@ protected:
                 EXPECT_TRUE(befund.isEmpty()) << bild.toStdString() << " Version " << version << ":\n"
                                               << befund.join(QLatin1Char('\n')).toStdString();
             }
-            platform::ui::Unload(this->form);
+            this->schließen();
         }
     }
     /// As the shared audit, and a sent message of the variants, which the user only looks at,

@@ -574,7 +574,7 @@ TEST_F(Modul301, EntgeltCodesLernenNurMitÄnderungsrecht)
     QSqlQuery q = betrag();
     EXPECT_EQ(q.value(0).toInt(), 1250) << "the learnt code is updated, not added twice";
     EXPECT_EQ(q.value(1).toInt(), 1);
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(0, QStringLiteral("AUSKUNFT"));
     EXPECT_THROW(lernen("70010001", 99), platform::automation::AutomationError);

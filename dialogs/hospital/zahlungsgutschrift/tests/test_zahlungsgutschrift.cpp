@@ -51,7 +51,7 @@ TEST_F(Gutschrift, DemoGutschriftenBleibenBeimSpeichernGleich)
         EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher)) << meldungen.join('|').toStdString();
         EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << "the print stamp stays";
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(Zahlung, StandardversionNachStichtag)
     ui->scrVersion->setValue(12);
     form->ObjektInitialisieren();
     EXPECT_EQ(form->Version(), 12);
-    platform::ui::Unload(form);
+    this->schließen();
     zahlung::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
     öffnen(0);
     EXPECT_EQ(form->Version(), 16);

@@ -42,7 +42,7 @@ TEST_F(AmboStart, StandardversionAmStichtag)
     ui->scrVersion->setValue(12);
     form->ObjektInitialisieren();
     EXPECT_EQ(form->Version(), 12);
-    platform::ui::Unload(form);
+    this->schließen();
     ambo::frmDialog::Heute = ersterApril;
     öffnen(0);
     EXPECT_EQ(form->Version(), 16);

@@ -129,11 +129,13 @@ TEST_F(ModulASV, IKPrüfenUndKassenname)
 {
     ui->txtAbsenderIK->setText(QString());
     ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(M::IKPrüfen());
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Die Absender-IK muß gefüllt sein!")));
     ui->txtAbsenderIK->setText(QStringLiteral("260100013"));
     ui->txtEmpfängerIK->setText(QStringLiteral("  "));
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(M::IKPrüfen());
     EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Die Empfänger-IK muß gefüllt sein!")));
     ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));

@@ -88,7 +88,7 @@ TEST_F(Hybrid, AbrechnungUndRoutingAusDemNachrichtenzusatz)
     meldungen.clear();
     form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Abrechnung ermittelbar!")});
-    platform::ui::Unload(form);
+    this->schließen();
 
     const qint32 nr = anlegen();
     öffnen(nr);

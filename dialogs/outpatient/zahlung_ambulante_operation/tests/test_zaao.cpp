@@ -158,7 +158,7 @@ TEST_F(Zahlung, NeueZahlungMitStandardversionUndFalldaten)
     EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
     // Only the preset currency is written for an empty form.
     EXPECT_EQ(schlüssel(form->FormfelderAuslesen()), (std::vector<std::string> {"FKT/FKT", "CUX/CUX"}));
-    platform::ui::Unload(form);
+    this->schließen();
     zaao::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
     öffnen(0);
     EXPECT_EQ(form->Version(), 16);
@@ -329,7 +329,7 @@ TEST_F(Zahlung, VersionEinsWirdMitEigenerVersionNurAngezeigt)
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
     bild(QStringLiteral("zahlung_ambulante_operation_version_%1").arg(v));
 
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(anlegen(12));
     EXPECT_EQ(form->FremdeVersion(), 0);
     EXPECT_FALSE(ui->scrVersion->isHidden());

@@ -311,8 +311,8 @@ TEST_F(Kostenmanagement, SummenkategorienMitRechnungssummen)
 TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
 {
     öffnen();
-    if (!form->AngeboteneVerfahren().contains(QStringLiteral("ASV_TA2a")))
-        GTEST_SKIP() << "ASV wird nicht angeboten";
+    ASSERT_TRUE(form->AngeboteneVerfahren().contains(QStringLiteral("ASV_TA2a")))
+        << form->AngeboteneVerfahren().join(u'|').toStdString();
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("ASV_TA2a")));
     EXPECT_FALSE(ui->cmbTagArt->isHidden());
     EXPECT_EQ(ui->cmbTagArt->Text(), QStringLiteral("Rechnungstag"));
@@ -380,8 +380,8 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
 TEST_F(Kostenmanagement, Rechnungsstatistiken302)
 {
     öffnen();
-    if (!form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
-        GTEST_SKIP() << "§302 wird nicht angeboten";
+    ASSERT_TRUE(form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
+        << form->AngeboteneVerfahren().join(u'|').toStdString();
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
     zeitraum();
     // One provider with invoices: its invoices of the period.
@@ -634,8 +634,8 @@ TEST_F(Kostenmanagement, LeistungserbringerStattMandant)
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
     EXPECT_TRUE(ui->cmbLeistungserbringer->isHidden());
     EXPECT_FALSE(ui->cmbMandanten->isHidden());
-    if (!form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
-        GTEST_SKIP() << "§302 wird nicht angeboten";
+    ASSERT_TRUE(form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
+        << form->AngeboteneVerfahren().join(u'|').toStdString();
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
     auto* c = ui->cmbLeistungserbringer;
     const int anbieter

@@ -403,14 +403,14 @@ TEST_F(StornoTest, NurStornoUndNurNeuberechnung)
                 << f.modus;
         }
         platform::ui::Unload(storno);
-        platform::ui::Unload(form);
+        this->schließen();
         // The next mode on the invoices as the demo has them.
         abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" >= ") + QString::number(neu.first()));
         öffnenMitStorno();
         ermitteln();
         ASSERT_EQ(storno->mNachrichtenNr.size(), 4);
         platform::ui::Unload(storno);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

@@ -341,8 +341,7 @@ TEST_F(Versandprotokoll, PruefenNimmtVerdichteteUndAbgegrenzteAus)
 TEST_F(Versandprotokoll, FreigebenLaesstGeloeschteUndVerdichteteStehen)
 {
     öffnen(QStringLiteral("WARTUNG"));
-    if (!form)
-        GTEST_SKIP() << "no login WARTUNG in the demo";
+    ASSERT_TRUE(form) << "the demo's maintenance user logs in";
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     platform::ui::Grid* g = ui->grdNachrichten;
     ASSERT_GT(g->Rows(), 3);

@@ -5,6 +5,9 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -15,11 +18,13 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
+#include "testsupport/dokumenten_ordner.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -82,7 +87,9 @@ TEST_F(Aktionen, SammelaktionenZeigenIhrenFortschritt)
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     ASSERT_GT(ui->grdNachrichten->Rows(), 3);
     form->show();
-    // Each action over three rows: the panel at its result box and the counts it shows there.
+    // Each action over three rows: the panel at its result box and the counts it shows there,
+    // and what it stored of each message it touched (status, processing status, printed stamp)
+    // beside the fourth row's message, which it leaves as it was.
     struct Fall
     {
         const char* name;
@@ -90,39 +97,86 @@ TEST_F(Aktionen, SammelaktionenZeigenIhrenFortschritt)
         const char* ergebnis;
         const char* gesamt;
         bool mitZählern;
+        const char* status;
+        int bearbeitung;
+        bool gedruckt;
     };
     const Fall fälle[] = {
         {"Bearbeitet",
             [this](const QList<qint32>& n) { form->SammelStatusSetzen(false, n); },
             "Nachrichten auf bearbeitet gesetzt Anzahl: 3 von 3",
             "3 (3)",
+            true,
+            "C",
+            2,
+            true},
+        {"Anhalten",
+            [this](const QList<qint32>& n) { form->SammelStatusSetzen(true, n); },
+            "Nachrichten angehalten Anzahl: 3 von 3",
+            "3 (3)",
+            true,
+            "G",
+            2,
             true},
         {"Prüfen",
             [this](const QList<qint32>& n) { form->NachrichtenPrüfen(n); },
             "Geprüfte Nachrichten Anzahl: 3",
             "3 (3)",
+            true,
+            nullptr,
+            0,
             true},
         {"Gedruckt zurücksetzen",
             [this](const QList<qint32>&) { form->GedrucktZurücksetzen(); },
             "Status Gedruckt zurückgesetzt: ",
             nullptr,
+            false,
+            "C",
+            0,
             false},
         {"Löschen",
             [this](const QList<qint32>& n) { form->NachrichtenLöschen(n); },
             "Gelöschte Nachrichten Anzahl: 3",
             "3 (3)",
+            true,
+            "L",
+            0,
             true},
+    };
+    const auto feld = [](const char* name, qint32 nummer) {
+        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
+            + QStringLiteral("\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nummer));
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        const QList<qint32> nummern = ersteNummern(3);
+        const QList<qint32> nummern = ersteNummern(4);
+        ASSERT_EQ(nummern.size(), 4);
         abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C', \"BearbeitungsStatus\" = 0 WHERE "
                                "\"Nummer\" IN (")
             + QString::number(nummern[0]) + QLatin1Char(',') + QString::number(nummern[1]) + QLatin1Char(',')
-            + QString::number(nummern[2]) + QLatin1Char(')'));
+            + QString::number(nummern[2]) + QLatin1Char(',') + QString::number(nummern[3]) + QLatin1Char(')'));
+        // Each printed, stamped as the server stamps it.
+        const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        for (const qint32 n : nummern)
+            platform::automation::callMethod(nachricht,
+                QStringLiteral("FelderUpdaten"),
+                {Variant(n),
+                    Variant(platform::automation::SafeArray::of(
+                        {Variant::missing(), Variant(QStringLiteral("Gedruckt")), Variant::date(46000.5)}))});
         stände.clear();
         mitschreiben();
-        f.aktion(nummern);
+        f.aktion(nummern.mid(0, 3));
+        for (int i = 0; i < 4; ++i) {
+            const bool berührt = i < 3 || !f.gesamt;
+            if (f.status) {
+                EXPECT_EQ(feld("NachrichtStatus", nummern[i]), QString::fromUtf8(berührt ? f.status : "C")) << i;
+            }
+            EXPECT_EQ(feld("BearbeitungsStatus", nummern[i]).toInt(), berührt ? f.bearbeitung : 0) << i;
+            // A reset printed stamp is the empty date (30.12.1899).
+            const QString gedruckt = feld("Gedruckt", nummern[i]);
+            EXPECT_EQ(!gedruckt.isEmpty() && !gedruckt.startsWith(QStringLiteral("1899")), !berührt || f.gedruckt)
+                << i << " " << gedruckt.toStdString();
+        }
         const Stand* s = box(QString::fromUtf8(f.ergebnis));
         ASSERT_TRUE(s) << (stände.empty() ? std::string("no box") : stände.back().text.toStdString());
         EXPECT_TRUE(s->sichtbar);
@@ -398,29 +452,39 @@ TEST_F(Aktionen, MarkierspalteMitDerTastatur)
 
 TEST_F(Versandprotokoll, ExportDerBedingungAlsKonDatei)
 {
+    // The export goes into the user's documents folder, here the test's own.
+    const QString ordner = m_ordner.filePath(QStringLiteral("Dokumente"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    testsupport::DokumentenOrdner dokumente(ordner);
+    ASSERT_TRUE(dokumente.bereit());
     öffnen();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     ASSERT_GT(ui->grdNachrichten->Rows(), 1);
     ASSERT_TRUE(ui->txtWhere->Text().startsWith(QStringLiteral("WHERE ")));
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // "VP_" + year, month, hour and minute without leading zeros (no day).
-    const auto name = [](const QDateTime& t) {
-        return QStringLiteral("VP_%1_%2_%3_%4.kon")
-            .arg(t.date().year())
-            .arg(t.date().month())
-            .arg(t.time().hour())
-            .arg(t.time().minute());
-    };
-    const QDateTime vorher = QDateTime::currentDateTime();
-    QFile::remove(QDir(ordner).filePath(name(vorher)));
+    // The messages the search found, fewer than the installation holds.
+    QSet<QString> gefunden;
+    for (int r = 1; r < ui->grdNachrichten->Rows(); ++r)
+        gefunden.insert(zelle(r, ui->grdNachrichten->Cols() - 1));
+    ASSERT_LT(gefunden.size(), wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt());
     meldungen.clear();
     form->lblAuswahl_Click(26);
-    QFileInfo datei(QDir(ordner).filePath(name(vorher)));
-    if (!datei.exists())
-        datei = QFileInfo(QDir(ordner).filePath(name(QDateTime::currentDateTime())));
-    ASSERT_TRUE(datei.exists()) << datei.filePath().toStdString() << " " << meldungen.join('|').toStdString();
-    EXPECT_GT(datei.size(), 0);
-    QFile::remove(datei.filePath());
+    // "VP_" + year, month, hour and minute without leading zeros (no day).
+    const QStringList dateien = QDir(ordner).entryList({QStringLiteral("VP_*.kon")}, QDir::Files);
+    ASSERT_EQ(dateien.size(), 1) << meldungen.join('|').toStdString();
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    EXPECT_TRUE(dateien[0].startsWith(QStringLiteral("VP_%1_%2_").arg(jetzt.date().year()).arg(jetzt.date().month())))
+        << dateien[0].toStdString();
+    QFile datei(QDir(ordner).filePath(dateien[0]));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    // One record per message of the search, each led by its number.
+    QSet<QString> exportiert;
+    for (const QByteArray& zeile : datei.readAll().split('\n'))
+        if (zeile.startsWith("Nummer="))
+            exportiert.insert(QString::fromLatin1(zeile.mid(7).trimmed()));
+    QStringList dateiZeilen(exportiert.begin(), exportiert.end()), suchZeilen(gefunden.begin(), gefunden.end());
+    dateiZeilen.sort();
+    suchZeilen.sort();
+    EXPECT_EQ(dateiZeilen.join(u' ').toStdString(), suchZeilen.join(u' ').toStdString());
 }
 
 TEST_F(Versandprotokoll, SortieranzeigeUndStatuszeileDerZeile)

@@ -237,7 +237,7 @@ TEST_F(Versandprotokoll, RundenzeitenNurFuerDieWartung)
         const QString status = ui->StatusBar->Panels(1)->Text();
         EXPECT_TRUE((qstrcmp(benutzer, "WARTUNG") == 0 ? wartung : andere).match(status).hasMatch())
             << benutzer << ": " << status.toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         dialogtest::LocalSession::abmelden();
     }
 }
@@ -296,7 +296,7 @@ TEST_F(Kassenversandprotokoll, GruppenNachDenKassenDerRechte)
     EXPECT_EQ(ui->cmbKKG->List(0), "<alle Mandanten>");
     EXPECT_EQ(ui->cmbKKG->ListCount(), gruppen() + 1);
     EXPECT_LE(ui->cmbKKG->List(1), ui->cmbKKG->List(2));
-    platform::ui::Unload(form);
+    this->schließen();
     dialogtest::LocalSession::abmelden();
 
     // A user restricted to insurer 1: the groups of that insurer only, the first one chosen,
@@ -316,7 +316,7 @@ TEST_F(Kassenversandprotokoll, GruppenNachDenKassenDerRechte)
     ui->cmdSuchen->click();
     EXPECT_TRUE(ui->txtWhere->Text().contains(ui->cmbKKG->Text().section(QStringLiteral("; "), 0, 0)))
         << ui->txtWhere->Text().toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
     dialogtest::LocalSession::abmelden();
 
     // Rights that name no insurer offer no group.

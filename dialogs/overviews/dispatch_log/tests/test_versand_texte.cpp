@@ -70,8 +70,8 @@ TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
 {
     öffnen(QStringLiteral("AUSKUNFT"));
     Versandprotokoll::suchen(QStringLiteral("§301 Abs 1 SGB V"));
-    if (!form->GebundeneTexteAnzeigen())
-        GTEST_SKIP() << "the user sees no bound texts";
+    // The information desk sees the bound texts of its client's messages, but reads none in.
+    ASSERT_TRUE(form->GebundeneTexteAnzeigen()) << meldungen.join('|').toStdString();
     meldungen.clear();
     EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
     EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("keine Berechtigung"))) << meldungen.join('|').toStdString();

@@ -75,7 +75,7 @@ protected:
     {
         öffnen();
         const QStringList ohne = listen(*form);
-        platform::ui::Unload(form);
+        this->schließen();
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
         // This process's own program name again, as the fixture gives it: with the emptied one

@@ -152,7 +152,7 @@ protected:
             return {};
         const QStringList ohne = stand();
         const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->form = nullptr;
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
@@ -192,7 +192,7 @@ protected:
     {
         namespace D = framework::dialog::kalVORITesDialog;
         if (this->form)
-            platform::ui::Unload(this->form);
+            this->schließen();
         this->form = nullptr;
         const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
         dialogtest::LocalSession::abmelden();

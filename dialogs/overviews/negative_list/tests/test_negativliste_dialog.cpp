@@ -254,14 +254,17 @@ TEST_F(Negativliste, TastenNurOhneFokusInEinemFilter)
 
 TEST_F(Negativliste, OhneRechteWeistDerServerAb)
 {
-    öffnen(QStringLiteral("SACHBEARBEITER"));
+    // The information desk may not order lists (BerechtigungTerminÄndern): the button is
+    // hidden and the menu item refused with the text, and no order is placed.
+    öffnen(QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
-    // Without the right to order new lists the button is hidden and the menu item refused.
-    if (!form->cmdNeueListen->isHidden())
-        GTEST_SKIP() << "the demo clerk may order lists";
+    EXPECT_TRUE(form->cmdNeueListen->isHidden());
+    const QString vorher = wert("SELECT COUNT(*) FROM \"Auftrag\"");
+    meldungen.clear();
     antworten = {Antwort::OK};
     form->mnuNeueListe->trigger();
-    EXPECT_TRUE(meldungen.contains("Sie haben keine ausreichenden Rechte."));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine ausreichenden Rechte.")});
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\""), vorher);
 }
 
 TEST_F(Negativliste, NeueListenPlantDenDauerauftrag)
@@ -294,8 +297,7 @@ TEST_F(Negativliste, OhneAenderungsrechtWeistDerServerAb)
     EXPECT_TRUE(meldungen.contains("Sie haben keine ausreichenden Rechte."));
     // The stand-in refuses the change itself, not only the hidden button.
     const QString nummer = wert("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"Mandant\" = 1");
-    if (nummer.isEmpty())
-        GTEST_SKIP() << "no message of the clerk's client";
+    ASSERT_FALSE(nummer.isEmpty()) << "the demo holds messages of the clerk's client";
     const QString status = wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer});
     const auto objekt = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     EXPECT_THROW(platform::automation::callMethod(objekt,
@@ -387,12 +389,12 @@ TEST_F(Negativliste, ZeilenmenueSortierenAbgrenzenUndFormular)
     for (int r = 1; r <= n; ++r)
         if (form->AktuelleAnsicht().zeilen.at(r - 1).nummer == nummer)
             g->setRow(r);
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(6);
-    if (aufträge() > vorher) {
-        ASSERT_EQ(meldungen.size(), 1);
-        EXPECT_TRUE(meldungen[0].startsWith("Das Abgrenzen für die IKen \r\n"));
-        EXPECT_EQ(meldungen[0].count("\r\n"), aufträge() - vorher + 1);
-    }
+    ASSERT_GT(aufträge(), vorher);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Das Abgrenzen für die IKen \r\n"));
+    EXPECT_EQ(meldungen[0].count("\r\n"), aufträge() - vorher + 1);
 
     // The message form of the current row.
     form->lblAuswahl_Click(8);
@@ -429,6 +431,7 @@ TEST_F(Negativliste, FallBearbeitetNeuPruefenUndDruck)
         form->AktuelleAnsicht().zeilen.end(),
         [](const Zeile& z) { return z.nummer > 0 && z.daten; }));
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->NeuPrüfen();
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(gezeigt)))
@@ -482,6 +485,7 @@ TEST_F(Negativliste, ÜbersichtOhneDruckerOderInVollemOrdnerWirdGemeldet)
     form->mnudrucken->trigger();
     ASSERT_TRUE(form->frmAusgabe->isVisibleTo(form));
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->cmdÜbersichtDrucken->click();
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Übersicht drucken - Fehler: Problem beim Abrufen")))
@@ -496,6 +500,7 @@ TEST_F(Negativliste, ÜbersichtOhneDruckerOderInVollemOrdnerWirdGemeldet)
     ASSERT_TRUE(klein.füllen());
     const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->cmdÜbersichtDrucken->click();
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Speicherplatz"))) << meldungen[0].toStdString();

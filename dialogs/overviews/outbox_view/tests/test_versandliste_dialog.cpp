@@ -540,7 +540,7 @@ TEST_F(VersandlisteBeimVersicherer, SachbearbeiterSiehtAlleNachrichtenSeinerKass
             QList<qint32>& t = treffer[QByteArray(benutzer) == "ADMIN" ? 0 : 1];
             t = form->Treffer();
             std::sort(t.begin(), t.end());
-            platform::ui::Unload(form);
+            this->schließen();
             form = nullptr;
         }
         EXPECT_GT(treffer[0].size(), 100);
@@ -588,7 +588,7 @@ TEST_P(VersandlisteJeArt, LaengsteInhalteStehenUngeschnitten)
             QCoreApplication::processEvents();
             befund << programmbasis::test::längsteInhalteBefund(form);
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
     befund.removeDuplicates();
     EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();

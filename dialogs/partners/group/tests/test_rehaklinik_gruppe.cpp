@@ -530,7 +530,7 @@ TEST_P(Gruppe, StartMitVorabGefragtenListenWieOhne)
     const QStringList ohne = auslesen();
     ASSERT_EQ(ohne.last(), QStringLiteral("Reha-Verbund Mitte"));
     const QStringList meldungenOhne = meldungen;
-    platform::ui::Unload(form);
+    this->schließen();
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     const auto konfig = D::ClntKonfig;

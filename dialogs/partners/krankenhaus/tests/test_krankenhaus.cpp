@@ -491,7 +491,7 @@ TEST_F(Krankenhaus, StartMitVorabGefragtenListenWieOhne)
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N260100013"));
     const QStringList ohne = auslesen();
     ASSERT_EQ(ohne.last(), QStringLiteral("Klinikum Musterstadt"));
-    platform::ui::Unload(form);
+    this->schließen();
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     const QString programm = D::ProgrammName;

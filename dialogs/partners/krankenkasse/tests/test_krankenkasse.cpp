@@ -387,7 +387,7 @@ TEST_F(Krankenkasse, StartMitVorabGefragtenListenWieOhne)
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N101000015"));
     const QStringList ohne = listen();
     ASSERT_EQ(ohne.last(), QStringLiteral("Musterkasse Nord"));
-    platform::ui::Unload(form);
+    this->schließen();
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     const QString programm = D::ProgrammName;

@@ -68,7 +68,7 @@ TEST_F(Rezept, LesenUndSpeichernLassenJedeDemonachrichtUnverändert)
             // Mended: the printed stamp was lost on save.
             EXPECT_EQ(abfrage(stempel, {nr}).value(0).toString(), gedruckt);
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Rezept, LöschenInZweiSchrittenMitAllenZusatzzeilen)
                   .toString(),
         QStringLiteral("L"));
     EXPECT_EQ(zählen(zusätze, {nr}), 2);
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(nr);
     V::ModusLöschenSetzen();
@@ -225,14 +225,14 @@ TEST_F(Rezept, DirektAbgrenzenNurNachSauberemSpeichern)
     const int vorher = abgrenzAufträge();
     ändernUndSpeichern();
     EXPECT_EQ(abgrenzAufträge(), vorher + 1);
-    platform::ui::Unload(form);
+    this->schließen();
 
     // A message with a pre-check error left is saved but not cut off.
     öffnen(demoNachricht(QStringLiteral("E")));
     ASSERT_TRUE(N::GridHatEintrag(ui->grdFehler));
     ändernUndSpeichern();
     EXPECT_EQ(abgrenzAufträge(), vorher + 1);
-    platform::ui::Unload(form);
+    this->schließen();
 
     einstellen("300_direktAbgrenzen", QString(), false);
     öffnen(demoNachricht(QStringLiteral("C")));

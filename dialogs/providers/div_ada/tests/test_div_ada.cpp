@@ -83,7 +83,7 @@ TEST_P(DivAdaFamilie, ZeigtUndSchreibtUnverändertZurück)
         EXPECT_EQ(messagetest::alleSegmente(gelesen(nr, "Fehler")), fehlerVorher);
         // Read again, the form shows the same content; a second save changes nothing further.
         const QString inhalt = ui->txtDateiInhalt->Text();
-        platform::ui::Unload(form);
+        this->schließen();
         form = nullptr;
         öffnen(nr);
         EXPECT_EQ(ui->txtDateiInhalt->Text(), inhalt);

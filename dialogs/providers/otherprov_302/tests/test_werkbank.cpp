@@ -134,7 +134,7 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     ASSERT_TRUE(form);
     const QStringList ohne = listen();
     const QString programm = D::ProgrammName;
-    platform::ui::Unload(form);
+    this->schließen();
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
@@ -180,7 +180,7 @@ TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
     EXPECT_TRUE(ohne.first().startsWith(ik)) << ohne.first().toStdString();
     EXPECT_NE(ohne[1], QStringLiteral("0"));
     const QString befehlszeile = D::Befehlszeile, programm = D::ProgrammName;
-    platform::ui::Unload(form);
+    this->schließen();
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();

@@ -92,7 +92,7 @@ TEST_F(Abrechnung, GetippteFallwerteBleibenNachDemSpeichern)
     qobject_cast<platform::ui::CommandButton*>(fall->steuer(QStringLiteral("cmdSpeichern")))->click();
     ASSERT_FALSE(frmAbrechnungsfälle::instanz());
     speichernOhnePrüfung();
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nr);
     ui->grdAbrechnungsfälle->setRow(2);
     ui->cmdAbrFallAnzeigen->click();
@@ -305,7 +305,7 @@ TEST_F(Abrechnung, LeistungserbringerMitFührenderNull)
             .value(0)
             .toString());
     // In another case the start parameter is not recognised.
-    platform::ui::Unload(form);
+    this->schließen();
     section302::Modul302().Zurücksetzen();
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -l:033010001"));
     EXPECT_TRUE(ui->txtLeistungserbringerIK->Text().isEmpty());

@@ -307,7 +307,7 @@ TEST_F(Beleg, BaukastenOhneRechtSchreibtKeinenKatalog)
             = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"LeistungsKatalog302\" WHERE \"Kennung\" = '01000'"));
         EXPECT_EQ(k.value(0).toInt(), QByteArray(benutzer) == "ADMIN" ? 1 : 0);
         platform::ui::Unload(b);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(AbrechnungV3, SpeichernSchreibtBeideFormateUnverändertZurück)
             EXPECT_EQ(e[10], QStringLiteral("1"));
             EXPECT_EQ(e[12], QStringLiteral("01"));
         }
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -173,12 +173,12 @@ TEST_F(AbrechnungV3, GetippteWerteBleibenNachDemSpeichern)
         }
         antworten = {A::Nein, A::Ja};
         ui->cmdNeu->click();
-        platform::ui::Unload(form);
+        this->schließen();
         öffnen(nr);
         for (const auto& [name, index, wert] : eingaben)
             EXPECT_EQ(form->box(QString::fromUtf8(name), index)->Text(), wert)
                 << name << index << " " << meldungen.join('|').toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -202,7 +202,7 @@ TEST_F(AbrechnungV3, DieFormateLegenIhreFelderAus)
     EXPECT_EQ(form->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("145,76"));
     EXPECT_EQ(form->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("12,66"));
     bild(QStringLiteral("otherprov_billing_v3_slla03"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(nachricht(QStringLiteral("SLLA05")));
     g = enf();
@@ -425,7 +425,7 @@ TEST_F(AbrechnungV3, LernenMitUndOhneRecht)
         form->cmdENFÜbernehmen_Click();
         // The line is taken either way.
         EXPECT_EQ(enf()->TextMatrix(1, 4), QString::fromUtf8(position));
-        platform::ui::Unload(form);
+        this->schließen();
     };
     lernen(QStringLiteral("SACHBEARBEITER"), "1599000099");
     EXPECT_FALSE(F::PositionNachschlagen(QStringLiteral("15"), QStringLiteral("1599000099")).gefunden);
@@ -468,7 +468,7 @@ TEST_F(AbrechnungV3, AuslesenSchreibtNurWasGefülltIst)
     EXPECT_EQ(segmente.filter(QStringLiteral("6SUT5")).value(0), QStringLiteral("6SUT5|SUT|12||||20240101|20240131"));
     // The totals go into the amount segment by their buttons; for format 3 the co-payment into
     // "Gesamt Zuzahlung".
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht(QStringLiteral("SLLA03"), QStringLiteral("330100023")));
     V::ModusÄndernSetzen();
     form->ObjektÖffnen();

@@ -66,7 +66,7 @@ TEST_F(Eingabefelder, KalenderSchreibenIhrAnzeigefeld)
         f->setzen(QString::fromUtf8(fall.anzeige), QStringLiteral("17.11.2023"));
         EXPECT_EQ(kalender->date(), QDate(2023, 11, 17));
         EXPECT_EQ(f->text(QString::fromUtf8(fall.anzeige)), QStringLiteral("17.11.2023"));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(Eingabefelder, KalenderFolgtSeinemAnzeigefeld)
         ASSERT_TRUE(box && kalender);
         EXPECT_EQ(!box->isHidden(), sichtbar) << variante;
         EXPECT_EQ(!kalender->isHidden(), sichtbar) << variante;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(Eingabefelder, EingabetasteJeFeld)
             EXPECT_TRUE(box->Text() == vorher || box->Text() == nachher) << box->Text().toStdString();
         else
             EXPECT_EQ(box->Text(), fall.erwartet);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(Eingabefelder, AbrechnungscodeBreiterWährendOffen)
         code->hidePopup();
         Q_EMIT code->LostFocus();
         EXPECT_EQ(code->Width(), breite);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(Eingabefelder, TexteAusLeerzeichen)
         f->Positionen()->setTextMatrix(1, spalte, QStringLiteral("  "));
         const QStringList text = segmentText(f);
         EXPECT_EQ(text.contains(QStringLiteral("6TXT|TXT|  ")), geschrieben) << text.join('\n').toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

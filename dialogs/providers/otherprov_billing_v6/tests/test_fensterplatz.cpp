@@ -41,7 +41,7 @@ TEST_F(FensterPlatz, SatzformularUndHauptformLiegenGanzAufDemBildschirm)
             // Kept at its size where the screen has room for it.
             EXPECT_LE(rahmen.width(), bereich.width()) << v;
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

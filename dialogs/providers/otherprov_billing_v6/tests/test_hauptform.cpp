@@ -134,7 +134,7 @@ TEST_F(Abrechnung, SpeichernSchreibtDieSegmenteUnverändertZurück)
         EXPECT_EQ(
             alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
             << meldungen.join('|').toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -173,7 +173,7 @@ TEST_F(Abrechnung, UnbekannterNachrichtentypBeendetDenStart)
             << meldungen[0].toStdString();
         QTRY_VERIFY(!form || !form->isVisible());
         if (form)
-            platform::ui::Unload(form);
+            this->schließen();
     }
     // "-NT:" need not stand last: the name runs to the next blank.
     meldungen.clear();
@@ -222,7 +222,7 @@ TEST_F(Abrechnung, BindungenNurFürEineGeänderteIK)
     ASSERT_EQ(vorher.size(), 2);
     ändernUndSpeichern();
     EXPECT_EQ(bindungen(gelesen(nr, "GebundenAn")), vorher);
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nr);
     V::ModusÄndernSetzen();
     ui->txtKostenträgerIK->setText(QStringLiteral("102000026"));
@@ -255,7 +255,7 @@ TEST_F(Abrechnung, FehlereingabeBehältBeideReferenznummern)
     ASSERT_EQ(fehler.asArray().upperBound(), 1);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(platform::automation::toText(fehler.asArray().at(1).asArray().at(i + 2)), werte[i]) << i;
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nr);
     V::ModusÄndernSetzen();
     ASSERT_EQ(ui->grdFehler->Rows(), 2);

@@ -69,7 +69,7 @@ TEST_F(Satzformulare, LernenSchreibtNurDenEigenenSchlüssel)
     V::ModusÄndernSetzen();
     hilfsmittel(
         satz(QStringLiteral("A")), QStringLiteral("1599000077"), QStringLiteral("15,00"), QStringLiteral("Rampe"));
-    platform::ui::Unload(form);
+    this->schließen();
     // A second user learns in the same table while the first one's form still holds its copy.
     öffnen(nr, QStringLiteral("WARTUNG"));
     V::ModusÄndernSetzen();
@@ -147,7 +147,7 @@ TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
     // 10 % of the unit amount 21,11 into the co-payment column; the tax amount stays.
     EXPECT_EQ(b->Positionen()->TextMatrix(1, 7), QStringLiteral("2,11"));
     EXPECT_EQ(b->Positionen()->TextMatrix(2, 11), QStringLiteral("1,48"));
-    platform::ui::Unload(form);
+    this->schließen();
     for (const char* v : {"SLLA16A", "SLLA16C", "SLLA16D"}) {
         SCOPED_TRACE(v);
         öffnen(nachricht(QString::fromUtf8(v)));
@@ -157,7 +157,7 @@ TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
         const QString vorher = f->Positionen()->TextMatrix(1, 7);
         f->ZuzahlungBerechnen();
         EXPECT_EQ(f->Positionen()->TextMatrix(1, 7), vorher);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
         ASSERT_EQ(vorschläge.size(), 4);
         EXPECT_TRUE(vorschläge[0].startsWith(QStringLiteral("05.")));
         EXPECT_TRUE(vorschläge[3].startsWith(QStringLiteral("09.")));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(Satzformulare, FehlerpositionZeigtDieSteuerelementeDerVersion)
     Variant fhl = form->SteuerElementeSegment(QStringLiteral("FHL"));
     EXPECT_EQ(platform::automation::toLong(fhl.asArray().at(0).asArray().at(1)), 2);
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht(QStringLiteral("SLLA19A")));
     v = form->SteuerElementeSegment(QStringLiteral("EHI"));
     EXPECT_EQ(framework::message::SteuerelementAus(v.asArray().at(6)),
@@ -308,7 +308,7 @@ TEST_F(Satzformulare, BildschirmfotosDerDatenformulare)
         auto* f = satz(QString(QLatin1Char(v[6])));
         ASSERT_TRUE(f);
         bilder(f, QString::fromUtf8(v));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 } // namespace abrtest

@@ -70,7 +70,7 @@ TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
         EXPECT_EQ(
             alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
             << meldungen.join('|').toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         meldungen.clear();
     }
 }
@@ -88,7 +88,7 @@ TEST_F(WeitereFormulare, DieDemoÖffnetJedesFormularAusDerListe)
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->isVisible());
         EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Daten ")));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
     text = segmentText(r);
     EXPECT_TRUE(text.filter(QStringLiteral("6SKZ|")).isEmpty()) << text.join('\n').toStdString();
     EXPECT_TRUE(text.filter(QStringLiteral("6DIA06|")).isEmpty());
-    platform::ui::Unload(form);
+    this->schließen();
 
     // In a new message no prescription is selected: an approval is refused as a diagnosis is.
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100090 -NT:SLLA19R"));
@@ -383,7 +383,7 @@ TEST_F(WeitereFormulare, KrankentransportVersionsregeln)
         EXPECT_TRUE(
             e->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->currentText().startsWith(QStringLiteral("0; ")));
         EXPECT_EQ(e->text(QStringLiteral("txtBES_1")), QStringLiteral("0,00"));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -423,7 +423,7 @@ TEST_F(WeitereFormulare, HebammenGruppenNachIKUndDatum)
     EXPECT_EQ(text.filter(QStringLiteral("HEB07|")).size(), 3) << text.join('\n').toStdString();
     EXPECT_EQ(text.filter(QStringLiteral("6HEL06|")).size(), 5) << text.join('\n').toStdString();
     EXPECT_FALSE(text.filter(QStringLiteral("6ZHB07|ZHB||")).isEmpty()) << text.join('\n').toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
     // A read message's billing code is that of its first line, also under a HEB group.
     section302::ErsterAbrechnungsCode.clear();
     öffnen(nachricht(QStringLiteral("SLLA18F")));
@@ -517,7 +517,7 @@ TEST_F(WeitereFormulare, SonstigeVersionsregeln)
         EXPECT_EQ(!gn->findChild<QWidget*>(QStringLiteral("cmbArtGenehmigung"))->isHidden(), fall.art);
         // The provider's billing code 55 presets the first kind of approval of the groups G to N.
         EXPECT_TRUE(gn->liste(QStringLiteral("cmbArtGenehmigung"))->currentText().startsWith(QStringLiteral("G1; ")));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -535,12 +535,12 @@ TEST_F(WeitereFormulare, KrankentransportLernenMitDemRechtDerNachricht)
     };
     öffnen(0, QStringLiteral("DATEITRANSFER"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
     position(QStringLiteral("4100000077"), QStringLiteral("7,50"));
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(0, QStringLiteral("AUSKUNFT"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
     meldungen.clear();
     position(QStringLiteral("4100000088"), QStringLiteral("9,50"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
     auto* e = satz(QStringLiteral("E"));
     e->liste(QStringLiteral("cmbAbrechnungsCode"))->setListIndex(1);
@@ -561,7 +561,7 @@ TEST_F(WeitereFormulare, Bildschirmfotos)
         auto* f = satz(sart(QString::fromUtf8(v)));
         ASSERT_TRUE(f);
         bilder(f, QString::fromUtf8(v));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

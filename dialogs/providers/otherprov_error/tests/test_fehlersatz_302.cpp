@@ -143,7 +143,7 @@ TEST_F(Fehlersatz302, GetippterFehlerBleibtNachDemSpeichern)
     ASSERT_EQ(ui->grdFehler->Rows(), zeilenVorher + 1);
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nr);
     ASSERT_EQ(ui->grdFehler->Rows(), zeilenVorher + 1) << meldungen.join('|').toStdString();
     for (int i = 0; i < 5; ++i)

@@ -80,6 +80,7 @@ TEST_F(AAPKV1, BegründungUndLebendspender)
     EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("LBS")).value(25), QStringLiteral("van"));
 
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(meldungen.size(), 3);
     EXPECT_EQ(framework::message::SteuerelementAus(form->SteuerElementeSegment(QStringLiteral("VER")).asArray().at(4)),

@@ -78,7 +78,7 @@ TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
     öffnen(nachricht("ATV_KV11"));
     const QString antrag = segment(N::Kopf.Segmente, QStringLiteral("DID")).value(2);
     const qint32 fall = N::Kopf.FallNr;
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht("AAV_KV11"));
     ASSERT_TRUE(form);
     EXPECT_EQ(N::Kopf.FallNr, fall) << "the answer lies on the case of its request";
@@ -93,7 +93,7 @@ TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
     EXPECT_TRUE(ui->cmbAuswahl_5->isHidden());
     EXPECT_TRUE(ui->cmbAuswahl_7->isHidden());
     reiterBilder(QStringLiteral("aav_kv1"));
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht("AAV_KV4"));
     EXPECT_FALSE(ui->frmReha_2->isHidden());
     EXPECT_FALSE(ui->cmbAuswahl_7->isHidden());

@@ -94,6 +94,7 @@ TEST_F(ABKRV1, KVVersion7WirdVorDemSpeichernAngehobenUndGesagt)
     ASSERT_TRUE(form);
     form->modul.Version = 7;
     boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Formatversion 8"));
     form->RehaPflichtfelderPrüfen();
     ASSERT_FALSE(boxen.isEmpty());
     EXPECT_TRUE(boxen[0].contains(QStringLiteral("Formatversion 8")));

@@ -55,7 +55,7 @@ TEST_F(ANVRV1, GleicheSegmenteWieDerAntrag)
     // the request's stored segments but for the header's own stamps.
     öffnen(nachricht("AVK_RV8"));
     const QStringList antrag = flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente);
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht("ANV_RV8"));
     ASSERT_TRUE(form);
     const QStringList anzeige = flach(form->FormfelderAuslesen());

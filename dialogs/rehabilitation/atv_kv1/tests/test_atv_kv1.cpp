@@ -98,7 +98,7 @@ TEST_F(ATVKV1, DemoAntragZeigtSeineFelder)
     EXPECT_FALSE(ui->txtVER_10->isHidden());
     reiterBilder(QStringLiteral("atv_kv1"));
 
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht("ATV_RV7"));
     EXPECT_TRUE(ui->optNachrichtArt_1->Value());
     EXPECT_FALSE(ui->frmTHE->isHidden());

@@ -127,6 +127,9 @@ TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
         öffnen(nachricht(f.variante));
         ui->txtKOP_5->setText(f.fallNummer);
         meldungen.clear();
+        antworten.clear();
+        if (!f.zulässig)
+            antworten = {framework::dialog::Antwort::OK};
         EXPECT_EQ(form->RehaPflichtfelderPrüfen(), f.zulässig) << f.fallNummer.toStdString() << " " << f.variante;
         if (!f.zulässig) {
             ASSERT_EQ(meldungen.size(), 1);
@@ -135,12 +138,13 @@ TEST_F(AUFKV1, VorläufigeFallnummerWirdAbgewiesen)
             EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral(
                 "Die Verwendung einer vorläufingen Fallnummer aus dem KTS ist nicht zulässig!\r\n\r\n")));
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
     // An empty case number gives the mandatory-field box only.
     öffnen(nachricht("AUF_KV10"));
     ui->txtKOP_5->setText(QString());
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Fallnummer der Klinik' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));

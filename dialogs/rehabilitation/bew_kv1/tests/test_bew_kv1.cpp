@@ -122,6 +122,8 @@ TEST_F(BEWKV1, EineAufDieDokumentenlisteGezogeneDateiWirdAnhang)
     datei.close();
     ui->docCheck->setValue(1);
     EXPECT_TRUE(ui->docDBList->acceptDrops());
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Datei \"Befund.txt\" als medizinisches Dokument"));
     form->docDBList_OLEDragDrop({pfad});
     const Variant anhänge = form->AnhängeFeld();
     ASSERT_EQ(anhänge.asArray().upperBound(), vorher + 1);
@@ -233,7 +235,7 @@ TEST_F(BEWKV1, SegmenteNachFamilieVersionUndFeldern)
             EXPECT_TRUE(s.isEmpty()) << f.name;
         else
             EXPECT_EQ(s.value(f.element, QStringLiteral("<fehlt>")), f.erwartet) << f.name;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -241,6 +243,7 @@ TEST_F(BEWKV1, PflichtfelderInIhrerReihenfolge)
 {
     leer(false, 11);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Erstellungsdatum' muss gefüllt sein, damit die Nachricht angelegt werden kann!",

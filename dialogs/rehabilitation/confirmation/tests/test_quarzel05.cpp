@@ -60,7 +60,7 @@ TEST_F(Quarzel05, DieDemoNachrichtenBeiderRichtungenKommenUnverändertWiederHera
         EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Bestätigungs- Protokollnachricht im Tessaro Server"));
         vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(Quarzel05, GespeichertBleibenFehlerzeilenStaatsangehörigkeitenUndPrüffe
     ASSERT_TRUE(fehler.isArray());
     ASSERT_EQ(fehler.asArray().upperBound(), 1);
     EXPECT_EQ(framework::message::ElementText(fehler.asArray().at(1), 2), QStringLiteral("NAT"));
-    platform::ui::Unload(form);
+    this->schließen();
     // Read back, the form gives what was stored.
     öffnen(nr);
     ASSERT_TRUE(form);
@@ -293,7 +293,7 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
                                     "AND \"Nummer\" > ? AND \"Empfänger\" = 'KH'"),
                   {qlonglong(d.vonKlinik)}),
         2);
-    platform::ui::Unload(form);
+    this->schließen();
     // A user who may not change messages reads nothing in.
     öffnen(d.vonKasse, QStringLiteral("Service"));
     ASSERT_TRUE(form);

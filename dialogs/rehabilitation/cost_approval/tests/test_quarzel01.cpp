@@ -122,7 +122,7 @@ TEST_F(Quarzel01, LesenUndAuslesenGibtDieSegmenteZurück)
         for (const QStringList& s : ausgelesen)
             dkx += s.value(0) == QLatin1String("4DKX");
         EXPECT_EQ(dkx, nr == demo().mitAnhängen ? 3 : 0);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
         QMap<QString, QString> gezeigt;
         for (const auto* t : form->findChildren<platform::ui::TextBox*>())
             gezeigt.insert(t->objectName(), t->Text());
-        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+        if (this->änderbar()) {
             knopf(QStringLiteral("Ändern"));
             ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
             meldungen.clear();
@@ -150,7 +150,7 @@ TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
             const QList<QStringList> nachher = flach(gelesen(nr, "Segmente"));
             EXPECT_EQ(nachher, vorher);
         }
-        platform::ui::Unload(form);
+        this->schließen();
         öffnen(nr);
         ASSERT_TRUE(form);
         // The status is the check's: "geprüft" now.
@@ -159,7 +159,7 @@ TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
                 EXPECT_EQ(t->Text(), gezeigt.value(t->objectName())) << t->objectName().toStdString();
             }
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(Quarzel01, DieRoutingAnzeigeDesGeschlossenenRahmensBeimÖffnenWieSofort)
         N::GesetzesVorlageNummer(Quarzel::Gesetz), absender, empfänger, 0);
     const QStringList erwartet = routingAnzeige(form);
     ASSERT_NE(erwartet, QStringList(10, QString()));
-    platform::ui::Unload(form);
+    this->schließen();
     struct Fall
     {
         const char* name;
@@ -285,7 +285,7 @@ TEST_F(Quarzel01, DieRoutingAnzeigeDesGeschlossenenRahmensBeimÖffnenWieSofort)
         fall.öffnen(form, ui);
         EXPECT_TRUE(ui->frmRouting->isVisibleTo(form)) << fall.name;
         EXPECT_EQ(routingAnzeige(form), erwartet) << fall.name;
-        platform::ui::Unload(form);
+        this->schließen();
     }
     // The same message read again with the frame open fills the labels at once.
     öffnen(demo().mitAnhängen);
@@ -312,7 +312,7 @@ TEST_F(Quarzel01, DerRoutingRahmenMitDenAuftragsknöpfen)
     bild(QStringLiteral("quarzel01_routing"));
     form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
     EXPECT_FALSE(ui->frmRouting->isVisibleTo(form));
-    platform::ui::Unload(form);
+    this->schließen();
     // Without the right to change appointments the order buttons are hidden.
     öffnen(demo().mitAnhängen, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
@@ -642,7 +642,7 @@ TEST_F(Quarzel01, LangeAnhängeWerdenErstGelesenWennSieGezeigtOderGespeichertWer
     ASSERT_TRUE(form);
     const QStringList lang = langeAnhängeSpeichern(nr, gelesen(nr, "Segmente"));
     const QString kurz = anhangInhalte(gelesen(nr, "Segmente")).value(2);
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(nr);
     ASSERT_TRUE(form);
@@ -737,7 +737,7 @@ TEST_F(Quarzel01Kasse, DieEmpfangenenBewilligungenBestehenIhrePrüfung)
             return z.join(QLatin1Char('\n')).toStdString();
         };
         EXPECT_EQ(zeilen(flach(gelesen(nr, "Segmente"))), zeilen(vorher));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -812,7 +812,7 @@ TEST_P(Quarzel01Demo, JedeSeiteZeigtIhrWort)
             EXPECT_EQ(ui->txtNachKlartext->Text(), wort.value(ui->txtNach->Text(), QStringLiteral("?")))
                 << nr << " " << ui->txtNach->Text().toStdString();
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
     EXPECT_GT(gezeigt, 0);
 }

@@ -75,7 +75,7 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     const QString titelOhne = form->windowTitle();
     const QString segmenteOhne
         = N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound()) : QString();
-    platform::ui::Unload(form);
+    this->schließen();
     // The close asks whether to leave the unchecked message (the box is answered).
     meldungen.clear();
 

@@ -67,7 +67,7 @@ TEST_F(Quarzel03, DieDemoBerichteKommenUnverändertWiederHeraus)
         // Reading out changes nothing: a second time gives the same.
         vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
         EXPECT_EQ(form->VarianteErmitteln(), variante);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
         ui->sstBenutzer->setTab(t);
         bild(QStringLiteral("quarzel03_2115A_%1").arg(t));
     }
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("MEDR03-218A")));
     EXPECT_EQ(ui->lblVersion->Caption(), QStringLiteral("V8A"));
@@ -113,7 +113,7 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     EXPECT_EQ(ui->txtKörpergrößeBL1->Text(), QStringLiteral("168"));
     EXPECT_EQ(ui->lblFeld_33->Caption(), QStringLiteral("Oberarzt"));
     EXPECT_FALSE(ui->cmbAuswahl_20->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("MEDR03-04a")));
     EXPECT_TRUE(ui->sstBenutzer->TabVisible(8));
@@ -132,13 +132,13 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     bild(QStringLiteral("quarzel03_04a_meldung"));
     ui->sstBenutzer->setTab(1);
     bild(QStringLiteral("quarzel03_04a_verwaltung"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("MEDR03-2015A")));
     EXPECT_FALSE(ui->sstBenutzer->TabVisible(7));
     EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
     EXPECT_TRUE(ui->frmANW->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
@@ -165,7 +165,7 @@ TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
             << meldungen.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(flach(gelesen(nr, "Segmente")), vorher) << meldungen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtenKennung")), v);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(Quarzel03, LeereFormulareGebenDieSegmenteIhresAnlasses)
         EXPECT_EQ(gliederung(form->FormfelderAuslesen()).toStdString(),
             (kopf + QString::fromUtf8(f.gliederung)).toStdString());
         EXPECT_EQ(form->VarianteErmitteln(), QString::fromUtf8(f.variante));
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(Quarzel03, EinFehlerImTeilZweiZeigtTeilZweiUndBehältTeilEins)
     EXPECT_EQ(form->LeistungsdatenTeil, 2);
     EXPECT_EQ(form->LeistungsdatenVersionen[1], QStringLiteral("09"));
     EXPECT_EQ(ui->grdLeistungsdatenBb_0->TextMatrix(3, 1), QStringLiteral("C05-"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, TeilwechselBehaltenÄnderungenUndFettschrift)
@@ -310,7 +310,7 @@ TEST_F(Quarzel03, TeilwechselBehaltenÄnderungenUndFettschrift)
     for (const QStringList& z : ftx)
         fett = fett || (z.value(7) == QLatin1String("fette Zeile") && z.value(5) == QLatin1String("F"));
     EXPECT_TRUE(fett) << gliederung(s).toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, ZeilenwechselOhneCodeBehältDenTextDerZeile)
@@ -339,7 +339,7 @@ TEST_F(Quarzel03, ZeilenwechselOhneCodeBehältDenTextDerZeile)
     grid->setRow(1);
     form->grdLeistungsdatenBb_Click();
     EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[2].texte.value(0), QStringLiteral("geänderte zweite Zeile"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, EinVollesGitterNimmtKeineZeileUndKeinenText)
@@ -357,7 +357,7 @@ TEST_F(Quarzel03, EinVollesGitterNimmtKeineZeileUndKeinenText)
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Durchgeführte Maßnahme"));
     for (int r = 1; r <= quarzel03::KTLZeilenHöchstens; ++r)
         EXPECT_FALSE(form->LeistungsdatenTexte[1].zeilen[r].texte.join(QString()).contains(QStringLiteral("nirgends")));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, DieGrenzenDerBlätterWerdenBeimSpeichernGemeldet)
@@ -375,7 +375,7 @@ TEST_F(Quarzel03, DieGrenzenDerBlätterWerdenBeimSpeichernGemeldet)
     const QString m = meldungen.join(QLatin1Char('\n'));
     EXPECT_TRUE(m.contains(QStringLiteral("Die Epikrise hat mehr als 99 Zeilen."))) << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("mehr als 11 Zeilen"))) << m.toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, ZuLangeTeileWerdenBeimLesenGemeldet)
@@ -414,7 +414,7 @@ TEST_F(Quarzel03, ZuLangeTeileWerdenBeimLesenGemeldet)
     EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[1].texte[0], QStringLiteral("T0"));
     EXPECT_EQ(form->LeistungsdatenTexte[2].texte[0], QStringLiteral("E0"));
     EXPECT_EQ(form->NichtÜbernommen.size(), 3) << form->NichtÜbernommen.join(QLatin1Char('\n')).toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, DieEbeneDerVersionFolgtDerUhr)
@@ -431,7 +431,7 @@ TEST_F(Quarzel03, DieEbeneDerVersionFolgtDerUhr)
     ui->txtVersionsnummerBL1->setText(QStringLiteral("02"));
     EXPECT_TRUE(ui->cmbAuswahl_20->isHidden());
     EXPECT_FALSE(ui->cmbAuswahl_17->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
 
     quarzel03::frmDialog::Uhr = [] { return QDateTime(QDate(2014, 6, 1), QTime(9, 0)); };
     neu(QStringLiteral("21"));
@@ -444,7 +444,7 @@ TEST_F(Quarzel03, DieEbeneDerVersionFolgtDerUhr)
     EXPECT_TRUE(ui->sstBenutzer->TabVisible(9));
     EXPECT_TRUE(ui->txtAufnahmegewichtBL1->isHidden());
     EXPECT_FALSE(ui->cmbAuswahl_23->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, DieVersionenDerBlätterWerdenEinmalAngepasst)
@@ -463,7 +463,7 @@ TEST_F(Quarzel03, DieVersionenDerBlätterWerdenEinmalAngepasst)
     EXPECT_EQ(ui->txtVersionsnummerBL1->Text(), QStringLiteral("04"));
     EXPECT_EQ(ui->txtVersionsnummerB1a->Text(), QStringLiteral("04"));
     EXPECT_EQ(ui->txtVersionsNummerB2A->Text(), QStringLiteral("01"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, KatalogsuchenNehmenDenGetipptenTextWörtlich)
@@ -496,7 +496,7 @@ TEST_F(Quarzel03, KatalogsuchenNehmenDenGetipptenTextWörtlich)
     ui->txtBerufsgruppeBL1_0->setText(QStringLiteral("7211"));
     form->txtBerufsgruppeBL1_KeyPress(enter);
     EXPECT_EQ(ui->txtBerufsgruppeTextBL1->Text(), QStringLiteral("Bürokaufleute"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, EineKlinikIKMitHochkommaFindetNichtsUndStörtNichts)
@@ -509,7 +509,7 @@ TEST_F(Quarzel03, EineKlinikIKMitHochkommaFindetNichtsUndStörtNichts)
     ui->txtIKKlinik->setText(QStringLiteral("510912345"));
     form->BehandlungsstätteAnzeigen();
     EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, EinKindNachDemLesenBekommtEineNeueZeile)
@@ -524,7 +524,7 @@ TEST_F(Quarzel03, EinKindNachDemLesenBekommtEineNeueZeile)
     EXPECT_EQ(ui->grdKND->TextMatrix(2, 2), QStringLiteral("Paul"));
     EXPECT_EQ(ui->grdKND->TextMatrix(3, 2), QStringLiteral("Mia"));
     EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4KND")).size(), 3);
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, NichtÜbernommeneZeilenGehenBeimSpeichernNichtVerloren)
@@ -541,7 +541,7 @@ TEST_F(Quarzel03, NichtÜbernommeneZeilenGehenBeimSpeichernNichtVerloren)
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
     EXPECT_EQ(alle(gelesen(nr, "Segmente"), QStringLiteral("4CIDI")).size(), 3);
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 } // namespace
@@ -573,7 +573,7 @@ TEST_F(Quarzel03, AnwesenheitenWerdenGeändertUndGelöscht)
     EXPECT_EQ(grid->Rows(), 2);
     EXPECT_EQ(grid->TextMatrix(1, 1), QString());
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Von-Datum"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, EineSucheZeigtDasSchlüsselverzeichnisUndÜbernimmtDenSchlüssel)
@@ -593,7 +593,7 @@ TEST_F(Quarzel03, EineSucheZeigtDasSchlüsselverzeichnisUndÜbernimmtDenSchlüss
     ui->txtBerufsgruppeBL1_0->setText(QStringLiteral("99"));
     form->txtBerufsgruppeBL1_KeyPress(enter);
     EXPECT_TRUE(ui->frmSchlüssel->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 } // namespace
@@ -614,7 +614,7 @@ TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
     form->ObjektPrüfenExtern(false, false);
     EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("klinikinternes KZ")))
         << meldungen.join(QLatin1Char('\n')).toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 } // namespace
@@ -633,7 +633,7 @@ TEST_F(Quarzel03, DieStartparameterGebenFälleUndAnlass)
     EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
     EXPECT_TRUE(ui->sstBenutzer->TabVisible(2));
     EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel03-20.htm"));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 } // namespace
@@ -667,7 +667,7 @@ TEST_F(Quarzel03, NurTeileMitInhaltGebenEinenKTLBlock)
     // A part whose only content is a row with a KTL code.
     form->LeistungsdatenTexte[3].zeilen[1].code = QStringLiteral("K010");
     EXPECT_TRUE(gliederung(form->FormfelderAuslesen()).contains(QStringLiteral("[4PRB3 [4CKTL]]")));
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel03, EinKennzeichnerLädtSeineLeistungsbeurteilungen)
@@ -691,7 +691,7 @@ TEST_F(Quarzel03, EinKennzeichnerLädtSeineLeistungsbeurteilungen)
     form->cmbAuswahl_Click(13);
     EXPECT_TRUE(ui->txtKennzeichnerB1a->Text().isEmpty());
     EXPECT_EQ(ui->cmbAuswahl_12->count(), 4);
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 } // namespace
@@ -729,7 +729,7 @@ TEST_F(Quarzel03, AnwesenheitUndLebendspenderKommenUnterBeidenNamenAn)
         // Written back under the keys of the XML procedure.
         const QString g = gliederung(form->FormfelderAuslesen());
         EXPECT_TRUE(g.endsWith(QStringLiteral("rxLBS rxANW rxANW"))) << g.toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -753,7 +753,7 @@ TEST_F(Quarzel03, ÖffnenUndSperrenSchaltenAlleEingabenBeiderRichtungen)
     EXPECT_FALSE(ui->rtfEingabe_7->Locked());
     EXPECT_TRUE(ui->txtAnzeigeDatum_11->isEnabled());
     EXPECT_TRUE(ui->cmdLeiustungsdatenBb_0->isEnabled());
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 // The previous system a message came from is shown, chosen while it is changed, and kept.

@@ -129,13 +129,13 @@ TEST_F(EBERV1, EntlassdokumentNachAnhangUndEinstellung)
     öffnen(nachricht("EBE_RV11"));
     EXPECT_EQ(ui->sstBenutzer->TabCaption(4), QStringLiteral("Entlassdokument*"));
     EXPECT_EQ(ui->lblEDKInfo->Caption(), QStringLiteral("*) Anhang 'EBericht G0810 (KTS)' vorhanden  "));
-    platform::ui::Unload(form);
+    this->schließen();
 
     einstellung("3014XML_KEIN_EBERICHT_PDF", QStringLiteral("True"));
     öffnen(nachricht("EBE_RV7"));
     EXPECT_EQ(ui->sstBenutzer->TabCaption(4), QStringLiteral("Entlassdokument"));
     EXPECT_EQ(ui->lblEDKInfo->Caption(), QStringLiteral("Einstellung '3014XML_KEIN_EBERICHT_PDF' aktiv  "));
-    platform::ui::Unload(form);
+    this->schließen();
 
     einstellung("3014XML_KEIN_EBERICHT_PDF", {});
     öffnen(nachricht("EBE_RV7"));

@@ -115,7 +115,7 @@ TEST_F(ENTKV1, UhrzeitenNachVersion)
         const QStringList etl = segment(form->FormfelderAuslesen(), QStringLiteral("ETL"));
         EXPECT_EQ(etl.value(7), f.aufnahme) << f.version;
         EXPECT_EQ(etl.value(9), f.entlassung) << f.version;
-        platform::ui::Unload(form);
+        this->schließen();
     }
     const std::pair<QString, QString> zeiten[] {
         {"1230", "12:30"}, {"12:30", "12:30"}, {"123", "123"}, {"12.3", "12.3"}, {"ab12", "ab12"}};

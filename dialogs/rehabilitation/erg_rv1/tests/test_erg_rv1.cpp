@@ -194,7 +194,7 @@ TEST_F(ERGKV, NachrichtDerKrankenkasseNachÄltererVersion)
     for (const char* vorher : {"ERG_RV7", "ERG_RV11"}) {
         öffnen(nachricht(vorher));
         ASSERT_TRUE(form) << vorher;
-        platform::ui::Unload(form);
+        this->schließen();
         öffnen(kv);
         ASSERT_TRUE(form) << vorher;
         EXPECT_FALSE(form->modul.ArtRV) << vorher;
@@ -202,7 +202,7 @@ TEST_F(ERGKV, NachrichtDerKrankenkasseNachÄltererVersion)
         const QStringList kop = segment(form->FormfelderAuslesen(), QStringLiteral("KOP"));
         EXPECT_EQ(kop.value(0), QStringLiteral("rxKOP_KV")) << vorher;
         EXPECT_EQ(kop.value(12), QStringLiteral("R123456789")) << vorher;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

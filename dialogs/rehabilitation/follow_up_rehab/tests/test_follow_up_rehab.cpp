@@ -86,7 +86,7 @@ TEST_F(FollowUpRehab, JedeArtUnverändertGespeichert)
         ASSERT_TRUE(form) << art;
         EXPECT_EQ(form->Art, QString::fromLatin1(art));
         EXPECT_EQ(flach(form->FormfelderAuslesen()), flach(N::Kopf.Segmente)) << art;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(FollowUpRehab, GeändertGespeichertZeigtDenNeuenWert)
     const qint32 nr = nachricht("ARH");
     öffnen(nr);
     ASSERT_TRUE(form);
-    ASSERT_TRUE(N::NachrichtÄnderbar(N::Kopf.NachrichtStatus));
+    ASSERT_TRUE(this->änderbar());
     QMap<QString, QString> gezeigt = inhalt();
     framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
     platform::ui::TextBox* stockwerk = text("txtARH", 9);
@@ -146,7 +146,7 @@ TEST_F(FollowUpRehab, GeändertGespeichertZeigtDenNeuenWert)
     ui->cmdNeu->click();
     mitPrüfung = false;
     EXPECT_EQ(segment(gelesen(nr, "Segmente"), QStringLiteral("ARH")).value(9), neu) << boxen.join('|').toStdString();
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nr);
     ASSERT_TRUE(form);
     gezeigt.insert(QStringLiteral("txtARH_9"), neu);
@@ -236,7 +236,7 @@ TEST_F(FollowUpRehab, LayoutFolgtJederArt)
     EXPECT_TRUE(reiter->TabVisible(3));
     EXPECT_EQ(reiter->TabCaption(2), QStringLiteral("Info"));
     EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KH"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     struct Fall
     {
@@ -249,7 +249,7 @@ TEST_F(FollowUpRehab, LayoutFolgtJederArt)
         for (int i = 0; i <= 6; ++i)
             EXPECT_EQ(ui->sstBenutzer->TabVisible(i), f.sichtbar.contains(i)) << f.art << " " << i;
         reiterBilder(QStringLiteral("follow_up_rehab_") + QString::fromLatin1(f.art).toLower());
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -302,7 +302,7 @@ TEST_F(FollowUpRehab, LeererNeuerAntragUndFehlernachricht)
     for (int i = 2; i < 23; ++i)
         text("txtHAR", i)->setText(QString());
     EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("HAR")).mid(0, 3), (QStringList {"arHAR", "HAR", ""}));
-    platform::ui::Unload(form);
+    this->schließen();
     öffnen(nachricht("FEH"));
     form->ObjektÖffnen();
     ASSERT_EQ(grid("FHI")->Rows(), 3);
@@ -628,7 +628,7 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
         EXPECT_EQ(ui->txtEmpfänger->Text(), vonKlinik ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"))
             << a.art;
         // Checked and saved by the clerk: the check's direction is the message's, so it passes.
-        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+        if (this->änderbar()) {
             framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
             meldungen.clear();
             antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
@@ -640,7 +640,7 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
             EXPECT_EQ(flach(gelesen(nr, "Segmente")).join(u'\n').toStdString(), erwartet.join(u'\n').toStdString())
                 << a.art;
         }
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

@@ -68,7 +68,7 @@ protected:
         // The save took place: the message carries the user who changed it.
         EXPECT_EQ(platform::automation::toText(gelesen(nr, "Benutzer")), QStringLiteral("ADMIN"))
             << meldungen.join(QLatin1Char('\n')).toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
         return {vorher, nachher};
     }
 
@@ -94,7 +94,7 @@ TEST_F(Quarzel04, DieDemoNachrichtenKommenUnverändertWiederHeraus)
         vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
         // Reading the message changed nothing of it: a second read-out gives the same.
         vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(Quarzel04, BeträgeTragenEinKommaUnterJedemGebietsschema)
         Q_EMIT betrag->LostFocus();
         EXPECT_EQ(ui->cmbAuswahl_12->ListIndex(), 0);
         EXPECT_TRUE(ui->txtWährungRechnugsbetrag->Text().isEmpty());
-        platform::ui::Unload(form);
+        this->schließen();
     }
     EXPECT_EQ(quarzel04::frmDialog::BetragText(QStringLiteral("  ")), QString());
     EXPECT_EQ(quarzel04::frmDialog::BetragText(QStringLiteral("abc")), QStringLiteral("abc"));
@@ -347,7 +347,7 @@ TEST_F(Quarzel04, EinUnbekannterAnlassWirdAuchOhnePrüfungNichtGespeichert)
         EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("99")) << übergehen;
         EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern) << übergehen;
         V::Bearbeitungsmodus = V::Anzeigen;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

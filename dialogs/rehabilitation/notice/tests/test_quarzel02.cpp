@@ -90,7 +90,7 @@ TEST_F(Quarzel02, DieDemoMeldungenKommenUnverändertWiederHeraus)
         for (int i = 0; i < std::min(gelesen.size(), ausgelesen.size()); ++i)
             EXPECT_EQ(
                 ausgelesen[i].join(QLatin1Char('|')).toStdString(), gelesen[i].join(QLatin1Char('|')).toStdString());
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
     EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel02-06(56).htm"));
     ui->sstBenutzer->setTab(6);
     bild(QStringLiteral("quarzel02_unterbrechung"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("03")));
     EXPECT_EQ(ui->grdVRSB->TextMatrix(3, 2), QStringLiteral("Paul"));
@@ -122,7 +122,7 @@ TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
     EXPECT_FALSE(ui->cmbAuswahl_0->isEnabled());
     ui->sstBenutzer->setTab(5);
     bild(QStringLiteral("quarzel02_verlaengerung"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("01")));
     EXPECT_TRUE(ui->txtAnredePatient->isHidden());
@@ -134,24 +134,24 @@ TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
     bild(QStringLiteral("quarzel02_aufnahme"));
     ui->sstBenutzer->setTab(0);
     bild(QStringLiteral("quarzel02_patient"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("02")));
     EXPECT_FALSE(ui->txtAnredePatient->isHidden());
     EXPECT_EQ(ui->txtAnredePatient->Text(), QStringLiteral("2"));
     EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(2, 1), QStringLiteral("129"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.nummer(QStringLiteral("19")));
     EXPECT_FALSE(ui->frmPhasenwechsel_1->isHidden());
     EXPECT_TRUE(ui->frmVerlängerungsZeiten->isHidden());
     EXPECT_EQ(ui->txtIAU_4->Text(), QStringLiteral("V-2026-17"));
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(d.testNachricht);
     EXPECT_EQ(ui->chkTestNachricht->Value(), 1);
     EXPECT_FALSE(ui->chkFreigabeNummer->isHidden());
-    platform::ui::Unload(form);
+    this->schließen();
 }
 
 TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
@@ -172,7 +172,7 @@ TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
             << meldungen.join(QLatin1Char('|')).toStdString();
         const QList<QStringList> nachher = flach(gelesen(d.nummer(anlass), "Segmente"));
         EXPECT_EQ(nachher, vorher);
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
     ui->cmdNeu->click();
     EXPECT_FALSE(meldungen.contains(frage));
     EXPECT_EQ(anzahl(), vorher + 1);
-    platform::ui::Unload(form);
+    this->schließen();
 
     neu(QStringLiteral("01"));
     ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
@@ -355,7 +355,7 @@ TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
     ui->cmdNeu->click();
     EXPECT_TRUE(meldungen.contains(frage));
     EXPECT_EQ(anzahl(), vorher + 2);
-    platform::ui::Unload(form);
+    this->schließen();
 
     // The same case, a file number of nine characters, another reason: no question.
     for (const auto& [anlass, aktenzeichen, kennzeichen] : {std::tuple {"01", "13 050371 K 012", "R-2026-0907"},
@@ -367,7 +367,7 @@ TEST_F(Quarzel02, DoppelteAufnahmeFragtVorDemSpeichern)
         ui->txtAktenzeichenBearbeiter->setText(QString::fromUtf8(aktenzeichen));
         ui->txtKlinikinternesKZ->setText(QString::fromUtf8(kennzeichen));
         EXPECT_TRUE(form->DoppelteAufnahmePrüfen()) << aktenzeichen;
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -389,7 +389,7 @@ TEST_F(Quarzel02, PrüfergebnisIstPflichtFürDieAntwortenAufVerlängerung)
                 || ((m.startsWith(QStringLiteral("Die Felder")) || m.startsWith(QStringLiteral("Das Feld")))
                     && m.contains(QStringLiteral("Prüfergebnis")));
         EXPECT_EQ(gemeldet, pflicht) << meldungen.join(QLatin1Char('\n')).toStdString();
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 

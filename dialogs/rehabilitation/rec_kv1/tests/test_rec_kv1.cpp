@@ -233,7 +233,7 @@ TEST_F(RECKV1, EntgeltEditorUndTageszähler)
         ui->grdENT->setSelStartRow(2);
         ui->cmdENTLöschen->click();
         EXPECT_EQ(spalte(1), QStringList({"K1234567"}));
-        platform::ui::Unload(form);
+        this->schließen();
     }
     QLocale::setDefault(QLocale::system());
 }
@@ -349,17 +349,35 @@ TEST_F(RECKV1, FalldatenSetzenAbrechnungszeitraumUndRechnungsdatum)
 
 TEST_F(RECKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
 {
+    // The information desk may look at the invoice, but not change it (BerechtigungNachrichtÄndern):
+    // a number typed and saved, every question answered Yes, stores nothing.
     const qint32 nr = nachricht("REC_KV11");
-    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
+    ASSERT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.Nummer, nr) << meldungen.join('|').toStdString();
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
-    ui->txtREC_0->setText(QStringLiteral("R-9999"));
+    const Variant geändert = gelesen(nr, "Manipuliert");
+    messagetest::tippen(ui->txtREC_0, QStringLiteral("R-9999"));
     framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
     meldungen.clear();
     boxen.clear();
+    // Every question of the save answered Yes (to check first, to keep the check's result, to
+    // change the record), the refusal OK.
+    vorabAntwort = [](const QString& text) -> std::optional<qint32> {
+        if (text.trimmed().endsWith(QLatin1Char('?')) || text.contains(QStringLiteral("speichern?")))
+            return framework::dialog::Antwort::Ja;
+        return framework::dialog::Antwort::OK;
+    };
+    mitPrüfung = true;
     ui->cmdNeu->click();
+    mitPrüfung = false;
+    vorabAntwort = {};
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
-    EXPECT_FALSE(meldungen.isEmpty() && boxen.isEmpty());
+    EXPECT_EQ(gelesen(nr, "Manipuliert"), geändert);
+    // The stand-in refuses the write with its text.
+    EXPECT_TRUE(meldungen.join('|').contains(
+        QStringLiteral("Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
+        << meldungen.join('|').toStdString() << " / " << boxen.join('|').toStdString();
 }
 
 TEST(Rechnungsrechnung, BeträgeTageUndSummen)

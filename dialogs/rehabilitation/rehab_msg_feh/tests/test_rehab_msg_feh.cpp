@@ -26,9 +26,22 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace V = framework::dialog::kalVORITesVorgabe;
 
+/// Opening an insurer's error message offers its source messages: declined.
+std::optional<int> UrsprungNichtAnzeigen(const QString& text)
+{
+    if (text.startsWith(QStringLiteral("Fehlermeldung hat")))
+        return platform::ui::MsgBoxResult::No;
+    return std::nullopt;
+}
+
 class FEH : public rehatest::RehaDialogTest<feh::frmDialog, Ui::frmDialog>
 {
 protected:
+    void SetUp() override
+    {
+        RehaDialogTest::SetUp();
+        boxAntwort = UrsprungNichtAnzeigen;
+    }
     void eintrag(const char* code, const char* text)
     {
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_5, QString::fromUtf8(code));
@@ -281,6 +294,12 @@ namespace
 
 class FEHDemo : public rehatest::RehaDemoTest<feh::frmDialog, Ui::frmDialog>
 {
+protected:
+    void SetUp() override
+    {
+        RehaDemoTest::SetUp();
+        boxAntwort = UrsprungNichtAnzeigen;
+    }
 };
 
 TEST_P(FEHDemo, JedeNachrichtDerDemoBestehtDiePrüfungDesSachbearbeiters)

@@ -2,8 +2,10 @@
 #pragma once
 
 // A rehabilitation XML dialog started headless against the stand-in with the rehabilitation
-// clinic's demo (or the insurer's, `BeiKasse`), every box answered (No to a question, OK to a
-// notice), and the segment arrays as lists of texts.
+// clinic's demo (or the insurer's, `BeiKasse`), and the segment arrays as lists of texts. The
+// form's question whether to check before saving is answered as the test says (`mitPrüfung`,
+// `ohnePrüfung`); every other box goes to the platform's scripted boxes, which fail the test on
+// a box it did not expect.
 
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/testing/scripted_boxes.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,10 @@
 #include <QMap>
 #include <QSet>
 #include <QSqlQuery>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace rehatest
 {
@@ -78,14 +85,32 @@ protected:
         Basis::SetUp();
         m_boxen = platform::ui::setBoxHandler([this](const platform::ui::BoxRequest& b) {
             boxen << b.prompt;
+            if (b.prompt.contains(QStringLiteral("prüfen lassen")) && (mitPrüfung || ohnePrüfung))
+                return platform::ui::BoxAnswer {
+                    mitPrüfung ? platform::ui::MsgBoxResult::Yes : platform::ui::MsgBoxResult::No, {}};
+            if (boxAntwort)
+                if (const std::optional<int> a = boxAntwort(b.prompt))
+                    return platform::ui::BoxAnswer {*a, {}};
+#ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
+            // A program whose tests do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake):
+            // a box the test expects goes to the scripted boxes; any other is named in the output,
+            // a question answered No, a notice OK.
+            if (m_boxen && platform::ui::testing::pendingBoxes() > 0)
+                return m_boxen(b);
+            std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", b.prompt.toLocal8Bit().constData());
             const int knöpfe = b.buttons & 7;
-            const bool frage
-                = knöpfe == platform::ui::MsgBoxStyle::YesNo || knöpfe == platform::ui::MsgBoxStyle::YesNoCancel;
-            if (mitPrüfung && b.prompt.contains(QStringLiteral("prüfen lassen")))
-                return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::Yes, {}};
             return platform::ui::BoxAnswer {
-                frage ? platform::ui::MsgBoxResult::No : platform::ui::MsgBoxResult::OK, {}};
+                knöpfe == platform::ui::MsgBoxStyle::YesNo || knöpfe == platform::ui::MsgBoxStyle::YesNoCancel
+                    ? platform::ui::MsgBoxResult::No
+                    : platform::ui::MsgBoxResult::OK,
+                {}};
+#endif
+            if (m_boxen)
+                return m_boxen(b);
+            ADD_FAILURE() << "Unerwartete Meldung: \"" << b.prompt.toStdString() << "\"";
+            return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::Cancel, {}};
         });
+        ASSERT_TRUE(m_boxen) << "the test links tessaro_ui_testing, whose scripted boxes answer a box";
     }
     void TearDown() override
     {
@@ -97,8 +122,14 @@ protected:
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
     }
-    /// Whether to check first is the form's own box, answered No by the box handler.
-    std::deque<qint32> speichernOhnePrüfung() const override { return {framework::dialog::Antwort::Ja}; }
+    /// Whether to check first is the form's own box: answered No there (the platform's scripted
+    /// boxes expect it), whether to change the message Yes here.
+    std::deque<qint32> speichernOhnePrüfung() const override
+    {
+        platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::No,
+            QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"));
+        return {framework::dialog::Antwort::Ja};
+    }
     /// The demo message of the variant.
     qint32 nachricht(const char* variante) const
     {
@@ -122,12 +153,12 @@ protected:
             const qint32 nr = nachricht(variante);
             const QStringList gespeichert = flach(this->gelesen(nr, "Segmente"));
             const QMap<QString, QString> gezeigt = inhalt();
-            if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            if (this->änderbar()) {
                 framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
                 prüfenUndSpeichern(nr, variante);
                 EXPECT_EQ(flach(this->gelesen(nr, "Segmente")), gespeichert) << variante;
             }
-            platform::ui::Unload(this->form);
+            this->schließen();
             this->öffnen(nr);
             ASSERT_TRUE(this->form) << variante;
             const QMap<QString, QString> wieder = inhalt();
@@ -135,7 +166,7 @@ protected:
                 if (!vomSpeichern(it.key())) {
                     EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
                 }
-            platform::ui::Unload(this->form);
+            this->schließen();
         }
     }
     /// Opens each variant the clerk may change, types a free text into the header's free-text
@@ -150,8 +181,8 @@ protected:
             const qint32 nr = nachricht(variante);
             this->öffnen(nr);
             ASSERT_TRUE(this->form) << variante;
-            if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
-                platform::ui::Unload(this->form);
+            if (!this->änderbar()) {
+                this->schließen();
                 continue;
             }
             QMap<QString, QString> gezeigt = inhalt();
@@ -177,7 +208,7 @@ protected:
             EXPECT_EQ(segment(this->gelesen(nr, "Segmente"), QStringLiteral("KOP")).value(20), neu)
                 << variante << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(flach(this->gelesen(nr, "Fehler")), QStringList()) << variante;
-            platform::ui::Unload(this->form);
+            this->schließen();
             this->öffnen(nr);
             ASSERT_TRUE(this->form) << variante;
             text = this->form->template findChild<platform::ui::RichTextBox*>(QStringLiteral("rtbText_0"));
@@ -191,7 +222,7 @@ protected:
                     EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
                 }
             }
-            platform::ui::Unload(this->form);
+            this->schließen();
         }
     }
     /// The boxes a save changes: the status, the status panel's dates and the system notes.
@@ -274,7 +305,7 @@ protected:
         const QMap<QString, QString> ohne = inhalt();
         const QString titelOhne = this->form->windowTitle();
         const QStringList segmenteOhne = flach(N::Kopf.Segmente);
-        platform::ui::Unload(this->form);
+        this->schließen();
         boxen.clear();
 
         frischÖffnen(nummer, true);
@@ -303,6 +334,9 @@ protected:
     bool mitPrüfung = false;
     /// Saved without the check (the question answered No).
     bool ohnePrüfung = false;
+    /// Answers a box of the form's own (MsgBox) by its text before the platform's scripted
+    /// boxes do; nothing leaves it to them.
+    std::function<std::optional<int>(const QString&)> boxAntwort;
     platform::ui::BoxHandler m_boxen;
 };
 
@@ -362,12 +396,12 @@ protected:
                 if (gesehen.contains(nr))
                     continue;
                 this->meldungen.clear();
-                this->öffnen(nr, QString::fromUtf8(benutzer));
+                this->öffnenWennSichtbar(nr, QString::fromUtf8(benutzer));
                 if (!this->form)
                     continue;
                 // Another client's messages are not there for the user.
                 if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty()) {
-                    platform::ui::Unload(this->form);
+                    this->schließen();
                     continue;
                 }
                 // Named by the stored variant: the form reads an old version as the first it knows.
@@ -380,7 +414,7 @@ protected:
                     befund << zeile + z;
                 // A sent message the user only looks at shows every value it holds: the form reads
                 // back the stored segments, and no field the form requires is empty.
-                if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                if (!this->änderbar()) {
                     ++angesehen;
                     gesehen.insert(nr);
                     const QString gezeigt
@@ -394,7 +428,7 @@ protected:
                         && angesehen <= 3)
                         this->reiterBilder(QStringLiteral("gesendet_") + QString::number(nr));
                     this->meldungen.clear();
-                    platform::ui::Unload(this->form);
+                    this->schließen();
                     continue;
                 }
                 framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
@@ -412,7 +446,7 @@ protected:
                          = abweichung(vorher, flach(this->gelesen(nr, "Segmente")), QStringLiteral("gespeichert "));
                          !gespeichert.isEmpty())
                     befund << zeile + gespeichert;
-                platform::ui::Unload(this->form);
+                this->schließen();
             }
         EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << " gespeicherten und " << angesehen
                                       << " angesehenen:\n"
@@ -463,7 +497,7 @@ protected:
             // For scripts/dialog-bilder: every tab of the message as the insurer's clerk sees it.
             if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
                 this->reiterBilder(QStringLiteral("kasse_") + QString::fromLatin1(variante));
-            platform::ui::Unload(this->form);
+            this->schließen();
         }
         this->unverändertGespeichert(varianten);
         for (const char* variante : varianten)
@@ -477,8 +511,8 @@ protected:
         namespace N = framework::message::KALVORITesDialogNachricht;
         this->öffnen(nr);
         ASSERT_TRUE(this->form) << variante;
-        if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
-            platform::ui::Unload(this->form);
+        if (!this->änderbar()) {
+            this->schließen();
             return;
         }
         // What the form shows before the change, the free text's hidden mirror box as changed.
@@ -493,7 +527,7 @@ protected:
         this->prüfenUndSpeichern(nr, variante);
         this->ohnePrüfung = vorher;
         EXPECT_TRUE(flach(this->gelesen(nr, "Segmente")).join(u'\n').contains(neu)) << variante;
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->öffnen(nr);
         ASSERT_TRUE(this->form) << variante;
         EXPECT_EQ(this->ui->rtbText_0->Text(), neu) << variante;
@@ -502,7 +536,7 @@ protected:
             if (!this->vomSpeichern(it.key())) {
                 EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
             }
-        platform::ui::Unload(this->form);
+        this->schließen();
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -720,10 +721,18 @@ TEST_F(RehaDemo, BewilligungJederFamilieÖffnenUndSpeichern)
             EXPECT_EQ(I::element(form->kinder->Diagnosen(1).value(0), 2), QStringLiteral("J45.0"));
         }
         const Variant gedruckt = N::Kopf.Gedruckt;
+        // The insured's surname changed as the user types it.
+        const QString name = QStringLiteral("Neuname-%1").arg(familie);
+        QWidget* box = s<platform::ui::TextBox>("txtVRS", 0)->editor();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, name);
+        ASSERT_EQ(text("txtVRS", 0), name);
         form->mitglieder->ObjektSchreiben(form->FormfelderAuslesen());
-        // Read back: the same segments, the attachments and the printed stamp kept.
+        // Read back: the new name, the other segments, the attachments and the printed stamp kept.
         öffnen(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), 4);
         ASSERT_TRUE(form->mitglieder->ObjektLesen(f.bewilligung, [this] { form->ObjektInitialisieren(); }));
+        EXPECT_EQ(text("txtVRS", 0), name) << familie;
         EXPECT_EQ(N::Kopf.Gedruckt, gedruckt);
         EXPECT_EQ(form->Anhänge().asArray().upperBound(), 2);
         EXPECT_EQ(form->dia->grid()->TextMatrix(1, 1), QStringLiteral("M54.5"));

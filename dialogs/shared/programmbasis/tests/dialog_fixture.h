@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the administration's form tests: the server stand-in in this process, the
-// local session double, message boxes answered from a queue and recorded.
+// local session double, message boxes answered from a queue and recorded. A box the queue does
+// not answer goes to the platform's scripted boxes (platform/ui/testing), which fail the test
+// with its text unless the test expects it there.
 #pragma once
 
 #include "framework/dialog/dialog_start.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/testing/scripted_boxes.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QCoreApplication>
@@ -47,7 +51,8 @@ protected:
         platform::ui::BildschirmfotoAbschalten();
         // The programs run with German texts and dates whatever the system's language; so do their forms here.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        ASSERT_TRUE(skriptBoxenAktiv()) << "the test links tessaro_ui_testing, whose scripted boxes answer a box";
+        m_texte = platform::ui::setTextHandler([](const QString&, const QString&) {});
         platform::server::ServerOptionen optionen;
         optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
         optionen.kennwortRunden = 1000;
@@ -58,13 +63,31 @@ protected:
         V::DruckerPrüfungSetzen([] { return false; });
         D::ProgrammName = QStringLiteral("Dialog-") + QString::number(QCoreApplication::applicationPid());
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString& titel) {
             meldungen << text;
             if (vorabAntwort)
                 if (const std::optional<qint32> a = vorabAntwort(text))
                     return *a;
-            if (antworten.empty())
-                return framework::dialog::Antwort::OK;
+            if (antworten.empty()) {
+                // Closing the form (schließen) answers Yes to its question whether to close
+                // without saving or checking.
+                const qint32 art = knöpfe & 7;
+                if (m_schließend
+                    && (art == framework::dialog::Knöpfe::JaNein || art == framework::dialog::Knöpfe::JaNeinAbbrechen))
+                    return framework::dialog::Antwort::Ja;
+#ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
+                // A program whose tests do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake):
+                // a box the test expects goes to the scripted boxes; any other is named in the
+                // output and answered OK.
+                if (platform::ui::testing::pendingBoxes() == 0) {
+                    std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", text.toLocal8Bit().constData());
+                    return framework::dialog::Antwort::OK;
+                }
+#endif
+                // Nobody scripted it here: the platform's scripted boxes answer what the test
+                // expects there (expectMsgBox) and fail the test on any other box.
+                return platform::ui::MsgBox(text, knöpfe, titel);
+            }
             const qint32 a = antworten.front();
             antworten.pop_front();
             return a;
@@ -74,8 +97,9 @@ protected:
     {
         namespace D = framework::dialog::kalVORITesDialog;
         namespace V = framework::dialog::kalVORITesVorgabe;
-        if (form)
-            platform::ui::Unload(form);
+        antworten.clear();
+        vorabAntwort = {};
+        schließen();
         framework::dialog::MeldungsFunktionSetzen({});
         dialogtest::LocalSession::abmelden();
         V::SteuerungZurücksetzen();
@@ -84,7 +108,15 @@ protected:
         D::LogoEntladen();
         D::ZustandZurücksetzen();
         platform::server::Server::beenden();
-        platform::ui::setTextHandler({});
+        platform::ui::setTextHandler(m_texte);
+    }
+    /// Whether a box handler is installed, so that no box opens a window and waits.
+    static bool skriptBoxenAktiv()
+    {
+        platform::ui::BoxHandler handler = platform::ui::setBoxHandler({});
+        const bool aktiv = bool(handler);
+        platform::ui::setBoxHandler(std::move(handler));
+        return aktiv;
     }
     /// The stand-in's options of a fixture that needs more of the demo.
     virtual void optionenAnpassen(platform::server::ServerOptionen&) { }
@@ -99,7 +131,19 @@ protected:
         ASSERT_TRUE(form);
         ui = form->ui.get();
     }
-    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
+    /// Closes the form as the user does who is done with it: a question whether to close it
+    /// without saving or checking that the test did not answer is answered Yes.
+    void schließen()
+    {
+        m_schließend = true;
+        if (form)
+            platform::ui::Unload(form);
+        m_schließend = false;
+    }
+    void knopf(const QString& schlüssel)
+    {
+        ui->ToolObjekt->Buttons(schlüssel)->action()->trigger();
+    }
     /// Saves in the current mode, answering the question with Yes.
     void speichern()
     {
@@ -133,6 +177,8 @@ protected:
     }
 
     QTemporaryDir m_ordner;
+    platform::ui::TextHandler m_texte;
+    bool m_schließend = false;
     QPointer<Form> form;
     U* ui = nullptr;
     QStringList meldungen;

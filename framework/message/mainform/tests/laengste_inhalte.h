@@ -186,10 +186,15 @@ inline QByteArrayList änderbareDemoVarianten(std::initializer_list<const char*>
 /// `öffnen` opens it into the form it answers (null: none opened), every tab pictured for
 /// scripts/dialog-bilder by `bild` ("<name>_<identifier>_<tab>", and "…_aendern" unlocked), then
 /// looked at with the widest contents (längsteInhalteAbgeschnitten), as shown and, for a message
-/// the user may change, unlocked: the findings, each led by its message.
-template <class Öffnen, class Bild>
-QStringList längsteInhalteDerDemo(
-    std::initializer_list<const char*> varianten, const QString& name, Öffnen öffnen, Bild bild)
+/// the user may change (`änderbar`, asked with the message open), unlocked; each closed by
+/// `schließen`: the findings, each led by its message.
+template <class Öffnen, class Bild, class Änderbar, class Schließen>
+QStringList längsteInhalteDerDemo(std::initializer_list<const char*> varianten,
+    const QString& name,
+    Öffnen öffnen,
+    Bild bild,
+    Änderbar änderbar,
+    Schließen schließen)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
     // The pictures are the test's: the program's own picture of its first form would end the
@@ -214,7 +219,7 @@ QStringList längsteInhalteDerDemo(
         for (const QString& zeile : längsteInhalteAbgeschnitten(form))
             befund << nachricht + QStringLiteral(": ") + zeile;
         // A message the clerk may change shows him more once unlocked (the previous system).
-        if (nr && N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+        if (nr && änderbar()) {
             framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
             QCoreApplication::processEvents();
             if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
@@ -223,7 +228,7 @@ QStringList längsteInhalteDerDemo(
                 if (!befund.contains(nachricht + QStringLiteral(": ") + zeile))
                     befund << nachricht + QStringLiteral(" Ändern: ") + zeile;
         }
-        platform::ui::Unload(form);
+        schließen();
     }
     return befund;
 }

@@ -202,6 +202,27 @@ protected:
         NachrichtenSitzung::abmelden();
         framework::message::KALVORITesDialogNachricht::ZustandZurücksetzen();
     }
+    /// Opens the message for the user as `öffnen` does; another client's message, which is not
+    /// there for him, the form refuses with a box, answered here.
+    void öffnenWennSichtbar(qint32 nummer, const QString& benutzer)
+    {
+        const qsizetype vorher = this->meldungen.size();
+        this->antworten.push_front(framework::dialog::Antwort::OK);
+        öffnen(nummer, benutzer);
+        if (this->meldungen.size() == vorher && !this->antworten.empty())
+            this->antworten.pop_front();
+    }
+    /// Whether the user may change the open message, as the form decides it: its notice that he
+    /// may not is answered.
+    bool änderbar()
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        this->antworten.push_front(framework::dialog::Antwort::OK);
+        const bool ja = N::NachrichtÄnderbar(N::Kopf.NachrichtStatus);
+        if (ja)
+            this->antworten.pop_front();
+        return ja;
+    }
     /// Starts the program as the user for the message of the number (0: a new message), with
     /// further start parameters after the number.
     void öffnen(qint32 nummer, const QString& benutzer = QStringLiteral("ADMIN"), const QString& zusatz = {})
@@ -227,7 +248,9 @@ protected:
                 öffnen(nr);
                 return this->form;
             },
-            [this](const QString& bild) { this->bild(bild); });
+            [this](const QString& bild) { this->bild(bild); },
+            [this] { return änderbar(); },
+            [this] { this->schließen(); });
         EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
     }
     /// As öffnen() for the message of the number as ADMIN, with the start's questions asked
@@ -272,7 +295,7 @@ protected:
             gezeigt[vorziehen].beantwortet = platform::automation::answersahead::answered();
             gezeigt[vorziehen].übrig = platform::automation::answersahead::kept();
             alsZeilen(this->form->FormfelderAuslesen(), gezeigt[vorziehen].segmente);
-            platform::ui::Unload(this->form);
+            this->schließen();
             this->form = nullptr;
         }
         return {gezeigt[0], gezeigt[1]};
@@ -311,7 +334,7 @@ protected:
         this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
         this->ui->cmdNeu->click();
         alsZeilen(gelesen(nummer, "Segmente"), zeilen.second);
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->form = nullptr;
         öffnen(nummer);
         EXPECT_EQ(feld()->Text(), neu);
@@ -358,9 +381,7 @@ protected:
         if (nummer <= 0)
             return ergebnis;
         öffnen(nummer);
-        if (!this->form
-            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
-                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+        if (!this->form || !änderbar())
             return ergebnis;
         // The boxes by the value they show; a value shown twice is left as it is.
         QHash<QString, int> grenzen;
@@ -490,7 +511,7 @@ protected:
         gruppenZeichenGleich(ergebnis.vorher);
         // Closed without a question left open: a message not checked asks whether to close.
         this->antworten = {framework::dialog::Antwort::Ja};
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->form = nullptr;
         öffnen(nummer);
         if (!this->form)
@@ -507,7 +528,7 @@ protected:
         alsZeilen(ohneSegmente(gelesen(nummer, "Segmente"), nichtGelesen), ergebnis.nachher);
         gruppenZeichenGleich(ergebnis.nachher);
         this->antworten = {framework::dialog::Antwort::Ja};
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->form = nullptr;
         return ergebnis;
     }
@@ -595,9 +616,7 @@ protected:
         if (nummer <= 0)
             return ergebnis;
         öffnen(nummer);
-        if (!this->form
-            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
-                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+        if (!this->form || !änderbar())
             return ergebnis;
         // Every key a combo lists, and the keys shown: how often (by combos and grid cells), by
         // which combos and with which text.
@@ -673,7 +692,7 @@ protected:
         katalogWerteGehen(geändert, ersetzt(false));
         if (ergebnis.ersetzt == 0) {
             this->antworten = {framework::dialog::Antwort::Ja};
-            platform::ui::Unload(this->form);
+            this->schließen();
             this->form = nullptr;
             return ergebnis;
         }
@@ -821,13 +840,11 @@ protected:
         if (this->form && ausgang.isArray()) {
             segmenteSchreiben(nummer, ausgang);
             this->antworten = {framework::dialog::Antwort::Ja};
-            platform::ui::Unload(this->form);
+            this->schließen();
             this->form = nullptr;
             öffnen(nummer);
         }
-        if (!this->form
-            || !framework::message::KALVORITesDialogNachricht::NachrichtÄnderbar(
-                framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus))
+        if (!this->form || !änderbar())
             return ergebnis;
         // How many boxes and cells show each value, and which boxes.
         QHash<QString, int> gezeigt;
@@ -879,7 +896,7 @@ protected:
         katalogWerteGehen(geändert, ersetzt(false));
         if (ergebnis.ersetzte.isEmpty()) {
             this->antworten = {framework::dialog::Antwort::Ja};
-            platform::ui::Unload(this->form);
+            this->schließen();
             this->form = nullptr;
             return ergebnis;
         }

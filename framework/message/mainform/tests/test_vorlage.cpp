@@ -27,7 +27,7 @@ TEST_F(Vorlage, OhneNummerAnlegenMitNummerAnzeigen)
     EXPECT_EQ(form->fallEinfügungen, 1) << "the case data of a new message";
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsnachricht105(ABR)"));
     EXPECT_TRUE(ui->txtKennung->isHidden()) << "the key placeholder stays off the selection frame's caption";
-    platform::ui::Unload(form);
+    this->schließen();
 
     öffnen(demo());
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
@@ -221,7 +221,7 @@ TEST_F(Vorlage, TextansichtNurFürWartungRoutingauftragNurMitRecht)
             ASSERT_TRUE(knopf);
             EXPECT_EQ(!knopf->isHidden(), routing) << benutzer.toStdString() << " " << i;
         }
-        platform::ui::Unload(form);
+        this->schließen();
         messagetest::NachrichtenSitzung::abmelden();
     }
 }

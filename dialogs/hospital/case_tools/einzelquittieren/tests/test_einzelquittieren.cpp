@@ -305,14 +305,14 @@ TEST_F(Einzelquittieren, SpeichernSchreibtNurUmgeschalteteZeilen)
 
 TEST_F(Einzelquittieren, SpeichernBrauchtDasAenderungsrecht)
 {
-    öffnen(QStringLiteral("Service")); // reads everything, changes nothing
+    öffnen(QStringLiteral("AUSKUNFT")); // reads his client's messages, changes nothing
     suchenUndAnzeigen();
     const std::vector<qint32> n = form->Nachrichtenliste();
-    if (n.empty())
-        GTEST_SKIP() << "the clerk sees none of the messages";
+    ASSERT_FALSE(n.empty()) << "the information desk sees his client's messages";
     const QString vorher = status(n[0]);
     statusKlicken(1);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSpeichern->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
     EXPECT_EQ(status(n[0]), vorher);
@@ -328,7 +328,7 @@ TEST_F(Einzelquittieren, ExportMitFeindlichenTextenWirdZurueckgelesen)
     ui->lblPfad->setCaption(m_ordner.filePath(QStringLiteral("export")) + QLatin1Char('/'));
     ui->txtExportCSV->setText(QStringLiteral("liste"));
     meldungen.clear();
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdExportStarten->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Export abgeschlossen"));
     QFile f(m_ordner.filePath(QStringLiteral("export/liste.csv")));
@@ -342,6 +342,7 @@ TEST_F(Einzelquittieren, ExportMitFeindlichenTextenWirdZurueckgelesen)
     // A name that is a path is refused.
     meldungen.clear();
     ui->txtExportCSV->setText(QStringLiteral("../weg"));
+    antworten = {A::OK};
     ui->cmdExportStarten->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bitte geben Sie einen gültigen Dateinamen ein!")});
     EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("weg.csv"))));
