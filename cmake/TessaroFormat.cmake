@@ -16,7 +16,11 @@ if(GIT_PROGRAM)
     add_custom_target(latin1-check
         COMMAND sh -c "! ${GIT_PROGRAM} grep -nP 'QLatin1String(View)?\\s*\\(\\s*\"[^\"]*[^\\x00-\\x7F]' -- '*.cpp' '*.h'"
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+    # A comment states the rule that holds; the story of a change belongs in its commit message.
+    add_custom_target(history-comment-check
+        COMMAND sh -c "! ${GIT_PROGRAM} grep -nE '(//|/\\*).*\\bMended:' -- '*.cpp' '*.h'"
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
     if(TARGET format-check)
-        add_dependencies(format-check latin1-check)
+        add_dependencies(format-check latin1-check history-comment-check)
     endif()
 endif()

@@ -192,9 +192,8 @@ qint32 SystemHinweisAnhängen(qint32 nummer, const QString& text)
         return 0;
     const QString benutzer = benutzerKennung();
     const QString zeile = SystemHinweisZeile(text, QDateTime::currentDateTime(), benutzer);
-    // Mended: the note's number was read, a text started for none and its number written back,
-    // so of two first notes written at once the second unlinked the first. The server appends
-    // and links under the message's lock.
+    // The server appends the note and links it under the message's lock, so that of two first notes
+    // written at once neither unlinks the other.
     return alsZahl(platform::automation::callMethod(nachricht,
         QStringLiteral("SystemHinweisAnhängen"),
         {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant(zeile)})), Variant(benutzer)}));

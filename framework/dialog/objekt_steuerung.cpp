@@ -627,9 +627,9 @@ bool kennungEinmalFüllen(const QString& bedingung);
 
 bool KennungFüllen(const QString& bedingung)
 {
-    // Mended: a search started while the list was being filled (the form's activation during the
-    // wait for the server, say) ran on the same record set, closed it, and the first fill failed
-    // with "Es ist keine Auswahl geöffnet." It now runs once the running fill is done.
+    // A search started while the list is being filled (the form's activation during the wait for
+    // the server, say) runs once the running fill is done, so that it does not close the fill's
+    // record set.
     if (füllungLäuft) {
         // The same search brings the same list: the running fill answers it.
         if (bedingung != füllungBedingung)

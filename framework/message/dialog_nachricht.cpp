@@ -492,9 +492,9 @@ void KopfSchreiben(const ObjectRef& nachricht)
 {
     // Contents left on the server by the read are read now, so that none is lost.
     framework::dialog::AnhangInhalt::SegmenteLesen(Kopf.Segmente);
-    // Mended: the bindings and the system note's number went back as read, so the server dropped
-    // a message bound in meanwhile and unlinked a first system note another user's action wrote
-    // (neither moves the stamp). Of the message read they go only when the form changed them.
+    // Of the message read, the bindings and the system note's number go only when the form changed
+    // them, so that a message bound in meanwhile and a first system note another user's action
+    // wrote (neither moves the stamp) are kept.
     const bool gelesenerKopf = Kopf.Nummer > 0 && Kopf.Nummer == gelesen.nummer;
     const std::vector<qint32> bindungenJetzt = bindungsNummern(Kopf.Bindungen);
     const bool bindungenGeändert = !gelesenerKopf || bindungenJetzt != gelesen.bindungen;
@@ -507,9 +507,9 @@ void KopfSchreiben(const ObjectRef& nachricht)
             continue;
         args.name(QString::fromUtf8(f.name), wertDesFelds(QString::fromUtf8(f.name)));
     }
-    // Mended: a change of the bindings sent the whole list, which replaced the stored one, so a
-    // binding another session made after the read was dropped and one it took out came back.
-    // Of the message read only the change goes, which the server applies to the list it holds.
+    // Of the message read only the change of the bindings goes, which the server applies to the
+    // list it holds, so that a binding another session made or took out after the read stays as it
+    // is.
     if (gelesenerKopf && bindungenGeändert) {
         args.name(QStringLiteral("BindungenHinzugefügt"), nummernListe(ohne(bindungenJetzt, gelesen.bindungen)));
         args.name(QStringLiteral("BindungenEntfernt"), nummernListe(ohne(gelesen.bindungen, bindungenJetzt)));

@@ -204,9 +204,8 @@ void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildO
         return;
     }
     Variant textNummer(HinweisTextNummer);
-    // Mended: the note was written over another user's note saved since the frame showed it (or
-    // beside the one he had added, which the message then lost); now such a save is refused, and
-    // the frame keeps the typed note.
+    // The note is saved against the note the frame showed: when another user saved one since, the
+    // save is refused and the frame keeps the typed note.
     const auto schreiben = [&](const QString& text) {
         if (gezeigt.nachricht == HinweisNachrichtNummer) {
             const Variant jetzt = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),

@@ -236,8 +236,8 @@ RemoteObject::~RemoteObject()
         connection->releaseRemote(m_id, m_references);
         return;
     }
-    // Mended: a proxy dropped on a worker thread (by a served call) wrote to the socket of
-    // another thread; the connection's own thread tells the peer now.
+    // A proxy dropped on a worker thread (by a served call) tells the peer through the connection's
+    // own thread, which owns its socket.
     QMetaObject::invokeMethod(
         connection,
         [c = m_connection, id = m_id, count = m_references] { c->d_func()->releaseRemote(id, count); },
@@ -394,7 +394,8 @@ quint32 ConnectionPrivate::sendRequest(
     ValueWriter writer(&codec);
     wire::writeHeader(writer, type, callId);
     writeBody(writer);
-    // Mended: a request over the limit cost the caller its connection, session and objects.
+    // A request over the limit is refused before it is sent; the caller keeps its connection,
+    // session and objects.
     if (writer.bytes().size() > qsizetype(wire::kMaxFrameSize))
         throw requestTooLarge(writer.bytes().size());
     m_pending.insert(callId, &pending);

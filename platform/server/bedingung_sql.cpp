@@ -488,9 +488,9 @@ QStringList SqlBauer::gruppierung(const std::vector<Feldbezug>& felder, const st
 bool SqlBauer::inGewinnt(
     const Operand& drinnen, const Operand& draußen, const QStringList& rest, const std::vector<Bereich>& bereiche)
 {
-    // Mended: where the rest of the sub-select still named the outer row, SQLite built the set of
-    // the IN anew for every outer row (a provider's §302 search, whose three such terms read all
-    // messages for each of its invoices, took 30 ms on 450 invoices); EXISTS stays there.
+    // Where the rest of the sub-select still names the outer row, EXISTS stays: SQLite would build
+    // the set of an IN anew for every outer row (a provider's §302 search, whose three such terms
+    // read all messages for each of its invoices).
     const std::vector<Bereich::Tabelle>& drin = bereiche.back().tabellen;
     const auto drinnenBenannt = [&](const QString& bezug) {
         return std::any_of(drin.begin(), drin.end(), [&](const Bereich::Tabelle& t) { return t.bezug() == bezug; });

@@ -260,8 +260,8 @@ const KatalogNachrichtenVariante* varianteWählen(qint32 gesetzesVorlage, const 
         const KatalogNachrichtenVariante* erste = nullptr;
         const KatalogNachrichtenVariante* gleichnamig = nullptr;
         const KatalogNachrichtenVariante* ersteDerVersion = nullptr;
-        // Mended: a message of a later format (AUFN:16:000:00) was stored as the type's first
-        // format and shown with that format's fields; the identifier's version now chooses.
+        // The identifier's version chooses the variant, so that a message of a later format
+        // (AUFN:16:000:00) is stored and shown with its own format's fields.
         for (qint32 nr : t.varianten)
             if (const KatalogNachrichtenVariante* v = k.nachrichtenVariante(nr)) {
                 const bool derVersion = !version.isEmpty() && gleicheVersion(v->kennungVersion, version);
@@ -309,8 +309,7 @@ bool dateiDesMandanten(const SitzungsDaten& s, const LeserZustand& z, const std:
 {
     Datenbank& db = Server::instanz().db();
     if (s.kassenMandanten) {
-        // Mended: the sender was looked up among the hospitals by the insurers' numbers, so a clerk
-        // was refused his insurer's files and let store those of the hospital of the same number.
+        // At an insurer the sender is looked up among the insurers by their numbers.
         const QStringList iks = kassenMandantenIKs(db, s);
         return (!z.absender.isEmpty() && iks.contains(z.absender))
             || (!z.empfänger.isEmpty() && iks.contains(z.empfänger));
@@ -444,14 +443,13 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
         kopfGeprüft = true;
         z->absender = edifact::komponenten(ü.unb.elemente.value(1)).value(0).trimmed();
         z->empfänger = edifact::komponenten(ü.unb.elemente.value(2)).value(0).trimmed();
-        // The file belongs to the client that sends it: one the user may see. Mended: a foreign
-        // sender answered -1 like a missing right, and so did a file without an envelope (blank,
-        // "UNA" alone), which is no one's: its findings say why it cannot be read. A foreign
-        // sender answers -3.
+        // The file belongs to the client that sends it: one the user may see. A foreign sender
+        // answers -3, not -1 like a missing right; a file without an envelope (blank, "UNA" alone)
+        // is no one's, and its findings say why it cannot be read.
         if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender && !ü.unb.tag.isEmpty())
             throw Verweigert {-3};
-        // Mended: a restricted user's file without a sender was stored without an owner, which
-        // every user saw; a file he stores must name one of his clients.
+        // A file a restricted user stores must name one of his clients: without an owner every user
+        // would see it.
         if (a.speichern && !besitzerErlaubt(s, *z))
             throw Verweigert {-1};
         if (const auto erlaubt = erlaubteMandanten(s); erlaubt
@@ -1028,7 +1026,7 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 
 QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, const QString& elementText)
 {
-    // Mended: a released ":" was stored as a component separator.
+    // A released ":" is part of the value, not a component separator.
     const QStringList k = edifact::komponenten(elementText);
     if (k.size() != 1)
         return elementText;

@@ -661,9 +661,9 @@ private:
             return alt.empty() ? 0 : toLongOder0(alt[size_t(spalte(k, QString::fromUtf8(name)))]);
         };
         const qint32 fall = gespeichert("FallNr");
-        // Mended: segments without a hospital IK, and a new message without segments, set the
-        // client 0 (or none), which every client's users see; the case or the writer's list
-        // decides instead. A restricted user never writes the client 0.
+        // Segments without a hospital IK, and a new message without segments, take the client from
+        // the case or the writer's list, never the client 0, which every client's users see. A
+        // restricted user never writes the client 0.
         if (mandant < 0 && segmente) {
             mandant = mandantDerNachricht(*segmente, fall, gespeichert("Mandant"));
         } else if (mandant < 0 && neu && erlaubteMandanten(sitzung())) {
@@ -702,10 +702,9 @@ private:
             bool zeilenÄndern = false;
             if (neu)
                 nummer = d.neueNummer(QStringLiteral("Nachricht"));
-            // Mended: a form that changed the bindings sent its whole list, which replaced the
-            // stored one, so a binding another session made after the form's read was dropped
-            // (and one it took out came back). The change goes to the list stored now, in this
-            // transaction and under the row's lock.
+            // A form that changed the bindings sends the change, which goes to the list stored now,
+            // in this transaction and under the row's lock, so that a binding another session made
+            // after the form's read stays (and one it took out stays out).
             if (mitÄnderung) {
                 const Spalte* spalteBindungen = k.spalte(QStringLiteral("Bindungen"));
                 const std::optional<Variant> liste
@@ -1029,8 +1028,8 @@ private:
                 suchen(a.at(i));
         };
         suchen(segmente);
-        // Mended: an insurer installation took the hospital's number for the client, which there
-        // names another insurer.
+        // At an insurer installation the client is the insurer, not the hospital of the same
+        // number.
         QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT \"Nummer\" FROM ")
             + (sitzung().kassenMandanten ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\""))
             + QStringLiteral(" WHERE \"IK\" = ?"));

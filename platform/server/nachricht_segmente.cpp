@@ -551,7 +551,7 @@ Variant lesen(Datenbank& db,
                 if (elemente > 1)
                     s(1) = Variant(v->tag);
                 for (int e = 2; e < elemente; ++e) {
-                    // Mended: an element without a column read the table's first column (or past the list).
+                    // An element without a column reads nothing.
                     const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
                     if (spalte >= 0 && anhangZeile && inhaltSelbst && e == anhang->element)
                         continue; // below, without making a text of all of it

@@ -140,7 +140,7 @@ Variant Session::IKInfo(const Variant& liste)
     angemeldet();
     Datenbank& db = Server::instanz().db();
     // Per institution code: (Null, IK, name, kind "KH"/"KK"/"LE"/"RZ", number, town); Empty when unknown.
-    // Mended: a data centre's IK (the receiver of an insurer's in-house files) had no name.
+    // A data centre's IK (the receiver of an insurer's in-house files) has its name too.
     std::vector<Variant> antwort;
     for (const Variant& ik : einträge(liste)) {
         Variant info;

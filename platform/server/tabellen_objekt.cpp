@@ -829,8 +829,8 @@ void TabellenObjekt::Delete(const Variant& nummer)
             serverFehler(
                 QStringLiteral("Bereits an den Kostenträger gesendete Nachrichten dürfen nicht gelöscht werden!"));
     }
-    // Mended: a delete went through over a record another user had saved since it was loaded, so
-    // his change was lost unseen; with the stamp sent after Edit it is checked in the statement.
+    // With the stamp sent after Edit a delete is checked in the statement, so that a record another
+    // user saved since it was loaded is not deleted unseen.
     const bool prüfen
         = m_klasse.mitÄnderungsstand && m_erwarteterStand && m_modus == Modus::Bearbeiten && aktuelleNummer() == nr;
     QString sql

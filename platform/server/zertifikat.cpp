@@ -273,8 +273,8 @@ void partnerDaueraufträgeSchreiben(
         for (const SafeArray& g : gespeichert)
             if (!s.vorhanden && text(g.at(2)).trimmed() == kennung)
                 s.vorhanden = &g;
-        // Mended: every order was written back unchecked, over changes saved meanwhile elsewhere.
-        // An order as stored is left alone; one read with its stamp is written only over it.
+        // An order as stored is left alone; one read with its stamp is written only over it, so
+        // that changes saved meanwhile elsewhere stay.
         if (s.vorhanden && dauerWerte(db, *s.vorhanden, true) == dauerWerte(db, z, true))
             continue;
         if (s.stand && (!s.vorhanden || zahlOder0(s.vorhanden->at(DauerStand)) != *s.stand))
@@ -817,15 +817,13 @@ public:
     using Partner::Partner;
 
 protected:
-    // Mended: a clerk limited to some clients stored key jobs for the in-house partners of any
-    // client. The partner must be one of his clients', by the rule of the data centres' reads.
+    // A clerk limited to some clients stores key jobs only for his clients' in-house partners, by
+    // the rule of the data centres' reads.
     void auftragsPartnerPrüfen(const QString& ik) override { inhauspartnerPrüfen(db(), sitzung(), ik); }
-    // Mended: a clerk limited to some clients changed and deleted the in-house partners of any
-    // client; a stored partner is changed only by a clerk whose client it is, by the same rule.
+    // A stored partner is changed only by a clerk whose client it is, by the same rule.
     void datensatzPrüfen() override { gespeichertenPrüfen(aktuelleNummer()); }
     void löschenPrüfen(qint32 nummer) override { gespeichertenPrüfen(nummer); }
-    // Mended: a clerk limited to some clients listed and read the in-house partners of every
-    // client while their writes were checked; the reads ask the same rule.
+    // The reads ask the same client rule as the writes.
     QString zugriffsFilter() override { return inhauspartnerMandantenFilter(db(), sitzung()); }
 
 private:
@@ -920,8 +918,7 @@ private:
     static inline const QString KeinRechenzentrum
         = QStringLiteral("Keine Berechtigung für dieses Rechenzentrum: es gehört zu keinem Ihrer Mandanten.");
 
-    // Mended: a clerk limited to some clients stored key jobs for data centres he may not even
-    // read. The data centre of a key action must be one of his clients', as for reading it.
+    // The data centre of a key action must be one of the clerk's clients', as for reading it.
     void auftragsPartnerPrüfen(const QString& ik) override
     {
         if (!erlaubteMandanten(sitzung()))

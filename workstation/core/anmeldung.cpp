@@ -64,8 +64,8 @@ QString clientProgramm(const Arbeitsplatz& ap, const QString& transferModus)
 
 QString verbindungsFehlerText(const Arbeitsplatz& ap, const Anmeldeergebnis& e)
 {
-    // Mended: the direct connection was named by the transport of another platform
-    // ("Protokoll: NCACN_IP_TCP"), which tells a user nothing.
+    // The direct connection is named in words a user knows, not by another platform's transport
+    // name.
     const QString protokoll = ap.konfiguration.serverProtokoll.toUpper();
     const bool fern = protokoll.startsWith(QLatin1String("CORBA")) || protokoll.startsWith(QLatin1String("HTTP"));
     return QStringLiteral("Verbindung zum Server nicht möglich!\r\n\r\nFehler: ") + e.text + QStringLiteral("\r\n\r\n")
@@ -86,7 +86,7 @@ void mandantenLesen(Arbeitsplatz& ap)
     const QString mandant = toText(ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
     // A user without the right to read the client class still logs in: the clients keep their
     // numbers without IKs, and what needs the class says so where it is used.
-    // Mended: the refused class ended the login after 20 tries.
+    // A refused class ends the login at once; it is not tried again.
     ObjectRef objekt;
     try {
         objekt = ap.ServerObjektHolen(klasse, true, corba);

@@ -393,8 +393,8 @@ void frmDialog::ObjektInitialisieren()
     ui->mnuNichtVersendete->setChecked(false);
     // 18. The client map: every client of the installation (the insurers at an insurer), and
     // whether the user may see all clients.
-    // Mended: the map was read from the hospitals at an insurer too, so a clerk's send jobs were
-    // looked for under the IK of the hospital that has his insurer's number.
+    // At an insurer the map comes from the insurers: a clerk's send jobs are looked for under his
+    // insurer's IK, never under a hospital's that has the same number.
     Mandantenkarte.clear();
     MandantenAlle = platform::automation::MandantenRechtLesen(sitzungsText("BerechtigungMandant")).alle;
     framework::base::Mapping& karte = framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungen();

@@ -382,8 +382,8 @@ void Anzeigeform::FalldatenEintragen(const Variant& vFallKKDaten)
         const Variant& v = f.at(i);
         if (v.isDate() && v.asDate() == 0)
             return QString();
-        // Mended: a date text of the case ("15.03 1940") went into the stored box as it stood,
-        // cut to "15.03 19"; every value that reads as a date goes in in the stored format.
+        // Every value that reads as a date goes into the stored box in the stored format, so that a
+        // date text of the case ("15.03 1940") is not cut to the box's length.
         if (KV::IstDatum(v))
             return platform::automation::fromOADate(KV::DatumAusWert(v).asDate())
                 .date()

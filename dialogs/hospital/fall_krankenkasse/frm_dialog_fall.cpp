@@ -694,9 +694,8 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     w(10) = Variant(ui->chkFallKKStorniert->Value() == 1);
     w(62) = Variant(ui->chkFallIstAbgeschlossen->Value() == 1);
     w(83) = Variant(ui->chkMDK->Value() == 1);
-    // Mended: the message counters were written back as the form had read them, over the counts
-    // the server keeps when another user stores a message of the case meanwhile (and a new case
-    // took those of the case shown before); the form changes none of them, so they stay missing.
+    // The form changes none of the message counters, so they stay missing in the write: the server
+    // keeps the counts when another user stores a message of the case meanwhile.
     w(34) = Variant(comboSchlüssel(ui->cmbLänderkennzeichenKK));
     w(35) = fallkh::DatumAusText(ui->txtAufnahmedatum->Text());
     w(36) = fallkh::DatumAusText(ui->txtEntlassdatum->Text());

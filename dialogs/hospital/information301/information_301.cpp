@@ -99,8 +99,8 @@ void FalldatenEintragen(QWidget* form, const Variant& fall, const FalldatenOptio
     auto zahl = [](const QString& t) {
         return platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(t));
     };
-    // Mended: the sides were read as a hospital's, so that an insurer's new message had the
-    // hospital's IK as its sender's; the side codes are the installation's (own side "KH").
+    // The side codes are the installation's (own side "KH"), so that an insurer's new message has
+    // the insurer's IK as its sender's.
     if (TextBox* t = box("txtAbsenderIK"); t && t->Text().isEmpty())
         t->setText(framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft) ? el(1) : el(6));
     if (TextBox* t = box("txtEmpfängerIK"); t && t->Text().isEmpty())

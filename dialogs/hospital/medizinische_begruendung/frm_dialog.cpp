@@ -346,8 +346,8 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
 
 bool frmDialog::RechnungsbetragPrüfen()
 {
-    // Mended: the request holds ten text lines by its format; one read with more says so before
-    // the lines beyond the tenth are dropped.
+    // The request holds ten text lines by its format; one read with more says so before the lines
+    // beyond the tenth are dropped.
     if (m_art.freitext || msWeitereZeilen.isEmpty())
         return true;
     return framework::dialog::Meldung(QStringLiteral("Die Nachricht enthält %1 Textzeilen, die Anforderung kann nur "

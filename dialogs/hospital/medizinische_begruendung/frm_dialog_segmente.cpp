@@ -85,8 +85,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const SafeArray leer;
     const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
     // A private insurer's message keeps its private keys when it is saved again: neither type has
-    // a private twin that would tell. Mended: a statutory message read after a private one kept
-    // the flag and was saved with the private keys.
+    // a private twin that would tell; a statutory message read after a private one is saved with the
+    // statutory keys.
     bool gelesen = false;
     bool privat = false;
     for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
@@ -112,8 +112,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             information301::NameAdresseFüllen(this, seg, true);
         } else if (tag == QLatin1String("TXT")) {
             ++txt;
-            // Mended: every line of a justification is shown, so that saving it again keeps
-            // them all; the request's lines beyond its ten are kept aside for a warning.
+            // Every line of a justification is shown, so that saving it again keeps them all; the
+            // request's lines beyond its ten are kept aside for a warning.
             if (m_art.freitext)
                 freitext += e(2) + QStringLiteral("\r\n");
             else if (txt <= 10)
@@ -125,7 +125,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     if (m_art.freitext)
         ui->rtfText->setText(freitext);
     GeleseneVersionAnzeigen(VersionAusKennung(N::Kopf.NachrichtenKennung));
-    // Mended: the caption names the system once.
+    // The caption names the system once.
     setWindowTitle(section301::FensterTitel(this, m_art.titel));
 }
 

@@ -293,8 +293,8 @@ void frmDialog::ObjektInitialisieren()
         mnuGedrucktZurücksetzen->setVisible(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
-    // Mended: the cancellation follows the session's login or the server setting, not the user
-    // name of the client configuration, which anyone at the workstation can edit.
+    // The cancellation follows the session's login or the server setting, not the user name of the
+    // client configuration, which anyone at the workstation can edit.
     const Variant neuberechnung
         = D::EinstellungHolen(QStringLiteral("3011_Neuberechnung"), Variant(benutzer), Variant(0));
     bool storno = benutzer.toUpper() == QLatin1String("WARTUNG");
@@ -315,8 +315,7 @@ void frmDialog::ObjektInitialisieren()
     for (auto* l : {ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt, ui->lstGV})
         l->hide();
 
-    // Mended: the departments come from their key directory (the list offered only its first
-    // entry before).
+    // The departments come from their key directory, every entry of it.
     try {
         D::SchlüsselListenFüllen({{QStringLiteral("ALLE_FACHABTEILUNG"), {ui->cmbFachabteilung}}},
             Variant(QStringLiteral("<alle Fachabteilungen>")));

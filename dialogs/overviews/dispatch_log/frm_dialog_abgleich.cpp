@@ -40,7 +40,7 @@ void frmDialog::abgleichBauen()
 QString frmDialog::NachrichtenpaarAbgleichen()
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    // Mended: the comparison is for the maintenance user only, whatever reaches it.
+    // The comparison is for the maintenance user only, whatever reaches it.
     const bool wartung
         = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung"))).toUpper() == QLatin1String("WARTUNG");
     if (!wartung || m_vorigeZeile == 0 || m_aktuelleZeile == 0 || m_vorigeZeile == m_aktuelleZeile

@@ -130,8 +130,8 @@ QString frmDialog::AngezeigteNachrichtenExportieren(const QString& ordner)
         ziel = framework::base::WindowsPfade::ArbeitsVerzeichnis(QString());
     if (ziel.isEmpty())
         ziel = QDir::homePath();
-    // Mended: the stem went into the path as typed; it is made a file name first, and a file
-    // that exists is overwritten only when the user says so.
+    // The stem is made a file name before it goes into the path, and a file that exists is
+    // overwritten only when the user says so.
     const QString pfad = framework::base::DateiAusgabe::ExportPfad(ziel, m_csvStamm, QStringLiteral(".csv"));
     if (pfad.isEmpty()) {
         Meldung(framework::base::DateiAusgabe::NameUnzulässigText(m_csvStamm), Knöpfe::Ausrufezeichen);

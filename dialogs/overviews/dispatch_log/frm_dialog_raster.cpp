@@ -265,8 +265,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             QStringLiteral("ÜbersichtsListe"),
             {Variant(SafeArray::of(std::move(auswahl), 1)), spaltenListe});
         ++m_übersichtsAufrufe;
-        // Mended: the answer leaves out the messages the user may not see or that were deleted
-        // meanwhile; each row goes to its number, and a number without a row keeps an empty one.
+        // The answer leaves out the messages the user may not see or that were deleted meanwhile;
+        // each row goes to its number, and a number without a row keeps an empty one.
         for (const Variant& zeile : zeilenVon(antwort))
             zeileVon.insert(zahlVon(zeilenFeld(zeile, nummernElement)), zeile);
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());

@@ -130,7 +130,7 @@ QString suchfeldTeil(const Suchauswahl& a, const QString& von)
         return {};
     if (f.orte.isEmpty())
         return {};
-    // Mended: "%" and "_" in the typed value were wildcards; the patterns find it as typed.
+    // "%" and "_" in the typed value are found as typed, not taken as wildcards.
     const QString überall = QStringLiteral("%");
     QString k;
     if (op == QStringLiteral("enthält"))
@@ -189,8 +189,8 @@ QString vorsystemTeil(const Suchauswahl& a)
 {
     if (a.vorsystem)
         return QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(*a.vorsystem);
-    // Mended: a message that names no source system counts as system 0, which a user who may
-    // see every system has in his list; "IN" alone left such messages out.
+    // A message that names no source system counts as system 0, which a user who may see every
+    // system has in his list.
     if (!a.vorsystemListe.isEmpty())
         return a.vorsystemListe.contains(0)
             ? QStringLiteral(" AND (Vorsystem IN ") + liste(a.vorsystemListe) + QStringLiteral(" OR Vorsystem IS NULL)")
@@ -299,8 +299,8 @@ Suchbedingung FormSuche(const Suchauswahl& a)
             b += QStringLiteral(" AND EXISTS (SELECT * From SegmentFunktion FKT WHERE FKT.Nachricht = Nachricht.Nummer "
                                 "AND (FKT.EmpfängerIK like '12%' OR FKT.AbsenderIK LIKE '12%'))");
         if (a.fallverfahren && !a.fachabteilung.isEmpty()) {
-            // Mended: for a user who may see all clients there is no client list; the hospital is
-            // then not restricted instead of the condition reading "KH.IK  AND".
+            // For a user who may see all clients there is no client list, and the hospital is not
+            // restricted.
             const QString khIK = a.mandantenIKListe.isEmpty()
                 ? QString()
                 : QStringLiteral("KH.IK ") + a.mandantenIKListe + QStringLiteral(" AND ");

@@ -103,8 +103,8 @@ void frmDialog::exportAufbauen(QWidget* eltern)
 
 QString frmDialog::FehlExportDatei() const
 {
-    // Mended: the extension is added only when the name has none, so that the proposed
-    // "Liste FEHL.csv" is not written as "Liste FEHL.csv.csv".
+    // The extension is added only when the name has none, so that the proposed "Liste FEHL.csv" is
+    // not written as "Liste FEHL.csv.csv".
     return framework::base::DateiAusgabe::ExportPfad(
         platform::os::nativePath(lblPfad->Caption()), txtExportCSV->Text().trimmed(), QStringLiteral(".csv"));
 }

@@ -31,7 +31,7 @@ void frmDialog::partnerKnöpfeVerbinden()
     connect(ui->cmdPapierAnnahmestelle, &CommandButton::Click, this, [this] {
         N::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ui->txtPapierAnnahmestelle->Text());
     });
-    // Mended: the in-house page's "->" beside the procedures did nothing; it opens the file's procedure.
+    // The in-house page's "->" beside the procedures opens the file's procedure.
     connect(ui->cmdVerfahren, &CommandButton::Click, this, [this] {
         N::ReferenzDialogÖffnen(QStringLiteral("Verfahren"), ui->txtVerfahrenskennung->Text());
     });

@@ -1171,8 +1171,8 @@ QString frmDialog::Exportieren(const QString& ordner)
     QString inhalt = framework::base::CsvText::Zeile(m_liste.first()) + QStringLiteral("\r\n");
     for (const Zeile& z : std::as_const(m_ansicht.zeilen))
         inhalt += framework::base::CsvText::Zeile(z.felder) + QStringLiteral("\r\n");
-    // Mended: the old file was emptied first and the write never looked at; a full folder left
-    // an empty file and said "Export abgeschlossen".
+    // The old file stays until the new one is written whole, and the write is checked: a full
+    // folder leaves the earlier file and is reported.
     QString fehler;
     if (!framework::base::DateiAusgabe::TabelleErsetzen(pfad, inhalt, &fehler)) {
         Meldung(fehler, Knöpfe::Kritisch);

@@ -500,7 +500,7 @@ QString frmDialog::cmdExportStarten_Click()
         != Antwort::Ja)
         return {};
     const QString ordner = lblPfad->Caption();
-    // Mended: the typed name went into the path as it stood ("../x" wrote beside the folder).
+    // The typed name is a file name inside the folder, never a path ("../x" would write beside it).
     const QString datei
         = framework::base::DateiAusgabe::ExportPfad(ordner, txtExportCSV->Text(), QStringLiteral(".csv"));
     if (datei.isEmpty()) {

@@ -551,9 +551,8 @@ void frmDialog::aufbauen()
 
 void frmDialog::verbreitern()
 {
-    // Mended: at 1180 pixels the list's columns stood past the grid's edge and the status was
-    // reached only through the scroll bar; the controls are placed in that layout and widened
-    // or moved here.
+    // At 1180 pixels the list's columns stay inside the grid and the status is shown: the controls
+    // are placed in that layout and widened or moved here.
     const auto benannt = [this](const char* name) { return findChild<QWidget*>(QString::fromUtf8(name)); };
     for (const char* name : {"ToolObjekt",
              "fraGesetz",

@@ -138,7 +138,7 @@ void frmDialog::LeistungsdatenTeilAnzeigen(int teil)
             texte << t.texte[i];
             formate << t.formate[i];
         }
-    // Mended: the lines were shown plain and lost their bold on the next save.
+    // The lines keep their bold, so the next save writes it again.
     zeilenSetzen(ui->rtfEingabe_4, texte, formate);
     int r = 1;
     for (int z = 1; z <= KTLZeilenHöchstens; ++z) {
@@ -256,8 +256,8 @@ void frmDialog::grdLeistungsdatenBb_Click()
         ui->cmdLeiustungsdatenBb_0->setCaption(QStringLiteral("&ändern"));
     // The row being left keeps its text; the clicked row shows its own, bold lines bold.
     if (!anzeigen) {
-        // Mended: with the code field empty the box's text is no edit of the row being left;
-        // it was saved over that row's stored explanation.
+        // With the code field empty the box's text is no edit of the row being left, and that row's
+        // stored explanation stays.
         if (!ui->rtfEingabe_3->Text().trimmed().isEmpty() && ui->txtDurchgeführteMaßnahmeBb_0->Text().isEmpty())
             ZeilentextAnzeigen(LeistungsdatenTeil, LeistungsZeile);
         ZeilentextSichern(LeistungsdatenTeil, LeistungsZeile);
@@ -385,8 +385,7 @@ void frmDialog::txtDurchgeführteMaßnahmeBb_KeyPress(int& keyAscii)
         const std::optional<QString> text = KatalogGenau(QStringLiteral("KTS_3014_KTL_Codes"), code);
         if (!text)
             return;
-        // Mended: the catalogue text replaced the row's whole text; it goes only into an empty box,
-        // else the user is asked.
+        // The catalogue text goes only into an empty box; over a text the user is asked.
         if (!ui->rtfEingabe_3->Text().trimmed().isEmpty()
             && framework::dialog::Meldung(
                    QStringLiteral("Soll der Text der Leistung durch die Bezeichnung aus dem Katalog ersetzt werden?"),
@@ -1277,7 +1276,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             setzen("txtVornamePatient", s, 13);
             setzen("txtNamenszusatzPatient", s, 15);
             setzen("txtTitelPatient", s, 17);
-            // Mended: the birth name was not read back and went lost on the next save.
+            // The birth name is read back, so the next save keeps it.
             setzen("txtGeburtsnamePatient", s, 19);
         } else if (n == QLatin1String("4RFVN")) {
             setzen("txtVersicherungsnummer", s, 3);
@@ -1300,7 +1299,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (n == QLatin1String("4DKX")) {
             framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), s);
         } else if (n == QLatin1String("ANW") || n == QLatin1String("rxANW")) {
-            // Mended: the form writes "rxANW" and "rxLBS"; both spellings are read back.
+            // The form writes "rxANW" and "rxLBS"; both spellings are read back.
             ++anw;
             if (anw > 1)
                 ui->grdANW->setRows(ui->grdANW->Rows() + 1);

@@ -405,8 +405,8 @@ void frmDialog::NachrichtenArtErmitteln()
 
 void frmDialog::NachrichtenTypAnzeige()
 {
-    // Mended: the layout follows the kind of every message read; fixing it at the first message
-    // of the process left a later application without its tabs.
+    // The layout follows the kind of every message read, so that a later application of the process
+    // has its tabs.
     auto* reiter = ui->sstBenutzer;
     for (int i = 0; i <= 3; ++i)
         reiter->setTabVisible(i, true);
@@ -464,8 +464,7 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     m_anhänge = Variant(SafeArray::of({Variant(0)}));
     m_anhang = 0;
-    // Mended: the prefix of output names was kept from the first message of the run; every
-    // message takes its own.
+    // Every message takes its own prefix of output names.
     modul.AnhangNamensPräfixVergessen();
     anhang::MenüBeschriften(m_anhänge, this);
     N::GebundeneNachrichten = Variant();
@@ -1062,8 +1061,8 @@ void frmDialog::Löschen(const QString& tag)
         return;
     }
     if (tag == QLatin1String("OPC") && AktuelleOperation <= 0) {
-        // Mended: with no operation current there is no group entry to delete the code from, so
-        // nothing is deleted (the grid would lose a row its operation still carries).
+        // With no operation current there is no group entry to delete the code from, so nothing is
+        // deleted (the grid would lose a row its operation still carries).
         return;
     }
     const int zeile = std::max(g->Row(), 1);

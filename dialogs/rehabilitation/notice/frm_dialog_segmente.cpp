@@ -535,8 +535,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const QString kennz = ElementText(s, 5).toUpper();
         auto* c = index == 0 ? ui->cmbDiagnoseKZLeistung : ui->cmbDiagnoseKZVerlängerung;
         int i = QStringList {"10R", "10K", "I10"}.indexOf(kennz);
-        // Mended: a stored marker outside the list was dropped and the save wrote the preset in
-        // its place; it is shown as an entry of its own and saved as it was.
+        // A stored marker outside the list is shown as an entry of its own and saved as it was.
         if (i < 0 && !kennz.isEmpty()) {
             const QString gespeichert = ElementText(s, 5);
             i = c->findText(gespeichert);
@@ -549,8 +548,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             c->setCurrentIndex(i);
     };
     const auto zeitraum = [this](const QString& wert) {
-        // Mended: a period of two dates landed whole in the first field and lost its end date on
-        // the next save; the end date goes into the second field.
+        // A period of two dates goes into both fields, the end date into the second.
         if (wert.size() == 16) {
             ui->txtZeitraumUnterbrechung->setText(wert.left(8));
             ui->txtZeitraumUnterbrechung2->setText(wert.mid(8));
@@ -783,7 +781,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     if (!begleiter.isEmpty()) {
         auto* grid = ui->grdVRSB;
         const int erste = mnBegleitpersonZeile - int(begleiter.size()) + 1;
-        // Mended: companions beyond the grid's rows went into the title row; the grid grows.
+        // The grid grows for companions beyond its rows; the title row is never written.
         if (mnBegleitpersonZeile >= grid->Rows())
             grid->setRows(mnBegleitpersonZeile + 1);
         D::GridZeilenSetzen(grid, erste, begleiter);

@@ -431,9 +431,9 @@ void RehaFormularMitglieder::ObjektSchreiben(const Variant& segmente, bool anleg
         !benutzer.isEmpty())
         N::Kopf.Benutzer = benutzer;
     N::Kopf.Manipuliert = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
-    // Mended: the message went through a server object of its own, around the dialog's record in
-    // Edit and the stamp the user loaded, so a message another user saved meanwhile was
-    // overwritten unseen. A new message takes the number its record got.
+    // The message goes through the dialog's record in Edit with the stamp the user loaded, so that
+    // a message another user saved meanwhile is not overwritten unseen. A new message takes the
+    // number its record got.
     if (!D::DialogObjekt) {
         N::KopfSchreiben(D::ServerObjektErzeugen(QStringLiteral("Nachricht")));
         return;

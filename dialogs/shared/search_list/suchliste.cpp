@@ -93,8 +93,7 @@ qint32 GrenzeAusEinstellung(const Variant& wert, qint32 vorgabe)
 
 Variant Einstellung(const QString& schlüssel, qint32 grenze)
 {
-    // Mended: (key, limit), so that element 1, which the restore reads, is the limit and a saved
-    // limit comes back instead of the default.
+    // (key, limit), so that element 1, which the restore reads, is the limit.
     return Variant(SafeArray::of({Variant(schlüssel), Variant(grenze)}));
 }
 
@@ -212,8 +211,7 @@ void VorsystemeEintragen(platform::ui::ComboBox* combo, const Vorsysteme& v)
 
 QString VorsystemBedingung(const Vorsysteme& v, qint32 gewählt, const QString& spalte)
 {
-    // Mended: a user without the right for every system and with no permitted one sees none
-    // of them, instead of every system or a condition the server refuses.
+    // A user without the right for every system and with no permitted one sees none of them.
     if (!v.alle && v.zeilen.isEmpty())
         return spalte + QStringLiteral(" IN (0) AND 1 = 0");
     if (gewählt > 0)
@@ -274,7 +272,7 @@ std::optional<std::pair<QDateTime, QDateTime>> Zeitraum(const QString& von, cons
     if (v.isEmpty() || b.isEmpty())
         return std::nullopt;
     // Day and month only: the year comes from the year box.
-    // Mended: full dates of another year than the year box are taken as typed, not dropped as no period.
+    // Full dates of another year than the year box are taken as typed.
     const bool volleDaten = v.right(4) == jahr.trimmed() || (DatumLesen(v) && DatumLesen(b));
     if (!volleDaten) {
         v += jahr.trimmed();
@@ -285,7 +283,7 @@ std::optional<std::pair<QDateTime, QDateTime>> Zeitraum(const QString& von, cons
     if (!a || !e)
         return std::nullopt;
     QDateTime ende = *e;
-    // Mended: the period takes the whole last day, not only its first moment.
+    // The period takes the whole last day, not only its first moment.
     if (!b.contains(QLatin1Char(':')))
         ende = QDateTime(e->date(), QTime(23, 59, 59));
     return std::pair {*a, ende};
@@ -316,7 +314,7 @@ void SchalterUmschalten(platform::ui::Label* schalter)
 
 QString Vergleich(const QString& feld, const QString& text, bool gleich)
 {
-    // Mended: in the LIKE pattern "%" and "_" of the typed text stand for themselves.
+    // In the LIKE pattern "%" and "_" of the typed text stand for themselves.
     return gleich ? feld + QStringLiteral(" = ") + D::SQLText(text)
                   : feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(text, QStringLiteral("%"), QStringLiteral("%"));
 }

@@ -185,7 +185,7 @@ public:
                 leer = false;
             } else if (c == m_ende) {
                 if (leer) {
-                    // Mended: two segment ends in a row are one finding (it was two), and no segment.
+                    // Two segment ends in a row are one finding, and no segment.
                     m_ü.befunde.push_back({m_zustand == Zustand::InNachricht ? m_ü.anzahl : 0,
                         {},
                         m_zustand == Zustand::InNachricht ? int(m_aktuell.segmente.size()) : m_dateiSegment,
@@ -264,7 +264,7 @@ private:
     }
 
     /// The first character of a segment that the level does not carry becomes its finding.
-    /// Mended: line breaks, tabs and bytes outside the level were taken into the values.
+    /// Line breaks, tabs and characters outside the level are findings, never values.
     void zeichenPrüfen(QChar c)
     {
         if (!m_zeichenOk || zeichenErlaubt(c, m_grenze))
@@ -620,7 +620,7 @@ QString fehlstellenText(const QString& nachricht, const Segment& segment, const 
 
 void schreiben(QString& ziel, const Segment& segment, const Zeichen& z, bool zeilenumbruch)
 {
-    // Mended: the component separator (and every mark of the given UNA) is released as well.
+    // The component separator (and every mark of the given UNA) is released as well.
     const auto freigeben = [&](QChar c) {
         if (!z.frei.isNull() && (c == z.komponente || c == z.daten || c == z.ende || c == z.frei))
             ziel += z.frei;

@@ -37,7 +37,7 @@ void frmDialog::cmdSpeichern_Click()
         return;
     if (gvUmgeschaltet.isEmpty())
         return;
-    // Mended: writing a status and its system note needs the change right.
+    // Writing a status and its system note needs the change right.
     if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"), Knöpfe::Ausrufezeichen);
         return;
@@ -61,8 +61,8 @@ void frmDialog::cmdSpeichern_Click()
                                            QStringLiteral("WHERE Nummer = ") + QString::number(nummer)))
                                       .trimmed()
                                       .toUpper();
-            // Mended: only a held or released message changes; one sent, checked, faulty or
-            // changed meanwhile keeps its status whatever its cell shows.
+            // Only a held or released message changes; one sent, checked, faulty or changed
+            // meanwhile keeps its status whatever its cell shows.
             if (jetzt != QLatin1String("H") && jetzt != QLatin1String("C"))
                 continue;
             if (gewünscht != jetzt)
@@ -183,7 +183,7 @@ void frmDialog::cmdExportStarten_Click()
 {
     if (glNachrichten.empty())
         return;
-    // Mended: the name is a file name in the chosen folder, never a path of its own.
+    // The name is a file name in the chosen folder, never a path of its own.
     const QString name = ui->txtExportCSV->Text();
     const QString pfad = Exportdatei();
     if (pfad.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {

@@ -454,7 +454,7 @@ void frmDialog::NeueFälleLesen(const QString& sortierfeld)
     const QString ik = ikDerKasse();
     Variant fälle;
     if (!ik.isEmpty()) {
-        // Mended: the insurer's IK is compared as the text it is stored as.
+        // The insurer's IK is compared as the text it is stored as.
         fälle = kassenfälle(QStringLiteral("WHERE IKKK = ") + D::SQLText(ik)
                 + QStringLiteral(" AND IKKH = '000000000' AND EXISTS (SELECT * FROM Nachricht WHERE FallNrKK = "
                                  "FallKK.Nummer AND NachrichtenTypVariante = ")

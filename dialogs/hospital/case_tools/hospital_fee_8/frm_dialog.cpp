@@ -241,15 +241,15 @@ void frmDialog::FälleErmitteln()
         ui->txtENTLBis->setText(QString());
     QString bedingung;
     if (const auto bis = DatumAusEingabe(ui->txtENTLBis->Text()))
-        // Mended: the end day of the period counts whole.
+        // The end day of the period counts whole.
         bedingung = QStringLiteral("WHERE EntlaßDatum BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ")
             + D::SQLDatum(*bis + 86399.0 / 86400.0);
     else
         bedingung = QStringLiteral("WHERE EntlaßDatum >= ") + D::SQLDatum(*von);
     if (ui->cmbMandanten->ListCount() > 0 && ui->cmbMandanten->Text() != QLatin1String("<alle Mandanten>")) {
         const QString mandant = D::SQLText(ui->cmbMandanten->Text().left(9));
-        // Mended: an insurer's client is an insurer, whose cases are those with its insurer case;
-        // compared with the hospital's IK it found none.
+        // An insurer's client is an insurer, whose cases are those with its insurer case, not those
+        // of a hospital's IK.
         bedingung += kassenInstallation()
             ? QStringLiteral(" AND EXISTS (SELECT * FROM FallKK MKK WHERE MKK.FallNr = FallKH.Nummer AND MKK.IKKK = ")
                 + mandant + QLatin1Char(')')
@@ -320,8 +320,8 @@ void frmDialog::cmdStatistik_Click()
         const QString rechnungen = InListe(VariantenDesTyps("RECH"));
         const QString zahlungen = InListe(VariantenDesTyps("ZAHL"));
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-        // Mended: at an insurer's, whose own side "KH" is the insurer's, the hospital's invoices
-        // come from the partner side "KK" and the insurer's answers from "KH"; it found none.
+        // At an insurer's, whose own side "KH" is the insurer's, the hospital's invoices come from
+        // the partner side "KK" and the insurer's answers from "KH".
         const bool kasse = kassenInstallation();
         const QString haus = kasse ? QStringLiteral("'KK'") : QStringLiteral("'KH'");
         const QString kostenträger = kasse ? QStringLiteral("'KH'") : QStringLiteral("'KK'");

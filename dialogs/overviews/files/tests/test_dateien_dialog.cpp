@@ -65,8 +65,7 @@ protected:
     void SetUp() override
     {
         Basis::SetUp();
-        // Mended: the message list's client rights of the last test's user were kept, so a test
-        // at an insurer's searched with the IKs of a hospital's clerk.
+        // The message list's client rights are those of this test's user, not the last test's.
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
     }
     void optionenAnpassen(platform::server::ServerOptionen& o) override
@@ -199,8 +198,8 @@ protected:
         framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
         D::EinzelInstanzFreigeben();
         D::ZustandZurücksetzen();
-        // Mended: the program's name of this process was lost, so that its next start took the
-        // test program's own name and, beside another test of it running, found itself started.
+        // The process keeps its program's name, so that its next start is not taken for the test
+        // program, which beside another test of it running would find itself started.
         D::ProgrammName = programm;
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         D::Befehlszeile
@@ -1952,7 +1951,7 @@ TEST_F(Kasse, DateilückenAuffüllenÖffnetDieDateistatistik)
     ASSERT_FALSE(ui->cmdDateiLückenBearbeiten->isHidden());
     EXPECT_EQ(ui->cmdDateiLückenBearbeiten->Caption(), "Dateilücken übergehen");
     // With the sequence check switched on for the file's partners the button offers the filling.
-    // Mended: the row had no number, which PostgreSQL refuses; SQLite chose one itself.
+    // The row has its number, as PostgreSQL needs.
     abfrage("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\") "
             "VALUES (?, 'TECH301_DATEIFOLGE_PRUEFEN', ?, ?, 'True', 11)",
         {qlonglong(platform::server::Server::instanz().db().neueNummer(QStringLiteral("Einstellung"))),

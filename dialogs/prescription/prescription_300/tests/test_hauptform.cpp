@@ -65,7 +65,7 @@ TEST_F(Rezept, LesenUndSpeichernLassenJedeDemonachrichtUnverändert)
         if (QByteArray(status) != "S") {
             ändernUndSpeichern();
             EXPECT_EQ(zeilen(alsText(segmente(nr))), zeilen(vorher));
-            // Mended: the printed stamp was lost on save.
+            // The printed stamp is kept on save.
             EXPECT_EQ(abfrage(stempel, {nr}).value(0).toString(), gedruckt);
         }
         this->schließen();
@@ -114,7 +114,7 @@ TEST_F(Rezept, VersionUndAbsenderAusDemStart)
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-NT:RECP08 -L:308800017"));
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("08"));
     EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("308800017"));
-    // Mended: every new message carries the processing flag "01", the first one too.
+    // Every new message carries the processing flag "01", the first one too.
     EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("01"));
     EXPECT_TRUE(ui->cmbVKZ->Text().startsWith(QStringLiteral("01; ")));
     const QStringList segmente = alsText(form->FormfelderAuslesen());
@@ -178,7 +178,7 @@ TEST_F(Rezept, LöschenInZweiSchrittenMitAllenZusatzzeilen)
     V::ModusLöschenSetzen();
     antworten = {A::Ja, A::Ja};
     ui->cmdNeu->click();
-    // Mended: only the first supplement row went with the message.
+    // Every supplement row goes with the message.
     EXPECT_EQ(zählen(zusätze, {nr}), 0);
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr}), 0);
 }
@@ -243,7 +243,7 @@ TEST_F(Rezept, DirektAbgrenzenNurNachSauberemSpeichern)
 TEST_F(Rezept, FehlerGridsUndModul)
 {
     öffnen(demoNachricht(QStringLiteral("E")));
-    // Mended: the insurer errors' captions stand over their values, all ten of them.
+    // The insurer errors' captions stand over their values, all ten of them.
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(0, 1), QStringLiteral("Typ"));
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("SER"));
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(0, 4), QStringLiteral("Text"));

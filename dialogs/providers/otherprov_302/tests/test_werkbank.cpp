@@ -138,8 +138,8 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
-    // Mended: the start anew lost this process's program name and took the test program's own,
-    // so beside another test of it running it found itself started and left its lists empty.
+    // The start anew keeps this process's program name, so that beside another test of it running
+    // it does not find itself started and leave its lists empty.
     D::ProgrammName = programm;
     framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
