@@ -74,6 +74,7 @@ public:
             .get("Liste", &NachrichtAttrappe::Liste)
             .get("ObjektKriterien", &NachrichtAttrappe::ObjektKriterien)
             .get("Bindungen", &NachrichtAttrappe::Bindungen)
+            .method("ÜbersichtsListe", &NachrichtAttrappe::ÜbersichtsListe, {Param("Bedingung"), Param("Spalten")})
             .method("FeldLesen", &NachrichtAttrappe::FeldLesen, {Param("Feld"), Param("Bedingung")})
             .method("FelderUpdaten", &NachrichtAttrappe::FelderUpdaten, {Param("Nummer"), Param("Liste")})
             .method("SystemHinweisAnhängen",
@@ -176,6 +177,8 @@ public:
     }
     Variant ObjektKriterien() { return {}; }
     Variant Bindungen() { return s().nachrichten.value(m_aktuell).value(QStringLiteral("Bindungen")); }
+    /// The overview of the message list: no rows (the tests of the message dialogs fill no list).
+    Variant ÜbersichtsListe(const Variant&, const Variant&) { return {}; }
 
     Variant FeldLesen(const Variant& feld, const Variant& bedingung)
     {

@@ -83,10 +83,11 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     ASSERT_TRUE(form);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The start's own questions (installation values, configuration object and its switches, the
-    // message object, the rights, its search criteria, the message's read) and the form's seven
-    // (type variant's row, key directories, the partners' object and read, law's row, the previous
-    // systems' object and read): each handed to its call, none left.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 14);
+    // message object, the rights, its search criteria, the message's read) and the form's (key
+    // directories, the partners' object and read, law's row, the previous systems' object and
+    // read): each handed to its call, none left. The type variant's row is read only when the
+    // load's documentation is compared, which a first start of the form does not do.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 13);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
     EXPECT_EQ(form->windowTitle(), titelOhne);
     EXPECT_EQ(N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound()) : QString(),
