@@ -54,7 +54,7 @@ TEST_F(AufnahmeRunde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_GT(getippt.size(), 5) << kennung;
         EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
         meldungen.clear();
     }
 }

@@ -141,7 +141,7 @@ TEST_F(InfoKHRunde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_GT(getippt.size(), 5) << kennung;
         EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
         meldungen.clear();
     }
 }

@@ -51,7 +51,7 @@ TEST_F(KostenRunde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_GT(getippt.size(), 5) << kennung;
         EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
         meldungen.clear();
     }
 }
@@ -119,7 +119,7 @@ TEST_F(KostenKK, LeerzeilenDesTextsBleibenBeimSpeichern)
         if (const QStringList t = QString::fromStdString(segment).split(QLatin1Char('|')); t.value(1) == "TXT")
             texte << t.value(2);
     EXPECT_EQ(texte, getippt) << meldungen.join('|').toStdString();
-    platform::ui::Unload(form);
+    schließen();
     öffnen(nr);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(
@@ -160,7 +160,7 @@ TEST_F(Kosten, GetippteKostenübernahmeBleibtBeimSpeichern)
     EXPECT_TRUE(enthalten("|KOS|", "|14|321")) << "days and maximum";
     EXPECT_TRUE(enthalten("|TXT|", "|Bitte Bericht nachreichen.")) << "the text line";
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     EXPECT_EQ(ui->txtZuzahlungstage->Text(), QStringLiteral("14"));

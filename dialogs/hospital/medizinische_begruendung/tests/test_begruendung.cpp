@@ -331,7 +331,7 @@ TEST_F(AnfmKasse, LeerzeilenDesTextsBleibenBeimSpeichern)
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
     EXPECT_EQ(textZeilen(gelesen(nr, "Segmente")), getippt) << meldungen.join('|').toStdString();
-    platform::ui::Unload(form);
+    schließen();
     öffnen(nr);
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(form->findChild<platform::ui::TextBox*>(QStringLiteral("txtTextzeile_%1").arg(i))->Text(),

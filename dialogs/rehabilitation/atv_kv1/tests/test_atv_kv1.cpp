@@ -56,7 +56,7 @@ TEST_F(ATVKV1Runde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_FALSE(getippt.isEmpty()) << variante;
         EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
     }
 }
 

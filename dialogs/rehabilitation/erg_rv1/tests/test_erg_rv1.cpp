@@ -39,7 +39,7 @@ TEST_F(ERGRV1Runde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_FALSE(getippt.isEmpty()) << variante;
         EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(MWERV1Runde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_FALSE(getippt.isEmpty()) << variante;
         EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
     }
 }
 

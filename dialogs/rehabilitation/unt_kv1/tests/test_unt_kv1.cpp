@@ -102,7 +102,7 @@ TEST_F(UNTKV1Runde, GetippteFelderBleibenBeimSpeichern)
         EXPECT_GT(getippt.size(), 5) << variante;
         EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
                                             << getippt.join(' ').toStdString();
-        platform::ui::Unload(form);
+        schließen();
     }
 }
 

@@ -103,7 +103,7 @@ protected:
         if (framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus != framework::dialog::kalVORITesVorgabe::Anzeigen)
             abweichungen << QStringLiteral("nicht gespeichert: ") + this->meldungen.join(QLatin1Char('|'));
         this->antworten = {framework::dialog::Antwort::Ja};
-        platform::ui::Unload(this->form);
+        this->schließen();
         this->form = nullptr;
         this->öffnen(nummer);
         if (!this->form)
