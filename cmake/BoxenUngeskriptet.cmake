@@ -22,9 +22,7 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_ebe_rv1
     test_eln_abr
     test_ent_kv1
-    test_fall_krankenhaus_ausgabe
     test_fall_krankenhaus_dialog
-    test_fall_krankenhaus_neu
     test_fall_krankenkasse_dialog
     test_fall_zuweisen
     test_fehlersatz
@@ -37,7 +35,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_information_krankenhaus
     test_katalog_dialog
     test_konfiguration
-    test_konfliktmanagement
     test_krankenhaus
     test_krankenhaus_gruppe
     test_krankenhausinformation
@@ -46,7 +43,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_krankenkasseninformation
     test_leistungserbringer
     test_message295
-    test_message_mainform
     test_nummernkreis
     test_object_export
     test_objekt_import_dialog
@@ -64,7 +60,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_quarzel03
     test_quarzel04
     test_quarzel05
-    test_quittungsanzeige
     test_rec_kv1
     test_rechenzentrum
     test_rechnungssatz

@@ -30,6 +30,9 @@ TEST_F(Konfliktmanagement, NummerNormalisiertUndVorDemAnlegenGeprüft)
         ui->txtKennung->setText(QString::fromUtf8(f.kennung));
         ui->txtFehlerText->setText(QStringLiteral("Satz fehlt"));
         ui->cmbTyp->setListIndex(1);
+        // The refusal comes after the question whether to save, and the user confirms it.
+        if (f.meldung)
+            platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QString::fromUtf8(f.meldung));
         speichern();
         if (f.meldung) {
             EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung)))

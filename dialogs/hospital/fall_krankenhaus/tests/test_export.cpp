@@ -118,7 +118,7 @@ TEST_F(Ausgabe, CsvMitFeindlichenTextenBleibtZeilentreuUndOhneFormeln)
 
     // A name that leaves nothing usable is refused.
     element<platform::ui::TextBox>("txtExportCSV")->setText(QStringLiteral(" .. "));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     meldungen.clear();
     element<platform::ui::CommandButton>("cmdExportStarten")->click();
     EXPECT_EQ(meldungen.value(1), QStringLiteral("Bitte geben Sie einen gültigen Dateinamen an!"));
@@ -229,6 +229,7 @@ TEST_F(Ausgabe, AbgleichZweierNachrichtenImEigenenFenster)
         form->AbgleichZeileMerken(a);
         form->AbgleichZeileMerken(b);
         meldungen.clear();
+        antworten = {A::OK};
         ui->mnuNachrichtAbgleichen->trigger();
         EXPECT_EQ(meldungen, QStringList {QStringLiteral("Unzulässig!")});
     }

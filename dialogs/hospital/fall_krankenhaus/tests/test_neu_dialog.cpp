@@ -65,6 +65,7 @@ TEST_F(NeueNachricht, TyplisteUndStartMitEinemKassenfall)
     fallÖffnen(fallNr);
 
     // Without a type nothing starts.
+    antworten = {A::OK};
     ui->cmdNachrichtNeu->click();
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Nachrichtentyp aus!"));
     EXPECT_TRUE(gestartet().empty());
@@ -112,6 +113,7 @@ TEST_F(NeueNachricht, TyplisteUndStartMitEinemKassenfall)
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"FunktionKostenträger\" = 'RV' WHERE \"Nummer\" = ") + kassenfall());
     meldungen.clear();
     typWählen(QStringLiteral("MEDR02-14; Interne Verlegung"));
+    antworten = {A::OK};
     ui->cmdNachrichtNeu->click();
     EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("'MEDR'-Nachrichten sind unzulässig für diesen Fall!")));
     EXPECT_EQ(gestartet().size(), 4u);
@@ -205,6 +207,7 @@ TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
     bild(QStringLiteral("fall_krankenhaus_neuer_fall"));
 
     // "&Anlegen" without a chosen type starts nothing.
+    antworten = {A::OK};
     ui->cmdFallAnlegen->click();
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Nachrichtentyp aus!"));
     EXPECT_TRUE(gestartet().empty());
@@ -213,8 +216,9 @@ TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
     ui->lstNachrichtenTypen->setListIndex(0);
     ui->comKrankenhaus->setText(QStringLiteral("260100046' -X"));
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdFallAnlegen->click();
-    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Sie haben kein "))) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben kein Krankenhaus ausgewählt!")});
     EXPECT_TRUE(gestartet().empty());
     ui->comKrankenhaus->setListIndex(0);
     ui->comKrankenhaus->setListIndex(1);

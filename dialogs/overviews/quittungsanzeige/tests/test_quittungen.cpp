@@ -209,12 +209,16 @@ TEST_F(Quittungsanzeige, ResetKnoepfeBehaltenAufnahmeUndKrankenhaus)
 TEST_F(Quittungsanzeige, PruefenZaehltUndSchreibt)
 {
     öffnen();
-    // Without a search: nothing worked on.
+    // Without a search: nothing worked on. Each check ends with its summary, which the user confirms.
+    antworten = {Antwort::OK};
     EXPECT_EQ(form->mnuNeuPrüfen_Click(), "Es wurden 0 Nachrichten geprüft. Davon waren 0 ok und 0 fehlerhaft ! ");
     form->txtVon->setText(QString());
     form->cmdSuchen_Click();
     ASSERT_EQ(form->Quittungen().size(), 6);
+    meldungen.clear();
+    antworten = {Antwort::OK};
     const QString text = form->mnuNeuPrüfen_Click();
+    EXPECT_EQ(meldungen, QStringList {text});
     EXPECT_EQ(text,
         "Es wurden 6 Nachrichten geprüft. Davon waren 3 ok und 2 fehlerhaft ! 1 Meldungen wurden ignoriert, da bereits "
         "abgegrenzt. ");
@@ -233,16 +237,17 @@ TEST_F(Quittungsanzeige, PruefenZaehltUndSchreibt)
     EXPECT_FALSE(form->mnuZurücksetzen->isChecked());
     form->mnuFelderLöschen->trigger();
     EXPECT_EQ(form->Quittungen().size(), 6) << "clearing the fields keeps the receipts";
-    form->mnuNeuPrüfen_Click();
+    antworten = {Antwort::OK};
+    EXPECT_EQ(form->mnuNeuPrüfen_Click(), text);
     EXPECT_EQ(status("MELD-2024-0005"), "O");
 }
 
 TEST_F(Quittungsanzeige, OhneKrankenhausrechtEndet)
 {
     abfrage("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>999' WHERE \"Kennung\" = 'SACHBEARBEITER'");
+    antworten = {Antwort::OK};
     öffnen(QStringLiteral("SACHBEARBEITER"));
-    EXPECT_TRUE(meldungen.contains("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"))
-        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {"Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"});
 }
 
 } // namespace

@@ -72,9 +72,9 @@ TEST_F(Vorlage, AbgegrenzteNachrichtWirdNichtGelöscht)
     öffnen(demo());
     V::ModusLöschenSetzen();
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Nachricht im Status abgegrenzt darf nicht gelöscht werden!")))
-        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachricht im Status abgegrenzt darf nicht gelöscht werden!")});
     EXPECT_EQ(status(demo()), QStringLiteral("S"));
     EXPECT_EQ(anzahl(demo()), 1);
 }
@@ -142,12 +142,14 @@ TEST_F(Vorlage, PflichtfelderJedesMitEigenerMeldung)
 {
     öffnen(0);
     meldungen.clear();
+    antworten = {A::OK, A::OK};
     ui->cmdNeu->click();
     EXPECT_EQ(meldungen,
         (QStringList {QStringLiteral("Das Feld 'Name' muss gefüllt sein, damit die Nachricht angelegt werden kann!"),
             QStringLiteral("Das Feld 'Vorname' muss gefüllt sein, damit die Nachricht angelegt werden kann!")}));
     ui->txtName_0->setText(QStringLiteral("Muster"));
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     EXPECT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("'Vorname'")));
@@ -229,7 +231,8 @@ TEST_F(Vorlage, TextansichtNurFürWartungRoutingauftragNurMitRecht)
 TEST_F(Vorlage, AltTastenDrückenDieKnöpfeDerSeite)
 {
     öffnen(0);
-    V::ModusÄndernSetzen();
+    // A new message opens for entry: its errors are edited without a change of mode.
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     ui->sstBenutzer->setTab(1);
     ui->txtFHL_0->setText(QStringLiteral("HDR"));
     ui->txtFHL_3->setText(QStringLiteral("Text"));
@@ -248,7 +251,8 @@ TEST_F(Vorlage, AltTastenDrückenDieKnöpfeDerSeite)
 TEST_F(Vorlage, FehlerBearbeitenÜbernehmenUndLöschen)
 {
     öffnen(0);
-    V::ModusÄndernSetzen();
+    // A new message opens for entry: its errors are edited without a change of mode.
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_FALSE(ui->cmdFehlerÜbernehmen->isEnabled());
     ui->txtFHL_0->setText(QStringLiteral("INV"));
     EXPECT_FALSE(ui->cmdFehlerÜbernehmen->isEnabled()) << "a type alone is not enough";
@@ -268,6 +272,7 @@ TEST_F(Vorlage, FehlerBearbeitenÜbernehmenUndLöschen)
     ui->cmdFehlerÄndern->click();
     EXPECT_EQ(ui->txtFHL_0->Text(), QStringLiteral("INV"));
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdFehlerLöschen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
     ui->txtFHL_3->setText(QStringLiteral("geändert"));
@@ -349,9 +354,9 @@ TEST_F(Vorlage, KrankenkasseNachNamenNachschlagen)
     ui->txtNameKostenträger->setText(QStringLiteral("%"));
     int enter = platform::ui::KeyCode::Return;
     meldungen.clear();
+    antworten = {A::OK};
     Q_EMIT ui->txtNameKostenträger->KeyPress(enter);
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Keine Krankenkasse gefunden!")))
-        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Krankenkasse gefunden!")});
     EXPECT_TRUE(ui->txtEmpfängerIK->Text().isEmpty());
     // Only insurers of a group count.
     abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"Krankenkassengruppe\" = 1 WHERE \"IK\" = '101000015'"));
