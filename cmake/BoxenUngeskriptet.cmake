@@ -24,7 +24,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_ent_kv1
     test_fall_krankenhaus_dialog
     test_fall_krankenkasse_dialog
-    test_fall_zuweisen
     test_fehlersatz
     test_file_statistics_dialog
     test_follow_up_rehab

@@ -112,6 +112,7 @@ TEST_F(FallZuweisenLeistungserbringer, SagtDassEsHierKeineFaelleGibtUndEndet)
     framework::dialog::kalVORITesDialog::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
     form = new fallzuweisen::frmDialog();
+    antworten = {A::OK};
     platform::ui::Load(form);
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Dialog Fall Zuweisen arbeitet mit den Fällen nach § 301")))
@@ -244,6 +245,7 @@ TEST_F(FallZuweisen, ZuweisenSetztKlinikBewilligungVUndKopieC)
     const int zeileAdler = ui->grdVerlegungFälle->Row();
     EXPECT_EQ(ui->grdVerlegungFälle->TextMatrix(zeileAdler, 3), QStringLiteral("Adler"));
     EXPECT_EQ(ui->grdVerlegungFälle->TextMatrix(zeileAdler, 10), QString::number(nr));
+    antworten = {A::OK};
     ui->cmdVerlegungAkzeptieren->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Verlegung durchgeführt!")});
     EXPECT_EQ(
@@ -265,7 +267,9 @@ TEST_F(FallZuweisen, VerlegungNachVersandterKopieLegtNeueKopieAn)
     // Accepting the present clinic (green) writes it again and renews the unsent copy.
     verlegungsfallWählen(QStringLiteral("Meise"));
     EXPECT_EQ(ui->txtKlinikAktuell->BackColor(), 0x00C000u);
+    antworten = {A::OK};
     ui->cmdVerlegungAkzeptieren->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Verlegung durchgeführt!")});
     EXPECT_EQ(bewilligungen(meise), QStringLiteral("V,C"));
     EXPECT_EQ(wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {meise}),
         QStringLiteral("510912345"));
@@ -273,7 +277,10 @@ TEST_F(FallZuweisen, VerlegungNachVersandterKopieLegtNeueKopieAn)
     verlegungsfallWählen(QStringLiteral("Amsel"));
     ui->grdVerlegung->setRow(zeile(ui->grdVerlegung, 1, QStringLiteral("510912345")));
     Q_EMIT ui->grdVerlegung->Click();
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdVerlegungAkzeptieren->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Verlegung durchgeführt!")});
     EXPECT_EQ(bewilligungen(amsel), QStringLiteral("V,S,C"));
     EXPECT_EQ(
         wert(QStringLiteral("SELECT h.\"IKKH\" FROM \"FallKH\" h JOIN \"FallKK\" k ON k.\"FallNr\" = h.\"Nummer\" "
@@ -288,6 +295,7 @@ TEST_F(FallZuweisen, OhneAenderungsrechtWirdNichtsGeschrieben)
     const qint32 nr = fall("ZW-102");
     neuenFallWählen(QStringLiteral("Zeisig"));
     klinikWählen(QStringLiteral("510912345"));
+    antworten = {A::OK};
     ui->cmdZuweisenNeu->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
     EXPECT_EQ(wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr}),
@@ -296,9 +304,10 @@ TEST_F(FallZuweisen, OhneAenderungsrechtWirdNichtsGeschrieben)
     EXPECT_GT(zeile(ui->grdFälle, 3, QStringLiteral("Zeisig")), 0);
     meldungen.clear();
     verlegungsfallWählen(QStringLiteral("Meise"));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdFallAusblenden->click();
-    EXPECT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"));
     EXPECT_TRUE(
         wert(QStringLiteral("SELECT \"AnzahlAufnahmen\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {fall("ZW-104")})
             .isEmpty());
@@ -311,7 +320,7 @@ TEST_F(FallZuweisen, AusblendenSetztNurLeereZaehler)
     verlegungsfallWählen(QStringLiteral("Meise"));
     // A zero counter counts as empty.
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlEntlassungen\" = 0 WHERE \"Nummer\" = ?"), {meise});
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdFallAusblenden->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(
@@ -325,12 +334,15 @@ TEST_F(FallZuweisen, AusblendenSetztNurLeereZaehler)
     verlegungsfallWählen(QStringLiteral("Amsel"));
     antworten = {A::Nein};
     ui->cmdFallAusblenden->click();
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_GT(zeile(ui->grdVerlegungFälle, 3, QStringLiteral("Amsel")), 0);
     // A counter already set stays.
     const qint32 amsel = fall("ZW-105");
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlAufnahmen\" = 2 WHERE \"Nummer\" = ?"), {amsel});
-    antworten = {A::Ja};
+    meldungen.clear();
+    antworten = {A::Ja, A::OK};
     ui->cmdFallAusblenden->click();
+    EXPECT_EQ(meldungen.value(1), QStringLiteral("Fall wurde ausgeblendet!"));
     EXPECT_EQ(zahl(QStringLiteral("SELECT \"AnzahlAufnahmen\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {amsel}), 2);
     EXPECT_EQ(zahl(QStringLiteral("SELECT \"AnzahlEntlassungen\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {amsel}), 1);
 }
@@ -408,6 +420,7 @@ TEST_F(FallZuweisen, KlinikfilterUndSucheMitUmbruch)
     EXPECT_EQ(ui->grdVerlegungFälle->TextMatrix(ui->grdVerlegungFälle->Row(), 3), QStringLiteral("Amsel"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     ui->txtFallSuche->setText(QStringLiteral("xyz"));
+    antworten = {A::OK};
     ui->cmdFallSuche->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Es wurden keine passenden Daten gefunden")});
 }
@@ -424,13 +437,17 @@ TEST_F(FallZuweisen, OeffnenUndDruckenStartenDieBewilligung)
     EXPECT_EQ(sitzung().gestartet[0].first, 95);
     EXPECT_TRUE(sitzung().gestartet[0].second.endsWith(QStringLiteral("-N") + QString::number(bewilligung)))
         << sitzung().gestartet[0].second.toStdString();
+    antworten = {A::OK};
     ui->cmdDrucken_0->click();
     ASSERT_EQ(sitzung().gestartet.size(), 2u);
     EXPECT_TRUE(sitzung().gestartet[1].second.endsWith(QStringLiteral("-N") + QString::number(bewilligung) + " -D"));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Nachricht wurde ausgedruckt!")});
     // The transfer tab prints the case chosen there.
     verlegungsfallWählen(QStringLiteral("Amsel"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdDrucken_1->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Nachricht wurde ausgedruckt!")});
     ASSERT_EQ(sitzung().gestartet.size(), 3u);
     const qint32 amsel = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNrKK\" = ?"),
         {QString::number(fall("ZW-105"))});
