@@ -25,7 +25,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_fall_krankenhaus_dialog
     test_fall_krankenkasse_dialog
     test_fehlersatz
-    test_file_statistics_dialog
     test_follow_up_rehab
     test_gesamtabrechnung302
     test_gesamtaufstellung302

@@ -200,6 +200,7 @@ TEST_F(Dateistatistik, StartAufDerLückenseite)
 TEST_F(Dateistatistik, FremdeSuchvorgabeWirdAbgewiesen)
 {
     // A start text that is no list of numbers is refused whole: nothing of it is searched.
+    antworten = {Antwort::OK};
     öffnen(QStringLiteral("-F(1) OR 1=1 --)"));
     ASSERT_TRUE(form);
     ASSERT_EQ(meldungen.size(), 1);
@@ -429,10 +430,10 @@ TEST_F(Dateistatistik, AnalyseMitNullsetzenZählerUndÜberlauf)
                   .value(0)
                   .toInt(),
         1);
-    antworten = {};
+    antworten = {Antwort::OK};
     meldungen.clear();
     form->cmdLückenAnalyse[2]->click();
-    EXPECT_EQ(meldungen.value(0), "Dateireferenznummer ist bereits Null!");
+    EXPECT_EQ(meldungen, QStringList {"Dateireferenznummer ist bereits Null!"});
 
     // The counter follows the proposal; the overflow takes the last file.
     antworten = {Antwort::Ja};
@@ -566,11 +567,14 @@ TEST_F(Dateistatistik, LückenPerDTAUndMailAnfordernUndAbgrenzen)
         "- 109000093; AOK-Verbund Demo - EMPFANGEN - an 260199999; Klinikverbund Musterland -> 00003");
     EXPECT_FALSE(form->cmdLückenAnfordern[2]->isEnabled());
     // Nothing chosen: nothing written.
+    antworten = {Antwort::OK};
     form->cmdLückenAnfordern[0]->click();
-    EXPECT_EQ(meldungen.value(0), "Es wurden keine Einträge ausgewählt!");
+    EXPECT_EQ(meldungen, QStringList {"Es wurden keine Einträge ausgewählt!"});
+    EXPECT_TRUE(form->AngeforderteNachrichten().empty());
     EXPECT_EQ(form->cmdLückenAnfordern[3]->Caption(), "Fehlnachrichten abgrenzen (0)");
     meldungen.clear();
     form->lstLückenAnfordern->setSelected(0, true);
+    antworten = {Antwort::OK};
     form->cmdLückenAnfordern[0]->click();
     EXPECT_EQ(meldungen.value(0), "Fehlnachrichten via DTA - Anzahl: 1") << meldungen.join("; ").toStdString();
     ASSERT_EQ(form->AngeforderteNachrichten().size(), 1);
@@ -603,7 +607,7 @@ TEST_F(Dateistatistik, LückenPerDTAUndMailAnfordernUndAbgrenzen)
     // Cut-off: one order for the one pair of partner and client.
     const int vorher = abfrage("SELECT COUNT(*) FROM \"Auftrag\"").value(0).toInt();
     meldungen.clear();
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     form->cmdLückenAnfordern[3]->click();
     EXPECT_EQ(meldungen.value(1), "Abgrenzaufträge erstellt (Anzahl: 1)") << meldungen.join("; ").toStdString();
     EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Auftrag\"").value(0).toInt(), vorher + 1);
@@ -664,8 +668,9 @@ TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
     // A name with a folder of its own is refused.
     meldungen.clear();
     form->txtExportCSV->setText("../Liste");
+    antworten = {Antwort::OK};
     EXPECT_FALSE(form->FehlnachrichtenExportieren());
-    EXPECT_EQ(meldungen.value(0), "Bitte geben Sie einen gültigen Dateinamen ein!");
+    EXPECT_EQ(meldungen, QStringList {"Bitte geben Sie einen gültigen Dateinamen ein!"});
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
                                         form->lblPfad->setCaption(ordner);
                                         form->txtExportCSV->setText(name);
@@ -706,6 +711,7 @@ TEST_F(Dateistatistik, FehlnachrichtenBearbeiten)
     EXPECT_FALSE(form->frmBearbeitungsStatus->isHidden());
     form->cmbBearbeitungsStatus->setListIndex(1);
     form->txtBearbeitungsStatus->setText("zur Prüfung");
+    antworten = {Antwort::OK};
     form->cmdBearbeitungsStatus[0]->click();
     EXPECT_EQ(meldungen.value(0), "Der Status für die 1. Nachricht wurde gespeichert.")
         << meldungen.join("; ").toStdString();
@@ -723,6 +729,7 @@ TEST_F(Dateistatistik, FehlnachrichtenBearbeiten)
     form->cmbBearbeitungsStatus->setListIndex(2);
     form->txtBearbeitungsStatus->setText(QString());
     meldungen.clear();
+    antworten = {Antwort::OK};
     EXPECT_EQ(form->AlleFehlnachrichtenSpeichern(), passend);
     EXPECT_EQ(meldungen.value(0), "Für alle Nachrichten wurde der Status gespeichert.");
     for (qint32 i = 1; i <= n; ++i) {
@@ -1083,6 +1090,7 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     // A list edited into something else than message numbers is refused; an empty side is nothing.
     form->txtNegativNachrichtNr->setText("( 1) OR (1 = 1 )");
     meldungen.clear();
+    antworten = {Antwort::OK};
     EXPECT_EQ(form->NegativListeÜbernehmen(false), 0);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains("keine Liste von Nachrichtennummern")) << meldungen[0].toStdString();
@@ -1091,7 +1099,9 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     meldungen.clear();
     EXPECT_EQ(form->NegativListeÜbernehmen(true), 0);
     EXPECT_TRUE(meldungen.isEmpty());
-    form->NegativListeÜbernehmen(false);
+    antworten = {Antwort::OK};
+    EXPECT_EQ(form->NegativListeÜbernehmen(false), 0);
+    EXPECT_EQ(meldungen.size(), 1);
     form->SSTab1->setTab(2);
     bild("dateistatistik_nachrichtenstatus");
 }
