@@ -255,6 +255,7 @@ TEST_F(Kostenmanagement, AnzeigeHoechstens15000FaelleDieVerteilungZaehltAlle)
     zeitraum(QStringLiteral("05.05.2031 00:00"), QStringLiteral("05.05.2031 23:59"));
     ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle ohne Entlassung")));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ASSERT_TRUE(form->Statistiklauf());
     EXPECT_EQ(form->Fallauswahl().size(), 15001);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Anzeige kann nur maximal 15000 Fälle darstellen")});
@@ -555,10 +556,9 @@ TEST_F(Kostenmanagement, AmboStatistiken)
     // A period field without a date stops the run with its message.
     meldungen.clear();
     ui->txtDatumVon->setText(QStringLiteral("31.02.2024"));
+    antworten = {framework::dialog::Antwort::OK};
     form->Statistiklauf();
-    EXPECT_TRUE(
-        meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("Suche abgebrochen wegen falscher von bis Angabe")))
-        << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Suche abgebrochen wegen falscher von bis Angabe")});
 }
 
 TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
@@ -570,7 +570,6 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
     ASSERT_EQ(ui->cmbAnzeigeTyp->ListCount(), 3);
     EXPECT_EQ(ui->cmbAnzeigeTyp->List(1), QStringLiteral("Auswahl über Dateien"));
     ui->cmbAnzeigeTyp->setListIndex(1);
-    form->AnzeigeTypGeklickt();
     EXPECT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
     EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
     auto* l = ui->lstDateien;
@@ -601,9 +600,11 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
 
     // By read-in date: the cases with a message read in during the period, each once; the
     // chosen insurer of the detail search narrows them.
+    // Choosing the display type asks once whether to refresh the display.
+    meldungen.clear();
     antworten = {framework::dialog::Antwort::Nein};
     ui->cmbAnzeigeTyp->setListIndex(2);
-    form->AnzeigeTypGeklickt();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Soll die Anzeige aktualisiert werden?")});
     EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
     Q_EMIT ui->optKostenträgerTyp_2->Click();
     const QString gelesen = QStringLiteral(
@@ -988,6 +989,7 @@ TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
     };
     // Without a selected case nothing is written.
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->MahnungenSenden(), 0);
     EXPECT_EQ(meldungen, QStringList({"Bitte wählen Sie mindestens einen Fall aus."}));
     EXPECT_EQ(dateien(), 0);
@@ -1175,6 +1177,7 @@ TEST_F(Kostenmanagement, VerprobungBeiVerlorenemServer)
     meldungen.clear();
     framework::dialog::VerbindungsMeldungZurücksetzen();
     platform::os::setEventLogSink([](const QString&, int, const QString&) {});
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->VerprobungDrucken());
     EXPECT_EQ(meldungen.join('\n').toStdString(), framework::dialog::VerbindungUnterbrochenText().toStdString());
     platform::os::setEventLogSink({});
@@ -1400,12 +1403,13 @@ TEST_P(KostenmanagementJeArt, LaengsteInhalteStehenUngeschnitten)
     // kind of partner listed in turn.
     form->mnuDetailSuche->trigger();
     ui->cmbAnzeigeTyp->setListIndex(1);
-    form->AnzeigeTypGeklickt();
     ASSERT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
     befund << programmbasis::test::längsteInhalteBefund(form);
+    // Choosing the display type asks once whether to refresh the display.
+    meldungen.clear();
     antworten = {framework::dialog::Antwort::Nein};
     ui->cmbAnzeigeTyp->setListIndex(2);
-    form->AnzeigeTypGeklickt();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Soll die Anzeige aktualisiert werden?")});
     ASSERT_TRUE(ui->frmÜbersichtIK->isVisible());
     for (int art = 0; art < 7; ++art) {
         form->PartnerartWählen(art);
