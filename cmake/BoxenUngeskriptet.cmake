@@ -16,7 +16,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dauerauftraege
     test_dav
     test_dispatch_log_dialog
-    test_dispatch_statistics_dialog
     test_drucker_dialog
     test_ebe_rv1
     test_eln_abr

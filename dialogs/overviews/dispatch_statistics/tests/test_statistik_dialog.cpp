@@ -252,14 +252,19 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     ASSERT_FALSE(ausgaben.empty());
     EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
     EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)), nummern.first());
-    // The cut-off of a §301 message's insurer group: one order or none when the case has none.
+    // The cut-off of the §301 message's insurer group: one order, confirmed to the user.
     const int aufträge = wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt();
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(3);
-    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt() - aufträge, int(meldungen.size()));
-    EXPECT_LE(meldungen.size(), 1);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt() - aufträge, 1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Der Auftrag zum Abgrenzen für die Krankenkasse "))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(" wurde eingeplant.")) << meldungen[0].toStdString();
     // The re-check of every message of the list.
     meldungen.clear();
+    antworten = {Antwort::OK};
     const QString summe = form->NachrichtenNeuPrüfen();
     EXPECT_TRUE(summe.startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(nummern.size())))
         << summe.toStdString();
@@ -482,6 +487,7 @@ TEST_F(Versandstatistik, NeuPruefenZaehltWieDieGeschriebenenStaende)
     ASSERT_GE(n, 2);
     meldungen.clear();
     form->chkFehlerVomKostenträger->setValue(1);
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(8);
     ASSERT_FALSE(meldungen.isEmpty());
     qint32 ok = 0, fehlerhaft = 0;
@@ -566,6 +572,7 @@ TEST_F(Versandstatistik, NeuPruefenUeberspringtInzwischenGespeicherteNachricht)
         stempelDesAnderen = stempel();
     };
     meldungen.clear();
+    antworten = {Antwort::OK, Antwort::OK};
     const QString summe = form->NachrichtenNeuPrüfen();
     EXPECT_FALSE(dazwischen);
     EXPECT_TRUE(summe.startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft.").arg(nummern.size())))
@@ -628,6 +635,7 @@ TEST_F(Versandstatistik, OptionenUndBedingungen)
     const QString titel = form->frmNachrichten->Caption();
     form->txtTag[0]->setText("kein Datum");
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->cmdAkutalisieren->click();
     EXPECT_EQ(meldungen, QStringList {"Bitte geben Sie einen gültigen Zeitraum ein."});
     EXPECT_EQ(form->frmNachrichten->Caption(), titel);
