@@ -132,10 +132,11 @@ TEST_F(Versandliste, FuenftausendUndDieMeldung)
     öffnen();
     form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V"));
     meldungen.clear();
+    antworten = {Antwort::OK};
     suchen(QStringLiteral("§301 Abs 1 SGB V"), QStringLiteral("04.03.2001 00:00"), QStringLiteral("04.03.2001 23:59"));
     EXPECT_EQ(form->Treffer().size(), 5000);
     EXPECT_EQ(form->Zeilenzahl(), 5000);
-    EXPECT_TRUE(meldungen.contains("Anzahl der gefundenen Nachrichten auf 5000 reduziert."))
+    EXPECT_EQ(meldungen, QStringList {"Anzahl der gefundenen Nachrichten auf 5000 reduziert."})
         << alleMeldungen(meldungen).toStdString();
     EXPECT_FALSE(form->scrNachrichten->isHidden());
     EXPECT_EQ(form->scrNachrichten->Max(), 5000 - 14);
@@ -229,10 +230,15 @@ TEST_F(Versandliste, ZeilenmenueAktionen)
     const qint32 aufträge = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
     form->grdNachrichten->setRow(2);
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(2);
     const qint32 nachEinem = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
     EXPECT_EQ(nachEinem, aufträge + 1) << alleMeldungen(meldungen).toStdString();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenkasse "))
+        << meldungen[0].toStdString();
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(9);
     EXPECT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
     EXPECT_EQ(meldungen.value(0), "Der Auftrag zum Abgrenzen aller Krankenkassen wurde eingeplant.");
@@ -242,12 +248,17 @@ TEST_F(Versandliste, ZeilenmenueAktionen)
     EXPECT_GE(anzahl("SELECT COUNT(*) FROM \"Auftrag\""), nachEinem + 1);
     EXPECT_LE(anzahl("SELECT COUNT(*) FROM \"Auftrag\""), nachEinem + kassen);
 
-    // Re-check of every listed message.
+    // Re-check of every listed message: the row of the message deleted since the search is
+    // named as not checked.
     meldungen.clear();
+    antworten = {Antwort::OK, Antwort::OK};
     form->lblAuswahl_Click(8);
-    ASSERT_FALSE(meldungen.isEmpty());
+    ASSERT_EQ(meldungen.size(), 2) << alleMeldungen(meldungen).toStdString();
     EXPECT_TRUE(meldungen[0].startsWith("Es wurden " + QString::number(form->Zeilenzahl()) + " Nachrichten geprüft."))
         << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[1].startsWith("1 Nachrichten konnten nicht geprüft werden!")) << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].contains("Die Nachricht " + QString::number(nummer) + " ist nicht vorhanden."))
+        << meldungen[1].toStdString();
 
     // The note editor.
     form->grdNachrichten->setRow(2);
@@ -317,6 +328,7 @@ TEST_F(Versandliste, NachrichtenAbgrenzenInPaketenMitEinerBestaetigung)
         "UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = ?", {gruppe.toInt(), partner.left(9)});
     const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->mnuNachrichtenAbgrenzen->trigger();
     const qint32 neu = anzahl("SELECT COUNT(*) FROM \"Auftrag\"") - vorher;
     EXPECT_EQ(neu, 3) << partner.toStdString() << " " << alleMeldungen(meldungen).toStdString();
@@ -352,9 +364,10 @@ TEST_F(Versandliste, ExportSchreibtDasRasterUndFragtVorDemUeberschreiben)
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     form->cmdSucheÜbernehmen_Click(ordner.path() + "/");
     EXPECT_EQ(form->lblPfad->Caption(), ordner.path() + "/");
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     const QString datei = form->cmdExportStarten_Click();
     ASSERT_FALSE(datei.isEmpty()) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(meldungen.last(), "Export abgeschlossen");
     EXPECT_TRUE(QFileInfo(datei).fileName().startsWith("VL"));
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -466,9 +479,11 @@ TEST_F(Versandliste, AktualisierungMitAusfallendemServer)
     // The server fails: the list stays, one message, the timer keeps running.
     abfrage("ALTER TABLE \"Nachricht\" RENAME TO \"NachrichtWeg\"");
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->tmAktualisieren_Timer();
     form->tmAktualisieren_Timer();
-    EXPECT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(meldungen, QStringList {"Nachrichtenliste aktualisieren: Datenbankfehler: no such table: Nachricht"})
+        << alleMeldungen(meldungen).toStdString();
     EXPECT_EQ(form->Zeilenzahl(), zeilen + 1);
     EXPECT_TRUE(form->tmAktualisieren->Enabled());
     abfrage("ALTER TABLE \"NachrichtWeg\" RENAME TO \"Nachricht\"");
