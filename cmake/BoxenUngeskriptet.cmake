@@ -65,7 +65,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_section301
     test_serverstatus
     test_service
-    test_traffic_desk
     test_trust_center
     test_unt_kv1
     test_verfahren

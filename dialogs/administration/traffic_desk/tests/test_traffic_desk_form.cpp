@@ -246,12 +246,15 @@ TEST_F(Verkehr, OhneTerminrechtKeinAuftrag)
              static_cast<QWidget*>(ui->cmdAlleAbgrenzen),
              static_cast<QWidget*>(ui->cmdSendeProtokoll)})
         EXPECT_FALSE(knopf->isEnabled()) << knopf->objectName().toStdString();
-    // The routines check the right themselves, not only the buttons.
+    // The routines check the right themselves, not only the buttons; the client has no insurer
+    // group to cut off, so that routine ends before it asks for the right.
+    meldungen.clear();
+    antworten = {Antwort::OK, Antwort::OK};
     form->cmdKKGAbgrenzen_Click();
     form->cmdDAVSenden_Click();
     form->cmdAlleKKGAbgrenzen_Click();
     EXPECT_TRUE(aufträge(QStringLiteral("KP_")).empty());
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben keine Berechtigung, Aufträge einzuplanen!")));
+    EXPECT_EQ(meldungen, QStringList(2, QStringLiteral("Sie haben keine Berechtigung, Aufträge einzuplanen!")));
     // One client: its IK is kept, and without a sending group the client list stays empty.
     EXPECT_EQ(form->MandantIK, QStringLiteral("260100013"));
     EXPECT_EQ(ui->cmbMandanten->ListCount(), 0);
@@ -288,6 +291,7 @@ TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
         "KP_NACHRICHTEN_ABGRENZEN",
         nummer(QStringLiteral("SELECT \"Nummer\" FROM \"KommunikationsPartner\" WHERE \"IK\" = '107299005'")));
     starten();
+    antworten = {Antwort::OK};
     ui->cmdKKGAbgrenzen->click();
     auto a = aufträge(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"));
     ASSERT_EQ(a.size(), 1u);
@@ -305,6 +309,7 @@ TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
         meldungen.last(), QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant."));
     // The second group has no standing order of the service.
     ui->cmbKKG->setListIndex(1);
+    antworten = {Antwort::OK};
     ui->cmdKKGAbgrenzen->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Es konnten keine aktiven Aufträge zum Abgrenzen ermittelt werden!"));
     EXPECT_EQ(aufträge(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")).size(), 1u);
@@ -313,6 +318,7 @@ TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
     EXPECT_FALSE(ui->mnuAktiveKKGen->isChecked());
     form->lblTestNachrichten_MouseDown(1);
     ui->mnuEchtdaten->trigger();
+    antworten = {Antwort::OK};
     ui->cmdAlleKKGAbgrenzen->click();
     a = aufträge(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"));
     ASSERT_EQ(a.size(), 2u);
@@ -326,6 +332,7 @@ TEST_F(Verkehr, AlleKassenStartetDenDauerauftrag)
 {
     dauerauftrag("KP_ALLE_ABGRENZEN_3011", "DA", "KP_NACHRICHTEN_ABGRENZEN", 0);
     starten();
+    antworten = {Antwort::OK};
     ui->cmdAlleKKGAbgrenzen->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Dauerauftrag 'KP_ALLE_ABGRENZEN_3011' wurde eingeplant!"));
 }
@@ -342,6 +349,7 @@ TEST_F(Verkehr, HausgruppeAbgrenzen)
     bild(QStringLiteral("traffic_desk_info_inhaus"));
     form->cmdKPInfoSchließen_Click(3);
     EXPECT_TRUE(ui->frmDateiAnzeige->isVisible());
+    antworten = {Antwort::OK};
     ui->cmdKHGAbgrenzen->click();
     const auto a = aufträge(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN"));
     ASSERT_EQ(a.size(), 1u);
@@ -351,8 +359,12 @@ TEST_F(Verkehr, HausgruppeAbgrenzen)
         QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100046 wird eingeplant!"));
     // "DALE-UV" has no hospital-group service: no order.
     verfahren("mnuDALE");
+    antworten = {Antwort::OK};
     ui->cmdKHGAbgrenzen->click();
     EXPECT_EQ(aufträge(QStringLiteral("IP_")).size(), 1u);
+    EXPECT_EQ(meldungen.last(),
+        QStringLiteral("Für das gewählte Verfahren gibt es keinen Dienst zum Abgrenzen der Krankenhausgruppen. Es wurde "
+                       "kein Auftrag eingeplant!"));
 }
 
 TEST_F(Verkehr, SendenUndAbholen)
@@ -367,6 +379,7 @@ TEST_F(Verkehr, SendenUndAbholen)
         {{"IK", QStringLiteral("109905003")}, {"Name", QStringLiteral("Rentenversicherung")}, {"IsAnzeige", true}});
     zeile("KommunikationsPartner", {{"IK", QStringLiteral("109905003")}, {"DAV", dsrv}});
     starten();
+    antworten = {Antwort::OK};
     ui->cmdDAVSenden->click();
     auto a = aufträge(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
     ASSERT_EQ(a.size(), 1u);
@@ -389,12 +402,15 @@ TEST_F(Verkehr, SendenUndAbholen)
         {"4711", "RequestID abholen nur zulässing für die DSRV (Kommunikation:eXTra)!"}};
     for (const auto& f : fälle) {
         ui->txtDAVAbholen->setText(QString::fromUtf8(f.eingabe));
+        antworten = {Antwort::OK};
         ui->cmdDAVAbholen->click();
         EXPECT_EQ(meldungen.last(), QString::fromUtf8(f.meldung));
     }
     EXPECT_EQ(ui->txtDAVAbholen->Text(), QStringLiteral("4711"));
     ui->cmbDAV->setListIndex(1);
+    antworten = {Antwort::OK};
     ui->cmdDAVAbholen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Der Auftrag zum Senden an die DAV 110999007 wird eingeplant!"));
     a = aufträge(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(job(a[1].parameter, 1).mid(3),
@@ -438,6 +454,7 @@ TEST_F(Verkehr, DateienSuchenUndZeigen)
     EXPECT_EQ(ui->grdDateien->TextMatrix(1, 1), QString());
     // Neither a period nor a number nor a name: no search.
     ui->txtDateiname->setText(QString());
+    antworten = {Antwort::OK};
     ui->cmdDateienSuchen->click();
     EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Kein gültiges Datumsformat für Zeitraum angegeben")));
 }
@@ -517,7 +534,7 @@ TEST_F(Verkehr, MehrereDateienErneutVersenden)
     ui->chkNeueAuftragsdatei->setValue(1);
     ui->chkSecurityTyp->setValue(1);
     bild(QStringLiteral("traffic_desk_versenden"));
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     ui->cmdMehrereDateienVersenden->click();
     EXPECT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('#')).toStdString();
     EXPECT_EQ(meldungen.last(),
@@ -541,6 +558,7 @@ TEST_F(Verkehr, ProtokollDruckenUndUnbekannterDienst)
     ui->cmdDateienSuchen->click();
     ui->grdDateien->setRow(2);
     const QString nummer = ui->grdDateien->TextMatrix(2, 9);
+    antworten = {Antwort::OK};
     ui->cmdSendeProtokoll->click();
     auto a = aufträge(QStringLiteral("IP_KP_SENDEPROTOKOLL"));
     ASSERT_EQ(a.size(), 1u);
@@ -551,6 +569,7 @@ TEST_F(Verkehr, ProtokollDruckenUndUnbekannterDienst)
             + QStringLiteral(" wurde eingeplant!"));
     // Without the service no order for a service 0 is written.
     sql(QStringLiteral("DELETE FROM \"Service\" WHERE \"Kennung\" = 'IP_KP_SENDEPROTOKOLL_DRUCKEN'"));
+    antworten = {Antwort::OK};
     ui->cmdSendeProtokoll->click();
     EXPECT_EQ(meldungen.last(),
         QStringLiteral(
