@@ -12,7 +12,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aufnahmesatz
     test_benutzer
     test_care_billing
-    test_dateien_dialog
     test_dauerauftraege
     test_dav
     test_dispatch_log_dialog

@@ -384,7 +384,9 @@ void frmDialog::SendeAufträgeAnzeigen()
     const QString ik = ui->txtPhysikalischerEmpfängerIK->Text().trimmed();
     if (ik.isEmpty())
         return;
-    static const QStringList titel {QStringLiteral("Nummer"),
+    // Element 0 stands for the number column, titled "Nr" by the grid's set-up.
+    static const QStringList titel {QString(),
+        QStringLiteral("Nummer"),
         QStringLiteral("IKDAV"),
         QStringLiteral("Name Datei"),
         QStringLiteral("StatusVerarbeitung"),

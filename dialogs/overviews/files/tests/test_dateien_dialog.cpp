@@ -466,6 +466,7 @@ TEST_F(Kasse, StartetMitDenPartnerdateienUndSuchtNachNummer)
 
     // Einlesen of a file that could not be decrypted plans the decryption only.
     meldungen.clear();
+    antworten = {Antwort::OK};
     ui->cmdEinlesen->click();
     EXPECT_EQ(meldungen, QStringList {"Die Datei wurde erneut für das Einlesen eingeplant"});
     EXPECT_EQ(status(x), "x");
@@ -767,6 +768,7 @@ TEST_F(Kasse, ProtokollDoppelklickUndVerzeichnisKnopf)
     ui->cmdExplorerÖffnen_0->click();
     ui->txtVerwaltung_3->setText(m_ordner.filePath(QStringLiteral("fehlt")));
     meldungen.clear();
+    antworten = {Antwort::OK};
     ui->cmdExplorerÖffnen_0->click();
     platform::os::setShellOpener({});
     EXPECT_EQ(geöffnet, QStringList {m_ordner.path()});
@@ -832,6 +834,7 @@ TEST_F(Kasse, FaelleNeuAufbauenOhneRechtAbgewiesen)
     wählen(0);
     ASSERT_FALSE(form->Bindungen().isEmpty());
     meldungen.clear();
+    antworten = {Antwort::OK};
     EXPECT_EQ(form->mnuPrüfen_Click(), 0);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
 }
@@ -841,16 +844,25 @@ TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
     const QString w = datei("EAUF0007");
     abfrage(QStringLiteral(
                 "INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", \"NameDV\", "
-                "\"StatusVerarbeitung\", \"PhysikalischerEmpfängerIK\") VALUES (9001, ?, '109900019', 'TKH09001', "
-                "'W', '260100013')"),
+                "\"StatusVerarbeitung\", \"PhysikalischerEmpfängerIK\", \"Transfernummer\") VALUES (9001, ?, '109900019', "
+                "'TKH09001', 'W', '260100013', 77)"),
         {w.toLongLong()});
     öffnen(w);
     ASSERT_TRUE(form);
     wählen(0);
     ui->sstObjekt->setTab(1);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     ASSERT_EQ(ui->grdSendeAufträge->Rows(), 2);
+    // Each of the ten fields under its own title, beside the row number.
+    ASSERT_EQ(ui->grdSendeAufträge->Cols(), 11);
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 0), "Nr");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 1), "Nummer");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 3), "Name Datei");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 10), "Transfernummer");
     EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 1), "9001");
     EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 3), "TKH09001");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 9), "260100013");
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 10), "77");
     ui->grdSendeAufträge->setRow(1);
     antworten = {Antwort::Ja};
     ui->cmdSendeAuftragLöschen->click();
@@ -1003,6 +1015,7 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     // Without the schema folder the validation is refused.
     framework::dialog::kalVORITesDialog::ClntKonfig->setzen(
         QStringLiteral("InstallationsVerzeichnis"), platform::automation::Variant(m_ordner.path()));
+    antworten = {Antwort::OK};
     form->mnuXMLValidierung_Click();
     EXPECT_EQ(meldungen.value(0),
         QStringLiteral("XMLValidierung nur auf den Server möglich!\r\n\r\nVerzeichnis nicht vorhanden: ")
@@ -1024,6 +1037,7 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     schreiben(m_ordner.filePath(QStringLiteral("gut.xml")), R"(<Satz xmlns="urn:ereh"><IK>260100013</IK></Satz>)");
     schreiben(m_ordner.filePath(QStringLiteral("falsch.xml")), R"(<Satz xmlns="urn:ereh"><IK>AB</IK></Satz>)");
     meldungen.clear();
+    antworten = {Antwort::OK};
     form->XMLValidierung(m_ordner.filePath(QStringLiteral("gut.xml")), form->SchemaOrdner());
     EXPECT_EQ(meldungen, QStringList {"XMLValidierung ohne Fehler."});
     form->XMLValidierung(m_ordner.filePath(QStringLiteral("falsch.xml")), form->SchemaOrdner());
@@ -1093,9 +1107,12 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
     bild(QStringLiteral("dateien_zeilenmenue"));
     // A §302 message's cut-off is its insurer group's: one order of the §302 service.
     meldungen.clear();
+    const int aufträge = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt();
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(2);
     EXPECT_FALSE(form->ZeilenMenü()->isVisibleTo(form));
-    EXPECT_TRUE(meldungen.value(0).startsWith("Der Auftrag zum Abgrenzen ")) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {"Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant."});
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), aufträge + 1);
     // The message form of the row.
     form->lblAuswahl_Click(13);
     const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
@@ -1211,7 +1228,7 @@ TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
     EXPECT_FALSE(ui->frmExportVerzeichnis->isVisibleTo(form));
     EXPECT_EQ(ui->lblPfad->Caption(), m_ordner.path() + QLatin1Char('/'));
     ui->txtExportCSV->setText(QStringLiteral("uebersicht"));
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     ui->cmdExportStarten->click();
     EXPECT_TRUE(QFile::exists(m_ordner.filePath(QStringLiteral("uebersicht.csv"))));
     EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
@@ -1234,7 +1251,7 @@ TEST_F(Kasse, ExportInUtf8NamenUndVolleOrdner)
     ui->grdNachrichten->setTextMatrix(1, 2, text);
     ui->lblPfad->setCaption(m_ordner.path() + QLatin1Char('/'));
     ui->txtExportCSV->setText(QStringLiteral("zeichen"));
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     meldungen.clear();
     ui->cmdExportStarten->click();
     EXPECT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen");
@@ -1251,7 +1268,7 @@ TEST_F(Kasse, ExportInUtf8NamenUndVolleOrdner)
     ui->grdNachrichten->setTextMatrix(2, 2, QStringLiteral("Zeile 1\r\nZeile 2"));
     ui->grdNachrichten->setTextMatrix(2, 3, QStringLiteral("-2000,00"));
     meldungen.clear();
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     ui->cmdExportStarten->click();
     ASSERT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen") << meldungen.join('|').toStdString();
     const testsupport::CsvGelesen gelesen
@@ -1414,11 +1431,13 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     // The bound file of a row's message opens in the other side's dialog, or the user is told.
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
     const size_t vorher = gestartet.size();
+    // The demo binds the message of row 2 to no file of the other side.
     meldungen.clear();
     ui->grdNachrichten->setRow(2);
+    antworten = {Antwort::OK};
     form->lblAuswahl_Click(9);
-    EXPECT_TRUE(gestartet.size() == vorher + 1 || meldungen == QStringList {"Keine zugehörige Datei gefunden"})
-        << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {"Keine zugehörige Datei gefunden"});
+    EXPECT_EQ(gestartet.size(), vorher);
 
     // Deleting two marked messages of which one is cut off: one gets "L", one is counted.
     const auto nummer = [&](int r) { return platform::automation::toLong(zeilen().at(r).asArray().at(17)); };
@@ -1427,7 +1446,7 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'O' WHERE \"Nummer\" = ?"), {a});
     for (int s = 0; s < 2; ++s)
         form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(s))->setValue(1);
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     meldungen.clear();
     form->lblAuswahl_Click(7);
     EXPECT_EQ(meldungen,
@@ -1492,7 +1511,10 @@ TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
     ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("260000017; Gruppe"));
     ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
     ASSERT_EQ(form->KrankenhausGruppenIK(), "260000017");
+    meldungen.clear();
+    antworten = {Antwort::OK};
     ASSERT_TRUE(form->Abgrenzen(Variant(zeile), true));
+    EXPECT_EQ(meldungen, QStringList {"Der Auftrag zum Abgrenzen für die Krankenkasse 109000093 wurde eingeplant."});
     const auto auftrag = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Auftrag"));
     const Variant parameter = platform::automation::callMethod(auftrag,
         QStringLiteral("FeldLesen"),
@@ -1731,8 +1753,9 @@ TEST_F(Kasse, BegleitdokumenteEtikettenAuswahlUndDruckstatus)
         rest << platform::automation::toText(w.at(i));
     EXPECT_EQ(rest, (QStringList {"DKP:" + gewählt[0], "DKP:" + gewählt[1], "Muster:DATEI", "Benutzer:ADMIN"}));
     // "Aktuelle Datei" without a file, then with one and without storing the print status.
+    antworten = {Antwort::OK};
     ui->cmdMasterDruck_1->click();
-    EXPECT_EQ(meldungen.value(0), "Keine aktuelle Datei ausgewählt!");
+    EXPECT_EQ(meldungen, QStringList {"Keine aktuelle Datei ausgewählt!"});
     wählen(0);
     ui->chkDruckTyp_3->setValue(0);
     ui->cmdMasterDruck_1->click();
@@ -1752,7 +1775,7 @@ TEST_F(Kasse, BegleitdokumenteEtikettenAuswahlUndDruckstatus)
     form->mnuDruckstatus_Click();
     EXPECT_TRUE(ui->frmDruckstatus->isVisibleTo(form));
     ui->chkDruckstatus_2->setValue(1);
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     meldungen.clear();
     ui->cmdMarkierungAufheben_0->click();
     EXPECT_EQ(meldungen.value(1), "Druckstatus wurde zurückgesetzt!") << meldungen.join('\n').toStdString();
@@ -1820,7 +1843,7 @@ TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
     for (int i = 0; i < 3; ++i)
         ui->lstMultiselektion_0->setSelected(i, true);
     meldungen.clear();
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK, Antwort::OK};
     ui->cmdMultiFunktionen_0->click();
     // Walked from the last entry (the oldest file) to the first.
     ASSERT_EQ(meldungen.size(), 3) << meldungen.join(QLatin1Char('\n')).toStdString();
@@ -1841,7 +1864,7 @@ TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
     ui->cmdMultiFunktionen_5->click();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
     ui->lstMultiselektion_0->setSelected(2, true);
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     ui->cmdMultiFunktionen_5->click();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt() + 1)
         << meldungen.join(QLatin1Char('\n')).toStdString();
@@ -2004,7 +2027,7 @@ TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
     // The later certificate asks; Yes determines the keys and the order file again.
     ui->chkNeueAuftragsdatei_0->setValue(0);
     meldungen.clear();
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     ASSERT_TRUE(ui->cmdVersenden->isEnabled());
     ui->cmdVersenden->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
@@ -2090,7 +2113,7 @@ TEST_F(Kasse, DateiModusMitEnterInNameUndSatz)
         Q_EMIT box->KeyPress(taste);
     };
     // "1": the cancellation mark goes into the mode and the name's fifth character.
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
     meldungen.clear();
     enter(ui->txtVerwaltung_5, "1");
     EXPECT_EQ(meldungen.value(0), "Soll die Datei das Stornokennzeichen bekommen?");
@@ -2098,8 +2121,10 @@ TEST_F(Kasse, DateiModusMitEnterInNameUndSatz)
     EXPECT_EQ(feld("DateiModus"), "1");
     EXPECT_EQ(feld("Name"), "ABCD1XYZ");
     // A correction counter leaves the name.
-    antworten = {Antwort::Ja};
+    antworten = {Antwort::Ja, Antwort::OK};
+    meldungen.clear();
     enter(ui->txtVerwaltung_5, "B");
+    EXPECT_EQ(meldungen.value(1), "wurde gespeichert!");
     EXPECT_EQ(feld("DateiModus"), "B");
     EXPECT_EQ(feld("Name"), "ABCD1XYZ");
     // A new name of a §295 file waits for sending again, its send job goes.
