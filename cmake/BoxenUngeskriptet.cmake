@@ -20,7 +20,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_eln_abr
     test_ent_kv1
     test_fall_krankenhaus_dialog
-    test_fall_krankenkasse_dialog
     test_fehlersatz
     test_follow_up_rehab
     test_gesamtabrechnung302

@@ -217,6 +217,7 @@ TEST_F(Kassenfall, NeueNachrichtStartetMitFallUndVariante)
     öffnen();
     const qint32 nr = fallMitNachrichten(2);
     fallÖffnen(nr);
+    antworten = {A::OK};
     ui->cmdNachrichtNeu->click();
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Nachrichtentyp aus!"));
     const QString basis = QStringLiteral("-P:-N0 -FKK") + QString::number(nr) + QStringLiteral(" -FKH")
@@ -355,8 +356,9 @@ TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
         ASSERT_TRUE(form->ObjektPrüfen()) << meldungen.join('|').toStdString();
         f.setzen(*ui);
         meldungen.clear();
+        antworten = {A::OK};
         EXPECT_FALSE(form->ObjektPrüfen()) << f.meldung;
-        EXPECT_EQ(meldungen.value(0), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)});
     }
     // The hospital case must exist.
     ui->txtKennung->setText(QStringLiteral("X' OR '1'='1"));
@@ -364,9 +366,14 @@ TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
     ui->txtKHVersichertenKZ->setText(QString());
     ui->txtKVKarteGültigBis->setText(QString());
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
-    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Der angegebene Fall-")))
-        << meldungen.join('|').toStdString();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der angegebene Fall-Krankenhaus ")
+                    + ui->txtIKKH->Text() + QStringLiteral(", X' OR '1'='1 existiert nicht.")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("Bitte wählen Sie eine andere IK/Fall-Nummer.")))
+        << meldungen[0].toStdString();
 }
 
 TEST_F(Kassenfall, QuittungenNurMitHaken)
@@ -562,6 +569,7 @@ TEST_F(Druck, UebersichtOhneDruckerOderInVollenOrdnernWirdGemeldet)
         const QStringList vorher = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
         meldungen.clear();
         ui->grdNachrichten->setRow(2);
+        antworten = {A::OK};
         ui->cmdÜbersichtDrucken->click();
         ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
         EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Übersicht drucken - Fehler: Druckerfehler: Die Datei")))
@@ -575,6 +583,7 @@ TEST_F(Druck, UebersichtOhneDruckerOderInVollenOrdnernWirdGemeldet)
     platform::print::setPrinterSource(
         std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdÜbersichtDrucken->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Übersicht drucken - Fehler: Problem beim Abrufen")))
@@ -624,10 +633,13 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
 {
     aufNachrichten();
     ui->grdNachrichten->setRow(1);
+    const int zuvor = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    antworten = {A::OK};
     form->lblAuswahl_Click(2);
-    EXPECT_TRUE(
-        meldungen.join('|').contains(QStringLiteral("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die ")))
-        << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenhaus 109400033 wurde eingeplant.")});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), zuvor + 1);
 
     // A clerk who may plan orders but change no message.
     abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;"
@@ -638,10 +650,12 @@ TEST_F(Kontextrahmen, AbgrenzenPlantDenAuftragNurMitRecht)
     aufNachrichten(QStringLiteral("SACHBEARBEITER"));
     EXPECT_TRUE(ui->lblAuswahl_0->isHidden());
     ui->grdNachrichten->setRow(1);
-    form->lblAuswahl_Click(3);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Nachrichten abzugrenzen!"));
-    // The stand-in refuses the order itself.
     const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    antworten = {A::OK};
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten abzugrenzen!")});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
+    // The stand-in refuses the order itself.
     EXPECT_THROW(framework::messagelist::kalVORITesDialogNachrichten::AbgrenzAuftragSchreiben(
                      QStringLiteral("109000093"), false, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")),
         platform::automation::AutomationError);
@@ -671,13 +685,18 @@ TEST_F(Kontextrahmen, KasseAbgrenzenNenntDieSendendeGruppeDesMandanten)
     ASSERT_GE(mandant, 0);
     ui->cmbMandanten->setListIndex(mandant);
     ui->grdNachrichten->setRow(1);
+    antworten = {A::OK};
     form->lblAuswahl_Click(3);
     EXPECT_EQ(letzteBedingung(), QStringLiteral("260199999")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhaus 109400033 wurde eingeplant.")});
 
     abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
     ui->grdNachrichten->setRow(1);
+    antworten = {A::OK};
     form->lblAuswahl_Click(3);
     EXPECT_EQ(letzteBedingung(), QStringLiteral("BEN:ADMIN"));
+    EXPECT_EQ(meldungen.size(), 2);
 }
 
 TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
