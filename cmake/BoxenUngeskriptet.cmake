@@ -19,7 +19,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_ebe_rv1
     test_eln_abr
     test_ent_kv1
-    test_fall_krankenhaus_dialog
     test_fehlersatz
     test_follow_up_rehab
     test_gesamtabrechnung302

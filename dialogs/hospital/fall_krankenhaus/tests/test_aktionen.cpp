@@ -311,6 +311,7 @@ TEST_F(Aktionen, AnhaltenUndBearbeitetSchreibenStatusUndFragen)
     // Held already: refused.
     meldungen.clear();
     rechtsKlick(zeile);
+    antworten = {A::OK};
     aktion(14);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachricht bereits angehalten, Anhalten daher nicht möglich.")});
 }
@@ -321,6 +322,7 @@ TEST_F(Aktionen, LoeschenZweistufigGesendeteNicht)
     int zeile = fallMitNachricht(gesendet);
     ASSERT_GT(zeile, 0);
     rechtsKlick(zeile);
+    antworten = {A::OK};
     aktion(15);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachricht bereits versendet, Löschen daher nicht möglich.")});
     EXPECT_TRUE(rahmen()->isVisibleTo(form)); // the refusal leaves the frame open
@@ -364,6 +366,8 @@ TEST_F(Aktionen, AbgrenzenNachZeitpunktPrueftDatumUndStatus)
         form->findChild<platform::ui::TextBox*>(QStringLiteral("txtAbgrenzdatumFestlegen"))
             ->setText(QString::fromUtf8(f.datum));
         meldungen.clear();
+        if (f.meldung)
+            antworten = {A::OK};
         aktion(16);
         if (f.meldung) {
             EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)});
@@ -409,6 +413,7 @@ TEST_F(Aktionen, AbgrenzauftraegeFuerNachrichtUndFall)
     ASSERT_GT(zeile, 0);
     const int vorher = aufträge();
     rechtsKlick(zeile);
+    antworten = {A::OK};
     aktion(2);
     EXPECT_EQ(aufträge(), vorher + 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(systemHinweis(nr).contains(QStringLiteral("Anfrage 'Nachricht abgrenzen'")));
@@ -422,10 +427,13 @@ TEST_F(Aktionen, AbgrenzauftraegeFuerNachrichtUndFall)
     for (const char* g : {"AUFN", "VERL", "ENTL", "RECH"})
         gruppen += form->GeprüfteNachrichtenJeTyp(QString::fromUtf8(g)).empty() ? 0 : 1;
     rechtsKlick(zeile);
+    antworten = {A::OK};
     aktion(8);
     EXPECT_GE(gruppen, 1);
     EXPECT_EQ(aufträge(), vorher + 1 + gruppen + 1);
-    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 109")))
+        << meldungen[0].toStdString();
 }
 
 TEST_F(Aktionen, OhneRechtSchreibtKeineAktion)
@@ -581,6 +589,7 @@ TEST_F(Aktionen, QSNachrichtenNurImQSClient)
 
     // Opening is refused.
     ui->grdNachrichten->setRow(zeile);
+    antworten = {A::OK};
     Q_EMIT ui->grdNachrichten->DblClick();
     EXPECT_EQ(meldungen, QStringList {qsClient});
     EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
@@ -599,6 +608,7 @@ TEST_F(Aktionen, QSNachrichtenNurImQSClient)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // "KH abgrenzen" is refused with its own message; no order is written.
     ASSERT_TRUE(label(18));
+    antworten = {A::OK};
     aktion(18);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bearbeitung von QS-Nachrichten nur über den separaten Client")});
     EXPECT_EQ(aufträge(), vorher);

@@ -150,10 +150,13 @@ TEST_F(FallDialog, LoeschenLaesstGesendeteNachrichtenUndWiederherstellenSetztS)
         + QStringLiteral(" AND \"NachrichtStatus\" = 'S'"));
     ASSERT_GT(vorher.toInt(), 0);
     knopf(QStringLiteral("Löschen"));
-    antworten = {A::Ja};
+    meldungen.clear();
+    antworten = {A::Ja, A::OK};
     ui->cmdNeu->click();
     EXPECT_EQ(
         wert(QStringLiteral("SELECT \"Status\" FROM \"FallKH\" WHERE \"Nummer\" = ") + nummer), QStringLiteral("L"));
+    EXPECT_EQ(meldungen.value(1),
+        vorher + QStringLiteral(" gesendete Nachricht(en) wurden nicht gelöscht und behalten ihren Status."));
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" = ") + nummer
                   + QStringLiteral(" AND \"NachrichtStatus\" = 'S'")),
         vorher);
@@ -235,10 +238,12 @@ TEST_F(FallDialog, PruefenMeldetFehlerDerFalldaten)
         const QString alt = feld->Text();
         feld->setText(QString::fromUtf8(f.wert));
         meldungen.clear();
+        if (f.meldung)
+            antworten = {A::OK};
         const bool ok = form->ObjektPrüfen();
         EXPECT_EQ(ok, f.meldung == nullptr);
         if (f.meldung) {
-            EXPECT_EQ(meldungen.value(0), QString::fromUtf8(f.meldung));
+            EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)});
         }
         feld->setText(alt);
     }

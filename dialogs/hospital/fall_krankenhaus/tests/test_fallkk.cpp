@@ -125,14 +125,14 @@ TEST_F(FallKK, IKKKanKHSperrenUndVersichertendatenSchreibenDenKassenfall)
     EXPECT_EQ(ui->grdFallKK->TextMatrix(1, 9), QStringLiteral("109000093"));
     EXPECT_TRUE(ui->txtIKKKanKH->Text().isEmpty());
 
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdFallKKSperren->click();
     EXPECT_TRUE(platform::automation::toBoolean(platform::automation::Variant(feld("SperrKennzeichen"))));
     EXPECT_EQ(meldungen.value(1), QStringLiteral("Der Fall Krankenkasse wurde gesperrt."));
     antworten = {A::Nein};
     ui->cmdVersichertendaten->click();
     EXPECT_FALSE(feld("KrankenversichertenNr").isEmpty());
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdVersichertendaten->click();
     EXPECT_TRUE(feld("KrankenversichertenNr").isEmpty());
     EXPECT_TRUE(feld("Versichertenstatus").isEmpty());
@@ -159,9 +159,11 @@ TEST_F(FallKK, OhneAenderungsrechtBleibtDerKassenfallUnveraendert)
                                << meldungen.join('|').toStdString();
     const QString vorher = wert(QStringLiteral("SELECT \"IKKKanKH\" FROM \"FallKK\" WHERE \"Nummer\" = ") + kk);
     ui->txtIKKKanKH->setText(QStringLiteral("109000093"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdIKKKanKH->click();
     EXPECT_EQ(wert(QStringLiteral("SELECT \"IKKKanKH\" FROM \"FallKK\" WHERE \"Nummer\" = ") + kk), vorher);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Fälle zu ändern!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Fälle zu ändern!")});
 }
 
 TEST_F(FallKK, NeuAufbauenBehaeltDieFallfelderUndFindetDenFallWieder)
@@ -203,13 +205,12 @@ TEST_F(FallKK, NeueIKNurMitNeunZiffernUndNichtInGesendeteNachrichten)
     knopf(QStringLiteral("Ändern"));
     // A text that is no IK ends the rebuild before anything is written.
     eingaben({QStringLiteral("26010002X"), QString()});
-    antworten = {A::OK};
+    antworten = {A::OK, A::OK};
     ui->mnuFallNeueIK->trigger();
     EXPECT_EQ(eingabeAufforderungen,
         (QStringList {QStringLiteral("Bitte geben Sie die neue IK der Einrichtung ein"),
             QStringLiteral("Bitte geben Sie die neue IK des Kostenträgers ein")}));
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Eine IK besteht aus 9 Ziffern")))
-        << meldungen.last().toStdString();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Die IK 26010002X ist ungültig: Eine IK besteht aus 9 Ziffern."));
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + alt), QStringLiteral("1"));
 
     const QString gesendet = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNr\" = ") + alt
@@ -217,9 +218,10 @@ TEST_F(FallKK, NeueIKNurMitNeunZiffernUndNichtInGesendeteNachrichten)
     const QString offen = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNr\" = ") + alt
         + QStringLiteral(" AND \"NachrichtStatus\" NOT IN ('S', 'V') AND \"NachrichtenKennung\" = 'AUFN'"));
     ASSERT_FALSE(offen.isEmpty());
+    ASSERT_FALSE(gesendet.isEmpty()) << "the demo's case holds a sent message of the hospital";
     meldungen.clear();
     eingaben({QString(), QStringLiteral("107000071")});
-    antworten = {A::OK};
+    antworten = {A::OK, A::OK};
     ui->mnuFallNeueIK->trigger();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + alt), QStringLiteral("0"))
         << meldungen.join('|').toStdString();
@@ -237,10 +239,8 @@ TEST_F(FallKK, NeueIKNurMitNeunZiffernUndNichtInGesendeteNachrichten)
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" WHERE \"FallNr\" = ") + neu
                   + QStringLiteral(" AND \"IKKK\" <> '107000071'")),
         QStringLiteral("0"));
-    if (!gesendet.isEmpty()) {
-        EXPECT_NE(kopf(gesendet), QStringLiteral("107000071"));
-        EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("behalten ihre bisherige IK")));
-    }
+    EXPECT_NE(kopf(gesendet), QStringLiteral("107000071"));
+    EXPECT_EQ(meldungen.last(), QStringLiteral("1 abgegrenzte oder verdichtete Nachricht(en) behalten ihre bisherige IK."));
     // The changed message carries a system note.
     const QString text = wert(QStringLiteral("SELECT t.\"Text\" FROM \"Texte\" t, \"Nachricht\" n WHERE t.\"Nummer\" = "
                                              "n.\"SystemHinweis\" AND n.\"Nummer\" = ")
@@ -271,7 +271,7 @@ TEST_F(FallKK, NeuAufbauScheitertUnterwegsUndLaesstAllesWieEsWar)
     krankenhausWählen();
     knopf(QStringLiteral("Ändern"));
     eingaben({QStringLiteral("260100057"), QString()});
-    antworten = {A::OK};
+    antworten = {A::OK, A::OK};
     ui->mnuFallNeueIK->trigger();
     EXPECT_TRUE(
         meldungen.last().startsWith(QStringLiteral("Der Fall wurde nicht neu aufgebaut und bleibt unverändert.")))
@@ -333,7 +333,7 @@ TEST_F(FallDialog, WiederherstellenMitQSNachrichtVerweistAufDenQSClient)
         + nummer + QLatin1Char(')'));
     fallÖffnen(fallNr);
     ASSERT_TRUE(ui->cmdWiederherstellen->isVisibleTo(form));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     meldungen.clear();
     ui->cmdWiederherstellen->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Bitte Prüfen Sie für diesen Fall im QS-Client den Nachrichten-Status!"))

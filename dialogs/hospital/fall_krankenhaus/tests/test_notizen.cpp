@@ -135,6 +135,7 @@ TEST_F(Notizen, NotizEinesAnderenWirdNichtÜberschrieben)
     andererSchreibt(QStringLiteral("Vom anderen"));
     eingabe->setText(QStringLiteral("Meine Notiz"));
     meldungen.clear();
+    antworten = {A::OK};
     form->BearbeitungsStatusKnopf(0);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.first().contains(veraltet)) << meldungen.first().toStdString();
@@ -148,6 +149,7 @@ TEST_F(Notizen, NotizEinesAnderenWirdNichtÜberschrieben)
     andererSchreibt(QStringLiteral("Wieder vom anderen"));
     eingabe->setText(QStringLiteral("Meine Änderung"));
     meldungen.clear();
+    antworten = {A::OK};
     form->BearbeitungsStatusKnopf(0);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.first().contains(veraltet)) << meldungen.first().toStdString();
@@ -216,8 +218,10 @@ TEST_F(Notizen, NachrichtennummernVersandinformationUndFormulare)
     }
 
     // The forms of every listed message go to the document output.
+    meldungen.clear();
+    antworten = {A::OK};
     form->NachrichtenFormulareDrucken({});
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Keine Einträge in der Nachrichtenübersicht!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Einträge in der Nachrichtenübersicht!")});
     ui->mnuNachrichtenFormulare->trigger();
     EXPECT_TRUE(dialogtest::LocalSession::zuletzt->protokoll.contains(QStringLiteral("DokumentAusgabe")));
 }

@@ -59,6 +59,7 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
         raus += bleibt(s) ? 1 : 0;
     ASSERT_GT(raus, 0);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->mnuNeuPrüfen->trigger();
     ASSERT_GE(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(
@@ -112,14 +113,17 @@ TEST_F(Pruefung, UnlesbarerKassenfallBleibtUnberuehrtUndOhneRechtKeinLauf)
     // Every message points at an insurer case that does not exist: nothing is written.
     sql(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNrKK\" = '999999' WHERE \"FallNr\" = ") + QString::number(fall));
     const QString kassenfälle = wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\""));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->mnuNeuPrüfen->trigger();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\"")), kassenfälle);
-    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral(" Nachrichten geprüft.")))
-        << meldungen.join('|').toStdString();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral(" Nachrichten geprüft."))) << meldungen[0].toStdString();
 
     // A user without the right to change messages starts no run.
     meldungen.clear();
     starten(QStringLiteral("AUSKUNFT"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->mnuNeuPrüfen->trigger();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu prüfen!")});
 }
