@@ -69,7 +69,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_rechenzentrum
     test_rechnungssatz
     test_rehab_msg_feh
-    test_rehaklinik_gruppe
     test_sammelueberweisung
     test_schluesselverzeichnis
     test_section301
