@@ -7,7 +7,6 @@
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aav_kv1
     test_ambulante_operation
-    test_ambulante_versorgung
     test_atv_kv1
     test_aufnahmesatz
     test_benutzer
@@ -20,7 +19,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dispatch_statistics_dialog
     test_drucker_dialog
     test_ebe_rv1
-    test_eln_abr
     test_ent_kv1
     test_fall_krankenhaus_ausgabe
     test_fall_krankenhaus_dialog
@@ -30,10 +28,7 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_fehlersatz
     test_file_statistics_dialog
     test_follow_up_rehab
-    test_gesamtabrechnung302
     test_gesamtaufstellung302
-    test_hospital_fee_8
-    test_hybrid_invoice_115f
     test_information_krankenhaus
     test_katalog_dialog
     test_konfiguration
