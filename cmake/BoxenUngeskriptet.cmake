@@ -47,9 +47,7 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_objekt_import_dialog
     test_otherprov_302_dialog
     test_otherprov_billing
-    test_otherprov_billing_v3
     test_otherprov_billing_v6
-    test_otherprov_payment
     test_outbox_view_dialog
     test_outpatient_instead_inpatient
     test_outpatient_surgery_view
