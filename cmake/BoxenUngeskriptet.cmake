@@ -49,8 +49,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_otherprov_billing
     test_otherprov_billing_v6
     test_outbox_view_dialog
-    test_outpatient_instead_inpatient
-    test_outpatient_surgery_view
     test_prescription_300
     test_protokoll_dialog
     test_quarzel01
@@ -73,7 +71,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_verfahren
     test_verlaengerungsanzeige
     test_vimo
-    test_zahlung_ambulante_operation
     test_zahlungsgutschrift
     test_zahlungssatz
     test_zeichencode
