@@ -7,7 +7,6 @@
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aav_kv1
     test_ambulante_operation
-    test_ambulante_versorgung
     test_atv_kv1
     test_aufnahmesatz
     test_benutzer
@@ -15,62 +14,32 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dauerauftraege
     test_dav
     test_dispatch_log_dialog
-    test_drucker_dialog
-    test_ebe_rv1
-    test_eln_abr
     test_ent_kv1
     test_fehlersatz
     test_follow_up_rehab
-    test_gesamtabrechnung302
     test_gesamtaufstellung302
-    test_hospital_fee_8
-    test_hybrid_invoice_115f
-    test_information_krankenhaus
     test_katalog_dialog
-    test_konfiguration
     test_krankenhaus
-    test_krankenhaus_gruppe
     test_krankenhausinformation
     test_krankenkasse
-    test_krankenkassengruppe
-    test_krankenkasseninformation
-    test_leistungserbringer
     test_message295
-    test_nummernkreis
     test_object_export
-    test_objekt_import_dialog
     test_otherprov_302_dialog
     test_otherprov_billing
-    test_otherprov_billing_v3
     test_otherprov_billing_v6
-    test_otherprov_payment
-    test_outpatient_instead_inpatient
-    test_outpatient_surgery_view
     test_prescription_300
     test_protokoll_dialog
     test_quarzel01
     test_quarzel03
     test_quarzel04
-    test_quarzel05
     test_rec_kv1
-    test_rechenzentrum
     test_rechnungssatz
     test_rehab_msg_feh
-    test_rehaklinik_gruppe
     test_sammelueberweisung
-    test_schluesselverzeichnis
     test_section301
-    test_serverstatus
-    test_service
     test_trust_center
-    test_unt_kv1
     test_verfahren
-    test_verlaengerungsanzeige
     test_vimo
-    test_zahlung_ambulante_operation
-    test_zahlungsgutschrift
-    test_zahlungssatz
-    test_zeichencode
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})

@@ -352,9 +352,17 @@ namespace kalVORITesVorgabe
 
 namespace D = kalVORITesDialog;
 
+namespace
+{
+/// Whether the form closed itself while it started (a refusal it told the user): the start goes
+/// no further and says nothing more.
+bool imStartGeschlossen = false;
+} // namespace
+
 bool DialogLaden(HauptForm& form)
 {
     HauptFormSetzen(&form);
+    imStartGeschlossen = false;
     // The start reads the user's identity and rights many times; they are asked once.
     const D::StartWerteBereich start;
     try {
@@ -387,6 +395,8 @@ bool DialogLaden(HauptForm& form)
             return false;
         }
         form.ObjektDialogStarten();
+        if (imStartGeschlossen)
+            return false;
         Kriterien = KriterienListe::ausObjektKriterien(
             platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektKriterien")));
         auto* liste = form.fenster()->findChild<QWidget*>(QStringLiteral("comKennung"));
@@ -419,6 +429,10 @@ bool DialogLaden(HauptForm& form)
         D::StartAbschließen();
         return true;
     } catch (const AutomationError& fehler) {
+        // A form that closed itself in its start has told the user why; what its start then
+        // fails to reach (the closed session's objects) is no error of its own.
+        if (imStartGeschlossen)
+            return false;
         StartfehlerMelden(QStringLiteral("DialogLaden"), fehler.description());
         return false;
     }
@@ -474,6 +488,8 @@ void DialogSchließen()
     HauptForm* form = Hauptform();
     if (!form)
         return;
+    if (D::StartLäuft())
+        imStartGeschlossen = true;
     try {
         const Variant einstellungen = form->AppIni();
         if (einstellungen.isArray() && einstellungen.asArray().dimensions() == 1

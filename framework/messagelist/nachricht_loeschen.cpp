@@ -57,6 +57,7 @@ void NachrichtLöschen(platform::ui::Grid* grid)
         != A::Ja)
         return;
     ObjectRef nachricht;
+    bool entfernt = false;
     D::BeschäftigtAnzeigen(true);
     try {
         nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
@@ -74,8 +75,10 @@ void NachrichtLöschen(platform::ui::Grid* grid)
                 if (framework::dialog::Meldung(QStringLiteral("Soll die Nachrichtnummer ") + QString::number(nummer)
                             + QStringLiteral(" physikalisch gelöscht werden?"),
                         K::JaNein | K::Kritisch | K::ZweiterStandard)
-                    == A::Ja)
+                    == A::Ja) {
                     platform::automation::callMethod(nachricht, QStringLiteral("Delete"), {});
+                    entfernt = true;
+                }
             } else {
                 D::NachrichtStatusSetzen(nummer, QStringLiteral("L"));
             }
@@ -83,7 +86,8 @@ void NachrichtLöschen(platform::ui::Grid* grid)
         platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"), {});
         nachricht.reset();
         D::BeschäftigtAnzeigen(false);
-        if (framework::dialog::HauptForm* form = V::Hauptform())
+        // A message removed for good has nothing left to read again.
+        if (framework::dialog::HauptForm* form = V::Hauptform(); form && !entfernt)
             form->ObjektLesen();
     } catch (const AutomationError& fehler) {
         const framework::dialog::HauptForm* form = V::Hauptform();

@@ -185,6 +185,8 @@ protected:
                 continue;
             }
             const QList<QStringList> vorher = flach(this->gelesen(nr, "Segmente"));
+            // The refusal below is a box the user confirms; a change that goes ahead shows none.
+            this->antworten = {framework::dialog::Antwort::OK};
             this->knopf(QStringLiteral("Ändern"));
             // A message whose IKs name another client is refused for change at once, as its save
             // would be; any other refusal is a finding.
@@ -196,6 +198,8 @@ protected:
                 entladen();
                 continue;
             }
+            if (!this->meldungen.isEmpty())
+                befund << zeile + QStringLiteral("Ändern: ") + this->meldungen.join(QLatin1Char('|')).simplified();
             this->meldungen.clear();
             this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
             this->ui->cmdNeu->click();

@@ -86,6 +86,16 @@ protected:
     }
 };
 
+/// The kinds whose demo holds hospital cases (all but the provider's).
+class DemoArtenMitKrankenhausfaellen : public DemoArten
+{
+};
+
+/// The insurer's demo alone.
+class DemoArtDesVersicherers : public DemoArten
+{
+};
+
 TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
 {
     struct Erwartung
@@ -170,10 +180,8 @@ TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
     }
 }
 
-TEST_P(DemoArten, DerLangeFallFuehrtZuDenDialogenSeinerNachrichten)
+TEST_P(DemoArtenMitKrankenhausfaellen, DerLangeFallFuehrtZuDenDialogenSeinerNachrichten)
 {
-    if (art() == Art::Leistungserbringer)
-        GTEST_SKIP() << "ohne Krankenhausfälle";
     // The case the README's users open holds nursing-care invoices whose dialog is built.
     const qint64 fall = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'A2029990'"));
     ASSERT_GT(fall, 0);
@@ -185,10 +193,8 @@ TEST_P(DemoArten, DerLangeFallFuehrtZuDenDialogenSeinerNachrichten)
         2);
 }
 
-TEST_P(DemoArten, DerLangeFallHatSeineAmbulantenAbrechnungen)
+TEST_P(DemoArtenMitKrankenhausfaellen, DerLangeFallHatSeineAmbulantenAbrechnungen)
 {
-    if (art() == Art::Leistungserbringer)
-        GTEST_SKIP() << "ohne Krankenhausfälle";
     // Single-case invoices at the format versions 5, 6 and 9 and one sent, an error record and a
     // collective invoice, each under the variant its name gives.
     const qint64 fall = zahl(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'A2029990'"));
@@ -768,10 +774,8 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
     }
 }
 
-TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)
+TEST_P(DemoArtDesVersicherers, BeimVersichererEntscheidenKasseUndKassenfall)
 {
-    if (art() != Art::Krankenkasse)
-        GTEST_SKIP() << "nur beim Versicherer";
     Datenbank& db = Server::instanz().db();
     // An insurer case of insurer 1 and one of insurer 2 whose hospital case has no other.
     const auto kassenfall = [&](const char* ik) {
@@ -845,10 +849,8 @@ TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)
     }
 }
 
-TEST_P(DemoArten, BeimVersichererGehoertDieDateiDerKasseDieSieSendetOderEmpfaengt)
+TEST_P(DemoArtDesVersicherers, BeimVersichererGehoertDieDateiDerKasseDieSieSendetOderEmpfaengt)
 {
-    if (art() != Art::Krankenkasse)
-        GTEST_SKIP() << "nur beim Versicherer";
     // The clerk of insurer 1 (101000015) reads files in; hospital 1 (260100013) has the number of
     // his insurer, insurer 2 is 102000026.
     Server::instanz().db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = "
@@ -1430,11 +1432,9 @@ TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
                                       << fehlerhaft.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_P(DemoArten, BeimVersichererNennenSeineInhausdateienIhrVerfahren)
+TEST_P(DemoArtDesVersicherers, BeimVersichererNennenSeineInhausdateienIhrVerfahren)
 {
     // The insurer's in-house files to its data centre name the procedure the file dialog shows.
-    if (art() != Art::Krankenkasse)
-        GTEST_SKIP() << "nur beim Versicherer";
     EXPECT_GT(
         zahl(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\" WHERE \"EigentümerIK\" = '101000015'")), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\" d WHERE d.\"EigentümerIK\" = "
@@ -1461,6 +1461,16 @@ INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArten,
     ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
         ::testing::Values(Art::Krankenhaus, Art::Krankenkasse, Art::Rehaklinik, Art::Leistungserbringer)),
+    name);
+INSTANTIATE_TEST_SUITE_P(Arten,
+    DemoArtenMitKrankenhausfaellen,
+    ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+        ::testing::Values(Art::Krankenhaus, Art::Krankenkasse, Art::Rehaklinik)),
+    name);
+INSTANTIATE_TEST_SUITE_P(Arten,
+    DemoArtDesVersicherers,
+    ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+        ::testing::Values(Art::Krankenkasse)),
     name);
 
 } // namespace

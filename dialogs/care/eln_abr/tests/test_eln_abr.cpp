@@ -199,9 +199,16 @@ TEST_F(ElnAbr, OhneÄnderungsrechtWirdNichtsGespeichert)
     öffnen(nr, QStringLiteral("AUSKUNFT"));
     const Variant vorher = gelesen(nr, "Segmente");
     ui->txtHDR_3->setText(QStringLiteral("235959"));
-    ändernUndSpeichern();
+    // Saved without a check and confirmed: the server refuses it with the right it lacks.
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::OK};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
-    EXPECT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
+        << meldungen.join('\n').toStdString();
 }
 
 TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
@@ -241,11 +248,17 @@ TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
     entfernen();
     EXPECT_EQ(status(), QStringLiteral("L"));
     antworten = {A::Ja, A::Ja};
+    meldungen.clear();
     entfernen();
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr))
                   .value(0)
                   .toInt(),
         0);
+    // The delete for good asks twice and reports no error for the message it removed.
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Soll die Nachricht Nr. ") + QString::number(nr) + QStringLiteral(" gelöscht werden?"),
+            QStringLiteral("Soll die Nachrichtnummer ") + QString::number(nr)
+                + QStringLiteral(" physikalisch gelöscht werden?")}));
 }
 
 TEST_F(ElnAbr, BildschirmfotosDerRegister)

@@ -57,9 +57,11 @@ TEST_F(ElnAbr, OhneÄnderungsrechtFehlenDieSchreibendenAktionen)
     auto anzahlNachrichten
         = [] { return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).value(0).toInt(); };
     const qint32 vorher = anzahlNachrichten();
+    meldungen.clear();
+    antworten = {A::OK};
     taste(ui, "NachrichtKopie");
     EXPECT_EQ(anzahlNachrichten(), vorher);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu kopieren!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu kopieren!")});
 }
 
 TEST_F(ElnAbr, NotizUndBearbeitungsstatus)
@@ -109,8 +111,11 @@ TEST_F(ElnAbr, NotizOhneÄnderungsrechtWirdNichtGespeichert)
     taste(ui, "BearbeitungsStatus");
     ui->cmbBearbeitungsStatus->setListIndex(2);
     ui->txtBearbeitungsStatus->setText(QStringLiteral("erledigt"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdBearbeitungsStatus_0->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!"));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!")});
     EXPECT_EQ(platform::automation::toLong(gelesen(nr, "BearbeitungsStatus")), 0);
     EXPECT_EQ(platform::automation::toLong(gelesen(nr, "HinweisText")), 0);
     // Closing the frame needs no right.

@@ -125,10 +125,14 @@ TEST_F(Versorgung, FehlernachrichtWederÄnderbarNochLöschbar)
     EXPECT_TRUE(form->Fehlernachricht());
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 0), QStringLiteral("REA"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     form->ObjektÖffnen();
-    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("NachrichtenTyp ASVFEH nicht veränderbar")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("NachrichtenTyp ASVFEH nicht veränderbar")});
     EXPECT_FALSE(form->ObjektLöschen());
-    EXPECT_TRUE(meldungen.join('|').contains(QStringLiteral("NachrichtenTyp ASVFEH nicht löschbar")));
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("NachrichtenTyp ASVFEH nicht veränderbar"),
+            QStringLiteral("NachrichtenTyp ASVFEH nicht löschbar")}));
+    EXPECT_TRUE(antworten.empty());
     // The insurer's errors are written back as segments of the message.
     const SafeArray s = form->FormfelderAuslesen().asArray();
     EXPECT_EQ(s.at(s.upperBound()).asArray().at(0).asString(), QStringLiteral("asvFHL"));
@@ -304,6 +308,7 @@ TEST_P(VersorgungDemo, JedeFehlermeldungDerDemoZeigtWasSieHält)
     öffnen(q.value(0).toInt(), QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     knopf(QStringLiteral("Ändern"));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("NachrichtenTyp ASVFEH nicht veränderbar")});
     EXPECT_FALSE(ui->txtAbsenderIK->isEnabled());

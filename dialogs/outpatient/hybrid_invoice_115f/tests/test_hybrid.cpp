@@ -86,8 +86,10 @@ TEST_F(Hybrid, AbrechnungUndRoutingAusDemNachrichtenzusatz)
     namespace M = asv::KALVORITesDialogNachrichtASV;
     öffnen(0);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Abrechnung ermittelbar!")});
+    EXPECT_TRUE(antworten.empty());
     this->schließen();
 
     const qint32 nr = anlegen();

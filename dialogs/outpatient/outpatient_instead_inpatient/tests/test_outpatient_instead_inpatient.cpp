@@ -115,11 +115,13 @@ TEST_F(AmbulantListe, FindetDieFraglichenEntlassungen)
     öffnen();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ambulant statt stationär im Tessaro Server"));
     EXPECT_EQ(ui->cmbJahr->ListIndex(), -1);
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Kein Jahr ausgewählt"));
     meldungen.clear();
     wählen("2013", "02", "30");
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("30.02.2013 ist kein gültiges Datum"));
@@ -127,9 +129,9 @@ TEST_F(AmbulantListe, FindetDieFraglichenEntlassungen)
 
     // Every condition kind of the key table, the follow-ups and the insurer's notice.
     wählen("2013", "12", "31");
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Export abgeschlossen")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
     EXPECT_EQ(fälle(),
         (QStringList {QStringLiteral("AS-2013-2"),
             QStringLiteral("AS-2013-4"),
@@ -172,15 +174,19 @@ TEST_F(AmbulantListe, AndereJahreUndKrankenhaus)
     öffnen();
     // Two codes do not qualify, one does.
     wählen("2012", "12", "31");
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     EXPECT_EQ(fälle(), (QStringList {QStringLiteral("AS-2012-1")}));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
     // Admitted in the afternoon of the last day: the whole day counts.
     meldungen.clear();
     wählen("2014", "06", "30");
     ui->comKrankenhaus->setListIndex(1);
     const QString haus = ui->comKrankenhaus->Text();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     EXPECT_EQ(fälle(), (QStringList {QStringLiteral("AS-2014-1")})) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
     // The hospital entry in the file name is made a safe name.
     EXPECT_TRUE(QFileInfo(form->LetzterExport()).fileName().startsWith(QStringLiteral("Fragliche_ENTL_IK")))
         << form->LetzterExport().toStdString();
@@ -188,6 +194,7 @@ TEST_F(AmbulantListe, AndereJahreUndKrankenhaus)
     // Nothing found: no file and the message.
     meldungen.clear();
     wählen("2014", "01", "31");
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSuchen->click();
     EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Kein Fall gefunden")}));
     EXPECT_EQ(ui->grdFall->Rows(), 2);

@@ -342,8 +342,9 @@ TEST_F(AmboListe, ExportFeindlicherZellen)
     antworten = {framework::dialog::Antwort::Nein};
     ui->cmdExportStarten->click();
     EXPECT_TRUE(form->LetzterExport().isEmpty());
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     ui->cmdExportStarten->click();
+    EXPECT_TRUE(antworten.empty());
     ASSERT_EQ(meldungen.last(), QStringLiteral("Export abgeschlossen"));
     const QString pfad = form->LetzterExport();
     EXPECT_EQ(QFileInfo(pfad).dir().path(), ziel.path() + QStringLiteral("/neu"));
@@ -388,9 +389,10 @@ TEST_F(AmboListe, OhneVorsystemeNichts)
 TEST_F(AmboListe, OhneKrankenhausEndet)
 {
     benutzerBeschränken(QStringLiteral(">999"), QStringLiteral("1"));
+    antworten = {framework::dialog::Antwort::OK};
     öffnen(QStringLiteral("SACHBEARBEITER"));
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_EQ(meldungen.first(), QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
+    // The refusal alone: the start ends there, without an error of its own.
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!")});
 }
 
 } // namespace

@@ -296,8 +296,17 @@ TEST_F(Zahlung, WerkzeugleisteOhneFallUndEmpfängerRückfragen)
     meldungen.clear();
     form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
     form->ToolObjekt_ButtonClick(QStringLiteral("FallKKAnzeigen"));
+    EXPECT_EQ(meldungen, QStringList());
     ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    // The check finds the sender's IK missing: its result is not kept, its error not taken over.
+    antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Nein};
     form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
+    EXPECT_TRUE(antworten.empty());
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht fehlerhaft !!! (1 Fehler)")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Pflichtfeld IK des Absenders fehlt."))) << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Fehler in die Nachricht übernehmen?"));
     for (const QString& m : meldungen) {
         EXPECT_FALSE(m.contains(QStringLiteral("ermittelbar"))) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("übergangen"))) << m.toStdString();
@@ -322,10 +331,10 @@ TEST_F(Zahlung, VersionEinsWirdMitEigenerVersionNurAngezeigt)
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QString::fromUtf8(kennung));
     EXPECT_EQ(ui->txtRechnungsbetrag->Text(), platform::server::ambulanteOperationDemoRechnungsbetrag(layout));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.front().contains(QStringLiteral("kann in diesem Dialog nur angezeigt werden")))
-        << meldungen.front().toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Zahlung der Nachrichtenversion 01 kann in diesem Dialog nur angezeigt werden!")});
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
     bild(QStringLiteral("zahlung_ambulante_operation_version_%1").arg(v));
 

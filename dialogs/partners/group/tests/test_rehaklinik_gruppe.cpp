@@ -97,6 +97,21 @@ protected:
     std::vector<int> folge() const { return form->TabFolge(); }
 };
 
+/// The settings with the in-house record.
+class GruppeMitInhaus : public Gruppe
+{
+};
+
+/// The settings with the transfer partner alone.
+class GruppeOhneInhaus : public Gruppe
+{
+};
+
+/// The setting of the demo's installation: a hospital's, in production.
+class GruppeDerInstallation : public Gruppe
+{
+};
+
 const QString Beide = QStringLiteral("510399991");
 
 } // namespace
@@ -437,30 +452,43 @@ TEST_P(Gruppe, PruefungenUndVerwerfenImAnzeigemodus)
         ui->txtKennung->setText(QString::fromUtf8(f.ik));
         ui->txtName->setText(QString::fromUtf8(f.name));
         meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         EXPECT_FALSE(form->ObjektPrüfen()) << f.meldung;
-        ASSERT_FALSE(meldungen.isEmpty());
+        ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
         EXPECT_TRUE(meldungen.first().startsWith(QString::fromUtf8(f.meldung))) << meldungen.first().toStdString();
-        antworten = {framework::dialog::Antwort::Ja};
+        EXPECT_TRUE(antworten.empty());
+        // Back to display mode without the question whether to discard.
         V::ModusAnzeigenSetzen(Variant(true));
+        EXPECT_EQ(meldungen.size(), 1);
     }
 }
 
-TEST_P(Gruppe, FalscheKostentraegerRueckmeldungBleibtGespeichert)
+TEST_P(GruppeMitInhaus, FalscheKostentraegerRueckmeldungBleibtGespeichert)
 {
-    if (!GetParam().inhaus)
-        GTEST_SKIP() << "only with the in-house record";
     abfrage(
         QStringLiteral("UPDATE \"KrankenhausGruppe\" SET \"KostenträgerRückmeldung\" = 9 WHERE \"IK\" = ?"), {Beide});
     starten();
     ASSERT_TRUE(form);
+    const QString falsch = QStringLiteral("Falscher Wert für KostenträgerRückmeldung (9) in Tabelle Rehaklinikgruppe!");
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     wählen(Beide);
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_EQ(
-        meldungen.last(), QStringLiteral("Falscher Wert für KostenträgerRückmeldung (9) in Tabelle Rehaklinikgruppe!"));
+    EXPECT_EQ(meldungen, QStringList {falsch});
     EXPECT_EQ(ui->comKostenträgerRückmeldung->ListIndex(), -1);
     knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(meldungen, QStringList {falsch});
+    // The record read back after the save still holds the value beyond the list, and says so.
+    vorabAntwort = [&](const QString& text) -> std::optional<qint32> {
+        if (text == falsch)
+            return framework::dialog::Antwort::OK;
+        return std::nullopt;
+    };
+    meldungen.clear();
     speichern();
+    EXPECT_TRUE(antworten.empty());
+    ASSERT_GE(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen.first(), QStringLiteral("Möchten Sie den Datensatz ändern?"));
+    EXPECT_EQ(meldungen.mid(1).filter(falsch).size(), meldungen.size() - 1) << meldungen.join('\n').toStdString();
     EXPECT_EQ(abfrage(QStringLiteral("SELECT \"KostenträgerRückmeldung\" FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"),
                   {Beide})
                   .value(0)
@@ -471,8 +499,10 @@ TEST_P(Gruppe, FalscheKostentraegerRueckmeldungBleibtGespeichert)
 TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
 {
     // An IK with a quote and SQL behind it is refused with a note, not searched in part.
+    antworten = {framework::dialog::Antwort::OK};
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N1' OR 'a'='a"));
     ASSERT_TRUE(form);
+    EXPECT_TRUE(antworten.empty());
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral("Der Startparameter '-N1' OR 'a'='a' enthält keine gültige Institutionskennung. Es "
                                     "wird nicht danach gesucht.")});
@@ -504,14 +534,12 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
 }
 
-TEST_P(Gruppe, StartMitVorabGefragtenListenWieOhne)
+TEST_P(GruppeDerInstallation, StartMitVorabGefragtenListenWieOhne)
 {
     // The reference lists and the first initialisation's reads asked on the start's thread (here
     // this one, the stand-in serves in this process) fill the form as a start that asks them as
     // it goes. The start made ahead takes the installation's own values (a hospital's in
     // production), whose partner records the start's thread asks for.
-    if (QByteArray(GetParam().nb) != "KH" || QByteArray(GetParam().na) != "P")
-        GTEST_SKIP() << "the installation of the demo is a hospital's in production";
     const auto auslesen = [this] {
         QStringList l;
         for (platform::ui::ComboBox* box : {ui->comRechenzentrum,
@@ -690,8 +718,10 @@ TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
         bild(QStringLiteral("rehaklinikgruppe_abgrenzen_kp"));
         ASSERT_TRUE(ui->cmdJetztAusführenKP->isEnabled());
         meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         ui->cmdJetztAusführenKP->click();
         EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag wurde in den Terminplan eingetragen!")});
+        EXPECT_TRUE(antworten.empty());
         EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = ?"),
                       {QStringLiteral("KP.ABGRENZEN295.PROD")})
                       .value(0)
@@ -758,15 +788,18 @@ TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
 
 // The bulk actions on the insurer groups: show or hide by procedure, the AOK office switch in two
 // clicks, and a switch the server refuses midway stopping there with the count.
-TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
+TEST_P(GruppeMitInhaus, KeineSammelaktionenAufKrankenkassengruppen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    EXPECT_FALSE(ui->mnuKKGAnzeigen->isVisible());
+    EXPECT_FALSE(ui->mnuAOKaufDAV->isVisible());
+}
+
+TEST_P(GruppeOhneInhaus, SammelaktionenAufKrankenkassengruppen)
 {
     namespace A = framework::dialog::Antwort;
-    if (GetParam().inhaus) {
-        starten();
-        ASSERT_TRUE(form);
-        EXPECT_FALSE(ui->mnuKKGAnzeigen->isVisible());
-        GTEST_SKIP() << "only without the in-house record";
-    }
     starten();
     ASSERT_TRUE(form);
     form->timTab_Timer();
@@ -787,12 +820,15 @@ TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
     // Hiding with no procedure chosen works on §301 Abs 1.
     ui->cmbGesetzenbereich->setListIndex(0);
     meldungen.clear();
+    antworten = {A::OK};
     ui->mnuKKGAusblenden->trigger();
     EXPECT_EQ(ui->cmbGesetzenbereich->Text(), QStringLiteral("§301 Abs 1 SGB V"));
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Geänderte Datensätze: "))) << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Geänderte Datensätze: 4")});
     EXPECT_FALSE(anzeige("109500001"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->mnuKKGAnzeigen->trigger();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Geänderte Datensätze: 4")});
     EXPECT_TRUE(anzeige("109500001"));
 
     // The first click only shows the office choice; without an office nothing happens.
@@ -801,8 +837,10 @@ TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
     EXPECT_TRUE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
     EXPECT_EQ(ui->mnuAOKaufDAV->text(), QStringLiteral("AOKen auf DAV verknüpfen (ausführen)"));
     meldungen.clear();
+    antworten = {A::OK};
     ui->mnuAOKaufDAV->trigger();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("AOK DAV-Verknüpfung auswählen!")});
+    EXPECT_TRUE(antworten.empty());
     ASSERT_GE(ui->cmbAOKVerknüpfen->ListCount(), 2);
     ui->cmbAOKVerknüpfen->setListIndex(ui->cmbAOKVerknüpfen->ListCount() - 1);
     const qint32 dav = ui->cmbAOKVerknüpfen->ItemData(ui->cmbAOKVerknüpfen->ListIndex());
@@ -885,10 +923,8 @@ TEST_P(Gruppe, DatenAusDemRechenzentrumUebernehmen)
 
 // The folder buttons: the chooser takes the highlighted folder into the button's field when the
 // form is active again; "&Abbrechen" leaves the field as it was.
-TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
+TEST_P(GruppeMitInhaus, OrdnerWahlFuerDieOrdnerfelder)
 {
-    if (!GetParam().inhaus)
-        GTEST_SKIP() << "only with the in-house record";
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);
@@ -979,10 +1015,8 @@ TEST_P(Gruppe, NachrichtenfilterUeberDieForm)
 
 // The association tab (hidden in this program) carries the eight numbers; where it is used, a
 // grid row changes the slot of its own area, and the rows without a slot change nothing.
-TEST_P(Gruppe, KrankenhausgesellschaftJeBereich)
+TEST_P(GruppeMitInhaus, KrankenhausgesellschaftJeBereich)
 {
-    if (!GetParam().inhaus)
-        GTEST_SKIP() << "only with the in-house record";
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);
@@ -1053,9 +1087,11 @@ TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
     for (const Fall& f : fälle) {
         eintragen(f);
         meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         ui->btnEintragÜbernehmen->click();
         ASSERT_EQ(meldungen.size(), 1) << f.meldung;
         EXPECT_EQ(meldungen.first(), QString::fromUtf8(f.meldung));
+        EXPECT_TRUE(antworten.empty());
     }
     // A valid row: added at the end with its mark; a second one like it is refused.
     const Fall gut {1, 2, 1, 2, "99999", "0", "", ""};
@@ -1069,13 +1105,19 @@ TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
     EXPECT_EQ(g->TextMatrix(neu, 4), QStringLiteral("KKG"));
     EXPECT_EQ(g->TextMatrix(neu, 9), QStringLiteral("hinzugefügt"));
     eintragen(gut);
+    antworten = {framework::dialog::Antwort::OK};
     ui->btnEintragÜbernehmen->click();
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Der Kommunikationspartner ist schon zugeordnet!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Kommunikationspartner ist schon zugeordnet!")});
     if (e.inhaus) {
         // "-->" moves the counter into the overflow fields; the stored row is then deleted.
         g->setRow(1);
         ui->btnEintragÄndern->click();
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         ui->btnEintragÜberlauf->click();
+        EXPECT_EQ(meldungen,
+            QStringList {QStringLiteral("Hinweis: Wird die DateiReferenzNr = 0 vergeben, wird dieser Zähler\r\nmit dem "
+                                        "nächsten Senden/Empfangen initialisiert!")});
         EXPECT_EQ(ui->txtÜberlaufReferenzNr->Text(), QStringLiteral("17"));
         EXPECT_EQ(ui->txtDateiReferenzNr->Text(), QStringLiteral("0"));
         g->setRow(1);
@@ -1106,20 +1148,25 @@ TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
     EXPECT_EQ(g->TextMatrix(1, 9), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Einstellungen,
-    Gruppe,
-    ::testing::Values(Einstellung {"inhaus", "KH", "P", true, false},
-        Einstellung {"partner", "KH", "T", false, true},
-        Einstellung {"beide", "KL", "P", true, true}),
-    [](const ::testing::TestParamInfo<Einstellung>& i) { return std::string(i.param.name); });
+const Einstellung Inhaus {"inhaus", "KH", "P", true, false};
+const Einstellung Partner {"partner", "KH", "T", false, true};
+const Einstellung BeideArten {"beide", "KL", "P", true, true};
+
+std::string einstellungsName(const ::testing::TestParamInfo<Einstellung>& i)
+{
+    return i.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Einstellungen, Gruppe, ::testing::Values(Inhaus, Partner, BeideArten), einstellungsName);
+INSTANTIATE_TEST_SUITE_P(Einstellungen, GruppeMitInhaus, ::testing::Values(Inhaus, BeideArten), einstellungsName);
+INSTANTIATE_TEST_SUITE_P(Einstellungen, GruppeOhneInhaus, ::testing::Values(Partner), einstellungsName);
+INSTANTIATE_TEST_SUITE_P(Einstellungen, GruppeDerInstallation, ::testing::Values(Inhaus), einstellungsName);
 
 // The send and receive tabs: the groups of each direction in their grid, the protocol and
 // configuration groups in their frames, a group of an unknown type on both tabs read only, a
 // row shown and discarded in display mode, rows and frames changed, saved and read again.
-TEST_P(Gruppe, SendenUndEmpfangenMitDateigruppen)
+TEST_P(GruppeMitInhaus, SendenUndEmpfangenMitDateigruppen)
 {
-    if (!GetParam().inhaus)
-        GTEST_SKIP() << "only with the in-house record";
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);

@@ -190,7 +190,9 @@ TEST_F(Gesamtabrechnung, UngültigerZeitraumUndLeereListe)
     starten();
     wählen("260399992");
     ui->txtAbrechnungBis->setText(QStringLiteral("morgen"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdNachrichtAktualisieren->click();
+    EXPECT_TRUE(antworten.empty());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Kein gültiger Zeitraum angegeben!"));
     EXPECT_EQ(ui->grdNachrichten->Rows(), 2);
@@ -246,8 +248,10 @@ TEST_F(Gesamtabrechnung, BenutzerOhneMandantenSiehtKeineGruppe)
     mandanten(">");
     starten();
     EXPECT_EQ(ui->comKennung->ListCount(), 0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdNachrichtÄndern->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben noch keine Krankenhausgruppe ausgewählt!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch keine Krankenhausgruppe ausgewählt!")});
     // The server itself hands out no group either, whatever the condition.
     const auto o = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe302"));
     platform::automation::callMethod(

@@ -385,14 +385,17 @@ TEST_F(AbrechnungV3, PflichtfelderUndIKsVorDemSpeichern)
     öffnen(0);
     ui->txtVerarbeitungsKennzeichen->setText(QString());
     meldungen.clear();
+    antworten = {A::OK, A::OK, A::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
-    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('|').toStdString();
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("'Verarbeitungskennzeichen'")));
-    EXPECT_TRUE(meldungen[1].contains(QStringLiteral("'Kostenträger'")));
-    EXPECT_TRUE(meldungen[2].contains(QStringLiteral("'Leistungserbringer'")));
+    const auto leer = [](const char* feld) {
+        return QStringLiteral("Das Feld '") + QString::fromUtf8(feld)
+            + QStringLiteral("' muss gefüllt sein, damit die Nachricht angelegt werden kann!");
+    };
+    EXPECT_EQ(meldungen, (QStringList {leer("Verarbeitungskennzeichen"), leer("Kostenträger"), leer("Leistungserbringer")}));
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Die Leistungserbringer-IK muß gefüllt sein!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Leistungserbringer-IK muß gefüllt sein!")});
 }
 
 TEST_F(AbrechnungV3, FehlerpositionEinsBleibtErhalten)

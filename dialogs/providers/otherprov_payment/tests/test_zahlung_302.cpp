@@ -184,10 +184,12 @@ TEST_F(Zahlung302, AnlegenWirdAbgewiesen)
     öffnen(nr);
     const auto vorher = messagetest::alleSegmente(segmente(nr));
     const qint32 anzahl = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {}).value(0).toInt();
+    meldungen.clear();
+    antworten = {A::OK};
     form->Funktionsauswertung(QStringLiteral("Anlegen"));
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Neue Nachrichten können nur über\r\n")));
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("'Krankenhausgruppe für §302'")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §302' oder "
+                                    "'Leistungserbringer für §302'\r\nangelegt werden!")});
     EXPECT_NE(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {}).value(0).toInt(), anzahl);
     EXPECT_EQ(messagetest::alleSegmente(segmente(nr)), vorher);
@@ -199,10 +201,12 @@ TEST_F(Zahlung302, ÄndernNurBeiÄnderbaremStatus)
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {nr});
     öffnen(nr);
     ASSERT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("S"));
+    meldungen.clear();
+    antworten = {A::OK};
     form->Funktionsauswertung(QStringLiteral("Ändern"));
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().endsWith(QStringLiteral("\" kann/darf nicht verändert werden!")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Eine Nachricht mit Status \"abgegrenzt\" kann/darf nicht verändert werden!")});
 }
 
 TEST_F(Zahlung302, PflichtIKsVorDemSpeichern)
@@ -211,8 +215,10 @@ TEST_F(Zahlung302, PflichtIKsVorDemSpeichern)
     öffnen(nr);
     V::ModusÄndernSetzen();
     ui->txtKostenträgerIK->setText(QStringLiteral("  "));
+    meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Kostenträger-IK muß gefüllt sein!")});
 }
 
 TEST_F(Zahlung302, RückgängigLiestDieZahlungWiederEin)

@@ -284,13 +284,18 @@ protected:
 // addresses in its head.
 TEST_P(Paragraph8JeArt, DemoFälleBisZurAusgabeUngeschnitten)
 {
+    const bool leistungserbringer = GetParam() == platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    if (leistungserbringer)
+        antworten = {framework::dialog::Antwort::OK};
     öffnen();
     ASSERT_TRUE(form);
-    if (GetParam() == platform::server::ServerOptionen::DemoArt::Leistungserbringer) {
+    if (leistungserbringer) {
         // A provider's installation keeps no section-301 cases: the program says so and ends.
-        EXPECT_TRUE(meldungen.value(0).startsWith(
-            QStringLiteral("Der Dialog §8 KHentG arbeitet mit den Fällen nach § 301 der Krankenhäuser")))
-            << meldungen.join('|').toStdString();
+        EXPECT_EQ(meldungen,
+            QStringList {QStringLiteral("Der Dialog §8 KHentG arbeitet mit den Fällen nach § 301 der Krankenhäuser und "
+                                        "Krankenkassen.\r\n\nDie Installation eines Leistungserbringers führt keine "
+                                        "solchen Fälle.")});
+        EXPECT_TRUE(antworten.empty());
         return;
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
