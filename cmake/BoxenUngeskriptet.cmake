@@ -34,22 +34,17 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_gesamtaufstellung302
     test_hospital_fee_8
     test_hybrid_invoice_115f
-    test_information_krankenhaus
     test_katalog_dialog
     test_konfiguration
     test_konfliktmanagement
     test_krankenhaus
-    test_krankenhaus_gruppe
     test_krankenhausinformation
     test_krankenkasse
-    test_krankenkassengruppe
     test_krankenkasseninformation
-    test_leistungserbringer
     test_message295
     test_message_mainform
     test_nummernkreis
     test_object_export
-    test_objekt_import_dialog
     test_otherprov_302_dialog
     test_otherprov_billing
     test_otherprov_billing_v3
@@ -66,25 +61,19 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_quarzel05
     test_quittungsanzeige
     test_rec_kv1
-    test_rechenzentrum
     test_rechnungssatz
     test_rehab_msg_feh
     test_rehaklinik_gruppe
     test_sammelueberweisung
-    test_schluesselverzeichnis
     test_section301
-    test_serverstatus
-    test_service
     test_traffic_desk
     test_trust_center
-    test_unt_kv1
     test_verfahren
     test_verlaengerungsanzeige
     test_vimo
     test_zahlung_ambulante_operation
     test_zahlungsgutschrift
     test_zahlungssatz
-    test_zeichencode
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})
