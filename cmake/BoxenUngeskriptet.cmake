@@ -19,7 +19,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dispatch_log_dialog
     test_dispatch_statistics_dialog
     test_drucker_dialog
-    test_ebe_rv1
     test_eln_abr
     test_ent_kv1
     test_fall_krankenhaus_ausgabe
@@ -58,7 +57,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_quarzel01
     test_quarzel03
     test_quarzel04
-    test_quarzel05
     test_quittungsanzeige
     test_rec_kv1
     test_rechnungssatz
@@ -73,7 +71,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_vimo
     test_zahlung_ambulante_operation
     test_zahlungsgutschrift
-    test_zahlungssatz
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})
