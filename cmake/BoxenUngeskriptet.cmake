@@ -18,7 +18,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dav
     test_dispatch_log_dialog
     test_dispatch_statistics_dialog
-    test_drucker_dialog
     test_eln_abr
     test_ent_kv1
     test_fall_krankenhaus_ausgabe
@@ -34,7 +33,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_hospital_fee_8
     test_hybrid_invoice_115f
     test_katalog_dialog
-    test_konfiguration
     test_konfliktmanagement
     test_krankenhaus
     test_krankenhausinformation
@@ -42,7 +40,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_krankenkasseninformation
     test_message295
     test_message_mainform
-    test_nummernkreis
     test_object_export
     test_otherprov_302_dialog
     test_otherprov_billing
