@@ -37,7 +37,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_krankenhaus
     test_krankenhausinformation
     test_krankenkasse
-    test_krankenkasseninformation
     test_message295
     test_message_mainform
     test_object_export
@@ -64,10 +63,8 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_traffic_desk
     test_trust_center
     test_verfahren
-    test_verlaengerungsanzeige
     test_vimo
     test_zahlung_ambulante_operation
-    test_zahlungsgutschrift
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})
