@@ -310,13 +310,16 @@ void frmDialog::bedingungslistenFüllen()
     ui->cmbDauerauftrag->Clear();
     ui->cmbDauerauftrag->AddItem(KeineAuswahl);
     ui->cmbDauerauftrag->setItemData(0, 0);
-    for (const auto& z : lesen(QStringLiteral("Dauerauftrag"),
-             {"Kennung", "Nummer"},
-             QStringLiteral("WHERE Typ = 'DA' AND EXISTS (SELECT * FROM Service WHERE Dauerauftrag.Service = "
-                            "Service.Nummer AND Service.DruckerVorgabe = 1) ORDER BY Kennung ASC"))) {
-        ui->cmbDauerauftrag->AddItem(text(z[0]));
-        ui->cmbDauerauftrag->setItemData(ui->cmbDauerauftrag->NewIndex(), zahl(z[1]));
-    }
+    // The standing orders are offered to a user who may see them; for anyone else the list holds
+    // "<keine Auswahl>" only, and the form clears and fills its other boxes all the same.
+    if (programmbasis::SitzungsRecht("BerechtigungTerminAnzeigen"))
+        for (const auto& z : lesen(QStringLiteral("Dauerauftrag"),
+                 {"Kennung", "Nummer"},
+                 QStringLiteral("WHERE Typ = 'DA' AND EXISTS (SELECT * FROM Service WHERE Dauerauftrag.Service = "
+                                "Service.Nummer AND Service.DruckerVorgabe = 1) ORDER BY Kennung ASC"))) {
+            ui->cmbDauerauftrag->AddItem(text(z[0]));
+            ui->cmbDauerauftrag->setItemData(ui->cmbDauerauftrag->NewIndex(), zahl(z[1]));
+        }
     for (platform::ui::ComboBox* box : {ui->cmbKrankenhaus,
              ui->cmbGesetzesVorlage,
              ui->cmbNachrichtenTyp,

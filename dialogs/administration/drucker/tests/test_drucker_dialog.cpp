@@ -59,9 +59,10 @@ TEST_F(DruckerForm, AnlegenMitPasswortUndÄndernOhneEsZuVerlieren)
     ui->txtDeviceNameClient->setText(QStringLiteral("a@example.org;b@example.org"));
     ui->txtPasswort->setText(QStringLiteral("pdf-geheim"));
     ui->txtPasswortBestätigung->setText(QStringLiteral("pdf-geheimX"));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!")));
+    EXPECT_EQ(meldungen.value(1), QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!"))
+        << meldungen.join('\n').toStdString();
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\"")).value(0).toInt(), 0);
 
     meldungen.clear();
@@ -100,12 +101,18 @@ TEST_F(DruckerForm, OhneKatalogRechtKeinSpeichern)
     starten(QStringLiteral("SACHBEARBEITER"));
     knopf(QStringLiteral("Anlegen"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    // The clerk may not see the standing orders: their list holds "<keine Auswahl>" only, and
+    // the form opens without a box.
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->cmbDauerauftrag->ListCount(), 1);
+    EXPECT_EQ(ui->cmbDauerauftrag->ListIndex(), 0);
     ui->txtKennung->setText(QStringLiteral("LASER1"));
     ui->txtBezeichnung->setText(QStringLiteral("Laser"));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben keine Berechtigung, Drucker anzulegen oder zu ändern.")))
+    EXPECT_EQ(meldungen.value(1), QStringLiteral("Sie haben keine Berechtigung, Drucker anzulegen oder zu ändern."))
         << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen.size(), 2);
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\"")).value(0).toInt(), 0);
 }
 

@@ -292,9 +292,9 @@ TEST_F(Konfiguration, KonfigurationEinesAnderenWirdNichtÜberschrieben)
     const auto gespeichert
         = [] { return abfrage(QStringLiteral("SELECT \"NameKIS\" FROM \"Konfiguration\"")).value(0).toString(); };
     meldungen.clear();
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     ui->cmdSpeichern->click();
-    ASSERT_FALSE(meldungen.isEmpty());
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen.last(),
         QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
     EXPECT_EQ(gespeichert(), QStringLiteral("Anderes KIS"));
@@ -348,11 +348,12 @@ TEST_F(Konfiguration, EinstellungswerteEinesAnderenWerdenNichtÜberschrieben)
     ASSERT_EQ(gespeichert(), QStringLiteral("True"));
     meldungen.clear();
     ui->txtWert->setText(QStringLiteral("nein"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdWertSpeichern->click();
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.first().contains(
-        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.")))
-        << meldungen.first().toStdString();
+    EXPECT_EQ(meldungen.first(),
+        QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\r\nDer Datensatz wurde inzwischen von "
+                       "einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
     EXPECT_EQ(gespeichert(), QStringLiteral("True"));
     EXPECT_EQ(ui->txtWert->Text(), QStringLiteral("nein"));
     // Chosen anew, the value lands, and the user's own save does not refuse his next.
@@ -454,9 +455,11 @@ TEST_F(Konfiguration, EinstellungsTypenSuchenUndDefaultWertSpeichern)
     EXPECT_EQ(l->List(l->ListIndex()), QStringLiteral("PDF_Anzeigen"));
     const int vorher = l->ListIndex();
     ui->txtSuche->setText(QStringLiteral("abc"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSucheVor->click();
     EXPECT_EQ(l->ListIndex(), vorher);
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Kein Treffer!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Kein Treffer!")});
     // A type with an object type as reference 1 offers "<Default>" first.
     knopf(QStringLiteral("Ändern"));
     ui->tabKonfiguration->setCurrentIndex(10);

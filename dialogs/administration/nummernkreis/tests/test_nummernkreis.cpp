@@ -41,10 +41,15 @@ TEST_F(Nummernkreis, ZweiterKreisFürDieselbeTabelleWirdVorDemAnlegenAbgewiesen)
         ui->txtKennung->setText(QString::fromUtf8(f.kennung));
         ui->txtTabellenName->setText(QString::fromUtf8(f.tabelle));
         ui->txtZähler->setText(QString::fromUtf8(f.zähler));
-        speichern();
+        // The save's question answered Yes, a refusal acknowledged.
+        antworten = {framework::dialog::Antwort::Ja};
+        if (f.meldung)
+            antworten.push_back(framework::dialog::Antwort::OK);
+        ui->cmdNeu->click();
+        EXPECT_TRUE(antworten.empty()) << f.kennung;
         if (f.meldung) {
-            EXPECT_TRUE(meldungen.contains(QString::fromUtf8(f.meldung)))
-                << f.kennung << ": " << meldungen.join('\n').toStdString();
+            ASSERT_EQ(meldungen.size(), 2) << f.kennung << ": " << meldungen.join('\n').toStdString();
+            EXPECT_EQ(meldungen[1], QString::fromUtf8(f.meldung)) << f.kennung;
         }
         V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     }

@@ -410,9 +410,11 @@ TEST_F(ObjekteImportieren, GroesseNachDemEntwurf)
 TEST_F(ObjekteImportieren, OhneRechtKeinImport)
 {
     starten(QStringLiteral("SACHBEARBEITER"));
+    antworten = {framework::dialog::Antwort::OK};
     importieren(datei(QStringLiteral("a.kon"), rev(1) + QStringLiteral("[Verfahren]\r\nKennung=A\r\n")), false);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben nicht genügend Berechtigungen für den Import")});
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM \"ImportProtokoll\""), 0);
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM \"Verfahren\" WHERE \"Kennung\" = 'A'"), 0);
 }
 
 } // namespace

@@ -136,11 +136,13 @@ TEST_F(Schlüsselverzeichnis, UnterverzeichnisInzwischenGeändertWirdNichtÜbers
     ui->txtÄnderung_1->setText(QStringLiteral("D"));
     ui->txtÄnderung_6->setText(QStringLiteral("Delta"));
     ui->cmdÜbernehmen->click();
-    speichern();
-    EXPECT_TRUE(meldungen.join(QLatin1Char(10))
-                    .contains(QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. "
-                                             "Bitte laden Sie ihn neu.")))
-        << meldungen.join(QLatin1Char(10)).toStdString();
+    meldungen.clear();
+    // The save's question answered Yes, the refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
     EXPECT_EQ(gespeicherteWerte("SUB"), QStringLiteral("C,E"));
     // The form keeps the typed keys and its mode.
     EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
@@ -182,7 +184,12 @@ TEST_F(Schlüsselverzeichnis, OhneRechtSpeichertDerServerNichts)
     ui->comKennung->setListIndex(eintrag(QStringLiteral("OBEN")));
     knopf(QStringLiteral("Ändern"));
     ui->txtBezeichnung->setText(QStringLiteral("Geändert"));
-    speichern();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Fehler -90000: Keine Berechtigung, SchluesselVerzeichnis zu ändern (BerechtigungKatalogÄndern)."));
     QSqlQuery q
         = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Bezeichnung\" = 'Geändert'"));
     EXPECT_EQ(q.value(0).toInt(), 0);

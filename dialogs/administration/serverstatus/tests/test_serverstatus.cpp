@@ -186,9 +186,11 @@ TEST_F(Serverstatus, ProzessbefehleOhneRechtWerdenAbgewiesen)
     starten(QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     auto& p = form->prozesse()[1];
+    antworten = {framework::dialog::Antwort::OK};
     p.beenden->trigger();
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.back().startsWith(QStringLiteral("Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:\r\nKeine Berechtigung, "
+                                    "Prozesse zu ändern (BerechtigungServiceÄndern).")});
     EXPECT_FALSE(p.beenden->isChecked());
     EXPECT_TRUE(
         abfrage(QStringLiteral("SELECT \"Läuft\" FROM \"Prozess\" WHERE \"Stamm\" = 'Terminplan'")).value(0).toBool());

@@ -44,8 +44,14 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     ui->txtBezeichnung->setText(QStringLiteral("Neuer Dienst"));
     ui->comTyp->setListIndex(2);
     ui->txtTimeOut->setText(QStringLiteral("40000"));
-    speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Time Out muß eine Zahl zwischen 0 und 32767 sein!")));
+    meldungen.clear();
+    // A refused save: its question answered Yes, the refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Der Time Out muß eine Zahl zwischen 0 und 32767 sein!"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'")).value(0).toInt(),
+        0);
     ui->txtTimeOut->setText(QStringLiteral("120"));
     const int folge = index(ui->comServiceOk, QStringLiteral("VERARBEITUNGSSTATUS; "));
     ASSERT_GT(folge, 0);
@@ -79,9 +85,13 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     ui->txtKennung->setText(QStringLiteral("neu_dienst"));
     ui->txtBezeichnung->setText(QStringLiteral("Doppelt"));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Bezeichnung\" = 'Doppelt'")).value(0).toInt(),
+        0);
     // A change renames its entry; a deletion removes it and reads the criteria again.
     V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     ui->comKennung->setListIndex(index(ui->comKennung, QStringLiteral("NEU_DIENST")) >= 0

@@ -87,10 +87,13 @@ TEST_F(Zeichencode, NeuerZeichencodeZiehenUndSpeichern)
 
     ui->txtKennung->setText(QStringLiteral("grossklein"));
     ui->txtBezeichnung->setText(QStringLiteral("Doppelt"));
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
-        << meldungen.join('\n').toStdString();
+    meldungen.clear();
+    // The save's question answered Yes, the refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
     ui->txtKennung->setText(QStringLiteral("tausch"));
     speichern();
     QSqlQuery q = abfrage(QStringLiteral("SELECT \"Kennung\" FROM \"Zeichencode\" WHERE \"Bezeichnung\" = 'Doppelt'"));
@@ -107,8 +110,12 @@ TEST_F(Zeichencode, OhneRechtVerweigertDerServerDasSpeichern)
     EXPECT_FALSE(ui->txtBezeichnung->Text().isEmpty());
     knopf(QStringLiteral("Ändern"));
     ui->txtBezeichnung->setText(QStringLiteral("Geändert"));
-    speichern();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
     QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Zeichencode\" WHERE \"Bezeichnung\" = 'Geändert'"));
     EXPECT_EQ(q.value(0).toInt(), 0);
-    EXPECT_FALSE(meldungen.isEmpty());
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Fehler -90000: Keine Berechtigung, Zeichencode zu ändern (BerechtigungKatalogÄndern)."));
 }

@@ -120,8 +120,10 @@ TEST_F(Kasseninfo, VersionUndTypname)
 
 TEST_F(Kasseninfo, StatusInSchritten)
 {
+    // A new message, typed in as the user does after "Anlegen".
     öffnen(0);
-    V::ModusÄndernSetzen();
+    V::ModusAnlegenSetzen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     const struct
     {
         const char* getippt;
@@ -193,13 +195,16 @@ TEST_F(Kasseninfo, TextOhnePvvZeileUndLeereZeile)
 {
     öffnen(0);
     ui->rtfPVT->setText(QStringLiteral("ohne Zeile"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdPVTübernehmen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Segment PVV ist nicht ausgewählt!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Segment PVV ist nicht ausgewählt!")});
     EXPECT_EQ(form->mvPVTListen.size(), 1);
     // Ändern on the empty row of a fresh grid, then Übernehmen: no list beyond the end.
     meldungen.clear();
     ui->cmdPVVÄndern->click();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdPVTübernehmen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Segment PVV ist nicht ausgewählt!")});
     EXPECT_EQ(form->mvPVTListen.size(), 1);
     // The first entry of the chooser takes nothing over.
     ui->txtPVV_1->setText(QStringLiteral("R9"));

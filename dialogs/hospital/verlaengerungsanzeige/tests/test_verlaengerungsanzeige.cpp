@@ -54,7 +54,7 @@ TEST_F(Verlaengerung, GetippteNachfolgediagnosenBleibenBeimSpeichern)
     EXPECT_EQ(e.value(4), QStringLiteral("J18.9")) << *dau;
     EXPECT_EQ(e.value(8), QStringLiteral("E11.9")) << *dau;
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     EXPECT_EQ(ui->txtNachfolgediagnose_0->Text(), QStringLiteral("J18.9"));
@@ -134,8 +134,9 @@ TEST_F(Verlaengerung, AbteilungsEditor)
     ui->grdFachabteilung->setRow(2);
     ui->cmdFachabteilungÄndern->click();
     EXPECT_EQ(ui->txtDiagnose_0->Text(), QStringLiteral("J18.9"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdFachabteilungLöschen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     ui->txtDiagnose_0->setText(QStringLiteral("J18.0"));
     ui->cmdFachabteilungÜbernehmen->click();
     EXPECT_EQ(ui->grdFachabteilung->Rows(), 3) << "the changed row is overwritten";
@@ -202,7 +203,7 @@ TEST_F(Verlaengerung, NeueAnzeigeTrägtDasHeutigeNachrichtendatum)
     ASSERT_TRUE(datum.isDate()) << datum.typeName().toStdString();
     EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     const qint32 alt = demoNachrichten("VERL16").value(0);
     const Variant altesDatum = Variant::date(46000.25);

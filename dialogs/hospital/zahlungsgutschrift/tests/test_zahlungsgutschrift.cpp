@@ -101,7 +101,7 @@ TEST_F(Gutschrift, GetippteFelderBleibenBeimSpeichern)
     EXPECT_EQ(element("INV", 11), QStringLiteral("AZ-4711"));
     EXPECT_EQ(element("NAD", 6), QStringLiteral("Neue Straße 5"));
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     EXPECT_EQ(ui->txtKKAktenzeichen->Text(), QStringLiteral("AZ-4711"));
@@ -160,6 +160,7 @@ TEST_F(Gutschrift, PflichtfelderInIhrerReihenfolge)
     ui->txtNameVersicherter->setText(QString());
     ui->txtVornameVersicherter->setText(QStringLiteral("Erika"));
     meldungen.clear();
+    antworten = {A::OK, A::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
     EXPECT_EQ(meldungen[0],

@@ -114,8 +114,9 @@ TEST_F(Zahlung, EntgeltzeilenErfassen)
     ui->grdEntgelt->setRow(1);
     ui->cmdEntgeltÄndern->click();
     EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("70010001"));
+    antworten = {A::OK};
     ui->cmdEntgeltLöschen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     EXPECT_EQ(ui->grdEntgelt->Rows(), 3);
     ui->txtEntgeltbetrag->setText(QStringLiteral("99,00"));
     ui->cmdEntgeltÜbernehmen->click();
@@ -234,7 +235,7 @@ TEST_F(Zahlung, VersichertenbezügeGetipptGespeichertUndWiederGelesen)
     ASSERT_TRUE(inv.isArray()) << meldungen.join(u'|').toStdString();
     for (const Feld& f : felder)
         EXPECT_EQ(messagetest::segmentTexte(inv).value(f.element), QString::fromUtf8(f.wert)) << f.element;
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     for (const Feld& f : felder)

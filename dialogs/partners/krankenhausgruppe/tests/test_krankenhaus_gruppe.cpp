@@ -191,9 +191,11 @@ TEST_F(KrankenhausGruppe, NameUndIKPflicht)
     ui->mnuObjektÄndern->trigger();
     ui->txtName->setText(QStringLiteral("  "));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Krankenhausgruppenname muß gefüllt sein!")))
-        << meldungen.join(QLatin1Char('|')).toStdString();
+    // The save's question answered Yes, the check's refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Der Krankenhausgruppenname muß gefüllt sein!"));
     EXPECT_EQ(feld("Name", "260199988"), QStringLiteral("Krankenhausverbund Extern Nord"));
 }
 

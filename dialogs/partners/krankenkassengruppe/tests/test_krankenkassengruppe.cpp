@@ -371,17 +371,23 @@ TEST_F(Krankenkassengruppe, PflichtfelderUndDoppelteIK)
     wählen(Gruppe);
     ui->mnuObjektÄndern->trigger();
     ui->txtKennung->setText(QStringLiteral("109100014"));
+    const QVariant nameDerAnderen = feld("Name", QStringLiteral("109100014"));
+    ASSERT_TRUE(nameDerAnderen.isValid());
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(
-        meldungen.join(QLatin1Char('|')).contains(QStringLiteral("Die neu gewählte Kennung ist schon vergeben.")))
-        << meldungen.join(QLatin1Char('|')).toStdString();
+    // Each save: its question answered Yes, the check's refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
+    EXPECT_EQ(feld("Name", QStringLiteral("109100014")), nameDerAnderen) << "the other group stays as it was";
     ui->txtKennung->setText(QString::fromUtf8(Gruppe));
     ui->txtName->setText(QStringLiteral(" "));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Krankenkassengruppenname muß gefüllt sein!")))
-        << meldungen.join(QLatin1Char('|')).toStdString();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Der Krankenkassengruppenname muß gefüllt sein!"));
     EXPECT_EQ(feld("Name").toString(), QStringLiteral("AOK-Verbund Demo"));
 }
 

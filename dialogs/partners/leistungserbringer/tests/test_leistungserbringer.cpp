@@ -261,8 +261,11 @@ TEST_F(Leistungserbringer, PruefenVorgabenUndCombit)
     const QString anderes = ersterLeistungserbringer(QStringLiteral("\"IK\" <> '") + ik + QLatin1Char('\''));
     ASSERT_FALSE(anderes.isEmpty());
     ui->txtKennung->setText(anderes);
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
-    EXPECT_EQ(meldungen.value(0).left(36), QStringLiteral("Die neu gewählte Kennung ist schon v"));
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")});
     meldungen.clear();
     ui->txtKennung->setText(ik);
     ui->cmbVertragsbereich295->setListIndex(0);

@@ -192,18 +192,24 @@ TEST_F(RechenzentrumDialog, KennungUndGueltigkeitWerdenGeprueft)
     ui->txtKennung->setText(QStringLiteral("661430046"));
     ui->txtName->setText(QStringLiteral("Doppelt"));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
-        << meldungen.join('\n').toStdString();
+    // Each refused save: its question answered Yes, the refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
     // A validity end in the past is moved on two years, and the user is told why nothing was saved.
     ui->txtKennung->setText(QStringLiteral("661499999"));
     ui->txtSchlüsselGültigBis->setText(QStringLiteral("01.01.2020"));
     meldungen.clear();
-    speichern();
-    EXPECT_EQ(
-        ui->txtSchlüsselGültigBis->Text(), QDate::currentDate().addDays(730).toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_FALSE(meldungen.filter(QStringLiteral("'Gültig bis'")).isEmpty()) << meldungen.join('\n').toStdString();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    const QString neuesEnde = QDate::currentDate().addDays(730).toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(ui->txtSchlüsselGültigBis->Text(), neuesEnde);
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Das Datum 'Gültig bis' lag in der Vergangenheit und wurde auf den ") + neuesEnde
+            + QStringLiteral(" gesetzt. Bitte prüfen und erneut speichern."));
     EXPECT_EQ(
         abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Rechenzentrum\" WHERE \"IK\" = '661499999'")).value(0).toInt(),
         0);

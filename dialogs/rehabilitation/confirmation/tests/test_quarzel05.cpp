@@ -280,8 +280,9 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     const qint32 vorher
         = zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdEinlesen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Einlesen wurde ausgeführt")) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Einlesen wurde ausgeführt")}) << meldungen.join('\n').toStdString();
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
         vorher + 2);
     // Both come from the payer and go to the clinic (a faulty one would go to no one).
@@ -299,9 +300,11 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     ASSERT_TRUE(form);
     ASSERT_FALSE(ui->cmdEinlesen->isHidden()) << meldungen.join('\n').toStdString();
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdEinlesen->click();
-    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Das Einlesen ist fehlgeschlagen")))
-        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Das Einlesen ist fehlgeschlagen: Keine Berechtigung (BerechtigungNachrichtÄndern).")});
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
         vorher + 2);
 }

@@ -201,7 +201,11 @@ TEST_F(EBERV1, FalldatenEinesNeuenBerichts)
     werte.set(18, Variant(QStringLiteral("RV")));
     // The header of a new message names the clinic before the case data come in.
     ui->txtKOP_3->setText(QStringLiteral("260100013"));
+    // The report takes the case's own data, not the approval's diagnoses.
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::No,
+        QStringLiteral("Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n"));
     form->FalldatenEintragen(Variant(werte));
+    EXPECT_EQ(platform::ui::testing::pendingBoxes(), 0);
     EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2024"));
     EXPECT_EQ(ui->txtBZE_0->Text(), QStringLiteral("20240305"));
     EXPECT_TRUE(ui->txtAnzeigeDatum_3->Text().isEmpty());
@@ -213,21 +217,27 @@ TEST_F(EBERV1, FalldatenEinesNeuenBerichts)
     EXPECT_EQ(ui->txtEBE_1->Text(), QStringLiteral("Orthopädie"));
 }
 
-// A clerk without the right to change messages changes nothing, whatever the form offers.
+// A clerk who may only look (no right to change messages) changes nothing, whatever the form offers.
 TEST_F(EBERV1, SpeichernOhneRechtÄndertNichts)
 {
     const qint32 nr = nachricht("EBE_RV11");
-    platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;KatalogAnzeigen', "
-                       "\"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
-    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    // The information desk's clerk of every client.
+    platform::server::Server::instanz().db().ausführen(QStringLiteral(
+        "UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = 'AUSKUNFT'"));
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
     ASSERT_FALSE(vorher.isEmpty());
     V::ModusÄndernSetzen();
     ui->txtUNS_1->setText(QStringLiteral("Anderswo"));
     // The stand-in refuses the write itself.
-    EXPECT_THROW(form->ObjektSchreiben(false), platform::automation::AutomationError);
+    QString fehler;
+    try {
+        form->ObjektSchreiben(false);
+    } catch (const platform::automation::AutomationError& e) {
+        fehler = e.description();
+    }
+    EXPECT_TRUE(fehler.contains(QStringLiteral("(BerechtigungNachrichtÄndern)"))) << fehler.toStdString();
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
 }
 
