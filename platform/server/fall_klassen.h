@@ -140,6 +140,24 @@ TESSARO_SERVER_EXPORT QString nachrichtenMandantenFilter(const SitzungsDaten& si
 /// gathers the cases of all other clients first (fit for a list, once per statement).
 TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten& sitzung);
 
+/// What the session may know of the message of a number: it sees it, it is a message of a client
+/// outside its list, or there is no message of that number.
+enum class Nachrichtensicht
+{
+    Sichtbar,
+    Fremd,
+    Fehlt,
+};
+/// Whether the session may see the message `nummer`, by the rule of
+/// `einzelnachrichtMandantenFilter`, in one read. The callers decide what a missing message
+/// counts as: a read answers it as not there, a check that must not tell a foreign message from
+/// a missing one refuses both.
+Nachrichtensicht nachrichtensicht(Datenbank& db, const SitzungsDaten& sitzung, qint32 nummer);
+/// " AND " and the condition of `einzelnachrichtMandantenFilter`, "" for a user of every client:
+/// added to a statement on one message of "Nachricht" picked by its number, it leaves out a
+/// message the session may not see.
+QString nurSichtbareNachricht(const SitzungsDaten& sitzung);
+
 /// Refuses (-90000) a text number a user limited to some clients may not reach: one named only by
 /// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too
 /// before they name a text in a record, so that naming a foreign note opens no way to it.

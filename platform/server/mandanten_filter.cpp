@@ -212,6 +212,26 @@ QString einzelnachrichtMandantenFilter(const SitzungsDaten& sitzung)
     return nachrichtenFilter(sitzung, true);
 }
 
+Nachrichtensicht nachrichtensicht(Datenbank& db, const SitzungsDaten& sitzung, qint32 nummer)
+{
+    // A condition that reads as NULL leaves the message out, as it does in a WHERE clause.
+    const QString filter = einzelnachrichtMandantenFilter(sitzung);
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ")
+            + (filter.isEmpty() ? QStringLiteral("1")
+                                : QStringLiteral("CASE WHEN ") + filter + QStringLiteral(" THEN 1 ELSE 0 END"))
+            + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+        {qlonglong(nummer)});
+    if (!q.next())
+        return Nachrichtensicht::Fehlt;
+    return q.value(0).toLongLong() == 1 ? Nachrichtensicht::Sichtbar : Nachrichtensicht::Fremd;
+}
+
+QString nurSichtbareNachricht(const SitzungsDaten& sitzung)
+{
+    const QString filter = einzelnachrichtMandantenFilter(sitzung);
+    return filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter;
+}
+
 qint32 mandantDesFalls(Datenbank& db, qint32 fall)
 {
     if (fall <= 0)

@@ -342,20 +342,20 @@ private:
                 textErreichbarPrüfen(db(), sitzung(), toLongOder0(a.at(i + 1)));
         }
     }
-    /// Every message bound into one must be one the user may see.
+    /// Every message bound into one must be one the user may see. A user limited to some clients
+    /// is refused a number that names no message alike, so that the refusal does not tell him
+    /// whether another client has a message of that number; for a user of every client nothing is
+    /// foreign.
     void bindungenPrüfen(const Variant& bindungen)
     {
-        const QString filter = einzelnachrichtMandantenFilter(sitzung());
-        if (filter.isEmpty() || !bindungen.isArray())
+        if (!erlaubteMandanten(sitzung()) || !bindungen.isArray())
             return;
         const SafeArray a = bindungen.asArray();
         for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i) {
             const Variant& b = a.at(i);
             if (intern::fehlt(b) || b.isNull() || !b.isNumeric() || toLong(b) <= 0)
                 continue;
-            if (!db().ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ? AND ") + filter,
-                         {qlonglong(toLong(b))})
-                     .next())
+            if (nachrichtensicht(db(), sitzung(), toLong(b)) != Nachrichtensicht::Sichtbar)
                 serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
         }
     }
@@ -412,11 +412,10 @@ private:
             namen << SqlBauer::name(s.name);
         // The message's case is asked by its key: gathering the other clients' cases for one
         // message cost as much as the cases of the installation.
-        const QString filter = jederMandant ? QString() : einzelnachrichtMandantenFilter(sitzung());
         // Prepared once per connection: each read of a message starts with this row.
         QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
             + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
-            + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter));
+            + (jederMandant ? QString() : nurSichtbareNachricht(sitzung())));
         // A kept statement left open would hold its read snapshot: finished on every way out.
         struct Abschluss
         {

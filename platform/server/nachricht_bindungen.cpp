@@ -251,15 +251,11 @@ protected:
         const Variant nr = wert(m_verknüpfung);
         if (intern::fehlt(nr) || nr.isNull() || toLong(nr) <= 0)
             return;
-        const QString filter = zugriffsFilter();
-        if (filter.isEmpty())
+        // A row may name a message not (yet) stored; only a foreign one is refused, and for a
+        // user of every client none is foreign.
+        if (!erlaubteMandanten(sitzung()))
             return;
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(toLong(nr))});
-        QSqlQuery s = db().ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ? AND ")
-                + einzelnachrichtMandantenFilter(sitzung()),
-            {qlonglong(toLong(nr))});
-        if (q.next() && !s.next())
+        if (nachrichtensicht(db(), sitzung(), toLong(nr)) == Nachrichtensicht::Fremd)
             serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
     }
 

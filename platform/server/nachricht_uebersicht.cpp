@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::server
@@ -343,297 +344,422 @@ private:
     Wert m_leer, m_wahr, m_leererText;
 };
 
-template <class Werte>
-Variant übersichtsListeAus(Werte& werteArt,
-    Datenbank& db,
-    const QString& filter,
-    const Variant& auswahl,
-    const Variant& spalten,
-    const SqlBauer::Leserecht& leserecht,
-    const SqlBauer::Zeilenfilter& zeilenfilter)
+/// One column the overview reads: its element in the rows, what the caller asked for, and the
+/// table and field it comes from.
+struct Spaltenlese
 {
-    using Wert = typename Werte::Wert;
-    using Zeilen = typename Werte::Zeilen;
-    const Klasse* nachricht = Schema::instance().klasse(QStringLiteral("Nachricht"));
-    const QString sichtbar = QStringLiteral("(\"Gelöscht\" IS NULL OR \"Gelöscht\" = ")
-        + SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()).toString() + QLatin1Char(')')
-        + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter);
+    qint32 element;
+    Spaltenwunsch wunsch;
+    const Klasse* tabelle;
+    const Spalte* spalte;
+    QString verknüpfung;
+};
 
-    // The columns, checked before the messages are looked up, so that the fields of the message
-    // header come with that look-up. A faulty description is an error in any case; an unknown
-    // table or field only when a message is listed (as when the columns were checked after).
-    struct Spaltenlese
-    {
-        qint32 k; ///< the column's element in the rows
-        Spaltenwunsch w;
-        const Klasse* t;
-        const Spalte* s;
-        QString verknüpfung;
-    };
-    const SafeArray spec = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
-    const qint32 anzahl = spec.upperBound() - std::max(spec.lowerBound(), 1) + 1;
+/// The columns of a description, checked before the messages are looked up, so that the fields
+/// of the message header come with that look-up. A faulty description is an error in any case;
+/// an unknown table or field only when a message is listed (as when the columns were checked
+/// after): both are kept until the messages are known.
+struct Spaltenbeschreibung
+{
+    qint32 anzahl = 0;
     std::vector<bool> alleWerte; ///< per column: "*" field
     std::vector<Spaltenlese> lesen;
     std::exception_ptr beschreibungsFehler;
     std::exception_ptr tabellenFehler;
-    qint32 k = 0;
-    for (qint32 i = std::max(spec.lowerBound(), 1); i <= spec.upperBound(); ++i) {
-        ++k;
+};
+
+/// The column's table and field, or nothing for a column that stays empty: tables the stand-in
+/// does not keep yet, and segment tables and fields the message list reads before the catalogue
+/// keeps them (listed in the catalogue). Any other unknown table or field is an error.
+std::optional<Spaltenlese> spalteNachschlagen(Spaltenwunsch w, qint32 element, const Klasse* nachricht)
+{
+    if (nochOhneTabelle(w.tabelle))
+        return std::nullopt;
+    const Klasse* t = tabelleDerSpalte(w.tabelle);
+    if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
+        return std::nullopt;
+    const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
+    if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
+        serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
+    const Spalte* s = t->spalte(w.feld);
+    if (!s || s->geschützt)
+        serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
+            + QStringLiteral(" nicht vorhanden."));
+    return Spaltenlese{element, std::move(w), t, s, verknüpfung};
+}
+
+Spaltenbeschreibung spaltenBeschreiben(const Variant& spalten, const Klasse* nachricht)
+{
+    Spaltenbeschreibung b;
+    const SafeArray beschreibung = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
+    const qint32 erste = std::max(beschreibung.lowerBound(), 1);
+    b.anzahl = beschreibung.upperBound() - erste + 1;
+    qint32 element = 0;
+    for (qint32 i = erste; i <= beschreibung.upperBound(); ++i) {
+        ++element;
         Spaltenwunsch w;
         try {
-            w = wunsch(spec.at(i), k);
+            w = wunsch(beschreibung.at(i), element);
         } catch (const AutomationError&) {
-            beschreibungsFehler = std::current_exception();
+            b.beschreibungsFehler = std::current_exception();
             break;
         }
-        alleWerte.push_back(w.alle);
-        if (tabellenFehler || nochOhneTabelle(w.tabelle))
+        b.alleWerte.push_back(w.alle);
+        if (b.tabellenFehler)
             continue;
-        const Klasse* t = tabelleDerSpalte(w.tabelle);
-        // Segment tables and fields the message list reads before the catalogue keeps them
-        // (listed in the catalogue) hold nothing here: their columns stay empty. Any other unknown
-        // table or field is an error, not an empty column.
-        if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
-            continue;
-        const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
         try {
-            if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
-                serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
-            const Spalte* s = t->spalte(w.feld);
-            if (!s || s->geschützt)
-                serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
-                    + QStringLiteral(" nicht vorhanden."));
-            lesen.push_back({k, std::move(w), t, s, verknüpfung});
+            if (auto l = spalteNachschlagen(std::move(w), element, nachricht))
+                b.lesen.push_back(std::move(*l));
         } catch (const AutomationError&) {
-            tabellenFehler = std::current_exception();
+            b.tabellenFehler = std::current_exception();
         }
     }
-    // The header fields, read with the selected messages.
-    std::vector<const Spaltenlese*> kopf;
-    QString kopfFelder;
-    for (const Spaltenlese& l : lesen)
-        if (l.t == nachricht) {
-            kopf.push_back(&l);
-            kopfFelder += QStringLiteral(", ") + SqlBauer::name(l.s->name);
-        }
-    std::vector<std::pair<qint32, std::vector<Wert>>> kopfWerte;
-    auto kopfLesen = [&](Zeilen& q) {
+    return b;
+}
+
+/// Columns read by one query: the same table with the same qualification and variants.
+bool ausEinerAbfrage(const Spaltenlese& a, const Spaltenlese& b)
+{
+    return a.tabelle == b.tabelle && a.wunsch.qualifikation == b.wunsch.qualifikation
+        && a.wunsch.mitVarianten == b.wunsch.mitVarianten && a.wunsch.varianten == b.wunsch.varianten;
+}
+
+/// The condition a column's qualification adds to its table's read.
+struct Zusatzbedingung
+{
+    QString sql;
+    QVariantList werte;
+};
+
+/// The overview of the selected messages, built in steps: the columns, the messages with their
+/// header fields, one empty row per message, then the values of each group of columns.
+template <class Werte>
+class Übersicht
+{
+public:
+    using Wert = typename Werte::Wert;
+    using Zeilen = typename Werte::Zeilen;
+    using Gruppe = std::vector<const Spaltenlese*>;
+
+    Übersicht(Werte& werteArt,
+        Datenbank& db,
+        const SqlBauer::Leserecht& leserecht,
+        const SqlBauer::Zeilenfilter& zeilenfilter)
+        : m_werteArt(werteArt)
+        , m_db(db)
+        , m_leserecht(leserecht)
+        , m_zeilenfilter(zeilenfilter)
+        , m_nachricht(Schema::instance().klasse(QStringLiteral("Nachricht")))
+    { }
+
+    Variant liste(const QString& filter, const Variant& auswahl, const Variant& spalten)
+    {
+        m_spalten = spaltenBeschreiben(spalten, m_nachricht);
+        kopfFelderWählen();
+        const QString sichtbar = sichtbarkeit(filter);
+        if (auswahl.isArray())
+            gewählteNachrichtenLesen(auswahl.asArray(), sichtbar);
+        else
+            gefundeneNachrichtenLesen(intern::text(auswahl), sichtbar);
+        beschreibungsfehlerWerfen();
+        if (m_nummern.empty())
+            return SafeArray(1, 0);
+        m_zeileVon = ZeilenIndex(m_nummern);
+        m_ausgewählt = imListe(m_db, m_nummern);
+        leereZeilenAnlegen();
+        kopfWerteEintragen();
+        std::vector<bool> erledigt(m_spalten.lesen.size(), false);
+        for (size_t g = 0; g < m_spalten.lesen.size(); ++g)
+            if (!erledigt[g] && m_spalten.lesen[g].tabelle != m_nachricht)
+                gruppeLesen(gruppeAb(g, erledigt));
+        doppelteNummernFüllen();
+        return m_werteArt.antwort(m_zellen, m_breite);
+    }
+
+private:
+    /// Deleted messages are left out, and those the caller's filter leaves out.
+    QString sichtbarkeit(const QString& filter) const
+    {
+        return QStringLiteral("(\"Gelöscht\" IS NULL OR \"Gelöscht\" = ")
+            + SqlBauer::bindeWert(false, Spaltentyp::Boolean, m_db.dialekt()).toString() + QLatin1Char(')')
+            + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter);
+    }
+
+    /// The header fields, read with the selected messages.
+    void kopfFelderWählen()
+    {
+        for (const Spaltenlese& l : m_spalten.lesen)
+            if (l.tabelle == m_nachricht) {
+                m_kopf.push_back(&l);
+                m_kopfFelder += QStringLiteral(", ") + SqlBauer::name(l.spalte->name);
+            }
+    }
+
+    /// Keeps the header fields of the message in the current row; its number.
+    qint32 kopfLesen(Zeilen& q)
+    {
         const qint32 n = qint32(q.zahl(0));
         std::vector<Wert> werte;
-        werte.reserve(kopf.size());
-        for (size_t c = 0; c < kopf.size(); ++c)
-            werte.push_back(q.wert(int(c + 1), kopf[c]->s->typ));
-        kopfWerte.emplace_back(n, std::move(werte));
+        werte.reserve(m_kopf.size());
+        for (size_t c = 0; c < m_kopf.size(); ++c)
+            werte.push_back(q.wert(int(c + 1), m_kopf[c]->spalte->typ));
+        m_kopfWerte.emplace_back(n, std::move(werte));
         return n;
-    };
+    }
 
-    // The selected messages, in the selection's order.
-    std::vector<qint32> nummern;
-    if (auswahl.isArray()) {
-        const SafeArray a = auswahl.asArray();
+    /// The messages of a list of numbers that are there and visible, in the list's order.
+    void gewählteNachrichtenLesen(const SafeArray& a, const QString& sichtbar)
+    {
         std::vector<qint32> gewünscht;
         for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
             // Element 0 of a selection holds Null or nothing.
             if (!intern::fehlt(a.at(i)) && !a.at(i).isNull())
                 gewünscht.push_back(toLong(a.at(i)));
         QSet<qint32> da;
-        const NummernBedingung in = imListe(db, gewünscht);
-        Zeilen q(werteArt,
-            QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"")
+        const NummernBedingung in = imListe(m_db, gewünscht);
+        Zeilen q(m_werteArt,
+            QStringLiteral("SELECT \"Nummer\"") + m_kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"")
                 + in.sql + QStringLiteral(" AND ") + sichtbar,
             in.werte);
         while (q.nächste())
             da.insert(kopfLesen(q));
         for (qint32 n : gewünscht)
             if (da.contains(n))
-                nummern.push_back(n);
-    } else {
-        SqlBauer bauer(*nachricht, db.dialekt(), leserecht, zeilenfilter);
-        const SqlBauer::Teile t = bauer.übersetzen(intern::text(auswahl), QStringLiteral("Nummer"));
-        Zeilen q(werteArt,
-            QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE ")
+                m_nummern.push_back(n);
+    }
+
+    /// The visible messages a condition finds, in its order.
+    void gefundeneNachrichtenLesen(const QString& bedingung, const QString& sichtbar)
+    {
+        SqlBauer bauer(*m_nachricht, m_db.dialekt(), m_leserecht, m_zeilenfilter);
+        const SqlBauer::Teile t = bauer.übersetzen(bedingung, QStringLiteral("Nummer"));
+        Zeilen q(m_werteArt,
+            QStringLiteral("SELECT \"Nummer\"") + m_kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE ")
                 + (t.where.isEmpty() ? QString() : QLatin1Char('(') + t.where + QStringLiteral(") AND ")) + sichtbar
                 + QStringLiteral(" ORDER BY ") + t.orderBy,
             t.werte);
         while (q.nächste())
-            nummern.push_back(kopfLesen(q));
+            m_nummern.push_back(kopfLesen(q));
     }
-    if (beschreibungsFehler && (nummern.empty() || !tabellenFehler))
-        std::rethrow_exception(beschreibungsFehler);
-    if (tabellenFehler && !nummern.empty())
-        std::rethrow_exception(tabellenFehler);
 
-    const ZeilenIndex zeileVon(nummern);
-    // The cells row by row: element 0 the permission flag, then the columns' empty values.
-    const size_t breite = size_t(std::max(anzahl, 0)) + 1;
-    std::vector<Wert> zellen;
+    /// A faulty description is raised unless a table error of a listed message comes first; an
+    /// unknown table or field only when a message is listed.
+    void beschreibungsfehlerWerfen() const
     {
-        std::vector<Wert> leer(breite, werteArt.leer());
-        leer[0] = werteArt.wahr();
-        for (size_t c = 0; c < alleWerte.size() && c + 1 < breite; ++c)
-            if (alleWerte[c])
-                leer[c + 1] = werteArt.liste({});
-        zellen.reserve(nummern.size() * breite);
-        for (size_t r = 0; r < nummern.size(); ++r)
-            zellen.insert(zellen.end(), leer.begin(), leer.end());
+        if (m_spalten.beschreibungsFehler && (m_nummern.empty() || !m_spalten.tabellenFehler))
+            std::rethrow_exception(m_spalten.beschreibungsFehler);
+        if (m_spalten.tabellenFehler && !m_nummern.empty())
+            std::rethrow_exception(m_spalten.tabellenFehler);
     }
-    auto zelle = [&](qint32 r, qint32 spalte) -> Wert& { return zellen[size_t(r) * breite + size_t(spalte)]; };
-    if (nummern.empty())
-        return SafeArray(1, 0);
-    const NummernBedingung ausgewählt = imListe(db, nummern);
-    for (auto& [n, werte] : kopfWerte) {
-        const qint32 r = zeileVon.zeile(n);
-        if (r < 0)
-            continue;
-        for (size_t c = 0; c < kopf.size(); ++c)
-            zelle(r, kopf[c]->k) = kopf[c]->w.alle ? werteArt.liste({werte[c]}) : werte[c];
-    }
-    kopfWerte.clear();
 
-    // The related messages of "[v1, v2]Table" columns: those of the same case and those variants.
-    auto verwandte = [&](const std::vector<qint32>& varianten) {
+    /// The cells row by row: element 0 the permission flag, then the columns' empty values.
+    void leereZeilenAnlegen()
+    {
+        m_breite = size_t(std::max(m_spalten.anzahl, 0)) + 1;
+        std::vector<Wert> leer(m_breite, m_werteArt.leer());
+        leer[0] = m_werteArt.wahr();
+        for (size_t c = 0; c < m_spalten.alleWerte.size() && c + 1 < m_breite; ++c)
+            if (m_spalten.alleWerte[c])
+                leer[c + 1] = m_werteArt.liste({});
+        m_zellen.reserve(m_nummern.size() * m_breite);
+        for (size_t r = 0; r < m_nummern.size(); ++r)
+            m_zellen.insert(m_zellen.end(), leer.begin(), leer.end());
+    }
+
+    Wert& zelle(qint32 zeile, qint32 element) { return m_zellen[size_t(zeile) * m_breite + size_t(element)]; }
+
+    /// The value of a column: the one value, or a list of it for a "*" field.
+    void eintragen(qint32 zeile, const Spaltenlese& l, const Wert& wert)
+    {
+        zelle(zeile, l.element) = l.wunsch.alle ? m_werteArt.liste({wert}) : wert;
+    }
+
+    void kopfWerteEintragen()
+    {
+        for (auto& [n, werte] : m_kopfWerte) {
+            const qint32 r = m_zeileVon.zeile(n);
+            if (r < 0)
+                continue;
+            for (size_t c = 0; c < m_kopf.size(); ++c)
+                eintragen(r, *m_kopf[c], werte[c]);
+        }
+        m_kopfWerte.clear();
+    }
+
+    /// Column g and the later columns not yet read that one query reads with it.
+    Gruppe gruppeAb(size_t g, std::vector<bool>& erledigt) const
+    {
+        Gruppe gruppe;
+        for (size_t j = g; j < m_spalten.lesen.size(); ++j)
+            if (!erledigt[j] && ausEinerAbfrage(m_spalten.lesen[j], m_spalten.lesen[g])) {
+                gruppe.push_back(&m_spalten.lesen[j]);
+                erledigt[j] = true;
+            }
+        return gruppe;
+    }
+
+    static QString felderDer(const Gruppe& gruppe)
+    {
+        QStringList felder;
+        for (const Spaltenlese* l : gruppe)
+            felder << SqlBauer::name(l->spalte->name);
+        return felder.join(QStringLiteral(", "));
+    }
+
+    Zusatzbedingung qualifikation(const Spaltenlese& erste) const
+    {
+        if (erste.wunsch.qualifikation.isEmpty())
+            return {};
+        SqlBauer bauer(*erste.tabelle, m_db.dialekt(), m_leserecht, m_zeilenfilter);
+        const QString text = erste.wunsch.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
+            ? erste.wunsch.qualifikation
+            : QStringLiteral("WHERE ") + erste.wunsch.qualifikation;
+        const SqlBauer::Teile teile = bauer.übersetzen(text);
+        Zusatzbedingung z;
+        if (!teile.where.isEmpty())
+            z.sql = QStringLiteral(" AND (") + teile.where + QLatin1Char(')');
+        z.werte = teile.werte;
+        return z;
+    }
+
+    void gruppeLesen(const Gruppe& gruppe)
+    {
+        const Spaltenlese& erste = *gruppe.front();
+        const Zusatzbedingung zusatz = qualifikation(erste);
+        if (istFallTabelle(*erste.tabelle))
+            fallWerteLesen(gruppe, zusatz);
+        else if (erste.wunsch.mitVarianten)
+            werteVerwandterLesen(gruppe, zusatz);
+        else
+            eigeneWerteLesen(gruppe, zusatz);
+    }
+
+    /// The read of a segment table or a table joined to the message: the occurrences in message
+    /// order, optionally picked by a condition.
+    QString vorkommenAbfrage(const Gruppe& gruppe, const NummernBedingung& in, const Zusatzbedingung& zusatz) const
+    {
+        const Spaltenlese& erste = *gruppe.front();
+        const QString v = SqlBauer::name(erste.verknüpfung);
+        return QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felderDer(gruppe) + QStringLiteral(" FROM ")
+            + SqlBauer::name(erste.tabelle->tabelle) + QStringLiteral(" WHERE ") + v + in.sql + zusatz.sql
+            + QStringLiteral(" ORDER BY ") + v
+            + (erste.tabelle->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\""));
+    }
+
+    /// The messages of each case (FallNr, or FallNrKK for the insurer's case) by case number.
+    std::map<qint32, std::vector<qint32>> nachrichtenDerFälle(bool kk)
+    {
+        std::map<qint32, std::vector<qint32>> nachrichtenDesFalls;
+        Zeilen m(m_werteArt,
+            QStringLiteral("SELECT \"Nummer\", ") + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
+                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + m_ausgewählt.sql,
+            m_ausgewählt.werte);
+        while (m.nächste()) {
+            const qint32 fall = m.text(1).trimmed().toInt();
+            if (fall > 0)
+                nachrichtenDesFalls[fall].push_back(qint32(m.zahl(0)));
+        }
+        return nachrichtenDesFalls;
+    }
+
+    /// The case of each message by its number, then the cases' rows; the case's values are read
+    /// once for all its messages.
+    void fallWerteLesen(const Gruppe& gruppe, const Zusatzbedingung& zusatz)
+    {
+        const Spaltenlese& erste = *gruppe.front();
+        const auto nachrichtenDesFalls = nachrichtenDerFälle(erste.tabelle->tabelle == QLatin1String("FallKK"));
+        std::vector<qint32> fälle;
+        for (const auto& [fall, _] : nachrichtenDesFalls)
+            fälle.push_back(fall);
+        const NummernBedingung in = imListe(m_db, fälle);
+        Zeilen q(m_werteArt,
+            QStringLiteral("SELECT \"Nummer\", ") + felderDer(gruppe) + QStringLiteral(" FROM ")
+                + SqlBauer::name(erste.tabelle->tabelle) + QStringLiteral(" WHERE \"Nummer\"") + in.sql + zusatz.sql,
+            in.werte + zusatz.werte);
+        while (q.nächste()) {
+            const auto fall = nachrichtenDesFalls.find(qint32(q.zahl(0)));
+            if (fall == nachrichtenDesFalls.end())
+                continue;
+            std::vector<Wert> werteDesFalls;
+            werteDesFalls.reserve(gruppe.size());
+            for (size_t c = 0; c < gruppe.size(); ++c)
+                werteDesFalls.push_back(q.wert(int(c + 1), gruppe[c]->spalte->typ));
+            for (qint32 n : fall->second) {
+                const qint32 r = m_zeileVon.zeile(n);
+                if (r < 0)
+                    continue;
+                for (size_t c = 0; c < gruppe.size(); ++c)
+                    eintragen(r, *gruppe[c], werteDesFalls[c]);
+            }
+        }
+    }
+
+    /// Each message's own rows, straight into its row: the first value, or all of them.
+    void eigeneWerteLesen(const Gruppe& gruppe, const Zusatzbedingung& zusatz)
+    {
+        Zeilen q(m_werteArt, vorkommenAbfrage(gruppe, m_ausgewählt, zusatz), m_ausgewählt.werte + zusatz.werte);
+        std::vector<std::vector<Wert>> alle(gruppe.size() * m_nummern.size());
+        std::vector<bool> gesetzt(gruppe.size() * m_nummern.size(), false);
+        while (q.nächste()) {
+            const qint32 r = m_zeileVon.zeile(q.zahl(0));
+            if (r < 0)
+                continue;
+            for (size_t c = 0; c < gruppe.size(); ++c) {
+                const size_t i = size_t(r) * gruppe.size() + c;
+                if (gruppe[c]->wunsch.alle)
+                    alle[i].push_back(q.wertOderLeer(int(c + 1), gruppe[c]->spalte->typ));
+                else if (!gesetzt[i])
+                    zelle(r, gruppe[c]->element) = q.wertOderLeer(int(c + 1), gruppe[c]->spalte->typ);
+                gesetzt[i] = true;
+            }
+        }
+        for (size_t r = 0; r < m_nummern.size(); ++r)
+            for (size_t c = 0; c < gruppe.size(); ++c)
+                if (gruppe[c]->wunsch.alle)
+                    zelle(qint32(r), gruppe[c]->element) = m_werteArt.liste(std::move(alle[r * gruppe.size() + c]));
+    }
+
+    /// The related messages of "[v1, v2]Table" columns: those of the same case and those
+    /// variants, per selected message the newest first.
+    std::map<qint32, std::vector<qint32>> verwandte(const std::vector<qint32>& varianten)
+    {
         std::map<qint32, std::vector<qint32>> v;
-        Zeilen q(werteArt,
+        Zeilen q(m_werteArt,
             QStringLiteral("SELECT a.\"Nummer\", b.\"Nummer\" FROM \"Nachricht\" a JOIN "
                            "\"Nachricht\" b ON b.\"FallNr\" = a.\"FallNr\" AND b.\"FallNr\" > 0 "
                            "WHERE b.\"Nummer\" <> a.\"Nummer\" AND a.\"Nummer\"")
-                + ausgewählt.sql + QStringLiteral(" AND b.\"NachrichtenTypVariante\" IN ") + inListe(varianten)
+                + m_ausgewählt.sql + QStringLiteral(" AND b.\"NachrichtenTypVariante\" IN ") + inListe(varianten)
                 + QStringLiteral(" ORDER BY b.\"Nummer\" DESC"),
-            ausgewählt.werte);
+            m_ausgewählt.werte);
         while (q.nächste())
             v[qint32(q.zahl(0))].push_back(qint32(q.zahl(1)));
         return v;
-    };
+    }
 
-    // The columns of one table (with the same qualification and variants) are read in one query.
-    std::vector<bool> erledigt(lesen.size(), false);
-    for (size_t g = 0; g < lesen.size(); ++g) {
-        if (erledigt[g] || lesen[g].t == nachricht)
-            continue;
-        // The group: the columns read by the same query as column g.
-        const Spaltenlese& erste = lesen[g];
-        std::vector<const Spaltenlese*> gruppe;
-        for (size_t j = g; j < lesen.size(); ++j) {
-            const Spaltenlese& l = lesen[j];
-            if (!erledigt[j] && l.t == erste.t && l.w.qualifikation == erste.w.qualifikation
-                && l.w.mitVarianten == erste.w.mitVarianten && l.w.varianten == erste.w.varianten) {
-                gruppe.push_back(&l);
-                erledigt[j] = true;
-            }
-        }
-        QStringList felder;
-        for (const Spaltenlese* l : gruppe)
-            felder << SqlBauer::name(l->s->name);
-        QString bedingung;
-        QVariantList werte;
-        if (!erste.w.qualifikation.isEmpty()) {
-            SqlBauer bauer(*erste.t, db.dialekt(), leserecht, zeilenfilter);
-            const QString text = erste.w.qualifikation.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)
-                ? erste.w.qualifikation
-                : QStringLiteral("WHERE ") + erste.w.qualifikation;
-            const SqlBauer::Teile teile = bauer.übersetzen(text);
-            if (!teile.where.isEmpty())
-                bedingung = QStringLiteral(" AND (") + teile.where + QLatin1Char(')');
-            werte = teile.werte;
-        }
-        if (istFallTabelle(*erste.t)) {
-            // The case of each message by its number, then the cases' rows.
-            const bool kk = erste.t->tabelle == QLatin1String("FallKK");
-            std::map<qint32, std::vector<qint32>> nachrichtenDesFalls;
-            {
-                Zeilen m(werteArt,
-                    QStringLiteral("SELECT \"Nummer\", ")
-                        + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
-                        + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + ausgewählt.sql,
-                    ausgewählt.werte);
-                while (m.nächste()) {
-                    const qint32 fall = m.text(1).trimmed().toInt();
-                    if (fall > 0)
-                        nachrichtenDesFalls[fall].push_back(qint32(m.zahl(0)));
-                }
-            }
-            std::vector<qint32> fälle;
-            for (const auto& [fall, _] : nachrichtenDesFalls)
-                fälle.push_back(fall);
-            const NummernBedingung in = imListe(db, fälle);
-            Zeilen q(werteArt,
-                QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                    + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE \"Nummer\"") + in.sql + bedingung,
-                in.werte + werte);
-            while (q.nächste()) {
-                const auto fall = nachrichtenDesFalls.find(qint32(q.zahl(0)));
-                if (fall == nachrichtenDesFalls.end())
-                    continue;
-                // The case's values are read once for all its messages.
-                std::vector<Wert> werteDesFalls;
-                werteDesFalls.reserve(gruppe.size());
-                for (size_t c = 0; c < gruppe.size(); ++c)
-                    werteDesFalls.push_back(q.wert(int(c + 1), gruppe[c]->s->typ));
-                for (qint32 n : fall->second) {
-                    const qint32 r = zeileVon.zeile(n);
-                    if (r < 0)
-                        continue;
-                    for (size_t c = 0; c < gruppe.size(); ++c)
-                        zelle(r, gruppe[c]->k)
-                            = gruppe[c]->w.alle ? werteArt.liste({werteDesFalls[c]}) : werteDesFalls[c];
-                }
-            }
-            continue;
-        }
-        // A segment table or a table joined to the message: the occurrences in message order,
-        // optionally picked by a condition.
-        std::map<qint32, std::vector<qint32>> quelle;
-        if (erste.w.mitVarianten)
-            quelle = verwandte(erste.w.varianten);
+    /// The values of the related messages' rows: per message its relatives' rows in order, the
+    /// first value or all of them.
+    void werteVerwandterLesen(const Gruppe& gruppe, const Zusatzbedingung& zusatz)
+    {
+        const std::map<qint32, std::vector<qint32>> quelle = verwandte(gruppe.front()->wunsch.varianten);
         std::vector<qint32> gelesen;
         for (const auto& [_, l] : quelle)
             gelesen.insert(gelesen.end(), l.begin(), l.end());
-        const QString v = SqlBauer::name(erste.verknüpfung);
-        const NummernBedingung in = erste.w.mitVarianten ? imListe(db, gelesen) : ausgewählt;
-        Zeilen q(werteArt,
-            QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v + in.sql
-                + bedingung + QStringLiteral(" ORDER BY ") + v
-                + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
-            in.werte + werte);
-        if (!erste.w.mitVarianten) {
-            // Each message's own rows, straight into its row: the first value, or all of them.
-            std::vector<std::vector<Wert>> alle(gruppe.size() * nummern.size());
-            std::vector<bool> gesetzt(gruppe.size() * nummern.size(), false);
-            while (q.nächste()) {
-                const qint32 r = zeileVon.zeile(q.zahl(0));
-                if (r < 0)
-                    continue;
-                for (size_t c = 0; c < gruppe.size(); ++c) {
-                    const size_t i = size_t(r) * gruppe.size() + c;
-                    if (gruppe[c]->w.alle)
-                        alle[i].push_back(q.wertOderLeer(int(c + 1), gruppe[c]->s->typ));
-                    else if (!gesetzt[i])
-                        zelle(r, gruppe[c]->k) = q.wertOderLeer(int(c + 1), gruppe[c]->s->typ);
-                    gesetzt[i] = true;
-                }
-            }
-            for (size_t r = 0; r < nummern.size(); ++r)
-                for (size_t c = 0; c < gruppe.size(); ++c)
-                    if (gruppe[c]->w.alle)
-                        zelle(qint32(r), gruppe[c]->k) = werteArt.liste(std::move(alle[r * gruppe.size() + c]));
-            continue;
-        }
-        // Per message the rows in order, each with the group's values.
+        const NummernBedingung in = imListe(m_db, gelesen);
+        Zeilen q(m_werteArt, vorkommenAbfrage(gruppe, in, zusatz), in.werte + zusatz.werte);
         std::map<qint32, std::vector<std::vector<Wert>>> vorkommen;
         while (q.nächste()) {
             std::vector<Wert> zeile;
             zeile.reserve(gruppe.size());
             for (size_t c = 0; c < gruppe.size(); ++c)
-                zeile.push_back(q.wertOderLeer(int(c + 1), gruppe[c]->s->typ));
+                zeile.push_back(q.wertOderLeer(int(c + 1), gruppe[c]->spalte->typ));
             vorkommen[qint32(q.zahl(0))].push_back(std::move(zeile));
         }
         for (const auto& [n, l] : quelle) {
-            const qint32 r = zeileVon.zeile(n);
+            const qint32 r = m_zeileVon.zeile(n);
             if (r < 0)
                 continue;
             for (size_t c = 0; c < gruppe.size(); ++c) {
-                const bool alleWerteDerSpalte = gruppe[c]->w.alle;
+                const bool alleWerteDerSpalte = gruppe[c]->wunsch.alle;
                 std::vector<Wert> alle;
                 for (qint32 m : l) {
                     const auto it = vorkommen.find(m);
@@ -644,23 +770,41 @@ Variant übersichtsListeAus(Werte& werteArt,
                         break;
                 }
                 if (alleWerteDerSpalte)
-                    zelle(r, gruppe[c]->k) = werteArt.liste(std::move(alle));
+                    zelle(r, gruppe[c]->element) = m_werteArt.liste(std::move(alle));
                 else if (!alle.empty())
-                    zelle(r, gruppe[c]->k) = alle.front();
+                    zelle(r, gruppe[c]->element) = alle.front();
             }
         }
     }
-    // A number listed twice was filled only at its last place, and an empty row stopped the
-    // caller's list there: each place gets the number's row.
-    for (size_t r = 0; r < nummern.size(); ++r) {
-        const qint32 gefüllt = zeileVon.zeile(nummern[r]);
-        if (gefüllt >= 0 && size_t(gefüllt) != r)
-            std::copy_n(zellen.begin() + std::ptrdiff_t(size_t(gefüllt) * breite),
-                breite,
-                zellen.begin() + std::ptrdiff_t(r * breite));
+
+    /// A number listed twice was filled only at its last place, and an empty row stopped the
+    /// caller's list there: each place gets the number's row.
+    void doppelteNummernFüllen()
+    {
+        for (size_t r = 0; r < m_nummern.size(); ++r) {
+            const qint32 gefüllt = m_zeileVon.zeile(m_nummern[r]);
+            if (gefüllt >= 0 && size_t(gefüllt) != r)
+                std::copy_n(m_zellen.begin() + std::ptrdiff_t(size_t(gefüllt) * m_breite),
+                    m_breite,
+                    m_zellen.begin() + std::ptrdiff_t(r * m_breite));
+        }
     }
-    return werteArt.antwort(zellen, breite);
-}
+
+    Werte& m_werteArt;
+    Datenbank& m_db;
+    const SqlBauer::Leserecht& m_leserecht;
+    const SqlBauer::Zeilenfilter& m_zeilenfilter;
+    const Klasse* m_nachricht;
+    Spaltenbeschreibung m_spalten;
+    std::vector<const Spaltenlese*> m_kopf;
+    QString m_kopfFelder;
+    std::vector<std::pair<qint32, std::vector<Wert>>> m_kopfWerte;
+    std::vector<qint32> m_nummern;
+    ZeilenIndex m_zeileVon{std::vector<qint32>{}};
+    NummernBedingung m_ausgewählt;
+    size_t m_breite = 0;
+    std::vector<Wert> m_zellen;
+};
 
 } // namespace
 
@@ -674,10 +818,10 @@ Variant übersichtsListe(Datenbank& db,
     // The answer of a client's own call goes out in the wire form, written straight from SQLite.
     if (Datenbank::antwortGehtHinaus() && db.dialekt() == Dialekt::SQLite) {
         Kodiert werte(db);
-        return übersichtsListeAus(werte, db, filter, auswahl, spalten, leserecht, zeilenfilter);
+        return Übersicht<Kodiert>(werte, db, leserecht, zeilenfilter).liste(filter, auswahl, spalten);
     }
     AlsWerte werte(db);
-    return übersichtsListeAus(werte, db, filter, auswahl, spalten, leserecht, zeilenfilter);
+    return Übersicht<AlsWerte>(werte, db, leserecht, zeilenfilter).liste(filter, auswahl, spalten);
 }
 
 } // namespace platform::server

@@ -37,11 +37,7 @@ protected:
             serverFehler(QStringLiteral("NachrichtenZusatzQSLesen erwartet die Nummer der Nachricht."));
         const qint32 nummer = toLong(args.positional[0]);
         // Only the record of a message the user may see.
-        const QString filter = einzelnachrichtMandantenFilter(sitzung());
-        if (!db().ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ?")
-                         + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter),
-                     {qlonglong(nummer)})
-                 .next())
+        if (nachrichtensicht(db(), sitzung(), nummer) != Nachrichtensicht::Sichtbar)
             serverFehler(
                 QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
         QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"AbsenderIK\", \"EmpfängerIK\", \"ExterneID\" FROM "

@@ -3,16 +3,21 @@
 // small helpers of their layout code.
 #pragma once
 
+#include "dialogs/providers/otherprov_302/abrechnung_regeln.h"
+#include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/label.h"
 
 #include <QString>
+
+#include <initializer_list>
 
 namespace otherprov302
 {
@@ -31,6 +36,36 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 inline const QString CRLF = QStringLiteral("\r\n");
+
+inline QString S(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+inline const QString AlleLE = QStringLiteral("<alle Leistungserbringer>");
+inline const QString& AlleKK = AlleKostenträger;
+
+inline Variant felder(std::initializer_list<const char*> namen)
+{
+    return startlisten::Felder(namen);
+}
+
+inline Variant lesen(const platform::automation::ObjectRef& o, const Variant& felder, const QString& bedingung)
+{
+    return platform::automation::callMethod(o, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)});
+}
+
+inline QString fehlerText(const QString& modul, const AutomationError& f)
+{
+    return QStringLiteral("Modul:\t") + modul + QStringLiteral("\r\nFehler:\t") + QString::number(f.number())
+        + QStringLiteral("\r\n\t") + f.description();
+}
+
+/// A right of the session; false when the session cannot say. Read through the start's kept
+/// values while the workbench starts, else asked each time.
+bool sitzungsRecht(const char* recht);
+/// A text property of the session, as `sitzungsRecht` reads it; empty when it has none.
+QString sitzungsText(const char* name);
 
 /// The form's width: as wide as a screen of 1280 pixels takes it with its window frame, so that
 /// the message list, whose columns widen to their longest texts, shows them up to the status.

@@ -447,6 +447,83 @@ TEST_P(Mandanten, EingeschränkteSchreibenNurMandantenIhrerListe)
     }
 }
 
+/// One message as a session may see it: the bindings of a written message, a row joined to a
+/// message and the QS record ask it by one rule, for the own, a foreign and a missing number,
+/// for a user of every client and for one of some. What a missing number counts as is the
+/// caller's: the bindings refuse it to a restricted user as they refuse a foreign one, a joined
+/// row may name it, the QS record answers it as not there.
+TEST_P(Mandanten, EineNachrichtNachDerMandantenlisteSehen)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef na = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 eigene = neueNachricht(na, "260100013");
+    const qint32 fremde = neueNachricht(na, "260100024");
+    const qint32 fehlende = fremde + 1000;
+    klerkDarfÄndern();
+    const ObjectRef klerk = anmelden(QStringLiteral("SACHBEARBEITER"));
+
+    // The error a call ends with, "" when it goes through.
+    auto fehler = [](const std::function<void()>& aufruf) {
+        try {
+            aufruf();
+            return QString();
+        } catch (const AutomationError& e) {
+            return e.description();
+        }
+    };
+    auto binden = [](const ObjectRef& s, qint32 nr) {
+        const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+        nachrichtSchreiben(n, neueNachricht(n, "260100013"), {{"Bindungen", Variant(SafeArray::of({Variant(int(nr))}, 1))}});
+    };
+    auto anhängen = [](const ObjectRef& s, qint32 nr) {
+        const ObjectRef z = objekt(s, QStringLiteral("NachrichtenZuordnung"));
+        callMethod(z, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+        callMethod(z, QStringLiteral("AddNew"));
+        letProperty(z, QStringLiteral("Nachricht"), Variant(int(nr)));
+        letProperty(z, QStringLiteral("DateiNr"), Variant(7));
+        callMethod(z, QStringLiteral("Update"));
+        callMethod(z, QStringLiteral("CloseRecordSet"));
+    };
+    auto qsLesen = [](const ObjectRef& s, qint32 nr) {
+        callMethod(objekt(s, QStringLiteral("NachrichtenZusatzQS")),
+            QStringLiteral("NachrichtenZusatzQSLesen"),
+            {Variant(int(nr)), Variant(""), Variant(""), Variant("")});
+    };
+    const QString verweigert = QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten.");
+    auto fehlt = [](qint32 nr) {
+        return QStringLiteral("Die Nachricht ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden.");
+    };
+    struct Fall
+    {
+        const char* name;
+        std::function<void(const ObjectRef&, qint32)> aufruf;
+        bool eingeschränkt;
+        QString eigen, fremd, fehlend;
+    };
+    const std::vector<Fall> fälle {
+        {"Bindungen", binden, false, {}, {}, {}},
+        {"Bindungen", binden, true, {}, verweigert, verweigert},
+        {"NachrichtenZuordnung", anhängen, false, {}, {}, {}},
+        {"NachrichtenZuordnung", anhängen, true, {}, verweigert, {}},
+        {"NachrichtenZusatzQSLesen", qsLesen, false, {}, {}, fehlt(fehlende)},
+        {"NachrichtenZusatzQSLesen", qsLesen, true, {}, fehlt(fremde), fehlt(fehlende)},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.eingeschränkt ? "SACHBEARBEITER / " : "ADMIN / ") + f.name);
+        const ObjectRef& s = f.eingeschränkt ? klerk : admin;
+        EXPECT_EQ(fehler([&] { f.aufruf(s, eigene); }), f.eigen);
+        EXPECT_EQ(fehler([&] { f.aufruf(s, fremde); }), f.fremd);
+        EXPECT_EQ(fehler([&] { f.aufruf(s, fehlende); }), f.fehlend);
+    }
+    // A refused row is not stored; an allowed one is.
+    EXPECT_EQ(einWert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"Nachricht\" = ?"),
+                  {qlonglong(fremde)}),
+        QStringLiteral("1"));
+    EXPECT_EQ(einWert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"Nachricht\" = ?"),
+                  {qlonglong(eigene)}),
+        QStringLiteral("2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
     Mandanten,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
