@@ -405,6 +405,8 @@ private:
     qint32 zeileNummer(int zeile) const;
     QString txtNegativNachrichtNr_text() const;
     std::optional<QDateTime> tagDatum(int i) const;
+    /// The span in days that the initialisation puts into `txtZeitSpanne`.
+    QString StartSpanne() const;
     QString mandantIK() const;
     QString gruppeIK() const;
     /// The transfer files of the period for one side (full rows or check rows).
