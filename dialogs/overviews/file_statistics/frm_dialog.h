@@ -273,7 +273,7 @@ public:
     platform::ui::Grid* grdLücken = nullptr;
     std::array<platform::ui::TextBox*, 6> txtÜberlauf {};
     platform::ui::CheckBox* chkÜberlaufAuswahl = nullptr;
-    std::array<platform::ui::CommandButton*, 5> cmdLückenAnalyse {};
+    std::array<platform::ui::CommandButton*, 9> cmdLückenAnalyse {};
     platform::ui::Frame* frmLückenAuffüllen = nullptr;
     platform::ui::ListBox* lstLückenAuffüllen = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
