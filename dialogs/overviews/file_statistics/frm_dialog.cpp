@@ -41,6 +41,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -406,6 +407,8 @@ void frmDialog::ObjektInitialisieren()
 
     NutzerBereichEinstellen();
     GruppenLesen();
+    txtBearbeitungsStatus->setText(QString());
+    cmbBearbeitungsStatus->setListIndex(0);
     txtLückenKP->setText(QString());
     MandantenFüllen();
     const qint32 standard = D::StandardGesetzesvorlageNummer();
@@ -430,9 +433,14 @@ void frmDialog::ObjektInitialisieren()
     KostenträgergruppenFüllen();
     FehlnachrichtenSeiteEinstellen();
     ZeitraumVorbelegen();
-    txtZeitSpanne->setText(QStringLiteral("7"));
+    txtZeitSpanne->setText(StartSpanne());
 
     txtVerteilung->setText(QString());
+    for (TextBox* t : txtNummerDateilückeAuffüllen)
+        t->setText(QString());
+    txtFehlertext->setText(QString());
+    lstDateiKK->Clear();
+    txtAlleNachrichtenErmitteln->setText(QString());
     grdNachrichten->setRows(2);
     grdNachrichtenStatus->setRows(2);
     mvLückenExtern.clear();
@@ -480,6 +488,7 @@ void frmDialog::setAppIni(const Variant& wert)
         mnuEinstellungSpeichern->setEnabled(false);
         return;
     }
+    mnuEinstellungSpeichern->setEnabled(true);
     const auto da = [&](int i) {
         const Variant e = element(wert, i);
         return !(e.isEmpty() || e.isNull() || e.isMissing() || text(e).isEmpty());
@@ -731,6 +740,19 @@ void frmDialog::ZeitspanneAnwenden()
     if (!bis || !zahl.match(spanne).hasMatch())
         return;
     txtTag[0]->setText(bis->addDays(-spanne.toLongLong()).toString(QStringLiteral("dd.MM. yyyy 00:00")));
+}
+
+QString frmDialog::StartSpanne() const
+{
+    // Where this workstation reads the server's files directory, the span is the preset period;
+    // elsewhere ten days.
+    const bool verzeichnisDa = !msDateienVerzeichnis.trimmed().isEmpty()
+        && !QDir(msDateienVerzeichnis).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+    const auto von = tagDatum(0);
+    const auto bis = tagDatum(1);
+    if (!verzeichnisDa || !von || !bis)
+        return QStringLiteral("10");
+    return QString::number(von->date().daysTo(bis->date()));
 }
 
 std::optional<QDateTime> frmDialog::tagDatum(int i) const

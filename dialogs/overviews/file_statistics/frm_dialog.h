@@ -273,7 +273,7 @@ public:
     platform::ui::Grid* grdLücken = nullptr;
     std::array<platform::ui::TextBox*, 6> txtÜberlauf {};
     platform::ui::CheckBox* chkÜberlaufAuswahl = nullptr;
-    std::array<platform::ui::CommandButton*, 5> cmdLückenAnalyse {};
+    std::array<platform::ui::CommandButton*, 9> cmdLückenAnalyse {};
     platform::ui::Frame* frmLückenAuffüllen = nullptr;
     platform::ui::ListBox* lstLückenAuffüllen = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
@@ -405,6 +405,8 @@ private:
     qint32 zeileNummer(int zeile) const;
     QString txtNegativNachrichtNr_text() const;
     std::optional<QDateTime> tagDatum(int i) const;
+    /// The span in days that the initialisation puts into `txtZeitSpanne`.
+    QString StartSpanne() const;
     QString mandantIK() const;
     QString gruppeIK() const;
     /// The transfer files of the period for one side (full rows or check rows).

@@ -88,6 +88,22 @@ void frmDialog::seiteAnalyseAufbauen(QWidget* eltern)
         cmdLückenAnalyse[size_t(i)]->setCaption(QString::fromUtf8(titel[i]));
         connect(cmdLückenAnalyse[size_t(i)], &CommandButton::Click, this, [this, i] { LückenAnalyseKnopf(i); });
     }
+    connect(grdLücken, &Grid::Click, this, [this] {
+        grdLücken->setCol(1);
+        grdLücken->setColSel(grdLücken->Cols() - 1);
+    });
+    // The four "?" buttons beside the counter, the overflow, ">" and the reset.
+    const QRect hilfeLage[] = {{1010, 166, 24, 24}, {1020, 292, 20, 24}, {690, 20, 22, 22}, {864, 84, 24, 24}};
+    for (int i = 5; i < 9; ++i) {
+        cmdLückenAnalyse[size_t(i)] = neu<CommandButton>(frmLückenAnalyse,
+            QStringLiteral("cmdLückenAnalyse_%1").arg(i),
+            hilfeLage[i - 5].x(),
+            hilfeLage[i - 5].y(),
+            hilfeLage[i - 5].width(),
+            hilfeLage[i - 5].height());
+        cmdLückenAnalyse[size_t(i)]->setCaption(QStringLiteral("?"));
+        connect(cmdLückenAnalyse[size_t(i)], &CommandButton::Click, this, [this, i] { LückenAnalyseKnopf(i); });
+    }
     auto* zähler = neu<Frame>(frmLückenAnalyse, QStringLiteral("fraÜberlauf_0"), 700, 136, 340, 80);
     zähler->setCaption(QStringLiteral("Dateireferenznummer-Zähler"));
     auto* überlauf = neu<Frame>(frmLückenAnalyse, QStringLiteral("fraÜberlauf_1"), 700, 226, 340, 130);
@@ -128,6 +144,7 @@ void frmDialog::LückenAnalyseÖffnen()
         return;
     }
     frmLückenAuffüllen->hide();
+    frmLückenAnfordern->hide();
     cmbLückenAnalyse->Clear();
     for (const auto& g : mbExternAnzeigen ? mvLückenExtern : mvLückenIntern)
         cmbLückenAnalyse->AddItem(LückenZeileKürzen(g.mandant
@@ -351,7 +368,9 @@ void frmDialog::LückenAnalyseKnopf(int index)
                 Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard)
             != Antwort::Ja)
             return;
-        const bool inhaus = extern_ == mbKrankenkasse;
+        // The file of the row is a row of the table the analysis read: the partner files on the
+        // external side, the in-house files on the internal side.
+        const bool inhaus = !extern_;
         const ObjectRef t = D::ServerObjektErzeugen(
             inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
         callMethod(
@@ -375,6 +394,32 @@ void frmDialog::LückenAnalyseKnopf(int index)
     case 3:
     case 4:
         break;
+    case 5:
+        Meldung(QStringLiteral("Ein korrekter Dateireferenznummer-Zähler ist notwendig für die technische Vorprüfung.")
+                + CRLF
+                + QStringLiteral(
+                    "In Abhängigkeit zu diesem Zähler werden in der technischen Prüfung entsprechende")
+                + CRLF + QStringLiteral("Dateilücken automatisiert bei dem Kommunikationspartner angefordert!"),
+            Knöpfe::NurOK,
+            QStringLiteral("Info Dateireferenznummer-Zähler"));
+        return;
+    case 6:
+        Meldung(QStringLiteral("Mit dem Überlauf wird festgelegt, ab wann die Dateinummerfolge wieder mit der "
+                               "Dateireferenznummer 1 beginnt.")
+                + CRLF
+                + QStringLiteral("Dafür ist die Angabe der letzten Dateireferenznummer vor dem Überlauf notwendig und "
+                                 "das dazugehörige Bereitstellungsdatum!"),
+            Knöpfe::NurOK,
+            QStringLiteral("Info Überlauf"));
+        return;
+    case 7:
+        Meldung(QStringLiteral("*: Verarbeitungsdatum(EinspielungBeginn) ist 48h älter als das Bereitstellungsdatum")
+            + CRLF + QStringLiteral("**: Bereitstellungsdatum liegt vor dem Überlaufsdatum"));
+        return;
+    case 8:
+        Meldung(QStringLiteral("Eine unzulässige Dateireferennummer kann hiermit auf Null gesetzt werden und erscheint "
+                               "nicht mehr in der Berechnung von Dateilücken"));
+        return;
     default:
         return;
     }
