@@ -68,6 +68,8 @@ public:
 
     // The position lines.
     void AllePositionenSchreiben();
+    /// Stores the eight lines of the page shown into the case's list, without showing it again.
+    void ZeilenSpeichern();
     void Gesamtbetrag();
     void MWST(int zeile);
     void cmdFaktor_Click(int zeile);

@@ -189,9 +189,14 @@ int ErfassungSLLA::positionenAnzahl() const
 
 void ErfassungSLLA::AllePositionenSchreiben()
 {
+    ZeilenSpeichern();
+    SeiteZeigen();
+}
+
+void ErfassungSLLA::ZeilenSpeichern()
+{
     for (int i = 0; i < 8; ++i)
         PositionSchreiben(i, ErstePosition + i);
-    SeiteZeigen();
 }
 
 void ErfassungSLLA::PositionSchreiben(int zeile, int index)
@@ -422,11 +427,14 @@ void ErfassungSLLA::cmdPositionLöschen_Click(int zeile)
 
 void ErfassungSLLA::cmdFolgebeleg_Click()
 {
-    // The lines of the page are stored before it is turned: their changes were once lost.
+    // The lines of the page are stored before it is turned; the page shown next replaces them.
     if (ObjektOffen)
-        AllePositionenSchreiben();
-    if (positionenAnzahl() < ErstePosition)
+        ZeilenSpeichern();
+    if (positionenAnzahl() < ErstePosition) {
+        if (ObjektOffen)
+            SeiteZeigen();
         return;
+    }
     ++AktuelleSeite;
     ErstePosition += 8;
     if (auto* l = qobject_cast<platform::ui::Label*>(steuer(QStringLiteral("lblSeite"))))
@@ -439,7 +447,7 @@ void ErfassungSLLA::cmdFolgebelegZurück_Click()
     if (ErstePosition < 9)
         return;
     if (ObjektOffen)
-        AllePositionenSchreiben();
+        ZeilenSpeichern();
     ErstePosition -= 8;
     --AktuelleSeite;
     if (auto* l = qobject_cast<platform::ui::Label*>(steuer(QStringLiteral("lblSeite"))))
