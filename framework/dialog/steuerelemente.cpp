@@ -146,6 +146,12 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     TextFeld ziel(zielFeld);
     TextFeld eingabe(eingabeFeld);
     const QString roh = eingabe.text();
+    // An emptied entry empties the stored date and leaves the box unmarked.
+    if (roh.isEmpty()) {
+        ziel.setText(roh);
+        FeldKorrektMarkieren(eingabeFeld);
+        return;
+    }
     QString text = roh;
     const QString format = formatArg.toUpper();
     static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}$"));

@@ -102,10 +102,21 @@ OleColor BackColor(const QWidget* control)
 
 void setBackColor(QWidget* control, OleColor value)
 {
+    const QColor colour = toQColor(value);
+    // A colour already in place is left alone: a new palette polishes the box and its editor
+    // again, which forms that mark boxes on every change would pay each time.
+    if (const QVariant vorher = control->property(BackColorProperty);
+        vorher.isValid() && vorher.toInt() == int(value)) {
+        const QWidget* target = colourTarget(control);
+        const QPalette& jetzt = target->palette();
+        if (target->autoFillBackground() && jetzt.color(QPalette::Base) == colour
+            && jetzt.color(QPalette::Window) == colour && jetzt.color(QPalette::Button) == colour)
+            return;
+    }
+    // Setting the property builds a text box's editor, which then takes the colour.
     control->setProperty(BackColorProperty, int(value));
     QWidget* target = colourTarget(control);
     QPalette palette = target->palette();
-    const QColor colour = toQColor(value);
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Button, colour);

@@ -5,6 +5,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 
+#include <vector>
+
 namespace m295
 {
 
@@ -109,23 +111,30 @@ Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid*
 {
     if (!grid || zeile < 1 || zeile >= grid->Rows())
         return {};
-    SafeArray segment(0, regel.letztePosition);
-    for (int i = 0; i <= regel.letztePosition; ++i)
-        segment.set(i, Variant(QString()));
-    segment.set(0, Variant(regel.schlüssel));
-    segment.set(1, Variant(regel.tag));
+    // The elements are put together first and become the segment at once: a form reads out
+    // hundreds of lines.
+    // An element outside the segment is refused as the array refuses it.
+    auto außerhalb = [&regel](int element) { SafeArray(0, regel.letztePosition).set(element, Variant()); };
+    if (regel.letztePosition < 1)
+        außerhalb(1);
+    std::vector<Variant> elemente(size_t(regel.letztePosition) + 1, Variant(QString()));
+    elemente[0] = Variant(regel.schlüssel);
+    elemente[1] = Variant(regel.tag);
     bool ausgelöst = false;
+    const int spalten = grid->Cols();
     for (const auto& [spalte, element] : regel.spalten) {
-        const QString text = spalte < grid->Cols() ? grid->TextMatrix(zeile, spalte) : QString();
+        if (element < 0 || size_t(element) >= elemente.size())
+            außerhalb(element);
+        const QString text = spalte < spalten ? grid->TextMatrix(zeile, spalte) : QString();
         const bool genommen = !text.isEmpty() && !(regel.nullLeer.contains(spalte) && text == QLatin1String("0"));
         if (!genommen) {
-            segment.set(element, Variant());
+            elemente[size_t(element)] = Variant();
             continue;
         }
-        segment.set(element, Variant(text));
+        elemente[size_t(element)] = Variant(text);
         ausgelöst = ausgelöst || regel.auslöser.contains(spalte);
     }
-    return ausgelöst ? Variant(std::move(segment)) : Variant();
+    return ausgelöst ? Variant(SafeArray::of(std::move(elemente), 0)) : Variant();
 }
 
 QList<Variant> GridSegmente(const ZeilenSegment& regel, const platform::ui::Grid* grid)

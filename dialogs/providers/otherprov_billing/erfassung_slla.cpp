@@ -143,6 +143,13 @@ QString ErfassungSLLA::text(const QString& name, int index) const
 
 void ErfassungSLLA::setzen(const QString& name, int index, const QString& wert)
 {
+    if (m_seitenWerte) {
+        const QString schlüssel = SeitenWerte::schlüssel(name, index);
+        if (!m_seitenWerte->texte.contains(schlüssel))
+            m_seitenWerte->boxen.append({name, index});
+        m_seitenWerte->texte.insert(schlüssel, wert);
+        return;
+    }
     // A box that already shows the value is left alone: its change handlers have run for it.
     if (TextBox* t = feld(name, index); t && t->Text() != wert)
         t->setText(wert);
@@ -641,8 +648,7 @@ void ErfassungSLLA::SegmenteEintragen()
     }
     if (gruppen > 8)
         setzen(QStringLiteral("txtFolgeBeleg"), -1, QStringLiteral("X"));
-    PositionsZeilenLeeren();
-    PositionenAnzeigen();
+    SeiteZeigen();
 }
 
 Variant ErfassungSLLA::FormFelderSchreiben() const

@@ -68,12 +68,17 @@ public:
 
     // The position lines.
     void AllePositionenSchreiben();
+    /// Stores the eight lines of the page shown into the case's list, without showing it again.
+    void ZeilenSpeichern();
     void Gesamtbetrag();
     void MWST(int zeile);
     void cmdFaktor_Click(int zeile);
     void PositionSchreiben(int zeile, int index);
     void PositionenAnzeigen();
     void PositionsZeilenLeeren();
+    /// Shows the page from ErstePosition in the eight lines, as PositionsZeilenLeeren and then
+    /// PositionenAnzeigen would leave them, setting each box once and only where its text differs.
+    void SeiteZeigen();
     void cmdPositionLöschen_Click(int zeile);
     void cmdFolgebeleg_Click();
     void cmdFolgebelegZurück_Click();
@@ -124,6 +129,17 @@ private:
     mutable QHash<QString, QWidget*> m_steuer;
     /// The lines whose date box is marked for a missing date of service.
     QSet<int> m_ohneDatum;
+    /// The texts a page gives its boxes, in the order they are set, while SeiteZeigen collects them.
+    struct SeitenWerte
+    {
+        QList<std::pair<QString, int>> boxen;
+        QHash<QString, QString> texte;
+        static QString schlüssel(const QString& name, int index)
+        {
+            return name + QLatin1Char('#') + QString::number(index);
+        }
+    };
+    SeitenWerte* m_seitenWerte = nullptr;
 };
 
 } // namespace otherprovbilling

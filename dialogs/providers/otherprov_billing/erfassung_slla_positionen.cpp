@@ -43,6 +43,23 @@ QString zahlText(double d)
 {
     return QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+/// The boxes of a position line that an empty line shows empty.
+const QStringList& zeilenBoxen()
+{
+    static const QStringList boxen {QStringLiteral("txtKommentarPositionsnummer"),
+        QStringLiteral("txtAbrechnungsPositionsNummer"),
+        QStringLiteral("txtFaktor"),
+        QStringLiteral("txtEinzelBetrag"),
+        QStringLiteral("txtMWST"),
+        QStringLiteral("txtDauer"),
+        QStringLiteral("txtDauerAnzeige"),
+        QStringLiteral("txtDauerBis"),
+        QStringLiteral("txtMWSTBetrag"),
+        QStringLiteral("txtArtLeistungsErbringung"),
+        QStringLiteral("txtAnzFaktor")};
+    return boxen;
+}
 } // namespace
 
 void ErfassungSLLA::zeilenAufbauen(QWidget* f)
@@ -172,10 +189,14 @@ int ErfassungSLLA::positionenAnzahl() const
 
 void ErfassungSLLA::AllePositionenSchreiben()
 {
+    ZeilenSpeichern();
+    SeiteZeigen();
+}
+
+void ErfassungSLLA::ZeilenSpeichern()
+{
     for (int i = 0; i < 8; ++i)
         PositionSchreiben(i, ErstePosition + i);
-    PositionsZeilenLeeren();
-    PositionenAnzeigen();
 }
 
 void ErfassungSLLA::PositionSchreiben(int zeile, int index)
@@ -236,8 +257,7 @@ void ErfassungSLLA::PositionSchreiben(int zeile, int index)
         // The group stands at the end of the list: the page is shown again, so that the line
         // shows where its group is and the next store of the page replaces it there instead of
         // adding it a second time.
-        PositionsZeilenLeeren();
-        PositionenAnzeigen();
+        SeiteZeigen();
     } else {
         Positionen.array().set(index, gruppe);
     }
@@ -303,21 +323,39 @@ void ErfassungSLLA::PositionenAnzeigen()
 void ErfassungSLLA::PositionsZeilenLeeren()
 {
     for (int i = 0; i < 8; ++i) {
-        for (const char* n : {"txtKommentarPositionsnummer",
-                 "txtAbrechnungsPositionsNummer",
-                 "txtFaktor",
-                 "txtEinzelBetrag",
-                 "txtMWST",
-                 "txtDauer",
-                 "txtDauerAnzeige",
-                 "txtDauerBis",
-                 "txtMWSTBetrag",
-                 "txtArtLeistungsErbringung",
-                 "txtAnzFaktor"})
-            setzen(QString::fromUtf8(n), i, QString());
+        for (const QString& n : zeilenBoxen())
+            setzen(n, i, QString());
         if (m_ohneDatum.remove(i))
             framework::dialog::kalVORITesDialog::FeldKorrektMarkieren(feld(QStringLiteral("txtDauerAnzeige"), i));
     }
+}
+
+void ErfassungSLLA::SeiteZeigen()
+{
+    // Each setText of a shown line edit lays its text out anew and runs its change handlers, so
+    // a page turn sets only the boxes whose text changes: the page's texts are collected first,
+    // then the boxes the page leaves empty are emptied and the others take their text.
+    SeitenWerte werte;
+    m_seitenWerte = &werte;
+    try {
+        PositionenAnzeigen();
+    } catch (...) {
+        m_seitenWerte = nullptr;
+        throw;
+    }
+    m_seitenWerte = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        for (const QString& n : zeilenBoxen())
+            if (!werte.texte.contains(SeitenWerte::schlüssel(n, i)))
+                setzen(n, i, QString());
+        if (m_ohneDatum.remove(i))
+            framework::dialog::kalVORITesDialog::FeldKorrektMarkieren(feld(QStringLiteral("txtDauerAnzeige"), i));
+    }
+    const bool bereit = Bereit;
+    Bereit = false;
+    for (const auto& [name, index] : werte.boxen)
+        setzen(name, index, werte.texte.value(SeitenWerte::schlüssel(name, index)));
+    Bereit = bereit;
 }
 
 void ErfassungSLLA::Gesamtbetrag()
@@ -383,24 +421,25 @@ void ErfassungSLLA::cmdPositionLöschen_Click(int zeile)
         if (i != weg)
             S::Anhängen(neu, Positionen.asArray().at(i));
     Positionen = neu;
-    PositionsZeilenLeeren();
-    PositionenAnzeigen();
+    SeiteZeigen();
     Gesamtbetrag();
 }
 
 void ErfassungSLLA::cmdFolgebeleg_Click()
 {
-    // The lines of the page are stored before it is turned: their changes were once lost.
+    // The lines of the page are stored before it is turned; the page shown next replaces them.
     if (ObjektOffen)
-        AllePositionenSchreiben();
-    if (positionenAnzahl() < ErstePosition)
+        ZeilenSpeichern();
+    if (positionenAnzahl() < ErstePosition) {
+        if (ObjektOffen)
+            SeiteZeigen();
         return;
+    }
     ++AktuelleSeite;
     ErstePosition += 8;
     if (auto* l = qobject_cast<platform::ui::Label*>(steuer(QStringLiteral("lblSeite"))))
         l->setCaption(QString::number(AktuelleSeite));
-    PositionsZeilenLeeren();
-    PositionenAnzeigen();
+    SeiteZeigen();
 }
 
 void ErfassungSLLA::cmdFolgebelegZurück_Click()
@@ -408,13 +447,12 @@ void ErfassungSLLA::cmdFolgebelegZurück_Click()
     if (ErstePosition < 9)
         return;
     if (ObjektOffen)
-        AllePositionenSchreiben();
+        ZeilenSpeichern();
     ErstePosition -= 8;
     --AktuelleSeite;
     if (auto* l = qobject_cast<platform::ui::Label*>(steuer(QStringLiteral("lblSeite"))))
         l->setCaption(QString::number(AktuelleSeite));
-    PositionsZeilenLeeren();
-    PositionenAnzeigen();
+    SeiteZeigen();
 }
 
 int ErfassungSLLA::FaktorTyp() const

@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <vector>
 
 namespace section302::Segmente
@@ -84,8 +85,21 @@ QString Text(const Variant& segment, int element)
 
 QString Anzeigedatum(const QString& jjjjmmtt)
 {
-    const QDate tag = QDate::fromString(jjjjmmtt, QStringLiteral("yyyyMMdd"));
-    return jjjjmmtt.size() == 8 && tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : jjjjmmtt;
+    // Read by its digits: the lines of a page show a date each, and Qt's format parser costs
+    // more than the rest of a line.
+    if (jjjjmmtt.size() != 8 || !std::all_of(jjjjmmtt.cbegin(), jjjjmmtt.cend(), [](QChar z) {
+            return z >= QLatin1Char('0') && z <= QLatin1Char('9');
+        }))
+        return jjjjmmtt;
+    const int jahr = QStringView(jjjjmmtt).left(4).toInt();
+    const int monat = QStringView(jjjjmmtt).mid(4, 2).toInt();
+    const int tag = QStringView(jjjjmmtt).mid(6, 2).toInt();
+    if (!QDate(jahr, monat, tag).isValid())
+        return jjjjmmtt;
+    return QStringLiteral("%1.%2.%3")
+        .arg(tag, 2, 10, QLatin1Char('0'))
+        .arg(monat, 2, 10, QLatin1Char('0'))
+        .arg(jahr, 4, 10, QLatin1Char('0'));
 }
 
 QList<Variant> Elemente(const Variant& gruppe)

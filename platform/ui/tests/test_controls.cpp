@@ -251,6 +251,41 @@ TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(mehrzeilig.editor()));
 }
 
+TEST(Farben, DieselbeFarbeNochmalÄndertDiePaletteNicht)
+{
+    // A box marked again with the colour it shows gets no new palette; a palette changed
+    // otherwise takes the colour again.
+    struct Zähler : QObject
+    {
+        int paletten = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::PaletteChange)
+                ++paletten;
+            return false;
+        }
+    } zähler;
+    for (const bool mehrzeilig : {false, true}) {
+        SCOPED_TRACE(mehrzeilig);
+        TextBox box;
+        box.setMultiLine(mehrzeilig);
+        setBackColor(&box, 0xC0C0FF);
+        box.editor()->installEventFilter(&zähler);
+        zähler.paletten = 0;
+        setBackColor(&box, 0xC0C0FF);
+        EXPECT_EQ(zähler.paletten, 0);
+        setBackColor(&box, SystemColor::WindowBackground);
+        setBackColor(&box, SystemColor::WindowBackground);
+        EXPECT_EQ(zähler.paletten, 1);
+        QPalette anders = box.editor()->palette();
+        anders.setColor(QPalette::Base, Qt::green);
+        box.editor()->setPalette(anders);
+        setBackColor(&box, SystemColor::WindowBackground);
+        EXPECT_EQ(box.editor()->palette().color(QPalette::Base), toQColor(SystemColor::WindowBackground));
+        box.editor()->removeEventFilter(&zähler);
+    }
+}
+
 TEST(Twips, FuenfzehnJePixel)
 {
     EXPECT_EQ(Screen::TwipsPerPixelX(), 15);

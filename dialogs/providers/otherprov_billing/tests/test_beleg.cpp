@@ -9,9 +9,11 @@
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/steuerelemente.h"
 #include "platform/automation/object.h"
 #include "platform/os/card_reader.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
@@ -190,6 +192,75 @@ TEST_F(Beleg, ZeilenWerdenEinmalGespeichertAuchBeimBlättern)
     b->cmdPositionLöschen_Click(0);
     EXPECT_EQ(gruppen(b), 1);
     EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 0), QStringLiteral("X0106"));
+}
+
+TEST_F(Beleg, BlätternZeigtJedeSeiteGanzUndLeertWasSieNichtHat)
+{
+    ErfassungSLLA* b = neuerBeleg();
+    ASSERT_TRUE(b);
+    const QStringList boxen {QStringLiteral("txtKommentarPositionsnummer"),
+        QStringLiteral("txtAbrechnungsPositionsNummer"),
+        QStringLiteral("txtFaktor"),
+        QStringLiteral("txtEinzelBetrag"),
+        QStringLiteral("txtMWST"),
+        QStringLiteral("txtDauer"),
+        QStringLiteral("txtDauerAnzeige"),
+        QStringLiteral("txtDauerBis"),
+        QStringLiteral("txtMWSTBetrag"),
+        QStringLiteral("txtArtLeistungsErbringung"),
+        QStringLiteral("txtAnzFaktor")};
+    auto leer = [&](int von) {
+        for (int i = von; i < 8; ++i)
+            for (const QString& n : boxen)
+                EXPECT_TRUE(b->text(n, i).isEmpty()) << n.toStdString() << " " << i;
+    };
+    // A full first page: line 1 with a comment and VAT, line 2 without a date.
+    for (int i = 0; i < 8; ++i) {
+        zeile(b, i, i % 2 ? "X0106" : "X0501", i % 2 ? "10,22" : "21,11", "002", i == 1 ? "" : "20050101");
+        if (i == 0) {
+            b->setzen(QStringLiteral("txtKommentarPositionsnummer"), 0, QStringLiteral("Hausbesuch"));
+            b->setzen(QStringLiteral("txtMWST"), 0, QStringLiteral("X"));
+            b->setzen(QStringLiteral("txtMWSTBetrag"), 0, QStringLiteral("3,38"));
+        }
+        b->PositionSchreiben(i, b->ErstePosition + i);
+    }
+    ASSERT_EQ(gruppen(b), 8);
+    const QStringList erste = alsText(b->Positionen.asArray().at(1));
+    b->cmdFolgebeleg_Click();
+    EXPECT_EQ(b->AktuelleSeite, 2);
+    leer(0);
+    zeile(b, 0, "341034", "48,50", "001", "20260105");
+    b->PositionSchreiben(0, b->ErstePosition);
+    ASSERT_EQ(gruppen(b), 9);
+    // Back on page 1 every line shows its group again.
+    b->cmdFolgebelegZurück_Click();
+    EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 0), QStringLiteral("X0501"));
+    EXPECT_EQ(b->text(QStringLiteral("txtKommentarPositionsnummer"), 0), QStringLiteral("Hausbesuch"));
+    EXPECT_EQ(b->text(QStringLiteral("txtMWST"), 0), QStringLiteral("X"));
+    EXPECT_EQ(b->text(QStringLiteral("txtMWSTBetrag"), 0), QStringLiteral("3,38"));
+    EXPECT_EQ(b->text(QStringLiteral("txtDauer"), 0), QStringLiteral("20050101"));
+    EXPECT_FALSE(b->text(QStringLiteral("txtDauerAnzeige"), 0).isEmpty());
+    EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 7), QStringLiteral("X0106"));
+    EXPECT_EQ(b->text(QStringLiteral("txtEinzelBetrag"), 7), QStringLiteral("10,22"));
+    EXPECT_TRUE(b->text(QStringLiteral("txtDauer"), 1).isEmpty());
+    // Page 2 shows its one line; what page 1 showed in the lines is gone, also the comment and
+    // the VAT of line 1 and the mark of the missing date.
+    b->cmdFolgebeleg_Click();
+    EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 0), QStringLiteral("341034"));
+    EXPECT_EQ(b->text(QStringLiteral("txtEinzelBetrag"), 0), QStringLiteral("48,50"));
+    EXPECT_EQ(b->text(QStringLiteral("txtAnzFaktor"), 0), QStringLiteral("001"));
+    EXPECT_EQ(b->text(QStringLiteral("txtFaktor"), 0), QStringLiteral("Stück"));
+    EXPECT_EQ(b->text(QStringLiteral("txtDauer"), 0), QStringLiteral("20260105"));
+    EXPECT_TRUE(b->text(QStringLiteral("txtKommentarPositionsnummer"), 0).isEmpty());
+    EXPECT_TRUE(b->text(QStringLiteral("txtMWST"), 0).isEmpty());
+    EXPECT_TRUE(b->text(QStringLiteral("txtMWSTBetrag"), 0).isEmpty());
+    leer(1);
+    EXPECT_NE(platform::ui::BackColor(b->feld(QStringLiteral("txtDauerAnzeige"), 1)), D::FarbeFehlerhaft);
+    // The turns stored the groups as they were.
+    EXPECT_EQ(gruppen(b), 9);
+    EXPECT_EQ(alsText(b->Positionen.asArray().at(1)), erste);
+    EXPECT_EQ(alsText(b->Positionen.asArray().at(9)).value(0),
+        QStringLiteral("6ENF|ENF||341034|||001|0000000048,50||20260105|||||"));
 }
 
 TEST_F(Beleg, PflichtangabenUndPlatzhalter)
