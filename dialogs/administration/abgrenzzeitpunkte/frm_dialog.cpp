@@ -158,7 +158,7 @@ void frmDialog::ObjektInitialisieren()
     ui->cmbEinheit->setListIndex(1);
     ui->txtAnzahl->setText(QStringLiteral("12"));
     ui->txtStartZeitpunkt->setText(
-        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 12:00:00"));
+        QDate::currentDate().toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 12:00:00"));
     ui->optAktivieren->setValue(true);
 
     m_kassenGruppen = partnerTexte("KrankenkassenGruppe", "IK");

@@ -153,7 +153,7 @@ void frmDialog::ObjektInitialisieren()
     m_auswahl->setzen(namen);
     MandantenLaden();
     rasterAufbauen(ui->grdProduktionsaufnahme, 1);
-    ui->txtStartDatum->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->txtStartDatum->setText(QDate::currentDate().toString(QStringLiteral("dd.MM. yyyy")));
     ui->optAktivieren->setValue(false);
     ui->optDeaktivieren->setValue(false);
     ui->chkTestkennung->setValue(0);

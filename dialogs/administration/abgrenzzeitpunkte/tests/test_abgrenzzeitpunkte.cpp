@@ -63,6 +63,8 @@ TEST_F(Abgrenzzeitpunkte, AnzeigenAktivierenUndDeaktivieren)
     EXPECT_EQ(ui->lblGesetzesvorlage->Caption(), QStringLiteral("§301 Abs 1 SGB V"));
     EXPECT_EQ(ui->txtAnzahl->Text(), QStringLiteral("12"));
     EXPECT_EQ(ui->cmbEinheit->Text(), QStringLiteral("Stunde"));
+    EXPECT_EQ(ui->txtStartZeitpunkt->Text(),
+        QDate::currentDate().toString(QStringLiteral("dd.MM. yyyy")) + QStringLiteral(" 12:00:00"));
     ASSERT_EQ(grid()->Rows(), 3);
     EXPECT_EQ(grid()->TextMatrix(1, 2), QStringLiteral("KP.ABGRENZEN.PROD"));
     EXPECT_EQ(grid()->TextMatrix(2, 2), QStringLiteral("KP.ABGRENZEN.TEST.ABCDEFGHI"));

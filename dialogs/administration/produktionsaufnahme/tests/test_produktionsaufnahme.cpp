@@ -59,6 +59,7 @@ TEST_F(Produktionsaufnahme, VerfahrenWählenUndAktivieren)
     starten();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_EQ(ui->cmbMandanten->List(1), QStringLiteral("<alle Mandanten>"));
+    EXPECT_EQ(ui->txtStartDatum->Text(), QDate::currentDate().toString(QStringLiteral("dd.MM. yyyy")));
     mandant(QStringLiteral("260100013"));
     // §301 Abs 1 has no records: the empty grid.
     EXPECT_EQ(ui->grdProduktionsaufnahme->TextMatrix(1, 1), QString());
