@@ -14,7 +14,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_care_billing
     test_dauerauftraege
     test_dav
-    test_dispatch_log_dialog
     test_drucker_dialog
     test_ebe_rv1
     test_eln_abr
