@@ -113,7 +113,8 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     meldungen.clear();
     antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(3)->Click();
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant.")});
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant.")});
     a = neueAufträge();
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_302");
@@ -127,7 +128,8 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(20)->Click();
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100046 wurde eingeplant.")});
+        QStringList {
+            QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100046 wurde eingeplant.")});
     a = neueAufträge();
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].dienst, "IP_NACHRICHTEN_ABGRENZEN_302");

@@ -1120,8 +1120,8 @@ TEST_F(Versandprotokoll, LoeschenPhysischLogischUndGesendetBleibt)
     antworten = {framework::dialog::Antwort::OK};
     form->NachrichtenLöschen({s});
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral(
-            "Gelöschte Nachrichten Anzahl: 0 //  nicht gelöschte Meldungen (da bereits versendet): 1")});
+        QStringList {
+            QStringLiteral("Gelöschte Nachrichten Anzahl: 0 //  nicht gelöschte Meldungen (da bereits versendet): 1")});
 }
 
 TEST_F(Versandprotokoll, Bildschirmfoto)
