@@ -6,40 +6,16 @@
 # box fails the test. A program leaves this list once its tests script their boxes.
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aav_kv1
-    test_ambulante_operation
     test_atv_kv1
     test_aufnahmesatz
-    test_benutzer
-    test_care_billing
-    test_dauerauftraege
     test_dav
-    test_dispatch_log_dialog
     test_ent_kv1
-    test_fehlersatz
-    test_follow_up_rehab
-    test_gesamtaufstellung302
-    test_katalog_dialog
-    test_krankenhaus
-    test_krankenhausinformation
     test_krankenkasse
     test_message295
-    test_object_export
-    test_otherprov_302_dialog
-    test_otherprov_billing
-    test_otherprov_billing_v6
-    test_prescription_300
-    test_protokoll_dialog
     test_quarzel01
-    test_quarzel03
     test_quarzel04
     test_rec_kv1
-    test_rechnungssatz
-    test_rehab_msg_feh
-    test_sammelueberweisung
-    test_section301
     test_trust_center
-    test_verfahren
-    test_vimo
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})

@@ -630,7 +630,9 @@ private:
     void markenSpalteZeigen(bool an);
     qint32 m_markierteAnzahl = 0;
     QElapsedTimer m_fortschrittGezeichnet; ///< since the progress panel was drawn last
-    bool nachrichtÄndernErlaubt(const QString& was);
+    /// Whether the user may change messages; otherwise "Sie haben keine Berechtigung, Nachrichten " + `zuTun`
+    /// (the action as "zu ändern", "einzulesen", "freizugeben") + "!" is shown.
+    bool nachrichtÄndernErlaubt(const QString& zuTun);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);
     /// Copies the message after the question (by default the one on the grid's current row),

@@ -37,7 +37,7 @@ qint32 frmDialog::GedrucktZurücksetzen()
         Meldung(QStringLiteral("Spalte 'Nummer TS' nicht gefunden!"), Knöpfe::NurOK);
         return 0;
     }
-    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("zu ändern")))
         return 0;
     qint32 anzahl = 0;
     QString fehler;
@@ -77,7 +77,7 @@ qint32 frmDialog::GedrucktZurücksetzen()
 
 QString frmDialog::FälleNeuAufbauen()
 {
-    if (m_suchergebnis.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+    if (m_suchergebnis.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("zu ändern")))
         return {};
     if (Meldung(QStringLiteral("Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu "
                                "auf."),

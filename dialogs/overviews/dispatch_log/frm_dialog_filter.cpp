@@ -214,7 +214,7 @@ void frmDialog::zeilenZeigen(const QList<QStringList>& zeilen, const QList<Varia
 qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    if (!nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+    if (!nachrichtÄndernErlaubt(QStringLiteral("zu ändern")))
         return 0;
     // Without numbers: the rows of "Alle" or "Markiert", after the question.
     if (nummern.isEmpty())

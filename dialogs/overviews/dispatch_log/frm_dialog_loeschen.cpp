@@ -21,7 +21,7 @@ void frmDialog::löschenBauen()
 QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    if (!nachrichtÄndernErlaubt(QStringLiteral("löschen")))
+    if (!nachrichtÄndernErlaubt(QStringLiteral("zu löschen")))
         return {};
     // The rows of "Alle" or "Markiert", after the question.
     if (nummern.isEmpty())

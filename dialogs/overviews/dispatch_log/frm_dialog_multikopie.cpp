@@ -181,7 +181,7 @@ void frmDialog::MultikopieSeiteAnzeigen()
 
 void frmDialog::MultikopieÖffnen()
 {
-    if (!nachrichtÄndernErlaubt(QStringLiteral("kopieren")))
+    if (!nachrichtÄndernErlaubt(QStringLiteral("zu kopieren")))
         return;
     MultikopieListeAufbauen();
     if (m_kopierListe.isEmpty())
@@ -212,7 +212,7 @@ void frmDialog::MultikopieÖffnen()
 
 qint32 frmDialog::MultikopieKopieren()
 {
-    if (m_kopierListe.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("kopieren")))
+    if (m_kopierListe.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("zu kopieren")))
         return 0;
     qint32 anzahl = 0;
     QString fehler;

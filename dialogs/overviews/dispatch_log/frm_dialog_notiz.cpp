@@ -64,7 +64,7 @@ void frmDialog::NachrichtHinweisÖffnen(qint32 nummer)
 
 void frmDialog::cmdBearbeitungsStatus_Click(int index)
 {
-    if (index != 2 && !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+    if (index != 2 && !nachrichtÄndernErlaubt(QStringLiteral("zu ändern")))
         return;
     try {
         N::BearbeitungsStatusÄndern(qint16(index), nullptr, nullptr);

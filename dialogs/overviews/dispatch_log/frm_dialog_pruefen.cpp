@@ -104,7 +104,7 @@ QString frmDialog::ausnahmeHinweis(const PrüfZähler& z)
 
 QString frmDialog::NachrichtenPrüfen(QList<qint32> nummern)
 {
-    if (!nachrichtÄndernErlaubt(QStringLiteral("prüfen")))
+    if (!nachrichtÄndernErlaubt(QStringLiteral("zu prüfen")))
         return {};
     const bool übergehen = mnuPrüfungÜbergehen && mnuPrüfungÜbergehen->isChecked();
     QString hinweis
@@ -135,7 +135,7 @@ QString frmDialog::NachrichtenPrüfen(QList<qint32> nummern)
 
 QString frmDialog::AngezeigteNachrichtenPrüfen()
 {
-    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("prüfen")))
+    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("zu prüfen")))
         return {};
     QList<qint32> nummern;
     for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis; ++i)
@@ -161,7 +161,7 @@ qint32 frmDialog::NachrichtenFreigeben()
         Meldung(QStringLiteral("Spalte 'Nummer TS' nicht gefunden!"), Knöpfe::NurOK);
         return 0;
     }
-    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("freigeben")))
+    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("freizugeben")))
         return 0;
     qint32 freigegeben = 0, unverändert = 0;
     FortschrittStarten(g->Rows() - 1, true);

@@ -248,7 +248,7 @@ qint32 frmDialog::GebundeneTexteEinlesen()
         return 0;
     // Reading in needs the change right and a client chosen by the user; without one nothing is
     // taken.
-    if (!nachrichtÄndernErlaubt(QStringLiteral("einlesen")))
+    if (!nachrichtÄndernErlaubt(QStringLiteral("einzulesen")))
         return 0;
     const QString mandant = ui->cmbMandanten->Text().left(9);
     bool ziffern = mandant.size() == 9;

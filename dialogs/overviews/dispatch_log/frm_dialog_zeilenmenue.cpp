@@ -316,20 +316,20 @@ void frmDialog::zeileWechseln(int schritt)
     zeileDetails(z);
 }
 
-bool frmDialog::nachrichtÄndernErlaubt(const QString& was)
+bool frmDialog::nachrichtÄndernErlaubt(const QString& zuTun)
 {
     // The action checks the right itself, as the stand-in does again, whichever way the row menu
     // reaches it.
     if (wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern"))))
         return true;
-    Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ") + was + QStringLiteral("!"),
+    Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten ") + zuTun + QStringLiteral("!"),
         Knöpfe::Ausrufezeichen);
     return false;
 }
 
 void frmDialog::nachrichtAnhalten(qint32 nummer)
 {
-    if (nummer < 1 || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+    if (nummer < 1 || !nachrichtÄndernErlaubt(QStringLiteral("zu ändern")))
         return;
     const QString status = text(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("NachrichtStatus"), nummer));
     if (status == QLatin1String("H") || status == QLatin1String("G")) {
@@ -356,7 +356,7 @@ void frmDialog::nachrichtAnhalten(qint32 nummer)
 
 void frmDialog::nachrichtBearbeitet(qint32 nummer)
 {
-    if (nummer < 1 || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+    if (nummer < 1 || !nachrichtÄndernErlaubt(QStringLiteral("zu ändern")))
         return;
     if (zahlVon(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("BearbeitungsStatus"), nummer)) == 2) {
         Meldung(QStringLiteral("Nachricht bereits im Bearbeitungsstatus 'bearbeitet'."), Knöpfe::NurOK);

@@ -363,8 +363,9 @@ TEST_F(Verkehr, HausgruppeAbgrenzen)
     ui->cmdKHGAbgrenzen->click();
     EXPECT_EQ(aufträge(QStringLiteral("IP_")).size(), 1u);
     EXPECT_EQ(meldungen.last(),
-        QStringLiteral("Für das gewählte Verfahren gibt es keinen Dienst zum Abgrenzen der Krankenhausgruppen. Es wurde "
-                       "kein Auftrag eingeplant!"));
+        QStringLiteral(
+            "Für das gewählte Verfahren gibt es keinen Dienst zum Abgrenzen der Krankenhausgruppen. Es wurde "
+            "kein Auftrag eingeplant!"));
 }
 
 TEST_F(Verkehr, SendenUndAbholen)

@@ -240,7 +240,8 @@ TEST_F(FallKK, NeueIKNurMitNeunZiffernUndNichtInGesendeteNachrichten)
                   + QStringLiteral(" AND \"IKKK\" <> '107000071'")),
         QStringLiteral("0"));
     EXPECT_NE(kopf(gesendet), QStringLiteral("107000071"));
-    EXPECT_EQ(meldungen.last(), QStringLiteral("1 abgegrenzte oder verdichtete Nachricht(en) behalten ihre bisherige IK."));
+    EXPECT_EQ(
+        meldungen.last(), QStringLiteral("1 abgegrenzte oder verdichtete Nachricht(en) behalten ihre bisherige IK."));
     // The changed message carries a system note.
     const QString text = wert(QStringLiteral("SELECT t.\"Text\" FROM \"Texte\" t, \"Nachricht\" n WHERE t.\"Nummer\" = "
                                              "n.\"SystemHinweis\" AND n.\"Nummer\" = ")

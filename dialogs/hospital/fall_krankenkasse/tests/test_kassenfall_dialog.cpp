@@ -369,8 +369,8 @@ TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
     antworten = {A::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der angegebene Fall-Krankenhaus ")
-                    + ui->txtIKKH->Text() + QStringLiteral(", X' OR '1'='1 existiert nicht.")))
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der angegebene Fall-Krankenhaus ") + ui->txtIKKH->Text()
+        + QStringLiteral(", X' OR '1'='1 existiert nicht.")))
         << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("Bitte wählen Sie eine andere IK/Fall-Nummer.")))
         << meldungen[0].toStdString();

@@ -188,6 +188,7 @@ TEST_F(StornoTest, QuartalUndJahrNoetig)
 {
     öffnenMitStorno();
     su->cmbQuartal->setListIndex(1);
+    antworten = {framework::dialog::Antwort::OK};
     su->cmdErmitteln->click();
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Er wurde kein Quartal/Jahr ausgewählt"));
     EXPECT_FALSE(su->cmdBerechnen->isEnabled());
@@ -225,6 +226,7 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     öffnenMitStorno();
     ermitteln();
     su->txtEBMSuchen->setText(QStringLiteral("0003110"));
+    antworten = {framework::dialog::Antwort::OK};
     su->cmbEBMSuchen->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Bitte die komplette 8-stellige Entgeltart eingeben"));
     su->txtEBMSuchen->setText(QStringLiteral("00031102"));
@@ -235,6 +237,7 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
         const char* meldung;
     } punktwerte[] = {{"150", "Punktwert muss in Cent angegeben werden"}, {"abc", "Punktwert muss numerisch sein"}};
     for (const auto& p : punktwerte) {
+        antworten = {framework::dialog::Antwort::OK};
         su->txtPunktwert->setText(QString::fromUtf8(p.punktwert));
         su->cmdÜbernehmen->click();
         EXPECT_EQ(meldungen.last(), QString::fromUtf8(p.meldung)) << p.punktwert;
@@ -250,6 +253,7 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     const int zeilen = su->grdEBM->Rows();
     for (const auto& a : anzahlen) {
         su->txtENT_4->setText(QString::fromUtf8(a.anzahl));
+        antworten = {framework::dialog::Antwort::OK};
         su->cmdZuordnen->click();
         EXPECT_EQ(meldungen.last(), QString::fromUtf8(a.meldung)) << a.anzahl;
     }
@@ -259,7 +263,7 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     su->cmdZuordnen->click();
     EXPECT_EQ(su->grdEBM->Rows(), zeilen + 1);
     const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     su->cmdBerechnen->click();
     EXPECT_TRUE(meldungen.last().contains(QStringLiteral("keine Anzahl in Ziffern")))
         << meldungen.join('|').toStdString();
@@ -269,6 +273,7 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     su->cmdLöschen->click();
     EXPECT_EQ(su->grdEBM->Rows(), zeilen);
     su->grdEBM->setRow(2);
+    antworten = {framework::dialog::Antwort::OK};
     su->cmdLöschen->click();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Zuordnung"));
 }
@@ -280,7 +285,7 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     ändern();
     storno->show();
     storno->grab().save(QDir::tempPath() + QStringLiteral("/dispatch_log_storno_edit.png"));
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     ASSERT_FALSE(meldungen.isEmpty());
@@ -347,7 +352,7 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
         abfrage(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" FOR EACH ROW EXECUTE "
                                "FUNCTION stoerung()"));
     }
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     ASSERT_FALSE(meldungen.isEmpty());
@@ -367,7 +372,7 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
     // The second run finds the invoices not done yet only and cancels each once.
     ermitteln();
     EXPECT_EQ(storno->mNachrichtenNr.size(), 2) << meldungen.join('|').toStdString();
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     su->chkMitOhne->setValue(1);
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
@@ -384,15 +389,18 @@ TEST_F(StornoTest, NurStornoUndNurNeuberechnung)
         int modus; ///< 1 "Storno", 2 "Nur Neuberechnung"
         const char* art;
         const char* laufend;
-    } fälle[] = {{1, "04", "02"}, {2, "02", "03"}};
+        const char* summe;
+    } fälle[] = {{1, "04", "02", "Es wurden 4 Gutschriften(871,05 EURO) und 0 Schlussrechnungen(0,00 EURO) erzeugt"},
+        {2, "02", "03", "Es wurden 0 Gutschriften(0,00 EURO) und 4 Schlussrechnungen(871,05 EURO) erzeugt"}};
     for (const auto& f : fälle) {
         öffnenMitStorno();
         ermitteln();
         (f.modus == 1 ? su->chkNurStorno_1 : su->chkNurStorno_2)->setValue(true);
         su->chkMitOhne->setValue(1);
-        antworten = {framework::dialog::Antwort::Ja};
+        antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
         su->cmdBerechnen->click();
         merken(storno->Vergleichsdatei());
+        EXPECT_EQ(meldungen.last(), QString::fromUtf8(f.summe));
         const QList<qint32> neu = geschrieben();
         ASSERT_EQ(neu.size(), 4) << meldungen.join('|').toStdString();
         for (qint32 n : neu) {
@@ -427,7 +435,7 @@ TEST_F(StornoTest, ErsteVersendeteUeberspringtDieSchonStornierte)
     // Per case the oldest invoice, without the tests of the newest.
     EXPECT_EQ(gefunden, (QStringList {"AO-R-0001", "AO-R-0002", "AO-R-0003", "AO-R-0005", "AO-R-0006", "AO-R-0007"}));
     su->chkMitOhne->setValue(1);
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     // The invoice with a credit note of its number after it is left.
@@ -455,7 +463,7 @@ TEST_F(StornoTest, AuftragMitDenPostenUndDerAnmeldungDerSitzung)
     ermitteln();
     ändern();
     const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     ASSERT_FALSE(meldungen.isEmpty());
@@ -554,6 +562,7 @@ TEST_F(StornoTest, OhneMandantKeinFormular)
     öffnen();
     ASSERT_TRUE(form);
     ui->cmbMandanten->setListIndex(0);
+    antworten = {framework::dialog::Antwort::OK};
     form->mnuStornoNeuberechnung->trigger();
     EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben keinen Mandanten ausgewählt!"));
     EXPECT_FALSE(form->StornoFormular());
@@ -586,6 +595,7 @@ TEST_F(AusgabeTest, SeiteMitUmschlagInEinemAufruf)
 {
     vorbereiten();
     EXPECT_EQ(form->cmbVerfahren->List(1), QStringLiteral("§301 Abs 1 SGB V; E"));
+    antworten = {framework::dialog::Antwort::OK};
     form->cmbVerfahren->setListIndex(1);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
     EXPECT_EQ(form->AusgabeAufrufe(), 1);
@@ -621,6 +631,7 @@ TEST_F(AusgabeTest, ArtXEinAufrufJeNachricht)
         if (form->cmbVerfahren->List(i) == QStringLiteral("§301 Abs 1 SGB V; X"))
             eintrag = i;
     ASSERT_GT(eintrag, 0);
+    antworten = {framework::dialog::Antwort::OK};
     form->cmbVerfahren->setListIndex(eintrag);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
     EXPECT_EQ(form->AusgabeAufrufe(), ui->grdNachrichten->Rows() - 1);
@@ -691,6 +702,7 @@ TEST_F(AusgabeTest, FehlendeDateiUndFremderKonverter)
     vorbereiten();
     const QString vrf = m_ordner.filePath(QStringLiteral("server/Server/Verfahren/§301 Abs 1 SGB V.Vrf"));
     ASSERT_TRUE(QFile::rename(vrf, vrf + QStringLiteral(".weg")));
+    antworten = {framework::dialog::Antwort::OK};
     form->cmbVerfahren->setListIndex(1);
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Verfahrensdatei nicht vorhanden:\r\n")));
@@ -699,6 +711,7 @@ TEST_F(AusgabeTest, FehlendeDateiUndFremderKonverter)
     abfrage(QStringLiteral("UPDATE \"VerfahrenTyp\" SET \"OLESchlüssel\" = 'Fremd.Konverter'"));
     form->cmbVerfahren->setListIndex(0);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->cmbVerfahren->setListIndex(1);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Fehler: Der Konverter 'Fremd.Konverter' ist nicht bekannt."));
     EXPECT_EQ(meldungen.size(), 1);

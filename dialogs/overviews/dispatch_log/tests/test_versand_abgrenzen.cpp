@@ -93,6 +93,7 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     // "Nachricht": the insurer group of the supplement, restricted to the message; a test view.
     form->mnuEchtdaten->setChecked(false);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(2)->Click();
     auto a = neueAufträge();
     ASSERT_EQ(a.size(), 1u) << meldungen.join('|').toStdString();
@@ -100,13 +101,20 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     EXPECT_EQ(a[0].partner, "107299005");
     EXPECT_EQ(a[0].test, "TEST");
     EXPECT_EQ(a[0].nachrichten, QStringLiteral("Nachricht.Nummer IN (") + n + QLatin1Char(')'));
-    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenkasse 107299005 wurde "
+                           "eingeplant.")});
     EXPECT_FALSE(form->frmAuswahl()->isVisible());
 
     // "Kasse": the same group, for the client's sending group, without messages.
     form->mnuEchtdaten->setChecked(true);
     zeileNach(QStringLiteral("KK"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(3)->Click();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 107299005 wurde eingeplant.")});
     a = neueAufträge();
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_302");
@@ -116,7 +124,12 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
 
     // "Krankenhaus": the hospital group of the supplement with the internal key.
     zeileNach(QStringLiteral("KK"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(20)->Click();
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100046 wurde eingeplant.")});
     a = neueAufträge();
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].dienst, "IP_NACHRICHTEN_ABGRENZEN_302");
@@ -124,6 +137,7 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
 
     // "Alle Kassen": messages of one insurer group give one order and one summary line.
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(18)->Click();
     a = neueAufträge();
     ASSERT_EQ(a.size(), 1u);
@@ -145,8 +159,14 @@ TEST_F(Abgrenzen, FaxNachrichtKrankenhausInternKalvoriNichtsDaleOhneSchluessel)
                            "'260100013' WHERE \"NachrichtNr\" = ")
         + nummer(1));
     ui->grdNachrichten->setRow(1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(2)->Click();
     Q_EMIT form->lblAuswahl(20)->Click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenkasse "
+                                     "107299005 wurde eingeplant."),
+            QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenhausgruppe 260100013 wurde eingeplant.")}));
     auto a = neueAufträge();
     ASSERT_EQ(a.size(), 2u) << meldungen.join('|').toStdString();
     EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_FFX");
@@ -168,6 +188,7 @@ TEST_F(Abgrenzen, FaxNachrichtKrankenhausInternKalvoriNichtsDaleOhneSchluessel)
     ASSERT_GT(ui->grdNachrichten->Rows(), 1);
     ui->grdNachrichten->setRow(1);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(20)->Click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Abbruch: Servicekennung fürs Abgrenzen leer!")});
     EXPECT_TRUE(neueAufträge().empty());
@@ -275,9 +296,10 @@ TEST_F(Versandprotokoll, AuswahlMarkiertZeileBereichUndAlle)
     const QString zwei = zelle(2, g->Cols() - 1), vier = zelle(4, g->Cols() - 1), drei = zelle(3, g->Cols() - 1);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C' WHERE \"Nummer\" IN (") + zwei + ", "
         + drei + ", " + vier + ")");
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     meldungen.clear();
     EXPECT_EQ(form->NachrichtenLöschen(), "Gelöschte Nachrichten Anzahl: 2");
+    EXPECT_EQ(meldungen.value(1), "Gelöschte Nachrichten Anzahl: 2");
     EXPECT_EQ(
         meldungen.value(0), QStringLiteral("Sollen die ausgewählten Nachrichten 2 von ") + von + " gelöscht werden?");
     for (const QString& n : {zwei, vier})
@@ -318,6 +340,7 @@ TEST_F(Versandprotokoll, PruefenNimmtVerdichteteUndAbgegrenzteAus)
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ") + s);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'M' WHERE \"Nummer\" = ") + m);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     const QString ergebnis = form->NachrichtenPrüfen({v.toInt(), s.toInt(), m.toInt()});
     EXPECT_TRUE(ergebnis.startsWith(QStringLiteral("Geprüfte Nachrichten Anzahl: 3\r\n\r\nDavon waren ")))
         << ergebnis.toStdString() << meldungen.join('|').toStdString();
@@ -326,7 +349,7 @@ TEST_F(Versandprotokoll, PruefenNimmtVerdichteteUndAbgegrenzteAus)
     EXPECT_EQ(status(v), "V");
     EXPECT_EQ(status(s), "S");
     EXPECT_TRUE(status(m) == QLatin1String("C") || status(m) == QLatin1String("E")) << status(m).toStdString();
-    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {ergebnis});
 
     // The confirmation of "Alle" names the held messages.
     form->optPrüfen[0]->setValue(true);
@@ -349,7 +372,7 @@ TEST_F(Versandprotokoll, FreigebenLaesstGeloeschteUndVerdichteteStehen)
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'L' WHERE \"Nummer\" = ") + l);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ") + v);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'E' WHERE \"Nummer\" = ") + e);
-    antworten = {framework::dialog::Antwort::Nein};
+    antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::OK};
     meldungen.clear();
     EXPECT_GT(form->NachrichtenFreigeben(), 0);
     EXPECT_EQ(status(l), "L");
@@ -367,6 +390,22 @@ namespace
 {
 
 using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, FreigebenOhneAenderungsrechtAbgewiesen)
+{
+    öffnen(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    const QString e = zelle(1, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'E' WHERE \"Nummer\" = ") + e);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    EXPECT_EQ(form->NachrichtenFreigeben(), 0);
+    EXPECT_EQ(meldungen, QStringList {"Sie haben keine Berechtigung, Nachrichten freizugeben!"});
+    EXPECT_EQ(status(e), "E");
+}
 
 TEST_F(Versandprotokoll, MultikopieSeitenCodesUndKopie)
 {
@@ -427,6 +466,7 @@ TEST_F(Versandprotokoll, MultikopieSeitenCodesUndKopie)
     abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" = ")
         + QString::number(form->KopierListe()[0].nummer));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->MultikopieKopieren(), 0);
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(
@@ -458,9 +498,10 @@ TEST_F(Versandprotokoll, FaelleNeuAufbauenJeFallUndNachFrage)
     EXPECT_EQ(meldungen.value(0),
         "Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu auf.");
     EXPECT_EQ(wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), fall);
-    antworten = {framework::dialog::Antwort::OK};
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     meldungen.clear();
     EXPECT_EQ(form->FälleNeuAufbauen(), "Anzahl neu aufgebauter Fälle: 1") << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.value(1), "Anzahl neu aufgebauter Fälle: 1");
     const QString neu = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n);
     EXPECT_GT(neu.toInt(), 0);
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + neu), "1");
@@ -485,8 +526,9 @@ TEST_F(Versandprotokoll, AbgleichZweierZeilenNurFuerWartung)
     g->setRow(2);
     Q_EMIT g->Click();
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_TRUE(form->NachrichtenpaarAbgleichen().isEmpty());
-    EXPECT_EQ(meldungen.value(0), "Unzulässig!");
+    EXPECT_EQ(meldungen, QStringList {"Unzulässig!"});
     // Two rows of the same type: both headings, no question.
     int zweite = 3;
     while (zweite < g->Rows() && zelle(zweite, 1) != zelle(2, 1))
@@ -605,9 +647,11 @@ TEST_F(Versandprotokoll, GedrucktZuruecksetzenNurGestempelte)
                 Variant(
                     SafeArray::of({Variant::missing(), Variant(QStringLiteral("Gedruckt")), Variant::date(46000.5)}))});
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->GedrucktZurücksetzen(), 2);
     EXPECT_EQ(meldungen.value(0), "Status Gedruckt zurückgesetzt: 2");
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->GedrucktZurücksetzen(), 0);
     EXPECT_EQ(meldungen.value(0), "Status Gedruckt zurückgesetzt: 0");
 }
@@ -674,7 +718,12 @@ TEST_F(Abgrenzen, FallverfahrenGruppeDesKassenfallsUndAlleKrankenhaeuser)
     const QString fall = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer(r));
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IKKrankenkassenGruppe\" = '107299005' WHERE \"Nummer\" = ") + fall);
     g->setRow(r);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(2)->Click();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenkasse 107299005 wurde eingeplant.")});
     const auto a = neueAufträge();
     ASSERT_EQ(a.size(), 1u) << meldungen.join('|').toStdString();
     EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN");

@@ -199,6 +199,7 @@ TEST_F(Versandprotokoll, NummernsucheNichtNummerischWirdAbgewiesen)
 {
     öffnen();
     ui->txtNachrichtenNummern->setText(QStringLiteral("1) OR (1=1"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdAnzeigen->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith("Die Suchvorgabe ist nicht Nummerisch.\r\nAbfrage wird nicht ausgeführt."));
@@ -228,6 +229,8 @@ TEST_F(Versandprotokoll, NummernsucheMeldetDieNummernAndererVerfahren)
     for (const auto& f : fälle) {
         meldungen.clear();
         ui->txtNachrichtenNummern->setText(f.liste);
+        if (f.gemeldet)
+            antworten = {framework::dialog::Antwort::OK};
         ui->cmdAnzeigen->click();
         EXPECT_EQ(form->Suchergebnis(), f.gefunden) << f.liste.toStdString();
         if (f.gemeldet) {
@@ -334,6 +337,7 @@ TEST_F(Versandprotokoll, GrenzeUndVonBis)
     EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
     // "Nachrichtengrenze" steps the limit round and says so; the menu entry reads the same.
     for (qint32 grenze : {500, 1000, 100}) {
+        antworten = {framework::dialog::Antwort::OK};
         ui->cmdTreffer_3->click();
         EXPECT_EQ(form->Nachrichtengrenze(), grenze);
         EXPECT_EQ(meldungen.back(),
@@ -341,7 +345,9 @@ TEST_F(Versandprotokoll, GrenzeUndVonBis)
                 + QStringLiteral("  (100/500/1000)"));
         EXPECT_EQ(ui->cmdTreffer_3->Caption(), QStringLiteral("Nachrichtengrenze (%1)").arg(grenze));
     }
+    antworten = {framework::dialog::Antwort::OK};
     form->mnuTrefferGrenze->trigger();
+    EXPECT_EQ(meldungen.back(), QStringLiteral("Nachrichtengrenze geändert auf: 500  (100/500/1000)"));
     EXPECT_EQ(form->mnuTrefferGrenze->text(), "Nachrichtengrenze (500)");
 }
 
@@ -485,6 +491,7 @@ TEST_F(Versandprotokoll, SucheMitDatumOderVorgabe)
         meldungen.clear();
         ui->txtTag_0->setText(QString::fromUtf8(von));
         ui->txtTag_1->setText(QString::fromUtf8(bis));
+        antworten = {framework::dialog::Antwort::OK};
         ui->cmdSuchen->click();
         ASSERT_EQ(meldungen.size(), 1);
         EXPECT_EQ(meldungen[0], QString::fromUtf8(text));
@@ -805,6 +812,7 @@ TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
     platform::ui::Grid* g = ui->grdNachrichten;
     g->setTextMatrix(zeile, 1, QStringLiteral("qdekDEK; Datenerfassung"));
     g->setCol(2);
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT g->DblClick();
     EXPECT_EQ(gestartet.size(), 1u);
     ASSERT_FALSE(meldungen.isEmpty());
@@ -876,6 +884,7 @@ TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
     ASSERT_GT(gesendet, 0);
     const QString sNummer = g->TextMatrix(gesendet, g->Cols() - 1);
     g->setRow(gesendet);
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(27)->Click();
     EXPECT_EQ(meldungen.value(0), "Nachricht bereits versendet, Anhalten daher nicht möglich.");
     EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + sNummer), "S");
@@ -901,6 +910,7 @@ TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
     ASSERT_LT(zeile, g->Rows());
     g->setRow(zeile);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(27)->Click();
     EXPECT_EQ(meldungen.value(0), "Nachricht bereits angehalten, Anhalten daher nicht möglich.");
     meldungen.clear();
@@ -910,6 +920,7 @@ TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
         wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), "2");
     g->setRow(zeile);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(28)->Click();
     EXPECT_EQ(meldungen.value(0), "Nachricht bereits im Bearbeitungsstatus 'bearbeitet'.");
 }
@@ -926,6 +937,7 @@ TEST_F(Versandprotokoll, ZeilenmenueOhneAenderungsrechtUndOhneFallKK)
         = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer);
     g->setRow(offen);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT form->lblAuswahl(27)->Click();
     EXPECT_EQ(meldungen.value(0), "Sie haben keine Berechtigung, Nachrichten zu ändern!");
     EXPECT_EQ(
@@ -953,7 +965,7 @@ TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
     const QString feindlich = QStringLiteral("=HYPERLINK(\"x\";\"y\")\r\nzweite");
     g->setTextMatrix(1, 8, feindlich);
     QTemporaryDir ordner;
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     const QString pfad = form->AngezeigteNachrichtenExportieren(ordner.path());
     ASSERT_FALSE(pfad.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(meldungen.value(1), "Export abgeschlossen");
@@ -1049,7 +1061,7 @@ TEST_F(Versandprotokoll, SammelAnhaltenZaehltNurHaltbare)
         g->TextMatrix(offen, g->Cols() - 1).toInt(),
         g->TextMatrix(zweite, g->Cols() - 1).toInt()};
     meldungen.clear();
-    antworten = {framework::dialog::Antwort::Nein};
+    antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::OK};
     EXPECT_EQ(form->SammelStatusSetzen(true, nummern), 2);
     EXPECT_EQ(meldungen.value(1), "Nachrichten angehalten Anzahl: 2 von 3") << meldungen.join('|').toStdString();
     EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
@@ -1065,6 +1077,7 @@ TEST_F(Versandprotokoll, SammelAnhaltenZaehltNurHaltbare)
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" IN (")
         + QString::number(nummern[1]) + QLatin1Char(',') + QString::number(nummern[2]) + QLatin1Char(')'));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->SammelStatusSetzen(false, nummern), 2);
     EXPECT_EQ(meldungen.value(0), "Nachrichten auf bearbeitet gesetzt Anzahl: 2 von 3");
 }
@@ -1087,12 +1100,13 @@ TEST_F(Versandprotokoll, LoeschenPhysischLogischUndGesendetBleibt)
     setzen(s, "S", "KK");
     setzen(c, "C", "KK");
     meldungen.clear();
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     const QString ergebnis = form->NachrichtenLöschen({l, s, c});
     EXPECT_EQ(ergebnis, "Gelöschte Nachrichten Anzahl: 2 //  nicht gelöschte Meldungen (da bereits versendet): 1");
     ASSERT_EQ(meldungen.size(), 3) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Sollen Nachrichten im Status 'gelöscht'")));
     EXPECT_EQ(meldungen[1], "Bereits an den Kostenträger gesendete Nachrichten dürfen nicht gelöscht werden!");
+    EXPECT_EQ(meldungen[2], ergebnis);
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(l)), "0");
     EXPECT_EQ(
         wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(s)),
@@ -1103,8 +1117,11 @@ TEST_F(Versandprotokoll, LoeschenPhysischLogischUndGesendetBleibt)
     EXPECT_FALSE(form->Suchergebnis().contains(l));
     // The notice on sent messages shows once per run of the program.
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->NachrichtenLöschen({s});
-    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Gelöschte Nachrichten Anzahl: 0 //  nicht gelöschte Meldungen (da bereits versendet): 1")});
 }
 
 TEST_F(Versandprotokoll, Bildschirmfoto)

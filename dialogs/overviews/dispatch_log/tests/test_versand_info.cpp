@@ -257,6 +257,7 @@ TEST_F(Versandprotokoll, FallAnsichtNurFuerKrankenhausverfahren)
     suchen(QStringLiteral("§302 SGB V"));
     ASSERT_GT(ui->grdNachrichten->Rows(), 1);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->sstInfo->setCurrentIndex(2);
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.constLast(), "Keine Fall-Ansicht zum aktuellen Gesetzesbereich");
@@ -321,8 +322,10 @@ TEST_F(Versandprotokoll, ExportordnerWaehlenUndExportieren)
     EXPECT_EQ(form->lblPfad()->Caption(), ziel + QLatin1Char('/'));
     // "Exportieren" writes the stem of the box into that folder; the settings keep the stem.
     form->txtExportCSV()->setText(QStringLiteral("Auswertung"));
-    antworten = {framework::dialog::Antwort::Ja};
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    meldungen.clear();
     form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdExportStarten"))->click();
+    EXPECT_EQ(meldungen.value(1), QStringLiteral("Export abgeschlossen"));
     EXPECT_TRUE(QFileInfo::exists(QDir(ziel).filePath(QStringLiteral("Auswertung.csv"))));
     EXPECT_EQ(listenvorlage::text(listenvorlage::element(form->AppIni(), 3)), QStringLiteral("Auswertung"));
 }

@@ -62,6 +62,7 @@ TEST_F(Schnittstellentexte, GebundeneTexteUndAbgewiesenesEinlesen)
     // Without a chosen client nothing is read in (the list's last client is not taken).
     ui->cmbMandanten->setListIndex(0);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Mandanten aus."));
 }
@@ -73,8 +74,9 @@ TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
     // The information desk sees the bound texts of its client's messages, but reads none in.
     ASSERT_TRUE(form->GebundeneTexteAnzeigen()) << meldungen.join('|').toStdString();
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
-    EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("keine Berechtigung"))) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten einzulesen!")});
 }
 
 TEST_F(Schnittstellentexte, VersendezeitpunkteEinmalEingetragenNummerBleibtLetzte)

@@ -842,10 +842,11 @@ TEST_F(Kasse, FaelleNeuAufbauenOhneRechtAbgewiesen)
 TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
 {
     const QString w = datei("EAUF0007");
-    abfrage(QStringLiteral(
-                "INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", \"NameDV\", "
-                "\"StatusVerarbeitung\", \"PhysikalischerEmpfängerIK\", \"Transfernummer\") VALUES (9001, ?, '109900019', "
-                "'TKH09001', 'W', '260100013', 77)"),
+    abfrage(
+        QStringLiteral(
+            "INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", \"NameDV\", "
+            "\"StatusVerarbeitung\", \"PhysikalischerEmpfängerIK\", \"Transfernummer\") VALUES (9001, ?, '109900019', "
+            "'TKH09001', 'W', '260100013', 77)"),
         {w.toLongLong()});
     öffnen(w);
     ASSERT_TRUE(form);
