@@ -6,7 +6,6 @@
 # box fails the test. A program leaves this list once its tests script their boxes.
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aav_kv1
-    test_ambulante_operation
     test_atv_kv1
     test_aufnahmesatz
     test_benutzer
