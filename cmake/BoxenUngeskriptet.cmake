@@ -46,7 +46,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_otherprov_billing
     test_otherprov_billing_v6
     test_outbox_view_dialog
-    test_prescription_300
     test_protokoll_dialog
     test_quarzel01
     test_quarzel03
