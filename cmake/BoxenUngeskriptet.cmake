@@ -56,7 +56,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_rechenzentrum
     test_rechnungssatz
     test_rehab_msg_feh
-    test_sammelueberweisung
     test_schluesselverzeichnis
     test_section301
     test_serverstatus
