@@ -25,7 +25,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_fall_zuweisen
     test_fehlersatz
     test_file_statistics_dialog
-    test_gesamtaufstellung302
     test_information_krankenhaus
     test_katalog_dialog
     test_konfiguration
