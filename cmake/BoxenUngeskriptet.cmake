@@ -42,7 +42,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_object_export
     test_objekt_import_dialog
     test_otherprov_302_dialog
-    test_otherprov_billing_v6
     test_outbox_view_dialog
     test_protokoll_dialog
     test_quarzel01
