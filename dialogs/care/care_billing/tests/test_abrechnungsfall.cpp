@@ -91,14 +91,19 @@ TEST_F(Pflege, EinsätzeNachSchlüsselGeordnet)
     // Refused: a time of three digits, then the same key twice.
     f->ui->txtDatumESK->setText(QStringLiteral("05"));
     f->ui->txtUhrzeitESK->setText(QStringLiteral("930"));
+    meldungen.clear();
+    antworten = {A::OK};
     f->ui->cmdESKHinzufügen->click();
+    ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen.last(),
         QStringLiteral(
             "Zum hinzufügen eine Einsatz muss der Tag zweistellig und die Uhrzeit 4-stellig angegeben werden"));
     f->ui->txtUhrzeitESK->setText(QStringLiteral("0930"));
     f->ui->cmdESKHinzufügen->click();
+    meldungen.clear();
+    antworten = {A::OK};
     f->ui->cmdESKHinzufügen->click();
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Schlüssel bereits vorhanden!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Schlüssel bereits vorhanden!")});
     f->ui->txtDatumESK->setText(QStringLiteral("01"));
     f->ui->txtUhrzeitESK->setText(QStringLiteral("0800"));
     f->ui->cmdESKHinzufügen->click();
@@ -156,8 +161,12 @@ TEST_F(Pflege, PositionenHilfsmittelUndZuschläge)
     // A position for a day and time without an Einsatz is refused.
     u.txtDatumESK->setText(QStringLiteral("29"));
     u.txtELS_0->setText(QStringLiteral("0101A"));
+    meldungen.clear();
+    antworten = {A::OK};
     u.cmdVPÜbernehmen->click();
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Zu Tag und Uhrzeit ist kein Einsatz vorhanden")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Zu Tag und Uhrzeit ist kein Einsatz vorhanden. Bitte fügen Sie den Einsatz zuerst hinzu!")});
     u.txtELS_0->setText(QString());
     u.txtDatumESK->setText(QStringLiteral("03"));
     f->cmdSpeichern_Click();
@@ -194,8 +203,10 @@ TEST_F(Pflege, PositionLöschenUndImgDerVersion6)
     EXPECT_EQ(u.grdIMG->TextMatrix(1, 0), QStringLiteral("1"));
     // Deleting is refused while a field holds text; position 1 goes then.
     u.txtELS_0->setText(QStringLiteral("x"));
+    meldungen.clear();
+    antworten = {A::OK};
     u.cmdVPLöschen->click();
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     u.txtELS_0->setText(QString());
     u.grdVerordnungsPositionen->setRow(1);
     u.cmdVPLöschen->click();

@@ -97,8 +97,12 @@ TEST_F(Pflege, NeueNachrichtMitLeistungserbringer)
     EXPECT_EQ(pflege::StandardVersionsIndex(QDate(2024, 9, 1)), 5);
     EXPECT_EQ(pflege::StandardVersionsIndex(QDate(2024, 8, 31)), 4);
     // New messages are made by the provider dialogs only.
+    meldungen.clear();
+    antworten = {A::OK};
     form->Funktionsauswertung(QStringLiteral("Anlegen"));
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Neue Nachrichten können nur über\r\n")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §105' oder "
+                                    "'Leistungserbringer für §105'\r\nangelegt werden!")});
 }
 
 TEST_F(Pflege, VersionBestimmtDieVarianteBeimSpeichern)
@@ -158,13 +162,23 @@ TEST_F(Pflege, MenüschlüsselUndLöschregel)
     // The key the menu passes keeps its spelling; the spelled-out one is no function.
     form->Funktionsauswertung(QStringLiteral("Prüfung übergehen"));
     EXPECT_TRUE(meldungen.isEmpty());
-    for (const auto& [status, erlaubt] : {std::pair {"M", true}, std::pair {"sv", false}, std::pair {"V", false}}) {
+    struct Fall
+    {
+        const char* status;
+        const char* name;
+    };
+    for (const Fall& f : {Fall {"M", nullptr}, Fall {"sv", "abgegrenzt/verdichtet"}, Fall {"V", "verdichtet"}}) {
         meldungen.clear();
-        EXPECT_EQ(section105::KALVORITesDialogNachricht105::LöschenErlaubt(QString::fromUtf8(status)), erlaubt)
-            << status;
-        EXPECT_EQ(meldungen.isEmpty(), erlaubt) << status;
+        if (f.name)
+            antworten = {A::OK};
+        EXPECT_EQ(section105::KALVORITesDialogNachricht105::LöschenErlaubt(QString::fromUtf8(f.status)), !f.name)
+            << f.status;
+        EXPECT_EQ(meldungen,
+            f.name ? QStringList {QStringLiteral("Eine Nachricht mit Status \"") + QString::fromUtf8(f.name)
+                                  + QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")}
+                   : QStringList())
+            << f.status;
     }
-    EXPECT_TRUE(meldungen.last().endsWith(QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")));
 }
 
 TEST_F(Pflege, SteuerelementeDerSegmente)

@@ -290,10 +290,13 @@ TEST_F(Sammelüberweisung, RechnungszeilenMitAufrechnungen)
     ASSERT_EQ(ui->grdRED->Rows(), 4);
     ASSERT_EQ(form->AufrechnungsListen.size(), 3);
     // Offsets only with an invoice row under edit.
+    meldungen.clear();
+    antworten = {A::OK, A::OK};
     aufrechnungEingeben(QStringLiteral("X0"));
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Segment RED ist nicht ausgewählt!"));
     ui->cmdRELLöschen->click();
-    EXPECT_EQ(meldungen.value(1), QStringLiteral("Segment RED ist nicht ausgewählt!"));
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Segment RED ist nicht ausgewählt!"),
+            QStringLiteral("Segment RED ist nicht ausgewählt!")}));
     meldungen.clear();
     for (int zeile : {2, 3}) {
         ui->grdRED->setRow(zeile);
@@ -302,6 +305,7 @@ TEST_F(Sammelüberweisung, RechnungszeilenMitAufrechnungen)
         aufrechnungEingeben(QStringLiteral("X%1a").arg(zeile));
         aufrechnungEingeben(QStringLiteral("X%1b").arg(zeile));
         EXPECT_EQ(ui->grdREL->Rows(), 3);
+        antworten = {A::OK};
         ui->cmdREDLöschen->click();
         EXPECT_EQ(meldungen.takeFirst(), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
         ui->cmdREDÜbernehmen->click();
@@ -354,8 +358,10 @@ TEST_F(Sammelüberweisung, MussfelderDerRechnung)
     ui->txtRED_3->setText(QStringLiteral("1,00"));
     ui->txtAnzeigeDatum_0->setText(QStringLiteral("01.02.2024"));
     EXPECT_FALSE(ui->cmdREDÜbernehmen->isEnabled()) << "the invoice type is missing";
+    meldungen.clear();
+    antworten = {A::OK};
     form->cmdREDÜbernehmen_Click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Mussfelder sind nicht gefüllt!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Mussfelder sind nicht gefüllt!")});
     EXPECT_TRUE(ui->grdRED->TextMatrix(1, 1).isEmpty());
     // Below version 7 the type is hidden and not asked for, so invoices can be added.
     ui->scrVersion->setValue(6);
@@ -369,10 +375,12 @@ TEST_F(Sammelüberweisung, PflichtfelderVorDerPrüfung)
     öffnen(0);
     ui->txtLaufendeNummer->setText(QStringLiteral(" "));
     ui->txtEmpfängerIK->setText(QString());
+    meldungen.clear();
+    antworten = {A::OK, A::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
-    ASSERT_EQ(meldungen.size(), 2);
-    EXPECT_NE(meldungen[0].indexOf(QStringLiteral("'Laufende Nummer'")), -1) << meldungen[0].toStdString();
-    EXPECT_NE(meldungen[1].indexOf(QStringLiteral("'Empfänger'")), -1) << meldungen[1].toStdString();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!"),
+            QStringLiteral("Das Feld 'Empfänger' muss gefüllt sein, damit die Nachricht angelegt werden kann!")}));
 }
 
 TEST_F(Sammelüberweisung, CsvAusgabe)
@@ -493,26 +501,31 @@ TEST_F(Sammelüberweisung, WerkzeugleisteUndTasten)
         EXPECT_FALSE(m.contains(QStringLiteral("ermittelbar"))) << m.toStdString();
     meldungen.clear();
     ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
-    antworten = {A::Ja};
+    // Yes skips the check; its result is not kept.
+    antworten = {A::Ja, A::Nein};
     form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
-    EXPECT_EQ(
-        meldungen.value(0), QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"));
+    EXPECT_TRUE(antworten.empty());
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"),
+            QStringLiteral("Vorprüfung übersprungen !!!\r\n\r\nErgebnis in Datenbank speichern?\r\n\r\nWenn 'Nein', "
+                           "werden Status/Richtung zurückgesetzt!")}));
     // An empty running number stops the check before the question.
     meldungen.clear();
     ui->txtLaufendeNummer->setText(QString());
+    antworten = {A::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_NE(meldungen[0].indexOf(QStringLiteral("'Laufende Nummer'")), -1) << meldungen[0].toStdString();
-    // Alt+Ö deletes on the invoice page only.
-    V::ModusÄndernSetzen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!")});
+    // Alt+Ö deletes on the invoice page only; the new message is still being made.
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     ui->sstBenutzer->setTab(0);
     rechnungEingeben(QStringLiteral("R1"));
     ui->grdRED->setRow(1);
     ui->cmdREDÄndern->click();
     meldungen.clear();
+    antworten = {A::OK};
     QKeyEvent löschen(QEvent::KeyRelease, Qt::Key_Odiaeresis, Qt::AltModifier, QStringLiteral("ö"));
     QCoreApplication::sendEvent(ui->txtRED_0, &löschen);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     meldungen.clear();
     ui->sstBenutzer->setTab(1);
     QCoreApplication::sendEvent(ui->txtÜberweisungsDaten_0, &löschen);

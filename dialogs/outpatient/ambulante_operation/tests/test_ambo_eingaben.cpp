@@ -41,11 +41,13 @@ TEST_F(AmboEingaben, ZugangstagNachDemBehandlungstagWirdGemeldet)
 
     // Typed: stored as typed, reported once, the day kept.
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->txtZugangsTagAnzeige->setText(QStringLiteral("07.01.2026"));
     EXPECT_EQ(ui->txtZugangsTag->Text(), QStringLiteral("20260107"));
     EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(kNachBehandlung)});
     // Picked: the same check, once.
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->dtpDatumsBox_2->setDate(QDate(2026, 1, 9));
     EXPECT_EQ(ui->txtZugangsTagAnzeige->Text(), QStringLiteral("09. Januar 2026"));
     EXPECT_EQ(ui->txtZugangsTag->Text(), QStringLiteral("20260109"));
@@ -62,6 +64,7 @@ TEST_F(AmboEingaben, UnlesbarerBehandlungstagNenntSeineZeile)
     öffnen(anlegen(16));
     behandlungstage({QStringLiteral("20260105"), QStringLiteral("2026013x")});
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->ZugangstagPrüfen(QDate(2026, 1, 2)));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Tag der Behandlung unzulässig gefüllt \r\nZeile 2")});
     // The single empty entry row has no day to compare.
@@ -144,6 +147,10 @@ TEST_F(AmboEingaben, KurzeingabeZeigtDasDatumLeserlich)
             "m+1",
             heute.addMonths(1).toString(QStringLiteral("MM. yyyy")),
             heute.addMonths(1).toString(QStringLiteral("yyMM"))}};
+    // The access day after the demo's treatment days is reported as it is typed and again as
+    // Enter writes it out.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     for (const Fall& f : fälle) {
         f.anzeige->setText(QString::fromUtf8(f.eingabe));
         int taste = platform::ui::KeyCode::Return;
@@ -151,6 +158,8 @@ TEST_F(AmboEingaben, KurzeingabeZeigtDasDatumLeserlich)
         EXPECT_EQ(f.anzeige->Text(), f.gezeigt) << f.eingabe;
         EXPECT_EQ(f.gespeichert->Text(), f.abgelegt) << f.eingabe;
     }
+    EXPECT_EQ(meldungen, (QStringList {QString::fromUtf8(kNachBehandlung), QString::fromUtf8(kNachBehandlung)}));
+    EXPECT_TRUE(antworten.empty());
     // Month and year typed as 12/25 is stored as year and month.
     ui->txtVersichertenkarteGültigBisAnzeige->setText(QStringLiteral("12/25"));
     EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("2512"));

@@ -100,6 +100,7 @@ TEST_F(AmboEntgelt, EingabeprüfungenUndLöschsperre)
 {
     öffnen(anlegen(16));
     V::ModusÄndernSetzen();
+    antworten = {A::OK, A::OK, A::OK, A::OK};
     eintragen("3110", "10,00", "1");
     eintragen("00031103", "", "1");
     eintragen("00031103", "zehn", "1");
@@ -111,6 +112,7 @@ TEST_F(AmboEntgelt, EingabeprüfungenUndLöschsperre)
             QStringLiteral("Der Entgeltanzahl numerisch sein!")}));
     meldungen.clear();
     const int zeilen = ui->grdEntgelt->Rows();
+    antworten = {A::OK};
     ui->cmdEntgeltLöschen->click();
     EXPECT_EQ(meldungen, QStringList({QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")}));
     EXPECT_EQ(ui->grdEntgelt->Rows(), zeilen);
@@ -197,6 +199,7 @@ TEST_F(AmboEntgelt, DiagnoseLöschenNurOhneOffeneEingabe)
     öffnen(anlegen(16));
     V::ModusÄndernSetzen();
     ui->txtBehandlungsdia_0->setText(QStringLiteral("K40.9"));
+    antworten = {A::OK};
     ui->comBehandlungsdiaLöschen->click();
     EXPECT_EQ(meldungen, QStringList({QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")}));
     ui->comBehandlungsdiaÜbernehmen->click();

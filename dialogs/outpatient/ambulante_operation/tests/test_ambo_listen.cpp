@@ -17,7 +17,9 @@ TEST_F(Ambo, LeerePflichtfelderVerhindernDasSpeichern)
     ui->txtNameVersicherter_1->setText(QString());
     ui->txtVerarbeitungsKennzeichen->setText(QString());
     meldungen.clear();
+    antworten = {A::OK, A::OK, A::OK};
     ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
     const QString text = QStringLiteral("Das Feld '%1' muss gefüllt sein, damit die Nachricht angelegt werden kann!");
     // One message per empty field in the list's order, and no question whether to check first.
     EXPECT_EQ(meldungen,

@@ -92,8 +92,10 @@ TEST_F(AmboStart, EBMKatalogSuchtNachZiffer)
     EXPECT_EQ(ebm->ui->grdEBM->Rows(), 2);
     EXPECT_EQ(ebm->ui->grdEBM->TextMatrix(1, 4), QStringLiteral("165,96"));
     ebm->ui->txtEBMSuchen->setText(QStringLiteral("99999"));
+    meldungen.clear();
+    antworten = {A::OK};
     ebm->ui->cmbEBMSuchen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("EBM-Ziffer nicht im Katalog vorhanden"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("EBM-Ziffer nicht im Katalog vorhanden")});
     EXPECT_TRUE(ebm->ui->txtEBMSuchen->Text().isEmpty());
     ebm->ui->cmdBinLaden->click();
     EXPECT_EQ(ebm->ui->grdEBM->Rows(), 11);

@@ -94,8 +94,10 @@ TEST_F(Rezept, ReferenzenAnlegenUndLöschen)
     EXPECT_EQ(ui->grdRFP->TextMatrix(3, 0), QStringLiteral("3"));
     // Refused while a field holds text.
     ui->txtRFP_2->setText(QStringLiteral("x"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdRFPlöschen->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     ui->txtRFP_2->setText(QString());
     // Deleting the first of three keeps the second and third, in that order.
     ui->grdRFP->setRow(1);
@@ -163,16 +165,21 @@ TEST_F(Rezept, FehlendeGruppenWerdenAbgewiesen)
     ui->cmbGEP_Status_1->setListIndex(1);
     for (int i = 7; i <= 12; ++i)
         gep(i)->setText(QStringLiteral("1,00"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdGEPübernehmen_1->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Nachricht enthält keine Betragsummen (RES).")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Nachricht enthält keine Betragsummen (RES).")});
     EXPECT_TRUE(ui->grdGEP_1->TextMatrix(1, 1).isEmpty());
     ui->txtSER_0->setText(QStringLiteral("308810001"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdSER_2->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Zu dieser Zeile gibt es keine Einzelrechnung (SER).")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zu dieser Zeile gibt es keine Einzelrechnung (SER).")});
     for (int i = 0; i <= 2; ++i) {
         meldungen.clear();
+        antworten = {A::OK};
         form->cmbSteuersummen_Click(i);
-        EXPECT_TRUE(meldungen.contains(QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden."))) << i;
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden.")}) << i;
     }
     // The form is not made for a refusal.
     const QStringList segmente = alsText(form->FormfelderAuslesen());

@@ -223,7 +223,16 @@ TEST_F(Rezept, DirektAbgrenzenNurNachSauberemSpeichern)
     öffnen(demoNachricht(QStringLiteral("M")));
     ASSERT_FALSE(ui->lblRoutingAnzeige_0->Caption().isEmpty());
     const int vorher = abgrenzAufträge();
-    ändernUndSpeichern();
+    // Saved after a clean check: the cut-off is planned for the insurer's group, and said so.
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::OK};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1),
+        QStringLiteral("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die Krankenkasse 109000093 wurde "
+                       "eingeplant."))
+        << meldungen.join('|').toStdString();
     EXPECT_EQ(abgrenzAufträge(), vorher + 1);
     this->schließen();
 

@@ -83,8 +83,10 @@ TEST_F(Rezept, SteuersummenZeigenÄndernUndSpeichern)
     // "Angabe fehlt": an SGB row without its amount is not taken over; the fields stay.
     st()->cmbSGB_0->setListIndex(1);
     st()->txtSGB_0->setText(QString());
+    meldungen.clear();
+    antworten = {A::OK};
     st()->cmdSGB_2->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Angabe fehlt")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Angabe fehlt")});
     EXPECT_EQ(st()->grdSGB_0->Rows(), 2);
     st()->grdSGB_0->setRow(1);
     st()->cmdSGB_1->click();
@@ -121,9 +123,10 @@ TEST_F(Rezept, SteuersummenOhnePflichtangabeBleibenOffen)
     const QStringList gruppe = alsText(form->mSteuersummen().Item(QStringLiteral("SSA001")));
     // The SEU row loses its rate: refused with its message, the form stays open with its rows.
     st()->grdSEU_0->setTextMatrix(1, 1, QString());
+    meldungen.clear();
     antworten = {A::OK};
     st()->cmbSteuersummen_0->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Eine Pflichkomponente ist im SEU nicht gefüllt")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Eine Pflichkomponente ist im SEU nicht gefüllt")});
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(st()->grdSEU_0->TextMatrix(1, 2), QStringLiteral("78,16"));
     EXPECT_EQ(zeilen(alsText(form->mSteuersummen().Item(QStringLiteral("SSA001")))), zeilen(gruppe));
@@ -132,8 +135,10 @@ TEST_F(Rezept, SteuersummenOhnePflichtangabeBleibenOffen)
     // Deleting the only SGA row leaves the SGA grid without a complete row: the store is
     // refused and the rows are shown again from the kept group.
     st()->grdSGA_0->setRow(1);
+    meldungen.clear();
+    antworten = {A::OK};
     st()->cmdSGA_1->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Eine Pflichkomponente ist im SGA nicht gefüllt")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Eine Pflichkomponente ist im SGA nicht gefüllt")});
     EXPECT_EQ(st()->grdSGA_0->TextMatrix(1, 1), QStringLiteral("01"));
 }
 

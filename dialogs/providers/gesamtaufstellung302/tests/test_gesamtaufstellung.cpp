@@ -127,8 +127,10 @@ TEST_F(Plain, FremdesKrankenhausWirdGenanntUndNichtGeöffnet)
     EXPECT_EQ(form->fallZeilen[3].krankenhausNr, 2);
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     meldungen.clear();
+    antworten = {A::OK};
     ui->grdAbrechnungsfälle->setRow(4);
     form->grdAbrechnungsfälle_DblClick();
+    EXPECT_TRUE(antworten.empty());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(
         meldungen[0].startsWith(QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen."
@@ -159,9 +161,11 @@ TEST_F(Plain, AnlegenWarntNurUndDerModusBleibt)
     öffnen(statement(QStringLiteral("SLGA")));
     const auto modus = V::Bearbeitungsmodus;
     meldungen.clear();
+    antworten = {A::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("Anlegen"));
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Neue Nachrichten können nur über\r\n")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §302' oder "
+                                    "'Leistungserbringer für §302'\r\nangelegt werden!")});
     EXPECT_EQ(V::Bearbeitungsmodus, modus);
     for (const char* f : {"Ändern", "Löschen", "Radieren", "Rückgängig", "Prüfen", "Prüfung übegehen"}) {
         form->Funktionsauswertung(QString::fromUtf8(f));
@@ -190,6 +194,7 @@ TEST_F(Plain, SummenZeilenÜbernehmenÄndernLöschen)
     ui->cmdRechnungsSummenÄndern->click();
     EXPECT_EQ(ui->txtSummenStatus->Text(), QStringLiteral("11"));
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdRechnungsSummenLöschen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     ui->txtGesamtZuzahlung->setText(QStringLiteral("1,00"));
@@ -343,9 +348,21 @@ protected:
                            "LIKE ? AND \"Mandant\" = 1 ORDER BY \"Nummer\""),
             {QString::fromUtf8(kennung)});
         qint32 nr = 0;
-        while (nr == 0 && q.next())
-            if (N::NachrichtÄnderbar(q.value(1).toString()))
+        // A status that may not be changed is refused with its notice.
+        while (nr == 0 && q.next()) {
+            const QString status = q.value(1).toString();
+            this->meldungen.clear();
+            this->antworten = {A::OK};
+            if (N::NachrichtÄnderbar(status)) {
+                EXPECT_EQ(this->meldungen, QStringList()) << status.toStdString();
                 nr = q.value(0).toInt();
+            } else {
+                ASSERT_EQ(this->meldungen.size(), 1) << status.toStdString();
+                EXPECT_TRUE(this->meldungen[0].startsWith(QStringLiteral("Eine Nachricht mit Status \"")));
+                EXPECT_TRUE(this->meldungen[0].endsWith(QStringLiteral("\" kann/darf nicht verändert werden!")));
+            }
+        }
+        this->antworten.clear();
         if (nr == 0)
             return;
         this->öffnen(nr, QStringLiteral("SACHBEARBEITER"));
@@ -355,6 +372,8 @@ protected:
         EXPECT_EQ(V::Bearbeitungsmodus, ändernÖffnet ? V::Ändern : V::Anzeigen);
         this->meldungen.clear();
         this->antworten = {A::Nein, A::Ja};
+        if (ändernÖffnet)
+            this->antworten.push_back(A::OK);
         this->ui->cmdNeu->click();
         if (ändernÖffnet) {
             EXPECT_EQ(this->meldungen.join(QLatin1Char('|')).toStdString(),

@@ -136,19 +136,21 @@ TEST_F(Abrechnung, GetippteDatenDesFallsBleibenGanz)
         platform::ui::TextBox* box = fall->feld(QString::fromUtf8(f.feld));
         messagetest::tippen(box, QString::fromUtf8(f.getippt));
         meldungen.clear();
+        if (f.meldung)
+            antworten = {framework::dialog::Antwort::OK};
         qobject_cast<platform::ui::CommandButton*>(fall->steuer(QStringLiteral("cmdSpeichern")))->click();
         if (f.meldung) {
             EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)}) << f.getippt;
             ASSERT_EQ(frmAbrechnungsfälle::instanz(), fall) << f.getippt;
             EXPECT_EQ(box->Text(), QString::fromUtf8(f.getippt));
             fall->close();
-            platform::ui::Unload(form);
+            this->schließen();
             continue;
         }
         EXPECT_EQ(meldungen, QStringList()) << f.getippt;
         ASSERT_FALSE(frmAbrechnungsfälle::instanz()) << f.getippt;
         speichernOhnePrüfung();
-        platform::ui::Unload(form);
+        this->schließen();
         öffnen(nr);
         ui->grdAbrechnungsfälle->setRow(2);
         ui->cmdAbrFallAnzeigen->click();
@@ -157,7 +159,7 @@ TEST_F(Abrechnung, GetippteDatenDesFallsBleibenGanz)
         EXPECT_EQ(fall->feld(QString::fromUtf8(f.feld))->Text(), QString::fromUtf8(f.gespeichert))
             << f.getippt << " " << meldungen.join('|').toStdString();
         fall->close();
-        platform::ui::Unload(form);
+        this->schließen();
     }
 }
 
@@ -205,8 +207,10 @@ TEST_F(Abrechnung, PositionenImFallformular)
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("X0501"));
     // Deleting while an entry box holds a value is refused.
     fall->feld(QStringLiteral("txtLeistung"))->setText(QStringLiteral("X0106"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     fall->cmdVPLöschen_Click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     EXPECT_EQ(g->Rows(), 2);
     fall->feld(QStringLiteral("txtAnzahl"))->setText(QStringLiteral("2"));
     fall->cmdVPÜbernehmen_Click();
@@ -314,9 +318,12 @@ TEST_F(Abrechnung, LeistungserbringerMitFührenderNull)
 TEST_F(Abrechnung, AnlegenWirdAbgewiesen)
 {
     öffnen(nachricht());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->Funktionsauswertung(QStringLiteral("Anlegen"));
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.at(0).startsWith(QStringLiteral("Neue Nachrichten können nur über")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §302' oder "
+                                    "'Leistungserbringer für §302'\r\nangelegt werden!")});
 }
 
 TEST(Fallsegmente, MehrwertsteuerNachLeistungsdatum)

@@ -268,6 +268,11 @@ TEST_F(Beleg, PflichtangabenUndPlatzhalter)
     ErfassungSLLA* b = neuerBeleg();
     ASSERT_TRUE(b);
     b->setzen(QStringLiteral("txtIKKrankenkasse"), -1, QString());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK,
+        framework::dialog::Antwort::OK,
+        framework::dialog::Antwort::OK,
+        framework::dialog::Antwort::OK};
     b->cmdSLLAübernehmen_Click();
     EXPECT_EQ(meldungen,
         QStringList({QStringLiteral("Der Name des Versicherten  muss angegeben werden!"),
@@ -426,6 +431,7 @@ TEST_F(Beleg, BaukastenÜberschreibtDenKatalogeintragEinesAnderenNicht)
     platform::automation::callMethod(anderer, QStringLiteral("CloseRecordSet"));
     bau->feld(QStringLiteral("txtBetrag"))->setText(QStringLiteral("30"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     bau->PositionÜbernehmen();
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Der Katalogeintrag X0599 wurde nicht gespeichert:")))

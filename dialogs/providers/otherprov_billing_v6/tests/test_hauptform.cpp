@@ -167,10 +167,10 @@ TEST_F(Abrechnung, UnbekannterNachrichtentypBeendetDenStart)
     for (const char* start : {" -L:330100034 -NT:SLLA06X", " -NT:SLLA14C-FKH12", " -NT:SLLA06G"}) {
         SCOPED_TRACE(start);
         meldungen.clear();
+        antworten = {A::OK};
         öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
-        ASSERT_FALSE(meldungen.isEmpty());
-        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachrichtentyp unbekannt: SLLA")))
-            << meldungen[0].toStdString();
+        const QString typ = QString::fromUtf8(start).section(QStringLiteral("-NT:"), 1).section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachrichtentyp unbekannt: ") + typ});
         QTRY_VERIFY(!form || !form->isVisible());
         if (form)
             this->schließen();
@@ -198,11 +198,13 @@ TEST_F(Abrechnung, NachrichtOhneDatenformularWirdNurAngezeigt)
     ui = form->ui.get();
     EXPECT_TRUE(form->NurAnzeigen);
     EXPECT_EQ(ui->txtNAD_0->Text(), QStringLiteral("Mustermann"));
+    meldungen.clear();
+    antworten = {A::OK};
     V::ModusÄndernSetzen();
     QApplication::processEvents();
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Für den Satztyp GN ist kein Datenformular vorhanden.")))
-        << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Für den Satztyp GN ist kein Datenformular vorhanden. Die Nachricht kann nur angezeigt werden.")});
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
     // Even a save forced past the mode does not write the message without its services.
     EXPECT_ANY_THROW(form->ObjektSchreiben(false));
@@ -266,6 +268,7 @@ TEST_F(Abrechnung, FehlereingabeBehältBeideReferenznummern)
         EXPECT_EQ(form->findChild<platform::ui::TextBox*>(felder[i])->Text(), werte[i]) << felder[i].toStdString();
     // Deleting while a field holds text is refused.
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdFehlerLöschen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("EHH"));
@@ -296,6 +299,7 @@ TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
     ui->txtKostenträgerIK->setText(QString());
     ui->txtREC_2->setText(QString());
     meldungen.clear();
+    antworten = {A::OK, A::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
     EXPECT_EQ(meldungen,
         (QStringList {QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"),

@@ -117,6 +117,7 @@ TEST_F(Satzformulare, ErsteZeileOhneTarifWirdNichtÜberschrieben)
     EXPECT_EQ(b->Positionen()->TextMatrix(1, 2), QString());
     // Without position the take-over is refused.
     meldungen.clear();
+    antworten = {A::OK};
     b->PositionÜbernehmen();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Abrechnungsposition ist zu füllen!")});
     EXPECT_EQ(b->Positionen()->Rows(), 3);
@@ -205,16 +206,18 @@ TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
             vorschläge << vorschlag;
             return eingaben.isEmpty() ? QString() : eingaben.takeFirst();
         });
-        antworten = {A::Ja};
+        // Yes to the split; the typed text that is no date is refused and asked again.
+        antworten = {A::Ja, A::OK};
         meldungen.clear();
         f->LeistungenAufsplitten();
+        EXPECT_TRUE(antworten.empty());
         ASSERT_EQ(g->Rows(), zeilen + 2);
         EXPECT_EQ(g->TextMatrix(1, fall.datum), QStringLiteral("20240105"));
         EXPECT_EQ(g->TextMatrix(zeilen, fall.datum), QStringLiteral("20240108"));
         EXPECT_EQ(g->TextMatrix(zeilen + 1, fall.datum), QStringLiteral("20240109"));
         for (int r : {1, zeilen, zeilen + 1})
             EXPECT_EQ(g->TextMatrix(r, fall.anzahl), QString::fromUtf8(fall.menge));
-        EXPECT_TRUE(meldungen.contains(QStringLiteral("Kein gültiges Datum")));
+        EXPECT_EQ(meldungen.filter(QStringLiteral("Kein gültiges Datum")), QStringList {QStringLiteral("Kein gültiges Datum")});
         ASSERT_EQ(vorschläge.size(), 4);
         EXPECT_TRUE(vorschläge[0].startsWith(QStringLiteral("05.")));
         EXPECT_TRUE(vorschläge[3].startsWith(QStringLiteral("09.")));

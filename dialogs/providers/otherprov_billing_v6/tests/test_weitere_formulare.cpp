@@ -102,6 +102,7 @@ TEST_F(WeitereFormulare, PositionenNehmenÄndernLöschen)
     EXPECT_EQ(q->windowTitle(), QStringLiteral("Daten Kurzzeitpflege(SLLA14 Typ Q)"));
     EXPECT_EQ(q->text(QStringLiteral("txtBES_0")), QStringLiteral("0,00"));
     meldungen.clear();
+    antworten = {A::OK};
     q->PositionÜbernehmen();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Positionsnummer ist zu füllen!")});
     q->setzen(QStringLiteral("txtSonderTarif"), QStringLiteral("7"));
@@ -193,6 +194,7 @@ TEST_F(WeitereFormulare, VersorgungsplanungTexteJePosition)
     EXPECT_EQ(danach.value(egv3 + 1), QStringLiteral("6TXT|TXT|Nachgespräch"));
     // A counselling record needs its kind.
     meldungen.clear();
+    antworten = {A::OK};
     p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Art der Beratung ist zu füllen!")});
 }
@@ -224,8 +226,16 @@ TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
     EXPECT_TRUE(text.value(zweite + 1).startsWith(QStringLiteral("6ASK19|ASK|100200302|0800|0900")));
     // The position checks name every missing entry.
     meldungen.clear();
+    antworten = std::deque<qint32>(7, A::OK);
     r->PositionÜbernehmen();
-    EXPECT_EQ(meldungen.size(), 7) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("AbrechnungsCode ist zu füllen!"),
+            QStringLiteral("Tarifkennzeichen ist zu füllen!"),
+            QStringLiteral("Positionsnummer ist zu füllen!"),
+            QStringLiteral("Anzahl ist zu füllen!"),
+            QStringLiteral("Einzelbetrag ist zu füllen!"),
+            QStringLiteral("Datum der Leistungserbringung ist zu füllen!"),
+            QStringLiteral("Art der Menge ist zu füllen!")}));
     // Deleting the only prescription takes its diagnoses and approvals with it.
     auto* zhk = r->findChild<platform::ui::Grid*>(QStringLiteral("grdZHK"));
     zhk->setRow(1);
@@ -240,6 +250,7 @@ TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100090 -NT:SLLA19R"));
     r = satz(QStringLiteral("R"));
     meldungen.clear();
+    antworten = std::deque<qint32>(2, A::OK);
     r->setzen(QStringLiteral("txtSKZ_0"), QStringLiteral("AKI-1"));
     r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSKZÜbernehmen"))->click();
     r->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("J96.1"));
@@ -249,6 +260,7 @@ TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
             QStringLiteral("Sie haben keine Verordnung für die Diagnose ausgewählt")}));
     // Nor is a diagnosis or an approval deleted without a prescription.
     meldungen.clear();
+    antworten = std::deque<qint32>(2, A::OK);
     r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIALöschen"))->click();
     r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSKZLöschen"))->click();
     EXPECT_EQ(meldungen, QStringList(2, QStringLiteral("Sie haben keine ZHK-Zeile ausgewählt")));
@@ -280,6 +292,7 @@ TEST_F(WeitereFormulare, PalliativversorgungNieEineLeereGruppe)
     o->PositionÜbernehmen();
     // A diagnosis needs a prescription first.
     meldungen.clear();
+    antworten = {A::OK};
     o->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("C34.9"));
     o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie müssen erst ein Zusatzinfo eintragen")});
@@ -357,6 +370,7 @@ TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
     EXPECT_EQ(e->Positionen()->TextMatrix(2, 3), QStringLiteral("4100000003"));
     // A line needs its identification number.
     meldungen.clear();
+    antworten = {A::OK};
     e->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKTLÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Identifikationsnummer ist zu befüllen")});
 }
@@ -397,6 +411,7 @@ TEST_F(WeitereFormulare, HebammenGruppenNachIKUndDatum)
     EXPECT_EQ(f->text(QStringLiteral("txtZHB_0")), QStringLiteral("999999999"));
     EXPECT_TRUE(ui->frmURI->isVisibleTo(form));
     meldungen.clear();
+    antworten = {A::OK};
     f->PositionÜbernehmen();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Leistungsdatum ist zu füllen!")});
     struct Zeile

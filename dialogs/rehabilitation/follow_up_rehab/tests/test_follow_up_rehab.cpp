@@ -262,11 +262,15 @@ TEST_F(FollowUpRehab, PflichtfelderDesKopfes)
     EXPECT_TRUE(meldungen.isEmpty());
     form->ObjektInitialisieren();
     meldungen.clear();
+    namespace A = framework::dialog::Antwort;
+    antworten = {A::OK, A::OK, A::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
-    ASSERT_EQ(meldungen.size(), 3);
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("'Erstellungsdatum'")));
-    EXPECT_TRUE(meldungen[1].contains(QStringLiteral("'IK Kostenträger'")));
-    EXPECT_TRUE(meldungen[2].contains(QStringLiteral("'IK Klinik'")));
+    const auto leer = [](const char* feld) {
+        return QStringLiteral("Das Feld '") + QString::fromUtf8(feld)
+            + QStringLiteral("' muss gefüllt sein, damit die Nachricht angelegt werden kann!");
+    };
+    const QStringList alleLeer {leer("Erstellungsdatum"), leer("IK Kostenträger"), leer("IK Klinik")};
+    EXPECT_EQ(meldungen, alleLeer);
     struct Fall
     {
         int kasse, klinik;
@@ -284,7 +288,10 @@ TEST_F(FollowUpRehab, PflichtfelderDesKopfes)
     text("txtHDR", 0)->setText(QStringLiteral("arHDR"));
     text("txtHDR", 1)->setText(QStringLiteral("HDR"));
     text("txtHDR", 3)->setText(QStringLiteral("KIS"));
+    meldungen.clear();
+    antworten = {A::OK, A::OK, A::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
+    EXPECT_EQ(meldungen, alleLeer);
 }
 
 TEST_F(FollowUpRehab, LeererNeuerAntragUndFehlernachricht)
@@ -356,8 +363,10 @@ TEST_F(FollowUpRehab, DiagnosenUndEinzelwertTabellen)
     drücken("cmdDIAÄndern");
     EXPECT_EQ(text("txtDIA", 2)->Text(), QStringLiteral("I10.00"));
     // Deleting is refused while a row is in the entry boxes.
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Änderungszugriff"));
     drücken("cmdDIALöschen");
-    EXPECT_TRUE(boxen.last().contains(QStringLiteral("Änderungszugriff")));
+    EXPECT_EQ(platform::ui::testing::pendingBoxes(), 0);
+    EXPECT_EQ(boxen.last(), QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
     text("txtDIA", 2)->setText(QStringLiteral("I11.9"));
     drücken("cmdDIAÜbernehmen");
     EXPECT_EQ(dia->Rows(), 4);
@@ -475,12 +484,20 @@ TEST_F(FollowUpRehab, AnhängeDoppeltGelöschtUndAusgegeben)
     auto* anhänge = form->findChild<QMenu*>(QStringLiteral("mnuAnhänge"));
     EXPECT_FALSE(anhänge->menuAction()->isVisible());
     boxen.clear();
+    namespace T = platform::ui::testing;
+    namespace MsgBoxResult = platform::ui::MsgBoxResult;
+    const QString übernommen = QStringLiteral("Datei \"Bericht.TXT\" als Anhang übernommen!");
+    const QString vorhanden = QStringLiteral("Datei \"Bericht.TXT\" bereits als Anhang vorhanden!\r\n\r\nSoll das "
+                                             "Speichern des Dokumentes abgebrochen werden?");
+    T::expectMsgBox(MsgBoxResult::OK, übernommen);
     form->AnhangAnhängenAufrufen(pfad);
     // The same file again: No to the question adds it once more.
+    T::expectMsgBox(MsgBoxResult::No, QStringLiteral("bereits als Anhang vorhanden"));
+    T::expectMsgBox(MsgBoxResult::OK, übernommen);
     form->AnhangAnhängenAufrufen(pfad);
+    EXPECT_EQ(T::pendingBoxes(), 0);
     EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 2);
-    EXPECT_TRUE(boxen.contains(QStringLiteral("Datei \"Bericht.TXT\" als Anhang übernommen!")));
-    EXPECT_TRUE(boxen.filter(QStringLiteral("bereits als Anhang vorhanden")).size() == 1);
+    EXPECT_EQ(boxen, (QStringList {übernommen, vorhanden, übernommen}));
     // Yes stops the third.
     auto vorher = platform::ui::setBoxHandler([](const platform::ui::BoxRequest&) {
         return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::Yes, {}};
@@ -503,7 +520,9 @@ TEST_F(FollowUpRehab, AnhängeDoppeltGelöschtUndAusgegeben)
     EXPECT_EQ(anzeige->txtDateiGröße->Text(), QStringLiteral("14"));
     EXPECT_TRUE(anzeige->cmdAnhangLöschen->isEnabled());
     boxen.clear();
+    T::expectMsgBox(MsgBoxResult::No, QStringLiteral("gelöscht werden soll?"));
     anzeige->cmdAnhangLöschen->click();
+    EXPECT_EQ(T::pendingBoxes(), 0);
     ASSERT_EQ(boxen.size(), 1);
     EXPECT_EQ(boxen[0], QStringLiteral("Sind Sie sicher, dass der Anhang (01-02).txt gelöscht werden soll?"));
     EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 2);
@@ -521,7 +540,9 @@ TEST_F(FollowUpRehab, AnhängeDoppeltGelöschtUndAusgegeben)
     EXPECT_EQ(anschlussreha::anhang::Anzahl(form->Anhänge()), 1);
     form->ObjektInitialisieren();
     boxen.clear();
+    T::expectMsgBox(MsgBoxResult::OK, QStringLiteral("Kein Anhang vorhanden"));
     form->mnuAnhangAusgabe_Click();
+    EXPECT_EQ(T::pendingBoxes(), 0);
     EXPECT_EQ(boxen, QStringList {QStringLiteral("Kein Anhang vorhanden")});
 }
 
