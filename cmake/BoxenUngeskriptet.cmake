@@ -39,7 +39,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_krankenkasse
     test_message295
     test_message_mainform
-    test_object_export
     test_otherprov_302_dialog
     test_otherprov_billing
     test_otherprov_billing_v3
@@ -49,7 +48,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_outpatient_instead_inpatient
     test_outpatient_surgery_view
     test_prescription_300
-    test_protokoll_dialog
     test_quarzel01
     test_quarzel03
     test_quarzel04
