@@ -49,12 +49,10 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_outpatient_surgery_view
     test_prescription_300
     test_quarzel01
-    test_quarzel03
     test_quarzel04
     test_quittungsanzeige
     test_rec_kv1
     test_rechnungssatz
-    test_rehab_msg_feh
     test_rehaklinik_gruppe
     test_sammelueberweisung
     test_section301
