@@ -14,7 +14,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_care_billing
     test_cost_management_dialog
     test_dateien_dialog
-    test_dauerauftraege
     test_dav
     test_dispatch_log_dialog
     test_dispatch_statistics_dialog
@@ -34,7 +33,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_hybrid_invoice_115f
     test_katalog_dialog
     test_konfliktmanagement
-    test_krankenhaus
     test_krankenhausinformation
     test_krankenkasse
     test_message295
@@ -55,10 +53,8 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_rechnungssatz
     test_rehaklinik_gruppe
     test_sammelueberweisung
-    test_section301
     test_traffic_desk
     test_trust_center
-    test_verfahren
     test_vimo
     test_zahlung_ambulante_operation
 )
