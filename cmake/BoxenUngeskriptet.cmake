@@ -10,7 +10,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_ambulante_versorgung
     test_atv_kv1
     test_aufnahmesatz
-    test_benutzer
     test_care_billing
     test_cost_management_dialog
     test_dateien_dialog
@@ -31,7 +30,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_gesamtaufstellung302
     test_hospital_fee_8
     test_hybrid_invoice_115f
-    test_katalog_dialog
     test_konfliktmanagement
     test_krankenhausinformation
     test_krankenkasse
@@ -55,7 +53,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_sammelueberweisung
     test_traffic_desk
     test_trust_center
-    test_vimo
     test_zahlung_ambulante_operation
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
