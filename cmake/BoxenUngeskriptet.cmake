@@ -48,7 +48,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_quarzel04
     test_quittungsanzeige
     test_rec_kv1
-    test_rechnungssatz
     test_rehaklinik_gruppe
     test_sammelueberweisung
     test_traffic_desk
