@@ -23,7 +23,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_fall_krankenhaus_neu
     test_fall_krankenkasse_dialog
     test_fall_zuweisen
-    test_fehlersatz
     test_file_statistics_dialog
     test_follow_up_rehab
     test_gesamtabrechnung302
@@ -31,7 +30,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_hospital_fee_8
     test_hybrid_invoice_115f
     test_konfliktmanagement
-    test_krankenhausinformation
     test_krankenkasse
     test_message295
     test_message_mainform
