@@ -103,10 +103,11 @@ TEST_F(BenutzerForm, NeuerBenutzerKennwortMandantenUndVorsysteme)
     const QString zweiterMandant = ui->grdMandant->TextMatrix(3, 4);
 
     // A confirmation that differs only in letter case is refused before anything is written.
-    antworten = {A::Ja};
+    meldungen.clear();
+    antworten = {A::Ja, A::OK};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Kennwort muß gleich der Bestätigung sein!")))
-        << meldungen.join('\n').toStdString();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Das Kennwort muß gleich der Bestätigung sein!"));
     EXPECT_EQ(
         abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Benutzer\" WHERE \"Kennung\" = 'NEU'")).value(0).toInt(), 0);
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
@@ -198,14 +199,17 @@ TEST_F(BenutzerForm, ÄndernSpeichertJedesTextfeld)
 TEST_F(BenutzerForm, OhneRechtKeinAnlegen)
 {
     starten(QStringLiteral("Service"));
+    antworten = {A::OK};
     knopf(QStringLiteral("Anlegen"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")});
     meldungen.clear();
+    antworten = {A::OK};
     knopf(QStringLiteral("Ändern"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung zum Ändern von Benutzern!")});
     meldungen.clear();
+    antworten = {A::OK};
     ui->mnuObjektÄndern->trigger();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigungen zum Ändern von Benutzern!")});
@@ -218,11 +222,12 @@ TEST_F(BenutzerForm, WartungNurMitAllenMandanten)
     knopf(QStringLiteral("Ändern"));
     klicken(ui->grdMandant, 1, 3);
     EXPECT_EQ(ui->grdMandant->TextMatrix(1, 3), QString());
-    antworten = {A::Ja};
+    meldungen.clear();
+    antworten = {A::Ja, A::OK};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Der Wartungsbenutzer mit Berechtigungen auf allen Mandanten sollte erhalten bleiben!")))
-        << meldungen.join('\n').toStdString();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Der Wartungsbenutzer mit Berechtigungen auf allen Mandanten sollte erhalten bleiben!"));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT \"BerechtigungMandant\" FROM \"Benutzer\" WHERE \"Kennung\" = 'WARTUNG'"))
                   .value(0)
                   .toString(),

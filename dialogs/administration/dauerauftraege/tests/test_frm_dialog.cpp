@@ -92,7 +92,7 @@ TEST_F(Dauerauftraege, AnlegenPruefenUndSpeichern)
     knopf(QStringLiteral("Anlegen"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     ui->txtKennung->setText(QStringLiteral("neu_test"));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2);
     EXPECT_EQ(meldungen.last(), QStringLiteral("Die Bezeichnung muß gefüllt sein!"));
@@ -104,7 +104,7 @@ TEST_F(Dauerauftraege, AnlegenPruefenUndSpeichern)
     ui->txtParameter->setText(QStringLiteral("a\r\n\r\nb"));
     ui->txtPasswort_0->setText(QStringLiteral("geheim"));
     ui->txtPasswort_1->setText(QStringLiteral("anders"));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2);
     EXPECT_EQ(meldungen.last(), QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!"));
@@ -130,7 +130,7 @@ TEST_F(Dauerauftraege, AnlegenPruefenUndSpeichern)
     ui->txtKennung->setText(QStringLiteral("NEU_TEST"));
     ui->txtBezeichnung->setText(QStringLiteral("Doppelt"));
     ui->txtStartzeitpunkt->setText(QStringLiteral("31.01.2026 06:00"));
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2);
     EXPECT_EQ(meldungen.last(),
@@ -163,6 +163,7 @@ TEST_F(Dauerauftraege, JetztAusfuehrenPlantDenAuftragEin)
     wählen(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN"));
     ASSERT_TRUE(ui->cmdJetztStarten->isEnabled());
     ui->txtParameter->setText(QStringLiteral("x\r\ny\r\n"));
+    antworten = {A::OK};
     QTest::mouseClick(ui->cmdJetztStarten, Qt::LeftButton);
     EXPECT_EQ(
         meldungen, (QStringList {QStringLiteral("Der Auftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")}));

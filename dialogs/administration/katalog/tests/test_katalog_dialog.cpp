@@ -94,15 +94,22 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     knopf(QStringLiteral("Radieren"));
     ASSERT_EQ(ui->grdTabelle->Rows(), 2);
 
-    // The checks of the definition, each before anything is written.
-    speichern();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Katalogkennung muß gefüllt sein!")));
+    // The checks of the definition, each before anything is written: the save's question
+    // answered Yes, the refusal acknowledged.
+    const int kataloge = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogDefinition\"")).value(0).toInt();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Die Katalogkennung muß gefüllt sein!"));
     ui->txtKennung->setText(QStringLiteral(" fach "));
     ui->txtSchlüsselLänge->setText(QStringLiteral("51"));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(
-        meldungen.contains(QStringLiteral("Die Schlüssellänge muß im Bereich 1 <= Schlüssellänge <= 50 sein!")));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Die Schlüssellänge muß im Bereich 1 <= Schlüssellänge <= 50 sein!"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogDefinition\"")).value(0).toInt(), kataloge);
     ui->txtBezeichnung->setText(QStringLiteral("Fachabteilungen"));
     EXPECT_EQ(form->ObjektEintrag(), QStringLiteral("FACH; Fachabteilungen"));
     ui->txtSchlüsselLänge->setText(QStringLiteral("4"));
@@ -115,6 +122,7 @@ TEST_F(Katalog, AnlegenÄndernUndEinträgeSchreiben)
     ui->txtUmschlüssel->setText(QStringLiteral("I"));
     ui->txtEintragBezeichnung->setText(QStringLiteral("Innere"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdÜbernehmen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Schlüssel darf nicht länger als 4 sein!")});
     ui->txtSchlüssel->setText(QStringLiteral("0100"));
@@ -224,6 +232,7 @@ TEST_F(Katalog, ListeneingabeSucheUndSystemkatalog)
     EXPECT_EQ(ui->txtSchlüssel->Text(), QStringLiteral("AB"));
     ui->txtSuche->setText(QStringLiteral("zz"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSucheZurück->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Kein Treffer!")});
     EXPECT_EQ(ui->grdTabelle->Row(), 1);
@@ -242,8 +251,9 @@ TEST_F(Katalog, ListeneingabeSucheUndSystemkatalog)
     V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     knopf(QStringLiteral("Löschen"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdNeu->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Löschen von systemrelevanten Katalogen ist nicht zulässig!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Löschen von systemrelevanten Katalogen ist nicht zulässig!")});
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogDefinition\" WHERE \"Kennung\" = 'KTS_STATUS'"))
                   .value(0)
                   .toInt(),

@@ -169,12 +169,15 @@ TEST_F(ObjektExport, BlockExportSchreibtDieBloeckeUndStrukturKon)
     ui->txtFeldName->setText(QStringLiteral("Nummer"));
     // A step of 0 would never end: refused without a file.
     ui->txtSchrittweite->setText(QStringLiteral("0"));
+    meldungen.clear();
     antworten = {A::OK};
     ui->cmdExport->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Schrittweite muss größer als 0 sein!")});
     EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("block/Struktur.kon"))));
     ui->txtSchrittweite->setText(QStringLiteral("2"));
     ui->chbExportNichtAnzeigen->setChecked(true);
     meldungen.clear();
+    antworten = {A::OK};
     ui->cmdExport->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
     EXPECT_EQ(ui->lblMaxAnzahl->text(), QStringLiteral("Gefundene Objekte: 5"));
@@ -258,11 +261,12 @@ TEST_F(ObjektExport, MenueExportSchreibtSystemdatenUndMeldetFehlendeStrukturOrdn
         b->setChecked(b->Caption() == QLatin1String("301 Abs 1 SGB V") || b->Caption() == QLatin1String("302 SGB V"));
     ordner(QStringLiteral("menue/Verfahren/301 Abs 1 SGB V/Struktur"));
     meldungen.clear();
+    // The missing folder of the one procedure and the end of the run, each acknowledged.
+    antworten = {A::OK, A::OK};
     ui->cmdMenüAusführen->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Für 302 SGB V konnte kein Struktur-Verzeichnis gefunden werden!")));
-    EXPECT_FALSE(
-        meldungen.contains(QStringLiteral("Für 301 Abs 1 SGB V konnte kein Struktur-Verzeichnis gefunden werden!")));
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Menüliste wurde ausgeführt!"));
+    EXPECT_EQ(meldungen,
+        QStringList({QStringLiteral("Für 302 SGB V konnte kein Struktur-Verzeichnis gefunden werden!"),
+            QStringLiteral("Menüliste wurde ausgeführt!")}));
     EXPECT_TRUE(lesen(root + QStringLiteral("Zeichencode.kon")).contains(QStringLiteral("[Zeichencode]")));
     // The structure types of the procedure go into its folder, restricted to it.
     const QString struktur = root + QStringLiteral("Verfahren\\301 Abs 1 SGB V\\Struktur\\");

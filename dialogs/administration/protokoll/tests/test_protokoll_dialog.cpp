@@ -293,6 +293,7 @@ TEST_F(ProtokollDateiDerGruppe, SachbearbeiterDesHausesDarfSieNichtÖffnen)
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';ProtokollAnzeigen' WHERE \"Kennung\" = "
                        "'SACHBEARBEITER'"));
     ladenLassen(QStringLiteral("SACHBEARBEITER"));
+    antworten = {framework::dialog::Antwort::OK};
     ASSERT_NO_FATAL_FAILURE(öffnen());
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral("Sie haben keine Berechtigung, um für diesen Mandanten die Datei zu öffnen!")});
@@ -327,6 +328,7 @@ TEST_F(Protokoll, MandantenlisteBeiVerlorenemServer)
     framework::dialog::VerbindungsMeldungZurücksetzen();
     D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(
         platform::ipc::connectionLost(QStringLiteral("Server beendet")));
+    antworten = {framework::dialog::Antwort::OK};
     form->MandantenFüllen(QStringLiteral(">ALL"));
     EXPECT_EQ(meldungen.join('\n').toStdString(), framework::dialog::VerbindungUnterbrochenText().toStdString());
     EXPECT_EQ(ui->cmbMandanten->ListCount(), vorher);
@@ -382,6 +384,7 @@ TEST_F(Protokoll, GestartetFürEinenTagFragtNicht)
     EXPECT_EQ(ui->txtZeitTop_0->Text(), QStringLiteral("00:00:00"));
     ui->txtZeitTop_0->setText(QStringLiteral("25:00"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     Q_EMIT ui->txtZeitTop_0->DblClick();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Uhrzeit nicht korrekt!")});
 }

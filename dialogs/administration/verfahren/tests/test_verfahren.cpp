@@ -387,8 +387,10 @@ TEST_F(Verfahren, StartMitNamenUndOhneRecht)
     // Without the right to change procedures the entries are hidden and the server refuses.
     EXPECT_FALSE(ui->mnuObjektÄndern->isVisible());
     EXPECT_FALSE(ui->mnuÜbersetzen->isVisible());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->VerfahrenÜbersetzen();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie sind nicht berechtigt, ein Verfahren zu compilieren!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie sind nicht berechtigt, ein Verfahren zu compilieren!")});
 }
 
 TEST(VerfahrenLogik, IndexprüfungDerWiederholtenSegmente)
@@ -486,8 +488,12 @@ TEST_F(Verfahren, FeldverfahrenMitKennungenAnlegen)
     ui->txtIkKennung->setText(QStringLiteral("BEN"));
     ui->txtIkSpalte->setText(QStringLiteral("4"));
     ui->txtIkLänge->setText(QStringLiteral("8"));
+    const int kennungZeilen = ui->grdKennungen->Rows();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdIkHinzufügen->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Kennung BEN ist schon vergeben")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Kennung BEN ist schon vergeben")});
+    EXPECT_EQ(ui->grdKennungen->Rows(), kennungZeilen);
     ui->tabVerfahren->setCurrentIndex(6);
     bild(QStringLiteral("verfahren_feld"));
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
@@ -527,8 +533,10 @@ TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
     ui->comSegment->setListIndex(2);
     ui->comSegmentTyp->setListIndex(1);
     ui->txtSegIndex->setText(QStringLiteral("2"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSegHinzufügen->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Anzahl Zeilen darf nicht 0 sein")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Anzahl Zeilen darf nicht 0 sein")});
     ui->tabVerfahren->setCurrentIndex(3);
     bild(QStringLiteral("verfahren_nachrichtentyp"));
     // Fields of the first segment; a segment that is not in the list gets no fields.
@@ -601,6 +609,7 @@ TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
     ui->txtFeldSpalte->setText(QStringLiteral("1"));
     ui->txtFeldLänge->setText(QStringLiteral("1a2"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdFeldHinzufügen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Wert \"1a2\" ist keine Zahl!")});
     EXPECT_TRUE(ui->grdFelder->TextMatrix(1, 1).isEmpty());

@@ -152,17 +152,21 @@ TEST_F(Systemstatus, WartenAufNeueAuswertung)
         "Seit über 2 Minuten liegt keine neue Auswertung vor.\r\n\r\nÜberprüfen Sie bitte die Aufträge im Terminplan!");
     meldungen.clear();
     form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-130);
+    antworten = {framework::dialog::Antwort::OK};
     ticks(4);
+    EXPECT_TRUE(antworten.empty());
     EXPECT_EQ(meldungen.count(zwei), 1);
     form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-310);
     antworten = {framework::dialog::Antwort::Nein};
     ticks(4);
     EXPECT_EQ(meldungen.filter(QStringLiteral("Seit über 5 Minuten")).size(), 1);
     EXPECT_TRUE(ui->Timer->Enabled());
-    // A new finished evaluation ends the waiting.
-    abfrage(QStringLiteral(
-        "UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = '2031-01-01 01:30:00' WHERE \"Typ\" = 'Meldung'"));
+    // A new finished evaluation, of today, ends the waiting without a word.
+    abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = ? WHERE \"Typ\" = 'Meldung'"),
+        {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    meldungen.clear();
     ticks(2);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_FALSE(ui->Timer->Enabled());
     EXPECT_TRUE(ui->cmdStatusÜberprüfen->isEnabledTo(form));
 }
@@ -245,6 +249,13 @@ TEST_F(Systemstatus, NachrichtenAufBearbeitetSetzenMitNotiz)
 
 TEST_F(Systemstatus, KontextrahmenZeigtDieNummernDerZeile)
 {
+    // The maintenance user is asked whether to check the system status; he answers No.
+    const QString frage = QStringLiteral("Systemstatus müsste überprüft werden!?");
+    vorabAntwort = [&frage](const QString& text) -> std::optional<qint32> {
+        if (text == frage)
+            return framework::dialog::Antwort::Nein;
+        return std::nullopt;
+    };
     starten(QStringLiteral("WARTUNG"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
@@ -264,6 +275,7 @@ TEST_F(Systemstatus, KontextrahmenZeigtDieNummernDerZeile)
     ui->grdStatus->setRow(2);
     Q_EMIT ui->lblKontNummernVS->Click();
     EXPECT_TRUE(ui->txtNummern->Text().startsWith(QLatin1Char('(')));
+    EXPECT_EQ(meldungen, QStringList {frage});
 }
 
 TEST_F(Systemstatus, EmailTexteFürFehlendeDateien)
@@ -296,11 +308,13 @@ TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
     EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("anzeigen"));
     regeln->grdStatus_Click(zeile, 5);
     EXPECT_EQ(g->TextMatrix(zeile, 6), QStringLiteral(" x "));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     regeln->ui->cmdSpeichernStatus->click();
     EXPECT_EQ(g->TextMatrix(zeile, 4), QStringLiteral("unterdrückt"));
     EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("unterdrückt"));
-    EXPECT_TRUE(
-        meldungen.contains(QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")});
     regeln->show();
     regeln->ui->sstObjekt->setTab(1);
     regeln->grab().save(QDir::tempPath() + QStringLiteral("/vimo_regeln.png"));
@@ -309,8 +323,10 @@ TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
 
     regeln->ui->chkNurAdmin->setValue(1);
     regeln->ui->chkVimoAufrufen->setValue(1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     regeln->ui->cmdSpeichern->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Einstellungen für den Benutzer wurden gespeichert!")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Einstellungen für den Benutzer wurden gespeichert!")});
     this->schließen();
     starten();
     ASSERT_TRUE(form);

@@ -115,7 +115,7 @@ TEST_F(Fehler, NeueFehlerzeileBleibtBeimSpeichern)
                   }),
         s.end());
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     ASSERT_EQ(ui->grdFehlerKK->Rows(), zeilen + 1);
@@ -201,8 +201,9 @@ TEST_F(Fehler, FehlerzeilenBearbeiten)
     ui->grdFehlerKK->setSelStartRow(2);
     ui->cmdFehlerÄndern->click();
     EXPECT_EQ(ui->txtFehlertext->Text(), QStringLiteral("zweiter"));
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdFehlerLöschen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
     ui->txtFehlertext->setText(QStringLiteral("geändert"));
     ui->cmdFehlerÜbernehmen->click();
     EXPECT_EQ(ui->grdFehlerKK->Rows(), 3);
@@ -346,6 +347,7 @@ TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
         const qint64 dateien = wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong();
         const qint64 nachrichten = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong();
         meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         ui->cmdFehlerEinlesen->click();
         ASSERT_EQ(meldungen.size(), 1);
         EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war nicht möglich!")))

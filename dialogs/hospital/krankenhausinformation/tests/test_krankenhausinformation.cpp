@@ -134,6 +134,7 @@ TEST_F(Info, LöschenNimmtZeileUndTextGemeinsam)
     // While a row is in edit nothing is deleted.
     ui->cmdIFA_0->click();
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdIFA_1->click();
     EXPECT_EQ(meldungen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
     EXPECT_EQ(ui->grdIFA->Rows(), 3);
@@ -318,7 +319,10 @@ TEST_F(Kant, PflichtfelderDerReiheNach)
              ui->txtVornameVersicherter})
         t->setText(QString());
     meldungen.clear();
+    // Each missing field acknowledged in turn.
+    antworten.assign(6, framework::dialog::Antwort::OK);
     ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
     QStringList erwartet;
     for (const char* f : {"Laufende Nummer", "Empfänger", "Verarbeitungskennzeichen", "AufnahmeNr.", "Name", "Vorname"})
         erwartet << QStringLiteral("Das Feld '") + QString::fromUtf8(f)

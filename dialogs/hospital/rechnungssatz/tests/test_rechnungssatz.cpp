@@ -84,7 +84,7 @@ TEST_F(Rechnung, DemoRechnungenLesenUndSchreibenGleicheSegmente)
         std::sort(gelesen.begin(), gelesen.end());
         std::sort(geschrieben.begin(), geschrieben.end());
         EXPECT_EQ(geschrieben, gelesen) << meldungen.join('|').toStdString();
-        form->close();
+        schließen();
         delete form;
         form = nullptr;
     }
@@ -192,7 +192,7 @@ TEST_F(Rechnung, GetippteRechnungsdatenBleibenBeimSpeichern)
     EXPECT_NE(rec.find("|D4711|REF0815|"), std::string::npos) << rec;
     EXPECT_NE(segment("ZLG").find("|ZLG|12,50|"), std::string::npos) << segment("ZLG");
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     for (const Feld& f : felder)
@@ -211,8 +211,9 @@ TEST_F(Rechnung, AuskunftDarfNichtSpeichern)
     EXPECT_TRUE(ui->txtRechnungsNr->Locked());
     V::ModusÄndernSetzen();
     ui->txtRechnungsNr->setText(QStringLiteral("R-2099-17"));
-    antworten = {A::Nein, A::Ja};
+    antworten = {A::Nein, A::Ja, A::OK};
     ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
     EXPECT_EQ(meldungen.value(meldungen.size() - 1),
         QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern)."))
         << meldungen.join('|').toStdString();
@@ -335,7 +336,7 @@ TEST_F(Rechnung, RechnungssummeAusDenGespeichertenEntgelten)
         Variant(QStringLiteral("10,00")),
         Variant(QStringLiteral("1"))})));
     segmenteSchreiben(nr, Variant(SafeArray::of(std::move(übrig), demo.lowerBound())));
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     EXPECT_EQ(ui->lblSumme->Caption(), QStringLiteral("160,00")) << "2 × 100,00 - 30,00 - 10,00";

@@ -136,6 +136,7 @@ TEST_F(Modul301, FehlerBearbeiten)
     EXPECT_EQ(M::FehlerZeile, 1);
     EXPECT_EQ(f[3]->Text(), QStringLiteral("ohne Typ"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdFehlerLöschen->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"));
@@ -282,6 +283,8 @@ TEST_F(Modul301, IKPrüfenMeldetDieErsteLeere)
         meldungen.clear();
         ui->txtAbsenderIK->setText(QString::fromUtf8(f.absender));
         ui->txtEmpfängerIK->setText(QString::fromUtf8(f.empfänger));
+        if (f.meldung)
+            antworten = {framework::dialog::Antwort::OK};
         EXPECT_EQ(M::IKPrüfen(), f.meldung == nullptr);
         EXPECT_EQ(meldungen, f.meldung ? QStringList {QString::fromUtf8(f.meldung)} : QStringList {});
     }
@@ -515,6 +518,7 @@ TEST_F(Modul301, PartnerfehlerUndStandorte)
     EXPECT_EQ(sta->TextMatrix(2, 0), QStringLiteral("2"));
     ui->txtSTA_2->setText(QStringLiteral("1200"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSTA_1->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     ui->txtSTA_2->setText(QString());

@@ -256,6 +256,7 @@ TEST_F(Krankenhaus, OeffnenAendernSpeichernUndWiederLesen)
     ui->txtAnzahlBetten->setText(QStringLiteral("viele"));
     ui->txtKostenträgerNr->setText(QStringLiteral(" 0999 "));
     eintragWählen(ui->comKostenträger, QStringLiteral("102000026"));
+    antworten = {framework::dialog::Antwort::OK};
     form->btnKtEintragÜbernehmen_Click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Krankenkassen-IK ist schon zugeordnet!")});
     meldungen.clear();
@@ -264,6 +265,7 @@ TEST_F(Krankenhaus, OeffnenAendernSpeichernUndWiederLesen)
     form->btnKtEintragLöschen_Click();
     EXPECT_EQ(spalte(kt, 0), QStringList {"0815"});
     ui->txtKostenträgerNr->setText(QStringLiteral("0999"));
+    antworten = {framework::dialog::Antwort::OK};
     form->btnKtEintragÜbernehmen_Click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Krankenkassen-IK angegeben!")});
     meldungen.clear();
@@ -362,9 +364,11 @@ TEST_F(Krankenhaus, EingeschraenkterBenutzerSiehtSeineMandantenOhneSchluessel)
     // The notes need the change right too: the server refuses, the user is told, nothing changes.
     const QString alt = feld("HinweisText", eigenes).toString();
     ui->txtHinweisText->setText(QStringLiteral("geändert"));
+    antworten = {framework::dialog::Antwort::OK};
     form->cmdHinweisSpeichern_Click();
-    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Notiz konnte nicht gespeichert werden:")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Notiz konnte nicht gespeichert werden:\r\nKeine Berechtigung, Krankenhaus zu "
+                                    "ändern (BerechtigungKrankenhausÄndern).")});
     EXPECT_EQ(feld("HinweisText", eigenes).toString(), alt);
 }
 
@@ -444,6 +448,7 @@ TEST_F(Krankenhaus, StatistikAuftragAusDemRahmen)
     EXPECT_TRUE(ui->txtErhebungsvordruck->Text().endsWith(QStringLiteral("Erhebungsvordruck.csv")));
     ui->txtStatistikVon->setText(QStringLiteral("1.1.2026"));
     ui->txtStatistikBis->setText(QStringLiteral("31.3.2026"));
+    antworten = {framework::dialog::Antwort::OK};
     form->cmdStatistikDrucken_Click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag zum Drucken der Statistik wird eingeplant!")});
     ASSERT_EQ(aufträge(), vorher + 1);

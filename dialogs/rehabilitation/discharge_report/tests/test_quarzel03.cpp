@@ -352,8 +352,10 @@ TEST_F(Quarzel03, EinVollesGitterNimmtKeineZeileUndKeinenText)
     form->LeistungsdatenTeilSichern(1);
     ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("L051"));
     ui->rtfEingabe_3->setText(QStringLiteral("darf nirgends landen"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdLeiustungsdatenBb_0->click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("die maximale Zeilenzahl wurde erreicht.")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("die maximale Zeilenzahl wurde erreicht.")});
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Durchgeführte Maßnahme"));
     for (int r = 1; r <= quarzel03::KTLZeilenHöchstens; ++r)
         EXPECT_FALSE(form->LeistungsdatenTexte[1].zeilen[r].texte.join(QString()).contains(QStringLiteral("nirgends")));
@@ -370,11 +372,12 @@ TEST_F(Quarzel03, DieGrenzenDerBlätterWerdenBeimSpeichernGemeldet)
         Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_6, QStringLiteral("Zeile %1").arg(i + 1), QStringLiteral("B"));
     for (int i = 0; i < 12; ++i)
         Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_3, QStringLiteral("Text %1").arg(i + 1), QStringLiteral("B"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
-    ASSERT_FALSE(meldungen.isEmpty());
-    const QString m = meldungen.join(QLatin1Char('\n'));
-    EXPECT_TRUE(m.contains(QStringLiteral("Die Epikrise hat mehr als 99 Zeilen."))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("mehr als 11 Zeilen"))) << m.toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Nachricht kann nicht gespeichert werden:\nDer Text der Leistung in Zeile 1 hat "
+                                    "mehr als 11 Zeilen.\nDie Epikrise hat mehr als 99 Zeilen.")});
     this->schließen();
 }
 
@@ -611,9 +614,11 @@ TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
     ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
     ui->txtKlinikinternesKZ->setText(QString());
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("klinikinternes KZ")))
-        << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Das Feld : 'klinikinternes KZ' muß gefüllt werden bevor die Nachricht geprüft und "
+                                    "gespeichert werden kann.")});
     this->schließen();
 }
 

@@ -213,6 +213,8 @@ TEST_F(FEH, EintragsEditor)
     ui->cmdFHLÄndern->click();
     EXPECT_EQ(ui->rtbText_1->toPlainText(), QStringLiteral("Zweiter Fehler"));
     boxen.clear();
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Fehlermeldung im Änderungszugriff!"));
     ui->cmdFHLLöschen->click();
     EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Fehlermeldung im Änderungszugriff!"}));
     ui->rtbText_1->setText(QStringLiteral("Zweiter, geändert"));
@@ -244,16 +246,22 @@ TEST_F(FEH, JedeNeueNachrichtFragtNachDerRichtung)
     öffnen(nachricht("FEH_KV10"));
     ASSERT_TRUE(form);
     V::Bearbeitungsmodus = V::Anlegen;
-    for (int i = 0; i < 2; ++i) {
+    const QString frage = QStringLiteral("Soll eine Fehlernachricht an den Kostenträger angelegt werden?\r\n\r\n"
+                                         "Bei 'Nein' wird eine Fehlernachricht vom Kostenträger erzeugt!");
+    // Yes: the clinic's message to the payer; No, asked again for the next new message: the payer's.
+    const struct
+    {
+        int antwort;
+        const char* herkunft;
+        const char* empfänger;
+    } fälle[] = {{platform::ui::MsgBoxResult::Yes, "KH", "KK"}, {platform::ui::MsgBoxResult::No, "KK", "KH"}};
+    for (const auto& f : fälle) {
         boxen.clear();
+        platform::ui::testing::expectMsgBox(f.antwort, frage);
         form->ObjektInitialisieren();
-        EXPECT_TRUE(
-            boxen.contains(QStringLiteral("Soll eine Fehlernachricht an den Kostenträger angelegt werden?\r\n\r\n"
-                                          "Bei 'Nein' wird eine Fehlernachricht vom Kostenträger erzeugt!")))
-            << i;
-        // The test answers No: the payer's message.
-        EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
-        EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KH"));
+        EXPECT_EQ(boxen, QStringList {frage}) << f.herkunft;
+        EXPECT_EQ(N::Kopf.Herkunft, QString::fromUtf8(f.herkunft));
+        EXPECT_EQ(N::Kopf.Empfänger, QString::fromUtf8(f.empfänger));
         EXPECT_EQ(ui->txtADM_1->Text(), QStringLiteral("01"));
     }
     V::Bearbeitungsmodus = V::Anzeigen;
