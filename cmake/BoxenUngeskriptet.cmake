@@ -50,7 +50,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_nummernkreis
     test_object_export
     test_objekt_import_dialog
-    test_otherprov_302_dialog
     test_otherprov_billing
     test_otherprov_billing_v3
     test_otherprov_billing_v6
