@@ -40,6 +40,10 @@ TESSARO_DIALOG_EXPORT void FehlerProtokollieren(const platform::automation::Auto
 /// event log with `wo`.
 TESSARO_DIALOG_EXPORT bool UmwandlungMisslungen(const platform::automation::AutomationError& fehler, const QString& wo);
 
+/// The errors of a folder or a drive that is not there, as the folder and drive boxes raise them.
+inline constexpr qint32 PfadNichtGefunden = 76;
+inline constexpr qint32 GerätNichtVerfügbar = 68;
+
 /// True when the error's number is one of the numbers a catch expects and branches on.
 TESSARO_DIALOG_EXPORT bool FehlerIstEiner(
     const platform::automation::AutomationError& fehler, std::initializer_list<qint32> nummern);
