@@ -26,7 +26,9 @@ void SpeicherKonfig::setzen(const QString& name, const Variant& wert)
     else if (!wert.isEmpty() && !wert.isNull() && !wert.isArray() && !wert.isObject() && !wert.isError())
         try {
             text = platform::automation::toText(wert);
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            UmwandlungMisslungen(fehler, QStringLiteral("Konfigurationswert ") + name);
+        }
     m_werte.insert(name.toCaseFolded(), text);
 }
 

@@ -55,7 +55,8 @@ qint32 alsZahl(const Variant& wert)
         return 0;
     try {
         return platform::automation::toLong(wert);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        UmwandlungMisslungen(fehler, QStringLiteral("Einstellung als Zahl"));
         return 0;
     }
 }

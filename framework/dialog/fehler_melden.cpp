@@ -75,6 +75,16 @@ void FehlerProtokollieren(const AutomationError& fehler, const QString& wo)
     protokollieren(wo, fehler);
 }
 
+bool UmwandlungMisslungen(const AutomationError& fehler, const QString& wo)
+{
+    using platform::automation::RuntimeError::Overflow;
+    using platform::automation::RuntimeError::TypeMismatch;
+    if (FehlerIstEiner(fehler, {TypeMismatch, Overflow}))
+        return true;
+    protokollieren(wo, fehler);
+    return false;
+}
+
 bool FehlerIstEiner(const AutomationError& fehler, std::initializer_list<qint32> nummern)
 {
     return std::find(nummern.begin(), nummern.end(), fehler.number()) != nummern.end();

@@ -34,6 +34,16 @@ TESSARO_DIALOG_EXPORT bool VerbindungsverlustMelden(
 /// (closing, logging off), where a box would only hold the user up.
 TESSARO_DIALOG_EXPORT void FehlerProtokollieren(const platform::automation::AutomationError& fehler, const QString& wo);
 
+/// For a catch of a value's conversion that goes on with a default: true for the errors a
+/// conversion raises, a text that is no number or date (`RuntimeError::TypeMismatch`) and a
+/// number beyond the target's range (`RuntimeError::Overflow`); any other error is written to the
+/// event log with `wo`.
+TESSARO_DIALOG_EXPORT bool UmwandlungMisslungen(const platform::automation::AutomationError& fehler, const QString& wo);
+
+/// The errors of a folder or a drive that is not there, as the folder and drive boxes raise them.
+inline constexpr qint32 PfadNichtGefunden = 76;
+inline constexpr qint32 GerätNichtVerfügbar = 68;
+
 /// True when the error's number is one of the numbers a catch expects and branches on.
 TESSARO_DIALOG_EXPORT bool FehlerIstEiner(
     const platform::automation::AutomationError& fehler, std::initializer_list<qint32> nummern);

@@ -2,6 +2,7 @@
 #include "framework/dialog/nachricht_status.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/speichern.h"
@@ -72,7 +73,8 @@ qint32 alsZahl(const Variant& wert)
         return 0;
     try {
         return platform::automation::toLong(wert);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        UmwandlungMisslungen(fehler, QStringLiteral("Nachrichtenstatus als Zahl"));
         return 0;
     }
 }

@@ -2,6 +2,7 @@
 #include "framework/dialog/sitzungs_werte.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -43,8 +44,10 @@ void gesammeltLesen(StartWerte& w, const QString& name)
         const SafeArray& a = antwort.asArray();
         for (qsizetype i = 0; i < namen.size(); ++i)
             w.werte.insert(platform::automation::memberKey(namen[i]), a.at(a.lowerBound() + qint32(i)));
-    } catch (const platform::automation::AutomationError&) {
-        // a session of an older kind, or a value it cannot give: each is asked for on its own
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A session of an older kind does not know the call: each value is asked for on its own.
+        if (!FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            UnerwartetenFehlerMelden(fehler, QStringLiteral("Sitzungswerte lesen"));
     }
 }
 
@@ -116,8 +119,10 @@ QList<Variant> InstallationsWerteLesen(const QStringList& namen)
                 werte.append(a.at(i));
             return werte;
         }
-    } catch (const platform::automation::AutomationError&) {
-        // a session of an older kind: each value is asked for below
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A session of an older kind does not know the call: each value is asked for below.
+        if (!FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            UnerwartetenFehlerMelden(fehler, QStringLiteral("Installationswerte lesen"));
     }
     for (const QString& name : namen)
         werte.append(platform::automation::getProperty(Sitzung, name));

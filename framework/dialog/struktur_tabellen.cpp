@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -109,7 +110,8 @@ bool zwischenspeicherbar(const Tabelle& t, const Variant& schlüssel)
         return false;
     try {
         return platform::automation::toLongLong(schlüssel) >= 0;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        UmwandlungMisslungen(fehler, QStringLiteral("Schlüssel der Strukturtabelle"));
         return false;
     }
 }
@@ -142,7 +144,10 @@ void vorladen(const QString& name, bool mitNamensIndex, const QList<Variant>& sc
         antwort = platform::automation::callMethod(kalVORITesDialog::Sitzung,
             QStringLiteral("StrukturZeilenLesen"),
             {Variant(name), Variant(SafeArray::of(std::move(fehlend)))});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A session of an older kind does not know the call: each row is read when it is asked for.
+        if (!FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            UnerwartetenFehlerMelden(fehler, QStringLiteral("Strukturzeilen lesen ") + name);
         return;
     }
     if (!antwort.isArray() || antwort.asArray().dimensions() != 1)

@@ -3,6 +3,7 @@
 #include "framework/messagelist/drucken.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -125,7 +126,10 @@ QString DruckWert(const QString& exportWert)
     try {
         const Variant v = platform::automation::deserialize(QByteArray::fromBase64(exportWert.toLatin1()));
         return v.isArray() ? listenText(v) : exportWert;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A text that only looks like Base64 is no list: it is printed as it stands.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::Failure}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckwert lesen"));
         return exportWert;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/messagelist/drucker_ermittlung.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -32,7 +33,10 @@ Zustand& zustand()
         z.gelesen = true;
         try {
             z.standard = platform::print::currentPrinter().DeviceName();
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            // A system without a printer has no default printer.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Standarddrucker ermitteln"));
             z.standard.clear();
         }
         const QList<platform::print::PrinterInfo> drucker = platform::print::Printers();

@@ -2,6 +2,7 @@
 #include "framework/messagelist/etiketten_logik.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -98,7 +99,9 @@ QString EtikettDatum(const Variant& datum)
                 d = platform::automation::fromOADate(
                     platform::automation::coerce(Variant(text), platform::automation::VarType::Date).asDate())
                         .date();
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
+                // A text that is no date is printed as it stands.
+                framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Etikettendatum"));
                 return text;
             }
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_drucker_auswaehlen.h"
 
 #include "framework/dialog/meldung.h"
@@ -25,7 +26,10 @@ QString aktuellerDrucker()
 {
     try {
         return platform::print::currentPrinter().DeviceName();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A system without a printer has no current printer.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Aktuellen Drucker ermitteln"));
         return {};
     }
 }

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
 #include "framework/messagelist/nachrichten_server_p.h"
@@ -253,7 +254,10 @@ void IKNamenVorladen(const QStringList& iks)
     try {
         info = platform::automation::callMethod(
             D::Sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of(std::move(liste)))});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        // A session of an older kind does not know the call: each IK is read on its own.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("IK-Namen vorlesen"));
         return;
     }
     if (!info.isArray() || info.asArray().dimensions() != 1 || info.asArray().upperBound() < neu.size())
@@ -289,7 +293,10 @@ QStringList IKNamen(const QStringList& iks)
                 if (!namen.contains(neu[i]))
                     namen.insert(neu[i], name.isEmpty() ? QStringLiteral("<unbekannt>") : name);
             }
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            // A session of an older kind does not know the call: each IK is read on its own.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("IK-Namen lesen"));
             gemeinsam = false;
         }
     }
@@ -298,7 +305,8 @@ QStringList IKNamen(const QStringList& iks)
         for (const QString& ik : neu) {
             try {
                 gelesen.insert(ik, IKName(ik));
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("IK-Name lesen ") + ik);
                 gelesen.insert(ik, QString());
             }
         }

@@ -120,7 +120,8 @@ qint32 zahl(const Variant& wert)
         return 0;
     try {
         return platform::automation::toLong(wert);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Listenwert als Zahl"));
         return 0;
     }
 }
@@ -208,7 +209,10 @@ void schlüsselTabellenVorladen(const QStringList& kennungen)
     try {
         antwort = platform::automation::callMethod(
             D::Sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(fehlend)});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // A session of an older kind does not know the call: each directory is read on its own.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüssellisten vorlesen"));
         return;
     }
     // A directory the answer does not hold is left to schlüsselText's own read.

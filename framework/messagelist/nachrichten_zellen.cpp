@@ -2,6 +2,7 @@
 // Status and direction cells, dispatch texts and processing lights of the message list.
 #include "framework/messagelist/nachrichten_zellen.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
@@ -271,8 +272,10 @@ QString VersandText(const Variant& zeile, const QString& status)
                 ergebnis = *it;
             }
         }
-    } catch (const platform::automation::AutomationError&) {
-        // The dispatch text is a hint only: a file that cannot be read ends it quietly.
+    } catch (const platform::automation::AutomationError& fehler) {
+        // The dispatch text is a hint only: a file that cannot be read ends it, and the error is
+        // told (a lost connection) or logged.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandtext lesen"));
     }
     return ergebnis;
 }

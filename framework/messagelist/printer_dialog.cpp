@@ -2,6 +2,7 @@
 #include "framework/messagelist/printer_dialog.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/print/printers.h"
@@ -44,7 +45,10 @@ QString benutzerDrucker()
     try {
         return platform::automation::toText(
             platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerDrucker")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        // A session of an older kind keeps no printer of the user.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerdrucker lesen"));
         return {};
     }
 }
@@ -53,7 +57,10 @@ QString aktuellerName()
 {
     try {
         return platform::print::currentPrinter().DeviceName();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        // A system without a printer has no current printer.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Aktuellen Drucker ermitteln"));
         return {};
     }
 }
@@ -64,7 +71,9 @@ qint32 DruckerAnzahl()
 {
     try {
         platform::print::currentPrinter().DeviceName();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Drucker zählen"));
         return 0;
     }
     return qint32(platform::print::Printers().size());

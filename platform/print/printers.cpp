@@ -121,7 +121,7 @@ Zustand& zustand()
 
 [[noreturn]] void keinDrucker()
 {
-    throw AutomationError(484,
+    throw AutomationError(KeinDruckerFehler,
         QStringLiteral("Problem beim Abrufen der Druckerinformationen vom System. Stellen Sie sicher, daß der "
                        "Drucker korrekt eingerichtet ist."),
         QStringLiteral("Printer"));

@@ -68,6 +68,9 @@ TESSARO_PRINT_EXPORT void setPrinterSource(std::shared_ptr<PrinterSource> source
 TESSARO_PRINT_EXPORT QList<PrinterInfo> Printers();
 /// The default printer's name (empty when there is none).
 TESSARO_PRINT_EXPORT QString defaultPrinterName();
+/// The error of a printer the system does not have.
+inline constexpr qint32 KeinDruckerFehler = 484;
+
 /// The current printer, which every print uses: at first the default printer.
 /// Error 484 when the system has no printer.
 TESSARO_PRINT_EXPORT Printer& currentPrinter();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_dialog.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftraege/dauerauftraege_logik.h"
@@ -123,8 +124,9 @@ void frmDialog::Form_Load()
             for (qint32 i = qMax(1, drucker.asArray().lowerBound()); i <= drucker.asArray().upperBound(); ++i)
                 if (!drucker.asArray().at(i).isNull())
                     ui->comDrucker->AddItem(feldwert::text(drucker.asArray().at(i)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // Without the server's printer list the printer line stays empty.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Druckerliste des Servers lesen"));
     }
     ui->comDrucker->setListIndex(-1);
 }
@@ -135,7 +137,8 @@ bool frmDialog::darfÄndern() const
         return D::Sitzung
             && platform::automation::toBoolean(
                 platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungTerminÄndern")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungTerminÄndern lesen"));
         return false;
     }
 }

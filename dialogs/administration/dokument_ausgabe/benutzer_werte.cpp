@@ -4,6 +4,7 @@
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -48,8 +49,9 @@ SafeArray& geladen()
                 for (qint32 i = std::max(g.lowerBound(), 0); i <= std::min(g.upperBound(), 14); ++i)
                     a(i) = Variant(text(g.at(i)));
             }
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // Without a session the values start empty.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzereinstellung lesen"));
         }
         for (qint32 i = 0; i <= 14; ++i)
             if (!a.at(i).isString())
@@ -64,8 +66,9 @@ void zurückschreiben()
     try {
         platform::automation::letProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), Variant(geladen()), {Variant(kProgramm)});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // The session ignores writes when it is not logged in; so does the program.
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzereinstellung schreiben"));
     }
 }
 
@@ -82,7 +85,8 @@ QString benutzerEinstellung(const QString& name)
     Variant nummer;
     try {
         nummer = platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerNummer"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzernummer lesen"));
         return {};
     }
     return text(framework::dialog::kalVORITesDialog::EinstellungHolen(name, nummer, Variant(0)));

@@ -2,6 +2,7 @@
 // The job window: start, job wait, loading of the documents, direct output, refresh and end.
 #include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dokument_ausgabe/arbeitsverzeichnis.h"
@@ -159,7 +160,8 @@ bool frmDialog::Starten()
                 // No printer at all, not even the PDF printer: "Drucken" beside an empty list
                 // could only fail.
                 m_druckenErlaubt = ui->cmbDrucker->ListCount() > 0;
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Druckerliste füllen"));
                 ui->cmdDrucken->setCaption(QStringLiteral("Drucken (Fehler)"));
                 m_druckenErlaubt = false;
             }
@@ -510,10 +512,14 @@ void frmDialog::Beenden()
         if (D::Sitzung)
             platform::automation::callMethod(
                 D::Sitzung, QStringLiteral("DokumentAusgabeAbbrechen"), {Variant(m_start.auftragsId)});
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Dokumentausgabe abbrechen"));
+    }
     try {
         D::DialogAbschließen();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Dialog abschließen"));
+    }
     Q_EMIT ende();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/dokument_ausgabe/wartung.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
@@ -58,7 +59,8 @@ QString benutzerEinstellung(const QString& name)
     try {
         return text(framework::dialog::kalVORITesDialog::EinstellungHolen(
             name, platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerNummer")), Variant(0)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzereinstellung lesen"));
         return {};
     }
 }
@@ -88,7 +90,9 @@ QString benutzerStatusText()
         if (e.isArray() && e.asArray().upperBound() >= 2)
             objektServer = QStringLiteral("User=") + text(e.asArray().at(1)) + QStringLiteral(" - UserTemp=")
                 + text(e.asArray().at(2));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Objektserver lesen"));
+    }
     const QString desktop = QStringLiteral("User=") + platform::os::loginName() + QStringLiteral(" - UserTemp=")
         + platform::os::tempFolder();
     return QStringLiteral("Desktop______: ") + desktop + CRLF + QStringLiteral("Objektserver_: ") + objektServer;

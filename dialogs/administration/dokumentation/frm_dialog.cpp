@@ -54,7 +54,8 @@ Variant zeilenLesen(const QString& klasse, std::initializer_list<const char*> na
         const auto objekt = D::ServerObjektErzeugen(klasse);
         return platform::automation::callMethod(
             objekt, QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Datensätze lesen"));
         return {};
     }
 }
@@ -223,7 +224,9 @@ void frmDialog::ObjektInitialisieren()
                     Variant(QStringLiteral("WHERE Art = 'KK' AND Kennung LIKE 'DateiKK-%' AND GesetzesVorlage = ")
                         + QString::number(z.nummer))});
             z.versandEinheitsTyp = nr.isNull() || nr.isEmpty() ? 0 : qint32(platform::automation::toLong(nr));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheitstyp lesen"));
+        }
         m_gesetze.push_back(z);
         ui->cmbGesetzesbereich->AddItem(g.name);
     }

@@ -64,7 +64,10 @@ std::vector<std::vector<Variant>> lesen(
         }
     try {
         platform::automation::callMethod(objekt, QStringLiteral("CloseObject"));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        // The rows are read; a close that fails holds nothing up.
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckerliste schließen"));
+    }
     return ergebnis;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/konfiguration/frm_dialog.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/konfiguration/frm_dialog_p.h"
@@ -221,8 +222,9 @@ void frmDialog::listenFüllen()
                 Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(QStringLiteral("KTS_BUNDESLÄNDER")))});
         if (!nr.isNull() && !nr.isEmpty())
             bundesländer = QStringLiteral("KatalogNummer = ") + text(nr);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the catalogue the list offers its entry 0 only.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Bundesländerkatalog lesen"));
     }
     serverListeFüllen(QStringLiteral("Bundesland"),
         bundesländer.isEmpty() ? QString() : QStringLiteral("KatalogEintrag"),
@@ -265,9 +267,10 @@ void frmDialog::serverListeFüllen(
                 c->setItemData(c->NewIndex(), platform::automation::toLong(z.asArray().at(0)));
             }
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A server without that class or column offers only entry 0; the stored value is kept
         // on its own entry when it is read (feldLesen).
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Auswahlliste lesen"));
     }
 }
 
@@ -674,7 +677,9 @@ void frmDialog::speichern()
         } catch (const platform::automation::AutomationError& f) {
             try {
                 platform::automation::callMethod(m_konfiguration, QStringLiteral("CancelUpdate"));
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Konfiguration verwerfen"));
+            }
             Meldung(f.description(), Knöpfe::Kritisch);
             return;
         }

@@ -10,6 +10,7 @@
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_typen.h"
 #include "framework/dialog/server_objekt.h"
@@ -239,7 +240,9 @@ bool frmDialog::einstellungenSchreiben(const platform::automation::ObjectRef& ob
         try {
             platform::automation::callMethod(objekt, QStringLiteral("CancelUpdate"));
             platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Einstellungen verwerfen"));
+        }
         Meldung(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:") + CRLF + f.description(),
             Knöpfe::Kritisch);
         return false;

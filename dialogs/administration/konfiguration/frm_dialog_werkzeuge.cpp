@@ -10,6 +10,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -129,7 +130,8 @@ void frmDialog::setAppIni(const Variant& wert)
             ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(element(1)));
         if (ui->mnuEinstellungSpeichern->isChecked() && !leer(element(2)))
             ui->tabKonfiguration->setCurrentIndex(platform::automation::toLong(element(2)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

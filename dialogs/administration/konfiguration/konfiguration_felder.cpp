@@ -3,6 +3,7 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/base/little_helpers.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -183,7 +184,8 @@ qint16 intVal(const QString& text, qint16 ersatz)
         if (gerundet > 32767 || gerundet < -32768)
             return ersatz;
         return gerundet > 0 ? qint16(gerundet) : ersatz;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Konfigurationswert als Zahl"));
         return ersatz;
     }
 }
@@ -317,7 +319,8 @@ bool einstellungsWertGültig(qint32 datenTyp, const QString& text)
     case 7:
         try {
             framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(text));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Konfigurationswert als Datum"));
             return false;
         }
         return framework::base::kalVORITesKonvertierung::IstDatum(Variant(text));

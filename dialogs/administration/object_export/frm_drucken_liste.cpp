@@ -388,7 +388,11 @@ void frmDruckenListe::ObjektKlasseSetzen()
     try {
         m_objekt = D::ServerObjektErzeugen(m_typ);
         m_kriterien = platform::automation::getProperty(m_objekt, QStringLiteral("ObjektKriterien"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        // A type the server does not export, or one without criteria, offers no selection.
+        if (!framework::dialog::FehlerIstEiner(fehler,
+                {platform::automation::RuntimeError::CannotCreateObject, platform::automation::RuntimeError::MemberNotFound}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Exportkriterien lesen ") + m_typ);
         m_kriterien = Variant::null();
     }
     ui->cmdSelektieren->setEnabled(m_kriterien.isArray() && m_kriterien.asArray().upperBound() > 0);
@@ -415,7 +419,8 @@ void frmDruckenListe::StandardOptionenSetzen()
                 const Variant z = platform::automation::callMethod(
                     D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(name)});
                 return z.isArray() ? platform::automation::toLong(z.asArray().at(0)) : 0;
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen ") + name);
                 return 0;
             }
         });
@@ -665,8 +670,11 @@ void frmDruckenListe::dateiSuchen()
     auto* suche = platform::ui::formInstance<kommunikation::frmDateiSuchen>();
     try {
         suche->VerzeichnisSetzen(objektexport::OrdnerTeil(dateiName()));
-    } catch (const AutomationError&) {
-        // A folder that does not exist leaves the search where it was.
+    } catch (const AutomationError& fehler) {
+        // A folder or drive that is not there leaves the search where it was.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportordner zeigen"));
     }
     suche->Show();
 }

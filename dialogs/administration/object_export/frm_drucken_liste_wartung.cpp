@@ -8,6 +8,7 @@
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -59,7 +60,8 @@ qint64 zahl(const QString& t)
 {
     try {
         return platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(t));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wartungsplan: Zahl"));
         return 0;
     }
 }
@@ -172,7 +174,8 @@ void frmDruckenListe::BlockExportStarten()
             D::ServerObjektErzeugen(QStringLiteral("NummernkreisTyp")),
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Zähler")), Variant(QStringLiteral("WHERE TabellenName = ") + D::SQLText(m_typ))}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nummernkreis lesen ") + m_typ);
         plan.zähler = 0;
     }
     if (plan.zähler <= 0)

@@ -13,6 +13,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -176,7 +177,8 @@ void frmDialog::Form_Load()
         try {
             setAppIni(platform::automation::getProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Schlüssel)}));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
             ui->lblStatus->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
         }
     } catch (const AutomationError& f) {
@@ -214,8 +216,11 @@ void frmDialog::cmdDateiSuchen_Click()
         for (const char* unter : {"Importe\\", "TSDaten\\Importdaten\\"}) {
             try {
                 suche->VerzeichnisSetzen(installation + QString::fromUtf8(unter));
-            } catch (const AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // A folder the installation does not have is left out.
+                if (!framework::dialog::FehlerIstEiner(
+                        fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                    framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Importordner zeigen"));
             }
         }
     }
@@ -227,7 +232,8 @@ void frmDialog::cmdAbbrechen_Click()
     try {
         platform::automation::letProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(Schlüssel)});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
         ui->lblStatus->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht gespeichert werden!"));
     }
     close();
@@ -274,8 +280,11 @@ void frmDialog::setAppIni(const Variant& wert)
                 suche->LaufwerkSetzen(element(2));
             if (!ordner.isEmpty())
                 suche->VerzeichnisSetzen(ordner);
-        } catch (const AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A drive or folder that is gone is not applied.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Importordner zeigen"));
         }
     }
     if (!element(6).isEmpty())
@@ -429,8 +438,9 @@ bool frmDialog::rechteVorhanden()
                                               || t == QLatin1String("-1") || t == QLatin1String("1"));
             if (!ja)
                 return false;
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // A right the session cannot tell is not granted.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht lesen"));
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -142,7 +143,9 @@ void DatensatzSchreiben(const ObjectRef& o, const std::function<void()>& schreib
         try {
             platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
             platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Import verwerfen"));
+        }
         throw;
     }
 }
@@ -486,8 +489,10 @@ bool ImportLauf::nummernkreisRepariert()
     try {
         return platform::automation::toBoolean(platform::automation::callMethod(
             m_fabrik(QStringLiteral("NummernkreisTyp")), QStringLiteral("NummernkreisReparieren")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // A server without the repair repairs nothing.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::MemberNotFound}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nummernkreis reparieren"));
         return false;
     }
 }

@@ -65,7 +65,9 @@ void fensterWertSetzen(const QString& name, const Variant& wert)
             if (name == QLatin1String(n) && variable) {
                 try {
                     variable->setValue(wert);
-                } catch (const platform::automation::AutomationError&) { }
+                } catch (const platform::automation::AutomationError& fehler) {
+                    framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Protokolleinstellung"));
+                }
                 return;
             }
     }
@@ -326,7 +328,9 @@ void frmDialog::Form_QueryUnload(int&, int)
     try {
         ObjektSchließen();
         D::DialogAbschließen();
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Protokoll schließen"));
+    }
 }
 
 void frmDialog::DruckEinträgeFreigeben()

@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -39,7 +40,8 @@ QString sitzungsText(const char* name)
 {
     try {
         return zeitText(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sitzungswert lesen"));
         return {};
     }
 }
@@ -114,7 +116,9 @@ void frmDialog::Doppelklick()
         const QString krankenhaus = krankenhausDerDatei(dateiIKs(datei, lesen));
         try {
             platform::automation::callMethod(datei, QStringLiteral("CloseRecordSet"));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datei schließen"));
+        }
         if (!protokoll::DateiÖffnenErlaubt(berechtigung, krankenhaus)) {
             Meldung(QStringLiteral("Sie haben keine Berechtigung, um für diesen Mandanten die Datei zu öffnen!"));
             return;
@@ -206,7 +210,9 @@ void frmDialog::RechtsKlick()
                     const SafeArray& z = zeilen.asArray().at(i).asArray();
                     m_services.emplace_back(zeitText(z.at(1)), zeitText(z.at(2)));
                 }
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dienste lesen"));
+        }
     }
     for (const auto& [kennung, programm] : m_services) {
         if (kennung.isEmpty() || !meldung.contains(QLatin1Char(' ') + kennung + QLatin1Char(' ')))
@@ -222,7 +228,9 @@ void frmDialog::RechtsKlick()
                 ui->txtExe->setText(zeile);
                 zeile += QStringLiteral("   Version: ") + zeitText(D::ModulVersionLesen(programm));
                 ui->txtExe->setText(zeile);
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Modulstand lesen"));
+            }
         }
         ui->txtExe->setGeometry(0, g->y() + g->height() - 20, g->width(), 20);
         ui->txtExe->setVisible(true);

@@ -3,6 +3,7 @@
 // statistics run with its case fetch, the case list, the text result and the CSV export.
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/cost_management/server_lesen.h"
@@ -312,7 +313,9 @@ void frmDialog::ObjektInitialisieren()
             try {
                 liste = listenvorlage::KlammerListe(
                     D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Berechtigte Vorsysteme lesen"));
+            }
             bedingung = QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
         }
         ui->cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
@@ -386,7 +389,8 @@ void frmDialog::ObjektInitialisieren()
         Variant zeile;
         try {
             zeile = T::GesetzesVorlageHolen(Variant(v.schlüssel));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
             continue;
         }
         if (!zeile.isArray() || !D::GesetzesVorlageSichtbar(Variant(v.schlüssel), Variant(m_standard)))
@@ -440,7 +444,9 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
     const Variant e = D::EinstellungHolen(QStringLiteral("AMBO_ASV_Statistik"));
     try {
         amboAsv = !leer(e) && platform::automation::toBoolean(e);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung AMBO_ASV_Statistik"));
+    }
     m_kategorien = Katalog(schlüssel, amboAsv);
     const QStringList spalten = Ergebnisspalten(schlüssel, m_statusspalte);
     if (!spalten.isEmpty())
@@ -569,7 +575,9 @@ QString frmDialog::typVarianten(const QString& verfahren, const QString& typ)
     QString liste;
     try {
         liste = listenvorlage::KlammerListe(element(T::NachrichtenTypHolen(Variant(schlüssel)), 7));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentyp lesen"));
+    }
     // A type without variants matches no message rather than leaving the list open.
     if (liste.isEmpty())
         liste = QStringLiteral("(NULL)");

@@ -10,6 +10,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -132,7 +133,8 @@ qint32 frmDialog::Versandeinheitstyp(bool inhaus) const
             try {
                 return zahlVon(
                     element(T::VersandEinheitsTypHolen(Variant(QString::fromUtf8(inhaus ? a.inhaus : a.partner))), 0));
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheitstyp lesen"));
                 return 0;
             }
         }

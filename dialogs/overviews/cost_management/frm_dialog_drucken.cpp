@@ -70,8 +70,11 @@ void frmDialog::druckenVerbinden()
     connect(ui->drvExport, &platform::ui::DriveListBox::Change, this, [this] {
         try {
             ui->dirExport->setPath(ui->drvExport->Drive());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The folder list keeps its folder when the drive cannot be shown.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportlaufwerk zeigen"));
         }
     });
     connect(ui->cmdSucheÜbernehmen, &QPushButton::clicked, this, [this] { PfadÜbernehmen(); });
@@ -429,8 +432,11 @@ void frmDialog::PfadSuchen()
                 ui->drvExport->setDrive(ordner);
                 ui->dirExport->setPath(ordner);
             }
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A folder that cannot be shown leaves the choice to the user.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportordner zeigen"));
         }
     }
     f->setVisible(!f->isVisible());

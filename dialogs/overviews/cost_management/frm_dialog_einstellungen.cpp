@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
@@ -162,8 +163,9 @@ void frmDialog::setAppIni(const Variant& wert)
         }
         if (vorhanden(e(24)))
             ui->lblPfad->setCaption(text(e(24)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // What was restored stays; the form opens all the same.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         if (auto* p = ui->StatusBar->Panels(1))
             p->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
@@ -181,7 +183,9 @@ void frmDialog::StandardEinstellungen()
             NächsteGesetzesvorlage();
         for (qsizetype i = 0; i <= m_angeboten.size() && nummer() != m_standard; ++i)
             NächsteGesetzesvorlage();
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage einstellen"));
+    }
     for (int i = 0; i < 3 && m_datenart != QLatin1String("Echtdaten"); ++i)
         DatenartWechseln();
     for (platform::ui::ComboBox* c : {ui->cmbMandanten, ui->cmbStatistikZeitraum, ui->cmbAnzeigeTyp})
@@ -194,7 +198,9 @@ void frmDialog::StandardEinstellungen()
     ui->chkRichtung_1->setValue(1);
     try {
         PartnerartWählen(0);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Partnerart wählen"));
+    }
     ui->txtIKSuchen->setText(QString());
     if (ui->cmbStatistikZeitraum->ListCount() > 0)
         ui->cmbStatistikZeitraum->setListIndex(0);

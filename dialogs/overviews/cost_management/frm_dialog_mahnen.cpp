@@ -10,6 +10,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
@@ -114,7 +115,8 @@ void frmDialog::MahntexteLesen()
                  Variant(QStringLiteral("Bezeichnung")),
                  Variant(QStringLiteral("Hinweis"))})),
                 Variant(QStringLiteral("WHERE Typ = 'T' ORDER BY Kennung"))});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mahntexte lesen"));
         zeilen = Variant();
     }
     for (qint32 i = 1; zeilen.isArray() && i <= zeilen.asArray().upperBound(); ++i) {
@@ -124,7 +126,9 @@ void frmDialog::MahntexteLesen()
         Variant lang;
         try {
             lang = D::LangtextLesen(element(z, 3));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mahntext lesen"));
+        }
         m_mahntexte.insert(eintrag, MahntextZeilen(lang));
     }
     ui->cmbMahnTexte->setListIndex(0);

@@ -10,6 +10,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
@@ -204,8 +205,9 @@ void frmDialog::KategorieGeklickt()
     try {
         const Variant e = D::EinstellungHolen(QStringLiteral("AMBO_ASV_Statistik"));
         amboAsv = !text(e).isEmpty() && platform::automation::toBoolean(e);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A setting that cannot be read counts as not set.
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung AMBO_ASV_Statistik"));
     }
     if (!amboAsv)
         return;

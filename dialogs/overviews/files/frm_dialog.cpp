@@ -241,8 +241,11 @@ void frmDialog::verbinden()
     connect(ui->drvExport, &platform::ui::DriveListBox::Change, this, [this] {
         try {
             ui->dirExport->setPath(ui->drvExport->Drive());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The folder list keeps its folder when the drive cannot be shown.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportlaufwerk zeigen"));
         }
     });
     connect(ui->cmdSucheÜbernehmen, &CommandButton::Click, this, [this] { cmdSucheÜbernehmen_Click(); });
@@ -332,7 +335,9 @@ void frmDialog::Form_Load()
             programm = text(feldLesen(QStringLiteral("Service"),
                 QStringLiteral("Programm"),
                 QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'")));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Quittierprogramm lesen"));
+        }
         for (const char* weg : {".exe", "Quittieren", "quittieren"})
             programm.remove(QString::fromUtf8(weg));
         if (!programm.trimmed().isEmpty()) {
@@ -344,7 +349,8 @@ void frmDialog::Form_Load()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(EinstellungsName(m_inhaus, m_bereich))}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
     // What the message tab's list reads first, asked ahead by the start's thread.
@@ -368,7 +374,8 @@ QString frmDialog::benutzer() const
 {
     try {
         return text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
         return {};
     }
 }
@@ -497,7 +504,9 @@ void frmDialog::mandantenFüllen()
     MandantenAuswahl a;
     try {
         a = MandantenAuswahlLesen(m_bereich, r, datensätze);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mandantenauswahl lesen"));
+    }
     // A user whose client numbers name no hospital keeps an empty client box.
     if (a.mitGruppen) {
         ui->cmbKrankenhausGruppe->Clear();
@@ -545,7 +554,9 @@ void frmDialog::verfahrenFüllen()
         for (const Variant& z : typZeilen)
             if (text(element(z, 2)).left(5).toUpper() == QLatin1String("DATEI"))
                 typen[zahlVon(element(z, 3))] << zahlVon(element(z, 1));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateitypen lesen"));
+    }
     ui->cmbGesetzenbereich->Clear();
     ui->cmbGesetzenbereich->AddItem(AlleVerfahren);
     m_alleTypen.clear();
@@ -561,7 +572,9 @@ void frmDialog::verfahrenFüllen()
             m_typenJeVerfahren.insert(text(element(z, 2)), t);
             m_alleTypen << t;
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren lesen"));
+    }
     ui->cmbGesetzenbereich->setListIndex(0);
     // The structure rows of the file types and procedures, which the record page and its message
     // list look up one by one, in two calls (asked ahead by the start's thread).
@@ -580,7 +593,9 @@ void frmDialog::vorsystemeFüllen()
         QString liste;
         try {
             liste = listenvorlage::KlammerListe(D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Berechtigte Vorsysteme lesen"));
+        }
         if (!liste.isEmpty())
             bedingung = QStringLiteral("WHERE Nummer IN ") + liste;
     }
@@ -593,7 +608,9 @@ void frmDialog::vorsystemeFüllen()
             m_vorsysteme << n;
             ui->cmbSucheVorsystem->AddItem(QString::number(n) + QStringLiteral("; ") + text(element(z, 2)));
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorsysteme lesen"));
+    }
     ui->cmbSucheVorsystem->setListIndex(0);
 }
 
@@ -719,7 +736,9 @@ void frmDialog::partnerName(const QString& ik, bool absender)
             name = text(feldLesen(QString::fromUtf8(klasse),
                 QStringLiteral("Name"),
                 QStringLiteral("WHERE ") + QString::fromUtf8(feld) + QStringLiteral(" = ") + D::SQLText(ik)));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Partnername lesen"));
+        }
         if (!name.isEmpty())
             break;
     }

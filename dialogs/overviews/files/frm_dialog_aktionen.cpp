@@ -10,6 +10,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/speichern.h"
@@ -616,7 +617,9 @@ void frmDialog::sendeauftragLicht(const QString& richtung)
                     m_status == QLatin1String("U") || m_status == QLatin1String("E") ? Rot : Grün);
             }
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sendeauftrag lesen"));
+    }
 }
 
 void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
@@ -635,7 +638,9 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
                 n = text(feldLesen(QStringLiteral("KrankenhausKontakt"),
                     QStringLiteral("Name"),
                     QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenhauskontakt lesen"));
+            }
         return n;
     };
     ui->lblAnzeige_50->setCaption(name(eigentümer, namen.value(0)));
@@ -665,7 +670,9 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
                     QStringLiteral("Name"),
                     QStringLiteral("WHERE Kennung = ") + D::SQLText(papier)));
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Papierannahmestelle lesen"));
+    }
     ui->lblAnzeige_59->setCaption(stelle);
 }
 
@@ -678,7 +685,8 @@ void frmDialog::sstObjekt_Click(int vorher)
         try {
             pfad = text(callMethod(
                 tabellenObjekt(), QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(int(m_datei))}));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sicherungsverzeichnis lesen"));
             ui->frmSicherung->setVisible(false);
             return;
         }

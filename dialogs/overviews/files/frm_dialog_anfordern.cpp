@@ -7,6 +7,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/class_registry.h"
@@ -296,14 +297,19 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
             platform::automation::ObjectRef einlesen;
             try {
                 einlesen = klassen.createObject(QStringLiteral("kalVoriTesServer.Einlesen"));
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& f) {
+                if (!framework::dialog::FehlerIstEiner(f, {platform::automation::RuntimeError::CannotCreateObject}))
+                    framework::dialog::UnerwartetenFehlerMelden(f, QStringLiteral("Einlesen erzeugen"));
+            }
             if (!einlesen)
                 einlesen = klassen.createObject(QStringLiteral("KTSProxy.Einlesen"));
             try {
                 callMethod(einlesen,
                     QStringLiteral("OpenObject"),
                     {platform::automation::getProperty(D::Sitzung, QStringLiteral("sessionid"))});
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& f) {
+                framework::dialog::UnerwartetenFehlerMelden(f, QStringLiteral("Einlesen öffnen"));
+            }
             const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
             for (qint32 nr : fehler) {
                 Args lesen;

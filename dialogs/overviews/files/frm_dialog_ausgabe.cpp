@@ -7,6 +7,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/datei_ausgabe.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/os/paths.h"
 
 #include <QCoreApplication>
@@ -98,8 +99,11 @@ void frmDialog::cmdPfadSuchen_Click()
                 ui->drvExport->setDrive(ordner);
                 ui->dirExport->setPath(ordner);
             }
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A folder that cannot be shown leaves the choice to the user.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportordner zeigen"));
         }
     }
     ui->frmExportVerzeichnis->setVisible(!ui->frmExportVerzeichnis->isVisible());

@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
@@ -126,8 +127,9 @@ void frmDialog::begleitdokumenteZählen(const QString& ablage, const QString& ve
                     : QStringLiteral("*Datei ") + QString::number(m_datei) + QStringLiteral("*.pdf"))});
         if (namen.isArray())
             anzahl = namen.asArray().upperBound() - std::max(1, namen.asArray().lowerBound()) + 1;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // An archive that cannot be listed counts no documents.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Archivdokumente zählen"));
     }
     const QString titel
         = QStringLiteral("Begleitdokumente  (Anzahl: ") + QString::number(std::max(anzahl, 0)) + QLatin1Char(')');
@@ -153,7 +155,9 @@ QString frmDialog::schlüsselText(const QString& buchstabe)
                     const Variant& z = werte.asArray().at(i);
                     m_statusTexte.insert(text(element(z, 1)), text(element(z, 6)));
                 }
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Statustexte lesen"));
+        }
     }
     return m_statusTexte.value(buchstabe);
 }
@@ -309,7 +313,9 @@ void frmDialog::ObjektLesen()
             ObjektInitialisieren();
             return;
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Datei lesen"));
+    }
     try {
         Args a = DateiLeseArgumente(m_inhaus);
         platform::automation::invoke(tabellenObjekt(), DateiLeseMethode(m_inhaus), InvokeKind::Method, a);
@@ -455,7 +461,9 @@ void frmDialog::ObjektLesen()
                     ui->txtVerfahrenskennung->setText(text(element(v, 1)));
                     ui->lblAnzeige_71->setVisible(wahrVon(element(v, 2)) || wahrVon(element(v, 3)));
                 }
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahrenskennung lesen"));
+            }
             ui->txtDateiArt->setText(text(w.value(QStringLiteral("DateiArt"))));
             ui->cmdSicherung_0->setCaption(
                 m_richtung == QLatin1String("S") ? QStringLiteral("Einspielen") : QStringLiteral("Bereitstellen"));
@@ -538,7 +546,9 @@ void frmDialog::ObjektLesen()
                             Variant(QStringLiteral("WHERE Nummer = ") + QString::number(zertifikat))});
                     vorhanden = z.isArray() && !element(z, 1).isEmpty() && !element(z, 1).isNull();
                     typ = text(element(z, 1));
-                } catch (const platform::automation::AutomationError&) { }
+                } catch (const platform::automation::AutomationError& fehler) {
+                    framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Zertifikat lesen"));
+                }
                 ui->txtVerschlüsselungsart->setText(
                     vorhanden ? SecurityTypText(typ) : QStringLiteral("Zertifikat nicht vorhanden!"));
             }

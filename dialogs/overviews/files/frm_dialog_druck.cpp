@@ -8,6 +8,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/drucken.h"
 #include "framework/messagelist/etiketten.h"
@@ -57,7 +58,11 @@ void frmDialog::DruckseiteEinrichten()
             Dr::RandLinks = 250;
             Dr::RandUnten = p.ScaleHeight() - 100;
             Dr::RandRechts = p.ScaleWidth() - 100;
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            // Without a printer the margins stay as they are.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckränder setzen"));
+        }
     }
     ui->cmbStandardEtiketten302->Clear();
     ui->cmbStandardEtiketten302->AddItem(KeineAuswahl);

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/oa_date.h"
@@ -217,8 +218,9 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                             {Variant(login), Variant(freigabeBenutzer(status))});
                     }
                     ja << n;
-                } catch (const platform::automation::AutomationError&) {
+                } catch (const platform::automation::AutomationError& fehler) {
                     // The server refuses the step for this file (its state or the user's right).
+                    framework::dialog::VerbindungsverlustMelden(fehler, QStringLiteral("Datei erneut einlesen"));
                     nein << n;
                 }
                 callMethod(objekt, QStringLiteral("CloseRecordSet"));

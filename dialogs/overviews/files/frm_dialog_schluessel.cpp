@@ -10,6 +10,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "platform/automation/oa_date.h"
@@ -61,8 +62,9 @@ void frmDialog::trustCenterLaden()
         for (const Variant& z : datensätze(
                  QStringLiteral("TrustCenter"), {"Nummer", "Name", "SecurityTyp"}, QStringLiteral("WHERE Nummer >0")))
             m_trustCenter.insert(zahlVon(element(z, 1)), z);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the trust centres the certificate texts leave their lines out.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Trustcenter lesen"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/datei_ausgabe.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/os/paths.h"
 #include "platform/os/xml_pruefung.h"
@@ -125,7 +126,8 @@ void frmDialog::mnuXMLValidierung_Click()
             einheiten = feldLesen(QStringLiteral("Nachricht"),
                 QStringLiteral("VersandEinheiten"),
                 QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheiten lesen"));
             continue;
         }
         if (!einheiten.isArray())

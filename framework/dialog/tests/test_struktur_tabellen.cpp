@@ -2,10 +2,13 @@
 #include "attrappe.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 #include "qt_drucken.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +197,55 @@ TEST_F(StrukturTabellen, SegmentTypVariantenInEinemAufrufVorladen)
     // What the cache holds is not asked again; a single missing row is left to its own read.
     S::SegmentTypVariantenVorladen({Variant(QStringLiteral("elnHDR")), Variant(8)});
     EXPECT_EQ(aufrufe("LocalSession.StrukturZeilenLesen"), 1);
+}
+
+/// A read ahead that fails leaves each row to its own read; the failure is told: a lost
+/// connection by the connection message, a session of an older kind (no such call) not at all,
+/// any other error in the log with its text.
+TEST_F(StrukturTabellen, FehlerDesVorlesensWerdenGemeldetOderProtokolliert)
+{
+    QStringList meldungen, ereignisse;
+    framework::dialog::MeldungsFunktionSetzen([&](const QString& text, qint32, const QString&) {
+        meldungen << text;
+        return qint32(framework::dialog::Antwort::OK);
+    });
+    platform::os::setEventLogSink([&](const QString&, int, const QString& text) { ereignisse << text; });
+    sitzung->wenn(QStringLiteral("dbSegmentTypVariante"),
+        [](Args& a) { return zeile({a.positional[0], Variant(QStringLiteral("einzeln"))}); });
+    struct Fall
+    {
+        platform::automation::AutomationError fehler;
+        QStringList meldungen;
+        QString protokolliert; ///< the end of the log's line; "" for none
+    };
+    const Fall fälle[] = {
+        {platform::automation::AutomationError::runtime(platform::automation::RuntimeError::MemberNotFound), {}, {}},
+        {platform::ipc::connectionLost(QStringLiteral("Server beendet")),
+            {framework::dialog::VerbindungUnterbrochenText()},
+            framework::dialog::VerbindungUnterbrochenText()},
+        {platform::automation::AutomationError(-90000, QStringLiteral("Tabelle fehlt")),
+            {},
+            QStringLiteral("Strukturzeilen lesen SegmentTypVariante: Fehler -90000: Tabelle fehlt")},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.fehler.description().toStdString());
+        S::CachesLeeren();
+        meldungen.clear();
+        ereignisse.clear();
+        framework::dialog::VerbindungsMeldungZurücksetzen();
+        sitzung->wenn(QStringLiteral("StrukturZeilenLesen"), [&](Args&) -> Variant { throw fall.fehler; });
+        S::SegmentTypVariantenVorladen({Variant(7), Variant(8)});
+        EXPECT_EQ(meldungen, fall.meldungen);
+        if (fall.protokolliert.isEmpty()) {
+            EXPECT_TRUE(ereignisse.isEmpty()) << ereignisse.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(ereignisse.size(), 1) << ereignisse.join('\n').toStdString();
+            EXPECT_TRUE(ereignisse[0].endsWith(fall.protokolliert)) << ereignisse[0].toStdString();
+        }
+        // The row is read on its own.
+        EXPECT_EQ(S::SegmentTypVarianteHolen(Variant(7)), zeile({Variant(7), Variant(QStringLiteral("einzeln"))}));
+    }
+    platform::os::setEventLogSink({});
 }
 
 TEST_F(StrukturTabellen, SegmentTypenDerVariantenInEinemZweitenAufrufVorladen)

@@ -1185,6 +1185,42 @@ TEST_F(Kostenmanagement, VerprobungBeiVerlorenemServer)
     platform::print::setPrinterSource(nullptr);
 }
 
+/// The maintained reminder texts that cannot be read leave the free text only; the failure is
+/// told: a lost connection by the connection message, any other error in the log with its text.
+TEST_F(Kostenmanagement, MahntexteDieNichtGelesenWerdenKönnen)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    for (const bool verbindungWeg : {true, false}) {
+        SCOPED_TRACE(verbindungWeg ? "Verbindung unterbrochen" : "Tabelle fehlt");
+        öffnen();
+        const platform::automation::ObjectRef sitzung = D::Sitzung;
+        if (verbindungWeg)
+            D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(
+                platform::ipc::connectionLost(QStringLiteral("Server beendet")));
+        else
+            abfrage(QStringLiteral("DROP TABLE \"Wartungseintrag\""));
+        QStringList ereignisse;
+        platform::os::setEventLogSink([&](const QString&, int, const QString& t) { ereignisse << t; });
+        meldungen.clear();
+        framework::dialog::VerbindungsMeldungZurücksetzen();
+        form->MahntexteLesen();
+        platform::os::setEventLogSink({});
+        D::Sitzung = sitzung;
+        ASSERT_EQ(ereignisse.size(), 1) << ereignisse.join('\n').toStdString();
+        if (verbindungWeg) {
+            EXPECT_EQ(meldungen, QStringList {framework::dialog::VerbindungUnterbrochenText()});
+            EXPECT_TRUE(ereignisse[0].endsWith(framework::dialog::VerbindungUnterbrochenText()));
+        } else {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+            EXPECT_TRUE(ereignisse[0].contains(QStringLiteral("Mahntexte lesen: Fehler ")));
+            EXPECT_TRUE(ereignisse[0].contains(QStringLiteral("Wartungseintrag"))) << ereignisse[0].toStdString();
+        }
+        EXPECT_EQ(ui->cmbMahnTexte->ListCount(), 1);
+        EXPECT_EQ(ui->cmbMahnTexte->List(0), QStringLiteral("<keine Auswahl>"));
+        schließen();
+    }
+}
+
 TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
 {
     öffnen();

@@ -2,6 +2,7 @@
 // The paper of the workbench at the provider's installation: the accompanying slip of an
 // insurer file through the document output and the labels on the PDF printer.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/providers/otherprov_302/tests/werkbank_test.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
@@ -29,10 +30,11 @@ namespace
 {
 
 using otherprov302::frmDialog;
+namespace Antwort = framework::dialog::Antwort;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-class DruckLE : public programmbasis::test::DialogTest<frmDialog, frmDialog>
+class DruckLE : public otherprov302::test::WerkbankTest
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
@@ -40,12 +42,20 @@ protected:
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
     }
+    /// Starts the workbench for the invoice of the start's parameters, which lies outside the
+    /// start's period: asked whether to widen it, the user keeps it, and the start lists nothing.
     void öffnen()
     {
         platform::ui::deutscheOberflaecheLaden();
         dialogtest::LocalSession::registrieren(QStringLiteral("SACHBEARBEITER"));
-        form = new frmDialog();
-        platform::ui::Load(form);
+        const QStringList gezeigt
+            = boxen({{QStringLiteral("Die Rechnungsnummer wurde mit Rechnungsdatum "), Antwort::Nein, true}}, [&] {
+                  form = new frmDialog();
+                  platform::ui::Load(form);
+              });
+        EXPECT_TRUE(gezeigt.value(0).endsWith(QStringLiteral(" erzeugt. Zeitfenster erweitern?")));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->Zeilenzahl(), 0);
     }
     static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }
     /// A §302 invoice of the clerk in an insurer file: provider IK, invoice number, file.
@@ -94,14 +104,13 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
         // The PDF printer is the printer when the system has no queue.
         platform::print::setPrinterSource(nullptr);
         ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
-        meldungen.clear();
         form->cmdEtiketten->click();
-        EXPECT_TRUE(form->EtikettenDrucken().empty());
-        const QString alle = meldungen.join(QStringLiteral(" | "));
-        EXPECT_FALSE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!"))) << alle.toStdString();
-        EXPECT_TRUE(alle.contains(QStringLiteral("Die Etiketten konnten nicht gedruckt werden"))) << alle.toStdString();
-        EXPECT_TRUE(alle.contains(schreibgeschützt ? QStringLiteral("nur lesbar") : QStringLiteral("Speicherplatz")))
-            << alle.toStdString();
+        const QString fehler
+            = boxen({{QStringLiteral("Die Etiketten konnten nicht gedruckt werden:\r\n"), Antwort::OK, true}},
+                [&] { EXPECT_TRUE(form->EtikettenDrucken().empty()); })
+                  .value(0);
+        EXPECT_TRUE(fehler.contains(schreibgeschützt ? QStringLiteral("nur lesbar") : QStringLiteral("Speicherplatz")))
+            << fehler.toStdString();
         EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher) << "no file left behind";
         EXPECT_FALSE(gedrucktMarke()) << "a file whose labels were not written is not marked";
         EXPECT_TRUE(QDir(klein.basis()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).isEmpty());
@@ -111,10 +120,9 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
     QTemporaryDir heim;
     ASSERT_TRUE(dokumente.nach(heim.filePath(QStringLiteral("Dokumente"))));
     platform::print::setPrinterSource(nullptr);
-    meldungen.clear();
     form->cmdEtiketten->click();
-    EXPECT_EQ(form->EtikettenDrucken(), std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!")));
+    meldung(QStringLiteral("Die Etiketten wurden gedruckt!"),
+        [&] { EXPECT_EQ(form->EtikettenDrucken(), std::vector<qint32> {datei}); });
     const QStringList pdf = QDir(heim.filePath(QStringLiteral("Dokumente"))).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(pdf.size(), 1) << pdf.join(", ").toStdString();
     EXPECT_TRUE(pdf[0].endsWith(QStringLiteral(".pdf")));
@@ -137,7 +145,9 @@ TEST_F(DruckLE, EtikettenZeigenRechnungsdatumUndPositionsbeträgeDerRechnungen)
     form->cmdNachrichtAktualisieren->click();
     ASSERT_GE(form->Zeilenzahl(), 1) << form->LetzteBedingung().toStdString();
     form->cmdEtiketten->click();
-    ASSERT_EQ(form->EtikettenDrucken(), std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
+    std::vector<qint32> gedruckt;
+    meldung(QStringLiteral("Die Etiketten wurden gedruckt!"), [&] { gedruckt = form->EtikettenDrucken(); });
+    ASSERT_EQ(gedruckt, std::vector<qint32> {datei});
     const platform::print::RecordingSurface* fläche = drucker->surface(QStringLiteral("Etikettendrucker"));
     ASSERT_NE(fläche, nullptr);
     const QStringList texte = fläche->texts();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The billing workbench's form against the stand-in and its demo invoices.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/providers/otherprov_302/tests/werkbank_test.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -33,9 +34,11 @@ namespace
 {
 
 using otherprov302::frmDialog;
+using otherprov302::test::KeinLeistungserbringer;
+using otherprov302::test::KeinRecht;
 namespace Antwort = framework::dialog::Antwort;
 
-class Werkbank : public programmbasis::test::DialogTest<frmDialog, frmDialog>
+class Werkbank : public otherprov302::test::WerkbankTest
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
@@ -281,16 +284,16 @@ TEST_F(Werkbank, OhneÄnderungsrechtWerdenAktionenVerweigert)
     EXPECT_TRUE(form->lblAuswahl[10]->isHidden());
     // Invoked directly, each hidden action still asks the session and refuses.
     const auto vorher = dialogtest::LocalSession::zuletzt->gestartet.size();
-    meldungen.clear();
-    form->cmdNachrichtNeu_Click();
-    form->NachrichtKopieren();
-    form->NachrichtLöschen();
-    form->NachrichtAbgrenzen();
-    form->AlleKassenAbgrenzen();
-    form->cmdBegleitzettel_Click();
+    const QString aufträge = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    meldung(KeinRecht, [&] { form->cmdNachrichtNeu_Click(); });
+    meldung(KeinRecht, [&] { form->NachrichtKopieren(); });
+    meldung(KeinRecht, [&] { form->NachrichtLöschen(); });
+    meldung(KeinRecht, [&] { form->NachrichtAbgrenzen(); });
+    meldung(KeinRecht, [&] { form->AlleKassenAbgrenzen(); });
+    meldung(KeinRecht, [&] { form->cmdBegleitzettel_Click(); });
     EXPECT_TRUE(form->cmdBegleitzettel->isHidden());
-    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 6)
-        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), aufträge);
+    EXPECT_TRUE(sitzung().ausgaben.empty());
     EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), vorher);
     // Only the pre-systems the user is permitted are offered.
     const int erlaubt = wert(QStringLiteral("SELECT COUNT(*) FROM \"Vorsystem\" WHERE \"Nummer\" = 1")).toInt();
@@ -304,8 +307,9 @@ TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
     öffnen();
     einrichtungWählen();
     form->comLeistungserbringer->setListIndex(0);
-    form->cmdNachrichtNeu_Click();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben noch keinen Leistungserbringer ausgewählt!")));
+    const auto ohneLE = sitzung().gestartet.size();
+    meldung(KeinLeistungserbringer, [&] { form->cmdNachrichtNeu_Click(); });
+    EXPECT_EQ(sitzung().gestartet.size(), ohneLE);
     ASSERT_GT(form->comLeistungserbringer->ListCount(), 1);
     form->comLeistungserbringer->setListIndex(1);
     form->comLeistungserbringer_Click();
@@ -367,10 +371,10 @@ TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
     platform::server::Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {nachricht});
     ASSERT_TRUE(zeileWählen()) << form->LetzteBedingung().toStdString();
-    antworten = {Antwort::Ja};
-    form->lblAuswahl_Click(9);
+    boxen({{QStringLiteral("Wollen Sie die Nachricht Nr. "), Antwort::Ja, true},
+              {QStringLiteral("Nachrichten mit Staus: 'abgegrenzt' können nicht gelöscht, aber archiviert werden!")}},
+        [&] { form->lblAuswahl_Click(9); });
     EXPECT_EQ(status(), QStringLiteral("S"));
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("können nicht gelöscht, aber archiviert werden!")));
 
     // Made: marked deleted; not after a right press on the entry, nor without a facility.
     platform::server::Server::instanz().db().ausführen(
@@ -388,8 +392,7 @@ TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
     drücken(Qt::LeftButton);
     const QString einrichtung = form->comKennung->List(0);
     form->comKennung->setList(0, QString());
-    form->lblAuswahl_Click(9);
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch keinen Leistungserbringer ausgewählt!")});
+    meldung(KeinLeistungserbringer, [&] { form->lblAuswahl_Click(9); });
     EXPECT_EQ(status(), QStringLiteral("M"));
     form->comKennung->setList(0, einrichtung);
     antworten = {Antwort::Ja};
@@ -421,16 +424,21 @@ TEST_F(Werkbank, AbgrenzenUndPrüfen)
         form->cmdAlleAnzeigen->click();
     ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
     const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
-    form->lblAuswahl_Click(10);
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!")))
-        << meldungen.join('\n').toStdString();
+    meldung(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!"),
+        [&] { form->lblAuswahl_Click(10); });
     EXPECT_GT(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt());
 
     // A cut-off message is checked as well and stays cut off.
     const qint32 abgegrenzt = form->ZeilenDaten()[0].nummer;
     platform::server::Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {abgegrenzt});
-    const QString ergebnis = form->mnuPrüfen_Click();
+    QString ergebnis;
+    const QStringList gezeigt = boxen(
+        {{QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl()) + QStringLiteral(" Nachrichten geprüft."),
+            Antwort::OK,
+            true}},
+        [&] { ergebnis = form->mnuPrüfen_Click(); });
+    EXPECT_EQ(gezeigt.value(0), ergebnis);
     EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {abgegrenzt}),
         QStringLiteral("S"));
     EXPECT_TRUE(ergebnis.startsWith(
@@ -509,7 +517,11 @@ TEST_F(Werkbank, BegleitzettelDerKassendateiMitDerSitzungskennung)
     const QString ik = q.value(0).toString();
     const QString nr = q.value(1).toString();
     const qint32 dateiNr = q.value(2).toInt();
-    öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302"));
+    // The invoice lies outside the start's period: the user keeps the period, and the start lists nothing.
+    boxen({{QStringLiteral("Die Rechnungsnummer wurde mit Rechnungsdatum "), Antwort::Nein, true}},
+        [&] { öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302")); });
+    EXPECT_TRUE(meldungen.value(0).endsWith(QStringLiteral(" erzeugt. Zeitfenster erweitern?")));
+    EXPECT_EQ(form->Zeilenzahl(), 0);
     ohneDatum();
     Q_EMIT form->lblAufnahmeNummerEnthält->Click();
     form->cmdNachrichtAktualisieren->click();
@@ -538,9 +550,8 @@ TEST_F(Werkbank, BegleitzettelDerKassendateiMitDerSitzungskennung)
 TEST_F(Werkbank, BegleitzettelOhneKassendateiWirdAbgelehnt)
 {
     öffnen();
-    form->cmdBegleitzettel->click();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Es konnte kein Begleitzettel gedruckt werden, da keine Datei Krankenkasse vorhanden ist")));
+    meldung(QStringLiteral("Es konnte kein Begleitzettel gedruckt werden, da keine Datei Krankenkasse vorhanden ist"),
+        [&] { form->cmdBegleitzettel->click(); });
     EXPECT_TRUE(sitzung().ausgaben.empty());
 }
 
@@ -767,11 +778,14 @@ TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
     platform::server::Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"),
         {datei});
-    antworten = {Antwort::Nein};
-    EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
-    antworten = {Antwort::Ja};
-    EXPECT_TRUE(form->cmdDateiNeuVersenden_Click()) << meldungen.join('\n').toStdString();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!")));
+    const QString versenden = QStringLiteral("Soll die Datei erneut versendet werden?");
+    boxen({{versenden, Antwort::Nein}}, [&] { EXPECT_FALSE(form->cmdDateiNeuVersenden_Click()); });
+    EXPECT_EQ(wert(QStringLiteral("SELECT COALESCE(\"Unterschreiber\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
+                                  "\"Nummer\" = ?"),
+                  {datei}),
+        QStringLiteral("7"));
+    boxen({{versenden, Antwort::Ja}, {QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!")}},
+        [&] { EXPECT_TRUE(form->cmdDateiNeuVersenden_Click()); });
     EXPECT_EQ(wert(QStringLiteral("SELECT COALESCE(\"Unterschreiber\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
                                   "\"Nummer\" = ?"),
                   {datei}),
@@ -787,13 +801,12 @@ TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
         QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ? WHERE \"Nummer\" = ?"),
         {true, datei});
     const QString gesetzt = flagge();
-    antworten = {Antwort::Nein};
-    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0);
+    const QString zurücksetzen = QStringLiteral("Möchten Sie den Status für die angezeigten Rechnungen zurücksetzen?");
+    boxen({{zurücksetzen, Antwort::Nein}}, [&] { EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0); });
     EXPECT_EQ(flagge(), gesetzt);
-    antworten = {Antwort::Ja};
-    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 1) << meldungen.join('\n').toStdString();
+    boxen({{zurücksetzen, Antwort::Ja}, {QStringLiteral("Status wurde aktualisiert")}},
+        [&] { EXPECT_EQ(form->BegleitzettelZurücksetzen(), 1); });
     EXPECT_NE(flagge(), gesetzt);
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Status wurde aktualisiert")));
 }
 
 TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
@@ -824,9 +837,9 @@ TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
     EXPECT_FALSE(form->fraEtiketten->isHidden());
     if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
         bild(QStringLiteral("otherprov_302_etiketten"));
-    const std::vector<qint32> gedruckt = form->EtikettenDrucken();
-    EXPECT_EQ(gedruckt, std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!")));
+    std::vector<qint32> gedruckt;
+    meldung(QStringLiteral("Die Etiketten wurden gedruckt!"), [&] { gedruckt = form->EtikettenDrucken(); });
+    EXPECT_EQ(gedruckt, std::vector<qint32> {datei});
     EXPECT_NE(drucker->surface(form->cmbStandardDrucker302->Text()), nullptr);
     platform::print::setPrinterSource(nullptr);
 }
@@ -931,15 +944,12 @@ TEST_F(Werkbank, OhneRechteAuchDateiAktionenVerweigert)
     EXPECT_TRUE(form->cmdEtiketten->isHidden());
     EXPECT_TRUE(form->cmdDateienZuRechnungen->isHidden());
     EXPECT_TRUE(form->lblAuswahl[7]->isHidden());
-    meldungen.clear();
     const auto vorher = sitzung().gestartet.size();
-    EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
-    EXPECT_TRUE(form->cmdDateienZuRechnungen_Click().isEmpty());
-    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0);
-    EXPECT_TRUE(form->EtikettenDrucken().empty());
-    form->NachrichtHinweis();
-    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 5)
-        << meldungen.join('\n').toStdString();
+    meldung(KeinRecht, [&] { EXPECT_FALSE(form->cmdDateiNeuVersenden_Click()); });
+    meldung(KeinRecht, [&] { EXPECT_TRUE(form->cmdDateienZuRechnungen_Click().isEmpty()); });
+    meldung(KeinRecht, [&] { EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0); });
+    meldung(KeinRecht, [&] { EXPECT_TRUE(form->EtikettenDrucken().empty()); });
+    meldung(KeinRecht, [&] { form->NachrichtHinweis(); });
     EXPECT_EQ(sitzung().gestartet.size(), vorher);
 }
 
@@ -1077,18 +1087,20 @@ TEST_F(Werkbank, AbgrenzaufträgeJeVerfahrenMitSeinemDienst)
     ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
     form->grdNachrichten->setRow(1);
     const int vorher300 = aufträge("KP_NACHRICHTEN_ABGRENZEN_300");
-    form->lblAuswahl_Click(2);
-    EXPECT_EQ(aufträge("KP_NACHRICHTEN_ABGRENZEN_300"), vorher300 + 1) << meldungen.join('\n').toStdString();
+    const QString kasse = boxen({{QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse "), Antwort::OK, true}},
+        [&] { form->lblAuswahl_Click(2); }).value(0);
+    EXPECT_TRUE(kasse.endsWith(QStringLiteral(" wurde eingeplant."))) << kasse.toStdString();
+    EXPECT_EQ(aufträge("KP_NACHRICHTEN_ABGRENZEN_300"), vorher300 + 1);
     // All groups under ASV: one order per group, insurer and test flag, with the insurer's IK.
     form->optGesetz[4]->setValue(true);
     form->cmdNachrichtAktualisieren->click();
     ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
     const int vorherAsv = aufträge("KP_NACHRICHTEN_ABGRENZEN_ASV");
-    form->lblAuswahl_Click(10);
+    meldung(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!"),
+        [&] { form->lblAuswahl_Click(10); });
     const int neu = aufträge("KP_NACHRICHTEN_ABGRENZEN_ASV") - vorherAsv;
     EXPECT_GE(neu, 1);
     EXPECT_LE(neu, form->Zeilenzahl());
-    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!")));
 }
 
 } // namespace
