@@ -34,13 +34,18 @@ using platform::automation::getProperty;
 
 void frmDialog::protokollieren(const QString& t)
 {
+    dateiProtokollieren(m_datei, t);
+}
+
+void frmDialog::dateiProtokollieren(qint32 datei, const QString& t)
+{
     const QString login = benutzer();
     callMethod(D::Sitzung,
         QStringLiteral("ProtokollSchreiben"),
         {Variant(QStringLiteral("ND")),
             Variant(0),
             Variant(m_inhaus ? 7 : 8),
-            Variant(int(m_datei)),
+            Variant(int(datei)),
             Variant(login),
             Variant(t + login),
             Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
@@ -163,6 +168,7 @@ void frmDialog::cmdStatusOK_Click()
     }
     ui->txtStatusVerarbeitung->setText(QStringLiteral("B: bearbeitet"));
     m_status = QStringLiteral("B");
+    FehlnachrichtenBearbeitetSetzen(m_fehler, false);
 }
 
 void frmDialog::cmdWiederherstellen_Click()
@@ -449,21 +455,6 @@ void frmDialog::cmdSendeAuftragLöschen_Click()
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
     }
     SendeAufträgeAnzeigen();
-}
-
-void frmDialog::cmdSicherung_Click(int index)
-{
-    if (m_datei <= 0)
-        return KeinObjektMeldung();
-    try {
-        const Variant t = callMethod(tabellenObjekt(),
-            QStringLiteral("DateiErneutEinspielen"),
-            index == 1 ? std::vector<Variant> {Variant(int(m_datei)), Variant(true)}
-                       : std::vector<Variant> {Variant(int(m_datei))});
-        Meldung(text(t));
-    } catch (const platform::automation::AutomationError& e) {
-        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
-    }
 }
 
 bool frmDialog::ObjektLöschenMeldung()
