@@ -324,6 +324,9 @@ private:
         const QString& physEmpfänger,
         const QString& papier);
     void sendeauftragLicht(const QString& richtung);
+    /// A received in-house file: the target folder of its send job when it is not the files
+    /// folder, with what is missing or already there.
+    void zielVerzeichnisPrüfen();
     void nachrichtenLaden();
     void nachrichtenFüllen();
     void fehlerSeiteFüllen();

@@ -19,6 +19,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/paths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -606,6 +607,61 @@ void frmDialog::sendeauftragLicht(const QString& richtung)
             }
         }
     } catch (const platform::automation::AutomationError&) { }
+}
+
+void frmDialog::zielVerzeichnisPrüfen()
+{
+    ui->lblAnzeige_60->setCaption(QString());
+    const QString auftrag = QStringLiteral(" AND Objekt = ") + QString::number(m_datei);
+    QString ziel;
+    try {
+        ziel = text(feldLesen(
+            QStringLiteral("DateiAnIP"), QStringLiteral("Verzeichnis"), QStringLiteral("WHERE Typ <> 'A'") + auftrag));
+    } catch (const platform::automation::AutomationError&) {
+        return;
+    }
+    if (ziel.isEmpty())
+        return;
+    const QChar trenner = ziel.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/');
+    if (!ziel.endsWith(trenner))
+        ziel += trenner;
+    if (ziel == D::KonfigWert(QStringLiteral("DateienVerzeichnis")))
+        return;
+    ui->txtVerwaltung_4->setText(ziel);
+    QString meldung = QStringLiteral("Ziel-Verzeichnis ist nicht vorhanden!");
+    // A network path counts as present; a local one when it is a folder.
+    const QDir ordner(platform::os::nativePath(ziel));
+    if (ziel.startsWith(QLatin1String("\\\\")) || ordner.exists())
+        meldung.clear();
+    const bool vorhanden = meldung.isEmpty();
+    const auto zielDatei = [&](const QString& bedingung, const QString& gefunden) {
+        QString name;
+        try {
+            name = text(feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("NameKHV"), bedingung + auftrag));
+        } catch (const platform::automation::AutomationError&) { }
+        if (name.isEmpty())
+            return;
+        ui->lblAnzeige_60->setCaption(QStringLiteral("Datei-Name-Ziel:") + CRLF + name);
+        for (const QString& da : ordner.entryList(QDir::Files))
+            if (da.toUpper() == name.toUpper()) {
+                meldung = gefunden + CRLF + name;
+                return;
+            }
+    };
+    if (vorhanden) {
+        zielDatei(QStringLiteral("WHERE Typ <> 'A'"), QStringLiteral("Nutzdatei bereits vorhanden!"));
+        const bool nutzdatei = !meldung.isEmpty();
+        zielDatei(QStringLiteral("WHERE Typ = 'A'"),
+            nutzdatei ? QStringLiteral("Auftrags- u. Nutzdatei bereits vorhanden!")
+                      : QStringLiteral("Auftragsdatei bereits vorhanden!"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->lblAnzeige_47, ui->txtVerwaltung_4, ui->cmdExplorerÖffnen_1, ui->lblAnzeige_60})
+        w->setVisible(true);
+    ui->txtVerwaltung_4->setBackColor(
+        meldung.isEmpty() ? platform::ui::OleColor(0x80000005) : platform::ui::OleColor(12632319));
+    if (!meldung.isEmpty())
+        ui->lblAnzeige_60->setCaption(meldung);
 }
 
 void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,

@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -23,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -35,6 +38,14 @@ class Kasse : public dateien::frmDialog
 public:
     Kasse()
         : frmDialog(QStringLiteral("Krankenkasse"))
+    { }
+};
+
+class Krankenhaus : public dateien::frmDialog
+{
+public:
+    Krankenhaus()
+        : frmDialog(QStringLiteral("Krankenhaus"))
     { }
 };
 
@@ -385,4 +396,79 @@ TEST_F(Mehrfach, BearbeitetEinerDateiMitFehlnachrichten)
     EXPECT_EQ(status(s), "B");
     EXPECT_EQ(nachrichtFeld(f[0], "BearbeitungsStatus"), "2");
     EXPECT_TRUE(nachrichtFeld(f[1], "Nummer").isEmpty());
+}
+
+namespace
+{
+
+class HausZiel : public messagetest::AufPostgres<programmbasis::test::DialogTest<Krankenhaus, Ui::frmDialog>>
+{
+protected:
+    using Basis = messagetest::AufPostgres<programmbasis::test::DialogTest<Krankenhaus, Ui::frmDialog>>;
+    void SetUp() override
+    {
+        Basis::SetUp();
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+    }
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        Basis::optionenAnpassen(o);
+    }
+    /// A received in-house file in status "B" with a payload and an order job into `ordner`.
+    qint32 dateiMitAuftrag(const QString& ordner)
+    {
+        auto& db = platform::server::Server::instanz().db();
+        db.ausführen("INSERT INTO \"DateiInhausPartner\" (\"Name\", \"Richtung\", \"StatusVerarbeitung\", "
+                     "\"EigentümerIK\", \"EmpfängerIK\") VALUES ('KH260100013_ZIEL.EDI', 'E', 'B', '260100013', "
+                     "'260100013')");
+        const qint32 n = abfrage("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\"").value(0).toInt();
+        for (const auto& [typ, name] : {std::pair {"N", "KH260100013_ZIEL.EDI"}, std::pair {"A", "KH260100013_ZIEL.AUF"}})
+            db.ausführen("INSERT INTO \"DateiAnInhausPartner\" (\"Typ\", \"Objekt\", \"Verzeichnis\", \"NameKHV\", "
+                         "\"StatusVerarbeitung\") VALUES (?, ?, ?, ?, 'B')",
+                {QString::fromUtf8(typ), n, ordner, QString::fromUtf8(name)});
+        return n;
+    }
+};
+
+} // namespace
+
+// A received in-house file whose job writes into another folder shows that folder and what
+// stands in it already.
+TEST_F(HausZiel, ZielverzeichnisMitVorhandenerNutzdatei)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile nutz(ordner.filePath(QStringLiteral("kh260100013_ziel.edi")));
+    ASSERT_TRUE(nutz.open(QIODevice::WriteOnly));
+    nutz.close();
+    const qint32 n = dateiMitAuftrag(ordner.path());
+    platform::ui::deutscheOberflaecheLaden();
+    starten(QStringLiteral("ADMIN"), QString::number(n));
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->txtVerwaltung_4->isHidden());
+    EXPECT_EQ(ui->txtVerwaltung_4->Text(), ordner.path() + QLatin1Char('/'));
+    EXPECT_EQ(ui->lblAnzeige_60->Caption(), "Nutzdatei bereits vorhanden!\r\nKH260100013_ZIEL.EDI");
+
+    // Both files there.
+    QFile auftrag(ordner.filePath(QStringLiteral("KH260100013_ZIEL.AUF")));
+    ASSERT_TRUE(auftrag.open(QIODevice::WriteOnly));
+    auftrag.close();
+    schließen();
+    framework::dialog::kalVORITesDialog::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    starten(QStringLiteral("ADMIN"), QString::number(n));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblAnzeige_60->Caption(), "Auftrags- u. Nutzdatei bereits vorhanden!\r\nKH260100013_ZIEL.AUF");
+}
+
+TEST_F(HausZiel, FehlendesZielverzeichnis)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const qint32 n = dateiMitAuftrag(ordner.filePath(QStringLiteral("fehlt")));
+    platform::ui::deutscheOberflaecheLaden();
+    starten(QStringLiteral("ADMIN"), QString::number(n));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblAnzeige_60->Caption(), "Ziel-Verzeichnis ist nicht vorhanden!");
+    EXPECT_FALSE(ui->cmdExplorerÖffnen_1->isHidden());
 }
