@@ -270,6 +270,7 @@ void frmDialog::verbinden()
              std::pair {4, ui->cmdSicherung_4}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdSicherung_Click(i); });
     connect(ui->cmdMultiNachNameSortieren, &CommandButton::Click, this, [this] { cmdMultiNachNameSortieren_Click(); });
+    weitersuchenVerbinden();
 
     // The print page and the print marks.
     for (auto [i, knopf] : {std::pair {0, ui->cmdDateienOhne_0}, {1, ui->cmdDateienOhne_1}, {2, ui->cmdDateienOhne_2}})

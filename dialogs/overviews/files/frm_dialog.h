@@ -20,6 +20,7 @@ class XmlSchemaSammlung;
 namespace platform::ui
 {
 class CheckBox;
+class ComboBox;
 class CommandButton;
 class Frame;
 class Grid;
@@ -171,6 +172,9 @@ public:
     /// "Nach Name sortieren": the bulk list by name and number, ascending with
     /// "aufsteigend sortieren", else descending; one entry per name and number.
     void cmdMultiNachNameSortieren_Click();
+    /// The step-by-step search: from the entry after the selected one, the next entry holding
+    /// the text (in any case), round once from entry 1; then the hint "Weitersuchen mit Ctrl W".
+    void ComboWeitersuchen(const QString& suchtext, platform::ui::ComboBox* box);
     /// One acknowledgement order for the files; none for an empty list. True when written.
     bool QuittierenEinplanen(const QList<qint32>& dateien);
     void cmdQuittieren_Click() { QuittierenEinplanen({m_datei}); }
@@ -324,6 +328,8 @@ private:
         const QString& physEmpfänger,
         const QString& papier);
     void sendeauftragLicht(const QString& richtung);
+    /// Enter, Ctrl+W, a typed IK and leaving the box in the hospital and provider boxes.
+    void weitersuchenVerbinden();
     /// A received in-house file: the target folder of its send job when it is not the files
     /// folder, with what is missing or already there.
     void zielVerzeichnisPrüfen();
@@ -404,6 +410,7 @@ private:
     QString m_bauwort;
     bool m_inhaus = false;
     bool bFormLoad = false;
+    QString m_krankenhausSuche, m_leistungserbringerSuche;
     bool m_erweitert = false;
     bool m_mitListe = false;
     bool m_wartung = false;

@@ -23,7 +23,9 @@
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -471,4 +473,45 @@ TEST_F(HausZiel, FehlendesZielverzeichnis)
     ASSERT_TRUE(form);
     EXPECT_EQ(ui->lblAnzeige_60->Caption(), "Ziel-Verzeichnis ist nicht vorhanden!");
     EXPECT_FALSE(ui->cmdExplorerÖffnen_1->isHidden());
+}
+
+// Enter in the hospital box looks for the next entry holding the typed text, in any case; Ctrl+W
+// for the one after it, round from entry 1; the hint shows and goes when the box loses the focus.
+TEST_F(Mehrfach, KrankenhausSchrittweiseSuchen)
+{
+    platform::ui::deutscheOberflaecheLaden();
+    starten();
+    ASSERT_TRUE(form);
+    form->show();
+    platform::ui::ComboBox* box = ui->cmbKrankenhaus;
+    ASSERT_GE(box->ListCount(), 3) << "the demo has two hospitals";
+    const QString erster = box->List(1), zweiter = box->List(2);
+    // A text both hospitals' entries hold: their common IK beginning.
+    const QString gemeinsam = erster.left(4).toLower();
+    ASSERT_TRUE(zweiter.startsWith(erster.left(4)));
+    box->setListIndex(0);
+    box->setText(gemeinsam);
+    const auto taste = [box](Qt::Key key, Qt::KeyboardModifiers mod, const QString& text) {
+        QKeyEvent drücken(QEvent::KeyPress, key, mod, text);
+        QCoreApplication::sendEvent(box, &drücken);
+    };
+    taste(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(box->ListIndex(), 1);
+    EXPECT_FALSE(ui->frmWeitersuchen->isHidden());
+    EXPECT_EQ(ui->lblWeitersuchen->Caption(), "Weitersuchen mit Ctrl W");
+    taste(Qt::Key_W, Qt::ControlModifier, QString(QChar(23)));
+    EXPECT_EQ(box->ListIndex(), 2);
+    // From the last entry the search starts again at the top.
+    for (int i = 3; i < box->ListCount(); ++i)
+        taste(Qt::Key_W, Qt::ControlModifier, QString(QChar(23)));
+    taste(Qt::Key_W, Qt::ControlModifier, QString(QChar(23)));
+    EXPECT_EQ(box->ListIndex(), 1);
+    // Nothing after the selected entry: the search goes round from entry 1.
+    box->setListIndex(2);
+    box->setText(erster.toUpper());
+    taste(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(box->ListIndex(), 1);
+    Q_EMIT box->LostFocus();
+    EXPECT_TRUE(ui->frmWeitersuchen->isHidden());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
