@@ -124,6 +124,8 @@ void dateiKlassenErgänzen(std::vector<Klasse>& klassen)
     ergänzen(*finden(klassen, "DateiAnIP"),
         {S("Typ"),
             L("Objekt"),
+            // The target folder of the in-house partner the file is provided into.
+            S("Verzeichnis"),
             S("NameKHV"),
             S("StatusVerarbeitung"),
             S("EigentümerIK"),

@@ -266,8 +266,14 @@ void frmDialog::verbinden()
         const int index = b->objectName().mid(19).toInt();
         connect(b, &CommandButton::Click, this, [this, index] { cmdMultiFunktionen_Click(index); });
     }
-    for (auto [i, knopf] : {std::pair {0, ui->cmdSicherung_0}, std::pair {1, ui->cmdSicherung_1}})
+    for (auto [i, knopf] : {std::pair {0, ui->cmdSicherung_0},
+             std::pair {1, ui->cmdSicherung_1},
+             std::pair {2, ui->cmdSicherung_2},
+             std::pair {3, ui->cmdSicherung_3},
+             std::pair {4, ui->cmdSicherung_4}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdSicherung_Click(i); });
+    connect(ui->cmdMultiNachNameSortieren, &CommandButton::Click, this, [this] { cmdMultiNachNameSortieren_Click(); });
+    weitersuchenVerbinden();
 
     // The print page and the print marks.
     for (auto [i, knopf] : {std::pair {0, ui->cmdDateienOhne_0}, {1, ui->cmdDateienOhne_1}, {2, ui->cmdDateienOhne_2}})

@@ -20,6 +20,7 @@ class XmlSchemaSammlung;
 namespace platform::ui
 {
 class CheckBox;
+class ComboBox;
 class CommandButton;
 class Frame;
 class Grid;
@@ -146,7 +147,17 @@ public:
     /// "Dateilücken übergehen": the status check's standing order started now.
     void cmdDateiLückenBearbeiten_Click();
     void cmdTransfernummerNeuErmitteln_Click();
+    /// The backup buttons of the file page: 0 read in or provide again, 1 trial read-in, 2 show,
+    /// 3 write out (in-house) or decrypt (partner), 4 open the backup's folder.
     void cmdSicherung_Click(int index);
+    /// Reads the backup of file `datei` in again or provides it again; the server's text and
+    /// whether it says so.
+    std::pair<QString, bool> SicherungEinspielen(qint32 datei);
+    /// Whether a status letter is a finished one ("B", "L", "I"; "P" in-house, "G" partner).
+    bool StatusFertig(const QString& status) const;
+    /// After "bearbeitet": the bound error messages, when the user agrees, deleted while not
+    /// cut off, else marked processed (Bearbeitungsstatus 2).
+    void FehlnachrichtenBearbeitetSetzen(const QList<qint32>& fehler, bool mehrereDateien);
     /// The send jobs waiting for the file's physical receiver.
     void SendeAufträgeAnzeigen();
     void cmdSendeAuftragLöschen_Click();
@@ -158,6 +169,12 @@ public:
     QList<qint32> MarkierteDateien() const;
     void cmdMultiFunktionen_Click(int index);
     void cmdDateinummernAnzeigen_Click();
+    /// "Nach Name sortieren": the bulk list by name and number, ascending with
+    /// "aufsteigend sortieren", else descending; one entry per name and number.
+    void cmdMultiNachNameSortieren_Click();
+    /// The step-by-step search: from the entry after the selected one, the next entry holding
+    /// the text (in any case), round once from entry 1; then the hint "Weitersuchen mit Ctrl W".
+    void ComboWeitersuchen(const QString& suchtext, platform::ui::ComboBox* box);
     /// One acknowledgement order for the files; none for an empty list. True when written.
     bool QuittierenEinplanen(const QList<qint32>& dateien);
     void cmdQuittieren_Click() { QuittierenEinplanen({m_datei}); }
@@ -311,6 +328,11 @@ private:
         const QString& physEmpfänger,
         const QString& papier);
     void sendeauftragLicht(const QString& richtung);
+    /// Enter, Ctrl+W, a typed IK and leaving the box in the hospital and provider boxes.
+    void weitersuchenVerbinden();
+    /// A received in-house file: the target folder of its send job when it is not the files
+    /// folder, with what is missing or already there.
+    void zielVerzeichnisPrüfen();
     void nachrichtenLaden();
     void nachrichtenFüllen();
     void fehlerSeiteFüllen();
@@ -319,6 +341,25 @@ private:
     void historieAnzeigen();
     /// Logs a change of the current file: the text, then the user's login.
     void protokollieren(const QString& text);
+    /// Logs a change of file `datei`: the text, then the user's login.
+    void dateiProtokollieren(qint32 datei, const QString& text);
+    /// The bulk list's entry of file `datei` (its number when it has none).
+    QString eintragText(qint32 datei) const;
+    /// The bound messages of the files, in their order (read from each record).
+    QList<qint32> gebundeneNachrichten(const QList<qint32>& dateien);
+    /// Writes the backup of the shown in-house file out as a text file and opens it (with the
+    /// order or payload file beside it).
+    void SicherungAnlegen(const QString& pfad);
+    /// Opens the folder of the backup `pfad`.
+    void SicherungsOrdnerÖffnen(const QString& pfad);
+    /// Bulk "Sicherung einspielen/bereitstellen" (or, `verproben`, "Sicherung verproben").
+    void mehrfachSicherung(const QList<qint32>& dateien, bool verproben);
+    /// Bulk "Mehrfach Nachrichten aus Dateien finden": the files of another dispatch-unit type
+    /// that hold the messages of the files.
+    void mehrfachAndereDateien(const QList<qint32>& dateien);
+    /// The marked error messages deleted (after a question for those already deleted
+    /// logically) or set to "L".
+    void fehlnachrichtenLöschen(const QList<qint32>& fehler);
     /// Writes what "neue Auftragsdatei ermitteln", "Schlüssel neu ermitteln" and "SecurityTyp
     /// neu ermitteln" ask for a partner file before it is sent again.
     void schlüsselNeuErmitteln(qint32 datei, bool auftragsdatei, bool schlüssel, bool securityTyp);
@@ -369,6 +410,7 @@ private:
     QString m_bauwort;
     bool m_inhaus = false;
     bool bFormLoad = false;
+    QString m_krankenhausSuche, m_leistungserbringerSuche;
     bool m_erweitert = false;
     bool m_mitListe = false;
     bool m_wartung = false;

@@ -20,6 +20,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/paths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,13 +36,18 @@ using platform::automation::getProperty;
 
 void frmDialog::protokollieren(const QString& t)
 {
+    dateiProtokollieren(m_datei, t);
+}
+
+void frmDialog::dateiProtokollieren(qint32 datei, const QString& t)
+{
     const QString login = benutzer();
     callMethod(D::Sitzung,
         QStringLiteral("ProtokollSchreiben"),
         {Variant(QStringLiteral("ND")),
             Variant(0),
             Variant(m_inhaus ? 7 : 8),
-            Variant(int(m_datei)),
+            Variant(int(datei)),
             Variant(login),
             Variant(t + login),
             Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))});
@@ -164,6 +170,7 @@ void frmDialog::cmdStatusOK_Click()
     }
     ui->txtStatusVerarbeitung->setText(QStringLiteral("B: bearbeitet"));
     m_status = QStringLiteral("B");
+    FehlnachrichtenBearbeitetSetzen(m_fehler, false);
 }
 
 void frmDialog::cmdWiederherstellen_Click()
@@ -454,21 +461,6 @@ void frmDialog::cmdSendeAuftragLöschen_Click()
     SendeAufträgeAnzeigen();
 }
 
-void frmDialog::cmdSicherung_Click(int index)
-{
-    if (m_datei <= 0)
-        return KeinObjektMeldung();
-    try {
-        const Variant t = callMethod(tabellenObjekt(),
-            QStringLiteral("DateiErneutEinspielen"),
-            index == 1 ? std::vector<Variant> {Variant(int(m_datei)), Variant(true)}
-                       : std::vector<Variant> {Variant(int(m_datei))});
-        Meldung(text(t));
-    } catch (const platform::automation::AutomationError& e) {
-        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
-    }
-}
-
 bool frmDialog::ObjektLöschenMeldung()
 {
     const QString titel = QStringLiteral("TS Datei ") + m_bauwort + QStringLiteral(" löschen");
@@ -620,6 +612,61 @@ void frmDialog::sendeauftragLicht(const QString& richtung)
     } catch (const platform::automation::AutomationError& fehler) {
         framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sendeauftrag lesen"));
     }
+}
+
+void frmDialog::zielVerzeichnisPrüfen()
+{
+    ui->lblAnzeige_60->setCaption(QString());
+    const QString auftrag = QStringLiteral(" AND Objekt = ") + QString::number(m_datei);
+    QString ziel;
+    try {
+        ziel = text(feldLesen(
+            QStringLiteral("DateiAnIP"), QStringLiteral("Verzeichnis"), QStringLiteral("WHERE Typ <> 'A'") + auftrag));
+    } catch (const platform::automation::AutomationError&) {
+        return;
+    }
+    if (ziel.isEmpty())
+        return;
+    const QChar trenner = ziel.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/');
+    if (!ziel.endsWith(trenner))
+        ziel += trenner;
+    if (ziel == D::KonfigWert(QStringLiteral("DateienVerzeichnis")))
+        return;
+    ui->txtVerwaltung_4->setText(ziel);
+    QString meldung = QStringLiteral("Ziel-Verzeichnis ist nicht vorhanden!");
+    // A network path counts as present; a local one when it is a folder.
+    const QDir ordner(platform::os::nativePath(ziel));
+    if (ziel.startsWith(QLatin1String("\\\\")) || ordner.exists())
+        meldung.clear();
+    const bool vorhanden = meldung.isEmpty();
+    const auto zielDatei = [&](const QString& bedingung, const QString& gefunden) {
+        QString name;
+        try {
+            name = text(feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("NameKHV"), bedingung + auftrag));
+        } catch (const platform::automation::AutomationError&) { }
+        if (name.isEmpty())
+            return;
+        ui->lblAnzeige_60->setCaption(QStringLiteral("Datei-Name-Ziel:") + CRLF + name);
+        for (const QString& da : ordner.entryList(QDir::Files))
+            if (da.toUpper() == name.toUpper()) {
+                meldung = gefunden + CRLF + name;
+                return;
+            }
+    };
+    if (vorhanden) {
+        zielDatei(QStringLiteral("WHERE Typ <> 'A'"), QStringLiteral("Nutzdatei bereits vorhanden!"));
+        const bool nutzdatei = !meldung.isEmpty();
+        zielDatei(QStringLiteral("WHERE Typ = 'A'"),
+            nutzdatei ? QStringLiteral("Auftrags- u. Nutzdatei bereits vorhanden!")
+                      : QStringLiteral("Auftragsdatei bereits vorhanden!"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->lblAnzeige_47, ui->txtVerwaltung_4, ui->cmdExplorerÖffnen_1, ui->lblAnzeige_60})
+        w->setVisible(true);
+    ui->txtVerwaltung_4->setBackColor(
+        meldung.isEmpty() ? platform::ui::OleColor(0x80000005) : platform::ui::OleColor(12632319));
+    if (!meldung.isEmpty())
+        ui->lblAnzeige_60->setCaption(meldung);
 }
 
 void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,

@@ -332,6 +332,8 @@ void frmDialog::ObjektLesen()
 
         // The send-job light.
         sendeauftragLicht(m_richtung);
+        if (m_inhaus && m_richtung == QLatin1String("E") && m_status != QLatin1String("O"))
+            zielVerzeichnisPrüfen();
         if (m_inhaus) {
             ui->cmdQuittieren->setVisible(false);
             ui->cmdMultiFunktionen_5->setVisible(false);

@@ -10,9 +10,15 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QDateTime>
+
+#include <algorithm>
+#include <map>
 
 namespace dateien
 {
@@ -119,7 +125,27 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
         {2, QStringLiteral("Sollen die markierten Dateien erneut versendet werden?")},
         {3, QStringLiteral("Sollen die markierten Dateien erneut eingelesen werden?")},
         {5, QStringLiteral("Sollen die markierten Dateien erneut quittiert werden?")},
+        {8, QStringLiteral("Sollen die markierten Dateien erneut eingespielt/bereitgestellt werden?")},
+        {9, QStringLiteral("Sollen die markierten Dateien erneut verprobt werden?")},
         {10, QStringLiteral("Soll bei den markierten Dateien der Status auf 'bearbeitet' gesetzt werden?")}};
+    if (index == 8 && Meldung(fragen.value(8), Knöpfe::JaNein | Knöpfe::Frage) != Antwort::Ja) {
+        // Without reading in again the files may still be set to 'bearbeitet'.
+        cmdMultiFunktionen_Click(10);
+        return;
+    }
+    if (index == 8) {
+        ui->lstMultiselektion_0->setVisible(false);
+        try {
+            mehrfachSicherung(MarkierteDateien(), false);
+        } catch (const platform::automation::AutomationError& e) {
+            Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
+        }
+        ui->lstMultiselektion_0->setVisible(true);
+        if (ui->lstMultiselektion_0->ListCount() > 0)
+            ui->lstMultiselektion_0->setListIndex(0);
+        cmdMultiFunktionen_Click(10);
+        return;
+    }
     if (index == 4) {
         if (Meldung(QStringLiteral("Sollen die markierten Dateien gelöscht werden?"),
                 Knöpfe::JaNein | Knöpfe::Ausrufezeichen | Knöpfe::ZweiterStandard)
@@ -250,15 +276,19 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
             break;
         }
         case 4: {
-            QList<qint32> physischAbgelehnt;
+            QList<qint32> physischAbgelehnt, fehler;
             for (qint32 n : dateien) {
                 platform::automation::Args a;
                 a.name(QStringLiteral("Nummer"), Variant(int(n)))
                     .name(QStringLiteral("StatusVerarbeitung"), Variant(), true)
                     .name(QStringLiteral("Bindungen"), Variant(), true);
+                if (!m_inhaus)
+                    a.name(QStringLiteral("FehlerNachrichten"), Variant(), true);
                 platform::automation::invoke(objekt, leser, platform::automation::InvokeKind::Method, a);
                 const QString status = text(a.named[1].value);
                 const QList<qint32> bindungen = zahlen(a.named[2].value);
+                if (!m_inhaus)
+                    fehler << zahlen(a.named[3].value);
                 bool physisch = false;
                 if (status != QLatin1String("L")) {
                     const auto aufträge
@@ -280,7 +310,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                         QStringLiteral("Status '") + status + QStringLiteral("' auf gelöscht geändert von Benutzer:"));
                     ja << n;
                 } else if (Meldung(QStringLiteral("Soll die Datei physikalisch gelöscht werden?") + CRLF + CRLF
-                                   + QString::number(n),
+                                   + eintragText(n),
                                Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
                                QStringLiteral("TS Datei Krankenkasse löschen"))
                     == Antwort::Ja) {
@@ -311,6 +341,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                     }
                 }
             }
+            fehlnachrichtenLöschen(fehler);
             ui->lstMultiselektion_0->setVisible(true);
             if (!ja.isEmpty())
                 Meldung(QStringLiteral("Anzahl gelöschter Dateien: ") + QString::number(ja.size()) + CRLF
@@ -328,13 +359,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
             QuittierenEinplanen(dateien);
             break;
         case 6: {
-            QList<qint32> nachrichten;
-            for (qint32 n : dateien) {
-                platform::automation::Args a;
-                a.name(QStringLiteral("Nummer"), Variant(int(n))).name(QStringLiteral("Bindungen"), Variant(), true);
-                platform::automation::invoke(objekt, leser, platform::automation::InvokeKind::Method, a);
-                nachrichten << zahlen(a.named[1].value);
-            }
+            const QList<qint32> nachrichten = gebundeneNachrichten(dateien);
             ui->txtMehrfachNachrichtenNummern->setText(QLatin1Char('(') + liste(nachrichten) + QLatin1Char(')'));
             ui->txtMehrfachNachrichtenNummern->setVisible(true);
             ui->lstMultiselektion_0->setVisible(true);
@@ -352,7 +377,11 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
             }
             break;
         }
+        case 9:
+            mehrfachSicherung(dateien, true);
+            break;
         case 10: {
+            QList<qint32> fehler;
             for (qint32 n : dateien) {
                 if (!öffnen(n)) {
                     nein << n;
@@ -360,12 +389,48 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                 }
                 const QString vorher = feld("StatusVerarbeitung");
                 bearbeitetSchreiben(objekt);
+                if (!m_inhaus) {
+                    platform::automation::Args a;
+                    a.name(QStringLiteral("Nummer"), Variant(int(n)))
+                        .name(QStringLiteral("FehlerNachrichten"), Variant(), true);
+                    platform::automation::invoke(objekt, leser, platform::automation::InvokeKind::Method, a);
+                    fehler << zahlen(a.named[1].value);
+                }
                 callMethod(objekt, QStringLiteral("CloseRecordSet"));
                 protokoll(
                     n, QStringLiteral("Status '") + vorher + QStringLiteral("' auf bearbeitet geändert von Benutzer:"));
                 ja << n;
             }
             ui->lstMultiselektion_0->setVisible(true);
+            FehlnachrichtenBearbeitetSetzen(fehler, true);
+            break;
+        }
+        case 12:
+            mehrfachAndereDateien(dateien);
+            break;
+        case 13: {
+            SafeArray parameter = SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())}))});
+            for (qint32 n : dateien)
+                parameter.append(Variant(int(n)));
+            ui->lstMultiselektion_0->setVisible(true);
+            callMethod(D::Sitzung,
+                QStringLiteral("DokumentAusgabe"),
+                {Variant(QStringLiteral("Begleitdokumente")), Variant(parameter)});
+            break;
+        }
+        case 15: {
+            const QList<qint32> nachrichten = gebundeneNachrichten(dateien);
+            ui->lstMultiselektion_0->setVisible(true);
+            if (nachrichten.isEmpty()) {
+                Meldung(QStringLiteral("Keine Nachrichten gefunden!"));
+                break;
+            }
+            SafeArray parameter = SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())}))});
+            for (qint32 m : nachrichten)
+                parameter.append(Variant(int(m)));
+            callMethod(D::Sitzung,
+                QStringLiteral("DokumentAusgabe"),
+                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(parameter)});
             break;
         }
         default:
@@ -380,6 +445,96 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
     }
     if (ui->lstMultiselektion_0->ListCount() > 0)
         ui->lstMultiselektion_0->setListIndex(0);
+}
+
+QString frmDialog::eintragText(qint32 datei) const
+{
+    platform::ui::ListBox* l = ui->lstMultiselektion_0;
+    for (int i = 0; i < l->ListCount(); ++i)
+        if (l->List(i).section(QStringLiteral("; "), 0, 0).trimmed().toInt() == datei)
+            return l->List(i);
+    return QString::number(datei);
+}
+
+QList<qint32> frmDialog::gebundeneNachrichten(const QList<qint32>& dateien)
+{
+    const auto objekt = D::ServerObjektErzeugen(tabelle());
+    const QString leser
+        = m_inhaus ? QStringLiteral("DateiInhausPartnerLesen") : QStringLiteral("DateiKommunikationsPartnerLesen");
+    QList<qint32> nachrichten;
+    for (qint32 n : dateien) {
+        platform::automation::Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(n))).name(QStringLiteral("Bindungen"), Variant(), true);
+        platform::automation::invoke(objekt, leser, platform::automation::InvokeKind::Method, a);
+        nachrichten << zahlen(a.named[1].value);
+    }
+    return nachrichten;
+}
+
+void frmDialog::mehrfachAndereDateien(const QList<qint32>& dateien)
+{
+    const QList<qint32> nachrichten = gebundeneNachrichten(dateien);
+    ui->lstMultiselektion_0->setVisible(true);
+    const QList<qint32> typen = m_typenJeVerfahren.value(ui->cmbGesetzenbereich->Text());
+    if (typen.isEmpty()) {
+        Meldung(QStringLiteral("Bitte Gesetzesbereich auswählen."));
+        return;
+    }
+    if (nachrichten.isEmpty())
+        return;
+    QStringList typText;
+    for (qint32 t : typen)
+        typText << D::SQLZahl(t);
+    // The assignment rows of the messages to files of another dispatch-unit type than the
+    // procedure's (an insurer's procedure has its own and the hospitals' types).
+    const QString andererTyp = typen.size() == 1
+        ? QStringLiteral("VersandeinheitsTyp <> ") + typText.first()
+        : QStringLiteral("VersandeinheitsTyp NOT IN (") + typText.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const Variant antwort = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(QStringLiteral("WHERE Nummer IN (") + liste(nachrichten) + QLatin1Char(')')),
+            Variant(SafeArray::of({Variant::null(),
+                Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")),
+                    Variant(QStringLiteral("DateiNr")),
+                    Variant(andererTyp)}))}))});
+    QStringList andere;
+    if (antwort.isArray())
+        for (qint32 r = std::max(1, antwort.asArray().lowerBound()); r <= antwort.asArray().upperBound(); ++r) {
+            const QString nr = text(element(antwort.asArray().at(r), 1)).trimmed();
+            if (!nr.isEmpty() && nr != QLatin1String("0") && !andere.contains(nr))
+                andere << nr;
+        }
+    ui->txtMehrfachNachrichtenNummern->setText(
+        andere.isEmpty() ? QStringLiteral("(") : QLatin1Char('(') + andere.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    ui->txtMehrfachNachrichtenNummern->setVisible(true);
+}
+
+void frmDialog::cmdMultiNachNameSortieren_Click()
+{
+    platform::ui::ListBox* l = ui->lstMultiselektion_0;
+    // Keys compared without case; a later read entry (an upper one) replaces one of the same key.
+    std::map<QString, QString> nachSchlüssel;
+    for (int i = l->ListCount() - 1; i >= 0; --i) {
+        const QString eintrag = l->List(i);
+        if (eintrag.trimmed().isEmpty())
+            continue;
+        // The name stands after "Name:", in a list of number and name after the first "; ".
+        const qsizetype n = eintrag.indexOf(QLatin1String("Name:"));
+        QString name = n < 0 ? eintrag.section(QStringLiteral("; "), 1) : eintrag.mid(n + 5);
+        if (const qsizetype p = name.indexOf(QLatin1String(" /")); p > 0)
+            name = name.right(p + 1);
+        const qint32 nummer = eintrag.section(QStringLiteral("; "), 0, 0).trimmed().toInt();
+        nachSchlüssel[(name + QStringLiteral("%1").arg(nummer, 10)).toCaseFolded()] = eintrag;
+    }
+    l->Clear();
+    const bool aufsteigend = ui->chkAufsteigend->Value() == 1;
+    QStringList einträge;
+    for (const auto& [schlüssel, eintrag] : nachSchlüssel)
+        einträge << eintrag;
+    if (!aufsteigend)
+        std::reverse(einträge.begin(), einträge.end());
+    for (const QString& e : std::as_const(einträge))
+        l->AddItem(e);
 }
 
 void frmDialog::cmdDateinummernAnzeigen_Click()
