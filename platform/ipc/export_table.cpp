@@ -229,7 +229,12 @@ void ExportTable::endGroup(const QString& group)
 {
     std::vector<ObjectRef> graveyard;
     const std::lock_guard lock(m_mutex);
-    const QSet<quint64> ids = m_byGroup.value(group);
+    const auto found = m_byGroup.constFind(group);
+    if (found == m_byGroup.constEnd())
+        return;
+    // The ids are taken as a list: a copy of the set would be shared with the group's, so that
+    // the first id dropped from the group copied its whole table.
+    const QList<quint64> ids = found->values();
     for (quint64 id : ids) {
         const auto it = m_entries.find(id);
         if (it != m_entries.end() && it->kept) {

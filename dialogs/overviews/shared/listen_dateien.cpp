@@ -38,9 +38,19 @@ const Negativliste* negativliste(const QString& verfahren)
     return nullptr;
 }
 
+/// Where the next CR LF from `ab` begins, -1 when none follows: searched by its LF, which
+/// the search of a single character finds fastest.
+qsizetype zeilenEnde(const QString& text, qsizetype ab)
+{
+    for (qsizetype lf = text.indexOf(QLatin1Char('\n'), ab + 1); lf > 0; lf = text.indexOf(QLatin1Char('\n'), lf + 1))
+        if (text.at(lf - 1) == QLatin1Char('\r'))
+            return lf - 1;
+    return -1;
+}
+
 QString feldAbschließen(const QString& feld)
 {
-    return feld.trimmed();
+    return QStringView(feld).trimmed().toString();
 }
 
 } // namespace
@@ -61,8 +71,11 @@ QStringList ZeileZerlegen(QStringView zeile)
             felder.removeLast();
         return felder;
     }
-    // The text between quotes and separators is taken in runs, not character by character.
+    // The text between quotes and separators is taken in runs, not character by character,
+    // into one buffer that keeps its room from field to field; each field is one new text.
     QString feld;
+    feld.reserve(zeile.size());
+    felder.reserve(16);
     bool inAnführung = false;
     bool geradeGeschlossen = false;
     const qsizetype n = zeile.size();
@@ -85,7 +98,7 @@ QStringList ZeileZerlegen(QStringView zeile)
         geradeGeschlossen = false;
         if (c == QLatin1Char(',') && !inAnführung) {
             felder << feldAbschließen(feld);
-            feld.clear();
+            feld.resize(0);
             ++i;
             continue;
         }
@@ -110,7 +123,7 @@ QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
     qsizetype anfang = 0;
     bool erste = true;
     for (;;) {
-        const qsizetype ende = text.indexOf(QLatin1String("\r\n"), anfang);
+        const qsizetype ende = zeilenEnde(text, anfang);
         if (ende < 0)
             break;
         const QStringView zeile = QStringView(text).mid(anfang, ende - anfang).trimmed();

@@ -145,11 +145,18 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const auto modul = reporter.medians.find("Modul");
     const auto direkt = reporter.medians.find("Direkt");
-    if (modul != reporter.medians.end() && direkt != reporter.medians.end() && direkt->second > 0)
-        std::printf("fill and read-out of a 40-segment approval through the module / built directly: %.2f "
-                    "(%.3g µs vs %.3g µs CPU; target: at most 2)\n",
-            modul->second / direkt->second,
-            modul->second / 1000,
-            direkt->second / 1000);
-    return 0;
+    // A run without both medians (a filter, no repetitions) has no ratio: it fails, as a miss does.
+    if (modul == reporter.medians.end() || direkt == reporter.medians.end() || direkt->second <= 0) {
+        std::fprintf(stderr, "no ratio: the medians of Modul and Direkt are both needed\n");
+        return 1;
+    }
+    constexpr double ziel = 2;
+    const double verhältnis = modul->second / direkt->second;
+    std::printf("fill and read-out of a 40-segment approval through the module / built directly: %.2f "
+                "(%.3g µs vs %.3g µs CPU; target: at most %.0f)\n",
+        verhältnis,
+        modul->second / 1000,
+        direkt->second / 1000,
+        ziel);
+    return verhältnis <= ziel ? 0 : 1;
 }
