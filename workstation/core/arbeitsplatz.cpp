@@ -105,7 +105,10 @@ Arbeitsplatz::Arbeitsplatz()
     system.prozessFensterZeigen = [](qint64) { return false; };
 }
 
-Arbeitsplatz::~Arbeitsplatz() = default;
+Arbeitsplatz::~Arbeitsplatz()
+{
+    m_zugang.kennwort.fill(QChar());
+}
 
 Strukturtabellen& Arbeitsplatz::strukturtabellen()
 {
@@ -277,6 +280,19 @@ void Arbeitsplatz::AbmeldungAnzeigen(const QString& grund)
 
 void Arbeitsplatz::ServerNichtErreicht()
 {
+    if (!transferModus.isEmpty()) {
+        // An unattended run has nobody to read the notice: the reason goes to the error output
+        // and the run log, and the run ends with an error code.
+        const QString text = QStringLiteral("Der Dialogarbeitsplatz wird beendet, da der Tessaro Server nicht erreicht "
+                                            "wurde.");
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        LogSchreiben(400, text + (letzterFehler.isEmpty() ? QString() : QStringLiteral(" ") + letzterFehler));
+        angemeldet = false;
+        AlleDialogeSchließen();
+        ProgrammBeenden(1);
+        return;
+    }
     AbmeldungAnzeigen(QStringLiteral("nicht erreicht"));
     if (system.warten)
         system.warten(3000);
