@@ -464,12 +464,18 @@ void datensatzLöschen(qint32 nummer)
 
 /// After a lost connection: once the session is back (SessionFreigabe), the dialog's server
 /// object is made anew, since the old one went with its connection.
+QString dialogObjektKlasse()
+{
+    return geladen.klasse.isEmpty() ? D::ServerObjektKlasse(D::DialogObjekt) : geladen.klasse;
+}
+
 void dialogObjektErneuern()
 {
-    if (!objektErneuern || geladen.klasse.isEmpty())
+    const QString klasse = dialogObjektKlasse();
+    if (!objektErneuern || klasse.isEmpty())
         return;
     D::GemeinsameServerObjekteFreigeben();
-    D::DialogObjekt = D::ServerObjektErzeugen(geladen.klasse);
+    D::DialogObjekt = D::ServerObjektErzeugen(klasse);
     objektErneuern = false;
 }
 
@@ -483,7 +489,7 @@ void datensatzÖffnen(qint32 nummer)
         objekt("OpenRecordSet", {bedingung});
         return;
     } catch (const AutomationError& fehler) {
-        if (!platform::ipc::isConnectionLost(fehler) || geladen.klasse.isEmpty())
+        if (!platform::ipc::isConnectionLost(fehler) || dialogObjektKlasse().isEmpty())
             throw;
     }
     objektErneuern = true;

@@ -126,6 +126,27 @@ TEST_P(DialogBeimServerNeustart, GetippteEingabeWirdNachDerWiederverbindungGespe
     EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen nach dem Neustart"));
 }
 
+TEST_P(DialogBeimServerNeustart, NeuerDatensatzWirdNachDerWiederverbindungAngelegt)
+{
+    // Nothing was loaded before: the dialog's object is made anew by the class it was made for.
+    V::ModusAnlegenSetzen();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtIK->setText(QStringLiteral("260100099"));
+    ui->txtName->setText(QStringLiteral("Haus nach dem Neustart"));
+    meldungen.clear();
+    ASSERT_NO_FATAL_FAILURE(anhalten());
+    neustartBeimWarten = 3;
+    QTest::mouseClick(ui->cmdNeu, Qt::LeftButton);
+    EXPECT_EQ(versuche, (std::vector<int> {1, 2}));
+    EXPECT_EQ(meldungen, QStringList({QStringLiteral("Möchten Sie den Datensatz neu anlegen?")}));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(platform::automation::toText(
+                  platform::automation::callMethod(m_server.fremdesObjekt(QStringLiteral("Krankenhaus")),
+                      QStringLiteral("FeldLesen"),
+                      {Variant("Name"), Variant(QStringLiteral("WHERE IK = '260100099'"))})),
+        QStringLiteral("Haus nach dem Neustart"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends,
     DialogBeimServerNeustart,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
