@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/ipc/connection.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/prozesse_schliessen.h"
 #include "workstation/core/strukturtabellen.h"
@@ -155,9 +156,11 @@ void Arbeitsplatz::abholenMitBestätigungSetzen(bool ein)
 bool Arbeitsplatz::SessionAktuellPrüfen()
 {
     try {
+        m_verbindungVerloren = false;
         return toBoolean(serverMethode(QStringLiteral("SessionAktuell")));
     } catch (const AutomationError& e) {
         letzterFehler = e.description();
+        m_verbindungVerloren = platform::ipc::isConnectionLost(e);
         return false;
     }
 }

@@ -235,10 +235,10 @@ public:
     void ZugangMerken(const QString& benutzer, const QString& kennwort);
     /// The kept login's password after the user changed it.
     void KennwortNachführen(const QString& kennwort);
-    /// Opens a new server session with the kept login when the connection of the current one was
-    /// lost (the server went away and came back, having forgotten its sessions); true when the new
-    /// session stands. A session the server ended on purpose over a standing connection (a logoff,
-    /// an automatic logout) is not opened again.
+    /// Opens a new server session with the kept login when the last question for the current one
+    /// failed with a lost connection (the server went away and came back, having forgotten its
+    /// sessions); true when the new session stands. A session the server ended on purpose and
+    /// says so (a logoff, an automatic logout) is not opened again.
     bool SitzungErneuern();
     platform::automation::ObjectRef ServerObjektHolen(const QString& klasse, bool shared, bool& istCorba);
     platform::automation::ObjectRef SessionObjektErzeugen(const QString& klasse);
@@ -307,6 +307,8 @@ private:
     QHash<int, QString> m_programmNamen;
     platform::automation::ObjectRef m_eigeneSitzung;
     bool m_abholenMitBestätigung = false;
+    /// The last question of SessionAktuellPrüfen failed because the connection was lost.
+    bool m_verbindungVerloren = false;
     struct Zugang
     {
         QString benutzer;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The connection check and reconnect wait of LocalSession.SessionFreigabe.
+#include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ipc/connection.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 
@@ -30,10 +30,11 @@ void Arbeitsplatz::KennwortNachführen(const QString& kennwort)
 
 bool Arbeitsplatz::SitzungErneuern()
 {
-    if (m_zugang.benutzer.isEmpty() || !serverSession)
-        return false;
-    const auto verbindung = platform::ipc::connectionOf(serverSession);
-    if (!verbindung || verbindung->isConnected())
+    // A remote server's session is reached through the proxy component and kept as it is.
+    const QString protokoll = konfiguration.serverProtokoll.toUpper();
+    const bool fern = protokoll == QLatin1String("CORBA") || protokoll == QLatin1String("HTTP")
+        || protokoll == QLatin1String("CORBASSL") || protokoll == QLatin1String("HTTPS");
+    if (m_zugang.benutzer.isEmpty() || !serverSession || !m_verbindungVerloren || fern)
         return false;
     try {
         const ObjectRef neu = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
