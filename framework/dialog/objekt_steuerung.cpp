@@ -373,10 +373,7 @@ Variant objekt(const char* member, std::vector<Variant> argumente = {})
     return platform::automation::callMethod(D::DialogObjekt, QString::fromUtf8(member), std::move(argumente));
 }
 
-void datensatzÖffnen(qint32 nummer)
-{
-    objekt("OpenRecordSet", {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
-}
+void datensatzÖffnen(qint32 nummer);
 
 bool amEnde()
 {
@@ -467,13 +464,38 @@ void datensatzLöschen(qint32 nummer)
 
 /// After a lost connection: once the session is back (SessionFreigabe), the dialog's server
 /// object is made anew, since the old one went with its connection.
+QString dialogObjektKlasse()
+{
+    return geladen.klasse.isEmpty() ? D::ServerObjektKlasse(D::DialogObjekt) : geladen.klasse;
+}
+
 void dialogObjektErneuern()
 {
-    if (!objektErneuern || geladen.klasse.isEmpty())
+    const QString klasse = dialogObjektKlasse();
+    if (!objektErneuern || klasse.isEmpty())
         return;
     D::GemeinsameServerObjekteFreigeben();
-    D::DialogObjekt = D::ServerObjektErzeugen(geladen.klasse);
+    D::DialogObjekt = D::ServerObjektErzeugen(klasse);
     objektErneuern = false;
+}
+
+/// Opens a record of the dialog's server object. An object that went with a lost connection
+/// (the session came back as a new one) is made anew and the read sent once more: a read has
+/// written nothing, so the save that follows goes through with the user's input.
+void datensatzÖffnen(qint32 nummer)
+{
+    const Variant bedingung(QStringLiteral("Nummer = ") + QString::number(nummer));
+    try {
+        objekt("OpenRecordSet", {bedingung});
+        return;
+    } catch (const AutomationError& fehler) {
+        if (!platform::ipc::isConnectionLost(fehler) || dialogObjektKlasse().isEmpty())
+            throw;
+    }
+    objektErneuern = true;
+    sessionFreigabe();
+    dialogObjektErneuern();
+    objekt("OpenRecordSet", {bedingung});
 }
 
 /// The server's refusal of a save over a record another user saved meanwhile.

@@ -104,7 +104,37 @@ GemeinsameObjekte& gemeinsame()
 
 ObjectRef erzeugen(const QString& klasse, bool gemeinsam);
 
+/// The class of every living object ServerObjektErzeugen made.
+struct ErzeugteKlasse
+{
+    std::weak_ptr<platform::automation::Object> objekt;
+    QString klasse;
+};
+
+QHash<const platform::automation::Object*, ErzeugteKlasse>& erzeugteKlassen()
+{
+    static auto* k = new QHash<const platform::automation::Object*, ErzeugteKlasse>;
+    return *k;
+}
+
+ObjectRef klasseMerken(ObjectRef objekt, const QString& klasse)
+{
+    if (!objekt)
+        return objekt;
+    auto& k = erzeugteKlassen();
+    for (auto it = k.begin(); it != k.end();)
+        it = it->objekt.expired() ? k.erase(it) : std::next(it);
+    k.insert(objekt.get(), {objekt, klasse});
+    return objekt;
+}
+
 } // namespace
+
+QString ServerObjektKlasse(const ObjectRef& objekt)
+{
+    const auto it = erzeugteKlassen().constFind(objekt.get());
+    return objekt && it != erzeugteKlassen().constEnd() && it->objekt.lock() == objekt ? it->klasse : QString();
+}
 
 Args SitzungsObjektArgumente(const QString& klasse, bool gemeinsam)
 {
@@ -117,7 +147,7 @@ ObjectRef ServerObjektErzeugen(const QString& klasse, const Variant& gemeinsamAr
 {
     const bool gemeinsam = alsBoolean(gemeinsamArg);
     if (!gemeinsam || !Sitzung)
-        return erzeugen(klasse, gemeinsam);
+        return klasseMerken(erzeugen(klasse, gemeinsam), klasse);
     GemeinsameObjekte& g = gemeinsame();
     // Another session (a new start, a test's fresh session) has objects of its own.
     if (g.sitzung.lock() != Sitzung) {
@@ -128,7 +158,7 @@ ObjectRef ServerObjektErzeugen(const QString& klasse, const Variant& gemeinsamAr
     const auto it = g.objekte.constFind(schlüssel);
     if (it != g.objekte.constEnd() && *it)
         return *it;
-    ObjectRef objekt = erzeugen(klasse, gemeinsam);
+    ObjectRef objekt = klasseMerken(erzeugen(klasse, gemeinsam), klasse);
     g.objekte.insert(schlüssel, objekt);
     return objekt;
 }

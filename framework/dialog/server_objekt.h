@@ -35,5 +35,8 @@ TESSARO_DIALOG_EXPORT platform::automation::ObjectRef GemeinsamesObjektVorabFrag
     const platform::automation::ObjectRef& sitzung, const QString& klasse);
 /// Forgets the shared objects kept (the next request of each class asks the session again).
 TESSARO_DIALOG_EXPORT void GemeinsameServerObjekteFreigeben();
+/// The class `objekt` was made for by ServerObjektErzeugen, known without a call to the server
+/// (an object lost with its connection is made anew by it); empty for an object made elsewhere.
+TESSARO_DIALOG_EXPORT QString ServerObjektKlasse(const platform::automation::ObjectRef& objekt);
 
 } // namespace framework::dialog::kalVORITesDialog

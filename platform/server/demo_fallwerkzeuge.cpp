@@ -10,6 +10,7 @@
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_kassengruppen.h"
 #include "platform/server/demo_reha.h"
+#include "platform/server/fall_kk_zaehler.h"
 #include "platform/server/schema.h"
 
 #include <QDate>
@@ -601,8 +602,8 @@ void paragraph8DemoFälleFüllen(Datenbank& db, const DemoZeileEinfügen& einfü
                         nachVersion(QStringLiteral("ZAHL"), std::move(z)),
                         5);
                 }
-                db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlRechnungssätze\" = 1 WHERE \"Nummer\" = ?"),
-                    {qlonglong(kkFall)});
+                // The counters tell what the case holds: its invoices and, for one kind, the payment.
+                fallKKZählerAbgleichen(db, kkFall);
                 ++i;
             }
     }

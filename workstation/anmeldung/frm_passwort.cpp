@@ -65,6 +65,7 @@ void frmPasswort::cmdÜbernehmen_Click()
     }
     m_ap.meldung(QStringLiteral("Das Passwort wurde geändert"), Mb::OkOnly);
     m_neu = ui->txtPasswortNeu->text();
+    m_ap.KennwortNachführen(m_neu);
     m_status = Geaendert;
     accept();
 }

@@ -213,6 +213,7 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
         ap.berechtigungAlleVorsysteme = toBoolean(ap.serverEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
         ap.berechtigteVorsysteme = ap.serverEigenschaft(QStringLiteral("BerechtigteVorsysteme"));
         ap.angemeldet = true;
+        ap.ZugangMerken(benutzer, kennwort);
         ap.strukturtabellen().TabelleHolen(QStringLiteral("GesetzesVorlage"));
         ap.strukturtabellen().TabelleHolen(QStringLiteral("VersandEinheitsTyp"));
         ap.LogSchreiben(100, QStringLiteral("Benutzer ") + ap.benutzerKennung + QStringLiteral(" angemeldet"));

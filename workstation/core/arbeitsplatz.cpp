@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/ipc/connection.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/prozesse_schliessen.h"
 #include "workstation/core/strukturtabellen.h"
@@ -105,7 +106,10 @@ Arbeitsplatz::Arbeitsplatz()
     system.prozessFensterZeigen = [](qint64) { return false; };
 }
 
-Arbeitsplatz::~Arbeitsplatz() = default;
+Arbeitsplatz::~Arbeitsplatz()
+{
+    m_zugang.kennwort.fill(QChar());
+}
 
 Strukturtabellen& Arbeitsplatz::strukturtabellen()
 {
@@ -152,9 +156,11 @@ void Arbeitsplatz::abholenMitBestätigungSetzen(bool ein)
 bool Arbeitsplatz::SessionAktuellPrüfen()
 {
     try {
+        m_verbindungVerloren = false;
         return toBoolean(serverMethode(QStringLiteral("SessionAktuell")));
     } catch (const AutomationError& e) {
         letzterFehler = e.description();
+        m_verbindungVerloren = platform::ipc::isConnectionLost(e);
         return false;
     }
 }
@@ -277,6 +283,19 @@ void Arbeitsplatz::AbmeldungAnzeigen(const QString& grund)
 
 void Arbeitsplatz::ServerNichtErreicht()
 {
+    if (!transferModus.isEmpty()) {
+        // An unattended run has nobody to read the notice: the reason goes to the error output
+        // and the run log, and the run ends with an error code.
+        const QString text = QStringLiteral("Der Dialogarbeitsplatz wird beendet, da der Tessaro Server nicht erreicht "
+                                            "wurde.");
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        LogSchreiben(400, text + (letzterFehler.isEmpty() ? QString() : QStringLiteral(" ") + letzterFehler));
+        angemeldet = false;
+        AlleDialogeSchließen();
+        ProgrammBeenden(1);
+        return;
+    }
     AbmeldungAnzeigen(QStringLiteral("nicht erreicht"));
     if (system.warten)
         system.warten(3000);

@@ -229,6 +229,17 @@ public:
     void VerbindungPrüfen();
     /// The connection check and reconnect wait (`LocalSession.SessionFreigabe`).
     void SessionFreigabe();
+    /// Keeps the login of this process's user in memory, for the life of the process, so that a
+    /// session lost with its server is opened again once the server answers. It is never
+    /// written, logged or shown.
+    void ZugangMerken(const QString& benutzer, const QString& kennwort);
+    /// The kept login's password after the user changed it.
+    void KennwortNachführen(const QString& kennwort);
+    /// Opens a new server session with the kept login when the last question for the current one
+    /// failed with a lost connection (the server went away and came back, having forgotten its
+    /// sessions); true when the new session stands. A session the server ended on purpose and
+    /// says so (a logoff, an automatic logout) is not opened again.
+    bool SitzungErneuern();
     platform::automation::ObjectRef ServerObjektHolen(const QString& klasse, bool shared, bool& istCorba);
     platform::automation::ObjectRef SessionObjektErzeugen(const QString& klasse);
     void DialogEintragen(const QString& name, qint64 prozessId);
@@ -296,6 +307,13 @@ private:
     QHash<int, QString> m_programmNamen;
     platform::automation::ObjectRef m_eigeneSitzung;
     bool m_abholenMitBestätigung = false;
+    /// The last question of SessionAktuellPrüfen failed because the connection was lost.
+    bool m_verbindungVerloren = false;
+    struct Zugang
+    {
+        QString benutzer;
+        QString kennwort;
+    } m_zugang;
 };
 
 /// Module dates kept in memory (tests, and installations without a configuration file).

@@ -1,17 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The connection check and reconnect wait of LocalSession.SessionFreigabe.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/safe_array.h"
+#include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 
 namespace workstation
 {
 
+using platform::automation::Args;
+using platform::automation::AutomationError;
+using platform::automation::InvokeKind;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+void Arbeitsplatz::ZugangMerken(const QString& benutzer, const QString& kennwort)
+{
+    m_zugang.benutzer = benutzer;
+    m_zugang.kennwort = kennwort;
+}
+
+void Arbeitsplatz::KennwortNachführen(const QString& kennwort)
+{
+    if (!m_zugang.benutzer.isEmpty())
+        m_zugang.kennwort = kennwort;
+}
+
+bool Arbeitsplatz::SitzungErneuern()
+{
+    // A remote server's session is reached through the proxy component and kept as it is.
+    const QString protokoll = konfiguration.serverProtokoll.toUpper();
+    const bool fern = protokoll == QLatin1String("CORBA") || protokoll == QLatin1String("HTTP")
+        || protokoll == QLatin1String("CORBASSL") || protokoll == QLatin1String("HTTPS");
+    if (m_zugang.benutzer.isEmpty() || !serverSession || !m_verbindungVerloren || fern)
+        return false;
+    try {
+        const ObjectRef neu = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+        SafeArray info = SafeArray::of({Variant::missing(), Variant(QString()), Variant(QString())});
+        if (!serverRechner) {
+            info(1) = Variant(clientRechner(konfiguration.programmVerzeichnisClient));
+            info(2) = Variant(clientProgramm(*this, transferModus));
+        }
+        const QString dialogText = angemeldeteDialoge.isEmpty() ? QStringLiteral("Kein Dialog")
+                                                                : angemeldeteDialoge.join(QStringLiteral(", "));
+        Args args {Variant(m_zugang.benutzer), Variant(m_zugang.kennwort), Variant(dialogText), Variant(info)};
+        args.markByRef(3);
+        platform::automation::invoke(neu, QStringLiteral("SessionAnmelden"), InvokeKind::Method, args);
+        // The objects of the lost session went with it; a new login starts without the fetch's
+        // confirmation.
+        serverSession = neu;
+        m_proxyCache.clear();
+        m_abholenMitBestätigung = false;
+        LogSchreiben(100,
+            QStringLiteral("Benutzer ") + benutzerKennung + QStringLiteral(" nach Verbindungsverlust neu angemeldet"));
+        return true;
+    } catch (const AutomationError& fehler) {
+        letzterFehler = fehler.description();
+        // A refused login is not sent again with every try: the kept one is no longer valid.
+        if (fehler.number() == -90002 || fehler.number() == -90007)
+            m_zugang = {};
+        return false;
+    }
+}
+
 void Arbeitsplatz::SessionFreigabe()
 {
+    // The session stands when the server knows it, or once a lost one was opened again.
+    auto sitzungSteht = [this] { return SessionAktuellPrüfen() || SitzungErneuern(); };
     auto warten = [this](int ms) {
         if (system.warten)
             system.warten(ms);
     };
-    if (SessionAktuellPrüfen()) {
+    if (sitzungSteht()) {
         angemeldet = true;
         return;
     }
@@ -19,7 +81,7 @@ void Arbeitsplatz::SessionFreigabe()
     if (!wartungsBenutzer) {
         // One quiet retry after 2 s before the user sees anything.
         warten(2000);
-        if (SessionAktuellPrüfen()) {
+        if (sitzungSteht()) {
             angemeldet = true;
             return;
         }
@@ -46,7 +108,7 @@ void Arbeitsplatz::SessionFreigabe()
             oberflaeche.warteFensterVersuch(versuch, grenze);
         warten(3000);
         const qint64 frist = system.uhrMs() + 3000;
-        if (SessionAktuellPrüfen()) {
+        if (sitzungSteht()) {
             erfolg = true;
             break;
         }

@@ -41,12 +41,13 @@ QString und(const QStringList& teile)
     return teile.join(QStringLiteral(" AND "));
 }
 
-/// The deleted-case condition of the two menu checks; empty when both agree.
+/// The deleted-case condition of the two menu checks; empty when both agree. A case whose status
+/// was never set is not deleted: compared with IS NULL, since "<> 'L'" is never true for it.
 QString gelöschtBedingung(const Suchfelder& f)
 {
     if (f.gelöschte == f.nichtGelöschte)
         return {};
-    return f.gelöschte ? QStringLiteral("Status = 'L'") : QStringLiteral("Status <> 'L'");
+    return f.gelöschte ? QStringLiteral("Status = 'L'") : QStringLiteral("(Status IS NULL OR Status <> 'L')");
 }
 
 bool siehtAusWieAufnahmeNummer(const QString& v)

@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/ipc/remote_classes.h"
+#include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/local_session.h"
 #include "workstation/core/tests/fake_server_session.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace workstation;
+using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 namespace
@@ -132,5 +142,190 @@ TEST(SessionFreigabe, EinEintretenderAufrufZaehltWeiterUndSchliesstNicht)
     EXPECT_FALSE(u.ap.wiederverbindung.fensterOffen);
     EXPECT_TRUE(u.ap.angemeldet);
 }
+
+} // namespace
+
+namespace
+{
+
+TEST(SessionFreigabe, UnbeaufsichtigterLaufProtokolliertUndEndetMitFehlercode)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString log = ordner.filePath(QStringLiteral("lauf.log"));
+    Warteumgebung u;
+    u.ap.transferModus = QStringLiteral("TRANSFER");
+    u.ap.schalter.setzen(QStringLiteral("log"), log);
+    u.ap.SessionFreigabe();
+    EXPECT_EQ(u.beendet, 1);
+    EXPECT_TRUE(u.abmeldungen.isEmpty());
+    EXPECT_FALSE(u.ap.angemeldet);
+    QFile datei(log);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(datei.readAll())
+            .contains(QStringLiteral("Der Dialogarbeitsplatz wird beendet, da der Tessaro Server nicht erreicht "
+                                     "wurde.")));
+}
+
+#ifdef TESSARO_SERVER_PROGRAMM
+
+/// The program tessaro-server on a fresh demo installation of a temporary folder, reached over
+/// its local socket; it can be stopped and started again on the same installation.
+class ServerProzess
+{
+public:
+    ServerProzess()
+    {
+        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
+    }
+    ~ServerProzess() { anhalten(); }
+
+    void starten()
+    {
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(QStringLiteral(TESSARO_SERVER_PROGRAMM),
+            {QStringLiteral("--daten"), datenOrdner(), QStringLiteral("--socket"), m_socket});
+        ASSERT_TRUE(m_prozess.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
+            ausgabe += m_prozess.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+    }
+    /// The server ends as a stopped service does; its sessions are gone with it.
+    void anhalten()
+    {
+        if (m_prozess.state() == QProcess::NotRunning)
+            return;
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(10000))
+            m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+    QString kennwort(const QString& benutzer) const
+    {
+        QFile datei(datenOrdner() + QStringLiteral("/demo-kennwoerter.txt"));
+        if (!datei.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& zeile : datei.readAll().split('\n'))
+            if (zeile.startsWith(benutzer.toUtf8() + ": "))
+                return QString::fromUtf8(zeile.mid(benutzer.size() + 2)).trimmed();
+        return {};
+    }
+    QString datenOrdner() const { return m_ordner.filePath(QStringLiteral("daten")); }
+    platform::ipc::Endpoint endpunkt() const { return platform::ipc::Endpoint::local(m_socket); }
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_socket;
+    QProcess m_prozess;
+};
+
+/// A workstation logged in at a real server process, with the wait of the reconnect loop
+/// driving the clock, and the server restarted from a chosen wait on.
+class WiederverbindungAmServer : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(server.starten());
+        platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server.endpunkt());
+        ap.system.uhrMs = [this] { return uhr; };
+        ap.system.warten = [this](int ms) {
+            uhr += ms;
+            ++warteAufrufe;
+            if (warteAufrufe == neustartBeimWarten)
+                server.starten();
+        };
+        ap.system.prozessSchliessen = [this](qint64, const QString&) { ++geschlosseneDialoge; };
+        ap.oberflaeche.warteFensterVersuch = [this](int v, int) { versuche.push_back(v); };
+        ap.oberflaeche.warteFensterErfolg = [this] { ++erfolgreich; };
+        ap.oberflaeche.abmeldungAnzeigen = [this](const QString& g) { abmeldungen.append(g); };
+        ap.oberflaeche.programmBeenden = [this](int code) { beendet = code; };
+        const Anmeldeergebnis e = anmelden(ap, QStringLiteral("SACHBEARBEITER"), server.kennwort("SACHBEARBEITER"));
+        ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet)
+            << e.text.toStdString() << " [" << e.schritt.toStdString() << "]";
+        ap.DialogEintragen(QStringLiteral("Fall Krankenhaus"), 4711);
+    }
+    void TearDown() override
+    {
+        ap.serverSession.reset();
+        platform::ipc::dropSharedConnection(server.endpunkt());
+        platform::automation::ClassRegistry::instance().unregisterPrefix(QStringLiteral("kalVORITesServer."));
+        server.anhalten();
+    }
+    /// The institution code of client 1, read through a new object a dialog gets from its
+    /// LocalSession.
+    QString ikDesErstenHauses()
+    {
+        const auto sitzung = std::make_shared<LocalSession>(ap);
+        platform::automation::Args args {Variant(QStringLiteral("Krankenhaus")), Variant(false), Variant(false)};
+        args.markByRef(2);
+        platform::automation::invoke(
+            sitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
+        const ObjectRef haus = platform::automation::objectOf(args.result);
+        return platform::automation::toText(platform::automation::callMethod(
+            haus, QStringLiteral("FeldLesen"), {Variant("IK"), Variant(QStringLiteral("WHERE Nummer = 1"))}));
+    }
+
+    ServerProzess server;
+    Arbeitsplatz ap;
+    qint64 uhr = 0;
+    int warteAufrufe = 0;
+    int neustartBeimWarten = -1;
+    std::vector<int> versuche;
+    int erfolgreich = 0;
+    int geschlosseneDialoge = 0;
+    QStringList abmeldungen;
+    int beendet = -1;
+};
+
+TEST_F(WiederverbindungAmServer, NachDemNeustartMeldetDerArbeitsplatzSichNeuAn)
+{
+    const QString ikVorher = ikDesErstenHauses();
+    ASSERT_FALSE(ikVorher.isEmpty());
+    server.anhalten();
+    // Waits: 1 the quiet retry, 2 and 3 the first two tries; the server is back in the third.
+    neustartBeimWarten = 4;
+    ap.SessionFreigabe();
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_EQ(versuche, (std::vector<int> {1, 2, 3}));
+    EXPECT_EQ(erfolgreich, 1);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_EQ(beendet, -1);
+    EXPECT_EQ(geschlosseneDialoge, 0);
+    EXPECT_FALSE(ap.wiederverbindung.fensterOffen);
+    // The new session is the user's, and serves the dialogs' objects.
+    EXPECT_TRUE(ap.SessionAktuellPrüfen());
+    EXPECT_EQ(platform::automation::toText(ap.serverEigenschaft(QStringLiteral("BenutzerKennung"))).toUpper(),
+        QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(ikDesErstenHauses(), ikVorher);
+}
+
+TEST_F(WiederverbindungAmServer, EinAbgemeldeterBenutzerWirdNichtWiederAngemeldet)
+{
+    // The server ended the session over a standing connection: the workstation does not log the
+    // user in again behind its back; it ends with the notice that says why.
+    ap.serverMethode(QStringLiteral("SessionAbmelden"));
+    ap.SessionFreigabe();
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    EXPECT_EQ(beendet, 0);
+    EXPECT_FALSE(ap.SessionAktuellPrüfen());
+}
+
+TEST_F(WiederverbindungAmServer, OhneServerEndetDerArbeitsplatzMitHinweis)
+{
+    server.anhalten();
+    ap.SessionFreigabe();
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(versuche.size(), 60u);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    EXPECT_EQ(geschlosseneDialoge, 1);
+    EXPECT_EQ(beendet, 0);
+}
+
+#endif
 
 } // namespace

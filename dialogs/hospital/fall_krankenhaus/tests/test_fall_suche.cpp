@@ -195,7 +195,8 @@ TEST(FallSuche, VorlaeufigOhneFallnummerSuchtOffeneKostenuebernahmen)
     f.fallOperator = QStringLiteral("Vorläufig");
     QString fehler;
     const QString b = FallKHBedingung(f, false, fehler, kHeute);
-    EXPECT_TRUE(b.contains("FKK.KostenübernahmeBis > {ts '2026-12-19 00:00:00'} AND Status <> 'L')"))
+    EXPECT_TRUE(
+        b.contains("FKK.KostenübernahmeBis > {ts '2026-12-19 00:00:00'} AND (Status IS NULL OR Status <> 'L'))"))
         << b.toStdString();
     EXPECT_EQ(b.count("Status <> 'L'"), 1);
 }

@@ -244,6 +244,13 @@ TEST_P(FallSucheKrankenhaus, DieVorgabesucheFindetDieAktuellenFaelleDesErstenHau
         + QString::number(ohneKennzeichen));
     suchen();
     EXPECT_EQ(gelistetVon(haus), erwartet) << ui->txtWHERE->Text().toStdString();
+    // So is a case whose status was never set.
+    const qint32 ohneStatus = *erwartet.rbegin();
+    abfrage(
+        QStringLiteral("UPDATE \"FallKH\" SET \"Status\" = NULL WHERE \"Nummer\" = ") + QString::number(ohneStatus));
+    ASSERT_EQ(aktuelleFälle(haus, vorgabe), erwartet);
+    suchen();
+    EXPECT_EQ(gelistetVon(haus), erwartet) << ui->txtWHERE->Text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Benutzer, FallSucheKrankenhaus, ::testing::Values("SACHBEARBEITER", "AUSKUNFT", "ADMIN"));
