@@ -92,6 +92,7 @@ constexpr qsizetype ListenKürzung = 30000;
 
 HauptForm* form = nullptr;
 std::function<bool(HauptForm&)> änderungsPrüfung;
+std::function<bool(HauptForm&)> änderungsRecht;
 qint32 schwelle = Trefferschwelle;
 int listenStil = 0; // 0 not decided, 1 hospital case, 2 general
 DruckRoutine druckRoutine;
@@ -974,6 +975,11 @@ void ÄndernPrüfungSetzen(std::function<bool(HauptForm&)> prüfung)
     änderungsPrüfung = std::move(prüfung);
 }
 
+void ÄnderungsrechtSetzen(std::function<bool(HauptForm&)> recht)
+{
+    änderungsRecht = std::move(recht);
+}
+
 void ModusÄndernSetzen()
 {
     if (!form)
@@ -1037,6 +1043,10 @@ void ModusAnzeigenSetzen(const Variant& ohneFrage)
     statusText(QStringLiteral("Modus: ") + form->msObjekt() + QStringLiteral(" anzeigen"));
     menüs(
         {"mnuObjektAnlegen", "mnuObjektAnzeigen", "mnuObjektÄndern", "mnuObjektLöschen", "mnuObjektExportieren"}, true);
+    if (änderungsRecht && !änderungsRecht(*form)) {
+        knöpfe({1, 3, 4}, false);
+        menüs({"mnuObjektAnlegen", "mnuObjektÄndern", "mnuObjektLöschen"}, false);
+    }
     menüs({"mnuObjektDrucken"}, drucker);
     menüs({"mnuFelderLöschen", "mnuBearbeitenRückgängig", "mnuPrüfen"}, false);
     if (D::VerweiseLesen)

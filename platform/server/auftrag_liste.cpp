@@ -150,8 +150,8 @@ public:
                 || wert == QLatin1String("1");
         }
         if (!erlaubt || !sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
-            serverFehler(QStringLiteral("Keine Berechtigung für Storno und Neuberechnung (BerechtigungNachrichtÄndern "
-                                        "und Einstellung 3011_Neuberechnung)."));
+            rechtFehlt(QStringLiteral("Keine Berechtigung für Storno und Neuberechnung."),
+                QStringLiteral("BerechtigungNachrichtÄndern und Einstellung 3011_Neuberechnung"));
         if (!parameter.isArray())
             return;
         SafeArray äußere = parameter.asArray();
@@ -196,7 +196,8 @@ public:
         // An order to cut off messages changes them: it needs the right to change messages too.
         if (!fehlt(service) && abgrenzDienst(toLong(service))
             && !sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
-            serverFehler(QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen (BerechtigungNachrichtÄndern)."));
+            rechtFehlt(QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen."),
+                QStringLiteral("BerechtigungNachrichtÄndern"));
         dateiAuftragPrüfen(db(), sitzung(), service);
         const bool storno = !fehlt(service)
             && dienstKennung(toLong(service)).compare(QLatin1String("StornoNeuberechnung"), Qt::CaseInsensitive) == 0;

@@ -226,7 +226,8 @@ void dateiAuftragPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const Vari
     q.finish();
     if (kennung.compare(QLatin1String("KP_NACHRICHTEN_QUITTIEREN"), Qt::CaseInsensitive) == 0
         && !sitzung.hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
-        serverFehler(QStringLiteral("Keine Berechtigung, Nachrichten zu quittieren (BerechtigungNachrichtÄndern)."));
+        rechtFehlt(QStringLiteral("Keine Berechtigung, Nachrichten zu quittieren."),
+            QStringLiteral("BerechtigungNachrichtÄndern"));
 }
 
 QString dateiSicherungsPfad(qint32 datei, const QString& tabelle)

@@ -27,7 +27,8 @@ namespace
 void rechtPrüfen(const SitzungsDaten& s)
 {
     if (!s.hatRecht(QStringLiteral("BerechtigungNachrichtAnzeigen")))
-        serverFehler(QStringLiteral("Keine Berechtigung (BerechtigungNachrichtAnzeigen)."));
+        rechtFehlt(QStringLiteral("Keine Berechtigung, Nachrichten anzuzeigen."),
+            QStringLiteral("BerechtigungNachrichtAnzeigen"));
 }
 
 QString undFilter(Datenbank& db, const SitzungsDaten& s)

@@ -21,7 +21,8 @@ using namespace platform::automation;
 Variant partnerDateiEinlesen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 datei, bool test, qint32& neueDatei)
 {
     if (!sitzung->hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
-        serverFehler(QStringLiteral("Keine Berechtigung (BerechtigungNachrichtÄndern)."));
+        rechtFehlt(QStringLiteral("Keine Berechtigung, Nachrichten zu ändern."),
+            QStringLiteral("BerechtigungNachrichtÄndern"));
     Datenbank& db = Server::instanz().db();
     const QString filter = dateiMandantenFilter(db, *sitzung);
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT d.\"Inhalt\", d.\"Richtung\", d.\"Bereich\", t.\"Art\" FROM "

@@ -282,8 +282,7 @@ private:
     {
         lesenPrüfen();
         if (!sitzung().hatRecht(k.rechtÄndern))
-            serverFehler(QStringLiteral("Keine Berechtigung, ") + k.name + QStringLiteral(" zu ändern (")
-                + k.rechtÄndern + QStringLiteral(")."));
+            rechtFehlt(QStringLiteral("Keine Berechtigung, ") + k.name + QStringLiteral(" zu ändern."), k.rechtÄndern);
     }
 
     QString bedingungSql(const Klasse& k, const QString& bedingung, QVariantList& gebunden)

@@ -32,8 +32,7 @@ const QString TerminRecht = QStringLiteral("BerechtigungTerminÄndern");
 void terminRechtPrüfen(SitzungsDaten& s, const QString& was)
 {
     if (!s.hatRecht(TerminRecht))
-        serverFehler(
-            QStringLiteral("Keine Berechtigung, ") + was + QStringLiteral(" (") + TerminRecht + QStringLiteral(")."));
+        rechtFehlt(QStringLiteral("Keine Berechtigung, ") + was + QLatin1Char('.'), TerminRecht);
 }
 
 } // namespace

@@ -441,8 +441,8 @@ Variant Session::CreateObject(const Variant& klasse, const Variant&, Variant& is
             QStringLiteral("Die Klasse ") + name + QStringLiteral(" ist auf dem Tessaro Server nicht bekannt."));
     if (!s.hatRecht(k->rechtLesen))
         fehler(-90101,
-            QStringLiteral("Keine Berechtigung für die Klasse ") + k->name + QStringLiteral(" (") + k->rechtLesen
-                + QStringLiteral(")."));
+            rechtFehltText(
+                QStringLiteral("Keine Berechtigung für die Klasse ") + k->name + QLatin1Char('.'), k->rechtLesen));
     std::static_pointer_cast<TabellenObjekt>(objekt)->binden(m_daten);
     if (!isCorba.isMissing())
         isCorba = Variant(false);

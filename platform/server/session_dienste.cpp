@@ -10,6 +10,7 @@
 #include "platform/server/schema.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/tabellen_objekt.h"
 #include "platform/server/verzeichnis.h"
 
 #include <QDir>
@@ -35,10 +36,10 @@ namespace
     throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer.Session"));
 }
 
-void rechtPrüfen(const SitzungsDaten& s, const char* recht)
+void rechtPrüfen(const SitzungsDaten& s, const char* recht, const QString& text)
 {
     if (!s.hatRecht(QString::fromUtf8(recht)))
-        fehler(QStringLiteral("Keine Berechtigung (") + QString::fromUtf8(recht) + QStringLiteral(")."));
+        fehler(rechtFehltText(text, QString::fromUtf8(recht)));
 }
 
 /// Entries of a list from element 1 (element 0 is a placeholder); a single value counts as one.
@@ -349,7 +350,7 @@ Variant Session::FallInfo(const Variant&, const Variant&, const Variant&)
 void Session::MandantenDatenÄndern(const std::vector<Variant>& werte)
 {
     const SitzungsDaten& s = angemeldet();
-    rechtPrüfen(s, "BerechtigungKrankenhausÄndern");
+    rechtPrüfen(s, "BerechtigungKrankenhausÄndern", QStringLiteral("Keine Berechtigung, Mandantendaten zu ändern."));
     if (werte.size() < 6)
         fehler(QStringLiteral("MandantenDatenÄndern erwartet mindestens IK, Name, Straße, PLZ, Ort und Email."));
     // IK, Name, Straße, PLZ, Ort, Email; the contact fields and the password of the client's own

@@ -10,6 +10,7 @@
 #include "platform/server/geheimnisse.h"
 #include "platform/server/session.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -30,6 +31,17 @@ using platform::automation::Variant;
 void serverFehler(const QString& text)
 {
     throw AutomationError(-90000, text, QStringLiteral("kalVORITesServer"));
+}
+
+QString rechtFehltText(const QString& text, const QString& recht)
+{
+    qInfo().noquote() << text << QStringLiteral("Fehlendes Recht:") << recht;
+    return text;
+}
+
+void rechtFehlt(const QString& text, const QString& recht)
+{
+    serverFehler(rechtFehltText(text, recht));
 }
 
 namespace
@@ -189,16 +201,15 @@ void TabellenObjekt::lesenPrüfen(const Klasse& klasse)
 {
     SitzungsDaten& s = sitzung();
     if (!s.hatRecht(klasse.rechtLesen))
-        serverFehler(QStringLiteral("Keine Berechtigung für ") + klasse.name + QStringLiteral(" (") + klasse.rechtLesen
-            + QStringLiteral(")."));
+        rechtFehlt(QStringLiteral("Keine Berechtigung für ") + klasse.name + QLatin1Char('.'), klasse.rechtLesen);
 }
 
 void TabellenObjekt::ändernPrüfen()
 {
     lesenPrüfen();
     if (!sitzung().hatRecht(m_klasse.rechtÄndern))
-        serverFehler(QStringLiteral("Keine Berechtigung, ") + typeName() + QStringLiteral(" zu ändern (")
-            + m_klasse.rechtÄndern + QStringLiteral(")."));
+        rechtFehlt(
+            QStringLiteral("Keine Berechtigung, ") + typeName() + QStringLiteral(" zu ändern."), m_klasse.rechtÄndern);
     // Segment rows belong to their message: only NachrichtSchreiben keeps them in order.
     if (m_klasse.segmentTabelle)
         serverFehler(typeName() + QStringLiteral(" wird nur mit der Nachricht geschrieben."));

@@ -218,4 +218,11 @@ protected:
 /// -90000 with the source "kalVORITesServer".
 [[noreturn]] TESSARO_SERVER_EXPORT void serverFehler(const QString& text);
 
+/// The refusal of an action for a right the session lacks: the user reads `text`, which names
+/// what he may not do; the right's internal name goes to the server's log only.
+TESSARO_SERVER_EXPORT QString rechtFehltText(const QString& text, const QString& recht);
+
+/// `serverFehler` with `rechtFehltText`.
+[[noreturn]] TESSARO_SERVER_EXPORT void rechtFehlt(const QString& text, const QString& recht);
+
 } // namespace platform::server

@@ -262,8 +262,7 @@ qint32 verweisTextAnhängen(Datenbank& db,
 {
     const Klasse* texte = Schema::instance().klasse(QStringLiteral("Texte"));
     if (texte && !sitzung.hatRecht(texte->rechtÄndern))
-        serverFehler(
-            QStringLiteral("Keine Berechtigung, Texte zu ändern (") + texte->rechtÄndern + QStringLiteral(")."));
+        rechtFehlt(QStringLiteral("Keine Berechtigung, Texte zu ändern."), texte->rechtÄndern);
     return verweisTextUnterSperreAnhängen(db, tabelle, spalte, nummer, zeilen, abgesetzt, weitere, [&](qint32 text) {
         textErreichbarPrüfen(db, sitzung, text);
     });

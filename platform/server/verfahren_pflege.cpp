@@ -223,7 +223,8 @@ private:
     {
         ändernPrüfen();
         if (!sitzung().hatRecht(QStringLiteral("BerechtigungTerminÄndern")))
-            serverFehler(QStringLiteral("Keine Berechtigung, Termine zu ändern (BerechtigungTerminÄndern)."));
+            rechtFehlt(
+                QStringLiteral("Keine Berechtigung, Termine zu ändern."), QStringLiteral("BerechtigungTerminÄndern"));
     }
 };
 

@@ -598,8 +598,7 @@ public:
     {
         lesenPrüfen();
         if (!sitzung().hatRecht(WartungsRecht))
-            serverFehler(QStringLiteral("Keine Berechtigung, Schlüssel zu exportieren (") + WartungsRecht
-                + QStringLiteral(")."));
+            rechtFehlt(QStringLiteral("Keine Berechtigung, Schlüssel zu exportieren."), WartungsRecht);
         const qint32 nr = aktuelleNummer();
         if (nr == 0)
             serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));

@@ -5,6 +5,7 @@
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 namespace workstation
@@ -68,8 +69,11 @@ qint64 Arbeitsplatz::ModulStarten(qint16 nummer, const Variant& parameter, const
             VerbindungPrüfen();
         // A program the user may not use is refused before it draws its form.
         if (const ProgrammRecht* r = FehlendesProgrammRecht(nummer)) {
+            // The user reads which program he may not use; the right's internal name goes to the log.
+            qInfo().noquote() << QStringLiteral("Programm") << nummer << QStringLiteral("verweigert, fehlendes Recht:")
+                              << QString::fromUtf8(r->name);
             meldung(QStringLiteral("Sie haben keine Berechtigung für das Programm ") + QString::fromUtf8(r->text)
-                    + QStringLiteral(" (") + QString::fromUtf8(r->name) + QStringLiteral(")."),
+                    + QLatin1Char('.'),
                 Mb::Information);
             return 0;
         }

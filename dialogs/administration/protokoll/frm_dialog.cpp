@@ -452,8 +452,10 @@ void frmDialog::setAppIni(const Variant& wert)
 {
     if (!wert.isArray() || wert.asArray().dimensions() != 1 || wert.asArray().upperBound() < 1)
         return;
+    // A user's first start has no setting yet: the workstation answers empty texts, which keep
+    // the default.
     const Variant& e = wert.asArray().at(1);
-    if (e.isNull() || e.isEmpty() || e.isMissing())
+    if (e.isNull() || e.isEmpty() || e.isMissing() || (e.isString() && e.asString().trimmed().isEmpty()))
         return;
     m_einstellungSpeichern = platform::automation::toBoolean(e);
     ui->mnuEinstellungSpeichern->setChecked(m_einstellungSpeichern);

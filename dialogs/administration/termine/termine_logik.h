@@ -14,7 +14,7 @@ namespace TermineLogik
 /// and says why, once, in its own caption instead of a box at every refresh.
 struct KeinLeserecht
 {
-    static QString text() { return QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."); }
+    static QString text() { return QStringLiteral("Keine Berechtigung, Termine anzuzeigen."); }
 };
 
 /// The client numbers of a `BerechtigungMandant` text as an SQL number list ('>12>15' gives

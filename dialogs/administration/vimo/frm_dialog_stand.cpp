@@ -236,6 +236,13 @@ void frmDialog::AnzeigeAktualitätPrüfen()
 namespace
 {
 
+/// Whether the user works in this window: the timer's notices wait while he works in another
+/// one, so that they never take the focus from him.
+bool benutzerImFenster(const QWidget* fenster)
+{
+    return QApplication::activeWindow() == fenster->window();
+}
+
 /// Starts the standing order of that identifier; answers false with the message when it is
 /// missing or the schedule does not run.
 bool dauerauftragStarten(const QString& kennung, bool terminplan, const QString& nichtAktiv, const QString& fehlt)
@@ -370,20 +377,24 @@ void frmDialog::Timer_Schritt()
         ui->StatusBar->Panels(1)->setText(QStringLiteral(" Es liegt eine neue Auswertung vor."));
         WartenBeenden();
         cmdAktualisieren_Click();
-        D::FensterNachVorne();
+        // The new evaluation is shown; a user in another window is told by the task bar.
+        if (!benutzerImFenster(this))
+            QApplication::alert(this);
         return;
     }
     const qint64 sekunden = mdWartenSeit.secsTo(QDateTime::currentDateTime());
+    if (!benutzerImFenster(this)) {
+        QApplication::alert(this);
+        return;
+    }
     if (!mbZweiMinutenGemeldet) {
         if (sekunden > 120) {
-            D::FensterNachVorne();
             Meldung(QStringLiteral("Seit über 2 Minuten liegt keine neue Auswertung vor.") + CRLF + CRLF
                     + QStringLiteral("Überprüfen Sie bitte die Aufträge im Terminplan!"),
                 Knöpfe::Ausrufezeichen);
             mbZweiMinutenGemeldet = true;
         }
     } else if (!mbFünfMinutenGefragt && sekunden > 300) {
-        D::FensterNachVorne();
         if (Meldung(QStringLiteral("Seit über 5 Minuten kann keine neue Auswertung ermittelt werden.") + CRLF + CRLF
                     + QStringLiteral("Soll das 'Warten auf neue Auswertung' abgebrochen werden?"),
                 Knöpfe::Frage | Knöpfe::JaNein)

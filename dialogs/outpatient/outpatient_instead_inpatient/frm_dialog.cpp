@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QStandardPaths>
 
 #include <stdexcept>
 #include <vector>
@@ -211,7 +212,7 @@ void frmDialog::ObjektInitialisieren()
         m_zahl = variantenListe("ZAHL");
         m_ambo = variantenListe("AMBO");
     }
-    ui->lblPfad->setCaption(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
     ui->txtExportCSV->setText(QStringLiteral("Fragliche_ENTL_Liste"));
     ui->frmAuswahl->hide();
     FallGridInitialisieren();

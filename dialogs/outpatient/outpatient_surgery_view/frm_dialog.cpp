@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <vector>
 
@@ -278,7 +279,7 @@ void frmDialog::ObjektInitialisieren()
             ui->cmbKKG->setListIndex(0);
         }
     }
-    ui->lblPfad->setCaption(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
     ExportNameSetzen();
     ui->frmNotizNachricht->hide();
     ui->lblHinweisNachricht->setCaption(QString());

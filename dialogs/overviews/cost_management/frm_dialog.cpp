@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace kosten
@@ -352,7 +353,7 @@ void frmDialog::ObjektInitialisieren()
     ui->txtExportCSV->setText(
         QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
     if (ui->lblPfad->Caption().isEmpty())
-        ui->lblPfad->setCaption(QDir::homePath() + QLatin1Char('/'));
+        ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
     // The printers are set up when first needed (druckerEinrichten).
     m_druckerBereit = false;
     ui->cmdVerprobung->hide();

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace dateien
 {
@@ -57,7 +58,7 @@ void frmDialog::cmdExportStarten_Click()
         return;
     QString ordner = platform::os::nativePath(ui->lblPfad->Caption().trimmed());
     if (ordner.isEmpty())
-        ordner = QCoreApplication::applicationDirPath();
+        ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString pfad
         = framework::base::DateiAusgabe::ExportPfad(ordner, ui->txtExportCSV->Text(), QStringLiteral(".csv"));
     if (pfad.isEmpty()) {

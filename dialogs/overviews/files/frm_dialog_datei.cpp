@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStandardPaths>
 
 namespace dateien
 {
@@ -177,7 +178,8 @@ void frmDialog::ObjektInitialisieren()
     for (platform::ui::TextBox* t : ui->sstObjekt->findChildren<platform::ui::TextBox*>())
         t->setText(QString());
     ui->txtExportCSV->setText(QStringLiteral("Datei"));
-    ui->lblPfad->setCaption(QCoreApplication::applicationDirPath());
+    // An export goes to the user's documents folder unless he chooses another.
+    ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
     for (platform::ui::TextBox* t : {ui->txtAnzahlNachrichten,
              ui->txtAnzahlNachrichtenOk,
              ui->txtAnzahlNachrichtenFehler,

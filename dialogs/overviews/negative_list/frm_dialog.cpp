@@ -60,6 +60,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace negativliste
 {
@@ -418,7 +419,8 @@ void frmDialog::ObjektInitialisieren()
     mnuStatusDrucken->setChecked(!d.isEmpty() && !d.isNull() && wahrVon(d));
     m_liste.clear();
     m_auswahl.clear();
-    lblExportPfad->setCaption(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
+    // A list the user saves goes to his documents folder unless he chooses another.
+    lblExportPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator());
     filterListenLeeren();
 
     // Procedures: the default one when offered, else the first offered.

@@ -40,6 +40,8 @@
 #include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/named_control.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -90,7 +92,16 @@ const QString CRLF = QStringLiteral("\r\n");
 /// know the question, leave it to the save.
 bool ÄndernZulässig(framework::dialog::HauptForm& form)
 {
-    if (!dynamic_cast<NachrichtenVorlage*>(&form) || N::Kopf.Nummer <= 0)
+    if (!dynamic_cast<NachrichtenVorlage*>(&form))
+        return true;
+    // A user who may only look is told so when he chooses the change, before he types.
+    if (!N::ÄnderungsrechtVorhanden()) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"),
+            K::NurOK | K::Ausrufezeichen,
+            QStringLiteral("Nachricht ändern"));
+        return false;
+    }
+    if (N::Kopf.Nummer <= 0)
         return true;
     try {
         platform::automation::Args args;
@@ -109,6 +120,59 @@ bool ÄndernZulässig(framework::dialog::HauptForm& form)
     }
 }
 
+/// Whether the user may change messages at all: without the right the form offers no change.
+bool ÄnderungsrechtDerForm(framework::dialog::HauptForm& form)
+{
+    return !dynamic_cast<NachrichtenVorlage*>(&form) || N::ÄnderungsrechtVorhanden();
+}
+
+/// What the user can type or choose in the form, one "name=value" per control, so that closing
+/// a message opened for change tells a changed one from one only looked at. The list of the
+/// bound messages is the server's, not the user's input.
+QStringList eingabeStand(const QWidget* form)
+{
+    QStringList stand;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        QString wert;
+        if (auto* t = dynamic_cast<const platform::ui::TextBox*>(w); t && t->Locked())
+            continue;
+        else if (t)
+            wert = t->Text();
+        else if (auto* c = dynamic_cast<const platform::ui::ComboBox*>(w))
+            wert = QString::number(c->ListIndex()) + QLatin1Char(';') + c->Text();
+        else if (auto* k = dynamic_cast<const platform::ui::CheckBox*>(w))
+            wert = QString::number(k->Value());
+        else if (auto* o = dynamic_cast<const platform::ui::OptionButton*>(w))
+            wert = o->Value() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto* r = dynamic_cast<const platform::ui::RichTextBox*>(w))
+            wert = r->Text();
+        else if (auto* g = dynamic_cast<const Grid*>(w); g && w->objectName() != QLatin1String("grdNachrichten")) {
+            for (int zeile = 0; zeile < g->Rows(); ++zeile)
+                for (int spalte = 0; spalte < g->Cols(); ++spalte)
+                    wert += g->TextMatrix(zeile, spalte) + QLatin1Char('\t');
+        } else
+            continue;
+        stand << w->objectName() + QLatin1Char('=') + wert;
+    }
+    return stand;
+}
+
+/// The form's input as the mode Ändern opened it.
+QStringList& geöffneterStand()
+{
+    static QStringList stand;
+    return stand;
+}
+
+/// Whether closing the form would lose input: a new message always, a message opened for
+/// change once a value differs from what the change began with.
+bool eingabenUngespeichert(const QWidget* form)
+{
+    if (V::Bearbeitungsmodus == V::Anlegen)
+        return true;
+    return V::Bearbeitungsmodus == V::Ändern && eingabeStand(form) != geöffneterStand();
+}
+
 } // namespace
 
 NachrichtenVorlage::NachrichtenVorlage(const QString& programm, QWidget* parent)
@@ -116,6 +180,7 @@ NachrichtenVorlage::NachrichtenVorlage(const QString& programm, QWidget* parent)
     , MarkierteFelder(SafeArray::of({Variant::null()}))
 {
     V::ÄndernPrüfungSetzen(ÄndernZulässig);
+    V::ÄnderungsrechtSetzen(ÄnderungsrechtDerForm);
     if (const ProgrammWerte* w = ProgrammWerteVon(programm))
         m_werte = *w;
     else {
@@ -576,8 +641,13 @@ void NachrichtenVorlage::Form_Activate()
 
 void NachrichtenVorlage::Form_QueryUnload(int& cancel, int)
 {
+    // One question at most: typed changes are asked about (to discard them closes the message
+    // as it was); an unchecked message its user could change is warned about; a user who may
+    // only look is asked nothing.
+    const bool ungespeichert = eingabenUngespeichert(this);
+    const bool warnen = !ungespeichert && N::ÄnderungsrechtVorhanden();
     qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen, Variant(N::Kopf.NachrichtStatus), Variant(N::Kopf.Nummer));
+    V::DialogEntladen(abbrechen, Variant(warnen ? N::Kopf.NachrichtStatus : QString()), Variant(N::Kopf.Nummer));
     cancel = abbrechen;
 }
 
@@ -636,7 +706,8 @@ bool NachrichtenVorlage::ObjektLöschenMeldung()
 
 bool NachrichtenVorlage::ObjektNichtSpeichernMeldung()
 {
-    return N::VerwerfenBestätigen();
+    // A message opened for change and left as it was has nothing to discard.
+    return !eingabenUngespeichert(this) || N::VerwerfenBestätigen();
 }
 
 void NachrichtenVorlage::ObjektReloadReferenzen()
@@ -672,6 +743,7 @@ void NachrichtenVorlage::ObjektÖffnen()
             t->setEnabled(false);
     if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")); c && c->count() > 0)
         c->setVisible(true);
+    geöffneterStand() = eingabeStand(this);
 }
 
 void NachrichtenVorlage::ObjektSchließen()

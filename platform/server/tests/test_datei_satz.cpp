@@ -352,7 +352,7 @@ TEST_P(DateiSatz, QuittierenNurMitDemRechtNachrichtenZuAendern)
         a.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Service"), Variant(s.toInt()));
         return fehlerText([&] { invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, a); });
     };
-    EXPECT_EQ(schreiben(service), "Keine Berechtigung, Nachrichten zu quittieren (BerechtigungNachrichtÄndern).");
+    EXPECT_EQ(schreiben(service), "Keine Berechtigung, Nachrichten zu quittieren.");
     EXPECT_EQ(einWert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher);
     // Other services stay open to the right of the orders.
     const QString anderer = einWert(

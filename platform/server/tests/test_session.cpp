@@ -134,7 +134,8 @@ TEST_P(Session_, RechteWerdenAufDemServerGeprüft)
     ObjectRef kh = objekt(wenig, QStringLiteral("Krankenhaus"));
     QString text;
     EXPECT_EQ(fehlerNummer([&] { callMethod(kh, QStringLiteral("AddNew")); }, &text), -90000);
-    EXPECT_TRUE(text.contains(QStringLiteral("BerechtigungKrankenhausÄndern"))) << text.toStdString();
+    // The user reads what he may not do, not the right's internal name.
+    EXPECT_EQ(text, QStringLiteral("Keine Berechtigung, Krankenhaus zu ändern.")) << text.toStdString();
     EXPECT_EQ(fehlerNummer([&] {
         callMethod(kh,
             QStringLiteral("FelderUpdaten"),

@@ -458,7 +458,7 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
                 callMethod(e, QStringLiteral("OpenObject"), {getProperty(auskunft, QStringLiteral("SessionId"))});
                 callMethod(e, QStringLiteral("DateiEinlesen"), {Variant(1), Variant(false)});
             }),
-            QStringLiteral("Keine Berechtigung (BerechtigungNachrichtÄndern).")},
+            QStringLiteral("Keine Berechtigung, Nachrichten zu ändern.")},
         {"Einlesen und speichern (NachrichtÄndern)",
             [&] {
                 const Variant a = callMethod(auskunft,
@@ -473,29 +473,28 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
                     QStringLiteral("MandantenDatenÄndern"),
                     {Variant("260100013"), Variant("X"), Variant("X"), Variant("1"), Variant("X"), Variant("x@x")});
             }),
-            QStringLiteral("Keine Berechtigung (BerechtigungKrankenhausÄndern).")},
+            QStringLiteral("Keine Berechtigung, Mandantendaten zu ändern.")},
         {"Sendeauftrag anlegen (TerminÄndern)",
             fehler([&] {
                 callMethod(objekt(klerk, QStringLiteral("DateiKomPartner")), QStringLiteral("ErneutesVersenden"));
             }),
-            QStringLiteral("Keine Berechtigung, Sendeaufträge anzulegen (BerechtigungTerminÄndern).")},
+            QStringLiteral("Keine Berechtigung, Sendeaufträge anzulegen.")},
         {"Abgrenzen (NachrichtÄndern)",
             fehler([&] { auftrag(dienst("%NACHRICHTEN_ABGRENZEN%")); }),
-            QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen (BerechtigungNachrichtÄndern).")},
+            QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen.")},
         {"Quittieren (NachrichtÄndern)",
             fehler([&] { auftrag(dienst("KP_NACHRICHTEN_QUITTIEREN")); }),
-            QStringLiteral("Keine Berechtigung, Nachrichten zu quittieren (BerechtigungNachrichtÄndern).")},
+            QStringLiteral("Keine Berechtigung, Nachrichten zu quittieren.")},
         {"Storno und Neuberechnung (NachrichtÄndern)",
             fehler([&] { auftrag(dienst("StornoNeuberechnung")); }),
-            QStringLiteral("Keine Berechtigung für Storno und Neuberechnung (BerechtigungNachrichtÄndern und "
-                           "Einstellung 3011_Neuberechnung).")},
+            QStringLiteral("Keine Berechtigung für Storno und Neuberechnung.")},
         {"Lernschlüssel (NachrichtÄndern)",
             fehler([&] {
                 callMethod(objekt(schlüssel, QStringLiteral("SchluesselVerzeichnis")),
                     QStringLiteral("SchlüsselEintragSchreiben"),
                     {Variant("HILFSMITTEL"), Variant("X1"), Variant(""), Variant::missing(), Variant("Probe")});
             }),
-            QStringLiteral("Keine Berechtigung, SchluesselVerzeichnis zu ändern (BerechtigungKatalogÄndern).")},
+            QStringLiteral("Keine Berechtigung, SchluesselVerzeichnis zu ändern.")},
         {"Alle Verfahren übersetzen (alle Mandanten)",
             fehler([&] {
                 callMethod(objekt(termine, QStringLiteral("Verfahren")), QStringLiteral("VerfahrenAlleÜbersetzen"));
@@ -505,23 +504,23 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
             fehler([&] {
                 callMethod(objekt(verfahren, QStringLiteral("Verfahren")), QStringLiteral("VerfahrenAlleÜbersetzen"));
             }),
-            QStringLiteral("Keine Berechtigung, Termine zu ändern (BerechtigungTerminÄndern).")},
+            QStringLiteral("Keine Berechtigung, Termine zu ändern.")},
         {"Klasse (BenutzerAnzeigen)",
             fehler([&] {
                 Args a {Variant("Benutzer"), Variant(false), Variant(false)};
                 a.markByRef(2);
                 invoke(auskunft, QStringLiteral("CreateObject"), InvokeKind::Method, a);
             }),
-            QStringLiteral("Keine Berechtigung für die Klasse Benutzer (BerechtigungBenutzerAnzeigen).")},
+            QStringLiteral("Keine Berechtigung für die Klasse Benutzer.")},
         {"Tabelle (BenutzerAnzeigen)",
             fehler([&] { objekt(auskunft, QStringLiteral("Benutzer")); }),
-            QStringLiteral("Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen).")},
+            QStringLiteral("Keine Berechtigung für Benutzer.")},
         {"Tabelle einer Bedingung (BenutzerAnzeigen)",
             fehler([&] {
                 zeilen(
                     auskunft, QStringLiteral("Krankenhaus"), QStringLiteral("WHERE EXISTS (SELECT * FROM Benutzer)"));
             }),
-            QStringLiteral("Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen).")},
+            QStringLiteral("Keine Berechtigung für Benutzer.")},
         {"Tabelle der Übersicht (BenutzerAnzeigen)",
             fehler([&] {
                 callMethod(objekt(auskunft, QStringLiteral("Nachricht")),
@@ -529,16 +528,16 @@ TEST_P(RechteÜberSocket, JedesRechtWirdDemGeprüftDemEsFehlt)
                     {Variant("WHERE EXISTS (SELECT * FROM Benutzer)"),
                         Variant(SafeArray::of({servertest::texte({"Nachricht", "Nummer"})}, 1))});
             }),
-            QStringLiteral("Keine Berechtigung für Benutzer (BerechtigungBenutzerAnzeigen).")},
+            QStringLiteral("Keine Berechtigung für Benutzer.")},
         {"Satz ändern (KrankenhausÄndern)",
             fehler([&] { callMethod(objekt(auskunft, QStringLiteral("Krankenhaus")), QStringLiteral("AddNew")); }),
-            QStringLiteral("Keine Berechtigung, Krankenhaus zu ändern (BerechtigungKrankenhausÄndern).")},
+            QStringLiteral("Keine Berechtigung, Krankenhaus zu ändern.")},
         {"Abholliste (NachrichtAnzeigen)",
             fehler([&] { callMethod(ohneRechte, QStringLiteral("AbholListe"), {Variant("")}); }),
-            QStringLiteral("Keine Berechtigung (BerechtigungNachrichtAnzeigen).")},
+            QStringLiteral("Keine Berechtigung, Nachrichten anzuzeigen.")},
         {"Datei abholen (NachrichtAnzeigen)",
             fehler([&] { callMethod(ohneRechte, QStringLiteral("DateiAbholen"), {Variant(1)}); }),
-            QStringLiteral("Keine Berechtigung (BerechtigungNachrichtAnzeigen).")},
+            QStringLiteral("Keine Berechtigung, Nachrichten anzuzeigen.")},
         {"Prozessanzeige (TerminAnzeigen)",
             [&] { return wert(getProperty(auskunft, QStringLiteral("ProzessAnzeige"))); },
             QStringLiteral("False")},

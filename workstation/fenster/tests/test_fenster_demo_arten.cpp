@@ -135,13 +135,11 @@ TEST_P(DemoArtenFenster, ProgrammOhneRechtStartetNicht)
     EXPECT_EQ(ap->ModulStarten(25, Variant::missing(), Variant::missing()), 0);
     EXPECT_TRUE(gestartet.isEmpty());
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_EQ(meldungen.last().text,
-        QStringLiteral("Sie haben keine Berechtigung für das Programm Benutzer (BerechtigungBenutzerAnzeigen)."));
+    EXPECT_EQ(meldungen.last().text, QStringLiteral("Sie haben keine Berechtigung für das Programm Benutzer."));
     // Printers, control centre and file transfer read standing orders, send jobs and users as
     // their forms are built.
-    for (const auto& [programm, text] : {std::pair {147, "Drucker (BerechtigungTerminAnzeigen)"},
-             std::pair {153, "Leitstand (BerechtigungTerminAnzeigen)"},
-             std::pair {172, "Dateitransfer (BerechtigungBenutzerAnzeigen)"}}) {
+    for (const auto& [programm, text] :
+        {std::pair {147, "Drucker"}, std::pair {153, "Leitstand"}, std::pair {172, "Dateitransfer"}}) {
         meldungen.clear();
         EXPECT_EQ(ap->ModulStarten(qint16(programm), Variant::missing(), Variant::missing()), 0) << programm;
         ASSERT_FALSE(meldungen.isEmpty()) << programm;

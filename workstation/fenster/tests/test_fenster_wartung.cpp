@@ -411,8 +411,11 @@ INSTANTIATE_TEST_SUITE_P(Wartung,
         Dauerauftragsfall {
             "StatusPruefen", nullptr, "mnuStatusPruefenEinplanen", "Dauerauftrag 'STATUS_PRÜFEN' wurde eingeplant!", 1},
         Dauerauftragsfall {"Backo", nullptr, "mnuBackoEinplanen", "Dauerauftrag 'BACKOFFICE' wurde eingeplant!", 1},
-        Dauerauftragsfall {
-            "OhneAendernrecht", "TerminÄndern", "mnuStatusPruefenEinplanen", "BerechtigungTerminÄndern", 0},
+        Dauerauftragsfall {"OhneAendernrecht",
+            "TerminÄndern",
+            "mnuStatusPruefenEinplanen",
+            "Keine Berechtigung, Dauerauftrag zu ändern.",
+            0},
         Dauerauftragsfall {
             "OhneLeserecht", "TerminAnzeigen;TerminÄndern", "mnuBackoEinplanen", "Keine Berechtigung", 0}),
     [](const auto& info) { return std::string(info.param.name); });

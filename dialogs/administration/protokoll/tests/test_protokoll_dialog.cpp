@@ -3,8 +3,10 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/protokoll/frm_dialog.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/tests/local_session.h"
 #include "framework/dialog/tests/scheiternde_sitzung.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
 #include "platform/automation/safe_array.h"
@@ -124,6 +126,22 @@ TEST(ProtokollTagesprotokoll, FüllbreiteFolgtDenMeldungen)
     EXPECT_TRUE(zeilen[1].contains(QString(50, QLatin1Char('m')) + QStringLiteral("     [")));
     EXPECT_TRUE(
         zeilen[2].contains(QString(20, QLatin1Char('m')) + QString(25, QLatin1Char(' ')) + QStringLiteral("     [")));
+}
+
+// A user's first start of the log has no settings yet: the workstation answers two empty texts,
+// which keep the defaults and are no error in the status bar.
+TEST_F(Protokoll, ErsterStartOhneEinstellungenIstKeinFehler)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    ladenLassen();
+    const QString vorher = ui->StatusBar->Panels(1)->Text();
+    const bool speichern = ui->mnuEinstellungSpeichern->isChecked();
+    ASSERT_TRUE(dialogtest::LocalSession::zuletzt);
+    dialogtest::LocalSession::zuletzt->benutzerEinstellungen.insert(
+        D::ProgrammName, Variant(platform::automation::SafeArray::of({Variant(QString()), Variant(QString())})));
+    programmbasis::BenutzerEinstellungAnwenden(*form, *ui->StatusBar);
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), vorher);
+    EXPECT_EQ(ui->mnuEinstellungSpeichern->isChecked(), speichern);
 }
 
 TEST_F(Protokoll, LadenSuchenNachladenUndZurückInsVolleProtokoll)

@@ -142,9 +142,8 @@ TEST_F(Termine, OhneTerminleserechtOeffnetOhneKastenUndLaesstDieListenLeer)
     starten(QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
-    EXPECT_EQ(ui->lblDerzeitImVersand->Caption(), QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."));
-    EXPECT_EQ(ui->lblLetzteAktualisierungEmail->Caption(),
-        QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."));
+    EXPECT_EQ(ui->lblDerzeitImVersand->Caption(), QStringLiteral("Keine Berechtigung, Termine anzuzeigen."));
+    EXPECT_EQ(ui->lblLetzteAktualisierungEmail->Caption(), QStringLiteral("Keine Berechtigung, Termine anzuzeigen."));
     // The refresh of a page says it again, without a box; the refusal stands whole.
     ui->sstTermine->setTab(1);
     platform::ui::testing::saveScreenshot(form, QStringLiteral("termine_sendeauftraege_ohne_recht"));

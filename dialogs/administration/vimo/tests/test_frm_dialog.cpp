@@ -14,6 +14,7 @@
 #include "platform/ui/text_viewer.h"
 #include "workstation/core/programm_tabelle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +145,10 @@ TEST_F(Systemstatus, WartenAufNeueAuswertung)
     ASSERT_TRUE(form);
     aktivieren();
     ASSERT_TRUE(ui->Timer->Enabled());
+    // The clerk works in the system status: its questions come.
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form);
     auto ticks = [this](int n) {
         for (int i = 0; i < n; ++i)
             form->Timer_Timer();
@@ -169,6 +174,39 @@ TEST_F(Systemstatus, WartenAufNeueAuswertung)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_FALSE(ui->Timer->Enabled());
     EXPECT_TRUE(ui->cmdStatusÜberprüfen->isEnabledTo(form));
+}
+
+// The timer's questions never take the focus from the window the clerk works in: while another
+// window is active they wait, and they come once he is back in the system status.
+TEST_F(Systemstatus, FragenWartenBisDerBenutzerImFensterIst)
+{
+    abfrage(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" IN ('DateiKP', 'DateiIP', 'NTV')"));
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:PRÜFUNGROT");
+    starten();
+    ASSERT_TRUE(form);
+    aktivieren();
+    ASSERT_TRUE(ui->Timer->Enabled());
+    QWidget andere;
+    andere.setWindowTitle(QStringLiteral("Nachricht bearbeiten"));
+    andere.show();
+    andere.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &andere);
+    meldungen.clear();
+    form->mdWartenSeit = QDateTime::currentDateTime().addSecs(-310);
+    for (int i = 0; i < 8; ++i)
+        form->Timer_Timer();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &andere);
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form);
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::Ja};
+    for (int i = 0; i < 8; ++i)
+        form->Timer_Timer();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Seit über 2 Minuten")).size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Seit über 5 Minuten")).size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_FALSE(ui->Timer->Enabled());
 }
 
 TEST(Programmtabelle, Programm215IstDerSystemstatus)

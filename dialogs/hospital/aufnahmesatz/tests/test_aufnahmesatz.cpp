@@ -137,8 +137,8 @@ TEST_F(Aufnahme, GetippteAufnahmedatenBleibenBeimSpeichern)
     EXPECT_EQ(ui->cmbUnterkunft->currentText(), unterkunft);
 }
 
-// A user who may only look cannot store an admission record: the save is refused with the
-// server's text and the stored record stays as it was.
+// A user who may only look cannot change an admission record: the change is refused when
+// chosen and the stored record stays as it was.
 TEST_F(Aufnahme, AuskunftDarfNichtSpeichern)
 {
     const qint32 nr = demoNachrichten("AUFN16").value(0);
@@ -152,14 +152,14 @@ TEST_F(Aufnahme, AuskunftDarfNichtSpeichern)
     for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
         EXPECT_FALSE(sichtbar.contains(QString::fromUtf8(schlüssel))) << schlüssel;
     EXPECT_TRUE(ui->txtArztNr->Locked());
-    // Even a form brought into mode Ändern does not get the save through.
+    // The change chosen all the same (the menu's shortcut, a start for a change) is refused
+    // before anything is typed, with a text that names no internal right.
+    meldungen.clear();
+    antworten = {A::OK};
     V::ModusÄndernSetzen();
-    ui->txtArztNr->setText(QStringLiteral("765432101"));
-    antworten = {A::Nein, A::Ja};
-    ui->cmdNeu->click();
-    EXPECT_EQ(meldungen.value(meldungen.size() - 1),
-        QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern)."))
-        << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_TRUE(ui->txtArztNr->Locked());
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
 }
 

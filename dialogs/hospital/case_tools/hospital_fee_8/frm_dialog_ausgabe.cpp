@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDir>
 #include <QHash>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ QStringList felder(const char* klasse, const QStringList& namen, const QString& 
 void frmDialog::cmdAusgabe_Click()
 {
     if (ui->lblPfad->Caption().isEmpty())
-        ui->lblPfad->setCaption(QDir::homePath() + QLatin1Char('/'));
+        ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
     if (!ui->lblPfad->Caption().endsWith(QLatin1Char('/')))
         ui->lblPfad->setCaption(ui->lblPfad->Caption() + QLatin1Char('/'));
     const QDate heute = QDate::currentDate();

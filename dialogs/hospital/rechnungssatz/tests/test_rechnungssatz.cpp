@@ -200,8 +200,8 @@ TEST_F(Rechnung, GetippteRechnungsdatenBleibenBeimSpeichern)
     EXPECT_EQ(ui->comRechnungsArt->currentText(), art);
 }
 
-// A user who may only look cannot store an invoice: the save is refused with the server's text
-// and the stored invoice stays as it was.
+// A user who may only look cannot change an invoice: the change is refused when chosen and the
+// stored invoice stays as it was.
 TEST_F(Rechnung, AuskunftDarfNichtSpeichern)
 {
     const qint32 nr = demoNachricht("RECH16");
@@ -209,14 +209,14 @@ TEST_F(Rechnung, AuskunftDarfNichtSpeichern)
     öffnen(nr, QStringLiteral("AUSKUNFT"));
     const auto vorher = alleSegmente(gelesen(nr, "Segmente"));
     EXPECT_TRUE(ui->txtRechnungsNr->Locked());
+    // The change chosen all the same (the menu's shortcut, a start for a change) is refused
+    // before anything is typed, with a text that names no internal right.
+    meldungen.clear();
+    antworten = {A::OK};
     V::ModusÄndernSetzen();
-    ui->txtRechnungsNr->setText(QStringLiteral("R-2099-17"));
-    antworten = {A::Nein, A::Ja, A::OK};
-    ui->cmdNeu->click();
-    EXPECT_TRUE(antworten.empty());
-    EXPECT_EQ(meldungen.value(meldungen.size() - 1),
-        QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern)."))
-        << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_TRUE(ui->txtRechnungsNr->Locked());
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), vorher);
 }
 

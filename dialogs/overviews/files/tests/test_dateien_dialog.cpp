@@ -32,6 +32,7 @@
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 #include "testsupport/csv_leser.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -1238,6 +1240,29 @@ TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
     form->cmdOptionen_Click(4);
     ui->cmdSucheAbbrechen->click();
     EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+}
+
+// An export the user starts without choosing a folder goes to his documents folder, never into
+// the program's folder.
+TEST_F(Kasse, ExportOhneGewähltenOrdnerInDieDokumente)
+{
+    QTemporaryDir dokumente;
+    testsupport::DokumentenOrdner ordner(dokumente.path());
+    ASSERT_TRUE(ordner.bereit());
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    form->cmdOptionen_Click(4);
+    ASSERT_TRUE(ui->frmExport->isVisibleTo(form));
+    ui->txtExportCSV->setText(QStringLiteral("ohne_ordner"));
+    antworten = {Antwort::Ja, Antwort::OK};
+    ui->cmdExportStarten->click();
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen");
+    EXPECT_TRUE(QFile::exists(QDir(dokumente.path()).filePath(QStringLiteral("ohne_ordner.csv"))))
+        << ui->lblPfad->Caption().toStdString();
+    EXPECT_FALSE(
+        QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ohne_ordner.csv"))));
 }
 
 TEST_F(Kasse, ExportInUtf8NamenUndVolleOrdner)

@@ -16,6 +16,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLocale>
 
@@ -347,37 +348,80 @@ TEST_F(RECKV1, FalldatenSetzenAbrechnungszeitraumUndRechnungsdatum)
     EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QString());
 }
 
-TEST_F(RECKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
+/// The demo invoice stored in the status "R" (not checked), as the clerk finds it after a save
+/// without the check.
+qint32 ungeprüfteRechnung(const std::function<qint32(const char*)>& nachricht)
 {
-    // The information desk may look at the invoice, but not change it (BerechtigungNachrichtÄndern):
-    // a number typed and saved, every question answered Yes, stores nothing.
     const qint32 nr = nachricht("REC_KV11");
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'R' WHERE \"Nummer\" = ?"), {qlonglong(nr)});
+    return nr;
+}
+
+TEST_F(RECKV1, OhneÄnderungsrechtKeineÄnderungUndKeineFrage)
+{
+    // The information desk may look at the invoice, but not change it: the change actions are
+    // disabled from the start; chosen all the same (as the menu's shortcut or a start for a
+    // change would), the change is refused with a German text before anything is typed, and
+    // closing the unchecked invoice asks nothing, since he could not have changed it.
+    const qint32 nr = ungeprüfteRechnung([this](const char* v) { return nachricht(v); });
     öffnen(nr, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     ASSERT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.Nummer, nr) << meldungen.join('|').toStdString();
+    ASSERT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.NachrichtStatus, QStringLiteral("R"));
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
-    const Variant geändert = gelesen(nr, "Manipuliert");
-    messagetest::tippen(ui->txtREC_0, QStringLiteral("R-9999"));
-    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
+        EXPECT_FALSE(ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->Enabled()) << schlüssel;
+    for (const char* menü : {"mnuObjektAnlegen", "mnuObjektÄndern", "mnuObjektLöschen"}) {
+        if (auto* a = form->findChild<QAction*>(QString::fromUtf8(menü))) {
+            EXPECT_FALSE(a->isEnabled()) << menü;
+        }
+    }
     meldungen.clear();
-    boxen.clear();
-    // Every question of the save answered Yes (to check first, to keep the check's result, to
-    // change the record), the refusal OK.
-    vorabAntwort = [](const QString& text) -> std::optional<qint32> {
-        if (text.trimmed().endsWith(QLatin1Char('?')) || text.contains(QStringLiteral("speichern?")))
-            return framework::dialog::Antwort::Ja;
-        return framework::dialog::Antwort::OK;
-    };
-    mitPrüfung = true;
-    ui->cmdNeu->click();
-    mitPrüfung = false;
-    vorabAntwort = {};
+    antworten = {framework::dialog::Antwort::OK};
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+    EXPECT_EQ(framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen);
+    EXPECT_TRUE(ui->txtREC_0->Locked());
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
-    EXPECT_EQ(gelesen(nr, "Manipuliert"), geändert);
-    // The stand-in refuses the write with its text.
-    EXPECT_TRUE(meldungen.join('|').contains(
-        QStringLiteral("Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
-        << meldungen.join('|').toStdString() << " / " << boxen.join('|').toStdString();
+    meldungen.clear();
+    schließen();
+    form = nullptr;
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(RECKV1, SchließenFragtHöchstensEinmal)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    const QString ungeprüft = QStringLiteral("Achtung: Diese Nachricht wurde nicht geprüft");
+    const QString verwerfen = QStringLiteral("Sie haben die Nachricht nicht gespeichert.");
+    const qint32 nr = ungeprüfteRechnung([this](const char* v) { return nachricht(v); });
+    // Opened for change and left as it was: the unchecked invoice is warned about, once.
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->action()->trigger();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern) << meldungen.join('|').toStdString();
+    meldungen.clear();
+    schließen();
+    form = nullptr;
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(ungeprüft)) << meldungen[0].toStdString();
+    // A value typed: only whether to discard it is asked, and No keeps the form with the value.
+    meldungen.clear();
+    öffnen(nr);
+    ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->action()->trigger();
+    messagetest::tippen(ui->txtREC_0, QStringLiteral("R-9999"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    platform::ui::Unload(form);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(verwerfen)) << meldungen[0].toStdString();
+    EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("R-9999"));
+    meldungen.clear();
+    schließen();
+    form = nullptr;
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(verwerfen)) << meldungen[0].toStdString();
 }
 
 TEST(Rechnungsrechnung, BeträgeTageUndSummen)

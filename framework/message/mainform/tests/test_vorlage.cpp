@@ -91,16 +91,26 @@ TEST_F(Vorlage, EntladenFragtNachUngeprüfterUndUngespeicherterNachricht)
     EXPECT_FALSE(form->close()) << "No keeps the dialog open";
     EXPECT_EQ(meldungen.value(0), ungeprüft);
 
-    // In mode Ändern the unsaved changes are asked for as well; only Yes lets the dialog go.
+    // In mode Ändern with nothing changed there is nothing to discard: the warning alone, once.
     V::ModusÄndernSetzen();
     meldungen.clear();
-    antworten = {A::Ja, A::Nein};
+    antworten = {A::Nein};
     EXPECT_FALSE(form->close());
-    ASSERT_EQ(meldungen.size(), 2);
-    EXPECT_EQ(meldungen[1],
-        QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese "
-                       "Nachricht verwerfen?"));
-    antworten = {A::Ja, A::Ja};
+    EXPECT_EQ(meldungen, QStringList {ungeprüft});
+    // A value changed: only whether to discard it is asked; only Yes lets the dialog go.
+    for (auto* t : form->findChildren<platform::ui::TextBox*>())
+        if (!t->Locked() && t->isEnabled()) {
+            t->setText(t->Text() + QStringLiteral("1"));
+            break;
+        }
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese "
+                           "Nachricht verwerfen?")});
+    antworten = {A::Ja};
     EXPECT_TRUE(form->close());
 }
 
