@@ -169,3 +169,49 @@ TEST_F(DruckerForm, KrankenhausSuchenUndDaueraufträgeMitDrucker)
     form->show();
     form->grab().save(QDir::tempPath() + QStringLiteral("/drucker.png"));
 }
+
+TEST_F(DruckerForm, ÜbersichtFiltertUndÖffnetDenDruckerPerDoppelklick)
+{
+    starten();
+    for (const char* kennung : {"LASER1", "LASER2"}) {
+        knopf(QStringLiteral("Anlegen"));
+        ui->txtKennung->setText(QString::fromLatin1(kennung));
+        ui->txtBezeichnung->setText(QStringLiteral("Laser Station ") + QLatin1Char(kennung[5]));
+        antworten = {A::Ja};
+        ui->cmdNeu->click();
+    }
+    ASSERT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Drucker\"")).value(0).toInt(), 2)
+        << meldungen.join('\n').toStdString();
+    const QString vorgabe = ui->txtVorgabe->Text();
+    ui->tabDrucker->setTab(1);
+    Q_EMIT ui->tabDrucker->Click(1);
+    EXPECT_EQ(ui->tabDrucker->TabCaption(1), QStringLiteral("Übersicht  (2)"));
+
+    // A value contained in the column keeps the printer; an empty value keeps only empty columns.
+    ui->cmbSpalte_0->setListIndex(1);
+    Q_EMIT ui->cmbSpalte_0->Click();
+    EXPECT_EQ(ui->cmbWert_0->ListCount(), 2);
+    ui->cmbWert_0->setText(QStringLiteral("station 2"));
+    ui->cmdAktualisieren->click();
+    EXPECT_EQ(ui->tabDrucker->TabCaption(1), QStringLiteral("Übersicht  (1)"));
+    EXPECT_TRUE(ui->grdÜbersicht->TextMatrix(1, 1).endsWith(QStringLiteral(": LASER2")));
+    ui->cmbWert_0->setText(QString());
+    ui->cmdAktualisieren->click();
+    EXPECT_EQ(ui->tabDrucker->TabCaption(1), QStringLiteral("Übersicht  (0)"));
+    EXPECT_EQ(ui->grdÜbersicht->Rows(), 2);
+    ui->cmdFilterLeeren_0->click();
+    EXPECT_EQ(ui->cmbSpalte_0->ListIndex(), -1);
+    EXPECT_EQ(ui->tabDrucker->TabCaption(1), QStringLiteral("Übersicht  (2)"));
+
+    // A double click opens the row's printer for a change, and the search text comes back.
+    int zeile = 1;
+    while (!ui->grdÜbersicht->TextMatrix(zeile, 1).endsWith(QStringLiteral(": LASER2")))
+        ASSERT_LT(++zeile, ui->grdÜbersicht->Rows());
+    ui->grdÜbersicht->setRow(zeile);
+    Q_EMIT ui->grdÜbersicht->DblClick();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->tabDrucker->Tab(), 0);
+    EXPECT_EQ(ui->txtKennung->Text(), QStringLiteral("LASER2"));
+    EXPECT_EQ(ui->txtBezeichnung->Text(), QStringLiteral("Laser Station 2"));
+    EXPECT_EQ(ui->txtVorgabe->Text(), vorgabe);
+}

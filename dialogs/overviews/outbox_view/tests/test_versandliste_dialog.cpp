@@ -482,8 +482,11 @@ TEST_F(Versandliste, AktualisierungMitAusfallendemServer)
     antworten = {Antwort::OK};
     form->tmAktualisieren_Timer();
     form->tmAktualisieren_Timer();
-    EXPECT_EQ(meldungen, QStringList {"Nachrichtenliste aktualisieren: Datenbankfehler: no such table: Nachricht"})
-        << alleMeldungen(meldungen).toStdString();
+    // One message with the database's own cause, whichever database it is.
+    ASSERT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachrichtenliste aktualisieren: Datenbankfehler: ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Nachricht"))) << meldungen[0].toStdString();
     EXPECT_EQ(form->Zeilenzahl(), zeilen + 1);
     EXPECT_TRUE(form->tmAktualisieren->Enabled());
     abfrage("ALTER TABLE \"NachrichtWeg\" RENAME TO \"Nachricht\"");
