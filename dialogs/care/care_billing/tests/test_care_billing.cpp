@@ -175,7 +175,7 @@ TEST_F(Pflege, MenüschlüsselUndLöschregel)
             << f.status;
         EXPECT_EQ(meldungen,
             f.name ? QStringList {QStringLiteral("Eine Nachricht mit Status \"") + QString::fromUtf8(f.name)
-                                  + QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")}
+                + QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!")}
                    : QStringList())
             << f.status;
     }

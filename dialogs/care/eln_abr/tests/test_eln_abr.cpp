@@ -256,7 +256,8 @@ TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
         0);
     // The delete for good asks twice and reports no error for the message it removed.
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Soll die Nachricht Nr. ") + QString::number(nr) + QStringLiteral(" gelöscht werden?"),
+        (QStringList {
+            QStringLiteral("Soll die Nachricht Nr. ") + QString::number(nr) + QStringLiteral(" gelöscht werden?"),
             QStringLiteral("Soll die Nachrichtnummer ") + QString::number(nr)
                 + QStringLiteral(" physikalisch gelöscht werden?")}));
 }

@@ -114,8 +114,8 @@ TEST_F(ElnAbr, NotizOhneÄnderungsrechtWirdNichtGespeichert)
     meldungen.clear();
     antworten = {A::OK};
     ui->cmdBearbeitungsStatus_0->click();
-    EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!")});
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, die Notiz zur Nachricht zu ändern!")});
     EXPECT_EQ(platform::automation::toLong(gelesen(nr, "BearbeitungsStatus")), 0);
     EXPECT_EQ(platform::automation::toLong(gelesen(nr, "HinweisText")), 0);
     // Closing the frame needs no right.

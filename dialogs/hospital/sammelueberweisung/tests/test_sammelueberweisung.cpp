@@ -295,8 +295,8 @@ TEST_F(Sammelüberweisung, RechnungszeilenMitAufrechnungen)
     aufrechnungEingeben(QStringLiteral("X0"));
     ui->cmdRELLöschen->click();
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Segment RED ist nicht ausgewählt!"),
-            QStringLiteral("Segment RED ist nicht ausgewählt!")}));
+        (QStringList {
+            QStringLiteral("Segment RED ist nicht ausgewählt!"), QStringLiteral("Segment RED ist nicht ausgewählt!")}));
     meldungen.clear();
     for (int zeile : {2, 3}) {
         ui->grdRED->setRow(zeile);
@@ -379,7 +379,8 @@ TEST_F(Sammelüberweisung, PflichtfelderVorDerPrüfung)
     antworten = {A::OK, A::OK};
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
-        (QStringList {QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!"),
+        (QStringList {
+            QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!"),
             QStringLiteral("Das Feld 'Empfänger' muss gefüllt sein, damit die Nachricht angelegt werden kann!")}));
 }
 
@@ -514,7 +515,9 @@ TEST_F(Sammelüberweisung, WerkzeugleisteUndTasten)
     ui->txtLaufendeNummer->setText(QString());
     antworten = {A::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!")});
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt werden kann!")});
     // Alt+Ö deletes on the invoice page only; the new message is still being made.
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     ui->sstBenutzer->setTab(0);

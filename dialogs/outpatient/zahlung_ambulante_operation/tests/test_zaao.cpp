@@ -305,7 +305,8 @@ TEST_F(Zahlung, WerkzeugleisteOhneFallUndEmpfängerRückfragen)
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht fehlerhaft !!! (1 Fehler)")))
         << meldungen[0].toStdString();
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Pflichtfeld IK des Absenders fehlt."))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Pflichtfeld IK des Absenders fehlt.")))
+        << meldungen[0].toStdString();
     EXPECT_EQ(meldungen[1], QStringLiteral("Fehler in die Nachricht übernehmen?"));
     for (const QString& m : meldungen) {
         EXPECT_FALSE(m.contains(QStringLiteral("ermittelbar"))) << m.toStdString();
@@ -334,7 +335,8 @@ TEST_F(Zahlung, VersionEinsWirdMitEigenerVersionNurAngezeigt)
     antworten = {framework::dialog::Antwort::OK};
     form->ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Die Zahlung der Nachrichtenversion 01 kann in diesem Dialog nur angezeigt werden!")});
+        QStringList {
+            QStringLiteral("Die Zahlung der Nachrichtenversion 01 kann in diesem Dialog nur angezeigt werden!")});
     EXPECT_NE(V::Bearbeitungsmodus, V::Ändern);
     bild(QStringLiteral("zahlung_ambulante_operation_version_%1").arg(v));
 

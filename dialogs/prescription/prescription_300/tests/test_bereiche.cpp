@@ -179,7 +179,8 @@ TEST_F(Rezept, FehlendeGruppenWerdenAbgewiesen)
         meldungen.clear();
         antworten = {A::OK};
         form->cmbSteuersummen_Click(i);
-        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden.")}) << i;
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden.")})
+            << i;
     }
     // The form is not made for a refusal.
     const QStringList segmente = alsText(form->FormfelderAuslesen());

@@ -391,7 +391,8 @@ TEST_F(AbrechnungV3, PflichtfelderUndIKsVorDemSpeichern)
         return QStringLiteral("Das Feld '") + QString::fromUtf8(feld)
             + QStringLiteral("' muss gefüllt sein, damit die Nachricht angelegt werden kann!");
     };
-    EXPECT_EQ(meldungen, (QStringList {leer("Verarbeitungskennzeichen"), leer("Kostenträger"), leer("Leistungserbringer")}));
+    EXPECT_EQ(
+        meldungen, (QStringList {leer("Verarbeitungskennzeichen"), leer("Kostenträger"), leer("Leistungserbringer")}));
     meldungen.clear();
     antworten = {A::OK};
     EXPECT_FALSE(form->ObjektPrüfen());

@@ -217,7 +217,8 @@ TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
         EXPECT_EQ(g->TextMatrix(zeilen + 1, fall.datum), QStringLiteral("20240109"));
         for (int r : {1, zeilen, zeilen + 1})
             EXPECT_EQ(g->TextMatrix(r, fall.anzahl), QString::fromUtf8(fall.menge));
-        EXPECT_EQ(meldungen.filter(QStringLiteral("Kein gültiges Datum")), QStringList {QStringLiteral("Kein gültiges Datum")});
+        EXPECT_EQ(meldungen.filter(QStringLiteral("Kein gültiges Datum")),
+            QStringList {QStringLiteral("Kein gültiges Datum")});
         ASSERT_EQ(vorschläge.size(), 4);
         EXPECT_TRUE(vorschläge[0].startsWith(QStringLiteral("05.")));
         EXPECT_TRUE(vorschläge[3].startsWith(QStringLiteral("09.")));
