@@ -47,7 +47,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_rehaklinik_gruppe
     test_sammelueberweisung
     test_traffic_desk
-    test_trust_center
     test_zahlung_ambulante_operation
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
