@@ -12,7 +12,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_care_billing
     test_cost_management_dialog
     test_dateien_dialog
-    test_dav
     test_dispatch_log_dialog
     test_dispatch_statistics_dialog
     test_eln_abr
