@@ -8,7 +8,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_aav_kv1
     test_ambulante_operation
     test_ambulante_versorgung
-    test_atv_kv1
     test_care_billing
     test_cost_management_dialog
     test_dateien_dialog
