@@ -13,7 +13,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_dispatch_log_dialog
     test_dispatch_statistics_dialog
     test_eln_abr
-    test_ent_kv1
     test_fall_krankenhaus_ausgabe
     test_fall_krankenhaus_dialog
     test_fall_krankenhaus_neu
