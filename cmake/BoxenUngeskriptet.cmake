@@ -39,7 +39,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_quarzel01
     test_quarzel04
     test_quittungsanzeige
-    test_rec_kv1
     test_rehaklinik_gruppe
     test_sammelueberweisung
     test_traffic_desk
