@@ -36,7 +36,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_outpatient_instead_inpatient
     test_outpatient_surgery_view
     test_prescription_300
-    test_quarzel04
     test_quittungsanzeige
     test_rehaklinik_gruppe
     test_sammelueberweisung
