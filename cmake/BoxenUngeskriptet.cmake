@@ -5,17 +5,7 @@
 # the old default and name it in the output ("Ungeskriptete Meldung: …"); everywhere else such a
 # box fails the test. A program leaves this list once its tests script their boxes.
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
-    test_aav_kv1
-    test_atv_kv1
-    test_aufnahmesatz
-    test_dav
-    test_ent_kv1
-    test_krankenkasse
     test_message295
-    test_quarzel01
-    test_quarzel04
-    test_rec_kv1
-    test_trust_center
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})

@@ -128,7 +128,7 @@ TEST_F(Aufnahme, GetippteAufnahmedatenBleibenBeimSpeichern)
     EXPECT_EQ(pva.substr(0, 8), "PVA|PVA|") << "a statutory record with private data: " << pva;
     EXPECT_NE(pva.find("|R12345"), std::string::npos) << pva;
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     for (const Feld& f : felder)
@@ -238,8 +238,10 @@ TEST_F(Aufnahme, VersionWechselLegtDasDiagnoseGridNeuAn)
 
 TEST_F(Aufnahme, KassenfehlerBestimmenDieRichtung)
 {
+    // A new admission, as after "Anlegen".
     öffnen(0);
-    V::ModusÄndernSetzen();
+    V::ModusAnlegenSetzen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     form->ObjektÖffnen();
     meldungen.clear();
     ui->txtFehlerKK_3->setText(QStringLiteral("Aufnahmegrund unplausibel"));
@@ -331,8 +333,10 @@ TEST_F(Aufnahme, DiagnoseEditor)
     EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 0), QStringLiteral("I21.1"));
     // Deleting with a pending entry is refused.
     ui->txtEinweisungsDiagnose_0->setText(QStringLiteral("X"));
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdDiagnoseLöschen->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     EXPECT_EQ(zeilen(), 2);
     ui->txtEinweisungsDiagnose_0->setText(QString());
     wählen(1);
@@ -354,8 +358,9 @@ TEST_F(Aufnahme, DiagnoseEditor)
 
 TEST_F(Aufnahme, PflichtfelderWerdenEinzelnGemeldet)
 {
+    // A new admission, as after "Anlegen".
     öffnen(0);
-    V::ModusÄndernSetzen();
+    V::ModusAnlegenSetzen();
     ui->txtLaufendeNummer->setText(QString());
     ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
     ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
@@ -363,6 +368,7 @@ TEST_F(Aufnahme, PflichtfelderWerdenEinzelnGemeldet)
     ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
     ui->txtVornameVersicherter->setText(QStringLiteral(" "));
     meldungen.clear();
+    antworten = {A::OK, A::OK};
     ui->cmdNeu->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
     EXPECT_EQ(meldungen[0],
@@ -373,6 +379,13 @@ TEST_F(Aufnahme, PflichtfelderWerdenEinzelnGemeldet)
 
 TEST_F(Aufnahme, VersionPasstZumAufnahmedatum)
 {
+    const QString hinweis = QStringLiteral("Gewählte Fortschreibung passt nicht zum Aufnahmedatum");
+    // The notice, also shown while the version or the day is changed, is acknowledged.
+    vorabAntwort = [&hinweis](const QString& text) -> std::optional<qint32> {
+        if (text == hinweis)
+            return A::OK;
+        return std::nullopt;
+    };
     öffnen(0);
     struct Fall
     {
@@ -391,9 +404,7 @@ TEST_F(Aufnahme, VersionPasstZumAufnahmedatum)
         ui->txtAufnahmeTag->setText(QString::fromUtf8(f.tag));
         meldungen.clear();
         EXPECT_EQ(form->VersionZumAufnahmedatumPrüfen(), f.hinweis) << f.version << " " << f.tag;
-        if (f.hinweis) {
-            EXPECT_EQ(meldungen.value(0), QStringLiteral("Gewählte Fortschreibung passt nicht zum Aufnahmedatum"));
-        }
+        EXPECT_EQ(meldungen, f.hinweis ? QStringList {hinweis} : QStringList {}) << f.version << " " << f.tag;
     }
 }
 
@@ -431,10 +442,13 @@ TEST_F(Aufnahme, KarteLesen)
     ui->txtNameVersicherter->setText(QStringLiteral("Vorher"));
     // A read that gives nothing leaves the insured person as entered.
     platform::os::setCardReader(std::make_unique<Karte>(QByteArray(platform::os::CardRecordLength, ' ')));
+    meldungen.clear();
+    antworten = {A::OK};
     form->cmdKartenLeser_Click();
     EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("Vorher"));
-    EXPECT_EQ(meldungen.value(0),
-        QStringLiteral("Die Versichertenkarte lieferte keine Daten; die Felder bleiben unverändert."));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Versichertenkarte lieferte keine Daten; die Felder bleiben unverändert.")});
+    meldungen.clear();
     platform::os::setCardReader(std::make_unique<Karte>(kartensatz({"Musterkasse",
         "1000015",
         "A123456789",
@@ -517,7 +531,7 @@ TEST_F(Aufnahme, GewählteVersionWirdGespeichertUndWiederGezeigt)
             QStringLiteral("Möchten Sie den Datensatz ändern?")}));
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN07")))
         << meldungen.join('|').toStdString();
-    platform::ui::Unload(form);
+    schließen();
     öffnen(nr);
     EXPECT_EQ(form->Version(), 7);
     EXPECT_EQ(ui->scrVersion->Value(), 7);
@@ -655,6 +669,7 @@ TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen
     öffnen(fremd, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     ASSERT_EQ(N::Kopf.Nummer, fremd);
+    antworten = {A::OK};
     knopf(QStringLiteral("Ändern"));
     EXPECT_EQ(meldungen, QStringList {verweigert});
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
@@ -720,7 +735,7 @@ TEST_F(AufnahmeBeiKasse, AnschriftenzusatzWirdGespeichertOderGenannt)
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
     EXPECT_TRUE(meldungen.filter(QStringLiteral("Fortschreibung")).isEmpty()) << meldungen.join('|').toStdString();
-    platform::ui::Unload(form);
+    schließen();
     öffnen(nr);
     EXPECT_EQ(ui->txtAnschriftenZusatz->Text(), zusatz) << meldungen.join('|').toStdString();
     EXPECT_EQ(form->Version(), 16);

@@ -232,21 +232,28 @@ TEST_F(DAVDialog, NotizenAlleinUndNeuesBuero)
     ui->txtStartZeitpunkt->setText(QStringLiteral("01.02.2027 06:00"));
     ui->txtKennung->setText(QStringLiteral("109905003"));
     ui->txtName->setText(QStringLiteral("Doppelt"));
+    // Each save: its question answered Yes, the refusal or notice acknowledged.
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
-        << meldungen.join('\n').toStdString();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
     ui->txtKennung->setText(QStringLiteral("109989162"));
     ui->txtStartZeitpunkt->setText(QStringLiteral("kein Datum"));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!")));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DAV\" WHERE \"Kennung\" = '109989162'")).value(0).toInt(), 0);
     ui->txtStartZeitpunkt->setText(QStringLiteral("01.02.2027 06:00"));
     ui->comSecurityTyp->setListIndex(4);
     meldungen.clear();
-    speichern();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(antworten.empty());
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Hinweis: Verschlüsselungstyp \"Fremdsystem (EXTERN)\" aktiv!")))
         << meldungen.join('\n').toStdString();
     const qint32 nr
@@ -272,6 +279,7 @@ TEST_F(DAVDialog, ExternerVerteilerOhneSchleife)
     wählen(QStringLiteral("590533311"));
     knopf(QStringLiteral("Ändern"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmbExternerVerteiler->setListIndex(eintrag(ui->cmbExternerVerteiler, QStringLiteral("109905003")));
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Konfiguration würde eine Endlosschleife erzeugen")});
     EXPECT_EQ(ui->cmbExternerVerteiler->ListIndex(), 0);
@@ -298,8 +306,9 @@ TEST_F(DAVDialog, SofortSendenProtokollUndDokumentausgabe)
     wählen(QStringLiteral("109900019"));
     meldungen.clear();
     ui->chkAktivesAbholen->setValue(0);
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSofortSenden->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Der Auftrag 'Datei senden' wurde eingeplant!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag 'Datei senden' wurde eingeplant!")});
     EXPECT_EQ(auftragsZeilen("KP_NACHRICHTENDATEI_SENDEN"), (QStringList {"109900019", "NichtAbholen"}));
 
     ui->txtDatumVon->setText(QStringLiteral("01.05.2026 00:00"));
@@ -309,17 +318,18 @@ TEST_F(DAVDialog, SofortSendenProtokollUndDokumentausgabe)
     ui->chkKeineMeldung->setValue(1);
     ui->chkKeineAbgeschlossenen->setValue(0);
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSendeProtokollDrucken->click();
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Der Auftrag 'Sendeprotokoll drucken' wurde eingeplant!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag 'Sendeprotokoll drucken' wurde eingeplant!")});
     const QStringList z = auftragsZeilen("IP_KP_SENDEPROTOKOLL_DRUCKEN");
     ASSERT_EQ(z.size(), 8) << z.join('|').toStdString();
     EXPECT_EQ(z.mid(2), (QStringList {"P", "109900019", "1", "0", "1", "0"}));
     // An unreadable period schedules nothing.
     ui->txtDatumVonLZ->setText(QStringLiteral("gestern"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdSendeProtokollDruckenLZ->click();
-    EXPECT_EQ(meldungen.size(), 1);
-    EXPECT_FALSE(meldungen.value(0).contains(QStringLiteral("eingeplant")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Fehler bei Typumwandlung: >gestern< in Typ 7")});
     EXPECT_EQ(auftragsZeilen("IP_KP_SENDEPROTOKOLL_DRUCKEN").size(), 8);
 
     ui->cmdSendeProtokollAusgabe->click();
@@ -435,6 +445,7 @@ TEST_F(DAVDialog, MailAlsAktiverWegVerlangtEinenSmtpServer)
     abfrage(QStringLiteral("UPDATE \"Konfiguration\" SET \"SMTPRelay\" = ''"));
     const Variant vorher = editor->Schreiben();
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     editor->btnKommunikationÜbernehmen_Click();
     EXPECT_EQ(meldungen,
         QStringList {

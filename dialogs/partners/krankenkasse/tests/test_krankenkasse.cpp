@@ -435,6 +435,8 @@ TEST_F(Krankenkasse, KartenIKPruefungen)
         meldungen.clear();
         const int zeilen = ui->grdKartenIK->Rows();
         ui->txtKartenIK->setText(QString::fromUtf8(f.eingabe));
+        if (*f.meldung)
+            antworten = {framework::dialog::Antwort::OK};
         ui->btnEintragÜbernehmen->click();
         if (*f.meldung) {
             ASSERT_EQ(meldungen.size(), 1) << f.eingabe;
@@ -453,9 +455,12 @@ TEST_F(Krankenkasse, KartenIKPruefungen)
     // The bulk take-over of the search result: every insurer's own IK is its own card IK, so
     // only those no other insurer holds are taken, and the refused ones are named.
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdKartenIKenÜbernehmen->click();
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("102000026 (102000026)")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Diese Karten-IKs sind schon anderen Krankenkassen zugeordnet und wurden nicht "
+                                    "übernommen:\r\n102000026 (102000026)\r\nDie Karten-IK darf nur einer Krankenkasse "
+                                    "zugeordnet sein!")});
     EXPECT_TRUE(ui->comKennung->Text().startsWith(QStringLiteral("101000015")));
     const QStringList karten = spalte(ui->grdKartenIK, 0);
     EXPECT_FALSE(karten.contains(QStringLiteral("102000026")));
@@ -463,8 +468,10 @@ TEST_F(Krankenkasse, KartenIKPruefungen)
     // The server keeps the rule too: a card IK of another insurer is refused on saving.
     ui->grdKartenIK->setTextMatrix(1, 0, QStringLiteral("102000026"));
     meldungen.clear();
-    speichern();
-    EXPECT_FALSE(meldungen.filter(QStringLiteral("102000026")).isEmpty()) << meldungen.join('\n').toStdString();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Fehler -90000: Die Karten-IK 102000026 ist der IK 102000026 zugeordnet!"));
     EXPECT_EQ(kartenIKs("102000026"), QStringList {QStringLiteral("102000026")});
 }
 
@@ -503,8 +510,9 @@ TEST_F(Krankenkasse, PruefungenUndUnbekannteWerte)
         ui->txtKennung->setText(QString::fromUtf8(f.ik));
         ui->txtName->setText(QString::fromUtf8(f.name));
         meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         EXPECT_FALSE(form->ObjektPrüfen());
-        ASSERT_FALSE(meldungen.isEmpty());
+        ASSERT_EQ(meldungen.size(), 1);
         EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(f.meldung))) << meldungen[0].toStdString();
         V::ModusAnzeigenSetzen(Variant(true));
     }
@@ -626,6 +634,7 @@ TEST_F(Krankenkasse, RoutingUndExport)
     // All insurers.
     meldungen.clear();
     ui->chkKostenträgerroutingAlle->setValue(1);
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdRoutingBerechnen->click();
     const int kassen = ui->cmbKrankenkasseRouting->ListCount() - 1;
     ASSERT_EQ(meldungen.size(), 1);
@@ -638,6 +647,7 @@ TEST_F(Krankenkasse, RoutingUndExport)
     ui->optRoutingFür_1->setValue(true);
     eintragWählen(ui->cmbRoutingFür, QStringLiteral("109910001"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdRoutingBerechnen->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Es wurden 2 Kostenträger-IKen gefunden")});
     EXPECT_EQ(spalte(g, 1), (QStringList {QStringLiteral("101000015"), QStringLiteral("102000026")}));
@@ -648,6 +658,7 @@ TEST_F(Krankenkasse, RoutingUndExport)
     ui->lblPfad->setCaption(ordner);
     ui->txtExportCSV->setText(QStringLiteral("kassen"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_TRUE(form->cmdExportStarten_Click());
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
     QFile f(ordner + QStringLiteral("kassen.csv"));
@@ -666,9 +677,11 @@ TEST_F(Krankenkasse, RoutingUndExport)
     // A folder that cannot be made is reported.
     ui->lblPfad->setCaption(m_ordner.filePath(QStringLiteral("fehlt/tiefer/")));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->cmdExportStarten_Click());
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht angelegt werden")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Ordner ") + m_ordner.filePath(QStringLiteral("fehlt/tiefer/"))
+            + QStringLiteral(" kann nicht angelegt werden!")});
     // Typed names that are no file names, full and read-only folders.
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
                                         ui->lblPfad->setCaption(ordner + QLatin1Char('/'));
@@ -722,6 +735,7 @@ TEST_F(Krankenkasse, SchluesselAktionenPlanenAuftraege)
     wählen(QStringLiteral("101000015"));
     meldungen.clear();
     ASSERT_TRUE(ui->cmdCoCoNetÜbernehmen->isEnabled());
+    antworten = {framework::dialog::Antwort::OK};
     ui->cmdCoCoNetÜbernehmen->click();
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral(
@@ -745,8 +759,12 @@ TEST_F(Krankenkasse, SchluesselAktionenPlanenAuftraege)
     // The chooser was the active form; the insurer's form becomes it again.
     QEvent aktiv(QEvent::WindowActivate);
     QCoreApplication::sendEvent(wahl, &aktiv);
+    antworten = {framework::dialog::Antwort::OK};
     QCoreApplication::sendEvent(form, &aktiv);
     EXPECT_EQ(aufträge("ZERTIFIKAT_DATEI_EINLESEN"), 1) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Das Übernehmen eines Zertifikates aus der Datei ") + datei
+            + QStringLiteral(" wurde eingeplant.")});
     platform::ui::Unload(wahl);
 }
 

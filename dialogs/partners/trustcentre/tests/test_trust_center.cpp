@@ -170,6 +170,7 @@ TEST_F(TrustCenter, PruefungenUndAbholauftraege)
     ASSERT_TRUE(form);
     wählen(QStringLiteral("000000013"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     ui->cmdSofortAbholen->click();
     ui->cmdPartnerAbholen->click();
     ui->txtZertifikatIK->setText(QStringLiteral("   "));
@@ -188,16 +189,24 @@ TEST_F(TrustCenter, PruefungenUndAbholauftraege)
     ui->txtKennung->setText(QStringLiteral("000000012"));
     ui->txtName->setText(QStringLiteral("Doppelt"));
     ui->txtStartZeitpunkt->setText(QString());
+    // Each refused save: its question answered Yes, the refusal acknowledged.
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!")));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
     ui->txtStartZeitpunkt->setText(QStringLiteral("01.01.2027 06:00"));
     meldungen.clear();
-    speichern();
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
-        << meldungen.join('\n').toStdString();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1],
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"TrustCenter\" WHERE \"Kennung\" = '000000012'"))
+                  .value(0)
+                  .toInt(),
+        1);
 }
 
 TEST_F(TrustCenter, ZertifikatlisteMitKetteUndFingerprint)
@@ -279,15 +288,18 @@ TEST_F(TrustCenter, SchluesselpaarNurMitPasswortUndNurFuerDenBesitzer)
     z->cmbExportFormat->setListIndex(1);
     EXPECT_FALSE(z->txtExportPwd->isHidden());
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     z->cmdExportieren->click();
-    EXPECT_EQ(
-        meldungen.value(0), QStringLiteral("Für den Export eines Schlüsselpaares muß ein Passwort angegeben werden!"));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Für den Export eines Schlüsselpaares muß ein Passwort angegeben werden!")});
     z->txtExportPwd->setText(QStringLiteral("s3hr-geheim"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     z->cmdExportieren->click();
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Schlüsselpaar wurde in die Dateien ")))
-        << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Das Schlüsselpaar wurde in die Dateien ") + frmZertifikat::ExportOrdner()
+            + QStringLiteral("/KeyExport ") + ik + QStringLiteral("* exportiert."));
     QFile schlüssel(frmZertifikat::ExportOrdner() + QStringLiteral("/KeyExport ") + ik + QStringLiteral(".key"));
     ASSERT_TRUE(schlüssel.exists());
     EXPECT_EQ(schlüssel.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
@@ -311,9 +323,11 @@ TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
     const QDate bis = QDate::fromString(z->txtGültigBis->Text(), QStringLiteral("dd.MM.yyyy"));
     z->txtZertifikatAufhebenZum->setText(bis.addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     z->cmdAufhebenAusführen->click();
-    EXPECT_EQ(meldungen.value(0),
-        QStringLiteral("Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!"));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!")});
     z->txtZertifikatAufhebenZum->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
     antworten = {framework::dialog::Antwort::Nein};
     z->cmdAufhebenAusführen->click();
@@ -326,14 +340,22 @@ TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
     z->cmdAufhebenAusführen->click();
     EXPECT_FALSE(aufgehoben().isNull());
 
-    // "Senden" and "Erstellen" store their jobs with the right parameters.
+    // "Senden" and "Erstellen" store their jobs with the right parameters, and say so.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     z->cmdSenden->click();
     EXPECT_EQ(aufträge("TC_ZERTIFIKATSREQUEST_SENDEN"), 1) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Das erneute versenden des Zertifikatsrequests wurde erfolgreich eingeplant!")});
     // The open request (no certificate yet) can be created again.
     z->comKennung->setListIndex(0);
     ASSERT_TRUE(z->cmdErstellen->isEnabled());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     z->cmdErstellen->click();
     EXPECT_EQ(aufträge("IP_CRQ_ERZEUGEN"), 1);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Das erneute erstellen des Zertifikatsrequests wurde erfolgreich eingeplant!")});
     const QString parameter = abfrage(
         QStringLiteral(
             "SELECT p.\"ZeilenInhalt\" FROM \"Auftragsparameter\" p JOIN \"Auftrag\" a ON a.\"Nummer\" = p.\"Auftrag\" "

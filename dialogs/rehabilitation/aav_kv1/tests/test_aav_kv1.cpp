@@ -136,6 +136,7 @@ TEST_F(AAVKV1, FallTastenLaufenAuchDurchDieAktion)
         QCoreApplication::processEvents();
         Malzähler zähler;
         form->installEventFilter(&zähler);
+        platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QString::fromUtf8(f.meldung));
         form->mitglieder->ToolObjekt_ButtonClick(QString::fromUtf8(f.taste));
         form->removeEventFilter(&zähler);
         EXPECT_EQ(boxen, QStringList {QString::fromUtf8(f.meldung)}) << f.taste;
@@ -147,8 +148,11 @@ TEST_F(AAVKV1, FallTastenLaufenAuchDurchDieAktion)
     QCoreApplication::processEvents();
     Malzähler zähler;
     form->installEventFilter(&zähler);
+    boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Kein Fall Krankenhaus ermittelbar!"));
     form->mitglieder->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
     form->removeEventFilter(&zähler);
+    EXPECT_EQ(boxen, QStringList {QStringLiteral("Kein Fall Krankenhaus ermittelbar!")});
     EXPECT_EQ(zähler.anzahl, 0);
 }
 
@@ -239,6 +243,7 @@ TEST_F(AAVKV1, BegleitpersonNurMitVorname)
     ui->grdBPS->setRow(1);
     ui->cmdBPSÄndern->click();
     boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
     ui->cmdBPSLöschen->click();
     EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
     ui->cmdBPSÜbernehmen->click();
@@ -249,6 +254,7 @@ TEST_F(AAVKV1, BegleitpersonNurMitVorname)
     // A companion left in the editor without a first name stops the check with a notice.
     ui->txtBPS_0->setText(QStringLiteral("Offen"));
     boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
 }
@@ -259,6 +265,7 @@ TEST_F(AAVKV1, PflichtfelderUndFehlerMarken)
     ui->txtKOP_0->setText(QString());
     ui->txtKOP_3->setText(QString());
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Erstellungsdatum' muss gefüllt sein, damit die Nachricht angelegt werden kann!",

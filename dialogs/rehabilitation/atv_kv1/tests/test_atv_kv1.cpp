@@ -309,13 +309,19 @@ TEST_F(ATVKV1, ZeilenEditoren)
     ui->txtKND_0->setText(QStringLiteral("Kind"));
     ui->cmdKNDÜbernehmen->click();
     ui->cmbAuswahl_11->setListIndex(1);
+    const QString offen = QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!");
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, offen);
     ui->cmdKNDLöschen->click();
-    EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
+    EXPECT_EQ(boxen, QStringList({offen}));
     EXPECT_EQ(ui->grdKND->TextMatrix(1, 1), QStringLiteral("Kind"));
 
-    // A diagnosis left in the editor is taken over before the check.
+    // A diagnosis left in the editor is taken over before the check; the child's row still open
+    // is named again.
     ui->txtDIA_0->setText(QStringLiteral("M54.5"));
+    boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, offen);
     form->RehaPflichtfelderPrüfen();
+    EXPECT_EQ(boxen, QStringList({offen}));
     EXPECT_EQ(ui->grdDIA->TextMatrix(1, 1), QStringLiteral("M54.5"));
     // A second set-up sets the lists back and clears the edit state.
     form->ObjektInitialisieren();
@@ -331,6 +337,7 @@ TEST_F(ATVKV1, PflichtfelderUndFehlerMarken)
     ui->txtKOP_0->setText(QString());
     ui->txtKOP_3->setText(QString());
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(meldungen,
         QStringList({"Das Feld 'Erstellungsdatum' muss gefüllt sein, damit die Nachricht angelegt werden kann!",
@@ -353,17 +360,33 @@ namespace
 
 TEST_F(ATVKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
 {
+    // The information desk may look at the message, but not change it (BerechtigungNachrichtÄndern):
+    // a value typed and saved, every question answered Yes, stores nothing.
     const qint32 nr = nachricht("ATV_KV11");
-    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
+    ASSERT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.Nummer, nr) << meldungen.join('|').toStdString();
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
     ui->txtVER_4->setText(QStringLiteral("99"));
     framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
     meldungen.clear();
     boxen.clear();
+    // Every question of the save answered Yes (to check first, to keep the check's result, to
+    // change the record), the refusal OK.
+    vorabAntwort = [](const QString& text) -> std::optional<qint32> {
+        if (text.trimmed().endsWith(QLatin1Char('?')) || text.contains(QStringLiteral("speichern?")))
+            return framework::dialog::Antwort::Ja;
+        return framework::dialog::Antwort::OK;
+    };
+    mitPrüfung = true;
     ui->cmdNeu->click();
+    mitPrüfung = false;
+    vorabAntwort = {};
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
-    EXPECT_FALSE(meldungen.isEmpty() && boxen.isEmpty());
+    // The stand-in refuses the write with its text.
+    EXPECT_TRUE(meldungen.join('|').contains(
+        QStringLiteral("Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
+        << meldungen.join('|').toStdString() << " / " << boxen.join('|').toStdString();
 }
 
 TEST_F(ATVKV1, StartMitVorabFragenZeigtDasselbe)

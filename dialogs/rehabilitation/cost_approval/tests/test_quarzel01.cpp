@@ -207,12 +207,17 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     EXPECT_EQ(ui->txtAnzeigeDatum_14->Text(), QStringLiteral("18.03.2026"));
     // A reason outside the dialog's list and missing fields are refused before saving.
     ui->txtAnlassNachricht->setText(QStringLiteral("20"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!")});
     ui->txtAnlassNachricht->setText(QStringLiteral("11"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger'")))
-        << meldungen.last().toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger' müssen gefüllt werden bevor die "
+                                    "Nachricht geprüft und gespeichert werden kann.")});
 }
 
 namespace
@@ -571,8 +576,10 @@ TEST_F(Quarzel01, FehlerpositionenNennenSeiteUndSteuerelemente)
     for (const auto& [name, meldung] : {std::pair {"SPR01", "Segm  SPR01 sind Aus Sortiert!"},
              std::pair {"pna60(MITTEILUNGSEMPFÄNGER)", "Segm  pna60(MITTEILUNGSEMPFÄNGER) sind Aus Sortiert!"},
              std::pair {"XYZ99", "Segm  XYZ99 ist nicht vorhanden!"}}) {
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         const Variant antwort = form->SteuerElementeSegment(QString::fromUtf8(name));
-        EXPECT_EQ(meldungen.last(), QString::fromUtf8(meldung));
+        EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(meldung)});
         EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(0).asArray().at(1)), 9);
         EXPECT_EQ(antwort.asArray().upperBound(), 5);
         EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(5)), 5);

@@ -354,13 +354,17 @@ TEST_F(Quarzel01Seiten, DieEditorenWeisenUnvollständigesAb)
     ASSERT_TRUE(form);
     // A companion without a first name is not taken over and keeps its fields.
     ui->txtVRSB_2->setText(QStringLiteral("Brenner"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->cmdVRSB_Click(2);
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Bitte mindestens einen Namen angeben"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bitte mindestens einen Namen angeben")});
     EXPECT_TRUE(ui->grdVRSB->TextMatrix(1, 3).isEmpty());
     EXPECT_EQ(ui->txtVRSB_2->Text(), QStringLiteral("Brenner"));
     // Deleting while a companion is in the editor is refused.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->cmdVRSB_Click(1);
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch eine Begleitperson im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Begleitperson im Änderungszugriff!")});
     EXPECT_EQ(ui->grdVRSB->Rows(), 16);
     // A companion changed in row 1 is written back there.
     ui->txtVRSB_1->setText(QStringLiteral("Paul"));
@@ -375,8 +379,12 @@ TEST_F(Quarzel01Seiten, DieEditorenWeisenUnvollständigesAb)
     // An address taken over before a row was chosen writes no title row.
     ui->txtAdressInfo_0->setText(QStringLiteral("Karl"));
     EXPECT_TRUE(ui->cmdAdressinformationen->isEnabled());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->cmdAdressinformationen_Click();
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Bitte wählen Sie zuerst die Zeile")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Bitte wählen Sie zuerst die Zeile der Adressinformationen aus, in die die Angaben "
+                                    "übernommen werden sollen.")});
     EXPECT_EQ(ui->grdAdressinformationen_0->TextMatrix(0, 1), QStringLiteral("Vorname"));
     EXPECT_EQ(ui->txtAdressInfo_0->Text(), QStringLiteral("Karl"));
     // F3 on the address page takes the row loaded by a double click over.

@@ -133,7 +133,12 @@ TEST_F(ENTKV1, FalldatenSetzenAufnahmeUndHeuteAlsEntlassung)
     werte.set(22, Variant(QStringLiteral("2")));
     werte.set(27, Variant(QStringLiteral("M54.5")));
     werte.set(18, Variant(QStringLiteral("KV")));
+    // The notice takes the case's own data, not the approval's.
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::No,
+        QStringLiteral("Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n"
+                       "  --  Lebendspender\r\n  --  Begleitung\r\n  --  Kinder\r\n"));
     form->FalldatenEintragen(Variant(werte));
+    EXPECT_EQ(platform::ui::testing::pendingBoxes(), 0);
     EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2024"));
     EXPECT_EQ(ui->txtETL_4->Text(), QStringLiteral("20240305"));
     EXPECT_EQ(ui->txtETL_6->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
@@ -146,6 +151,7 @@ TEST_F(ENTKV1, VierPflichtfelder)
     öffnen(nachricht("ENT_KV11"));
     form->ObjektInitialisieren();
     meldungen.clear();
+    antworten.assign(4, framework::dialog::Antwort::OK);
     EXPECT_FALSE(form->PflichtfelderPrüfen());
     ASSERT_EQ(meldungen.size(), 4);
     EXPECT_EQ(meldungen[3],
@@ -157,9 +163,11 @@ TEST_F(ENTKV1, ÄndernImStatusSÄndertNichts)
 {
     öffnen(nachricht("ENT_KV5"));
     meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     form->mitglieder->ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
     EXPECT_EQ(framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen);
-    EXPECT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Eine Nachricht mit Status \"abgegrenzt\" kann/darf nicht verändert werden!")});
 }
 
 } // namespace

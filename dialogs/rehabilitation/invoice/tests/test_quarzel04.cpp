@@ -173,7 +173,13 @@ TEST_F(Quarzel04, LesenErfindetKeineDatenUndKeineLaufendeNummer)
     vergleichen(s, form->FormfelderAuslesen());
     // The presets belong to the check of the message: it fills them.
     knopf(QStringLiteral("Ändern"));
+    // The check's result is not stored here: its question answered No.
+    meldungen.clear();
+    antworten = {A::Nein};
     form->ObjektPrüfenExtern(false, false);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Vorprüfung beendet: Nachricht OK !!!\r\n\r\nPrüfergebnis in Datenbank "
+                                    "speichern?\r\n\r\nWenn 'Nein', werden Status/Richtung zurückgesetzt!")});
     const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), heute);
     EXPECT_EQ(ui->txtRechnungsdatum->Text(), heute);
@@ -284,8 +290,10 @@ TEST_F(Quarzel04, DieEntgelteDerZahlungWerdenGeändertUndGelöscht)
     Q_EMIT ui->grdENT_0->DblClick();
     EXPECT_EQ(ui->txtENT_0->Text(), QStringLiteral("A2"));
     // Deleting while a row is in the editor is refused.
+    meldungen.clear();
+    antworten = {A::OK};
     ui->cmdENTLöschen_0->click();
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!")});
     ui->txtENT_0->setText(QStringLiteral("A3"));
     ui->cmdENTÜbernehmen_0->click();
     EXPECT_EQ(ui->grdENT_0->TextMatrix(2, 1), QStringLiteral("A3"));
@@ -316,8 +324,9 @@ TEST_F(Quarzel04, EinUnbekannterAnlassWirdVorDemSpeichernAbgewiesen)
     // No box inside a read-out, and no BGM of an unknown reason.
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_EQ(gliederung(s).left(10), QStringLiteral("4D137 4D00"));
+    antworten = {A::OK};
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!")});
 }
 
 // A stored invoice whose reason the clerk changes to one the form does not know: a save
@@ -336,11 +345,13 @@ TEST_F(Quarzel04, EinUnbekannterAnlassWirdAuchOhnePrüfungNichtGespeichert)
         ui->txtAnlassNachricht->setText(QStringLiteral("99"));
         meldungen.clear();
         if (übergehen) {
+            antworten = {A::OK};
             form->ObjektPrüfenExtern(true, false);
         } else {
-            antworten = {A::Nein, A::Ja};
+            antworten = {A::Nein, A::Ja, A::OK};
             ui->cmdNeu->click();
         }
+        EXPECT_TRUE(antworten.empty()) << übergehen;
         EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!")))
             << übergehen << ": " << meldungen.join('\n').toStdString();
         EXPECT_EQ(quarzeltest::flach(gelesen(nr, "Segmente")), quarzeltest::flach(vorher)) << übergehen;
@@ -358,11 +369,12 @@ TEST_F(Quarzel04, PflichtfelderWerdenInEinerMeldungGenannt)
     ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
     ui->txtIKKostenträger->setText(QString());
     meldungen.clear();
+    antworten = {A::OK};
     form->ObjektPrüfenExtern(false, false);
     EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text().isEmpty(), false);
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger'")))
-        << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger' müssen gefüllt werden bevor die "
+                                    "Nachricht geprüft und gespeichert werden kann.")});
 }
 
 TEST_F(Quarzel04, DerAnlassZeigtDieBeauftragteStelle)
@@ -384,8 +396,9 @@ TEST_F(Quarzel04, FehlerpositionenWählenRegisterUndFelder)
     e = form->SteuerElementeSegment(QStringLiteral("MOA06"));
     EXPECT_EQ(e.asArray().upperBound(), 2);
     meldungen.clear();
+    antworten = {A::OK};
     e = form->SteuerElementeSegment(QStringLiteral("ENT02"));
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Segm ENT02 ist nicht vorhanden"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Segm ENT02 ist nicht vorhanden")});
     EXPECT_EQ(platform::automation::toText(e.asArray().at(0).asArray().at(1)), QStringLiteral("3"));
 }
 
