@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 
-#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_drucker_auswaehlen.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/printer_dialog.h"

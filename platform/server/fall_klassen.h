@@ -142,8 +142,7 @@ TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten
 
 /// What the session may know of the message of a number: it sees it, it is a message of a client
 /// outside its list, or there is no message of that number.
-enum class Nachrichtensicht
-{
+enum class Nachrichtensicht {
     Sichtbar,
     Fremd,
     Fehlt,

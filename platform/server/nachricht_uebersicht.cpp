@@ -385,7 +385,7 @@ std::optional<Spaltenlese> spalteNachschlagen(Spaltenwunsch w, qint32 element, c
     if (!s || s->geschützt)
         serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
             + QStringLiteral(" nicht vorhanden."));
-    return Spaltenlese{element, std::move(w), t, s, verknüpfung};
+    return Spaltenlese {element, std::move(w), t, s, verknüpfung};
 }
 
 Spaltenbeschreibung spaltenBeschreiben(const Variant& spalten, const Klasse* nachricht)
@@ -433,8 +433,7 @@ struct Zusatzbedingung
 
 /// The overview of the selected messages, built in steps: the columns, the messages with their
 /// header fields, one empty row per message, then the values of each group of columns.
-template <class Werte>
-class Übersicht
+template <class Werte> class Übersicht
 {
 public:
     using Wert = typename Werte::Wert;
@@ -800,7 +799,7 @@ private:
     QString m_kopfFelder;
     std::vector<std::pair<qint32, std::vector<Wert>>> m_kopfWerte;
     std::vector<qint32> m_nummern;
-    ZeilenIndex m_zeileVon{std::vector<qint32>{}};
+    ZeilenIndex m_zeileVon {std::vector<qint32> {}};
     NummernBedingung m_ausgewählt;
     size_t m_breite = 0;
     std::vector<Wert> m_zellen;

@@ -2,7 +2,6 @@
 // The job window: start, job wait, loading of the documents, direct output, refresh and end.
 #include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
 
-#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dokument_ausgabe/arbeitsverzeichnis.h"
@@ -11,6 +10,7 @@
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"

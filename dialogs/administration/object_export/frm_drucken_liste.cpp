@@ -391,7 +391,8 @@ void frmDruckenListe::ObjektKlasseSetzen()
     } catch (const AutomationError& fehler) {
         // A type the server does not export, or one without criteria, offers no selection.
         if (!framework::dialog::FehlerIstEiner(fehler,
-                {platform::automation::RuntimeError::CannotCreateObject, platform::automation::RuntimeError::MemberNotFound}))
+                {platform::automation::RuntimeError::CannotCreateObject,
+                    platform::automation::RuntimeError::MemberNotFound}))
             framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Exportkriterien lesen ") + m_typ);
         m_kriterien = Variant::null();
     }

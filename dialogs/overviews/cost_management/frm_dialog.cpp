@@ -3,7 +3,6 @@
 // statistics run with its case fetch, the case list, the text result and the CSV export.
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 
-#include "framework/dialog/fehler_melden.h"
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/cost_management/server_lesen.h"
@@ -17,6 +16,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"

@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -193,8 +194,9 @@ void frmDialog::Form_Load()
         if (D::Sitzung)
             setAppIni(platform::automation::getProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("dispatch_log"))}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without stored settings the form keeps its defaults.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
     }
     startParameterAuswerten();
 }
@@ -300,8 +302,9 @@ void frmDialog::ObjektInitialisieren()
     bool storno = benutzer.toUpper() == QLatin1String("WARTUNG");
     try {
         storno = storno || (!neuberechnung.isEmpty() && !neuberechnung.isNull() && wahrVon(neuberechnung));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A setting that is no truth value counts as not set.
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung 3011_Neuberechnung"));
     }
     mnuStornoNeuberechnung->setVisible(storno);
     mnuStornoNeuberechnung->setEnabled(storno);
@@ -319,8 +322,9 @@ void frmDialog::ObjektInitialisieren()
     try {
         D::SchlüsselListenFüllen({{QStringLiteral("ALLE_FACHABTEILUNG"), {ui->cmbFachabteilung}}},
             Variant(QStringLiteral("<alle Fachabteilungen>")));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the key directory the department choice offers only its first entry.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fachabteilungen lesen"));
         ui->cmbFachabteilung->Clear();
         ui->cmbFachabteilung->AddItem(QStringLiteral("<alle Fachabteilungen>"));
     }
@@ -365,19 +369,24 @@ void frmDialog::ObjektInitialisieren()
     if (m_standardVerfahren == 0 && !text(standard).isEmpty()) {
         try {
             m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(standard), 0));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
+        }
     }
     bool nurVorgabe = false;
     try {
         nurVorgabe = zahlVon(platform::automation::getProperty(D::Sitzung, QStringLiteral("AnzeigeTyp"))) == 5;
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Anzeigetyp lesen"));
+    }
     bool gewählt = false;
     for (const Verfahren& v : Verfahrensliste()) {
         const QString strukturName = StrukturNameVon(v.Name);
         Variant zeile;
         try {
             zeile = T::GesetzesVorlageHolen(Variant(strukturName));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
             continue;
         }
         if (!zeile.isArray())
@@ -436,9 +445,10 @@ void frmDialog::gruppenLesen()
     m_kassenGruppenJeVerfahren.clear();
     try {
         gruppenNamenLesen();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A user who may not read the groups sees their IKs without names, as the group list
         // offers them not at all.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Kassengruppen lesen"));
     }
 }
 
@@ -488,7 +498,9 @@ QString frmDialog::vorsystemBedingung() const
     QString liste;
     try {
         liste = listenvorlage::KlammerListe(erlaubt, true);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Berechtigte Vorsysteme lesen"));
+    }
     return QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
 }
 
@@ -499,8 +511,9 @@ void frmDialog::benutzerFüllen()
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     try {
         benutzerLesen(rechte);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A user who may not read the user records chooses among himself only.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer lesen"));
         ui->cmbBenutzer->AddItem(text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung"))));
     }
     ui->cmbBenutzer->setListIndex(0);
@@ -564,8 +577,9 @@ void frmDialog::mandantenFüllen()
         anbieter = datensätze(QStringLiteral("Leistungserbringer"),
             feldliste({"IK", "Name", "KrankenhausNr"}),
             QStringLiteral("WHERE KrankenhausNr > 0"));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without provider records every client lists none.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Leistungserbringer lesen"));
     }
     QList<QStringList>& alle = m_leJeMandant[ui->cmbMandanten->List(0)];
     for (const Variant& z : anbieter)
@@ -631,8 +645,9 @@ void frmDialog::kassengruppenFüllen()
         try {
             if (kassengruppenDerRechteFüllen())
                 return;
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A user who may not read the groups chooses none.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Kassengruppen der Rechte lesen"));
         }
         ui->cmbKKG->Clear();
         ui->cmbKKG->hide();
@@ -650,8 +665,9 @@ void frmDialog::kassengruppenFüllen()
                 if (m_verfahren && m_kassengruppeMitDAV.contains(text(element(z, 2)) + m_verfahren->DAVSpalte))
                     gruppen.emplaceBack(
                         text(element(z, 2)) + QStringLiteral("; ") + text(element(z, 1)), zahlVon(element(z, 3)));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A user who may not read the groups chooses none.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Kassengruppen lesen"));
         }
     }
     const QList<std::pair<QString, qint32>>& gruppen = m_kassenGruppenJeVerfahren[verfahren];
@@ -791,7 +807,9 @@ void frmDialog::nachrichtenTypenFüllen()
                     const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
                     gesammelt.push_back({nr, text(element(var, 1)), t.value(1)});
                 }
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentypvarianten lesen"));
+            }
         }
         if (m_verfahren && m_verfahren->Name == QStringLiteral("§301 Abs 4 SGB V XML"))
             gesammelt = VariantenNachVersion(gesammelt);

@@ -6,6 +6,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/ui/grid.h"
@@ -91,7 +92,9 @@ QString frmDialog::nachrichtVerfahren(const Variant& zeile) const
                 if (gv.isArray() && !text(element(gv, 1)).isEmpty())
                     return text(element(gv, 1));
             }
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren der Nachricht lesen"));
+        }
     }
     return m_verfahren ? m_verfahren->Name : QString();
 }

@@ -8,6 +8,7 @@
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
@@ -73,8 +74,11 @@ void frmDialog::exportOrdnerBauen(QWidget* seite)
     connect(m_drvExport, &platform::ui::DriveListBox::Change, this, [this] {
         try {
             m_dirExport->setPath(m_drvExport->Drive());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The folder list keeps its folder when the drive cannot be shown.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportlaufwerk zeigen"));
         }
     });
     connect(m_cmdSucheÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { PfadÜbernehmen(); });
@@ -95,8 +99,11 @@ void frmDialog::PfadSuchen()
                 m_drvExport->setDrive(ordner);
                 m_dirExport->setPath(ordner);
             }
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A folder that cannot be shown leaves the choice to the user.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportordner zeigen"));
         }
         m_frmExport->show();
         m_frmExport->raise();

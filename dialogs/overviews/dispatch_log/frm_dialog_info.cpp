@@ -9,6 +9,7 @@
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
@@ -56,7 +57,8 @@ QString datensatzText(const Variant& v)
         return {};
     try {
         return text(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Infowert als Text"));
         return {};
     }
 }
@@ -218,8 +220,9 @@ void frmDialog::fallSeiteBauen()
             return;
         try {
             FallAnsichtMarkierungen();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // The lights stay as they were.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fallansicht markieren"));
         }
     });
     connect(m_grdFall, &platform::ui::Grid::Click, this, [this] {
@@ -420,7 +423,9 @@ void frmDialog::DruckerVorbereiten()
         knopf->show();
         // An insurer installation prints on its current printer only.
         m_cmbDrucker->setVisible(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckerausrichtung setzen"));
         m_cmbDrucker->hide();
         knopf->hide();
     }
@@ -446,7 +451,9 @@ void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n, const std:
                 QString tabelle;
                 try {
                     tabelle = text(element(T::VersandEinheitsTypHolen(Variant(typ)), 3));
-                } catch (const AutomationError&) { }
+                } catch (const AutomationError& fehler) {
+                    framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheitstyp lesen"));
+                }
                 m_dateiTabelle.insert(typ, tabelle);
             }
             const bool ih

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
@@ -229,7 +230,9 @@ qint32 frmDialog::MultikopieKopieren()
                 const Variant v = T::NachrichtenTypVarianteHolen(Variant(typ.trimmed()));
                 if (v.isArray())
                     verfahren = text(element(T::GesetzesVorlageHolen(element(v, 2)), 1));
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren der Kopie lesen"));
+            }
             std::vector<Variant> änderungen;
             for (const KopierÄnderung& a : KopierÄnderungen(verfahren, e))
                 änderungen.emplace_back(SafeArray::of({Variant(a.schlüssel), Variant(a.wert), Variant(a.position)}, 1));

@@ -10,6 +10,7 @@
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
@@ -136,7 +137,9 @@ void frmDialog::spaltenAufbauen()
             const Variant z = T::NachrichtenTypVarianteHolen(Variant(name));
             if (z.isArray())
                 l << zahlVon(element(z, 0));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentypvariante lesen"));
+        }
         return l;
     };
     n.typVarianten = [](const QString& name) {
@@ -146,7 +149,9 @@ void frmDialog::spaltenAufbauen()
             if (liste.isArray())
                 for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i)
                     l << zahlVon(liste.asArray().at(i));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentyp lesen"));
+        }
         return l;
     };
     n.segmentVariante = [](const QString& name) {
@@ -155,7 +160,9 @@ void frmDialog::spaltenAufbauen()
             const Variant z = T::SegmentTypVarianteHolen(Variant(name));
             if (z.isArray())
                 l << zahlVon(element(z, 0));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Segmenttypvariante lesen"));
+        }
         return l;
     };
     m_spalten = m_verfahren ? SpaltensatzAufbauen(m_verfahren->Satz, ui->cmbNT->Text(), n) : Spaltensatz {};
@@ -383,7 +390,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                                 + N::EdikurMeldungsartText(art);
                         } else
                             t = text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5));
-                    } catch (const AutomationError&) {
+                    } catch (const AutomationError& fehler) {
+                        framework::dialog::UnerwartetenFehlerMelden(
+                            fehler, QStringLiteral("Nachrichtentypvariante lesen"));
                         t = roherText;
                     }
                     if (!jeZeile)
@@ -497,7 +506,8 @@ Variant frmDialog::FehlerSegmenteDerBindung(qint32 nummer)
             QStringLiteral("NachrichtLesen"),
             platform::automation::InvokeKind::Method,
             a);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachricht lesen"));
         return FhlSegmenteDerBindungen(Variant());
     }
     for (const auto& n : a.named)
@@ -525,8 +535,9 @@ N::Richtung frmDialog::zeilenRichtung(const Variant& roh)
     try {
         if (const Variant var = T::NachrichtenTypVarianteHolen(typ); var.isArray())
             schlüssel = text(element(var, 1));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // An unknown variant keeps its own text as the key.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentypvariante lesen"));
     }
     schlüssel = schlüssel.section(QStringLiteral("; "), 0, 0);
     const qint32 nummer = zahlVon(zeilenFeld(roh, qint32(m_spalten.spalten.size())));

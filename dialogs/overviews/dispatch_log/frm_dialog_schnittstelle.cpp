@@ -9,6 +9,7 @@
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/os/paths.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -197,7 +198,8 @@ bool frmDialog::cmbVerfahren_Click()
                 const Variant varianten = element(typ, 9);
                 return varianten.isArray() ? zahlVon(element(varianten, std::max(1, varianten.asArray().lowerBound())))
                                            : 0;
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Segmenttyp lesen"));
                 return 0;
             }
         };

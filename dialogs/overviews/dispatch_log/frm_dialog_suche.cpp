@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/mandanten_recht.h"
@@ -87,7 +88,9 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
             const Variant liste
                 = element(T::NachrichtenTypHolen(Variant(QStringLiteral("§301 Abs 4 SGB V XML.FEH"))), 7);
             a.fehlerVariantenListe = listenvorlage::KlammerListe(liste, true);
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fehlervarianten lesen"));
+        }
         if (a.fehlerVariantenListe.isEmpty())
             a.fehlerVariantenListe = QStringLiteral("(0)");
     }
@@ -215,8 +218,9 @@ void frmDialog::einstellungenSpeichern()
         if (D::Sitzung)
             platform::automation::letProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(QStringLiteral("dispatch_log"))});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // Settings that cannot be stored do not stop the search.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/mandanten_recht.h"
@@ -61,7 +62,8 @@ bool wahrOderNicht(const Variant& v)
         return false;
     try {
         return wahrVon(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Stornowert als Wahrheitswert"));
         return false;
     }
 }

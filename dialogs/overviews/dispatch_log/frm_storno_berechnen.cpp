@@ -12,6 +12,7 @@
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/segments/segmap/segmap.h"
 #include "platform/automation/oa_date.h"
@@ -42,7 +43,8 @@ bool wahr(const Variant& v)
         return false;
     try {
         return wahrVon(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Stornowert als Wahrheitswert"));
         return false;
     }
 }

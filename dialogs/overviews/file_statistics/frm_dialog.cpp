@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -370,7 +371,8 @@ void frmDialog::Form_Load()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
     mbBereit = true;
@@ -396,7 +398,8 @@ void frmDialog::ObjektInitialisieren()
         msDateienVerzeichnis = text(
             platform::automation::getProperty(D::ServerObjektErzeugen(QStringLiteral("Konfiguration"), Variant(true)),
                 QStringLiteral("DateienVerzeichnis")));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateienverzeichnis lesen"));
         msDateienVerzeichnis.clear();
     }
     VorsystemeLesen();
@@ -521,7 +524,8 @@ void frmDialog::setAppIni(const Variant& wert)
             const QScopedValueRollback bereit(mbBereit, true);
             AlleAktualisieren();
         }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen anwenden"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

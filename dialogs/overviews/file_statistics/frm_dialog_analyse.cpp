@@ -6,6 +6,7 @@
 #include "framework/base/little_helpers.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -39,7 +40,9 @@ std::shared_ptr<framework::base::Schluessel>& dateiStatusSchlüssel()
         s = framework::base::Schluessel::create();
         try {
             s->setKennung(QStringLiteral("DateiStatus"));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsselliste DateiStatus lesen"));
+        }
     }
     return s;
 }

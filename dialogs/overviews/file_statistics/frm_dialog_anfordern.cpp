@@ -8,6 +8,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -51,7 +52,8 @@ Variant feld(const QString& klasse, const QString& name, const QString& bedingun
         return callMethod(D::ServerObjektErzeugen(klasse, Variant(true)),
             QStringLiteral("FeldLesen"),
             {Variant(name), Variant(bedingung)});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Feld lesen"));
         return Variant();
     }
 }

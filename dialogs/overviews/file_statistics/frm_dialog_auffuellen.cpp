@@ -3,6 +3,7 @@
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/ui/check_box.h"
@@ -32,7 +33,8 @@ QString feldText(const ObjectRef& o, const QString& feld, const QString& bedingu
 {
     try {
         return text(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Feld lesen"));
         return {};
     }
 }
@@ -379,8 +381,9 @@ void frmDialog::IndividuellListenFüllen()
                 cmbIKAbsender->AddItem(eintrag + QLatin1Char(' '));
                 cmbIKEmpfänger->AddItem(eintrag);
             }
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // An installation without pseudo IKs keeps the clients and the groups.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Pseudo-IKs lesen"));
         }
     for (int i = 1; i < cmbKrankenkassengruppe->ListCount(); ++i) {
         cmbIKEmpfänger->AddItem(cmbKrankenkassengruppe->List(i));

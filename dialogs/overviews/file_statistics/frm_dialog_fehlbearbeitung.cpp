@@ -6,6 +6,7 @@
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sql_literale.h"
@@ -180,7 +181,8 @@ QString frmDialog::PartnerOderGruppe(const QString& ik, const QString& partnerSp
             return callMethod(D::ServerObjektErzeugen(klasse, Variant(true)),
                 QStringLiteral("FeldLesen"),
                 {Variant(QString::fromUtf8(name)), Variant(bedingung)});
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Feld lesen"));
             return Variant();
         }
     };
@@ -252,7 +254,9 @@ QString frmDialog::NachrichtenAusFehlnachrichten()
             const qint32 k = position.toInt();
             if (k > 0 && k <= bindungen.size())
                 liste += QString::number(bindungen[k - 1]) + QStringLiteral(", ");
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateibindungen lesen"));
+        }
     }
     if (liste.size() > 2)
         liste = liste.left(liste.size() - 2) + QLatin1Char(')');
@@ -331,7 +335,9 @@ void frmDialog::FehlZeileDetails(qint32 zeile)
             lstDateiKK->AddItem(QString::number(zahlVon(element(z, 1))) + QStringLiteral("; ") + text(element(z, 2))
                 + QStringLiteral("; ") + grdNachrichten->TextMatrix(zeile, 7).left(9)
                 + (gesendet ? QStringLiteral(" <--- ") : QStringLiteral(" ---> ")) + p);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateien Krankenkasse lesen"));
+    }
     if (lstDateiKK->ListCount() > 0)
         lstDateiKK->setListIndex(0);
     grdNachrichten->setRow(r0);
@@ -361,7 +367,9 @@ void frmDialog::FehlerhafteNachrichtÖffnen()
                     return;
                 }
             }
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachricht suchen"));
+        }
     }
     Meldung(QStringLiteral("Es wurde keine Nachricht gefunden!"));
 }
@@ -491,7 +499,9 @@ QString frmDialog::GebundeneTexteEinlesen(bool alle)
         callMethod(einlesen,
             QStringLiteral("OpenObject"),
             {platform::automation::getProperty(D::Sitzung, QStringLiteral("sessionid"))});
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Einlesen öffnen"));
+    }
     const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     const qint32 von = alle ? 1 : grdNachrichten->Row();
     const qint32 bis = alle ? grdNachrichten->Rows() - 1 : grdNachrichten->Row();

@@ -5,6 +5,7 @@
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -246,7 +247,10 @@ void frmDialog::DateilückenPrüfen(bool extern_)
                              true))
                         BackoFunktionen::DateiNummernSammeln(
                             zeilen, gruppen, {text(element(z, 1)), QStringLiteral("PseudoIK für Annahmestelle")});
-                } catch (const platform::automation::AutomationError&) { }
+                } catch (const platform::automation::AutomationError& fehler) {
+                    framework::dialog::UnerwartetenFehlerMelden(
+                        fehler, QStringLiteral("Dateinummern der Pseudo-IKs lesen"));
+                }
             }
         }
         if (gruppen.empty()) {

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/file_statistics/start_schalter.h"
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -368,7 +369,8 @@ void frmDialog::QuoteAktualisieren()
     try {
         aktuell = datensätze(QStringLiteral("DateiKomPartner"), felder, bedingung(*von, *bis, "  "));
         früher = datensätze(QStringLiteral("DateiKomPartner"), felder, bedingung(vorher, *von, "   "));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtenquote lesen"));
         shpNachrichtenquote->setFillColor(SystemColor::ButtonFace);
         return;
     }
@@ -662,7 +664,9 @@ void frmDialog::VerzeichnisAktualisieren()
         for (const Variant& n : zeilenVon(namen))
             if (text(n) != QLatin1String("WorkArea") && text(n) != QLatin1String("DBcache.Dat"))
                 lstDateienverzeichnis->AddItem(text(n));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateienverzeichnis lesen"));
+    }
     shpVerzeichnisse->setFillColor(Grün);
     lstDefekteDateien->Clear();
     for (CommandButton* b : cmdDefekteVerzeichnis) {
@@ -695,7 +699,9 @@ void frmDialog::VerzeichnisAktualisieren()
             } else if (ordner != verzeichnisDesKnopfs(cmdDefekteVerzeichnis[0]))
                 verzeichnisKnopfSetzen(cmdDefekteVerzeichnis[1], ordner);
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verzeichnisse lesen"));
+    }
 }
 
 QString frmDialog::DateiLöschenBewerten(const QString& name)
@@ -929,7 +935,9 @@ void frmDialog::DateiKKLöschen()
     }
     try {
         callMethod(datei, QStringLiteral("CloseRecordSet"));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datei schließen"));
+    }
 }
 
 void frmDialog::DefektesVerzeichnisÖffnen(int index)

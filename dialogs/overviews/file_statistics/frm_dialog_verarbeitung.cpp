@@ -5,6 +5,7 @@
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sql_literale.h"
@@ -490,7 +491,9 @@ void frmDialog::gridZeileZeigen()
             shpVerarbeitung[2]->setFillColor(Gelb);
             shpVerarbeitung[3]->setFillColor(Gelb);
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verarbeitungsstand lesen"));
+    }
 }
 
 void frmDialog::DateiZeileEntfernen(int zeile)

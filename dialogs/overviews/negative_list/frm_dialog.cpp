@@ -16,6 +16,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
@@ -284,8 +285,11 @@ void frmDialog::aufbauen()
     connect(drvExport, &platform::ui::DriveListBox::Change, this, [this] {
         try {
             dirExport->setPath(drvExport->Drive());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The folder list keeps its folder when the drive cannot be shown.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportlaufwerk zeigen"));
         }
     });
     auto* übernehmen = neu<CommandButton>(frmExport, QStringLiteral("cmdSucheÜbernehmen"), 10, 264, 170, 26);
@@ -392,7 +396,8 @@ void frmDialog::Form_Load()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("negative_list"))}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }
@@ -719,7 +724,9 @@ void frmDialog::ListeLesen(const QString& eintrag)
                 lblNameKlinik->setCaption(ik + QStringLiteral("; ") + text(element(z, 1)) + QStringLiteral("\r\n")
                     + text(element(z, 2)) + QStringLiteral(", ") + text(element(z, 3)) + QLatin1Char(' ')
                     + text(element(z, 4)));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Klinik lesen"));
+        }
     }
     lblAktivität->setCaption(QStringLiteral("Liste ausgewählt"));
     if (name.isEmpty()) {
@@ -1147,8 +1154,11 @@ void frmDialog::PfadSuchen()
                 drvExport->setDrive(ordner);
                 dirExport->setPath(ordner);
             }
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A folder that cannot be shown leaves the choice to the user.
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportordner zeigen"));
         }
     }
     frmExport->setVisible(!frmExport->isVisible());
@@ -1233,7 +1243,8 @@ void frmDialog::setAppIni(const Variant& wert)
             VerfahrenWählen(name);
         if (!stelle(9).isEmpty())
             mnuStatusDrucken->setChecked(wahrVon(stelle(9)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen anwenden"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

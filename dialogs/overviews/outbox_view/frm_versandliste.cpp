@@ -8,6 +8,7 @@
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -527,8 +528,9 @@ void frmDialog::ObjektInitialisieren()
     if (m_standardVerfahren == 0 && !text(standard).trimmed().isEmpty()) {
         try {
             m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(Variant(text(standard).trimmed())), 0));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A key the structure tables do not know names no procedure.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
         }
     }
     N::NachrichtenListeEinrichten(grdNachrichten, 1);
@@ -634,7 +636,9 @@ void frmDialog::vorsystemeLaden()
         QString liste;
         try {
             liste = listenvorlage::KlammerListe(D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Berechtigte Vorsysteme lesen"));
+        }
         bedingung = QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
     }
     m_vorsystemliste.clear();
@@ -834,7 +838,8 @@ void frmDialog::setAppIni(const Variant& wert)
         const Variant e = element(wert, 1);
         if (!text(e).isEmpty())
             mnuEinstellungSpeichern->setChecked(wahrVon(e));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen anwenden"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/message/nachricht_neu_pruefen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
@@ -88,8 +89,9 @@ QString frmDialog::zeilenVerfahren(const Variant& satz) const
         const QString variante = text(element(satz, 4)).section(QStringLiteral("; "), 0, 0);
         const Variant v = T::NachrichtenTypVarianteHolen(Variant(variante));
         return text(element(T::GesetzesVorlageHolen(element(v, 2)), 1));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A variant the tables do not know belongs to no procedure.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren des Satzes lesen"));
         return {};
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -884,7 +885,8 @@ QString frmDialog::mnuNeuPrüfen_Click()
     platform::automation::ObjectRef o;
     try {
         o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtenobjekt erzeugen"));
         z.strukturfehler = 1;
     }
     if (o && n >= 1) {
@@ -947,8 +949,9 @@ QString frmDialog::mnuNeuPrüfen_Click()
                         lblOK->setCaption(zählerText(z.ok));
                     }
                 }
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // Nothing of this receipt is written; the run goes on with the next one.
+                framework::dialog::VerbindungsverlustMelden(fehler, QStringLiteral("Quittung schreiben"));
                 ++z.strukturfehler;
                 try {
                     platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));

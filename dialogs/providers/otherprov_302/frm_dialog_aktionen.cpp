@@ -2,7 +2,6 @@
 // The actions on the listed messages: open, copy, close off (one insurer or all), delete,
 // check, and the accompanying note of the insurer file.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/shared/list_template/listen_werte.h"

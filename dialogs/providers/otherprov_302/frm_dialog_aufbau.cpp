@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench's controls: built and placed, widened to the form's width, and its menus.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"

@@ -2,7 +2,6 @@
 // The choice of what the workbench lists: the provider and its identifier, the law and the
 // procedure, with the search as one types in their boxes.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"

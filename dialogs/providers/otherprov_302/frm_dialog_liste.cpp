@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listed rows and the current one, and the entries of the search history.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/shared/list_template/listen_werte.h"

@@ -2,7 +2,6 @@
 // The search for the billing messages, its limit and period, the list it shows with the
 // files of a row, and the lists that narrow a search's hits.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"

@@ -210,8 +210,9 @@ TEST_F(StrukturTabellen, FehlerDesVorlesensWerdenGemeldetOderProtokolliert)
         return qint32(framework::dialog::Antwort::OK);
     });
     platform::os::setEventLogSink([&](const QString&, int, const QString& text) { ereignisse << text; });
-    sitzung->wenn(QStringLiteral("dbSegmentTypVariante"),
-        [](Args& a) { return zeile({a.positional[0], Variant(QStringLiteral("einzeln"))}); });
+    sitzung->wenn(QStringLiteral("dbSegmentTypVariante"), [](Args& a) {
+        return zeile({a.positional[0], Variant(QStringLiteral("einzeln"))});
+    });
     struct Fall
     {
         platform::automation::AutomationError fehler;

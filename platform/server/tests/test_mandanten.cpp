@@ -473,7 +473,8 @@ TEST_P(Mandanten, EineNachrichtNachDerMandantenlisteSehen)
     };
     auto binden = [](const ObjectRef& s, qint32 nr) {
         const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
-        nachrichtSchreiben(n, neueNachricht(n, "260100013"), {{"Bindungen", Variant(SafeArray::of({Variant(int(nr))}, 1))}});
+        nachrichtSchreiben(
+            n, neueNachricht(n, "260100013"), {{"Bindungen", Variant(SafeArray::of({Variant(int(nr))}, 1))}});
     };
     auto anhängen = [](const ObjectRef& s, qint32 nr) {
         const ObjectRef z = objekt(s, QStringLiteral("NachrichtenZuordnung"));

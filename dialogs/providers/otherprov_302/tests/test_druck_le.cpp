@@ -106,9 +106,9 @@ TEST_F(DruckLE, EtikettenAufDemPdfDruckerInVollenUndSchreibgeschütztenOrdnern)
         ASSERT_EQ(platform::print::defaultPrinterName(), platform::print::pdfPrinterName());
         form->cmdEtiketten->click();
         const QString fehler
-            = boxen({{QStringLiteral("Die Etiketten konnten nicht gedruckt werden:\r\n"), Antwort::OK, true}},
-                [&] { EXPECT_TRUE(form->EtikettenDrucken().empty()); })
-                  .value(0);
+            = boxen({{QStringLiteral("Die Etiketten konnten nicht gedruckt werden:\r\n"), Antwort::OK, true}}, [&] {
+                  EXPECT_TRUE(form->EtikettenDrucken().empty());
+              }).value(0);
         EXPECT_TRUE(fehler.contains(schreibgeschützt ? QStringLiteral("nur lesbar") : QStringLiteral("Speicherplatz")))
             << fehler.toStdString();
         EXPECT_EQ(QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden), vorher) << "no file left behind";

@@ -1087,8 +1087,10 @@ TEST_F(Werkbank, AbgrenzaufträgeJeVerfahrenMitSeinemDienst)
     ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
     form->grdNachrichten->setRow(1);
     const int vorher300 = aufträge("KP_NACHRICHTEN_ABGRENZEN_300");
-    const QString kasse = boxen({{QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse "), Antwort::OK, true}},
-        [&] { form->lblAuswahl_Click(2); }).value(0);
+    const QString kasse
+        = boxen({{QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse "), Antwort::OK, true}}, [&] {
+              form->lblAuswahl_Click(2);
+          }).value(0);
     EXPECT_TRUE(kasse.endsWith(QStringLiteral(" wurde eingeplant."))) << kasse.toStdString();
     EXPECT_EQ(aufträge("KP_NACHRICHTEN_ABGRENZEN_300"), vorher300 + 1);
     // All groups under ASV: one order per group, insurer and test flag, with the insurer's IK.
