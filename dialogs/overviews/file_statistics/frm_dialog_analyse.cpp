@@ -397,8 +397,7 @@ void frmDialog::LückenAnalyseKnopf(int index)
     case 5:
         Meldung(QStringLiteral("Ein korrekter Dateireferenznummer-Zähler ist notwendig für die technische Vorprüfung.")
                 + CRLF
-                + QStringLiteral(
-                    "In Abhängigkeit zu diesem Zähler werden in der technischen Prüfung entsprechende")
+                + QStringLiteral("In Abhängigkeit zu diesem Zähler werden in der technischen Prüfung entsprechende")
                 + CRLF + QStringLiteral("Dateilücken automatisiert bei dem Kommunikationspartner angefordert!"),
             Knöpfe::NurOK,
             QStringLiteral("Info Dateireferenznummer-Zähler"));

@@ -17,7 +17,8 @@ protected:
 };
 
 class VersandHaus : public versand::test::Versandprotokoll
-{ };
+{
+};
 
 } // namespace
 

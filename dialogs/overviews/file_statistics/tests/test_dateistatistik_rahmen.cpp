@@ -7,14 +7,14 @@
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/tab_control.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
-#include "platform/ui/rich_text_box.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -139,8 +139,12 @@ TEST_F(DateistatistikRahmen, KurzeOderUnpassendeEinstellungenSetzenNurWasPasst)
     ASSERT_TRUE(form);
     const int mandant = form->cmbMandanten->ListIndex();
     // Five elements: procedure and lists; a list index beyond the list leaves it unchanged.
-    form->setAppIni(Variant(SafeArray::of({Variant(), Variant(true), Variant(false), Variant(QStringLiteral("DICM")),
-                                               Variant(form->cmbMandanten->ListCount()), Variant(0)},
+    form->setAppIni(Variant(SafeArray::of({Variant(),
+                                              Variant(true),
+                                              Variant(false),
+                                              Variant(QStringLiteral("DICM")),
+                                              Variant(form->cmbMandanten->ListCount()),
+                                              Variant(0)},
         0)));
     EXPECT_EQ(form->AktuellesVerfahren(), "DICM");
     EXPECT_EQ(form->cmbMandanten->ListIndex(), mandant);
