@@ -133,6 +133,16 @@ void frmDialog::zeilenmenüAufbauen()
         }));
         connect(l, &platform::ui::Label::Click, this, [this, index] { lblAuswahl_Click(index); });
     }
+    // At an insurer's the external cut-off goes to the hospitals and there is no internal one.
+    if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")) {
+        for (int i : {2, 19, 20})
+            if (auto* l = m_lblAuswahl.value(i))
+                l->hide();
+        if (auto* l = m_lblAuswahl.value(3))
+            l->setCaption(QStringLiteral("Krankenhaus"));
+        if (auto* l = m_lblAuswahl.value(18))
+            l->setCaption(QStringLiteral("alle KH"));
+    }
     for (int r = 0; r < 2; ++r) {
         platform::ui::Frame* rahmen = r == 1 ? m_frmAuswahl2 : m_frmAuswahl;
         rahmen->setCaption(QStringLiteral("Auswahl"));

@@ -313,31 +313,55 @@ void frmDialog::LückenAnalyseLaden()
 
 void frmDialog::NächsteLückeSuchen(bool vonOben)
 {
-    const int vorher = grdLücken->Row();
-    const int start = vonOben ? 1 : std::max(1, vorher + 1);
-    int treffer = -1;
-    for (int z = start; z < grdLücken->Rows() && treffer < 0; ++z)
-        if (grdLücken->TextMatrix(z, 1) == QLatin1String("[...]"))
-            treffer = z;
-    if (treffer < 0 && !vonOben) {
-        for (int z = 1; z < start && treffer < 0; ++z)
+    const int zeilen = grdLücken->Rows();
+    // ">" goes on from the bottom of the rows shown: two rows above the first one hidden below
+    // them, from the top when all rows are shown.
+    int start = 1;
+    if (!vonOben)
+        for (int z = std::max(2, grdLücken->TopRow()); z < zeilen; ++z)
+            if (!grdLücken->RowIsVisible(z)) {
+                start = std::max(1, z - 2);
+                break;
+            }
+    const int obenVorher = grdLücken->TopRow();
+    const int zeileVorher = grdLücken->Row();
+    const auto suchen = [this](int von, int bis) {
+        for (int z = von; z < bis; ++z)
             if (grdLücken->TextMatrix(z, 1) == QLatin1String("[...]"))
-                treffer = z;
-        if (treffer < 0 || treffer == vorher) {
-            Meldung(QStringLiteral("Kein weiteren Eintrag gefunden!"));
-            return;
-        }
-        if (Meldung(QStringLiteral("Kein weiteren Eintrag gefunden!") + CRLF + CRLF
-                    + QStringLiteral("Suche vom Anfang beginnen?"),
-                Knöpfe::JaNein | Knöpfe::Frage)
-            != Antwort::Ja)
-            return;
+                return z;
+        return -1;
+    };
+    int treffer = suchen(start, zeilen);
+    if (treffer < 0 && !vonOben)
+        treffer = suchen(1, start);
+    if (treffer >= 0) {
+        grdLücken->setTopRow(1);
+        grdLücken->setRow(treffer);
+        grdLücken->setCol(1);
+        // The hit stands a few rows below the top.
+        if (treffer > 10)
+            for (int oben = treffer - 7; oben >= 1; --oben) {
+                grdLücken->setTopRow(oben);
+                if (grdLücken->TopRow() == oben)
+                    break;
+            }
     }
-    if (treffer < 0)
+    if (vonOben)
         return;
-    grdLücken->setRow(treffer);
-    grdLücken->setCol(1);
-    grdLücken->setTopRow(std::max(1, treffer > 10 ? treffer - 7 : 1));
+    const int oben = grdLücken->TopRow();
+    if (oben == obenVorher) {
+        Meldung(QStringLiteral("Kein weiteren Eintrag gefunden!"));
+        return;
+    }
+    if (oben > obenVorher)
+        return;
+    if (Meldung(QStringLiteral("Kein weiteren Eintrag gefunden!") + CRLF + CRLF
+                + QStringLiteral("Suche vom Anfang beginnen?"),
+            Knöpfe::JaNein | Knöpfe::Frage)
+        != Antwort::Ja) {
+        grdLücken->setTopRow(obenVorher);
+        grdLücken->setRow(zeileVorher);
+    }
 }
 
 void frmDialog::LückenAnalyseKnopf(int index)
@@ -400,8 +424,7 @@ void frmDialog::LückenAnalyseKnopf(int index)
     case 5:
         Meldung(QStringLiteral("Ein korrekter Dateireferenznummer-Zähler ist notwendig für die technische Vorprüfung.")
                 + CRLF
-                + QStringLiteral(
-                    "In Abhängigkeit zu diesem Zähler werden in der technischen Prüfung entsprechende")
+                + QStringLiteral("In Abhängigkeit zu diesem Zähler werden in der technischen Prüfung entsprechende")
                 + CRLF + QStringLiteral("Dateilücken automatisiert bei dem Kommunikationspartner angefordert!"),
             Knöpfe::NurOK,
             QStringLiteral("Info Dateireferenznummer-Zähler"));

@@ -16,8 +16,9 @@ namespace
 /// The state letter of a message, empty when there is none.
 QString nachrichtStatus(qint32 nummer)
 {
-    return text(
-        feldLesen(QStringLiteral("Nachricht"), QStringLiteral("NachrichtStatus"), QStringLiteral("WHERE Nummer = ") + QString::number(nummer)));
+    return text(feldLesen(QStringLiteral("Nachricht"),
+        QStringLiteral("NachrichtStatus"),
+        QStringLiteral("WHERE Nummer = ") + QString::number(nummer)));
 }
 
 void nachrichtLöschen(const platform::automation::ObjectRef& nachricht, qint32 nummer)
@@ -59,7 +60,8 @@ void frmDialog::FehlnachrichtenBearbeitetSetzen(const QList<qint32>& fehler, boo
         callMethod(nachricht,
             QStringLiteral("FelderUpdaten"),
             {Variant(int(m)),
-                Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("BearbeitungsStatus")), Variant(2)}))});
+                Variant(
+                    SafeArray::of({Variant::missing(), Variant(QStringLiteral("BearbeitungsStatus")), Variant(2)}))});
         D::SystemHinweisAnhängen(m, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
     }
 }
@@ -68,8 +70,8 @@ void frmDialog::fehlnachrichtenLöschen(const QList<qint32>& fehler)
 {
     if (fehler.isEmpty())
         return;
-    if (Meldung(QStringLiteral("Sollen an die Dateien gebundene Fehl-Nachrichten(Anzahl ") + QString::number(fehler.size())
-                + QLatin1Char(')') + CRLF + QStringLiteral("gelöscht werden?"),
+    if (Meldung(QStringLiteral("Sollen an die Dateien gebundene Fehl-Nachrichten(Anzahl ")
+                + QString::number(fehler.size()) + QLatin1Char(')') + CRLF + QStringLiteral("gelöscht werden?"),
             Knöpfe::JaNein | Knöpfe::Ausrufezeichen)
         != Antwort::Ja)
         return;

@@ -504,8 +504,9 @@ void frmDialog::mehrfachAndereDateien(const QList<qint32>& dateien)
             if (!nr.isEmpty() && nr != QLatin1String("0") && !andere.contains(nr))
                 andere << nr;
         }
-    ui->txtMehrfachNachrichtenNummern->setText(
-        andere.isEmpty() ? QStringLiteral("(") : QLatin1Char('(') + andere.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    ui->txtMehrfachNachrichtenNummern->setText(andere.isEmpty()
+            ? QStringLiteral("(")
+            : QLatin1Char('(') + andere.join(QStringLiteral(", ")) + QLatin1Char(')'));
     ui->txtMehrfachNachrichtenNummern->setVisible(true);
 }
 

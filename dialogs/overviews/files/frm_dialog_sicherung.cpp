@@ -20,9 +20,11 @@ using platform::automation::callMethod;
 
 std::pair<QString, bool> frmDialog::SicherungEinspielen(qint32 datei)
 {
-    const QString t = text(callMethod(tabellenObjekt(), QStringLiteral("DateiErneutEinspielen"), {Variant(int(datei))}));
+    const QString t
+        = text(callMethod(tabellenObjekt(), QStringLiteral("DateiErneutEinspielen"), {Variant(int(datei))}));
     return {t,
-        t.contains(QLatin1String(" wurde eingespielt in: ")) || t.contains(QLatin1String(" wurde bereitgestellt in: "))};
+        t.contains(QLatin1String(" wurde eingespielt in: "))
+            || t.contains(QLatin1String(" wurde bereitgestellt in: "))};
 }
 
 bool frmDialog::StatusFertig(const QString& status) const
@@ -49,22 +51,20 @@ void frmDialog::cmdSicherung_Click(int index)
             return;
         }
         case 1:
-            Meldung(text(callMethod(tabellenObjekt(),
-                QStringLiteral("DateiErneutEinspielen"),
-                {Variant(int(m_datei)), Variant(true)})));
+            Meldung(text(callMethod(
+                tabellenObjekt(), QStringLiteral("DateiErneutEinspielen"), {Variant(int(m_datei)), Variant(true)})));
             return;
         case 2: {
             // The backup's name up to the file number after " von " (in-house) or after " von K"
             // (partner files), then any ending.
-            const qsizetype p
-                = pfad.indexOf(m_inhaus ? QString::number(m_datei) + QStringLiteral(" von ") : QStringLiteral(" von K"));
+            const qsizetype p = pfad.indexOf(
+                m_inhaus ? QString::number(m_datei) + QStringLiteral(" von ") : QStringLiteral(" von K"));
             const QString muster = (p < 0 ? pfad : pfad.left(p + 9)) + QLatin1Char('*');
             try {
                 callMethod(D::Sitzung,
                     QStringLiteral("DokumentAusgabe"),
                     {Variant(QStringLiteral("DateiausgabeGet")),
-                        Variant(SafeArray::of(
-                            {Variant(SafeArray::of({Variant(DokumentTitel())})), Variant(muster)}))});
+                        Variant(SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})), Variant(muster)}))});
             } catch (const platform::automation::AutomationError&) {
                 Meldung(QStringLiteral("Datei Anzeigen kann nicht durchgeführt werden!"));
             }
@@ -99,7 +99,8 @@ void frmDialog::SicherungAnlegen(const QString& pfad)
             QStringLiteral("DateiErneutEinspielen"),
             {Variant(int(m_datei)), Variant(false), Variant(1)}));
         const QString ohneEndung = ziel.left(ziel.size() - 4);
-        if (QFileInfo::exists(platform::os::nativePath(ohneEndung)) || QFileInfo::exists(platform::os::nativePath(ziel))) {
+        if (QFileInfo::exists(platform::os::nativePath(ohneEndung))
+            || QFileInfo::exists(platform::os::nativePath(ziel))) {
             Meldung(QStringLiteral("Datei wird nicht angelegt, weil schon vorhanden!") + CRLF + ziel);
             return;
         }
@@ -146,9 +147,9 @@ void frmDialog::mehrfachSicherung(const QList<qint32>& dateien, bool verproben)
                     nein << n;
                     continue;
                 }
-                texte += text(callMethod(tabellenObjekt(),
-                             QStringLiteral("DateiErneutEinspielen"),
-                             {Variant(int(n)), Variant(true)}))
+                texte
+                    += text(callMethod(
+                           tabellenObjekt(), QStringLiteral("DateiErneutEinspielen"), {Variant(int(n)), Variant(true)}))
                     + CRLF + CRLF;
                 ja << n;
                 continue;
@@ -164,7 +165,8 @@ void frmDialog::mehrfachSicherung(const QList<qint32>& dateien, bool verproben)
         }
     }
     ui->lstMultiselektion_0->setVisible(true);
-    const QString wort = verproben ? QStringLiteral("Verprobung") : QStringLiteral("Sicherung einspielen/bereitstellen");
+    const QString wort
+        = verproben ? QStringLiteral("Verprobung") : QStringLiteral("Sicherung einspielen/bereitstellen");
     QStringList jaText, neinText;
     for (qint32 n : ja)
         jaText << QString::number(n);

@@ -7,14 +7,14 @@
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/tab_control.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
-#include "platform/ui/rich_text_box.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -139,8 +139,12 @@ TEST_F(DateistatistikRahmen, KurzeOderUnpassendeEinstellungenSetzenNurWasPasst)
     ASSERT_TRUE(form);
     const int mandant = form->cmbMandanten->ListIndex();
     // Five elements: procedure and lists; a list index beyond the list leaves it unchanged.
-    form->setAppIni(Variant(SafeArray::of({Variant(), Variant(true), Variant(false), Variant(QStringLiteral("DICM")),
-                                               Variant(form->cmbMandanten->ListCount()), Variant(0)},
+    form->setAppIni(Variant(SafeArray::of({Variant(),
+                                              Variant(true),
+                                              Variant(false),
+                                              Variant(QStringLiteral("DICM")),
+                                              Variant(form->cmbMandanten->ListCount()),
+                                              Variant(0)},
         0)));
     EXPECT_EQ(form->AktuellesVerfahren(), "DICM");
     EXPECT_EQ(form->cmbMandanten->ListIndex(), mandant);
@@ -310,4 +314,52 @@ TEST_F(DateistatistikRahmenKasse, AnalyseErklärtZählerÜberlaufMarkenUndNullse
     EXPECT_EQ(boxen[3].first,
         "Eine unzulässige Dateireferennummer kann hiermit auf Null gesetzt werden und erscheint nicht mehr in der "
         "Berechnung von Dateilücken");
+}
+
+// ">" pages on from the rows shown to the next gap row and, past the last, asks whether to begin
+// again at the top; "No" returns to the rows shown before.
+TEST_F(DateistatistikRahmenKasse, WeiterSpringtZurNächstenLückeUndFragtAmEnde)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    const qint32 typ = form->Verfahrenseintrag().typExtern;
+    for (int nr = 1; nr <= 60; ++nr)
+        if (nr != 5 && nr != 45)
+            empfangeneDatei(QStringLiteral("EKH%1.KP").arg(nr, 5, 10, QLatin1Char('0')), nr, typ);
+    form->show();
+    form->SSTab1->setTab(1);
+    form->cmdReferenznummern->click();
+    form->sstLücken->setTab(1);
+    form->LückenAnalyseÖffnen();
+    ASSERT_FALSE(form->frmLückenAnalyse->isHidden()) << meldungen.join("; ").toStdString();
+    platform::ui::Grid* g = form->grdLücken;
+    ASSERT_EQ(g->TextMatrix(5, 1), "[...]");
+    ASSERT_EQ(g->TextMatrix(45, 1), "[...]");
+    EXPECT_EQ(g->Row(), 5);
+    ASSERT_FALSE(g->RowIsVisible(45)) << "the grid shows fewer than 45 rows";
+    auto* weiter = form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdLückenAnalyseNext"));
+    ASSERT_TRUE(weiter);
+    meldungen.clear();
+    weiter->click();
+    EXPECT_EQ(g->Row(), 45);
+    EXPECT_EQ(g->TopRow(), 38);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    antworten = {framework::dialog::Antwort::Nein};
+    weiter->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], "Kein weiteren Eintrag gefunden!\r\n\r\nSuche vom Anfang beginnen?");
+    EXPECT_EQ(g->Row(), 45);
+    EXPECT_EQ(g->TopRow(), 38);
+    antworten = {framework::dialog::Antwort::Ja};
+    weiter->click();
+    EXPECT_EQ(g->Row(), 5);
+    EXPECT_EQ(g->TopRow(), 1);
+    // The walk follows the rows shown, not the current row: scrolled back to the top with the
+    // current row on the second gap, ">" finds that gap again below the rows shown.
+    g->setRow(45);
+    g->setTopRow(1);
+    meldungen.clear();
+    weiter->click();
+    EXPECT_EQ(g->Row(), 45);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
 }

@@ -25,8 +25,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 namespace
@@ -122,7 +122,8 @@ TEST_F(Mehrfach, BearbeitetSetztDieFehlnachrichtenDerDateien)
     const QString s = datei("TKH00101"), w = datei("EAUF0007");
     const QList<qint32> f = fehler(s);
     ASSERT_EQ(f.size(), 2) << "the demo binds two error messages to its first faultless sent file";
-    abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S', \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" = ?", {f[0]});
+    abfrage(
+        "UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S', \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" = ?", {f[0]});
     abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'A' WHERE \"Nummer\" = ?", {f[1]});
     öffnenUndMarkieren({s, w}, {s, w});
     antworten = {Antwort::Ja, Antwort::Ja};
@@ -144,7 +145,8 @@ TEST_F(Mehrfach, BearbeitetSetztDieFehlnachrichtenDerDateien)
             hinweis += platform::automation::toText(zeilen.asArray().at(i));
     else
         hinweis = platform::automation::toText(zeilen);
-    EXPECT_TRUE(hinweis.contains("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'.")) << hinweis.toStdString();
+    EXPECT_TRUE(hinweis.contains("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."))
+        << hinweis.toStdString();
 }
 
 // Answered No, the error messages stay as they were; the files are processed all the same.
@@ -211,7 +213,8 @@ TEST_F(Mehrfach, SicherungEinspielenUndVerproben)
     sicherung.close();
     öffnenUndMarkieren({mit, ohne}, {mit, ohne});
     QStringList texte;
-    const auto alt = platform::ui::setTextHandler([&](const QString& titel, const QString& t) { texte << titel + ": " + t; });
+    const auto alt
+        = platform::ui::setTextHandler([&](const QString& titel, const QString& t) { texte << titel + ": " + t; });
     // Read in?, details?, then 'bearbeitet'? (No).
     antworten = {Antwort::Ja, Antwort::Ja, Antwort::OK, Antwort::Nein};
     ui->cmdMultiFunktionen_8->click();
@@ -225,7 +228,8 @@ TEST_F(Mehrfach, SicherungEinspielenUndVerproben)
             + QStringLiteral("\r\n\r\nSicherungsdateien konnten nicht ermittelt werden!"));
     EXPECT_EQ(meldungen[3], "Soll bei den markierten Dateien der Status auf 'bearbeitet' gesetzt werden?");
     ASSERT_EQ(texte.size(), 1);
-    EXPECT_TRUE(texte[0].startsWith("Sicherung einspielen") && texte[0].contains(": Datei " + mit + " wurde eingespielt in: "))
+    EXPECT_TRUE(
+        texte[0].startsWith("Sicherung einspielen") && texte[0].contains(": Datei " + mit + " wurde eingespielt in: "))
         << texte[0].toStdString();
     EXPECT_EQ(status(mit), "e");
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"ObjektNr\" = ? AND \"Meldung\" = "
@@ -383,7 +387,8 @@ TEST_F(Mehrfach, BearbeitetEinerDateiMitFehlnachrichten)
     const QString s = datei("TKH00101");
     const QList<qint32> f = fehler(s);
     ASSERT_EQ(f.size(), 2);
-    abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S', \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?", {f[0]});
+    abfrage(
+        "UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S', \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?", {f[0]});
     abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'A' WHERE \"Nummer\" = ?", {f[1]});
     platform::ui::deutscheOberflaecheLaden();
     starten(QStringLiteral("ADMIN"), s);
@@ -425,7 +430,8 @@ protected:
                      "\"EigentümerIK\", \"EmpfängerIK\") VALUES ('KH260100013_ZIEL.EDI', 'E', 'B', '260100013', "
                      "'260100013')");
         const qint32 n = abfrage("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\"").value(0).toInt();
-        for (const auto& [typ, name] : {std::pair {"N", "KH260100013_ZIEL.EDI"}, std::pair {"A", "KH260100013_ZIEL.AUF"}})
+        for (const auto& [typ, name] :
+            {std::pair {"N", "KH260100013_ZIEL.EDI"}, std::pair {"A", "KH260100013_ZIEL.AUF"}})
             db.ausführen("INSERT INTO \"DateiAnInhausPartner\" (\"Typ\", \"Objekt\", \"Verzeichnis\", \"NameKHV\", "
                          "\"StatusVerarbeitung\") VALUES (?, ?, ?, ?, 'B')",
                 {QString::fromUtf8(typ), n, ordner, QString::fromUtf8(name)});
