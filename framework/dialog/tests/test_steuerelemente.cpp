@@ -151,6 +151,26 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Eingabe {"yymm", "12. 2026", false, "2612", false},
         Eingabe {"yymm", "Dezember 2026", false, "2612", false}));
 
+TEST(DatumEingabeLeer, LeertDasGespeicherteDatumUndNimmtDieMarkierung)
+{
+    // An emptied entry after a faulty one: the stored date is empty and the box no longer
+    // marked; a grey box stays grey.
+    for (const bool grau : {false, true}) {
+        SCOPED_TRACE(grau);
+        platform::ui::TextBox ziel, eingabe;
+        if (grau)
+            eingabe.setBackColor(D::FarbeGrau);
+        eingabe.setText(QStringLiteral("abc"));
+        D::DatumEingabeÜbernehmen(&ziel, &eingabe, QStringLiteral("yyyymmdd"), false);
+        ASSERT_EQ(ziel.Text(), QStringLiteral("abc"));
+        ASSERT_EQ(eingabe.BackColor(), grau ? D::FarbeGrauFehlerhaft : D::FarbeFehlerhaft);
+        eingabe.setText(QString());
+        D::DatumEingabeÜbernehmen(&ziel, &eingabe, QStringLiteral("yyyymmdd"), false);
+        EXPECT_TRUE(ziel.Text().isEmpty());
+        EXPECT_EQ(eingabe.BackColor(), grau ? D::FarbeGrau : platform::ui::SystemColor::WindowBackground);
+    }
+}
+
 TEST(Umlaute, WerdenAmCursorErsetzt)
 {
     platform::ui::TextBox feld;

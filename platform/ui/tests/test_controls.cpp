@@ -28,6 +28,7 @@
 #include "platform/ui/tree_view.h"
 #include "testsupport/wait_until.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -251,17 +252,17 @@ TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(mehrzeilig.editor()));
 }
 
-TEST(Farben, DieselbeFarbeNochmalÄndertDiePaletteNicht)
+TEST(Farben, DieselbeFarbeNochmalÄndertNichts)
 {
-    // A box marked again with the colour it shows gets no new palette; a palette changed
-    // otherwise takes the colour again.
+    // A box marked again with the colour it shows is left as it is (no new palette, no repaint);
+    // another colour, or a palette changed otherwise, takes the colour again.
     struct Zähler : QObject
     {
-        int paletten = 0;
+        int änderungen = 0;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::PaletteChange)
-                ++paletten;
+            if (e->type() == QEvent::PaletteChange || e->type() == QEvent::Paint)
+                ++änderungen;
             return false;
         }
     } zähler;
@@ -269,20 +270,34 @@ TEST(Farben, DieselbeFarbeNochmalÄndertDiePaletteNicht)
         SCOPED_TRACE(mehrzeilig);
         TextBox box;
         box.setMultiLine(mehrzeilig);
+        box.resize(120, 40);
+        box.show();
         setBackColor(&box, 0xC0C0FF);
-        box.editor()->installEventFilter(&zähler);
-        zähler.paletten = 0;
+        QCoreApplication::processEvents();
+        QWidget* editor = box.editor();
+        editor->installEventFilter(&zähler);
+        if (auto* fläche = qobject_cast<QAbstractScrollArea*>(editor))
+            fläche->viewport()->installEventFilter(&zähler);
+        zähler.änderungen = 0;
         setBackColor(&box, 0xC0C0FF);
-        EXPECT_EQ(zähler.paletten, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zähler.änderungen, 0);
         setBackColor(&box, SystemColor::WindowBackground);
+        QCoreApplication::processEvents();
+        EXPECT_GT(zähler.änderungen, 0);
+        EXPECT_EQ(editor->palette().color(QPalette::Base), toQColor(SystemColor::WindowBackground));
+        zähler.änderungen = 0;
         setBackColor(&box, SystemColor::WindowBackground);
-        EXPECT_EQ(zähler.paletten, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zähler.änderungen, 0);
         QPalette anders = box.editor()->palette();
         anders.setColor(QPalette::Base, Qt::green);
         box.editor()->setPalette(anders);
         setBackColor(&box, SystemColor::WindowBackground);
         EXPECT_EQ(box.editor()->palette().color(QPalette::Base), toQColor(SystemColor::WindowBackground));
-        box.editor()->removeEventFilter(&zähler);
+        editor->removeEventFilter(&zähler);
+        if (auto* fläche = qobject_cast<QAbstractScrollArea*>(editor))
+            fläche->viewport()->removeEventFilter(&zähler);
     }
 }
 

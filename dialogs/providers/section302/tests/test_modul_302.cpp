@@ -2,6 +2,7 @@
 #include "dialogs/providers/section302/datenformular.h"
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -75,6 +76,31 @@ TEST(Modul302, AufCentRundenRundetDenBetragUndBehältDasVorzeichen)
         {-2.344, -2.34}};
     for (const auto& [wert, erwartet] : fälle)
         EXPECT_DOUBLE_EQ(platform::automation::toDouble(M::AufCentRunden(wert)), erwartet) << wert;
+}
+
+TEST(Modul302, AnzeigedatumNurFürEinGültigesAchtstelligesDatum)
+{
+    // A segment date shows as day, month and year; anything else shows as it is.
+    const struct
+    {
+        const char* segment;
+        const char* anzeige;
+    } fälle[] = {
+        {"20260105", "05.01.2026"},
+        {"19991231", "31.12.1999"},
+        {"20240229", "29.02.2024"},
+        {"00010101", "01.01.0001"},
+        {"20250229", "20250229"},
+        {"20261301", "20261301"},
+        {"2026010", "2026010"},
+        {"202601051", "202601051"},
+        {"2026-1-5", "2026-1-5"},
+        {"2026 105", "2026 105"},
+        {"", ""},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(section302::Segmente::Anzeigedatum(QString::fromLatin1(f.segment)), QString::fromLatin1(f.anzeige))
+            << f.segment;
 }
 
 TEST(Modul302, SchlüsselTabelleZuAbrechnungsCode)
