@@ -100,49 +100,62 @@ bool CorbaFehlerWiederholen(const AutomationError* fehler)
     weiterwerfen(*fehler);
 }
 
+namespace
+{
+
+/// The object a call is repeated on once the session is back: the old one went with its
+/// connection, so an object made by ServerObjektErzeugen is made anew by its class. None of the
+/// repeated members needs a state of the old object.
+ObjectRef fürWiederholung(const ObjectRef& objekt)
+{
+    const QString klasse = D::ServerObjektKlasse(objekt);
+    return klasse.isEmpty() ? objekt : D::ServerObjektErzeugen(klasse);
+}
+
+} // namespace
+
 Variant FeldLesenWiederholt(const ObjectRef& objekt, const QString& feld, const QString& bedingung)
 {
-    auto aufruf = [&] {
-        return platform::automation::callMethod(
-            objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+    auto aufruf = [&](const ObjectRef& o) {
+        return platform::automation::callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
     };
     try {
-        return aufruf();
+        return aufruf(objekt);
     } catch (const AutomationError& fehler) {
         CorbaFehlerWiederholen(&fehler);
     }
-    return aufruf();
+    return aufruf(fürWiederholung(objekt));
 }
 
 void OpenRecordSetWiederholt(
     const ObjectRef& objekt, const Variant& bedingung, const Variant& sortierung, const Variant& liste)
 {
-    auto aufruf = [&] {
-        platform::automation::callMethod(objekt, QStringLiteral("OpenRecordSet"), {bedingung, sortierung, liste});
+    auto aufruf = [&](const ObjectRef& o) {
+        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, sortierung, liste});
     };
     try {
-        aufruf();
+        aufruf(objekt);
         return;
     } catch (const AutomationError& fehler) {
         CorbaFehlerWiederholen(&fehler);
     }
-    aufruf();
+    aufruf(fürWiederholung(objekt));
 }
 
 void FachverfahrenWiederholt(const ObjectRef& objekt, Variant& kopfArgumente, Variant& segmente, const Variant& drittes)
 {
     framework::dialog::AnhangInhalt::SegmenteLesen(segmente);
     const Variant kopie1 = kopfArgumente, kopie2 = segmente;
-    auto aufruf = [&] {
+    auto aufruf = [&](const ObjectRef& o) {
         Args args {kopfArgumente, segmente, drittes};
         args.markByRef(0);
         args.markByRef(1);
-        platform::automation::invoke(objekt, QStringLiteral("Fachverfahren"), InvokeKind::Method, args);
+        platform::automation::invoke(o, QStringLiteral("Fachverfahren"), InvokeKind::Method, args);
         kopfArgumente = args.positional[0];
         segmente = args.positional[1];
     };
     try {
-        aufruf();
+        aufruf(objekt);
         return;
     } catch (const AutomationError& fehler) {
         // The application procedure stores a message the server does not hold yet as a new one:
@@ -154,7 +167,7 @@ void FachverfahrenWiederholt(const ObjectRef& objekt, Variant& kopfArgumente, Va
     }
     kopfArgumente = kopie1;
     segmente = kopie2;
-    aufruf();
+    aufruf(fürWiederholung(objekt));
 }
 
 Variant VorprüfungWiederholt(
@@ -162,12 +175,12 @@ Variant VorprüfungWiederholt(
 {
     framework::dialog::AnhangInhalt::SegmenteLesen(segmente);
     const Variant kopie1 = kopfArgumente, kopie2 = segmente, kopie3 = fehlerListe, kopie4 = flag;
-    auto aufruf = [&] {
+    auto aufruf = [&](const ObjectRef& o) {
         Args args {kopfArgumente, segmente, fehlerListe, flag};
         for (size_t i = 0; i < 4; ++i)
             args.markByRef(i);
         const Variant ergebnis
-            = platform::automation::invoke(objekt, QStringLiteral("Vorprüfung"), InvokeKind::Method, args);
+            = platform::automation::invoke(o, QStringLiteral("Vorprüfung"), InvokeKind::Method, args);
         kopfArgumente = args.positional[0];
         segmente = args.positional[1];
         fehlerListe = args.positional[2];
@@ -175,7 +188,7 @@ Variant VorprüfungWiederholt(
         return ergebnis;
     };
     try {
-        return aufruf();
+        return aufruf(objekt);
     } catch (const AutomationError& fehler) {
         // As with the application procedure: only a stored message is checked a second time.
         if (nummerDerArgumente(kopie1) <= 0)
@@ -186,7 +199,7 @@ Variant VorprüfungWiederholt(
     segmente = kopie2;
     fehlerListe = kopie3;
     flag = kopie4;
-    return aufruf();
+    return aufruf(fürWiederholung(objekt));
 }
 
 Variant VorprüfungZulässig(const Variant&, bool kkFehlerVorhanden)

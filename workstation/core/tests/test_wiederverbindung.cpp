@@ -303,6 +303,44 @@ TEST_F(WiederverbindungAmServer, NachDemNeustartMeldetDerArbeitsplatzSichNeuAn)
     EXPECT_EQ(ikDesErstenHauses(), ikVorher);
 }
 
+TEST_F(WiederverbindungAmServer, NachDemKennwortwechselMitDemNeuenKennwort)
+{
+    const QString neu = QStringLiteral("Neues-Kennwort-2027!");
+    ap.serverMethode(
+        QStringLiteral("SessionPasswordÄndern"), {Variant(server.kennwort("SACHBEARBEITER")), Variant(neu)});
+    ap.KennwortNachführen(neu);
+    server.anhalten();
+    neustartBeimWarten = 4;
+    ap.SessionFreigabe();
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_TRUE(ap.SessionAktuellPrüfen());
+}
+
+TEST_F(WiederverbindungAmServer, EinAbgewiesenerZugangWirdNichtWiederholt)
+{
+    // The password was changed elsewhere: the kept one is refused once and not sent again.
+    ap.serverMethode(QStringLiteral("SessionPasswordÄndern"),
+        {Variant(server.kennwort("SACHBEARBEITER")), Variant(QStringLiteral("Neues-Kennwort-2027!"))});
+    int neueSitzungen = 0;
+    const auto endpunkt = server.endpunkt();
+    platform::automation::ClassRegistry::instance().registerClass(
+        QStringLiteral("kalVORITesServer.Session"), [&neueSitzungen, endpunkt] {
+            ++neueSitzungen;
+            return platform::ipc::sharedConnection(endpunkt)->createObject(QStringLiteral("kalVORITesServer.Session"));
+        });
+    server.anhalten();
+    neustartBeimWarten = 4;
+    ap.SessionFreigabe();
+    platform::automation::ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesServer.Session"));
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    // One for each question before the restart (the first, the quiet retry, tries 1 and 2: none
+    // could connect) and the one refused after it; none of the 57 tries that follow.
+    EXPECT_EQ(neueSitzungen, 5);
+    EXPECT_EQ(versuche.size(), 60u);
+}
+
 TEST_F(WiederverbindungAmServer, EinAbgemeldeterBenutzerWirdNichtWiederAngemeldet)
 {
     // The server ended the session over a standing connection: the workstation does not log the
