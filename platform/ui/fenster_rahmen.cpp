@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSet>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,7 +41,22 @@ private:
     QChar m_zeichen;
 };
 
-/// Places each window the program shows on its screen.
+/// Whether the watcher places the window: main forms and dialogs, not menus, tool tips or
+/// other pop-ups.
+bool platzierbar(const QObject* objekt)
+{
+    if (!objekt->isWidgetType())
+        return false;
+    const auto* fenster = static_cast<const QWidget*>(objekt);
+    if (!fenster->isWindow())
+        return false;
+    const Qt::WindowType art = fenster->windowType();
+    return art == Qt::Window || art == Qt::Dialog;
+}
+
+/// Places each window the program shows on its screen, and again whenever it is moved or
+/// resized while shown (a form that grows after its start, a position the program sets later,
+/// the frame the window system adds once it has mapped the window).
 class BildschirmWächter final : public QObject
 {
 public:
@@ -48,23 +65,53 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (ereignis->type() != QEvent::Show || !objekt->isWidgetType())
+        const QEvent::Type art = ereignis->type();
+        if ((art != QEvent::Show && art != QEvent::Move && art != QEvent::Resize) || !platzierbar(objekt))
             return false;
         auto* fenster = static_cast<QWidget*>(objekt);
-        if (!fenster->isWindow())
+        if (art == QEvent::Show)
+            FensterAufBildschirm(fenster);
+        else if (!fenster->isVisible())
             return false;
-        const Qt::WindowType art = fenster->windowType();
-        if (art != Qt::Window && art != Qt::Dialog)
-            return false;
-        FensterAufBildschirm(fenster);
-        // The frame is known once the window system has mapped the window.
-        QTimer::singleShot(0, fenster, [ziel = QPointer<QWidget>(fenster)] {
+        später(fenster);
+        return false;
+    }
+
+private:
+    /// Once the events of the moment are handled: one placement however many moves came.
+    void später(QWidget* fenster)
+    {
+        if (m_wartend.contains(fenster))
+            return;
+        m_wartend.insert(fenster);
+        QTimer::singleShot(0, this, [this, ziel = QPointer<QWidget>(fenster), schlüssel = fenster] {
+            m_wartend.remove(schlüssel);
             if (ziel && ziel->isVisible())
                 FensterAufBildschirm(ziel);
         });
-        return false;
     }
+
+    QSet<const QWidget*> m_wartend;
 };
+
+/// The title bar and borders the window system adds. While a window is being shown and the
+/// window system has not mapped it yet they are not known: a window with a title bar is given
+/// room for one as the style draws it, so that the title bar it gets lies on the screen too.
+QMargins rahmenRänder(const QWidget* fenster)
+{
+    const QRect rahmen = fenster->frameGeometry();
+    const QRect innen = fenster->geometry();
+    const QMargins ränder(innen.left() - rahmen.left(),
+        innen.top() - rahmen.top(),
+        rahmen.right() - innen.right(),
+        rahmen.bottom() - innen.bottom());
+    const bool ungezeichnet = fenster->isVisible() && !fenster->testAttribute(Qt::WA_Mapped);
+    if (!ränder.isNull() || !ungezeichnet || fenster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return ränder;
+    const int rand = fenster->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fenster);
+    const int titel = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+    return QMargins(rand, titel + rand, rand, rand);
+}
 
 } // namespace
 
@@ -78,13 +125,9 @@ void FensterAufBildschirm(QWidget* fenster)
     const QRect bereich = bildschirm->availableGeometry();
     if (fenster->isMaximized() || fenster->isFullScreen() || bereich.isEmpty())
         return;
-    // The title bar and borders the window system adds (none before the window is mapped).
-    const QRect rahmen = fenster->frameGeometry();
     const QRect innen = fenster->geometry();
-    const QMargins ränder(innen.left() - rahmen.left(),
-        innen.top() - rahmen.top(),
-        rahmen.right() - innen.right(),
-        rahmen.bottom() - innen.bottom());
+    const QMargins ränder = rahmenRänder(fenster);
+    const QRect rahmen = innen.marginsAdded(ränder);
     const QSize platz(
         bereich.width() - ränder.left() - ränder.right(), bereich.height() - ränder.top() - ränder.bottom());
     QSize größe(std::max(fenster->minimumWidth(), std::min(innen.width(), platz.width())),
@@ -105,8 +148,11 @@ void FensterAufBildschirm(QWidget* fenster)
     // Too large even so: its top left corner (the title bar) stays on the screen.
     const int links = std::max(bereich.left(), std::min(rahmen.left(), bereich.right() + 1 - breite));
     const int oben = std::max(bereich.top(), std::min(rahmen.top(), bereich.bottom() + 1 - höhe));
-    if (links != rahmen.left() || oben != rahmen.top())
-        fenster->move(links, oben);
+    // Moved by its client area: `move` places the frame as far as the window system has told
+    // it, and a frame not known yet is reckoned with as room for it.
+    const QPoint innenZiel(links + ränder.left(), oben + ränder.top());
+    if (innenZiel != fenster->geometry().topLeft())
+        fenster->move(innenZiel - (fenster->geometry().topLeft() - fenster->pos()));
 }
 
 void FensterImmerAufBildschirm()

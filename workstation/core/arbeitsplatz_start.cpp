@@ -26,12 +26,11 @@ bool gegeben(const Variant& v)
 QString dateiFehltText(const QString& name)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("Die Datei ") + q + name + QStringLiteral(".exe") + q
-        + QStringLiteral(" ist auf Ihrem Client nicht verfügbar!") + kCrLf + kCrLf + QStringLiteral("Hinweis:") + kCrLf
-        + QStringLiteral("Über den Menüpunkt ") + q + QStringLiteral("TS\\Client Update\\") + q
-        + QStringLiteral(" können sie das ") + kCrLf + q + QStringLiteral("Automatisches Update") + q
-        + QStringLiteral(" bzw. das") + kCrLf + q + QStringLiteral("Use LocalAppData") + q
-        + QStringLiteral(" aktivieren.");
+    return QStringLiteral("Das Programm ") + q + name + q + QStringLiteral(" ist auf Ihrem Client nicht verfügbar!")
+        + kCrLf + kCrLf + QStringLiteral("Hinweis:") + kCrLf + QStringLiteral("Über den Menüpunkt ") + q
+        + QStringLiteral("TS > Client Update") + q + QStringLiteral(" können sie das ") + kCrLf + q
+        + QStringLiteral("Automatisches Update") + q + QStringLiteral(" bzw. die") + kCrLf + q
+        + QStringLiteral("Lokale Programmkopie") + q + QStringLiteral(" aktivieren.");
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void Arbeitsplatz::ClientUpdateAusführen(const Variant& bestätigt, bool update
             return;
         if (konfiguration.useLocalAppData
             && !gleicherOrdner(konfiguration.programmVerzeichnisClient, konfiguration.updateVerzeichnis)
-            && meldung(QStringLiteral("'Use LocalAppData' ist akitv!") + kCrLf + kCrLf
+            && meldung(QStringLiteral("Die lokale Programmkopie ist aktiv!") + kCrLf + kCrLf
                        + QStringLiteral("Soll das Update ausgeführt werden im Verzeichnis:") + kCrLf
                        + konfiguration.updateVerzeichnis + kCrLf + kCrLf
                        + QStringLiteral("Bei 'Nein' erfolgt das Update im Verzeichnis:") + kCrLf
@@ -210,8 +210,8 @@ UpdateMenue Arbeitsplatz::UpdateMenüAufbereiten()
     const bool lokal = konfiguration.useLocalAppData;
     m.automatischText = QStringLiteral("Automatisches Update (") + (auto_ ? QString() : QStringLiteral("in"))
         + QStringLiteral("aktiv)");
-    m.localAppDataText
-        = QStringLiteral("Use LocalAppData (") + (lokal ? QString() : QStringLiteral("in")) + QStringLiteral("aktiv)");
+    m.localAppDataText = QStringLiteral("Lokale Programmkopie (") + (lokal ? QString() : QStringLiteral("in"))
+        + QStringLiteral("aktiv)");
     if (serverRechner) {
         m.automatischAktiv = false;
         m.localAppDataAktiv = false;
@@ -241,7 +241,8 @@ void Arbeitsplatz::AutomatischesUpdateDeaktivieren()
 
 void Arbeitsplatz::LocalAppDataAktivieren()
 {
-    if (meldung(QStringLiteral("Soll das Use LocalAppData aktiviert werden?"), Mb::YesNo | Mb::Exclamation) != Mb::Yes)
+    if (meldung(QStringLiteral("Soll die lokale Programmkopie aktiviert werden?"), Mb::YesNo | Mb::Exclamation)
+        != Mb::Yes)
         return;
     // No VirtualStore copy of the configuration file to delete first (see VirtualStoreIni).
     einstellungSetzen(*this, QStringLiteral("DialogArbeitsplatzAutomatischUpdaten"), Variant(true));
@@ -252,7 +253,7 @@ void Arbeitsplatz::LocalAppDataAktivieren()
 void Arbeitsplatz::LocalAppDataDeaktivieren()
 {
     einstellungSetzen(*this, QStringLiteral("UseLocalAppData"), Variant(false));
-    meldung(QStringLiteral("Das Use LocalAppData wurde deaktiviert."), Mb::OkOnly);
+    meldung(QStringLiteral("Die lokale Programmkopie wurde deaktiviert."), Mb::OkOnly);
 }
 
 QString Arbeitsplatz::VersorgungsKennzeichen()

@@ -151,7 +151,7 @@ void clientUpdateMenüAufbauen(QMenu* programmMenü,
     eintrag(automatisch, "mnuClientUpdateAutomatischDeaktiv", "Deaktivieren", [&ap] {
         ap.AutomatischesUpdateDeaktivieren();
     });
-    QMenu* appData = untermenü(update, "mnuClientUseLocalAppData", "Use LocalAppData");
+    QMenu* appData = untermenü(update, "mnuClientUseLocalAppData", "Lokale Programmkopie");
     eintrag(appData, "mnuClientUseLocalAppDataAktiv", "Aktivieren", [&ap, nachLocalAppData] {
         ap.LocalAppDataAktivieren();
         if (nachLocalAppData)

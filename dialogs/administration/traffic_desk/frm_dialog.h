@@ -51,7 +51,7 @@ public:
     // The main-form contract.
     QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Krankenkassengruppe"); }
-    QString msDialogName() const override { return QStringLiteral("traffic_desk"); }
+    QString msDialogName() const override { return QStringLiteral("Leitstand"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     void ObjektInitialisieren() override;

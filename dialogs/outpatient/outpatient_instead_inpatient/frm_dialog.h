@@ -40,7 +40,7 @@ public:
 
     // The program's German name, as the workstation lists it, not its file name.
     QString msObjekt() const override { return QStringLiteral("Liste ambulant statt stationär"); }
-    QString msDialogName() const override { return QStringLiteral("outpatient_instead_inpatient Liste pflegen"); }
+    QString msDialogName() const override { return QStringLiteral("ambulant statt stationär Liste pflegen"); }
     void ObjektReloadReferenzen() override;
     void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;

@@ -53,7 +53,7 @@ public:
 
     /// The status line names the program by its window's German name.
     QString msObjekt() const override { return QStringLiteral("Versandstatistik"); }
-    QString msDialogName() const override { return QStringLiteral("dispatch_statistics"); }
+    QString msDialogName() const override { return QStringLiteral("Versandstatistik"); }
     void ObjektDialogStarten() override;
     void ObjektInitialisieren() override;
 

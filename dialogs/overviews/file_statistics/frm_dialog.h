@@ -53,7 +53,7 @@ public:
     ~frmDialog() override;
 
     QString msObjekt() const override { return QStringLiteral("Datei Statistik"); }
-    QString msDialogName() const override { return QStringLiteral("file_statistics"); }
+    QString msDialogName() const override { return QStringLiteral("Datei Statistik"); }
     void ObjektDialogStarten() override;
     void ObjektInitialisieren() override;
     platform::automation::Variant AppIni() const override;

@@ -60,7 +60,7 @@ public:
     {
         return istListe() ? QStringLiteral("Nachrichtenliste") : QStringLiteral("Versandliste");
     }
-    QString msDialogName() const override { return QStringLiteral("outbox_view"); }
+    QString msDialogName() const override { return QStringLiteral("Versandliste"); }
     void ObjektDialogStarten() override;
     QString ObjektVorgabeUnsichtbar() override { return {}; }
     bool ObjektNichtSpeichernMeldung() override { return false; }

@@ -2,10 +2,12 @@
 // Windows placed wholly on the screen's free area.
 #include "platform/ui/fenster_rahmen.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,53 @@ TEST(FensterPlatz, JedesGezeigteFensterWirdPlatziert)
     dialog.setGeometry(b.right() - 50, b.bottom() - 50, 300, 200);
     dialog.show();
     EXPECT_TRUE(b.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+}
+
+// A window the program moves or makes larger once it is shown (a form that grows with what it
+// shows, a position set after the start) is placed again: its frame, title bar included, stays on
+// the screen.
+TEST(FensterPlatz, VerschobenesUndVergrößertesFensterBleibtAufDemBildschirm)
+{
+    platform::ui::FensterImmerAufBildschirm();
+    const QRect b = bereich();
+    QMainWindow fenster;
+    fenster.setWindowTitle(QStringLiteral("Unterbrechung"));
+    fenster.setGeometry(b.x() + 40, b.y() + 40, 300, 200);
+    fenster.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b.contains(fenster.frameGeometry()));
+    struct Fall
+    {
+        const char* was;
+        QRect neu;
+    };
+    const Fall fälle[] = {{"above the screen", {b.x() + 40, b.y() - 60, 300, 200}},
+        {"left of it", {b.x() - 80, b.y() + 40, 300, 200}},
+        {"grown below it", {b.x() + 40, b.bottom() - 100, 300, 400}},
+        {"larger than it", {b.x() + 40, b.y() + 40, b.width() + 200, b.height() + 200}}};
+    for (const Fall& f : fälle) {
+        fenster.setGeometry(f.neu);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(b.contains(fenster.frameGeometry()))
+            << f.was << ": " << fenster.frameGeometry().x() << "," << fenster.frameGeometry().y() << " "
+            << fenster.frameGeometry().width() << "x" << fenster.frameGeometry().height();
+    }
+}
+
+// While the window system has not given a window its frame yet, the window is placed with room
+// for a title bar: the frame it then gets lies on the screen.
+TEST(FensterPlatz, RaumFürDieTitelleisteVorDemRahmen)
+{
+    const QRect b = bereich();
+    QDialog dialog;
+    dialog.setGeometry(b.x() + 20, b.y(), 300, 200);
+    dialog.setAttribute(Qt::WA_WState_Visible, true);
+    dialog.setAttribute(Qt::WA_Mapped, false);
+    platform::ui::FensterAufBildschirm(&dialog);
+    dialog.setAttribute(Qt::WA_WState_Visible, false);
+    EXPECT_GE(dialog.geometry().top(), b.y() + dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    EXPECT_EQ(dialog.geometry().left(), b.x() + 20) << "its border has room already";
 }
 
 } // namespace

@@ -149,7 +149,7 @@ TEST(ClientUpdate, SchalterSetzenAutomatikUndLocalAppData)
     EXPECT_FALSE(u.ap.konfiguration.useLocalAppData);
     EXPECT_FALSE(u.ap.konfiguration.automatischUpdaten);
     m = u.ap.UpdateMenüAufbereiten();
-    EXPECT_EQ(m.localAppDataText, QStringLiteral("Use LocalAppData (inaktiv)"));
+    EXPECT_EQ(m.localAppDataText, QStringLiteral("Lokale Programmkopie (inaktiv)"));
     EXPECT_TRUE(m.automatischAktivierenAktiv);
     EXPECT_EQ(u.meldungen.last(), QStringLiteral("Das automatische Client Update wurde deaktiviert."));
 }

@@ -139,8 +139,8 @@ TEST(ModulStarten, FehlendeDateiGibtDieTexteUndKeinenEintrag)
     EXPECT_EQ(u.ap.ModulStarten(16, Variant::missing(), Variant::missing()), 0);
     ASSERT_EQ(u.meldungen.size(), 2);
     EXPECT_TRUE(u.meldungen[0].startsWith(
-        QStringLiteral("Die Datei \"Protokoll.exe\" ist auf Ihrem Client nicht verfügbar!\r\n\r\nHinweis:\r\n")));
-    EXPECT_TRUE(u.meldungen[0].endsWith(QStringLiteral("\"Use LocalAppData\" aktivieren.")));
+        QStringLiteral("Das Programm \"Protokoll\" ist auf Ihrem Client nicht verfügbar!\r\n\r\nHinweis:\r\n")));
+    EXPECT_TRUE(u.meldungen[0].endsWith(QStringLiteral("\"Lokale Programmkopie\" aktivieren.")));
     EXPECT_TRUE(u.meldungen[1].endsWith(QStringLiteral("Fehler: Datei nicht gefunden - [Z]")));
     EXPECT_TRUE(u.ap.gestarteteDialoge.leer());
 }

@@ -417,7 +417,7 @@ TEST_P(BeideHauptfenster, UpdateSchalterRufenDieRoutinenUndDasMenueFolgtIhnen)
     fensterAnlegen("ADMIN");
     programmMenüÖffnen();
     EXPECT_EQ(eintrag("mnuClientUpdateAutomatisch")->text(), QStringLiteral("Automatisches Update (inaktiv)"));
-    EXPECT_EQ(eintrag("mnuClientUseLocalAppData")->text(), QStringLiteral("Use LocalAppData (inaktiv)"));
+    EXPECT_EQ(eintrag("mnuClientUseLocalAppData")->text(), QStringLiteral("Lokale Programmkopie (inaktiv)"));
     EXPECT_TRUE(eintrag("mnuClientUpdateAusführen")->isEnabled());
     EXPECT_TRUE(eintrag("mnuClientUpdateAutomatischAktiv")->isEnabled());
     EXPECT_FALSE(eintrag("mnuClientUpdateAutomatischDeaktiv")->isEnabled());
@@ -432,7 +432,7 @@ TEST_P(BeideHauptfenster, UpdateSchalterRufenDieRoutinenUndDasMenueFolgtIhnen)
 
     programmMenüÖffnen();
     EXPECT_EQ(eintrag("mnuClientUpdateAutomatisch")->text(), QStringLiteral("Automatisches Update (aktiv)"));
-    EXPECT_EQ(eintrag("mnuClientUseLocalAppData")->text(), QStringLiteral("Use LocalAppData (aktiv)"));
+    EXPECT_EQ(eintrag("mnuClientUseLocalAppData")->text(), QStringLiteral("Lokale Programmkopie (aktiv)"));
     EXPECT_FALSE(eintrag("mnuClientUseLocalAppDataAktiv")->isEnabled());
     EXPECT_TRUE(eintrag("mnuClientUseLocalAppDataDeaktiv")->isEnabled());
     eintrag("mnuClientUpdateAutomatischDeaktiv")->trigger();
