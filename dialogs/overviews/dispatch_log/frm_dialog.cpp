@@ -831,25 +831,20 @@ void frmDialog::nachrichtenTypenFüllen()
 
 void frmDialog::suchfelderAufbauen()
 {
+    m_sortierSpalte = 0;
     ui->cmbBesonderesSuchfeld->Clear();
     m_suchfelder.clear();
-    ui->cmbBesonderesSuchfeld->AddItem(QStringLiteral("<kein Suchfeld>"));
-    if (!m_verfahren)
-        return;
-    // The fields a user may search by: every column of the set that reads a segment or
-    // supplement table (not a list of all values and not the message itself).
-    QStringList gesehen;
-    for (const Spalte& s : SpaltensatzNamens(m_verfahren->Satz).spalten) {
-        if (s.Tabelle.startsWith(QLatin1Char('[')) || s.Feld.startsWith(QLatin1Char('*'))
-            || s.Tabelle == QLatin1String("Nachricht") || s.Tabelle == QLatin1String("Fall")
-            || s.Tabelle == QLatin1String("FallKK") || s.Tabelle == QLatin1String("NachrichtenZuordnung"))
-            continue;
-        if (gesehen.contains(s.Überschrift))
-            continue;
-        gesehen << s.Überschrift;
-        ui->cmbBesonderesSuchfeld->AddItem(s.Überschrift);
-        m_suchfelder.push_back(
-            {s.Tabelle, s.Feld, s.Bedingung.isEmpty() ? QString() : QStringLiteral(" AND") + s.Bedingung});
+    ui->txtBesonderesSuchfeld_0->setText(QString());
+    ui->txtBesonderesSuchfeld_1->setText(QString());
+    ui->cmbBesonderesSuchfeld->AddItem(QStringLiteral("<keine besonderes Suchfeld>"));
+    if (m_verfahren) {
+        for (const Suchfeld& f : BesondereSuchfelder(m_verfahren->Name)) {
+            QList<BesonderesSuchfeld::Ort> orte;
+            for (const Suchfeld::Ort& o : f.Orte)
+                orte.push_back({o.Tabelle, o.Feld, o.Bedingung});
+            ui->cmbBesonderesSuchfeld->AddItem(f.Überschrift);
+            m_suchfelder.push_back(std::move(orte));
+        }
     }
     ui->cmbBesonderesSuchfeld->setListIndex(0);
 }

@@ -702,7 +702,7 @@ private:
     QMap<QString, QString> m_leistungserbringer; ///< IK → name
     QHash<QString, QList<QStringList>> m_leJeMandant; ///< client IK (or the all entry) → providers (IK, name)
     QList<qint32> m_vorsystemListe;
-    std::vector<BesonderesSuchfeld::Ort> m_suchfelder; ///< entry i+1 of cmbBesonderesSuchfeld
+    std::vector<QList<BesonderesSuchfeld::Ort>> m_suchfelder; ///< entry i+1 of cmbBesonderesSuchfeld
     QList<platform::automation::Variant> m_zeilenwerte; ///< per shown row (grid row r = index r-1)
     QStringList m_notizen; ///< per shown row: the note text
     QString m_csv;

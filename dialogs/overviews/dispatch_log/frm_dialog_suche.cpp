@@ -158,7 +158,7 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
     const int f = ui->cmbBesonderesSuchfeld->ListIndex();
     if (f > 0 && size_t(f) <= m_suchfelder.size()) {
         BesonderesSuchfeld s;
-        s.orte << m_suchfelder[size_t(f - 1)];
+        s.orte = m_suchfelder[size_t(f - 1)];
         s.operation = ui->lblBesonderesSuchfeld->Caption();
         s.wert1 = ui->txtBesonderesSuchfeld_0->Text();
         s.wert2 = ui->txtBesonderesSuchfeld_1->Text();

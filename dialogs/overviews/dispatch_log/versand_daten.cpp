@@ -217,6 +217,28 @@ const Verfahren* VerfahrenNamens(const QString& name)
     return nullptr;
 }
 
+const std::vector<Suchfeld>& BesondereSuchfelder(const QString& verfahren)
+{
+    static const std::map<QString, std::vector<Suchfeld>> listen = [] {
+        std::map<QString, std::vector<Suchfeld>> l;
+        QString letzteStelle;
+        for (const auto& z : Datentabelle("suchfelder.tsv").alleZeilen()) {
+            std::vector<Suchfeld>& felder = l[z[QStringLiteral("Verfahren")]];
+            const QString stelle = z[QStringLiteral("Verfahren")] + QLatin1Char('\t') + z[QStringLiteral("Pos")];
+            // A row of the same entry as the row before it is one more alternative of that field.
+            if (felder.empty() || stelle != letzteStelle)
+                felder.push_back({z[QStringLiteral("Ueberschrift")], {}});
+            felder.back().Orte.push_back(
+                {z[QStringLiteral("Tabelle")], z[QStringLiteral("Feld")], z[QStringLiteral("Bedingung")]});
+            letzteStelle = stelle;
+        }
+        return l;
+    }();
+    static const std::vector<Suchfeld> keine;
+    const auto it = listen.find(verfahren);
+    return it == listen.end() ? keine : it->second;
+}
+
 const Spaltensatz& SpaltensatzNamens(const QString& name)
 {
     static const Spaltensatz leer;

@@ -93,6 +93,25 @@ struct Abgrenzregel
 /// The cut-off rule of the procedure with this key; nullptr for a procedure without one.
 const Abgrenzregel* AbgrenzregelNamens(const QString& name);
 
+/// A special search field a procedure offers: its caption and the places its value lives in. Two
+/// or more places are alternatives (the value lives in different segment tables depending on the
+/// message); the search ORs one subquery per place.
+struct Suchfeld
+{
+    struct Ort
+    {
+        QString Tabelle; ///< the table whose rows belong to a message through its column Nachricht
+        QString Feld; ///< the compared column
+        QString Bedingung; ///< appended to the subquery as it stands ("" or " AND SUCH.…")
+    };
+    QString Überschrift;
+    std::vector<Ort> Orte;
+};
+
+/// The special search fields of the procedure with this key, in the order of the combo; empty for
+/// a procedure that offers none.
+const std::vector<Suchfeld>& BesondereSuchfelder(const QString& verfahren);
+
 /// The 21 procedures in the order of the procedure list.
 const std::vector<Verfahren>& Verfahrensliste();
 /// The procedure with this key; nullptr for none.
