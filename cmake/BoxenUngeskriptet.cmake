@@ -25,7 +25,6 @@ set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
     test_hospital_fee_8
     test_hybrid_invoice_115f
     test_konfliktmanagement
-    test_message295
     test_message_mainform
     test_otherprov_302_dialog
     test_otherprov_billing
