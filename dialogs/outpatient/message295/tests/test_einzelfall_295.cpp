@@ -173,7 +173,8 @@ TEST_F(Einzelfall295, UnbekannteVersionWirdNurAngezeigt)
     antworten = {A::OK};
     EXPECT_FALSE(f().ObjektPrüfen());
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Die Nachricht der Version DIR99X9 kann in diesem Dialog nicht gespeichert werden.")});
+        QStringList {
+            QStringLiteral("Die Nachricht der Version DIR99X9 kann in diesem Dialog nicht gespeichert werden.")});
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung").asString(), QStringLiteral("DIR99X9"));
 }
 
