@@ -5,7 +5,6 @@
 # the old default and name it in the output ("Ungeskriptete Meldung: …"); everywhere else such a
 # box fails the test. A program leaves this list once its tests script their boxes.
 set(TESSARO_TESTS_BOXEN_UNGESKRIPTET
-    test_message295
 )
 foreach(test_programm IN LISTS TESSARO_TESTS_BOXEN_UNGESKRIPTET)
     if(TARGET ${test_programm})

@@ -253,7 +253,8 @@ TEST_F(Katalog, ListeneingabeSucheUndSystemkatalog)
     meldungen.clear();
     antworten = {framework::dialog::Antwort::OK};
     ui->cmdNeu->click();
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Löschen von systemrelevanten Katalogen ist nicht zulässig!")});
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Das Löschen von systemrelevanten Katalogen ist nicht zulässig!")});
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KatalogDefinition\" WHERE \"Kennung\" = 'KTS_STATUS'"))
                   .value(0)
                   .toInt(),

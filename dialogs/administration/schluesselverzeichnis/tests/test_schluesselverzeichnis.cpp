@@ -189,7 +189,8 @@ TEST_F(Schlüsselverzeichnis, OhneRechtSpeichertDerServerNichts)
     ui->cmdNeu->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(meldungen[1],
-        QStringLiteral("Fehler -90000: Keine Berechtigung, SchluesselVerzeichnis zu ändern (BerechtigungKatalogÄndern)."));
+        QStringLiteral(
+            "Fehler -90000: Keine Berechtigung, SchluesselVerzeichnis zu ändern (BerechtigungKatalogÄndern)."));
     QSqlQuery q
         = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Bezeichnung\" = 'Geändert'"));
     EXPECT_EQ(q.value(0).toInt(), 0);

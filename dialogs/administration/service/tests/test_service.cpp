@@ -50,7 +50,8 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     ui->cmdNeu->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[1], QStringLiteral("Der Time Out muß eine Zahl zwischen 0 und 32767 sein!"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'")).value(0).toInt(),
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'")).value(0).toInt(),
         0);
     ui->txtTimeOut->setText(QStringLiteral("120"));
     const int folge = index(ui->comServiceOk, QStringLiteral("VERARBEITUNGSSTATUS; "));
@@ -90,7 +91,8 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[1],
         QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Bezeichnung\" = 'Doppelt'")).value(0).toInt(),
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Bezeichnung\" = 'Doppelt'")).value(0).toInt(),
         0);
     // A change renames its entry; a deletion removes it and reads the criteria again.
     V::ModusAnzeigenSetzen(platform::automation::Variant(true));

@@ -351,8 +351,8 @@ TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
     regeln->ui->cmdSpeichernStatus->click();
     EXPECT_EQ(g->TextMatrix(zeile, 4), QStringLiteral("unterdrückt"));
     EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("unterdrückt"));
-    EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")});
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")});
     regeln->show();
     regeln->ui->sstObjekt->setTab(1);
     regeln->grab().save(QDir::tempPath() + QStringLiteral("/vimo_regeln.png"));

@@ -67,7 +67,7 @@ TEST_F(Einzelfall295, FormatversionFünfFlachSechsGruppiertNeunMitAbrechnungsnum
             EXPECT_EQ(texte(segment(gespeichert(nr), QString::fromLatin1(tag))),
                 texte(segment(vorher, QString::fromLatin1(tag))))
                 << fall.variante << " " << tag;
-        form->close();
+        schließen();
         delete form;
     }
 }
@@ -113,8 +113,14 @@ TEST_F(Einzelfall295, SchlüsselBeiVarianteUndVerborgeneRahmen)
     const Variant s8 = f().FormfelderAuslesen();
     EXPECT_EQ(texte(segment(s8, QStringLiteral("IBZ"))), (QStringList {"1IBZ04", "IBZ", "02", "77001", ""}));
     EXPECT_EQ(f().SteuerElementeSegment(QStringLiteral("IBZ")).asArray().upperBound(), 2);
-    // The base variants: old keys, no later-format insured codes, no IBZ although its boxes hold text.
+    // The base variants: old keys, no later-format insured codes, no IBZ although its boxes hold
+    // text, and the user is told.
+    meldungen.clear();
+    antworten = {A::OK};
     version->setValue(2);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Die Version DIR73C zeigt die Segmente Zahnarzt IBZ nicht; ihre Eingaben werden nicht gespeichert.")});
     const Variant s2 = f().FormfelderAuslesen();
     EXPECT_TRUE(segment(s2, QStringLiteral("IBZ")).isEmpty());
     EXPECT_EQ(texte(segment(s2, QStringLiteral("INF"))).at(0), QStringLiteral("1INF"));
@@ -125,10 +131,12 @@ TEST_F(Einzelfall295, SchlüsselBeiVarianteUndVerborgeneRahmen)
     EXPECT_EQ(inv.at(7), QString());
     // A kind-2 code hides the insured-person frame: its text is not written, and the user is told.
     meldungen.clear();
+    antworten = {A::OK};
     version->setValue(10);
     EXPECT_TRUE(f().s<QWidget>(QStringLiteral("frmINV"))->isHidden());
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Versicherter INV"))) << meldungen.last().toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Die Version DR73BL5 zeigt die Segmente Versicherter INV nicht; ihre Eingaben werden nicht gespeichert.")});
     EXPECT_TRUE(segment(f().FormfelderAuslesen(), QStringLiteral("INV")).isEmpty());
 }
 
@@ -153,13 +161,20 @@ TEST_F(Einzelfall295, UnbekannteVersionWirdNurAngezeigt)
 {
     const qint32 nr = demo295("DIR73B5");
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenKennung\" = 'DIR99X9' WHERE \"Nummer\" = ?"), {nr});
+    meldungen.clear();
+    antworten = {A::OK};
     öffnen(nr);
     EXPECT_EQ(text(QStringLiteral("txtNachrichtenVersion"))->Text(), QStringLiteral("DIR99X9"));
     EXPECT_TRUE(f().NurAnzeige);
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("nur angezeigt")));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Die Version DIR99X9 der Nachricht kennt dieser Dialog nicht. Die Nachricht wird "
+                                    "nur angezeigt und kann nicht geändert werden.")});
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(f().ObjektPrüfen());
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Die Nachricht der Version DIR99X9 kann in diesem Dialog nicht gespeichert werden.")});
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung").asString(), QStringLiteral("DIR99X9"));
 }
 
@@ -200,9 +215,9 @@ TEST_F(Einzelfall295, RechnungsdatumOhneDatumWirdNichtGespeichert)
     V::ModusÄndernSetzen();
     text(QStringLiteral("txtDatumAnzeige"), 9)->setText(QStringLiteral("31.02.20x6"));
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(f().ObjektPrüfen());
-    ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("kein gültiges Datum")));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Das Rechnungsdatum '31.02.20x6' ist kein gültiges Datum!")});
     EXPECT_EQ(f().ui->sstBenutzer->Tab(), f().Seite(QStringLiteral("RGI")));
 }
 
@@ -214,6 +229,7 @@ TEST_F(Einzelfall295, PflichtfelderInIhrerReihenfolgeUndAusstehendeDiagnose)
     setzen(QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QString());
     setzen(QStringLiteral("txtDIA"), 0, QStringLiteral("J06.9"));
     meldungen.clear();
+    antworten.assign(6, A::OK);
     EXPECT_FALSE(f().PflichtfelderPrüfen());
     auto box = [](const char* feld) {
         return QStringLiteral("Das Feld '") + QString::fromUtf8(feld)
@@ -235,10 +251,12 @@ TEST_F(Einzelfall295, AbweisungenLeereIKsGesendetOhneRecht)
     öffnen(0);
     V::ModusAnlegenSetzen();
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(f().ObjektPrüfen());
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Absender-IK muß gefüllt sein!")});
     setzen(QStringLiteral("txtAbsenderIK"), -1, QStringLiteral("260100013"));
     meldungen.clear();
+    antworten = {A::OK};
     EXPECT_FALSE(f().ObjektPrüfen());
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Empfänger-IK muß gefüllt sein!")});
 
@@ -246,7 +264,11 @@ TEST_F(Einzelfall295, AbweisungenLeereIKsGesendetOhneRecht)
     const qint32 gesendet = demo295("DIR140");
     öffnen(gesendet);
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("S"));
+    meldungen.clear();
+    antworten = {A::OK};
     f().ToolObjekt_ButtonClick(QStringLiteral("Ändern"));
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Eine Nachricht mit Status \"abgegrenzt\" kann/darf nicht verändert werden!")});
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_FALSE(text(QStringLiteral("txtAbsenderIK"))->isEnabled());
 }
@@ -378,8 +400,10 @@ TEST_F(Einzelfall295, ZeilenEditorAbrechnung)
     setzen(QStringLiteral("txtABR"), 0, QStringLiteral("123456789"));
     f().ZeileÜbernehmen(QStringLiteral("ABR"));
     EXPECT_EQ(abr->Rows(), 3);
+    meldungen.clear();
+    antworten = {A::OK};
     f().ZeileLöschen(QStringLiteral("ABR"));
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
     setzen(QStringLiteral("txtABR"), 0, QString());
     abr->setSelStartRow(1);
     f().ZeileLöschen(QStringLiteral("ABR"));

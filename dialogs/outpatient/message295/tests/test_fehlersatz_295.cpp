@@ -121,6 +121,7 @@ TEST_F(Sammel295, KassensucheNimmtPlatzhalterWörtlich)
         setzen(QStringLiteral("txtNameEmpfänger"), -1, QString::fromUtf8(name));
         setzen(QStringLiteral("txtEmpfängerIK"), -1, QString());
         meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
         int taste = platform::ui::KeyCode::Return;
         Q_EMIT text(QStringLiteral("txtNameEmpfänger"))->KeyPress(taste);
         EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Krankenkasse gefunden!")}) << name;

@@ -176,8 +176,10 @@ TEST_F(Modul295, EigeneFehlerzeilenErfassen)
     EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("X1"));
     // Deleting while a field holds text is refused; the only row then rebuilds the grid.
     setzen(QStringLiteral("txtFehlertext"), -1, QStringLiteral("offen"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     f().modul.FehlerLöschen();
-    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
     setzen(QStringLiteral("txtFehlertext"), -1, QString());
     f().modul.FehlerLöschen();
     EXPECT_EQ(g->Rows(), 2);

@@ -247,7 +247,8 @@ TEST_F(DAVDialog, NotizenAlleinUndNeuesBuero)
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[1],
         QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DAV\" WHERE \"Kennung\" = '109989162'")).value(0).toInt(), 0);
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DAV\" WHERE \"Kennung\" = '109989162'")).value(0).toInt(), 0);
     ui->txtStartZeitpunkt->setText(QStringLiteral("01.02.2027 06:00"));
     ui->comSecurityTyp->setListIndex(4);
     meldungen.clear();

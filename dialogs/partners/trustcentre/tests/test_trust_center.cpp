@@ -326,8 +326,8 @@ TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
     antworten = {framework::dialog::Antwort::OK};
     z->cmdAufhebenAusführen->click();
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral(
-            "Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!")});
+        QStringList {
+            QStringLiteral("Das Datum 'Zertifikat aufheben zum' muß im Gültigkeitsbereich des Zertifikates liegen!")});
     z->txtZertifikatAufhebenZum->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
     antworten = {framework::dialog::Antwort::Nein};
     z->cmdAufhebenAusführen->click();

@@ -149,7 +149,8 @@ TEST_F(AAVKV1, FallTastenLaufenAuchDurchDieAktion)
     Malzähler zähler;
     form->installEventFilter(&zähler);
     boxen.clear();
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Kein Fall Krankenhaus ermittelbar!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Kein Fall Krankenhaus ermittelbar!"));
     form->mitglieder->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
     form->removeEventFilter(&zähler);
     EXPECT_EQ(boxen, QStringList {QStringLiteral("Kein Fall Krankenhaus ermittelbar!")});
@@ -243,7 +244,8 @@ TEST_F(AAVKV1, BegleitpersonNurMitVorname)
     ui->grdBPS->setRow(1);
     ui->cmdBPSÄndern->click();
     boxen.clear();
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
     ui->cmdBPSLöschen->click();
     EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
     ui->cmdBPSÜbernehmen->click();
@@ -254,7 +256,8 @@ TEST_F(AAVKV1, BegleitpersonNurMitVorname)
     // A companion left in the editor without a first name stops the check with a notice.
     ui->txtBPS_0->setText(QStringLiteral("Offen"));
     boxen.clear();
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
     EXPECT_FALSE(form->RehaPflichtfelderPrüfen());
     EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
 }

@@ -282,7 +282,8 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     meldungen.clear();
     antworten = {framework::dialog::Antwort::OK};
     ui->cmdEinlesen->click();
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Einlesen wurde ausgeführt")}) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Einlesen wurde ausgeführt")})
+        << meldungen.join('\n').toStdString();
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
         vorher + 2);
     // Both come from the payer and go to the clinic (a faulty one would go to no one).

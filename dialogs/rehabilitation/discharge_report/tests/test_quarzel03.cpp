@@ -376,8 +376,9 @@ TEST_F(Quarzel03, DieGrenzenDerBlätterWerdenBeimSpeichernGemeldet)
     antworten = {framework::dialog::Antwort::OK};
     EXPECT_FALSE(form->ObjektPrüfen());
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Die Nachricht kann nicht gespeichert werden:\nDer Text der Leistung in Zeile 1 hat "
-                                    "mehr als 11 Zeilen.\nDie Epikrise hat mehr als 99 Zeilen.")});
+        QStringList {
+            QStringLiteral("Die Nachricht kann nicht gespeichert werden:\nDer Text der Leistung in Zeile 1 hat "
+                           "mehr als 11 Zeilen.\nDie Epikrise hat mehr als 99 Zeilen.")});
     this->schließen();
 }
 

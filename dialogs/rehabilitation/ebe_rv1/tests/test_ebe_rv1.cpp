@@ -222,8 +222,8 @@ TEST_F(EBERV1, SpeichernOhneRechtÄndertNichts)
 {
     const qint32 nr = nachricht("EBE_RV11");
     // The information desk's clerk of every client.
-    platform::server::Server::instanz().db().ausführen(QStringLiteral(
-        "UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = 'AUSKUNFT'"));
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>ALL' WHERE \"Kennung\" = 'AUSKUNFT'"));
     öffnen(nr, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));

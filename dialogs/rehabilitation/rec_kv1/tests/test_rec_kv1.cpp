@@ -225,7 +225,8 @@ TEST_F(RECKV1, EntgeltEditorUndTageszähler)
         ui->cmdENTÄndern->click();
         EXPECT_EQ(ui->txtENT_1->Text(), QStringLiteral("100,00"));
         boxen.clear();
-        platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
+        platform::ui::testing::expectMsgBox(
+            platform::ui::MsgBoxResult::OK, QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
         ui->cmdENTLöschen->click();
         EXPECT_EQ(boxen, QStringList({"Sie haben noch eine Tabellenzeile im Änderungszugriff!"}));
         ui->txtENT_1->setText(QStringLiteral("110"));
@@ -279,7 +280,8 @@ TEST_F(RECKV1, HistorieUndMehrfachKopie)
     // The copy: its checks, then three rows A / 10,00 copied to B / 12,00.
     boxen.clear();
     ui->txtENTKopie_0->setText(QString());
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Auswahl Entgeltschlüssel unzulässig leer!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Auswahl Entgeltschlüssel unzulässig leer!"));
     ui->cmdENTKopie->click();
     EXPECT_EQ(boxen, QStringList({"Auswahl Entgeltschlüssel unzulässig leer!"}));
     ui->grdENT->setRow(1);
@@ -294,7 +296,8 @@ TEST_F(RECKV1, HistorieUndMehrfachKopie)
     EXPECT_EQ(spalte(1), QStringList({"A", "A", "A", "X1234567", "B", "B", "B"}));
     EXPECT_EQ(spalte(5).mid(4), QStringList({"7", "7", "7"}));
     boxen.clear();
-    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, QStringLiteral("Vorgaben für das neue Entgelt bereits vorhanden in Zeile 5!"));
+    platform::ui::testing::expectMsgBox(
+        platform::ui::MsgBoxResult::OK, QStringLiteral("Vorgaben für das neue Entgelt bereits vorhanden in Zeile 5!"));
     ui->cmdENTKopie->click();
     EXPECT_EQ(boxen,
         QStringList({"Vorgaben für das neue Entgelt bereits vorhanden in Zeile 5!\r\n\r\nMehrfach kopieren wird "
