@@ -1067,8 +1067,7 @@ bool SpeichernBestätigen()
         return true;
     const QString was = Bearbeitungsmodus == Anlegen ? QStringLiteral("neu anlegen") : QStringLiteral("ändern");
     return Meldung(QStringLiteral("Möchten Sie den Datensatz ") + was + QStringLiteral("?"),
-               Knöpfe::Ausrufezeichen | Knöpfe::JaNein | Knöpfe::ZweiterStandard,
-               QStringLiteral("Dialogarbeitsplatz"))
+               Knöpfe::Ausrufezeichen | Knöpfe::JaNein | Knöpfe::ZweiterStandard)
         == Antwort::Ja;
 }
 

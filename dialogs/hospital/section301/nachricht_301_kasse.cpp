@@ -161,11 +161,17 @@ void PKVAnzeigeEinstellen()
     QWidget* f = form();
     if (nutzerKK())
         if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmStatusAnzeige"))) {
-            rahmen->setProperty("Caption", QStringLiteral("Steuerungsinfo  ( KH:=Inhaus- KK:=KommunikatonsPartner )"));
-            // The insurer's view of the steering information stands out in bold.
-            QFont schrift = rahmen->font();
+            // Short enough to be read whole, in bold, in the frame's width.
+            rahmen->setProperty("Caption", QStringLiteral("Steuerungsinfo (KH: Inhaus, KK: Partner)"));
+            // The insurer's view of the steering information stands out in bold; the fields and
+            // labels inside keep their font, so that each is read whole in its width.
+            QFont innen = rahmen->font();
+            innen.setBold(false);
+            QFont schrift = innen;
             schrift.setBold(true);
             rahmen->setFont(schrift);
+            for (QWidget* kind : rahmen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                kind->setFont(innen);
         }
     const QString kennung = N::EigeneNachrichtenKennung;
     auto* karte = steuer<QWidget>(QStringLiteral("txtVersichertenkarteGültigBisAnzeige"));

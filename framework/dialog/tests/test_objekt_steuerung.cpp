@@ -61,8 +61,9 @@ protected:
         form->ObjektDialogStarten();
         V::HauptFormSetzen(form.get());
         V::Kriterien = dialogtest::beispielKriterien();
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString& titel) {
             meldungen << text;
+            titelListe << titel;
             return antworten.isEmpty() ? framework::dialog::Antwort::Ja : antworten.takeFirst();
         });
         form->show();
@@ -97,6 +98,7 @@ protected:
     std::shared_ptr<TabellenAttrappe> objekt;
     std::unique_ptr<TestForm> form;
     QStringList meldungen;
+    QStringList titelListe;
     QList<qint32> antworten;
 };
 
@@ -254,6 +256,8 @@ TEST_F(ObjektSteuerung, SpeichernInAendern)
     protokoll->clear();
     QTest::mouseClick(form->cmdNeu, Qt::LeftButton);
     EXPECT_EQ(meldungen, QStringList({QStringLiteral("Möchten Sie den Datensatz ändern?")}));
+    // The question carries the program's own title (the platform's default), not a generic one.
+    EXPECT_EQ(titelListe, QStringList({QString()}));
     EXPECT_EQ(objekt->zeilen.value(2), QStringLiteral("BKK Nord"));
     EXPECT_EQ(form->comKennung->itemText(1), QStringLiteral("BKK Nord"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);

@@ -411,6 +411,9 @@ void NachrichtenVorlage::vorlageEinrichten()
                     rahmen->setVisible(false);
                 platform::ui::showText(titel, t->Text());
             });
+    // The bound texts are the server's: shown, viewed and printed, never typed into.
+    if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtGebundeneTexte")))
+        t->setLocked(true);
     if (auto* c = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
         connect(c, &platform::ui::CheckBox::Click, this, [c] { N::TestFarbeSetzen(c); });
 

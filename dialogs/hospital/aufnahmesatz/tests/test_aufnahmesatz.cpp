@@ -8,6 +8,10 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+
+#include <QFontMetrics>
 
 namespace
 {
@@ -655,6 +659,25 @@ protected:
         }
     }
 };
+
+// At the insurer the steering information's frame carries its own caption in bold: it is shown
+// whole in the frame.
+TEST_F(AufnahmeBeiKasse, SteuerungsinfoUngeschnitten)
+{
+    öffnen(aufnahme(false));
+    ASSERT_TRUE(form);
+    auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmStatusAnzeige"));
+    ASSERT_TRUE(rahmen);
+    EXPECT_TRUE(rahmen->Caption().startsWith(QStringLiteral("Steuerungsinfo"))) << rahmen->Caption().toStdString();
+    EXPECT_TRUE(rahmen->font().bold());
+    const int breite = QFontMetrics(rahmen->font()).horizontalAdvance(rahmen->Caption());
+    EXPECT_LE(breite + 16, rahmen->width()) << rahmen->Caption().toStdString() << " " << breite << " in "
+                                            << rahmen->width(); // The labels inside are read whole too.
+    for (auto* l : rahmen->findChildren<platform::ui::Label*>()) {
+        EXPECT_FALSE(l->font().bold()) << l->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width()) << l->Caption().toStdString();
+    }
+}
 
 TEST_F(AufnahmeBeiKasse, NachrichtEinesAnderenMandantenWirdBeimÄndernAbgewiesen)
 {

@@ -472,8 +472,7 @@ void frmDialog::cmdPatientLöschen_Click(int index)
     if (!gbBereit || !gbVerlegungAufgebaut)
         return;
     if (Meldung(QStringLiteral("Möchten Sie den Patienten löschen?"),
-            Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen,
-            QStringLiteral("Dialogarbeitsplatz"))
+            Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen)
         != Antwort::Ja)
         return;
     if (!änderungErlaubt())

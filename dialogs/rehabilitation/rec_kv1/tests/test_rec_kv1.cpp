@@ -432,6 +432,20 @@ TEST_F(RECKV1, SchließenFragtHöchstensEinmal)
     EXPECT_TRUE(meldungen[0].startsWith(verwerfen)) << meldungen[0].toStdString();
 }
 
+TEST_F(RECKV1, GebundeneTexteNehmenKeineEingabe)
+{
+    // The bound texts are the server's: in mode Ändern too, what is typed there does not appear
+    // (it would be thrown away by the save).
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->action()->trigger();
+    ASSERT_EQ(framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Ändern);
+    const QString vorher = ui->txtGebundeneTexte->Text();
+    messagetest::tippen(ui->txtGebundeneTexte, QStringLiteral("getippt"));
+    EXPECT_EQ(ui->txtGebundeneTexte->Text(), vorher);
+    EXPECT_TRUE(ui->txtGebundeneTexte->Locked());
+}
+
 TEST(Rechnungsrechnung, BeträgeTageUndSummen)
 {
     const std::pair<const char*, std::optional<qint64>> beträge[] {{"1500", 15000000},
