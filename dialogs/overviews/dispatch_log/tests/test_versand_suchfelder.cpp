@@ -119,9 +119,10 @@ TEST_F(Versandprotokoll, SucheNachEinemBesonderenSuchfeld)
     ASSERT_FALSE(kv.isEmpty());
     QSet<qint32> erwartet;
     // The read stands on its first row.
-    for (auto q = abfrage(QStringLiteral("SELECT Nachricht FROM SegmentInfoVersicherter WHERE KrankenversichertenNr = ?"),
-             {kv});
-         q.isValid(); q.next())
+    for (auto q = abfrage(
+             QStringLiteral("SELECT Nachricht FROM SegmentInfoVersicherter WHERE KrankenversichertenNr = ?"), {kv});
+         q.isValid();
+         q.next())
         erwartet << q.value(0).toInt();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     const int alle = int(form->Suchergebnis().size());
