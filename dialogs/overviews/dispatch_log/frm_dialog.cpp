@@ -826,6 +826,10 @@ void frmDialog::nachrichtenTypenFüllen()
         + QString::number(anzahl) + QStringLiteral(")>"));
     ui->cmbNT->AddItems(texte, nummern);
     ui->cmbNT->setListIndex(vorwahl);
+    // A preselected type the procedure does not have is offered under its key, so the list
+    // opens on it as on a known one.
+    if (!varianten && vorwahl == 0 && m_verfahren && !m_verfahren->NachrichtenTypVorwahl.isEmpty())
+        D::ComboSchlüsselAuswählen(ui->cmbNT, m_verfahren->NachrichtenTypVorwahl);
     EreignisseAktiv = vorher;
 }
 

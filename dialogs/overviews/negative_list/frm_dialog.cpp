@@ -1110,8 +1110,7 @@ void frmDialog::NachrichtenLöschen()
     // filter or order of the view.
     for (QList<QStringList>* liste : {&m_liste, &m_listeGesamt})
         for (QStringList& z : *liste)
-            if (gelöscht.contains(Feld(z, m_rollen.nummer).toInt())
-                && uebersichten::IstNachrichtenNummer(Feld(z, m_rollen.nummer)))
+            if (const qint32 n = NachrichtenNummerAusText(Feld(z, m_rollen.nummer)); n > 0 && gelöscht.contains(n))
                 z.clear();
     aktionBeenden(QString());
 }

@@ -10,6 +10,12 @@
 namespace negativliste
 {
 
+qint32 NachrichtenNummerAusText(const QString& text)
+{
+    const QString ziffern = text.startsWith(QLatin1String("KTSNR:")) ? text.mid(6) : text;
+    return uebersichten::IstNachrichtenNummer(ziffern) ? ziffern.toInt() : 0;
+}
+
 void Rollen::ausKopf(const QStringList& kopf)
 {
     const auto suchen = [&kopf](int& rolle, std::initializer_list<const char*> namen) {
@@ -113,9 +119,8 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         block.clear();
     };
     for (qsizetype i = 0; i < kandidaten.size(); ++i) {
-        const QString nummer = Feld(*kandidaten.at(i), rollen.nummer);
-        if (uebersichten::IstNachrichtenNummer(nummer))
-            block << nummer.toInt();
+        if (const qint32 nummer = NachrichtenNummerAusText(Feld(*kandidaten.at(i), rollen.nummer)); nummer > 0)
+            block << nummer;
         if ((i + 1) % Blockgröße == 0)
             blockLesen();
     }
@@ -137,8 +142,7 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
             continue;
         if (leer(z) || !uebersichten::IstIK(z.value(0)))
             continue;
-        const QString nummerText = Feld(z, rollen.nummer);
-        const qint32 nummer = uebersichten::IstNachrichtenNummer(nummerText) ? nummerText.toInt() : 0;
+        const qint32 nummer = NachrichtenNummerAusText(Feld(z, rollen.nummer));
         Zeile zeile {z, std::nullopt, nummer};
         if (nummer != 0 && daten.contains(nummer)) {
             const ServerDaten& d = daten[nummer];

@@ -99,6 +99,10 @@ struct Ansicht
 /// Reads the server data of the numbers given (one block).
 using DatenLesen = std::function<QList<ServerDaten>(const QList<qint32>&)>;
 
+/// The message number of a row's number column: its digits, after a leading "KTSNR:" that lists
+/// of the in-house system put before them; 0 for any other text.
+qint32 NachrichtenNummerAusText(const QString& text);
+
 /// Builds the view: the rows cut to the admission numbers, rows of status "D"/"H" hidden unless
 /// asked for, the rest read from the server in blocks of 900 rows, sorted by message number
 /// (a later row of the same number replaces the earlier one), filtered, rows of processed or

@@ -119,9 +119,10 @@ TEST_F(Versandprotokoll, SucheNachEinemBesonderenSuchfeld)
     ASSERT_FALSE(kv.isEmpty());
     QSet<qint32> erwartet;
     // The read stands on its first row.
-    for (auto q = abfrage(QStringLiteral("SELECT Nachricht FROM SegmentInfoVersicherter WHERE KrankenversichertenNr = ?"),
-             {kv});
-         q.isValid(); q.next())
+    for (auto q = abfrage(
+             QStringLiteral("SELECT Nachricht FROM SegmentInfoVersicherter WHERE KrankenversichertenNr = ?"), {kv});
+         q.isValid();
+         q.next())
         erwartet << q.value(0).toInt();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     const int alle = int(form->Suchergebnis().size());
@@ -141,6 +142,32 @@ TEST_F(Versandprotokoll, SucheNachEinemBesonderenSuchfeld)
     EXPECT_LT(treffer.size(), alle);
     for (qint32 n : treffer)
         EXPECT_TRUE(erwartet.contains(n)) << n;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Versandprotokoll, VorgewaehlterTypOhneEintragWirdUnterSeinemSchluesselAngeboten)
+{
+    // §302 opens its type list on "SLLA"; here the installation does not know that type.
+    abfrage(QStringLiteral("UPDATE NachrichtenTyp SET Name = REPLACE(Name, 'SLLA', 'XLLA') WHERE Name LIKE '%SLLA'"));
+    ASSERT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM NachrichtenTyp WHERE Name LIKE '%SLLA'")), "0");
+    öffnen();
+    ASSERT_TRUE(form);
+    menüWählen(form, "§302 SGB V");
+    EXPECT_EQ(ui->cmbNT->Text(), "SLLA; <nicht im Schlüsselverzeichnis enthalten>");
+    EXPECT_EQ(ui->cmbNT->ListIndex(), 1);
+    // Its search finds none of the procedure's messages and shows no box.
+    ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+    ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    // Another type of the list is a known one again.
+    ui->cmbNT->setListIndex(2);
+    EXPECT_FALSE(ui->cmbNT->Text().contains(QStringLiteral("nicht im Schlüsselverzeichnis")));
 }
 
 } // namespace

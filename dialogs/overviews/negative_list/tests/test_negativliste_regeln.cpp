@@ -141,3 +141,20 @@ TEST(NegativlisteAnsicht, DoppelteFilterUndFallnummern)
     a = AnsichtBauen(liste, r, Filter {}, s.lesen());
     EXPECT_EQ(a.zeilen.size(), 1);
 }
+
+TEST(NegativlisteAnsicht, NummerMitKTSNRVorsatzNenntDieNachricht)
+{
+    for (const auto& [text, nummer] : std::initializer_list<std::pair<const char*, qint32>> {
+             {"4711", 4711}, {"KTSNR:4711", 4711}, {"KTSNR:", 0}, {"KTSNR:47x1", 0}, {"ktsnr:4711", 0}, {"DATEI12", 0}})
+        EXPECT_EQ(NachrichtenNummerAusText(QString::fromUtf8(text)), nummer) << text;
+    // The row of such a number reads its message's data and is worked on under that number.
+    QList<QStringList> liste {Kopf, zeile("KTSNR:4711")};
+    Server s;
+    s.daten.insert(4711, ServerDaten {4711, "KH", "KK", "E", QString(), 0, QStringLiteral("h4711")});
+    Rollen r;
+    const Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    ASSERT_EQ(a.zeilen.size(), 1);
+    EXPECT_EQ(a.zeilen.first().nummer, 4711);
+    ASSERT_TRUE(a.zeilen.first().daten.has_value());
+    EXPECT_EQ(a.zeilen.first().daten->systemHinweis, "h4711");
+}
