@@ -242,6 +242,8 @@ QList<ProgrammWerte> aufbauen()
             }
         if (w.programm == QStringLiteral("medizinische Begründung"))
             w.wartungKürzel = QStringLiteral("medizinische Begründung §301.1");
+        if (w.programm == QLatin1String("medical_reason_request"))
+            w.wartungKürzel = QStringLiteral("Anforderung med. Begründung §301.1");
         if (w.programm == QLatin1String("otherprov_billing_v6")) {
             w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
             // The title follows the message shown (its version, its invoice number).

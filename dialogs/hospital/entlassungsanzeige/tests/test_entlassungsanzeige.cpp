@@ -738,6 +738,20 @@ TEST_F(Entlassung, Bildschirmfotos)
     }
 }
 
+TEST_F(Entlassung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
+{
+    öffnen(demoNachrichten("ENTL16").value(0));
+    EXPECT_EQ(ui->lblDatumArbeitsunfähigkeit->Caption(), QStringLiteral("damit arbeitsunfähig ab"));
+    EXPECT_GE(ui->lblDatumArbeitsunfähigkeit->width(),
+        ui->lblDatumArbeitsunfähigkeit->fontMetrics().horizontalAdvance(ui->lblDatumArbeitsunfähigkeit->Caption()));
+    EXPECT_LE(ui->lblDatumArbeitsunfähigkeit->geometry().right(),
+        ui->txtDatumArbeitsunfähigkeitAnzeige->geometry().left());
+    form->show();
+    ui->sstBenutzer->setTab(ui->sstBenutzer->indexOf(ui->lblDatumArbeitsunfähigkeit->parentWidget()->parentWidget()));
+    ui->lblDatumArbeitsunfähigkeit->parentWidget()->grab().save(
+        QDir::tempPath() + QStringLiteral("/entlassung_arbeitsunfaehigkeit.png"));
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

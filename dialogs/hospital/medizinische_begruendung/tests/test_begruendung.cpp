@@ -393,6 +393,29 @@ TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(2, 3), QStringLiteral("zwei"));
 }
 
+/// The parameter text of the maintenance-entry dialog the "W" button of the opened form starts.
+QString wartungseintragParameter(QWidget* knopf)
+{
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    gestartet.clear();
+    static_cast<platform::ui::CommandButton*>(knopf)->click();
+    return gestartet.empty() ? QStringLiteral("<nichts gestartet>") : gestartet.back().second;
+}
+
+TEST_F(Anfm, WartungseintragMitDemKürzelDerAnforderung)
+{
+    öffnen(demoNr("ANFM16", 0));
+    EXPECT_EQ(wartungseintragParameter(ui->cmdWartungseintrag), QStringLiteral("Anforderung med. Begründung §301.1"))
+        << meldungen.join('|').toStdString();
+}
+
+TEST_F(Mbeg, WartungseintragMitDemKürzelDerBegründung)
+{
+    öffnen(demoNr("MBEG16", 0));
+    EXPECT_EQ(wartungseintragParameter(ui->cmdWartungseintrag), QStringLiteral("medizinische Begründung §301.1"))
+        << meldungen.join('|').toStdString();
+}
+
 TEST_F(Mbeg, StartMitVorabFragenZeigtDasselbe)
 {
     const qint32 nr = demoNr("MBEG16", 0);

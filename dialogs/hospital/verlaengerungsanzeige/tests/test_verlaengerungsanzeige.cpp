@@ -8,6 +8,8 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "platform/automation/oa_date.h"
 
+#include <QDir>
+
 namespace
 {
 
@@ -213,6 +215,20 @@ TEST_F(Verlaengerung, NeueAnzeigeTrägtDasHeutigeNachrichtendatum)
     öffnen(alt);
     ändernUndSpeichern();
     EXPECT_EQ(gelesen(alt, "NachrichtDatum").asDate(), altesDatum.asDate()) << meldungen.join(u'|').toStdString();
+}
+
+TEST_F(Verlaengerung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
+{
+    öffnen(demoNachrichten("VERL16").value(0));
+    EXPECT_EQ(ui->lblDatumArbeitsunfähigkeit->Caption(), QStringLiteral("mit dieser Diagnose arbeitsunf. ab"));
+    EXPECT_GE(ui->lblDatumArbeitsunfähigkeit->width(),
+        ui->lblDatumArbeitsunfähigkeit->fontMetrics().horizontalAdvance(ui->lblDatumArbeitsunfähigkeit->Caption()));
+    EXPECT_LE(ui->lblDatumArbeitsunfähigkeit->geometry().right(),
+        ui->txtDatumArbeitsunfähigkeitAnzeige->geometry().left());
+    form->show();
+    ui->sstBenutzer->setTab(ui->sstBenutzer->indexOf(ui->lblDatumArbeitsunfähigkeit->parentWidget()->parentWidget()));
+    ui->lblDatumArbeitsunfähigkeit->parentWidget()->grab().save(
+        QDir::tempPath() + QStringLiteral("/verlaengerung_arbeitsunfaehigkeit.png"));
 }
 
 TEST_F(Verlaengerung, Datumsfelder)

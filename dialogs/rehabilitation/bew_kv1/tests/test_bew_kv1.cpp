@@ -239,6 +239,32 @@ TEST_F(BEWKV1, SegmenteNachFamilieVersionUndFeldern)
     }
 }
 
+TEST_F(BEWKV1, BehandlungszeitraumInWochenBisVersion4InTagenAbVersion5)
+{
+    struct Fall
+    {
+        int version;
+        platform::ui::Label* gezeigt;
+        QWidget* feld;
+        platform::ui::Label* verborgen;
+    };
+    leer(false, 4);
+    const Fall fälle[] {{4, ui->lblBZE_0, ui->txtBZE_0, ui->lblBZE_1}, {5, ui->lblBZE_1, ui->txtBZE_1, ui->lblBZE_0}};
+    const QString texte[] {QStringLiteral("Behandlungszeitraum Wochen"), QStringLiteral("Behandlungszeitraum in Tagen")};
+    for (const Fall& f : fälle) {
+        ui->scrVersion->setValue(f.version);
+        ui->sstBenutzer->setTab(3);
+        EXPECT_FALSE(f.gezeigt->isHidden()) << f.version;
+        EXPECT_FALSE(f.feld->isHidden()) << f.version;
+        EXPECT_TRUE(f.verborgen->isHidden()) << f.version;
+        EXPECT_EQ(f.gezeigt->Caption(), texte[f.version - 4]);
+        // The caption ends before its box begins.
+        EXPECT_LE(f.gezeigt->geometry().right(), f.feld->geometry().left());
+        EXPECT_GE(f.gezeigt->width(), f.gezeigt->fontMetrics().horizontalAdvance(f.gezeigt->Caption()));
+        bild(QStringLiteral("bew_kv1_bze_v%1").arg(f.version));
+    }
+}
+
 TEST_F(BEWKV1, PflichtfelderInIhrerReihenfolge)
 {
     leer(false, 11);
