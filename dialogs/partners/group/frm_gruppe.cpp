@@ -312,6 +312,8 @@ void frmGruppe::verbinden()
         return taste;
     };
     connect(ui->cmdSuchen, &CommandButton::Click, this, &frmGruppe::cmdSuchen_Click);
+    // "inaktive anzeigen" searches again, as Enter in the search default does.
+    connect(ui->chkIsInaktive, &platform::ui::CheckBox::Click, this, [schnellsuche] { schnellsuche(13); });
     connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
         taste = schnellsuche(qint16(taste));
     });
@@ -1713,8 +1715,12 @@ void frmGruppe::notizenZeigen(bool vorhanden)
 
 void frmGruppe::cmdHinweisSpeichern_Click()
 {
-    if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty())
+    // Without a chosen group there is nothing to write the notes to.
+    if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty() || ui->comKennung->ListCount() == 0
+        || ui->comKennung->ListIndex() < 0) {
+        ui->frmHinweistext->setVisible(false);
         return;
+    }
     std::vector<Variant> zeilen {Variant()};
     QStringList teile = ui->txtHinweisText->Text().split(CRLF);
     if (!teile.isEmpty() && teile.last().isEmpty())

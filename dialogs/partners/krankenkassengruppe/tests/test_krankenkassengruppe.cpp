@@ -689,3 +689,51 @@ TEST_F(Krankenkassengruppe, StartVorgabeGehtDerGespeichertenSucheVor)
     EXPECT_EQ(ui->chkIsInaktive->Value(), 0);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
+
+// "inaktive anzeigen" searches again at once: checked, the groups hidden from display are
+// listed too; unchecked, they are gone again.
+TEST_F(Krankenkassengruppe, InaktiveAnzeigenSuchtSofort)
+{
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = 0 WHERE \"IK\" = '") + QString::fromUtf8(Gruppe)
+        + QLatin1Char('\''));
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    ui->txtVorgabe->setText(QString());
+    ui->cmdSuchen->click();
+    const int alle = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\"")).value(0).toInt();
+    EXPECT_FALSE(gelistet(ui).contains(QString::fromUtf8(Gruppe)));
+    EXPECT_EQ(ui->comKennung->ListCount(), alle - 1);
+    ui->chkIsInaktive->click();
+    EXPECT_TRUE(gelistet(ui).contains(QString::fromUtf8(Gruppe)));
+    EXPECT_EQ(ui->comKennung->ListCount(), alle);
+    ui->chkIsInaktive->click();
+    EXPECT_FALSE(gelistet(ui).contains(QString::fromUtf8(Gruppe)));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// Saving notes while no group is chosen writes nothing and closes the notes frame.
+TEST_F(Krankenkassengruppe, NotizOhneGewaehlteGruppeSchliesstNurDenRahmen)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen(Gruppe);
+    ui->comKennung->setListIndex(-1);
+    const QString vorher = abfrage(QStringLiteral("SELECT \"HinweisText\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+        + QString::fromUtf8(Gruppe) + QLatin1Char('\''))
+                               .value(0)
+                               .toString();
+    ui->imgKeineNotiz->setVisible(true);
+    ui->frmHinweistext->setVisible(true);
+    ui->txtHinweisText->setText(QStringLiteral("nicht speichern"));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_FALSE(ui->frmHinweistext->isVisibleTo(form));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"HinweisText\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+                  + QString::fromUtf8(Gruppe) + QLatin1Char('\''))
+                  .value(0)
+                  .toString(),
+        vorher);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
