@@ -635,3 +635,70 @@ TEST_F(EditorStreng, RechteMaustasteZeigtBeideWartungsansichten)
     EXPECT_TRUE(texte.at(0).contains(QStringLiteral("Weg: FTAM")));
     EXPECT_TRUE(meldungen.isEmpty());
 }
+
+// Unchecking "Aktiv" for the active channel: on a key whose own channel is not its default the
+// user is asked (Yes switches the key off with "-", No lets it inherit its default again); on
+// the default channel itself the key is switched off without a question. Transfer number and
+// active fetching stay as stored.
+TEST_F(EditorStreng, AktivAbwaehlenSchaltetAbOderErbtDenDefaultWeg)
+{
+    const K test {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
+    const K prod {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    const QString frage = QStringLiteral("Soll der aktive Kommunikationsweg 'FTP' deaktiviert werden?\r\n\r\nAnsonsten "
+                                         "wird der Deaktivierung wird der default Kommunikationsweg 'FTAMlink' "
+                                         "aktiviert!");
+    const struct
+    {
+        qint32 antwort;
+        const char* gespeichert;
+        const char* zeile;
+    } fälle[] = {{framework::dialog::Antwort::Ja, "-", "inaktiv"},
+        {framework::dialog::Antwort::Nein, "", "FTAMlink  (Default)"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.gespeichert);
+        meldungen.clear();
+        editor->Lesen(demoTabelle(), false);
+        editor->Öffnen();
+        wählen(zeile(QStringLiteral("*"), QStringLiteral("* / Test")));
+        ASSERT_EQ(u->chkAktiv->Value(), 1);
+        u->chkAktiv->click();
+        ASSERT_EQ(u->chkAktiv->Value(), 0);
+        antworten = {f.antwort};
+        editor->btnKommunikationÜbernehmen_Click();
+        EXPECT_EQ(meldungen, QStringList {frage});
+        Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+        k.setAsVariant(editor->Schreiben());
+        Kommunikation alt {Kommunikation::Verfahrenstabelle(verfahren)};
+        alt.setAsVariant(demoTabelle());
+        EXPECT_EQ(k.Kommunikationsweg(test), f.antwort == framework::dialog::Antwort::Ja ? QStringLiteral("-")
+                                                                                         : QStringLiteral("FTAM"));
+        EXPECT_EQ(k.KommunikationswegIsDefault(test), f.antwort != framework::dialog::Antwort::Ja);
+        EXPECT_EQ(k.TransferNummer(test), alt.TransferNummer(test));
+        EXPECT_EQ(k.AktivesAbholen(test), alt.AktivesAbholen(test));
+        // A key that inherits its channel again has nothing of its own for it: only the view
+        // of all entries lists it.
+        EXPECT_EQ(zeile(QStringLiteral("*"), QStringLiteral("* / Test")) > 0,
+            f.antwort == framework::dialog::Antwort::Ja);
+        editor->AlleEinträgeAnzeigen();
+        const int r = zeile(QStringLiteral("*"), QStringLiteral("* / Test"));
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(u->grdKommunikation->TextMatrix(r, 3), QString::fromUtf8(f.zeile));
+    }
+
+    // The base key's active channel is its default: switched off without a question.
+    meldungen.clear();
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    wählen(zeile(QStringLiteral("*"), QStringLiteral("* / *")));
+    ASSERT_EQ(u->chkAktiv->Value(), 1);
+    u->chkAktiv->click();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+    k.setAsVariant(editor->Schreiben());
+    EXPECT_EQ(k.Kommunikationsweg(prod), QStringLiteral("-"));
+    const int r = zeile(QStringLiteral("*"), QStringLiteral("* / *"));
+    ASSERT_GT(r, 0);
+    EXPECT_TRUE(u->grdKommunikation->TextMatrix(r, 3).startsWith(QStringLiteral("inaktiv")))
+        << u->grdKommunikation->TextMatrix(r, 3).toStdString();
+}
