@@ -16,8 +16,8 @@
 #include "platform/ui/form_registry.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -446,7 +446,7 @@ protected:
 /// A box of an entry frame and the parameter of the channel table that keeps its value.
 struct Eingabe
 {
-    platform::ui::TextBox* Ui::frmKommunikation::* box;
+    platform::ui::TextBox* Ui::frmKommunikation::*box;
     const char* parameter;
     const char* wert;
 };
@@ -463,17 +463,16 @@ using F = Ui::frmKommunikation;
 /// parameters (login, initiator, selectors, options): the later take-over's values hold.
 const std::vector<KanalEingaben>& kanalEingaben()
 {
-    static const std::vector<KanalEingaben> t {
-        {"MAIL",
-            {{&F::txtEMail_0, "EmailEmail", "dav@nord.example"},
-                {&F::txtEMail_7, "EmailAbsender", "kh@nord.example"},
-                {&F::txtEMail_1, "EmailHost", "smtp.nord.example"},
-                {&F::txtEMail_2, "EmailUser", "smtpuser"},
-                {&F::txtEMail_3, "EmailPassword", "smtp-pw"},
-                {&F::txtEMail_4, "EmailIMAPHost", "imap.nord.example"},
-                {&F::txtEMail_5, "EmailIMAPUser", "imapuser"},
-                {&F::txtEMail_6, "EmailIMAPPassword", "imap-pw"},
-                {&F::txtEMail_8, "EmailMailFolder", "INBOX/dta"}}},
+    static const std::vector<KanalEingaben> t {{"MAIL",
+                                                   {{&F::txtEMail_0, "EmailEmail", "dav@nord.example"},
+                                                       {&F::txtEMail_7, "EmailAbsender", "kh@nord.example"},
+                                                       {&F::txtEMail_1, "EmailHost", "smtp.nord.example"},
+                                                       {&F::txtEMail_2, "EmailUser", "smtpuser"},
+                                                       {&F::txtEMail_3, "EmailPassword", "smtp-pw"},
+                                                       {&F::txtEMail_4, "EmailIMAPHost", "imap.nord.example"},
+                                                       {&F::txtEMail_5, "EmailIMAPUser", "imapuser"},
+                                                       {&F::txtEMail_6, "EmailIMAPPassword", "imap-pw"},
+                                                       {&F::txtEMail_8, "EmailMailFolder", "INBOX/dta"}}},
         {"XTRA",
             {{&F::txtExtra_0, "ExtraVersion", "1.3"},
                 {&F::txtExtra_1, "ExtraProfil", "profil-a"},
@@ -606,7 +605,8 @@ TEST_F(EditorStreng, JedesEingabefeldUeberlebtUebernahmeUndNeuesLesen)
         f->grdKommunikation->setRow(r);
         f->grdKommunikation->setCol(0);
         frisch->grdKommunikation_DblClick();
-        f->comKommunikationsweg->setListIndex(frmKommunikation::KommunikationswegIndex(QString::fromUtf8(kanalFall.weg)));
+        f->comKommunikationsweg->setListIndex(
+            frmKommunikation::KommunikationswegIndex(QString::fromUtf8(kanalFall.weg)));
         frisch->comKommunikationsweg_Click();
         for (const Eingabe& e : kanalFall.felder)
             EXPECT_EQ((f->*(e.box))->Text(), erwartet.value(QString::fromUtf8(e.parameter))) << e.parameter;
@@ -670,15 +670,15 @@ TEST_F(EditorStreng, AktivAbwaehlenSchaltetAbOderErbtDenDefaultWeg)
         k.setAsVariant(editor->Schreiben());
         Kommunikation alt {Kommunikation::Verfahrenstabelle(verfahren)};
         alt.setAsVariant(demoTabelle());
-        EXPECT_EQ(k.Kommunikationsweg(test), f.antwort == framework::dialog::Antwort::Ja ? QStringLiteral("-")
-                                                                                         : QStringLiteral("FTAM"));
+        EXPECT_EQ(k.Kommunikationsweg(test),
+            f.antwort == framework::dialog::Antwort::Ja ? QStringLiteral("-") : QStringLiteral("FTAM"));
         EXPECT_EQ(k.KommunikationswegIsDefault(test), f.antwort != framework::dialog::Antwort::Ja);
         EXPECT_EQ(k.TransferNummer(test), alt.TransferNummer(test));
         EXPECT_EQ(k.AktivesAbholen(test), alt.AktivesAbholen(test));
         // A key that inherits its channel again has nothing of its own for it: only the view
         // of all entries lists it.
-        EXPECT_EQ(zeile(QStringLiteral("*"), QStringLiteral("* / Test")) > 0,
-            f.antwort == framework::dialog::Antwort::Ja);
+        EXPECT_EQ(
+            zeile(QStringLiteral("*"), QStringLiteral("* / Test")) > 0, f.antwort == framework::dialog::Antwort::Ja);
         editor->AlleEinträgeAnzeigen();
         const int r = zeile(QStringLiteral("*"), QStringLiteral("* / Test"));
         ASSERT_GT(r, 0);

@@ -563,9 +563,11 @@ TEST_F(Krankenkassengruppe, SucheNachVerfahrenZeigtNurGruppenMitDAV)
     const QStringList alle = iks(QStringLiteral("SELECT \"IK\" FROM \"KrankenkassenGruppe\" WHERE \"IsAnzeige\" <> 0"));
     const auto mitDAV = [&](const char* spalte) {
         const QString c = QString::fromUtf8(spalte);
-        return iks(QStringLiteral("SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE g.\"IsAnzeige\" <> 0 AND EXISTS "
-                                  "(SELECT 1 FROM \"Kommunikationspartner\" kp, \"DAV\" d WHERE kp.\"")
-            + c + QStringLiteral("\" = d.\"Nummer\" AND kp.\"") + c + QStringLiteral("\" > 0 AND kp.\"IK\" = g.\"IK\")"));
+        return iks(
+            QStringLiteral("SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE g.\"IsAnzeige\" <> 0 AND EXISTS "
+                           "(SELECT 1 FROM \"Kommunikationspartner\" kp, \"DAV\" d WHERE kp.\"")
+            + c + QStringLiteral("\" = d.\"Nummer\" AND kp.\"") + c
+            + QStringLiteral("\" > 0 AND kp.\"IK\" = g.\"IK\")"));
     };
     // Every procedure of the list, and at least one that some groups lack an office for.
     const struct
@@ -695,8 +697,8 @@ TEST_F(Krankenkassengruppe, StartVorgabeGehtDerGespeichertenSucheVor)
 TEST_F(Krankenkassengruppe, InaktiveAnzeigenSuchtSofort)
 {
     platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = 0 WHERE \"IK\" = '") + QString::fromUtf8(Gruppe)
-        + QLatin1Char('\''));
+        QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = 0 WHERE \"IK\" = '")
+        + QString::fromUtf8(Gruppe) + QLatin1Char('\''));
     konfig("KH", "P");
     starten();
     form->timTab_Timer();
@@ -721,10 +723,11 @@ TEST_F(Krankenkassengruppe, NotizOhneGewaehlteGruppeSchliesstNurDenRahmen)
     form->timTab_Timer();
     wählen(Gruppe);
     ui->comKennung->setListIndex(-1);
-    const QString vorher = abfrage(QStringLiteral("SELECT \"HinweisText\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
-        + QString::fromUtf8(Gruppe) + QLatin1Char('\''))
-                               .value(0)
-                               .toString();
+    const QString vorher
+        = abfrage(QStringLiteral("SELECT \"HinweisText\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+            + QString::fromUtf8(Gruppe) + QLatin1Char('\''))
+              .value(0)
+              .toString();
     ui->imgKeineNotiz->setVisible(true);
     ui->frmHinweistext->setVisible(true);
     ui->txtHinweisText->setText(QStringLiteral("nicht speichern"));
