@@ -3,6 +3,7 @@
 
 #include "ui_frm_kommunikation.h"
 
+#include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/meldung.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/form_registry.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <array>
@@ -190,6 +192,7 @@ frmKommunikation::frmKommunikation(QWidget* parent)
     ReloadReferenzen(Variant(), Variant(), Variant());
     connect(ui->comKommunikationsweg, &ui::ComboBox::Click, this, &frmKommunikation::comKommunikationsweg_Click);
     connect(ui->grdKommunikation, &ui::Grid::DblClick, this, &frmKommunikation::grdKommunikation_DblClick);
+    ui->grdKommunikation->viewport()->installEventFilter(this);
     connect(ui->btnKommunikationÜbernehmen,
         &ui::CommandButton::Click,
         this,
@@ -1201,4 +1204,21 @@ QString frmKommunikation::GVGeladenAnzeigen() const
 QString frmKommunikation::GVAktuellAnzeigen() const
 {
     return ansicht(mvGVAktuell);
+}
+
+void frmKommunikation::GVAnsichtenZeigen() const
+{
+    namespace Debug = framework::base::kalVORITesDebug;
+    Debug::WertAnzeigen(Variant(GVGeladenAnzeigen()), Variant(QStringLiteral("GV Geladen")));
+    Debug::WertAnzeigen(Variant(GVAktuellAnzeigen()), Variant(QStringLiteral("GV Aktuell")));
+}
+
+bool frmKommunikation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (ui && watched == ui->grdKommunikation->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        GVAnsichtenZeigen();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
 }

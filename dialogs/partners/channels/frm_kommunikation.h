@@ -60,6 +60,9 @@ public:
     /// are never part of them.
     QString GVGeladenAnzeigen() const;
     QString GVAktuellAnzeigen() const;
+    /// Both maintenance views shown one after the other, under "GV Geladen" and "GV Aktuell"
+    /// (a right-button click in the key list does the same).
+    void GVAnsichtenZeigen() const;
 
     void comKommunikationsweg_Click();
     void grdKommunikation_DblClick();
@@ -72,6 +75,9 @@ public:
     platform::automation::Variant mvGVAktuell;
 
     std::unique_ptr<Ui::frmKommunikation> ui;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Aktuell

@@ -244,11 +244,11 @@ template <class Form, class U, class Kanäle> void KanalMenüsVerbinden(Form* fo
     using platform::automation::Variant;
     QObject::connect(ui->mnuGVGeladen, &QAction::triggered, form, [&kanäle] {
         if (kanäle)
-            Debug::WertAnzeigen(Variant(kanäle->GVGeladenAnzeigen()));
+            Debug::WertAnzeigen(Variant(kanäle->GVGeladenAnzeigen()), Variant(QStringLiteral("GV Geladen")));
     });
     QObject::connect(ui->mnuGVAktuell, &QAction::triggered, form, [&kanäle] {
         if (kanäle)
-            Debug::WertAnzeigen(Variant(kanäle->GVAktuellAnzeigen()));
+            Debug::WertAnzeigen(Variant(kanäle->GVAktuellAnzeigen()), Variant(QStringLiteral("GV Aktuell")));
     });
     QObject::connect(ui->mnuAlleEinträge, &QAction::triggered, form, [&kanäle] {
         if (kanäle)

@@ -362,11 +362,13 @@ void frmDialog::menüsVerbinden()
     });
     connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
         if (m_kanäle)
-            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVGeladenAnzeigen()));
+            framework::base::kalVORITesDebug::WertAnzeigen(
+                Variant(m_kanäle->GVGeladenAnzeigen()), Variant(QStringLiteral("GV Geladen")));
     });
     connect(ui->mnuGVAktuell, &QAction::triggered, this, [this] {
         if (m_kanäle)
-            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVAktuellAnzeigen()));
+            framework::base::kalVORITesDebug::WertAnzeigen(
+                Variant(m_kanäle->GVAktuellAnzeigen()), Variant(QStringLiteral("GV Aktuell")));
     });
     connect(ui->mnuAlleEinträge, &QAction::triggered, this, [this] {
         if (m_kanäle)

@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include <array>
 #include <tuple>
 
 using platform::automation::AutomationError;
@@ -310,12 +311,18 @@ void frmGruppe::verbinden()
                 SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
         return taste;
     };
-    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
+    connect(ui->cmdSuchen, &CommandButton::Click, this, &frmGruppe::cmdSuchen_Click);
+    // "inaktive anzeigen" searches again, as Enter in the search default does.
+    connect(ui->chkIsInaktive, &platform::ui::CheckBox::Click, this, [schnellsuche] { schnellsuche(13); });
     connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
         taste = schnellsuche(qint16(taste));
     });
     connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
-    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
+    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
+        if (ui->cmbGesetzenbereich->ListCount() > 0)
+            ui->cmbGesetzenbereich->setListIndex(0);
+        V::SucheZurücksetzen();
+    });
     connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)
@@ -591,6 +598,12 @@ void frmGruppe::timTab_Timer()
     if (m_einstellungGeladen)
         return;
     m_einstellungGeladen = true;
+    {
+        const bool sichtbar = ui->comKennung->isVisibleTo(this);
+        ui->comKennung->setVisible(false);
+        VerfahrensVerknüpfungAnwenden();
+        ui->comKennung->setVisible(sichtbar);
+    }
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(m_art.programm)}));
@@ -1644,38 +1657,54 @@ Variant frmGruppe::AppIni() const
 
 void frmGruppe::setAppIni(const Variant& wert)
 {
-    // A setting of another shape (an older history list, a broken value) is left alone.
-    if (!wert.isArray() || wert.asArray().upperBound() < 11 || wert.asArray().lowerBound() != 0)
+    // A setting of another shape (a broken value) is left alone.
+    if (!wert.isArray() || wert.asArray().dimensions() != 1 || wert.asArray().lowerBound() != 0)
         return;
-    const SafeArray& a = wert.asArray();
-    if (!wahr(a.at(1)))
+    const SafeArray& gespeichert = wert.asArray();
+    if (gespeichert.upperBound() == 0) {
+        ui->mnuEinstellungSpeichern->setEnabled(false);
         return;
-    ui->mnuEinstellungSpeichern->setChecked(true);
-    ui->chkIsInaktive->setValue(zahl(a.at(5)) == 1 ? 1 : 0);
-    const int gv = zahl(a.at(6));
-    if (gv >= 0 && gv < ui->cmbGesetzenbereich->ListCount())
-        ui->cmbGesetzenbereich->setListIndex(gv);
-    QStringList teile {text(a.at(4))};
-    for (int i = 7; i <= 11; ++i)
-        teile << text(a.at(i));
-    const QString vorgabe = G::VorgabeZusammensetzen(teile);
-    if (!vorgabe.isEmpty()) {
-        ui->txtVorgabe->setText(vorgabe);
-        try {
-            V::SucheAusführen();
-        } catch (const AutomationError&) {
-            ui->StatusBar->Panels(1)->setText(QStringLiteral("Die gespeicherte Vorgabe ist ungültig."));
-            return;
-        }
-        const int k = zahl(a.at(3));
-        if (k >= 0 && k < ui->comKennung->ListCount()) {
-            ui->comKennung->setListIndex(k);
-            comKennung_Click();
-        }
     }
-    const int tab = zahl(a.at(2));
+    // A shorter setting counts as one with its missing elements empty.
+    std::array<Variant, 12> e;
+    for (qint32 i = 0; i <= 11 && i <= gespeichert.upperBound(); ++i)
+        e[size_t(i)] = gespeichert.at(i);
+    const auto leer = [](const Variant& v) { return v.isEmpty() || v.isMissing() || v.isNull(); };
+    if (!leer(e[1]))
+        ui->mnuEinstellungSpeichern->setChecked(wahr(e[1]));
+    if (!ui->mnuEinstellungSpeichern->isChecked())
+        return;
+    const int tab = leer(e[2]) ? -1 : zahl(e[2]);
     if (tab >= 0 && tab < ui->sstObjekt->count() && ui->sstObjekt->isTabVisible(tab))
         ui->sstObjekt->setCurrentIndex(tab);
+    // A search default that came with the start wins over the stored search.
+    if (D::StartParameter.size() > 3)
+        return;
+    const auto ohneListe = [this](const auto& schritt) {
+        const bool sichtbar = ui->comKennung->isVisibleTo(this);
+        ui->comKennung->setVisible(false);
+        schritt();
+        ui->comKennung->setVisible(sichtbar);
+    };
+    const int gv = leer(e[6]) ? -1 : zahl(e[6]);
+    if (gv >= 0 && gv < ui->cmbGesetzenbereich->ListCount())
+        ohneListe([&] { ui->cmbGesetzenbereich->setListIndex(gv); });
+    if (!leer(e[5]))
+        ui->chkIsInaktive->setValue(zahl(e[5]) == 1 ? 1 : 0);
+    if (!leer(e[4])) {
+        QStringList teile {text(e[4])};
+        for (int i = 7; i <= 11; ++i)
+            teile << text(e[size_t(i)]);
+        ohneListe([&] {
+            ui->txtVorgabe->setText(G::VorgabeZusammensetzen(teile));
+            cmdSuchen_Click();
+        });
+    }
+    const int k = leer(e[3]) ? -1 : zahl(e[3]);
+    if (k >= 0 && k < ui->comKennung->ListCount()) {
+        ui->comKennung->setListIndex(k);
+        comKennung_Click();
+    }
 }
 
 void frmGruppe::notizenZeigen(bool vorhanden)
@@ -1686,8 +1715,12 @@ void frmGruppe::notizenZeigen(bool vorhanden)
 
 void frmGruppe::cmdHinweisSpeichern_Click()
 {
-    if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty())
+    // Without a chosen group there is nothing to write the notes to.
+    if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty() || ui->comKennung->ListCount() == 0
+        || ui->comKennung->ListIndex() < 0) {
+        ui->frmHinweistext->setVisible(false);
         return;
+    }
     std::vector<Variant> zeilen {Variant()};
     QStringList teile = ui->txtHinweisText->Text().split(CRLF);
     if (!teile.isEmpty() && teile.last().isEmpty())
@@ -1812,6 +1845,38 @@ void frmGruppe::cmdRZÜbernehmen_Click()
     } catch (const AutomationError& f) {
         Meldung(f.description(), Knöpfe::Kritisch);
     }
+}
+
+void frmGruppe::VerfahrensVerknüpfungAnwenden()
+{
+    const int gewählt = ui->cmbGesetzenbereich->ListIndex();
+    if (gewählt < 1 || size_t(gewählt) > G::DAVSpalten().size() || flags.inhaus
+        || D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"))
+        return;
+    const QString c = QString::fromUtf8(G::DAVSpalten()[size_t(gewählt - 1)].davSpalte);
+    // The condition names the table of the group class this form lists.
+    const QString klasse = m_modul ? m_modul->Klasse() : QStringLiteral("KrankenhausGruppe");
+    const QString tabelle = klasse.compare(QLatin1String("KrankenkassenGruppe"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("Krankenkassengruppe")
+        : klasse;
+    const QString alt = ui->txtVorgabe->Text();
+    ui->txtVorgabe->setText((alt.isEmpty() ? alt : alt + QStringLiteral(" AND "))
+        + QStringLiteral("EXISTS (SELECT * FROM DAV D, Kommunikationspartner KP WHERE KP.") + c
+        + QStringLiteral(" = D.Nummer AND KP.") + c + QStringLiteral(" >0 AND KP.IK = ") + tabelle
+        + QStringLiteral(".IK)"));
+}
+
+void frmGruppe::cmdSuchen_Click()
+{
+    if (ui->cmbGesetzenbereich->ListIndex() > 0) {
+        VerfahrensVerknüpfungAnwenden();
+        V::SucheAusführen();
+        return;
+    }
+    // The quick search turns a bare value into a condition and searches.
+    qint16 taste = 13;
+    V::SchnellsucheAusführen(taste,
+        Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
 }
 
 void frmGruppe::JetztAusführen(const QString& kennung)

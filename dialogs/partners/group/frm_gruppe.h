@@ -120,6 +120,12 @@ public:
 
     void cmdHinweisSpeichern_Click();
     void cmdRZÜbernehmen_Click();
+    /// The procedure link: with a procedure chosen (and not for an in-house group nor on an
+    /// insurer installation) the search default is narrowed to the groups whose partner record
+    /// names an acceptance office for that procedure.
+    void VerfahrensVerknüpfungAnwenden();
+    /// "&Suchen": the procedure link or the quick search of the typed value, then the search.
+    void cmdSuchen_Click();
     void JetztAusführen(const QString& kennung);
     void HistorieErgänzen(const QString& eintrag);
     void cmdSchlüsselDateiBestimmen();

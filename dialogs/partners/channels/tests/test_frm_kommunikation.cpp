@@ -10,17 +10,23 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/text_viewer.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form_registry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -393,4 +399,306 @@ TEST_F(Editor, X25DatenNurBeiFreienBenutzerdatenUndTypenAlsKuerzel)
     EXPECT_EQ(k.ParameterFTAMX25EmpfängerTyp(p), QStringLiteral("U"));
     EXPECT_EQ(k.ParameterFTAMX25EmpfängerDaten(p), QStringLiteral("4711"));
     EXPECT_EQ(k.ParameterFTAMX25AbsenderTyp(p), QStringLiteral("T"));
+}
+
+namespace
+{
+
+/// The editor with every message box scripted: a box the test did not expect fails it.
+class EditorStreng : public Editor
+{
+protected:
+    void SetUp() override
+    {
+        Editor::SetUp();
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            if (antworten.empty()) {
+                ADD_FAILURE() << "unerwartete Meldung: " << text.toStdString();
+                return framework::dialog::Antwort::Abbrechen;
+            }
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        platform::os::setTextViewer({});
+        Editor::TearDown();
+    }
+    /// Types the text into the box as a user does: the old text selected and typed over.
+    static void tippen(platform::ui::TextBox* box, const QString& text)
+    {
+        QWidget* eingabe = box->editor();
+        box->setFocus();
+        if (auto* zeile = qobject_cast<QLineEdit*>(eingabe))
+            zeile->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(eingabe, &drücken);
+            QCoreApplication::sendEvent(eingabe, &lösen);
+        }
+    }
+};
+
+/// A box of an entry frame and the parameter of the channel table that keeps its value.
+struct Eingabe
+{
+    platform::ui::TextBox* Ui::frmKommunikation::*box;
+    const char* parameter;
+    const char* wert;
+};
+
+struct KanalEingaben
+{
+    const char* weg;
+    std::vector<Eingabe> felder;
+};
+
+using F = Ui::frmKommunikation;
+
+/// The channels in the order the test takes them over. FTAM/TCP and FTAMlink share the FTAM
+/// parameters (login, initiator, selectors, options): the later take-over's values hold.
+const std::vector<KanalEingaben>& kanalEingaben()
+{
+    static const std::vector<KanalEingaben> t {{"MAIL",
+                                                   {{&F::txtEMail_0, "EmailEmail", "dav@nord.example"},
+                                                       {&F::txtEMail_7, "EmailAbsender", "kh@nord.example"},
+                                                       {&F::txtEMail_1, "EmailHost", "smtp.nord.example"},
+                                                       {&F::txtEMail_2, "EmailUser", "smtpuser"},
+                                                       {&F::txtEMail_3, "EmailPassword", "smtp-pw"},
+                                                       {&F::txtEMail_4, "EmailIMAPHost", "imap.nord.example"},
+                                                       {&F::txtEMail_5, "EmailIMAPUser", "imapuser"},
+                                                       {&F::txtEMail_6, "EmailIMAPPassword", "imap-pw"},
+                                                       {&F::txtEMail_8, "EmailMailFolder", "INBOX/dta"}}},
+        {"XTRA",
+            {{&F::txtExtra_0, "ExtraVersion", "1.3"},
+                {&F::txtExtra_1, "ExtraProfil", "profil-a"},
+                {&F::txtExtra_2, "ExtraTargetURL", "https://extra.example/in"},
+                {&F::txtExtra_3, "ExtraTransport", "SOAP"},
+                {&F::txtExtra_4, "ExtraTransportVersion", "1.2"},
+                {&F::txtExtra_5, "ExtraTransportAction", "send"},
+                {&F::txtExtra_6, "ExtraProcedure", "DTA"},
+                {&F::txtExtra_7, "ExtraAbholNummer", "42"}}},
+        {"FILE",
+            {{&F::txtPfad_0, "FilePfadSenden", "/daten/aus"},
+                {&F::txtPfad_1, "FilePfadEmpfangen", "/daten/ein"},
+                {&F::txtPfad_2, "FileMuster", "*.dat"}}},
+        {"SFTP",
+            {{&F::txtServer, "SFTPHost", "sftp.nord.example"},
+                {&F::txtLoginName, "SFTPUser", "sftpuser"},
+                {&F::txtLoginPasswort, "SFTPPassword", "sftp-pw"},
+                {&F::txtLoginAccount, "SFTPPrivateKey", "/keys/id_nord"},
+                {&F::txtPfad_0, "SFTPPfadSenden", "/up"},
+                {&F::txtPfad_1, "SFTPPfadEmpfangen", "/down"},
+                {&F::txtPfad_2, "SFTPMuster", "*.xml"}}},
+        {"FTP",
+            {{&F::txtServer, "FTPHost", "ftp2.nord.example"},
+                {&F::txtLoginName, "FTPUser", "ftpuser"},
+                {&F::txtLoginPasswort, "FTPPassword", "ftp-pw"},
+                {&F::txtLoginAccount, "FTPAccount", "ftpacct"},
+                {&F::txtPfad_0, "FTPPfadSenden", "/ftp/aus"},
+                {&F::txtPfad_1, "FTPPfadEmpfangen", "/ftp/ein"},
+                {&F::txtPfad_2, "FTPMuster", "*.txt"}}},
+        {"KVSN",
+            {{&F::txtEMail_0, "KVConnectEmail", "kv@nord.example"},
+                {&F::txtEMail_1, "KVConnectHost", "kv.nord.example"},
+                {&F::txtEMail_2, "KVConnectUser", "kvuser"},
+                {&F::txtEMail_3, "KVConnectPassword", "kv-pw"}}},
+        {"CSSL",
+            {{&F::txtServer, "CorbaHost", "corba.nord.example"},
+                {&F::txtLoginName, "CorbaUser", "corbauser"},
+                {&F::txtLoginPasswort, "CorbaPassword", "corba-pw"}}},
+        {"DAV",
+            {{&F::txtServer, "WebDAVHost", "dav.nord.example"},
+                {&F::txtLoginName, "WebDAVUser", "davuser"},
+                {&F::txtLoginPasswort, "WebDAVPassword", "dav-pw"}}},
+        {"FTAM",
+            {{&F::txtKonfigurationTelefon, "FTAMISDNNummer", "04311234"},
+                {&F::txtInitiatorISDN, "FTAMInitiator", "init-isdn"},
+                {&F::txtX25EmpfängerDaten, "FTAMX25EmpfängerDaten", "E4711"},
+                {&F::txtX25AbsenderDaten, "FTAMX25AbsenderDaten", "A0815"},
+                {&F::txtX25CallUserData, "FTAMX25CallUserData", "CUD1"},
+                {&F::txtSelectorTransport, "FTAMSelectorTransport", "T2"},
+                {&F::txtSelectorSession, "FTAMSelectorSession", "S2"},
+                {&F::txtSelectorPresentation, "FTAMSelectorPresentation", "P2"},
+                {&F::txtFTAMOptionen, "FTAMOptionen", "-x"},
+                {&F::txtLoginName, "FTAMLoginName", "isdnuser"},
+                {&F::txtLoginPasswort, "FTAMLoginPasswort", "isdn-pw"},
+                {&F::txtLoginAccount, "FTAMLoginAccount", "isdnacct"}}},
+        {"FTIP",
+            {{&F::txtServer, "FTAMHostPort", "10.1.2.3:4000"},
+                {&F::txtInitiator, "FTAMInitiator", "init-tcp"},
+                {&F::txtSelectorTransport, "FTAMSelectorTransport", "TSEL"},
+                {&F::txtSelectorSession, "FTAMSelectorSession", "SSEL"},
+                {&F::txtSelectorPresentation, "FTAMSelectorPresentation", "PSEL"},
+                {&F::txtFTAMOptionen, "FTAMOptionen", "-v"},
+                {&F::txtLoginName, "FTAMLoginName", "tcpuser"},
+                {&F::txtLoginPasswort, "FTAMLoginPasswort", "tcp-pw"},
+                {&F::txtLoginAccount, "FTAMLoginAccount", "tcpacct"}}}};
+    return t;
+}
+
+} // namespace
+
+// Every box of every entry frame typed for the office's test key and taken over: the channel
+// table keeps each value under its parameter, and a freshly opened editor that reads the table
+// shows each value in its box again.
+TEST_F(EditorStreng, JedesEingabefeldUeberlebtUebernahmeUndNeuesLesen)
+{
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    for (const KanalEingaben& kanalFall : kanalEingaben()) {
+        SCOPED_TRACE(kanalFall.weg);
+        wählen(zeile(QStringLiteral("*"), QStringLiteral("* / Test")));
+        kanal(kanalFall.weg);
+        if (QLatin1String(kanalFall.weg) == QLatin1String("FTAM"))
+            for (auto* typ : {u->comX25EmpfängerTyp, u->comX25AbsenderTyp}) {
+                typ->setListIndex(3);
+                Q_EMIT typ->Click();
+            }
+        for (const Eingabe& e : kanalFall.felder) {
+            auto* box = u->*(e.box);
+            ASSERT_TRUE(box->isEnabled()) << e.parameter;
+            tippen(box, QString::fromUtf8(e.wert));
+            ASSERT_EQ(box->Text(), QString::fromUtf8(e.wert)) << e.parameter;
+        }
+        editor->btnKommunikationÜbernehmen_Click();
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+
+    const Variant geschrieben = editor->Schreiben();
+    Kommunikation tabelle {Kommunikation::Verfahrenstabelle(verfahren)};
+    tabelle.setAsVariant(geschrieben);
+    const K test {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
+    const K prod {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    QHash<QString, QString> erwartet;
+    for (const KanalEingaben& kanalFall : kanalEingaben())
+        for (const Eingabe& e : kanalFall.felder)
+            erwartet.insert(QString::fromUtf8(e.parameter), QString::fromUtf8(e.wert));
+    for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it)
+        EXPECT_EQ(tabelle.Parameter(it.key(), test), it.value()) << it.key().toStdString();
+    EXPECT_EQ(tabelle.ParameterFTAMX25EmpfängerTyp(test), QStringLiteral("U"));
+    EXPECT_EQ(tabelle.ParameterFTAMX25AbsenderTyp(test), QStringLiteral("U"));
+    // The test key's active channel stays FTP; the production key keeps its own values.
+    EXPECT_EQ(tabelle.Kommunikationsweg(test), QStringLiteral("FTP"));
+    EXPECT_EQ(tabelle.ParameterFTAMLoginPasswort(prod), QStringLiteral("geheim"));
+    EXPECT_EQ(tabelle.ParameterFTPHost(prod), QStringLiteral("ftp.dav-nord.example"));
+
+    frmKommunikation* frisch = frmKommunikation::Öffnen(QStringLiteral("DAV"));
+    frisch->setVerfahrenstabelle(verfahren);
+    const Variant ämter = Variant(SafeArray::of({Variant(),
+        Variant(SafeArray::of({Variant(), Variant(QStringLiteral("109900019; Datenannahmestelle Nord"))}))}));
+    frisch->ReloadReferenzen(Variant(), ämter, Variant());
+    frisch->Lesen(geschrieben, false);
+    Ui::frmKommunikation* f = frisch->ui.get();
+    int r = 0;
+    for (int i = 1; i < f->grdKommunikation->Rows(); ++i)
+        if (f->grdKommunikation->TextMatrix(i, 0) == QLatin1String("*")
+            && f->grdKommunikation->TextMatrix(i, 2) == QLatin1String("* / Test"))
+            r = i;
+    ASSERT_GT(r, 0);
+    for (const KanalEingaben& kanalFall : kanalEingaben()) {
+        SCOPED_TRACE(kanalFall.weg);
+        f->grdKommunikation->setRow(r);
+        f->grdKommunikation->setCol(0);
+        frisch->grdKommunikation_DblClick();
+        f->comKommunikationsweg->setListIndex(
+            frmKommunikation::KommunikationswegIndex(QString::fromUtf8(kanalFall.weg)));
+        frisch->comKommunikationsweg_Click();
+        for (const Eingabe& e : kanalFall.felder)
+            EXPECT_EQ((f->*(e.box))->Text(), erwartet.value(QString::fromUtf8(e.parameter))) << e.parameter;
+    }
+    EXPECT_EQ(f->comX25EmpfängerTyp->ListIndex(), 3);
+    EXPECT_EQ(f->comX25AbsenderTyp->ListIndex(), 3);
+    frmKommunikation::Schließen(frisch);
+}
+
+// A right-button click in the key list shows both maintenance views, the loaded table's first.
+TEST_F(EditorStreng, RechteMaustasteZeigtBeideWartungsansichten)
+{
+    QStringList titel;
+    QStringList texte;
+    platform::os::setTextViewer([&](const QString& t, const QString& text) {
+        titel << t;
+        texte << text;
+    });
+    editor->Lesen(demoTabelle(), false);
+    QTest::mouseClick(u->grdKommunikation->viewport(), Qt::RightButton, {}, QPoint(20, 30));
+    ASSERT_EQ(titel.size(), 2);
+    EXPECT_TRUE(titel.at(0).startsWith(QStringLiteral("GV Geladen  "))) << titel.at(0).toStdString();
+    EXPECT_TRUE(titel.at(1).startsWith(QStringLiteral("GV Aktuell  "))) << titel.at(1).toStdString();
+    EXPECT_EQ(texte.at(0), editor->GVGeladenAnzeigen());
+    EXPECT_EQ(texte.at(1), editor->GVAktuellAnzeigen());
+    EXPECT_TRUE(texte.at(0).contains(QStringLiteral("Weg: FTAM")));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// Unchecking "Aktiv" for the active channel: on a key whose own channel is not its default the
+// user is asked (Yes switches the key off with "-", No lets it inherit its default again); on
+// the default channel itself the key is switched off without a question. Transfer number and
+// active fetching stay as stored.
+TEST_F(EditorStreng, AktivAbwaehlenSchaltetAbOderErbtDenDefaultWeg)
+{
+    const K test {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), true};
+    const K prod {QStringLiteral("*"), QStringLiteral("109900019"), Variant(0), false};
+    const QString frage = QStringLiteral("Soll der aktive Kommunikationsweg 'FTP' deaktiviert werden?\r\n\r\nAnsonsten "
+                                         "wird der Deaktivierung wird der default Kommunikationsweg 'FTAMlink' "
+                                         "aktiviert!");
+    const struct
+    {
+        qint32 antwort;
+        const char* gespeichert;
+        const char* zeile;
+    } fälle[] = {{framework::dialog::Antwort::Ja, "-", "inaktiv"},
+        {framework::dialog::Antwort::Nein, "", "FTAMlink  (Default)"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.gespeichert);
+        meldungen.clear();
+        editor->Lesen(demoTabelle(), false);
+        editor->Öffnen();
+        wählen(zeile(QStringLiteral("*"), QStringLiteral("* / Test")));
+        ASSERT_EQ(u->chkAktiv->Value(), 1);
+        u->chkAktiv->click();
+        ASSERT_EQ(u->chkAktiv->Value(), 0);
+        antworten = {f.antwort};
+        editor->btnKommunikationÜbernehmen_Click();
+        EXPECT_EQ(meldungen, QStringList {frage});
+        Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+        k.setAsVariant(editor->Schreiben());
+        Kommunikation alt {Kommunikation::Verfahrenstabelle(verfahren)};
+        alt.setAsVariant(demoTabelle());
+        EXPECT_EQ(k.Kommunikationsweg(test),
+            f.antwort == framework::dialog::Antwort::Ja ? QStringLiteral("-") : QStringLiteral("FTAM"));
+        EXPECT_EQ(k.KommunikationswegIsDefault(test), f.antwort != framework::dialog::Antwort::Ja);
+        EXPECT_EQ(k.TransferNummer(test), alt.TransferNummer(test));
+        EXPECT_EQ(k.AktivesAbholen(test), alt.AktivesAbholen(test));
+        // A key that inherits its channel again has nothing of its own for it: only the view
+        // of all entries lists it.
+        EXPECT_EQ(
+            zeile(QStringLiteral("*"), QStringLiteral("* / Test")) > 0, f.antwort == framework::dialog::Antwort::Ja);
+        editor->AlleEinträgeAnzeigen();
+        const int r = zeile(QStringLiteral("*"), QStringLiteral("* / Test"));
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(u->grdKommunikation->TextMatrix(r, 3), QString::fromUtf8(f.zeile));
+    }
+
+    // The base key's active channel is its default: switched off without a question.
+    meldungen.clear();
+    editor->Lesen(demoTabelle(), false);
+    editor->Öffnen();
+    wählen(zeile(QStringLiteral("*"), QStringLiteral("* / *")));
+    ASSERT_EQ(u->chkAktiv->Value(), 1);
+    u->chkAktiv->click();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    Kommunikation k {Kommunikation::Verfahrenstabelle(verfahren)};
+    k.setAsVariant(editor->Schreiben());
+    EXPECT_EQ(k.Kommunikationsweg(prod), QStringLiteral("-"));
+    const int r = zeile(QStringLiteral("*"), QStringLiteral("* / *"));
+    ASSERT_GT(r, 0);
+    EXPECT_TRUE(u->grdKommunikation->TextMatrix(r, 3).startsWith(QStringLiteral("inaktiv")))
+        << u->grdKommunikation->TextMatrix(r, 3).toStdString();
 }

@@ -19,6 +19,8 @@
 #include "platform/ui/toolbar.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 using platform::automation::SafeArray;
@@ -497,4 +499,99 @@ TEST_F(DAVDialog, EntsperrenDesProtokollauftragsSetztDieZeitenZurueck)
     ASSERT_TRUE(a.isValid());
     EXPECT_EQ(a.value(0).toDateTime(), QDateTime(heute, QTime(0, 0)));
     EXPECT_FALSE(a.value(1).toBool());
+}
+
+namespace
+{
+
+/// The docked channel editor of the form.
+frmKommunikation* kanalEditor()
+{
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* k = qobject_cast<frmKommunikation*>(f))
+            return k;
+    return nullptr;
+}
+
+/// Shows the office's own production key with the channel in the editor, as the user picks them.
+void kanalZeigen(frmKommunikation* editor, const char* weg)
+{
+    auto* u = editor->ui.get();
+    int zeile = 0;
+    for (int r = 1; r < u->grdKommunikation->Rows() && zeile == 0; ++r)
+        if (u->grdKommunikation->TextMatrix(r, 0) == QLatin1String("*")
+            && u->grdKommunikation->TextMatrix(r, 2) == QLatin1String("* / *"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    u->grdKommunikation->setRow(zeile);
+    u->grdKommunikation->setCol(0);
+    editor->grdKommunikation_DblClick();
+    u->comKommunikationsweg->setListIndex(frmKommunikation::KommunikationswegIndex(QString::fromUtf8(weg)));
+    editor->comKommunikationsweg_Click();
+}
+
+/// Replaces the box's text key by key, as the user types it over.
+void eintippen(platform::ui::TextBox* box, const QString& text)
+{
+    QWidget* eingabe = box->editor();
+    box->setFocus();
+    if (auto* zeile = qobject_cast<QLineEdit*>(eingabe))
+        zeile->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(eingabe, &drücken);
+        QCoreApplication::sendEvent(eingabe, &lösen);
+    }
+}
+
+} // namespace
+
+// The SFTP parameters of the office's production key typed into the docked channel editor,
+// taken over and saved with the office: the office read again from the server shows each value.
+TEST_F(DAVDialog, KanalParameterGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->cmdSelektionLöschen->click();
+    wählen(QStringLiteral("109900019"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    frmKommunikation* editor = kanalEditor();
+    ASSERT_TRUE(editor);
+    auto* u = editor->ui.get();
+    kanalZeigen(editor, "SFTP");
+    ASSERT_EQ(u->chkAktiv->Value(), 0);
+    const std::vector<std::pair<platform::ui::TextBox*, QString>> getippt {
+        {u->txtServer, QStringLiteral("sftp.dav-nord.example")},
+        {u->txtLoginName, QStringLiteral("kh-upload")},
+        {u->txtLoginPasswort, QStringLiteral("s3cret-sftp")},
+        {u->txtLoginAccount, QStringLiteral("/keys/dav_nord")},
+        {u->txtPfad_0, QStringLiteral("/in")},
+        {u->txtPfad_1, QStringLiteral("/out")},
+        {u->txtPfad_2, QStringLiteral("*.p7m")}};
+    for (const auto& [box, wert] : getippt)
+        eintippen(box, wert);
+    meldungen.clear();
+    editor->btnKommunikationÜbernehmen_Click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+
+    // Another office, then this one again: read from the server.
+    wählen(QStringLiteral("109905003"));
+    wählen(QStringLiteral("109900019"));
+    editor = kanalEditor();
+    ASSERT_TRUE(editor);
+    u = editor->ui.get();
+    kanalZeigen(editor, "SFTP");
+    for (const auto& [box, wert] : getippt) {
+        const QString name = box->objectName();
+        auto* wieder = u->picKommunikation->findChild<platform::ui::TextBox*>(name);
+        ASSERT_TRUE(wieder) << name.toStdString();
+        EXPECT_EQ(wieder->Text(), wert) << name.toStdString();
+    }
+    // Taken over but not made active: the office's active channel stays as it was.
+    EXPECT_EQ(u->chkAktiv->Value(), 0);
 }

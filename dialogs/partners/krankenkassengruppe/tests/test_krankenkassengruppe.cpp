@@ -528,3 +528,221 @@ TEST_F(RehaklinikgruppeAufnahme, AufnahmeMitDerGruppeGeladenUndGespeichert)
     EXPECT_EQ(f->chkDruckverfahren->Value(), 1);
     EXPECT_EQ(f->chkProduktion->Value(), 0);
 }
+
+namespace
+{
+
+/// The IKs the group list shows.
+QStringList gelistet(const Ui::frmGruppe* ui)
+{
+    QStringList iks;
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+        iks << ui->comKennung->List(i).section(QLatin1Char(';'), 0, 0).trimmed();
+    return iks;
+}
+
+int verfahrenPosition(const Ui::frmGruppe* ui, const char* name)
+{
+    for (int i = 0; i < ui->cmbGesetzenbereich->ListCount(); ++i)
+        if (ui->cmbGesetzenbereich->List(i) == QString::fromUtf8(name))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// "&Suchen" with a procedure chosen lists only the groups whose partner record names an
+// acceptance office for it; "X" takes the procedure back and lists every group again.
+TEST_F(Krankenkassengruppe, SucheNachVerfahrenZeigtNurGruppenMitDAV)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    const auto iks = [](const QString& sql) {
+        QStringList l;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql);
+        while (q.next())
+            l << q.value(0).toString().trimmed();
+        l.sort();
+        return l;
+    };
+    const QStringList alle = iks(QStringLiteral("SELECT \"IK\" FROM \"KrankenkassenGruppe\" WHERE \"IsAnzeige\" <> 0"));
+    const auto mitDAV = [&](const char* spalte) {
+        const QString c = QString::fromUtf8(spalte);
+        return iks(
+            QStringLiteral("SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE g.\"IsAnzeige\" <> 0 AND EXISTS "
+                           "(SELECT 1 FROM \"Kommunikationspartner\" kp, \"DAV\" d WHERE kp.\"")
+            + c + QStringLiteral("\" = d.\"Nummer\" AND kp.\"") + c
+            + QStringLiteral("\" > 0 AND kp.\"IK\" = g.\"IK\")"));
+    };
+    // Every procedure of the list, and at least one that some groups lack an office for.
+    const struct
+    {
+        const char* verfahren;
+        const char* spalte;
+    } fälle[] = {{"§301 Abs 1 SGB V", "DAV"},
+        {"§302 SGB V", "DAV302"},
+        {"§105 SGB XI", "DAV105"},
+        {"§300 SGB V", "DAV300"},
+        {"§295 SGB V", "DAV295"},
+        {"LDT", "DAVLDT"}};
+    bool teilmenge = false;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.verfahren);
+        const int position = verfahrenPosition(ui, f.verfahren);
+        ASSERT_GT(position, 0);
+        ui->cmbGesetzenbereich->setListIndex(position);
+        ui->txtVorgabe->setText(QString());
+        ui->cmdSuchen->click();
+        const QString c = QString::fromUtf8(f.spalte);
+        EXPECT_EQ(ui->txtVorgabe->Text(),
+            QStringLiteral("EXISTS (SELECT * FROM DAV D, Kommunikationspartner KP WHERE KP.") + c
+                + QStringLiteral(" = D.Nummer AND KP.") + c
+                + QStringLiteral(" >0 AND KP.IK = Krankenkassengruppe.IK)"));
+        QStringList liste = gelistet(ui);
+        liste.sort();
+        const QStringList erwartet = mitDAV(f.spalte);
+        EXPECT_EQ(liste, erwartet);
+        teilmenge = teilmenge || erwartet.size() < alle.size();
+    }
+    EXPECT_TRUE(teilmenge) << "the demo has groups without an office for some procedure";
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+
+    // "X" takes the procedure back and searches without a condition.
+    ui->cmdSelektionLöschen->click();
+    EXPECT_EQ(ui->cmbGesetzenbereich->ListIndex(), 0);
+    EXPECT_EQ(ui->txtVorgabe->Text(), QString());
+    QStringList liste = gelistet(ui);
+    liste.sort();
+    EXPECT_EQ(liste, alle);
+}
+
+// On an insurer installation the procedure leaves the search default as it is.
+TEST_F(Krankenkassengruppe, VerfahrenOhneWirkungInDerKassenInstallation)
+{
+    konfig("KK", "P");
+    starten();
+    form->timTab_Timer();
+    const int akut = verfahrenPosition(ui, "§301 Abs 1 SGB V");
+    ASSERT_GT(akut, 0);
+    ui->cmbGesetzenbereich->setListIndex(akut);
+    ui->txtVorgabe->setText(QStringLiteral("IK = \"109000093\""));
+    form->VerfahrensVerknüpfungAnwenden();
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("IK = \"109000093\""));
+}
+
+// The user's settings: an empty setting switches "Einstellung speichern" off; a search default
+// of 600 characters goes into elements 4, 7 and 8 and comes back whole with its group; a
+// shorter setting still restores its tab.
+TEST_F(Krankenkassengruppe, BenutzerEinstellungenGespeichertUndWiederhergestellt)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    ASSERT_TRUE(ui->mnuEinstellungSpeichern->isEnabled());
+    form->setAppIni(Variant(SafeArray(0, 0)));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isEnabled());
+    ui->mnuEinstellungSpeichern->setEnabled(true);
+
+    QString vorgabe = QStringLiteral("IK = \"") + QString::fromUtf8(Gruppe) + QLatin1Char('"');
+    while (vorgabe.size() < 580)
+        vorgabe += QStringLiteral(" OR IK = \"") + QString::fromUtf8(Gruppe) + QLatin1Char('"');
+    ui->txtVorgabe->setText(vorgabe);
+    ui->cmdSuchen->click();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
+    ui->comKennung->setListIndex(0);
+    ui->mnuEinstellungSpeichern->setChecked(true);
+    ui->sstObjekt->setCurrentIndex(1);
+    const Variant e = form->AppIni();
+    ASSERT_EQ(e.asArray().upperBound(), 11);
+    EXPECT_EQ(e.asArray().at(4).asString(), vorgabe.left(250));
+    EXPECT_EQ(e.asArray().at(7).asString(), vorgabe.mid(250, 250));
+    EXPECT_EQ(e.asArray().at(8).asString(), vorgabe.mid(500));
+    EXPECT_EQ(e.asArray().at(9).asString(), QString());
+
+    ui->txtVorgabe->setText(QString());
+    ui->cmdSuchen->click();
+    ASSERT_GT(ui->comKennung->ListCount(), 1);
+    ui->comKennung->setListIndex(-1);
+    ui->sstObjekt->setCurrentIndex(0);
+    form->setAppIni(e);
+    EXPECT_EQ(ui->txtVorgabe->Text(), vorgabe);
+    EXPECT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_EQ(ui->comKennung->ListIndex(), 0);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("AOK-Verbund Demo"));
+    EXPECT_EQ(ui->sstObjekt->currentIndex(), 1);
+    EXPECT_TRUE(ui->comKennung->isVisibleTo(form));
+
+    ui->sstObjekt->setCurrentIndex(0);
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(true), Variant::integer(1)})));
+    EXPECT_EQ(ui->sstObjekt->currentIndex(), 1);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// With a search default from the start the stored tab is chosen, the stored search is not run.
+TEST_F(Krankenkassengruppe, StartVorgabeGehtDerGespeichertenSucheVor)
+{
+    konfig("KH", "P");
+    starten(QStringLiteral("ADMIN"), QString::fromUtf8(Gruppe));
+    form->timTab_Timer();
+    const QString start = ui->txtVorgabe->Text();
+    SafeArray e(0, 11);
+    e(1) = Variant(true);
+    e(2) = Variant::integer(1);
+    e(4) = Variant(QStringLiteral("IK = \"999999999\""));
+    e(5) = Variant::integer(1);
+    form->setAppIni(Variant(e));
+    EXPECT_EQ(ui->sstObjekt->currentIndex(), 1);
+    EXPECT_EQ(ui->txtVorgabe->Text(), start);
+    EXPECT_EQ(ui->chkIsInaktive->Value(), 0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// "inaktive anzeigen" searches again at once: checked, the groups hidden from display are
+// listed too; unchecked, they are gone again.
+TEST_F(Krankenkassengruppe, InaktiveAnzeigenSuchtSofort)
+{
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = 0 WHERE \"IK\" = '")
+        + QString::fromUtf8(Gruppe) + QLatin1Char('\''));
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    ui->txtVorgabe->setText(QString());
+    ui->cmdSuchen->click();
+    const int alle = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\"")).value(0).toInt();
+    EXPECT_FALSE(gelistet(ui).contains(QString::fromUtf8(Gruppe)));
+    EXPECT_EQ(ui->comKennung->ListCount(), alle - 1);
+    ui->chkIsInaktive->click();
+    EXPECT_TRUE(gelistet(ui).contains(QString::fromUtf8(Gruppe)));
+    EXPECT_EQ(ui->comKennung->ListCount(), alle);
+    ui->chkIsInaktive->click();
+    EXPECT_FALSE(gelistet(ui).contains(QString::fromUtf8(Gruppe)));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// Saving notes while no group is chosen writes nothing and closes the notes frame.
+TEST_F(Krankenkassengruppe, NotizOhneGewaehlteGruppeSchliesstNurDenRahmen)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen(Gruppe);
+    ui->comKennung->setListIndex(-1);
+    const QString vorher
+        = abfrage(QStringLiteral("SELECT \"HinweisText\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+            + QString::fromUtf8(Gruppe) + QLatin1Char('\''))
+              .value(0)
+              .toString();
+    ui->imgKeineNotiz->setVisible(true);
+    ui->frmHinweistext->setVisible(true);
+    ui->txtHinweisText->setText(QStringLiteral("nicht speichern"));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_FALSE(ui->frmHinweistext->isVisibleTo(form));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"HinweisText\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '")
+                  + QString::fromUtf8(Gruppe) + QLatin1Char('\''))
+                  .value(0)
+                  .toString(),
+        vorher);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
