@@ -307,9 +307,9 @@ void ModulEinrichten()
 
 // ---- the converted original -------------------------------------------------------------------
 
-void OriginalGeprüftZurücksetzen()
+void OriginalGeprüftZurücksetzen(bool geprüft)
 {
-    g_originalGeprüft = false;
+    g_originalGeprüft = geprüft;
 }
 
 bool OriginalNachrichtAnzeigen()

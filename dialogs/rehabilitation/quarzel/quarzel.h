@@ -92,8 +92,8 @@ void ModulEinrichten();
 /// Offers, once per run, to open the original XML message of a converted message; true when
 /// the user opened it (the caller then ends the program through its ordinary end).
 bool OriginalNachrichtAnzeigen();
-/// The once-only flag, reset for a new run (tests).
-void OriginalGeprüftZurücksetzen();
+/// The once-only flag, reset for a new run, or set as if the offer had been made (tests).
+void OriginalGeprüftZurücksetzen(bool geprüft = false);
 
 // ---- row editing of the grids -----------------------------------------------------------------
 

@@ -134,12 +134,6 @@ protected:
                     && ((knöpfe & 7) == framework::dialog::Knöpfe::JaNein
                         || (knöpfe & 7) == framework::dialog::Knöpfe::JaNeinAbbrechen))
                     return A::Ja;
-#ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
-                // Tests that do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake): the
-                // box is named in the output and answered No or OK.
-                std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", text.toLocal8Bit().constData());
-                return (knöpfe & 7) == framework::dialog::Knöpfe::JaNein ? A::Nein : A::OK;
-#endif
                 return platform::ui::MsgBox(text, knöpfe, titel);
             }
             const qint32 a = antworten.front();

@@ -190,7 +190,7 @@ TEST_F(Serverstatus, ProzessbefehleOhneRechtWerdenAbgewiesen)
     p.beenden->trigger();
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral("Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:\r\nKeine Berechtigung, "
-                                    "Prozesse zu ändern (BerechtigungServiceÄndern).")});
+                                    "Prozesse zu ändern.")});
     EXPECT_FALSE(p.beenden->isChecked());
     EXPECT_TRUE(
         abfrage(QStringLiteral("SELECT \"Läuft\" FROM \"Prozess\" WHERE \"Stamm\" = 'Terminplan'")).value(0).toBool());

@@ -117,5 +117,5 @@ TEST_F(Zeichencode, OhneRechtVerweigertDerServerDasSpeichern)
     EXPECT_EQ(q.value(0).toInt(), 0);
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[1],
-        QStringLiteral("Fehler -90000: Keine Berechtigung, Zeichencode zu ändern (BerechtigungKatalogÄndern)."));
+        QStringLiteral("Fehler -90000: Keine Berechtigung, Zeichencode zu ändern."));
 }

@@ -279,12 +279,24 @@ namespace pflegetest
 
 TEST_F(PflegeLE, PrüfenVorDemSpeichernZeigtDasErgebnis)
 {
-    // User, stored status afterwards: the clerk who may only look is told why the checked
-    // message is not stored; the clerk and ADMIN store it.
+    // User, stored status afterwards: the clerk who may only look is refused the change; the
+    // clerk and ADMIN check and store it.
     for (const auto& [benutzer, status] :
         {std::pair {"AUSKUNFT", "M"}, std::pair {"SACHBEARBEITER", "C"}, std::pair {"ADMIN", "C"}}) {
         const qint32 nr = demo105.plaa[0];
         öffnen(nr, QString::fromUtf8(benutzer));
+        if (QByteArray(status) == "M") {
+            // The clerk who may only look is refused the change when he chooses it.
+            meldungen.clear();
+            antworten = {A::OK};
+            menü("mnuAbrechnungÄndern");
+            EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+            EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+            EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtStatus")), QString::fromUtf8(status));
+            this->schließen();
+            form = nullptr;
+            continue;
+        }
         menü("mnuAbrechnungÄndern");
         ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
         ui->sstBenutzer->setTab(0);
@@ -297,10 +309,6 @@ TEST_F(PflegeLE, PrüfenVorDemSpeichernZeigtDasErgebnis)
         EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
             << meldungen[1].toStdString();
         EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtStatus")), QString::fromUtf8(status)) << benutzer;
-        if (QByteArray(status) == "M") {
-            EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Keine Berechtigung, Nachricht zu ändern")))
-                << meldungen.last().toStdString();
-        }
         // The case list comes to the front after the save button.
         EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
         this->schließen();

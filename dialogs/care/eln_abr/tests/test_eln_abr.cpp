@@ -198,17 +198,13 @@ TEST_F(ElnAbr, OhneÄnderungsrechtWirdNichtsGespeichert)
     const qint32 nr = demoNachricht();
     öffnen(nr, QStringLiteral("AUSKUNFT"));
     const Variant vorher = gelesen(nr, "Segmente");
-    ui->txtHDR_3->setText(QStringLiteral("235959"));
-    // Saved without a check and confirmed: the server refuses it with the right it lacks.
-    V::ModusÄndernSetzen();
+    // The change is refused when chosen, with a text that names no internal right; nothing is stored.
     meldungen.clear();
-    antworten = {A::Nein, A::Ja, A::OK};
-    ui->cmdNeu->click();
-    EXPECT_TRUE(antworten.empty());
+    antworten = {A::OK};
+    V::ModusÄndernSetzen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")}) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
-    EXPECT_TRUE(meldungen.contains(
-        QStringLiteral("Fehler -90000: Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
-        << meldungen.join('\n').toStdString();
 }
 
 TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)

@@ -1203,6 +1203,8 @@ TEST_F(Kostenmanagement, MahntexteDieNichtGelesenWerdenKönnen)
         platform::os::setEventLogSink([&](const QString&, int, const QString& t) { ereignisse << t; });
         meldungen.clear();
         framework::dialog::VerbindungsMeldungZurücksetzen();
+        if (verbindungWeg)
+            antworten = {framework::dialog::Antwort::OK};
         form->MahntexteLesen();
         platform::os::setEventLogSink({});
         D::Sitzung = sitzung;

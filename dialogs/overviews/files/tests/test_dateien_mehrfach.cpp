@@ -285,7 +285,7 @@ TEST_F(Mehrfach, BegleitdokumenteUndNachrichtenformulareDerMarkiertenDateien)
     // Files without bound messages print no forms.
     ausgaben.clear();
     const int gebunden = wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenBindung\" WHERE \"ObjektTyp\" = 8 AND "
-                                             "\"ObjektNr\" IN (?, ?)"),
+                                             "\"GebundenAn\" IN (?, ?)"),
         {w.toLongLong(), e.toLongLong()})
                              .toInt();
     antworten = {Antwort::OK};
@@ -426,15 +426,17 @@ protected:
     qint32 dateiMitAuftrag(const QString& ordner)
     {
         auto& db = platform::server::Server::instanz().db();
-        db.ausführen("INSERT INTO \"DateiInhausPartner\" (\"Name\", \"Richtung\", \"StatusVerarbeitung\", "
-                     "\"EigentümerIK\", \"EmpfängerIK\") VALUES ('KH260100013_ZIEL.EDI', 'E', 'B', '260100013', "
-                     "'260100013')");
-        const qint32 n = abfrage("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\"").value(0).toInt();
+        const qint32 n = abfrage("SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"DateiInhausPartner\"").value(0).toInt();
+        db.ausführen("INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"Richtung\", \"StatusVerarbeitung\", "
+                     "\"EigentümerIK\", \"EmpfängerIK\") VALUES (?, 'KH260100013_ZIEL.EDI', 'E', 'B', '260100013', "
+                     "'260100013')",
+            {n});
+        qint32 auftrag = abfrage("SELECT COALESCE(MAX(\"Nummer\"), 0) FROM \"DateiAnInhausPartner\"").value(0).toInt();
         for (const auto& [typ, name] :
             {std::pair {"N", "KH260100013_ZIEL.EDI"}, std::pair {"A", "KH260100013_ZIEL.AUF"}})
-            db.ausführen("INSERT INTO \"DateiAnInhausPartner\" (\"Typ\", \"Objekt\", \"Verzeichnis\", \"NameKHV\", "
-                         "\"StatusVerarbeitung\") VALUES (?, ?, ?, ?, 'B')",
-                {QString::fromUtf8(typ), n, ordner, QString::fromUtf8(name)});
+            db.ausführen("INSERT INTO \"DateiAnInhausPartner\" (\"Nummer\", \"Typ\", \"Objekt\", \"Verzeichnis\", "
+                         "\"NameKHV\", \"StatusVerarbeitung\") VALUES (?, ?, ?, ?, ?, 'B')",
+                {++auftrag, QString::fromUtf8(typ), n, ordner, QString::fromUtf8(name)});
         return n;
     }
 };

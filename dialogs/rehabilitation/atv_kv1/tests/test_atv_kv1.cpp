@@ -367,8 +367,13 @@ TEST_F(ATVKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
     ASSERT_TRUE(form);
     ASSERT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.Nummer, nr) << meldungen.join('|').toStdString();
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
-    ui->txtVER_4->setText(QStringLiteral("99"));
+    // The change is refused when chosen, with a text that names no internal right.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+    EXPECT_EQ(framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen);
+    ui->txtVER_4->setText(QStringLiteral("99"));
     meldungen.clear();
     boxen.clear();
     // Every question of the save answered Yes (to check first, to keep the check's result, to
@@ -383,9 +388,9 @@ TEST_F(ATVKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
     mitPrüfung = false;
     vorabAntwort = {};
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
-    // The stand-in refuses the write with its text.
-    EXPECT_TRUE(meldungen.join('|').contains(
-        QStringLiteral("Keine Berechtigung, Nachricht zu ändern (BerechtigungNachrichtÄndern).")))
+    // Saving in the display mode stores nothing either.
+    EXPECT_FALSE(meldungen.join('|').contains(QStringLiteral("Berechtigung"))
+        && meldungen.join('|').contains(QStringLiteral("(Berechtigung")))
         << meldungen.join('|').toStdString() << " / " << boxen.join('|').toStdString();
 }
 

@@ -63,6 +63,14 @@ QList<QStringList> flach(const Variant& segmente)
 class Quarzel01 : public quarzeltest::QuarzelTest<quarzel01::frmDialog, Ui::frmDialog>
 {
 protected:
+    void SetUp() override
+    {
+        quarzeltest::QuarzelTest<quarzel01::frmDialog, Ui::frmDialog>::SetUp();
+        // The offer of a converted message's XML original comes once per program run, so it
+        // would come in whichever test opens such a message first; its own tests are in
+        // test_quarzel.
+        Quarzel::OriginalGeprüftZurücksetzen(true);
+    }
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
@@ -761,6 +769,15 @@ namespace
 
 class Quarzel01Demo : public quarzeltest::QuarzelDemoTest<quarzel01::frmDialog, Ui::frmDialog>
 {
+protected:
+    void SetUp() override
+    {
+        quarzeltest::QuarzelDemoTest<quarzel01::frmDialog, Ui::frmDialog>::SetUp();
+        // The offer of a converted message's XML original comes once per program run, so it
+        // would come in whichever test opens such a message first; its own tests are in
+        // test_quarzel.
+        Quarzel::OriginalGeprüftZurücksetzen(true);
+    }
 };
 
 // Every demo message opened reads back what it holds and fills the fields its check requires.

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+#include "dialogs/rehabilitation/quarzel/quarzel.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_reha.h"
@@ -78,6 +79,14 @@ bool nimm(platform::ui::ComboBox* c, int i)
 class Quarzel01Seiten : public messagetest::NachrichtenDialogTest<quarzel01::frmDialog, Ui::frmDialog>
 {
 protected:
+    void SetUp() override
+    {
+        messagetest::NachrichtenDialogTest<quarzel01::frmDialog, Ui::frmDialog>::SetUp();
+        // The offer of a converted message's XML original comes once per program run, so it
+        // would come in whichever test opens such a message first; its own tests are in
+        // test_quarzel.
+        Quarzel::OriginalGeprüftZurücksetzen(true);
+    }
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;

@@ -228,16 +228,21 @@ TEST_F(EBERV1, SpeichernOhneRechtÄndertNichts)
     ASSERT_TRUE(form);
     const QStringList vorher = rehatest::flach(gelesen(nr, "Segmente"));
     ASSERT_FALSE(vorher.isEmpty());
+    // The change is refused when chosen, with a text that names no internal right.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
     V::ModusÄndernSetzen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")});
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     ui->txtUNS_1->setText(QStringLiteral("Anderswo"));
-    // The stand-in refuses the write itself.
+    // A write forced all the same is refused by the stand-in itself.
     QString fehler;
     try {
         form->ObjektSchreiben(false);
     } catch (const platform::automation::AutomationError& e) {
         fehler = e.description();
     }
-    EXPECT_TRUE(fehler.contains(QStringLiteral("(BerechtigungNachrichtÄndern)"))) << fehler.toStdString();
+    EXPECT_EQ(fehler, QStringLiteral("Keine Berechtigung, Nachricht zu ändern.")) << fehler.toStdString();
     EXPECT_EQ(rehatest::flach(gelesen(nr, "Segmente")), vorher);
 }
 

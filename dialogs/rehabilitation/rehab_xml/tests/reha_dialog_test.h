@@ -91,20 +91,6 @@ protected:
             if (boxAntwort)
                 if (const std::optional<int> a = boxAntwort(b.prompt))
                     return platform::ui::BoxAnswer {*a, {}};
-#ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
-            // A program whose tests do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake):
-            // a box the test expects goes to the scripted boxes; any other is named in the output,
-            // a question answered No, a notice OK.
-            if (m_boxen && platform::ui::testing::pendingBoxes() > 0)
-                return m_boxen(b);
-            std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", b.prompt.toLocal8Bit().constData());
-            const int knöpfe = b.buttons & 7;
-            return platform::ui::BoxAnswer {
-                knöpfe == platform::ui::MsgBoxStyle::YesNo || knöpfe == platform::ui::MsgBoxStyle::YesNoCancel
-                    ? platform::ui::MsgBoxResult::No
-                    : platform::ui::MsgBoxResult::OK,
-                {}};
-#endif
             if (m_boxen)
                 return m_boxen(b);
             ADD_FAILURE() << "Unerwartete Meldung: \"" << b.prompt.toStdString() << "\"";

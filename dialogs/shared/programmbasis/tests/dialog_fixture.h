@@ -75,15 +75,6 @@ protected:
                 if (m_schließend
                     && (art == framework::dialog::Knöpfe::JaNein || art == framework::dialog::Knöpfe::JaNeinAbbrechen))
                     return framework::dialog::Antwort::Ja;
-#ifdef TESSARO_TEST_BOXEN_UNGESKRIPTET
-                // A program whose tests do not script all their boxes yet (cmake/BoxenUngeskriptet.cmake):
-                // a box the test expects goes to the scripted boxes; any other is named in the
-                // output and answered OK.
-                if (platform::ui::testing::pendingBoxes() == 0) {
-                    std::fprintf(stderr, "Ungeskriptete Meldung: \"%s\"\n", text.toLocal8Bit().constData());
-                    return framework::dialog::Antwort::OK;
-                }
-#endif
                 // Nobody scripted it here: the platform's scripted boxes answer what the test
                 // expects there (expectMsgBox) and fail the test on any other box.
                 return platform::ui::MsgBox(text, knöpfe, titel);
