@@ -168,7 +168,9 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         {ui->lblR_144, "Arbeitsfähigkeit", ui->txtArbeitsfähigkeit},
         {ui->lblR_143, "Entlassungsform", ui->cmbAuswahl_40},
         {ui->lblR_128, "Funktion beauftr. Stelle", ui->txtFunktionBeauftragteStelle},
-        {ui->lblVorschlagBehandlung, "Vorschlag für  weitere Behandlung /  nachfolgende Maßnahme", ui->txtVorschlagBehandlung}};
+        {ui->lblVorschlagBehandlung,
+            "Vorschlag für  weitere Behandlung /  nachfolgende Maßnahme",
+            ui->txtVorschlagBehandlung}};
     for (const Fall& f : fälle) {
         const QString text = QString::fromUtf8(f.text);
         EXPECT_EQ(f.beschriftung->Caption(), text);
