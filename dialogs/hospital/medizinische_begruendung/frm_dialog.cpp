@@ -359,6 +359,15 @@ bool frmDialog::RechnungsbetragPrüfen()
         == framework::dialog::Antwort::Ja;
 }
 
+QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
+{
+    // The insurer's request names the case as the insurer knows it: it has no mandatory fields of
+    // its own (the hospital's admission number among them), the server's pre-check judges it.
+    if (!m_art.freitext)
+        return {};
+    return Informationsformular::Pflichtfelder();
+}
+
 // --- Free text -------------------------------------------------------------------------------
 
 QStringList frmDialog::FreitextZeilen() const

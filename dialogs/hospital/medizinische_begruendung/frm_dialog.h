@@ -86,6 +86,7 @@ protected:
     void FormularSperren(bool gesperrt) override;
     void AusstehendeEingabenÜbernehmen() override;
     bool RechnungsbetragPrüfen() override;
+    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 

@@ -744,8 +744,8 @@ TEST_F(Entlassung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
     EXPECT_EQ(ui->lblDatumArbeitsunfähigkeit->Caption(), QStringLiteral("damit arbeitsunfähig ab"));
     EXPECT_GE(ui->lblDatumArbeitsunfähigkeit->width(),
         ui->lblDatumArbeitsunfähigkeit->fontMetrics().horizontalAdvance(ui->lblDatumArbeitsunfähigkeit->Caption()));
-    EXPECT_LE(ui->lblDatumArbeitsunfähigkeit->geometry().right(),
-        ui->txtDatumArbeitsunfähigkeitAnzeige->geometry().left());
+    EXPECT_LE(
+        ui->lblDatumArbeitsunfähigkeit->geometry().right(), ui->txtDatumArbeitsunfähigkeitAnzeige->geometry().left());
     form->show();
     ui->sstBenutzer->setTab(ui->sstBenutzer->indexOf(ui->lblDatumArbeitsunfähigkeit->parentWidget()->parentWidget()));
     ui->lblDatumArbeitsunfähigkeit->parentWidget()->grab().save(

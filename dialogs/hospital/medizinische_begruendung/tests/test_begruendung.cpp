@@ -393,6 +393,30 @@ TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(2, 3), QStringLiteral("zwei"));
 }
 
+// The insurer's request has no mandatory fields of its own: empty names and no admission number
+// neither stop nor delay its save.
+TEST_F(Anfm, NeueAnforderungOhnePflichtfelderWirdGespeichert)
+{
+    auto anzahl = [] {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'ANFM%'"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int vorher = anzahl();
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK105000059"));
+    ui->txtNameVersicherter->setText(QString());
+    ui->txtVornameVersicherter->setText(QString());
+    ui->txtKHVersichertenKennzeichen->setText(QString());
+    ui->txtTextzeile_1->setText(QStringLiteral("Bitte begründen Sie die Verweildauer."));
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("muss gefüllt")), QStringList());
+    EXPECT_EQ(anzahl(), vorher + 1) << meldungen.join('|').toStdString();
+}
+
 /// The parameter text of the maintenance-entry dialog the "W" button of the opened form starts.
 QString wartungseintragParameter(QWidget* knopf)
 {

@@ -250,7 +250,8 @@ TEST_F(BEWKV1, BehandlungszeitraumInWochenBisVersion4InTagenAbVersion5)
     };
     leer(false, 4);
     const Fall fälle[] {{4, ui->lblBZE_0, ui->txtBZE_0, ui->lblBZE_1}, {5, ui->lblBZE_1, ui->txtBZE_1, ui->lblBZE_0}};
-    const QString texte[] {QStringLiteral("Behandlungszeitraum Wochen"), QStringLiteral("Behandlungszeitraum in Tagen")};
+    const QString texte[] {
+        QStringLiteral("Behandlungszeitraum Wochen"), QStringLiteral("Behandlungszeitraum in Tagen")};
     for (const Fall& f : fälle) {
         ui->scrVersion->setValue(f.version);
         ui->sstBenutzer->setTab(3);

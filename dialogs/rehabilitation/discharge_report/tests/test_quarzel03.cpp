@@ -141,6 +141,60 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     this->schließen();
 }
 
+// Each key choice carries its caption, whole, in front of (or above) the box its key goes into.
+TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR03-2115A")));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        platform::ui::Label* beschriftung;
+        const char* text;
+        QWidget* feld;
+    };
+    const Fall fälle[] {{ui->lblQ_1, "Anlass", ui->txtAnlassNachricht},
+        {ui->lblR_145, "Art ", ui->txtFeld_2},
+        {ui->lblR_124, "Funktion Kostenträger", ui->txtFunktionKostenträger},
+        {ui->lblR_148, "Zusatz", ui->txtDiagnoseZusatzBL1},
+        {ui->lblR_150, "Ergebnis", ui->txtBehandlungsergebnisBL1},
+        {ui->lblR_149, "Sicherheit", ui->txtDiagnoseSicherheitBL1},
+        {ui->lblR_152, "Ursache der Erkrankung", ui->txtFeld_5},
+        {ui->lblR_153, "AU letzte 12 Monate", ui->txtAULetzte12Monate},
+        {ui->lblR_154, "Vorschlag Behandlung", ui->txtVorschlagBehandlungBL1},
+        {ui->lblR_164, "Leistungsbeurteilung", ui->txtLeistungsbeurteilungB1a},
+        {ui->lblR_172, "Funktion des Erläuterungstextes", ui->txtFunktionErläuterungstext},
+        {ui->lblR_177, "Arbeitsfähigkeit", ui->txtArbeitsunfähigkeitEntlassung},
+        {ui->lblR_178, "Erl. Entlassung", ui->txtErläuterungEntlassung},
+        {ui->lblR_144, "Arbeitsfähigkeit", ui->txtArbeitsfähigkeit},
+        {ui->lblR_143, "Entlassungsform", ui->cmbAuswahl_40},
+        {ui->lblR_128, "Funktion beauftr. Stelle", ui->txtFunktionBeauftragteStelle},
+        {ui->lblVorschlagBehandlung,
+            "Vorschlag für  weitere Behandlung /  nachfolgende Maßnahme",
+            ui->txtVorschlagBehandlung}};
+    for (const Fall& f : fälle) {
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(f.beschriftung->Caption(), text);
+        const QRect b = f.beschriftung->geometry();
+        const QRect z = f.feld->geometry();
+        if (f.beschriftung->WordWrap()) {
+            EXPECT_LE(f.beschriftung->heightForWidth(b.width()), b.height()) << f.text;
+            EXPECT_LE(b.bottom(), z.top()) << f.text;
+        } else {
+            EXPECT_GE(b.width(), f.beschriftung->fontMetrics().horizontalAdvance(text)) << f.text;
+            EXPECT_LE(b.right(), z.left()) << f.text;
+        }
+    }
+    // The clerk of the commissioned office has a row of its own; the frames below move down.
+    EXPECT_LE(ui->cmbAuswahl_22->geometry().bottom(), ui->frmAnzeige_4->height());
+    EXPECT_GE(ui->frmAnzeige_6->y(), ui->frmAnzeige_4->geometry().bottom());
+    EXPECT_GE(ui->frmLBS->y(), ui->frmAnzeige_6->geometry().bottom());
+    EXPECT_LE(ui->frmLBS->geometry().bottom(), ui->frmLBS->parentWidget()->height());
+    for (int t : {1, 2, 3, 7}) {
+        ui->sstBenutzer->setTab(t);
+        bild(QStringLiteral("quarzel03_beschriftungen_%1").arg(t));
+    }
+}
+
 TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
 {
     const auto d = demo();

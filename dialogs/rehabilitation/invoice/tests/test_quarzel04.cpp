@@ -130,6 +130,42 @@ TEST_F(Quarzel04, DieZahlungZeigtIhreEntgelteInFolgendenZeilen)
     }
 }
 
+TEST_F(Quarzel04, DerErstellendeBenutzerStehtMitSeinerBeschriftung)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR04-61a")));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblNameBenutzer->Caption(), QStringLiteral("Erstellt durch Benutzer:"));
+    EXPECT_GE(ui->lblNameBenutzer->width(),
+        ui->lblNameBenutzer->fontMetrics().horizontalAdvance(ui->lblNameBenutzer->Caption()));
+    EXPECT_LE(ui->lblNameBenutzer->geometry().right(), ui->txtNameBenutzer->geometry().left());
+    EXPECT_FALSE(ui->txtNameBenutzer->Text().isEmpty());
+}
+
+TEST_F(Quarzel04, FelderTragenIhreBeschriftungGanzVorSich)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR04-61a")));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        platform::ui::Label* beschriftung;
+        const char* text;
+        QWidget* feld;
+    };
+    const Fall fälle[] {{ui->lblQ_113, "Vers.Nr Anspruchsberechtigter", ui->txtVersicherungsnummerAB},
+        {ui->lblQ_114, "Vers-Status KV-Karte", ui->txtVersichertenstatusKVKarte},
+        {ui->lblQ_115, "KrankenversichertenNr.", ui->txtKrankenversichertennummerPatient},
+        {ui->lblQ_116, "IK zur KV-Nummer", ui->txtIKKrankenversichertennummerPatient},
+        {ui->lblQ_127, "Postleitzahl/Wohnort", ui->txtPostleitzahlPatient},
+        {ui->lblQ_173, "Zuzahlungskennzeichen", ui->cmbAuswahl_16}};
+    for (const Fall& f : fälle) {
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(f.beschriftung->Caption(), text);
+        EXPECT_GE(f.beschriftung->width(), f.beschriftung->fontMetrics().horizontalAdvance(text)) << f.text;
+        EXPECT_LE(f.beschriftung->geometry().right(), f.feld->geometry().left()) << f.text;
+        EXPECT_LE(f.feld->geometry().right(), f.feld->parentWidget()->width()) << f.text;
+    }
+}
+
 TEST_F(Quarzel04, GespeicherteNachrichtenBehaltenIhreEntgeltzeilen)
 {
     const auto d = demo();
