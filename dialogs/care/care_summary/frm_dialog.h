@@ -23,6 +23,8 @@ struct AbrechnungsZeile
     qint32 nummer = 0;
     QString typ;
     QStringList spalten;
+    qint32 krankenhausNr = 0; ///< the message's hospital, named when the user may not open it
+    bool berechtigung = false; ///< whether the user may open the message
 };
 
 /// The summary statement of the nursing-care billing ("Gesamtaufstellung", kind "PLGA"): the

@@ -272,3 +272,33 @@ TEST_P(SummeDemo, SchlüsselStehenMitNamen)
 INSTANTIATE_TEST_SUITE_P(Arten, SummeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegesummetest
+
+namespace pflegesummetest
+{
+
+// A bound billing message of a hospital the user may not see is listed, but a double-click on
+// it names the hospital whose permission is missing instead of opening the message; the
+// user's own messages open.
+TEST_F(Summe, FremdesKrankenhausWirdGenanntUndNichtGeöffnet)
+{
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = 2 WHERE \"Nummer\" = ?"), {demo105.plaa[2]});
+    QSqlQuery haus = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\", \"Name\" FROM \"Krankenhaus\" WHERE \"Nummer\" = 2"));
+    ASSERT_TRUE(haus.next());
+    öffnen(demo105.summe, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_EQ(form->abrechnungsZeilen.size(), 3);
+    EXPECT_TRUE(form->abrechnungsZeilen[0].berechtigung);
+    EXPECT_FALSE(form->abrechnungsZeilen[2].berechtigung);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    meldungen.clear();
+    antworten = {A::OK};
+    ui->grdAbrechnungsfälle->setRow(3);
+    form->grdAbrechnungsfälle_DblClick();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.\r\nSie benötigen "
+                                    "zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
+            + haus.value(0).toString().trimmed() + QStringLiteral(" - ") + haus.value(1).toString().trimmed()});
+}
+
+} // namespace pflegesummetest
