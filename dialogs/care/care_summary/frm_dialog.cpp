@@ -368,6 +368,21 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
             QStringLiteral("cmdFehlerLöschen")}};
 }
 
+QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
+{
+    // A control that gets the focus brings its tab to the front.
+    return {{QStringLiteral("txtRechnungsNr"), 0},
+        {QStringLiteral("txtName4"), 0},
+        {QStringLiteral("grdRechnungsSummen"), 1},
+        {QStringLiteral("txtGesamtZuzahlung"), 1},
+        {QStringLiteral("grdAbrechnungsfälle"), 2},
+        {QStringLiteral("grdFehler"), 3},
+        {QStringLiteral("txtAbsender"), 3},
+        {QStringLiteral("grdFehlerKK"), 4},
+        {QStringLiteral("grdDateien"), 5},
+        {QStringLiteral("grdNachrichten"), 5}};
+}
+
 void frmDialog::NachrichtVorbelegen()
 {
     NachrichtKopfVorbelegen();

@@ -90,6 +90,7 @@ protected:
     void RoutingErmitteln() override;
     QStringList FehlerFelder() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    QList<std::pair<QString, int>> FokusSeiten() const override;
     void FormularSperren(bool gesperrt) override;
 
 private:

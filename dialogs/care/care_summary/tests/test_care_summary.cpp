@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace pflegesummetest
 {
@@ -299,6 +300,35 @@ TEST_F(Summe, FremdesKrankenhausWirdGenanntUndNichtGeöffnet)
         QStringList {QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.\r\nSie benötigen "
                                     "zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
             + haus.value(0).toString().trimmed() + QStringLiteral(" - ") + haus.value(1).toString().trimmed()});
+}
+
+// A control that gets the focus brings its tab to the front: the first and last boxes of the
+// invoice, the totals, the billing cases, the errors of both sides and the messages.
+TEST_F(Summe, FokusHoltDieSeiteDesSteuerelements)
+{
+    öffnen(demo105.summe);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    V::ModusÄndernSetzen();
+    const std::pair<QWidget*, int> fälle[] = {{ui->grdAbrechnungsfälle, 2},
+        {ui->txtRechnungsNr, 0},
+        {ui->grdRechnungsSummen, 1},
+        {ui->grdFehler, 3},
+        {ui->grdFehlerKK, 4},
+        {ui->grdNachrichten, 5},
+        {ui->txtName4, 0},
+        {ui->txtGesamtZuzahlung, 1},
+        {ui->grdDateien, 5}};
+    for (const auto& [steuer, seite] : fälle) {
+        if (!steuer->isEnabled() || steuer->focusPolicy() == Qt::NoFocus)
+            continue;
+        ui->sstBenutzer->setTab(seite == 0 ? 1 : 0);
+        steuer->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui->sstBenutzer->Tab(), seite) << steuer->objectName().toStdString();
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 } // namespace pflegesummetest
