@@ -11,6 +11,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
@@ -77,6 +78,8 @@ struct Gelesen
     QString kennung, status, herkunft, empfänger;
     Variant datum, eingelesen, bindungen;
     bool test = false;
+    qint32 krankenhausNr = 0;
+    bool berechtigung = false;
 };
 
 bool lesen(qint32 nummer, Gelesen& g)
@@ -90,7 +93,9 @@ bool lesen(qint32 nummer, Gelesen& g)
         QStringLiteral("NachrichtDatum"),
         QStringLiteral("Eingelesen"),
         QStringLiteral("Bindungen"),
-        QStringLiteral("TestNachricht")};
+        QStringLiteral("TestNachricht"),
+        QStringLiteral("KrankenhausNr"),
+        QStringLiteral("Berechtigung")};
     for (const QString& f : felder)
         args.name(f, Variant(), true);
     try {
@@ -114,6 +119,8 @@ bool lesen(qint32 nummer, Gelesen& g)
     g.eingelesen = args.named[6].value;
     g.bindungen = args.named[7].value;
     g.test = args.named[8].value.isBoolean() && args.named[8].value.asBoolean();
+    g.krankenhausNr = args.named[9].value.isNumeric() ? qint32(platform::automation::toLong(args.named[9].value)) : 0;
+    g.berechtigung = args.named[10].value.isBoolean() && args.named[10].value.asBoolean();
     return !g.kennung.isEmpty();
 }
 
@@ -361,6 +368,21 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
             QStringLiteral("cmdFehlerLöschen")}};
 }
 
+QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
+{
+    // A control that gets the focus brings its tab to the front.
+    return {{QStringLiteral("txtRechnungsNr"), 0},
+        {QStringLiteral("txtName4"), 0},
+        {QStringLiteral("grdRechnungsSummen"), 1},
+        {QStringLiteral("txtGesamtZuzahlung"), 1},
+        {QStringLiteral("grdAbrechnungsfälle"), 2},
+        {QStringLiteral("grdFehler"), 3},
+        {QStringLiteral("txtAbsender"), 3},
+        {QStringLiteral("grdFehlerKK"), 4},
+        {QStringLiteral("grdDateien"), 5},
+        {QStringLiteral("grdNachrichten"), 5}};
+}
+
 void frmDialog::NachrichtVorbelegen()
 {
     NachrichtKopfVorbelegen();
@@ -518,7 +540,7 @@ void frmDialog::AbrechnungsfälleEintragen(const QList<qint32>& nummernListe)
             m.empfänger};
         for (int s = 0; s < spalten.size(); ++s)
             D::GridZelleSetzen(g, s, zeile, spalten[s]);
-        abrechnungsZeilen.append({n, m.kennung, spalten});
+        abrechnungsZeilen.append({n, m.kennung, spalten, m.krankenhausNr, m.berechtigung});
     }
 }
 
@@ -530,8 +552,31 @@ void frmDialog::grdAbrechnungsfälle_DblClick()
     if (zeile < 1 || zeile > abrechnungsZeilen.size() || ui->grdAbrechnungsfälle->TextMatrix(zeile, 0).isEmpty())
         return;
     const AbrechnungsZeile& z = abrechnungsZeilen[zeile - 1];
-    D::DialogAufrufen(
-        z.typ, z.nummer, QStringLiteral(" -P:-N") + QString::number(z.nummer) + QStringLiteral("-NT:") + z.typ);
+    if (z.berechtigung) {
+        D::DialogAufrufen(
+            z.typ, z.nummer, QStringLiteral(" -P:-N") + QString::number(z.nummer) + QStringLiteral("-NT:") + z.typ);
+        return;
+    }
+    // The user may not see the message: the hospital whose permission is missing is named.
+    QString text = QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.");
+    try {
+        const platform::automation::ObjectRef haus = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
+        const auto feld = [&haus, &z](const char* name) {
+            const Variant v = platform::automation::callMethod(haus,
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(name)),
+                    Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(z.krankenhausNr))});
+            return v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
+        };
+        const QString ik = feld("IK");
+        if (!ik.isEmpty())
+            text
+                += QStringLiteral("\r\nSie benötigen zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
+                + ik + QStringLiteral(" - ") + feld("Name");
+    } catch (const platform::automation::AutomationError&) {
+        // Without the hospital's record the message names none.
+    }
+    framework::dialog::Meldung(text);
 }
 
 bool frmDialog::FKT6Variante(qint32 nachrichtenTypVariante)

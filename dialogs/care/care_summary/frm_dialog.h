@@ -23,6 +23,8 @@ struct AbrechnungsZeile
     qint32 nummer = 0;
     QString typ;
     QStringList spalten;
+    qint32 krankenhausNr = 0; ///< the message's hospital, named when the user may not open it
+    bool berechtigung = false; ///< whether the user may open the message
 };
 
 /// The summary statement of the nursing-care billing ("Gesamtaufstellung", kind "PLGA"): the
@@ -88,6 +90,7 @@ protected:
     void RoutingErmitteln() override;
     QStringList FehlerFelder() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    QList<std::pair<QString, int>> FokusSeiten() const override;
     void FormularSperren(bool gesperrt) override;
 
 private:

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace pflegesummetest
 {
@@ -270,5 +271,64 @@ TEST_P(SummeDemo, SchlüsselStehenMitNamen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, SummeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace pflegesummetest
+
+namespace pflegesummetest
+{
+
+// A bound billing message of a hospital the user may not see is listed, but a double-click on
+// it names the hospital whose permission is missing instead of opening the message; the
+// user's own messages open.
+TEST_F(Summe, FremdesKrankenhausWirdGenanntUndNichtGeöffnet)
+{
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = 2 WHERE \"Nummer\" = ?"), {demo105.plaa[2]});
+    QSqlQuery haus = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\", \"Name\" FROM \"Krankenhaus\" WHERE \"Nummer\" = 2"));
+    ASSERT_TRUE(haus.next());
+    öffnen(demo105.summe, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_EQ(form->abrechnungsZeilen.size(), 3);
+    EXPECT_TRUE(form->abrechnungsZeilen[0].berechtigung);
+    EXPECT_FALSE(form->abrechnungsZeilen[2].berechtigung);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    meldungen.clear();
+    antworten = {A::OK};
+    ui->grdAbrechnungsfälle->setRow(3);
+    form->grdAbrechnungsfälle_DblClick();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.\r\nSie benötigen "
+                                    "zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
+            + haus.value(0).toString().trimmed() + QStringLiteral(" - ") + haus.value(1).toString().trimmed()});
+}
+
+// A control that gets the focus brings its tab to the front: the first and last boxes of the
+// invoice, the totals, the billing cases, the errors of both sides and the messages.
+TEST_F(Summe, FokusHoltDieSeiteDesSteuerelements)
+{
+    öffnen(demo105.summe);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    V::ModusÄndernSetzen();
+    const std::pair<QWidget*, int> fälle[] = {{ui->grdAbrechnungsfälle, 2},
+        {ui->txtRechnungsNr, 0},
+        {ui->grdRechnungsSummen, 1},
+        {ui->grdFehler, 3},
+        {ui->grdFehlerKK, 4},
+        {ui->grdNachrichten, 5},
+        {ui->txtName4, 0},
+        {ui->txtGesamtZuzahlung, 1},
+        {ui->grdDateien, 5}};
+    for (const auto& [steuer, seite] : fälle) {
+        if (!steuer->isEnabled() || steuer->focusPolicy() == Qt::NoFocus)
+            continue;
+        ui->sstBenutzer->setTab(seite == 0 ? 1 : 0);
+        steuer->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui->sstBenutzer->Tab(), seite) << steuer->objectName().toStdString();
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
 
 } // namespace pflegesummetest

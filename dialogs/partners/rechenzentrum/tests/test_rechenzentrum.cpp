@@ -7,12 +7,14 @@
 
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/channels/frm_kommunikation.h"
 #include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/rechenzentrum/frm_dialog.h"
 #include "dialogs/partners/rechenzentrum/frm_schluesselparameter.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -386,4 +388,33 @@ TEST_F(RechenzentrumDialog, WartungLegtKrankenhausUndGruppeAusDemRechenzentrumAn
     wählen(ik);
     EXPECT_EQ(ui->chkKrankenhaus->Value(), 1);
     EXPECT_TRUE(ui->cmdKrankenhausAnlegen->isHidden());
+}
+
+// The maintenance menu's views of the channel table open titled "GV Geladen" and "GV Aktuell",
+// each with the editor's text of that view.
+TEST_F(RechenzentrumDialog, WartungsansichtenDerKanaeleMitIhremTitel)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("661430046"));
+    frmKommunikation* editor = nullptr;
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* k = qobject_cast<frmKommunikation*>(f))
+            editor = k;
+    ASSERT_TRUE(editor);
+    QStringList titel;
+    QStringList texte;
+    platform::os::setTextViewer([&](const QString& t, const QString& text) {
+        titel << t;
+        texte << text;
+    });
+    ui->mnuGVGeladen->trigger();
+    ui->mnuGVAktuell->trigger();
+    platform::os::setTextViewer({});
+    ASSERT_EQ(titel.size(), 2);
+    EXPECT_TRUE(titel[0].startsWith(QStringLiteral("GV Geladen  "))) << titel[0].toStdString();
+    EXPECT_TRUE(titel[1].startsWith(QStringLiteral("GV Aktuell  "))) << titel[1].toStdString();
+    EXPECT_EQ(texte[0], editor->GVGeladenAnzeigen());
+    EXPECT_EQ(texte[1], editor->GVAktuellAnzeigen());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
