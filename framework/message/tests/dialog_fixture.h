@@ -167,10 +167,7 @@ protected:
             platform::ui::Unload(form);
         m_schließend = false;
     }
-    static Nachrichtenspeicher& speicher()
-    {
-        return Nachrichtenspeicher::instanz();
-    }
+    static Nachrichtenspeicher& speicher() { return Nachrichtenspeicher::instanz(); }
 
     /// A stored admission message of the kind "AUFN" with the given status and sides.
     qint32 nachricht(const QString& status,

@@ -188,9 +188,7 @@ TEST_F(Schlüsselverzeichnis, OhneRechtSpeichertDerServerNichts)
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
     ui->cmdNeu->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char(10)).toStdString();
-    EXPECT_EQ(meldungen[1],
-        QStringLiteral(
-            "Fehler -90000: Keine Berechtigung, SchluesselVerzeichnis zu ändern."));
+    EXPECT_EQ(meldungen[1], QStringLiteral("Fehler -90000: Keine Berechtigung, SchluesselVerzeichnis zu ändern."));
     QSqlQuery q
         = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"SchluesselVerzeichnis\" WHERE \"Bezeichnung\" = 'Geändert'"));
     EXPECT_EQ(q.value(0).toInt(), 0);

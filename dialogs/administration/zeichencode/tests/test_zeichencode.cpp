@@ -116,6 +116,5 @@ TEST_F(Zeichencode, OhneRechtVerweigertDerServerDasSpeichern)
     QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Zeichencode\" WHERE \"Bezeichnung\" = 'Geändert'"));
     EXPECT_EQ(q.value(0).toInt(), 0);
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
-    EXPECT_EQ(meldungen[1],
-        QStringLiteral("Fehler -90000: Keine Berechtigung, Zeichencode zu ändern."));
+    EXPECT_EQ(meldungen[1], QStringLiteral("Fehler -90000: Keine Berechtigung, Zeichencode zu ändern."));
 }

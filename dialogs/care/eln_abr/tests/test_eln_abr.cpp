@@ -202,7 +202,8 @@ TEST_F(ElnAbr, OhneÄnderungsrechtWirdNichtsGespeichert)
     meldungen.clear();
     antworten = {A::OK};
     V::ModusÄndernSetzen();
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")}) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!")})
+        << meldungen.join('\n').toStdString();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
 }

@@ -426,7 +426,8 @@ protected:
     qint32 dateiMitAuftrag(const QString& ordner)
     {
         auto& db = platform::server::Server::instanz().db();
-        const qint32 n = abfrage("SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"DateiInhausPartner\"").value(0).toInt();
+        const qint32 n
+            = abfrage("SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"DateiInhausPartner\"").value(0).toInt();
         db.ausführen("INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"Richtung\", \"StatusVerarbeitung\", "
                      "\"EigentümerIK\", \"EmpfängerIK\") VALUES (?, 'KH260100013_ZIEL.EDI', 'E', 'B', '260100013', "
                      "'260100013')",

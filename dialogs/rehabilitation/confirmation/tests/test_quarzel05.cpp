@@ -304,8 +304,7 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     antworten = {framework::dialog::Antwort::OK};
     ui->cmdEinlesen->click();
     EXPECT_EQ(meldungen,
-        QStringList {
-            QStringLiteral("Das Einlesen ist fehlgeschlagen: Keine Berechtigung, Nachrichten zu ändern.")});
+        QStringList {QStringLiteral("Das Einlesen ist fehlgeschlagen: Keine Berechtigung, Nachrichten zu ändern.")});
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
         vorher + 2);
 }

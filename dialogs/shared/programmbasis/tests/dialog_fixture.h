@@ -131,10 +131,7 @@ protected:
             platform::ui::Unload(form);
         m_schließend = false;
     }
-    void knopf(const QString& schlüssel)
-    {
-        ui->ToolObjekt->Buttons(schlüssel)->action()->trigger();
-    }
+    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
     /// Saves in the current mode, answering the question with Yes.
     void speichern()
     {
