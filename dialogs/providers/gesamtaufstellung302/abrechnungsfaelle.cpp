@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/providers/gesamtaufstellung302/frm_dialog.h"
+#include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -205,26 +206,7 @@ void frmDialog::grdAbrechnungsfälle_DblClick()
         D::DialogAufrufen(typ, f.nummer, parameter);
         return;
     }
-    // The user may not see the message: the hospital whose permission is missing is named.
-    QString text = QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.");
-    try {
-        const platform::automation::ObjectRef haus = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
-        const auto feld = [&haus, &f](const char* name) {
-            const Variant v = platform::automation::callMethod(haus,
-                QStringLiteral("FeldLesen"),
-                {Variant(QString::fromUtf8(name)),
-                    Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(f.krankenhausNr))});
-            return v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
-        };
-        const QString ik = feld("IK");
-        if (!ik.isEmpty())
-            text
-                += QStringLiteral("\r\nSie benötigen zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
-                + ik + QStringLiteral(" - ") + feld("Name");
-    } catch (const platform::automation::AutomationError&) {
-        // Without the hospital's record the message names none.
-    }
-    framework::dialog::Meldung(text);
+    summeneingabe::FremdeAbrechnungMelden(f.krankenhausNr);
 }
 
 void frmDialog::grdFehler_DblClickFälle()

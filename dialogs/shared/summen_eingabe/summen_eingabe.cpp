@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
@@ -72,6 +77,31 @@ void MenüVerbinden(QWidget* form, const std::function<void(const QString&)>& fu
         if (auto* a = form->findChild<QAction*>(QString::fromUtf8(name)))
             QObject::connect(
                 a, &QAction::triggered, form, [funktion, s = QString::fromUtf8(schlüssel)] { funktion(s); });
+}
+
+void FremdeAbrechnungMelden(qint32 krankenhausNr)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    using platform::automation::Variant;
+    QString text = QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen.");
+    try {
+        const platform::automation::ObjectRef haus = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
+        const auto feld = [&haus, krankenhausNr](const char* name) {
+            const Variant v = platform::automation::callMethod(haus,
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(name)),
+                    Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(krankenhausNr))});
+            return v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
+        };
+        const QString ik = feld("IK");
+        if (!ik.isEmpty())
+            text
+                += QStringLiteral("\r\nSie benötigen zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
+                + ik + QStringLiteral(" - ") + feld("Name");
+    } catch (const platform::automation::AutomationError&) {
+        // Without the hospital's record the message names none.
+    }
+    framework::dialog::Meldung(text);
 }
 
 } // namespace summeneingabe

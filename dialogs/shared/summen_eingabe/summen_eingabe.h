@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -63,5 +64,9 @@ void FelderLeeren(const SummenFelder& f);
 /// The entry opened for editing: the grid, "Ändern" and "Löschen" on, "Übernehmen" off until a
 /// row is entered, the fields open but the status's plain text.
 void EingabeÖffnen(const SummenFelder& f);
+
+/// Tells the user that he may not open a bound billing message, naming the hospital (IK - name)
+/// of client `krankenhausNr` whose permission he lacks.
+void FremdeAbrechnungMelden(qint32 krankenhausNr);
 
 } // namespace summeneingabe
