@@ -457,9 +457,9 @@ QStringList NachrichtenVorlage::UngültigeDatumsfelder() const
     return l;
 }
 
-bool NachrichtenVorlage::UngültigeDatumsfelderBestätigt() const
+bool NachrichtenVorlage::UngültigeDatumsfelderBestätigt(const QStringList& weitere) const
 {
-    const QStringList ungültig = UngültigeDatumsfelder();
+    const QStringList ungültig = UngültigeDatumsfelder() + weitere;
     return ungültig.isEmpty()
         || framework::dialog::Meldung(QStringLiteral("Kein gültiges Datum: ") + ungültig.join(QStringLiteral(", "))
                    + QStringLiteral(". Die Nachricht wird mit diesen Angaben gespeichert. Trotzdem speichern?"),
