@@ -12,10 +12,7 @@ namespace zahlungtest
 class ZahlungDatum : public messagetest::GetipptesDatum<Zahlung>
 {
 protected:
-    qint32 datumsNachricht(const char* kennung) override
-    {
-        return demoNachricht(kennung);
-    }
+    qint32 datumsNachricht(const char* kennung) override { return demoNachricht(kennung); }
 };
 
 TEST_P(ZahlungDatum, GanzesDatumBleibt)
