@@ -542,9 +542,7 @@ bool Anzeigeform::ObjektPrüfen()
             == framework::dialog::Antwort::Ja;
     };
     // A date the user typed is saved as typed only when the user agrees to it.
-    if (const QStringList ungültig = UngültigeDatumsfelder(); !ungültig.isEmpty()
-        && !trotzdem(QStringLiteral("Kein gültiges Datum: ") + ungültig.join(QStringLiteral(", "))
-            + QStringLiteral(". Die Nachricht wird mit diesen Angaben gespeichert. Trotzdem speichern?")))
+    if (!UngültigeDatumsfelderBestätigt())
         return false;
     // The form keeps less than the message held or the form shows: saving would drop the rest
     // unnoticed.

@@ -447,7 +447,7 @@ bool frmDialog::PrivatNachricht() const
 
 bool frmDialog::ObjektPrüfen()
 {
-    return S301::IKPrüfen();
+    return S301::IKPrüfen() && UngültigeDatumsfelderBestätigt();
 }
 
 QList<Pflichtfeld> frmDialog::Pflichtfelder() const

@@ -369,7 +369,7 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 
 bool frmDialog::ObjektPrüfen()
 {
-    return M::IKPrüfen();
+    return M::IKPrüfen() && UngültigeDatumsfelderBestätigt();
 }
 
 void frmDialog::EingabenFreigeben(bool frei)

@@ -259,7 +259,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 
 bool frmDialog::ObjektPrüfen()
 {
-    return M::IKPrüfen();
+    return M::IKPrüfen() && UngültigeDatumsfelderBestätigt();
 }
 
 void frmDialog::EingabenFreigeben(bool frei)

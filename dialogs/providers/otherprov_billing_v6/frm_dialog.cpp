@@ -591,7 +591,7 @@ bool frmDialog::ObjektPrüfen()
 {
     const bool iks = Modul302().IKsPrüfen(QStringLiteral("Abrechnungsdaten"));
     if (!ui->txtREC_2->Text().trimmed().isEmpty())
-        return iks;
+        return iks && UngültigeDatumsfelderBestätigt();
     framework::dialog::Meldung(QStringLiteral("Das Rechnungsdatum muß gefüllt sein!"),
         framework::dialog::Knöpfe::Kritisch,
         QStringLiteral("SLLA prüfen"));

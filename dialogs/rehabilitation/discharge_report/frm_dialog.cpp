@@ -1170,7 +1170,7 @@ bool frmDialog::ObjektPrüfen()
             K::NurOK | K::Kritisch);
         return false;
     }
-    return true;
+    return UngültigeDatumsfelderBestätigt();
 }
 
 } // namespace quarzel03

@@ -1081,9 +1081,9 @@ bool frmDialog::ObjektPrüfen()
 {
     // The question comes before anything is written: "No" stops the controller and stores
     // nothing.
-    if (V::Bearbeitungsmodus == V::Anlegen)
-        return DoppelteAufnahmePrüfen();
-    return true;
+    if (V::Bearbeitungsmodus == V::Anlegen && !DoppelteAufnahmePrüfen())
+        return false;
+    return UngültigeDatumsfelderBestätigt();
 }
 
 bool frmDialog::DoppelteAufnahmePrüfen()

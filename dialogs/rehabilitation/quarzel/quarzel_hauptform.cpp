@@ -621,7 +621,7 @@ bool QuarzelHauptform::ObjektPrüfen()
     // A save without the check ("Prüfung übergehen", or "Nein" to the question before saving) still
     // needs a known reason: without one it would store no reason segment, references, invoice or
     // fees.
-    return AnlassZulässig();
+    return AnlassZulässig() && UngültigeDatumsfelderBestätigt();
 }
 
 void QuarzelHauptform::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)

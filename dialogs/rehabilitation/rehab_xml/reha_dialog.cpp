@@ -189,6 +189,11 @@ void RehaDialogForm::ObjektSchreiben(bool anlegen)
     mitglieder->ObjektSchreiben(segmente, anlegen);
 }
 
+bool RehaDialogForm::ObjektPrüfen()
+{
+    return UngültigeDatumsfelderBestätigt(mitglieder->UngültigeDatumsfelder());
+}
+
 void RehaDialogForm::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
 {
     mitglieder->ObjektPrüfenExtern(bPrüfungÜbergehen, bFachverfahren);

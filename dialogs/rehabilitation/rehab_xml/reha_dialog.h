@@ -59,6 +59,8 @@ public:
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
+    /// A date box holding no date is saved only when the user agrees.
+    bool ObjektPrüfen() override;
     /// The routing frame shown or hidden, then the routing of the message shown afresh.
     void cmdRoutingÖffnen_Click() override;
 

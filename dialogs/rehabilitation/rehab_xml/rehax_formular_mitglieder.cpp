@@ -324,6 +324,23 @@ std::optional<QDateTime> anzeigeDatumLesen(const QString& text)
 
 } // namespace
 
+QStringList RehaFormularMitglieder::UngültigeDatumsfelder() const
+{
+    std::map<int, std::pair<QString, int>> ziele = m_daten.daten;
+    ziele[0] = {QStringLiteral("txtKOP"), 0};
+    QStringList l;
+    for (const auto& [index, ziel] : ziele) {
+        const QString text = textVon(steuerelement(m_form, ziel.first, ziel.second));
+        if (text.isEmpty() || !steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index))
+            continue;
+        const QString format = index == 0 ? QStringLiteral("yyyyMMddHHmmss") : QStringLiteral("yyyyMMdd");
+        const bool datum = text.size() == format.size() && QDateTime::fromString(text, format).isValid();
+        if (!datum)
+            l << text;
+    }
+    return l;
+}
+
 void RehaFormularMitglieder::txtAnzeigeDatum_Change(int index)
 {
     QWidget* box = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), index);

@@ -108,6 +108,9 @@ public:
     /// False while the form fills itself; the date handlers then do nothing.
     bool mbInitialisiert = false;
     const RehaFormDaten& daten() const { return m_daten; }
+    /// The date display boxes whose hidden box holds a text that is no date, each as its
+    /// caption and text ("Ende (31.02.2026)").
+    QStringList UngültigeDatumsfelder() const;
 
 Q_SIGNALS:
     /// After the version changed: the dialog's `FelderNachVersion` runs here.

@@ -121,7 +121,8 @@ public:
     bool ObjektLöschen() override;
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
-    bool ObjektPrüfen() override { return true; }
+    /// A form with checks of its own before saving adds them to UngültigeDatumsfelderBestätigt().
+    bool ObjektPrüfen() override;
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
     void cmdRoutingÖffnen_Click() override;
     /// The shared message list `grdNachrichten`, one list.
@@ -163,6 +164,10 @@ public:
     /// The connected pairs whose stored box holds a text that is no date of its format, as
     /// caption and text ("Geburtsdatum (00.13.1950)").
     QStringList UngültigeDatumsfelder() const;
+    /// Whether the message may be saved with the dates of UngültigeDatumsfelder() and the
+    /// `weitere` a form names in the same way ("Beginn (31.02.2026)"): none, or the user agrees
+    /// to save them as typed when asked.
+    bool UngültigeDatumsfelderBestätigt(const QStringList& weitere = {}) const;
     /// The text is a date or time in the message format ("yyyymmdd", "yymm", "hhmm"); with
     /// `nullDatum` also "19000000" and a day 00 of a valid month.
     static bool DatumImFormat(const QString& text, const QString& format, bool nullDatum = false);

@@ -457,6 +457,22 @@ QStringList NachrichtenVorlage::UngültigeDatumsfelder() const
     return l;
 }
 
+bool NachrichtenVorlage::UngültigeDatumsfelderBestätigt(const QStringList& weitere) const
+{
+    const QStringList ungültig = UngültigeDatumsfelder() + weitere;
+    return ungültig.isEmpty()
+        || framework::dialog::Meldung(QStringLiteral("Kein gültiges Datum: ") + ungültig.join(QStringLiteral(", "))
+                   + QStringLiteral(". Die Nachricht wird mit diesen Angaben gespeichert. Trotzdem speichern?"),
+               framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Frage
+                   | framework::dialog::Knöpfe::ZweiterStandard)
+        == framework::dialog::Antwort::Ja;
+}
+
+bool NachrichtenVorlage::ObjektPrüfen()
+{
+    return UngültigeDatumsfelderBestätigt();
+}
+
 bool NachrichtenVorlage::DatumImFormat(const QString& text, const QString& formatArg, bool nullDatum)
 {
     const QString format = formatArg.toLower();

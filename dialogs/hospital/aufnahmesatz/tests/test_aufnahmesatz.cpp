@@ -8,6 +8,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 
@@ -62,6 +63,33 @@ TEST_F(AufnahmeRunde, GetippteFelderBleibenBeimSpeichern)
         meldungen.clear();
     }
 }
+
+// Each date box of the admission record, typed key by key: the whole date is stored and shown
+// again; a day the calendar does not have is refused before saving.
+class AufnahmeDatum : public messagetest::GetipptesDatum<Aufnahme>
+{
+protected:
+    qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
+};
+
+TEST_P(AufnahmeDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(AufnahmeDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    AufnahmeDatum,
+    ::testing::Values(
+        messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter", "AUFN16"},
+        messagetest::Datumsbox {"txtAufnahmeTagAnzeige", "txtAufnahmeTag", "AUFN16"},
+        messagetest::Datumsbox {"txtDauerKHBehandlungAnzeige", "txtDauerKHBehandlung", "AUFN16"},
+        messagetest::Datumsbox {"txtAufnahmeTagAnzeige", "txtAufnahmeTag", "PAUF16"}),
+    messagetest::datumsboxName);
 
 TEST_F(Aufnahme, DemoAufnahmeZeigtIhreFelder)
 {

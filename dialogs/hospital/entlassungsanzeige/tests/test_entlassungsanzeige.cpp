@@ -8,6 +8,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/oa_date.h"
 
@@ -99,6 +100,35 @@ TEST_F(EntlassungRunde, GetippteFelderBleibenBeimSpeichern)
 
 // A discharge entry added through the entry editor and the ventilation hours typed into their
 // box are what the save stores, and the notice opened again shows them.
+// Each date box of the form, typed key by key: the whole date is stored and shown again; a day
+// the calendar does not have is refused before saving.
+class EntlassungDatum : public messagetest::GetipptesDatum<Entlassung>
+{
+protected:
+    qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
+};
+
+TEST_P(EntlassungDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(EntlassungDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    EntlassungDatum,
+    ::testing::Values(
+        messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter", "ENTL16"},
+        messagetest::Datumsbox {"txtAufnahmeTagAnzeige", "txtAufnahmeTag", "ENTL16"},
+        messagetest::Datumsbox {"txtEntlassungsTagAnzeige", "txtEntlassungsTag", "ENTL16"},
+        messagetest::Datumsbox {"txtDatumArbeitsunfähigkeitAnzeige", "txtDatumArbeitsunfähigkeit", "ENTL16"},
+        messagetest::Datumsbox {"txtEntbindungstag1Anzeige", "txtEntbindungstag_1", "ENTL16"},
+        messagetest::Datumsbox {"txtEntlassungsTagAnzeige", "txtEntlassungsTag", "PENT16"}),
+    messagetest::datumsboxName);
+
 TEST_F(Entlassung, NeuerEintragUndBeatmungsstundenBleibenBeimSpeichern)
 {
     const qint32 nr = demoNachrichten("ENTL16").value(0);

@@ -13,6 +13,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
@@ -130,6 +131,34 @@ TEST_F(RechnungRunde, GetippteFelderBleibenBeimSpeichern)
         meldungen.clear();
     }
 }
+
+// Each date box of the form, typed key by key: the whole date is stored and shown again; a day
+// the calendar does not have is refused before saving.
+class RechnungDatum : public messagetest::GetipptesDatum<Rechnung>
+{
+protected:
+    qint32 datumsNachricht(const char* kennung) override { return demoNachricht(kennung); }
+};
+
+TEST_P(RechnungDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(RechnungDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    RechnungDatum,
+    ::testing::Values(
+        messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter", "RECH16"},
+        messagetest::Datumsbox {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz", "RECH02"},
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "RECH16"},
+        messagetest::Datumsbox {"txtZugangsTagAnzeige", "txtZugangsTag", "RECH16"},
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "PREC16"}),
+    messagetest::datumsboxName);
 
 TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)
 {

@@ -6,6 +6,7 @@
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDir>
@@ -238,6 +239,33 @@ TEST_F(Verlaengerung, Datumsfelder)
 
 // Every box of the field map that the form shows, typed anew key by key, saved and opened
 // again: each box of the form shows what it showed.
+// Each date box of the form, typed key by key: the whole date is stored and shown again; a day
+// the calendar does not have is refused before saving.
+class VerlaengerungDatum : public messagetest::GetipptesDatum<Verlaengerung>
+{
+protected:
+    qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
+};
+
+TEST_P(VerlaengerungDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(VerlaengerungDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    VerlaengerungDatum,
+    ::testing::Values(
+        messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter", "VERL16"},
+        messagetest::Datumsbox {"txtAufnahmeTagAnzeige", "txtAufnahmeTag", "VERL16"},
+        messagetest::Datumsbox {"txtDauerKHBehandlungAnzeige", "txtDauerKHBehandlung", "VERL16"},
+        messagetest::Datumsbox {"txtDatumArbeitsunfähigkeitAnzeige", "txtDatumArbeitsunfähigkeit", "VERL16"}),
+    messagetest::datumsboxName);
+
 class VerlaengerungRunde : public messagetest::GetippteRunde<Verlaengerung>
 {
 };

@@ -1,10 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/ui/toolbar.h"
 #include "zahlung_fixture.h"
 
 namespace zahlungtest
 {
+
+// Each date box of the payment, typed key by key: the whole date is stored and shown again; a
+// day the calendar does not have is refused before saving.
+class ZahlungDatum : public messagetest::GetipptesDatum<Zahlung>
+{
+protected:
+    qint32 datumsNachricht(const char* kennung) override { return demoNachricht(kennung); }
+};
+
+TEST_P(ZahlungDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(ZahlungDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    ZahlungDatum,
+    ::testing::Values(
+        messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter", "ZAHL16"},
+        messagetest::Datumsbox {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz", "ZAHL16"},
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "ZAHL16"},
+        messagetest::Datumsbox {"txtZugangstagAnzeige", "txtZugangstag", "ZAHL16"}),
+    messagetest::datumsboxName);
 
 TEST_F(Zahlung, DemoZahlungBleibtBeimSpeichernGleich)
 {

@@ -3,6 +3,7 @@
 // the pages that follow the focus.
 #include "ambo_fixture.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/ui/key_codes.h"
 
 #include <QTest>
@@ -25,6 +26,34 @@ protected:
     static constexpr const char* kNachBehandlung
         = "Zugangstag nach Tag der Behandlung\r\nZugangstag wird zurück gesetzt werden";
 };
+
+// Each date box of the invoice's header, typed key by key: the whole date is stored and shown
+// again; a day the calendar does not have is refused before saving. The type code of a row is
+// the version of the demo invoice.
+class AmboDatum : public messagetest::GetipptesDatum<Ambo>
+{
+protected:
+    qint32 datumsNachricht(const char* version) override { return anlegen(QByteArray(version).toInt()); }
+};
+
+TEST_P(AmboDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(AmboDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    AmboDatum,
+    ::testing::Values(messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtNameVersicherter_6", "16"},
+        messagetest::Datumsbox {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz", "16"},
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "16"},
+        messagetest::Datumsbox {"txtÜberweisungsdatumASVAnzeige", "txtRechnungszusatz_19", "16"},
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "11"}),
+    messagetest::datumsboxName);
 
 TEST_F(AmboEingaben, ZugangstagNachDemBehandlungstagWirdGemeldet)
 {

@@ -6,6 +6,7 @@
 #include "dialogs/outpatient/ambulante_versorgung/frm_dialog.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/listen.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/server.h"
@@ -110,6 +111,33 @@ TEST_P(VersorgungVersion, GelesenGeschriebenUndWiederGelesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versionen, VersorgungVersion, ::testing::Values(1, 2, 3));
+
+// Each date box of the invoice, typed key by key: the whole date is stored and shown again; a day
+// the calendar does not have is refused before saving. The type code of a row is the version of
+// the demo invoice.
+class VersorgungDatum : public messagetest::GetipptesDatum<Versorgung>
+{
+protected:
+    qint32 datumsNachricht(const char* version) override { return anlegen(QByteArray(version).toInt()); }
+};
+
+TEST_P(VersorgungDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(VersorgungDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    VersorgungDatum,
+    ::testing::Values(messagetest::Datumsbox {"IVAAnzeige", "txtIVA_3", "3"},
+        messagetest::Datumsbox {"txtREAAnzeige", "txtREA_4", "3"},
+        messagetest::Datumsbox {"txtIFAAnzeige", "txtIFA_8", "3"},
+        messagetest::Datumsbox {"txtREAAnzeige", "txtREA_4", "2"}),
+    messagetest::datumsboxName);
 
 TEST_F(Versorgung, RechnungsartEinsOhneDiagnosen)
 {

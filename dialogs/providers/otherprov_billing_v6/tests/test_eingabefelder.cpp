@@ -3,6 +3,7 @@
 // the billing-code list that widens while open, the marked tariff and the texts of blanks.
 #include "abrechnung_fixture.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/screen.h"
@@ -13,6 +14,30 @@
 
 namespace abrtest
 {
+
+// Each date box of the billing, typed key by key: the whole date is stored and shown again; a
+// day the calendar does not have is refused before saving.
+class AbrechnungDatum : public messagetest::GetipptesDatum<Abrechnung>
+{
+protected:
+    qint32 datumsNachricht(const char* variante) override { return nachricht(QString::fromUtf8(variante)); }
+};
+
+TEST_P(AbrechnungDatum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(AbrechnungDatum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    AbrechnungDatum,
+    ::testing::Values(messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtREC_2", "SLLA16"},
+        messagetest::Datumsbox {"txtGeburtsDatumAnzeige", "txtNAD_2", "SLLA16"}),
+    messagetest::datumsboxName);
 
 class Eingabefelder : public Abrechnung
 {

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/unt_kv1/frm_dialog.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "framework/message/mainform/tests/getipptes_datum.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace
@@ -87,6 +88,33 @@ TEST_F(UNTKV1, GanzesGetipptesDatumWirdGespeichert)
     prüfenUndSpeichern(nr, "UNT_KV11");
     EXPECT_EQ(segment(gelesen(nr, "Segmente"), QStringLiteral("UBR")).value(5), QStringLiteral("20261229"));
 }
+
+// Each date box of the form, typed key by key: the whole date is stored and shown again; a day
+// the calendar does not have is refused before saving.
+class UNTKV1Datum : public messagetest::GetipptesDatum<UNTKV1>
+{
+protected:
+    qint32 datumsNachricht(const char* variante) override { return nachricht(variante); }
+};
+
+TEST_P(UNTKV1Datum, GanzesDatumBleibt)
+{
+    ganzesDatumBleibt();
+}
+
+TEST_P(UNTKV1Datum, UngültigesDatumWirdAbgewiesen)
+{
+    ungültigesDatumWirdAbgewiesen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Datumsboxen,
+    UNTKV1Datum,
+    ::testing::Values(messagetest::Datumsbox {"txtAnzeigeDatum_1", "txtVRS_2", "UNT_KV11"},
+        messagetest::Datumsbox {"txtAnzeigeDatum_2", "txtLBS_2", "UNT_KV11"},
+        messagetest::Datumsbox {"txtAnzeigeDatum_3", "txtUBR_2", "UNT_KV11"},
+        messagetest::Datumsbox {"txtAnzeigeDatum_4", "txtUBR_3", "UNT_KV11"},
+        messagetest::Datumsbox {"txtAnzeigeDatum_4", "txtUBR_3", "UNT_RV7"}),
+    messagetest::datumsboxName);
 
 // Every box of the field map that the form shows, typed anew key by key, saved and opened
 // again: each box of the form shows what it showed.
