@@ -189,11 +189,91 @@ TEST_F(Serverstatus, ProzessbefehleOhneRechtWerdenAbgewiesen)
     antworten = {framework::dialog::Antwort::OK};
     p.beenden->trigger();
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:\r\nKeine Berechtigung, "
-                                    "Prozesse zu ändern (BerechtigungServiceÄndern).")});
+        QStringList {QStringLiteral(
+            "Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:\r\nKeine Berechtigung, Prozesse zu ändern.")});
     EXPECT_FALSE(p.beenden->isChecked());
     EXPECT_TRUE(
         abfrage(QStringLiteral("SELECT \"Läuft\" FROM \"Prozess\" WHERE \"Stamm\" = 'Terminplan'")).value(0).toBool());
+}
+
+TEST_F(Serverstatus, ZeitgeberAktualisiertErstBeimViertenSchlag)
+{
+    starten();
+    ASSERT_TRUE(form);
+    auto& p = form->prozesse()[1];
+    ASSERT_TRUE(p.bild[0]->isVisibleTo(form));
+    // The schedule is halted on the server; the display shows the last answer until a refresh.
+    Q_EMIT p.bild[0]->Click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    for (int schlag = 1; schlag <= 3; ++schlag) {
+        Q_EMIT ui->timDialog->Tick();
+        EXPECT_TRUE(p.bild[0]->isVisibleTo(form)) << schlag;
+        EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist aktiv.")) << schlag;
+    }
+    Q_EMIT ui->timDialog->Tick();
+    EXPECT_TRUE(p.bild[1]->isVisibleTo(form));
+    EXPECT_FALSE(p.bild[0]->isVisibleTo(form));
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist unterbrochen."));
+    // The count starts again: a manual refresh between the ticks does not move it.
+    p.freigeben->trigger();
+    ui->cmdAktualisieren->click();
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist aktiv."));
+    p.anhalten->trigger();
+    for (int schlag = 1; schlag <= 3; ++schlag)
+        Q_EMIT ui->timDialog->Tick();
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist aktiv."));
+    Q_EMIT ui->timDialog->Tick();
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist unterbrochen."));
+}
+
+TEST(Prozessanzeige, AktionscodesJeZeile)
+{
+    using serverstatus::aktionsText;
+    struct Fall {
+        const char* code;
+        const char* objektServer;
+        const char* prozess;
+    };
+    const Fall fälle[] = {{" ", "keine Aktion", "keine Aktion"},
+        {"F", "unbekannte Aktion", "Prozeß freigeben"},
+        {"U", "unbekannte Aktion", "Prozeß unterbrechen"},
+        {"K", "unbekannte Aktion", "Prozeß kurz unterbrechen"},
+        {"R", "Server restarten", "Prozeß restarten"},
+        {"B", "Server beenden", "Prozeß beenden"},
+        {"S", "unbekannte Aktion", "Prozeß sperren"},
+        {"W", "Rechner restarten", "unbekannte Aktion"},
+        {"f", "unbekannte Aktion", "unbekannte Aktion"},
+        {"", "unbekannte Aktion", "unbekannte Aktion"},
+        {"FF", "unbekannte Aktion", "unbekannte Aktion"}};
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(aktionsText(QString::fromUtf8(f.code), true), QString::fromUtf8(f.objektServer)) << f.code;
+        EXPECT_EQ(aktionsText(QString::fromUtf8(f.code), false), QString::fromUtf8(f.prozess)) << f.code;
+    }
+}
+
+TEST(Prozessanzeige, HakenJeZustand)
+{
+    using serverstatus::prozessAnzeige;
+    struct Fall {
+        const char* wort;
+        int licht;
+        bool anhalten, freigeben, starten, beenden;
+    };
+    const Fall fälle[] = {{"aktiv", 0, false, true, true, false},
+        {"wird gestartet", 1, false, false, true, false},
+        {"unterbrochen", 1, true, false, true, false},
+        {"nicht aktiv", 2, false, false, false, true},
+        {"abgebrochen", 2, false, false, false, true},
+        {"Aktiv", 2, false, false, false, false},
+        {"", 2, false, false, false, false}};
+    for (const Fall& f : fälle) {
+        const auto a = prozessAnzeige(QString::fromUtf8(f.wort));
+        EXPECT_EQ(a.licht, f.licht) << f.wort;
+        EXPECT_EQ(a.anhalten, f.anhalten) << f.wort;
+        EXPECT_EQ(a.freigeben, f.freigeben) << f.wort;
+        EXPECT_EQ(a.starten, f.starten) << f.wort;
+        EXPECT_EQ(a.beenden, f.beenden) << f.wort;
+    }
 }
 
 } // namespace
