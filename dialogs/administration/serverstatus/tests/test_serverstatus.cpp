@@ -276,4 +276,125 @@ TEST(Prozessanzeige, HakenJeZustand)
     }
 }
 
+bool spalte(const char* stamm, const char* name)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"") + QString::fromUtf8(name) + QStringLiteral("\" FROM \"Prozess\" WHERE \"Stamm\" = ?"),
+        {QString::fromUtf8(stamm)});
+    return q.next() && q.value(0).toBool();
+}
+
+TEST_F(Serverstatus, JederProzessbefehlTrifftSeinenProzess)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const char* stämme[] = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
+    for (size_t i = 0; i < 4; ++i) {
+        auto& p = form->prozesse()[i];
+        const char* stamm = stämme[i];
+        EXPECT_EQ(p.stamm, QString::fromUtf8(stamm));
+        p.anhalten->trigger();
+        EXPECT_TRUE(spalte(stamm, "Unterbrochen")) << stamm;
+        EXPECT_TRUE(p.anhalten->isChecked() && !p.freigeben->isChecked() && p.starten->isChecked()
+            && !p.beenden->isChecked())
+            << stamm;
+        p.freigeben->trigger();
+        EXPECT_FALSE(spalte(stamm, "Unterbrochen")) << stamm;
+        EXPECT_TRUE(!p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked()
+            && !p.beenden->isChecked())
+            << stamm;
+        p.beenden->trigger();
+        EXPECT_FALSE(spalte(stamm, "Läuft")) << stamm;
+        EXPECT_TRUE(!p.anhalten->isChecked() && !p.freigeben->isChecked() && !p.starten->isChecked()
+            && p.beenden->isChecked())
+            << stamm;
+        p.starten->trigger();
+        EXPECT_TRUE(spalte(stamm, "Läuft")) << stamm;
+        EXPECT_TRUE(!p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked()
+            && !p.beenden->isChecked())
+            << stamm;
+        // Each command went to its own process only.
+        for (size_t j = 0; j < 4; ++j) {
+            if (j == i)
+                continue;
+            EXPECT_TRUE(spalte(stämme[j], "Läuft") && !spalte(stämme[j], "Unterbrochen")) << stamm << stämme[j];
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Serverstatus, AmpelnStartenHaltenUndBeenden)
+{
+    starten();
+    ASSERT_TRUE(form);
+    auto& p = form->prozesse()[3];
+    const char* stamm = "Datenfernübertragung";
+    // A blocked, halted process: its yellow light starts it, which leaves the block alone (a
+    // release would lift it).
+    abfrage(QStringLiteral("UPDATE \"Prozess\" SET \"Gesperrt\" = ?, \"Unterbrochen\" = ? WHERE \"Stamm\" = ?"),
+        {true, true, QString::fromUtf8(stamm)});
+    form->StatusAktualisieren();
+    ASSERT_TRUE(p.bild[1]->isVisibleTo(form));
+    Q_EMIT p.bild[1]->Click();
+    EXPECT_FALSE(spalte(stamm, "Unterbrochen"));
+    EXPECT_TRUE(spalte(stamm, "Gesperrt"));
+    EXPECT_TRUE(p.starten->isChecked());
+    // The red light starts an ended process.
+    p.beenden->trigger();
+    form->StatusAktualisieren();
+    ASSERT_TRUE(p.bild[2]->isVisibleTo(form));
+    Q_EMIT p.bild[2]->Click();
+    EXPECT_TRUE(spalte(stamm, "Läuft"));
+    // The green light's double click ends the process.
+    abfrage(QStringLiteral("UPDATE \"Prozess\" SET \"Gesperrt\" = ? WHERE \"Stamm\" = ?"), {false, QString::fromUtf8(stamm)});
+    form->StatusAktualisieren();
+    ASSERT_TRUE(p.bild[0]->isVisibleTo(form));
+    Q_EMIT p.bild[0]->DblClick();
+    EXPECT_FALSE(spalte(stamm, "Läuft"));
+    EXPECT_TRUE(p.beenden->isChecked());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+bool automatisch()
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"ProzesseAutomatischAnstarten\" FROM \"Konfiguration\" ORDER BY \"Nummer\" LIMIT 1"));
+    return q.next() && q.value(0).toBool();
+}
+
+TEST_F(Serverstatus, AutomatischerStartUmgeschaltet)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->mnuProzesseNichtAutomatischAnstarten->trigger();
+    EXPECT_FALSE(automatisch());
+    EXPECT_FALSE(ui->mnuProzesseAutomatischAnstarten->isChecked());
+    EXPECT_TRUE(ui->mnuProzesseNichtAutomatischAnstarten->isChecked());
+    ui->mnuProzesseAutomatischAnstarten->trigger();
+    EXPECT_TRUE(automatisch());
+    EXPECT_TRUE(ui->mnuProzesseAutomatischAnstarten->isChecked());
+    EXPECT_FALSE(ui->mnuProzesseNichtAutomatischAnstarten->isChecked());
+    // The refresh shows the server's setting.
+    ui->cmdAktualisieren->click();
+    EXPECT_TRUE(ui->mnuProzesseAutomatischAnstarten->isChecked());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Serverstatus, AuskunftDarfDenAutomatischenStartNichtÄndern)
+{
+    const bool vorher = automatisch();
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    antworten = {framework::dialog::Antwort::OK};
+    QAction* umschalten
+        = vorher ? ui->mnuProzesseNichtAutomatischAnstarten : ui->mnuProzesseAutomatischAnstarten;
+    umschalten->trigger();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der automatische Start der Prozesse konnte nicht geändert werden:\r\nKeine "
+                                    "Berechtigung, Prozesse zu ändern.")});
+    EXPECT_EQ(automatisch(), vorher);
+    EXPECT_EQ(ui->mnuProzesseAutomatischAnstarten->isChecked(), vorher);
+    EXPECT_EQ(ui->mnuProzesseNichtAutomatischAnstarten->isChecked(), !vorher);
+}
+
 } // namespace
