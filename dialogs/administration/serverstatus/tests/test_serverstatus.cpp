@@ -71,6 +71,24 @@ TEST(Sessionsliste, GenauEineMinuteGibtKeinenKopf)
     EXPECT_EQ(zeilen[0].nr, QStringLiteral("1"));
 }
 
+TEST(Sessionsliste, GesternKurzVorMitternachtMitVollerZeit)
+{
+    const QDateTime jetzt(QDate(2026, 5, 4), QTime(0, 1, 0));
+    const auto zeilen = serverstatus::sitzungsZeilen(
+        Variant(SafeArray::of({Variant::null(), sitzung("A", QDateTime(QDate(2026, 5, 3), QTime(23, 59, 0)), 1)})),
+        jetzt);
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0].zeit, QStringLiteral("Älter 1 min"));
+    EXPECT_TRUE(zeilen[0].nr.isEmpty());
+    // The day differs: the time as the server gave it, not only the clock time.
+    EXPECT_NE(zeilen[1].zeit, QStringLiteral("23:59:00"));
+    EXPECT_TRUE(zeilen[1].zeit.contains(QStringLiteral("23:59"))) << zeilen[1].zeit.toStdString();
+    EXPECT_TRUE(zeilen[1].zeit.contains(QStringLiteral("2026"))) << zeilen[1].zeit.toStdString();
+    EXPECT_EQ(zeilen[1].nr, QStringLiteral("1"));
+    // An answer without sessions gives no row.
+    EXPECT_TRUE(serverstatus::sitzungsZeilen(Variant(SafeArray::of({Variant::null()})), jetzt).empty());
+}
+
 TEST(Prozessanzeige, LichterUndHaken)
 {
     using serverstatus::prozessAnzeige;
