@@ -535,4 +535,52 @@ TEST_F(Systemstatus, AuskunftÄndertKeineRegeln)
             QStringLiteral("Sie haben keine Berechtigung Service anzuzeigen.")}));
 }
 
+TEST_F(Systemstatus, DauerauftragZurückgesetztDannZeileAbgeschlossen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const int zeile = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"VerarbeitungsStatus\" WHERE \"Typ\" = "
+                                             "'Dauerauftrag' AND \"Ausprägung1\" = 'TAGESABSCHLUSS'"))
+                          .value(0)
+                          .toInt();
+    ASSERT_GT(zeile, 0);
+    // The standing order's last run failed.
+    abfrage(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"StatusService\" = 3 WHERE \"Kennung\" = 'TAGESABSCHLUSS'"));
+    const auto statusService = [] {
+        return abfrage(QStringLiteral("SELECT \"StatusService\" FROM \"Dauerauftrag\" WHERE \"Kennung\" = 'TAGESABSCHLUSS'"))
+            .value(0)
+            .toInt();
+    };
+    const auto abgeschlossen = [zeile] {
+        return abfrage(QStringLiteral("SELECT \"IstAbgeschlossen\" FROM \"VerarbeitungsStatus\" WHERE \"Nummer\" = ?"),
+            {zeile})
+            .value(0)
+            .toBool();
+    };
+    ASSERT_NE(statusService(), 1);
+    // No leaves everything as it is.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sollen der Dauerauftrag 'TAGESABSCHLUSS'\r\nauf bearbeitet gesetzt werden?")});
+    EXPECT_NE(statusService(), 1);
+    // Yes: the standing order is in order again; its status row stays open.
+    antworten = {framework::dialog::Antwort::Ja};
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_EQ(statusService(), 1);
+    EXPECT_FALSE(abgeschlossen());
+    // Once it is in order, the status row is closed.
+    antworten = {framework::dialog::Antwort::Ja};
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_TRUE(abgeschlossen());
+    // The maintenance user is not asked.
+    abfrage(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"StatusService\" = 3 WHERE \"Kennung\" = 'TAGESABSCHLUSS'"));
+    form->mbWartung = true;
+    meldungen.clear();
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(statusService(), 1);
+}
+
 } // namespace
