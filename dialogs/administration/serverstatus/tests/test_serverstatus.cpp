@@ -247,7 +247,8 @@ TEST_F(Serverstatus, ZeitgeberAktualisiertErstBeimViertenSchlag)
 TEST(Prozessanzeige, AktionscodesJeZeile)
 {
     using serverstatus::aktionsText;
-    struct Fall {
+    struct Fall
+    {
         const char* code;
         const char* objektServer;
         const char* prozess;
@@ -272,7 +273,8 @@ TEST(Prozessanzeige, AktionscodesJeZeile)
 TEST(Prozessanzeige, HakenJeZustand)
 {
     using serverstatus::prozessAnzeige;
-    struct Fall {
+    struct Fall
+    {
         const char* wort;
         int licht;
         bool anhalten, freigeben, starten, beenden;
@@ -296,8 +298,8 @@ TEST(Prozessanzeige, HakenJeZustand)
 
 bool spalte(const char* stamm, const char* name)
 {
-    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("SELECT \"") + QString::fromUtf8(name) + QStringLiteral("\" FROM \"Prozess\" WHERE \"Stamm\" = ?"),
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral("SELECT \"")
+            + QString::fromUtf8(name) + QStringLiteral("\" FROM \"Prozess\" WHERE \"Stamm\" = ?"),
         {QString::fromUtf8(stamm)});
     return q.next() && q.value(0).toBool();
 }
@@ -306,30 +308,31 @@ TEST_F(Serverstatus, JederProzessbefehlTrifftSeinenProzess)
 {
     starten();
     ASSERT_TRUE(form);
-    const char* stämme[] = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
+    const char* stämme[]
+        = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
     for (size_t i = 0; i < 4; ++i) {
         auto& p = form->prozesse()[i];
         const char* stamm = stämme[i];
         EXPECT_EQ(p.stamm, QString::fromUtf8(stamm));
         p.anhalten->trigger();
         EXPECT_TRUE(spalte(stamm, "Unterbrochen")) << stamm;
-        EXPECT_TRUE(p.anhalten->isChecked() && !p.freigeben->isChecked() && p.starten->isChecked()
-            && !p.beenden->isChecked())
+        EXPECT_TRUE(
+            p.anhalten->isChecked() && !p.freigeben->isChecked() && p.starten->isChecked() && !p.beenden->isChecked())
             << stamm;
         p.freigeben->trigger();
         EXPECT_FALSE(spalte(stamm, "Unterbrochen")) << stamm;
-        EXPECT_TRUE(!p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked()
-            && !p.beenden->isChecked())
+        EXPECT_TRUE(
+            !p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked() && !p.beenden->isChecked())
             << stamm;
         p.beenden->trigger();
         EXPECT_FALSE(spalte(stamm, "Läuft")) << stamm;
-        EXPECT_TRUE(!p.anhalten->isChecked() && !p.freigeben->isChecked() && !p.starten->isChecked()
-            && p.beenden->isChecked())
+        EXPECT_TRUE(
+            !p.anhalten->isChecked() && !p.freigeben->isChecked() && !p.starten->isChecked() && p.beenden->isChecked())
             << stamm;
         p.starten->trigger();
         EXPECT_TRUE(spalte(stamm, "Läuft")) << stamm;
-        EXPECT_TRUE(!p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked()
-            && !p.beenden->isChecked())
+        EXPECT_TRUE(
+            !p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked() && !p.beenden->isChecked())
             << stamm;
         // Each command went to its own process only.
         for (size_t j = 0; j < 4; ++j) {
@@ -364,7 +367,8 @@ TEST_F(Serverstatus, AmpelnStartenHaltenUndBeenden)
     Q_EMIT p.bild[2]->Click();
     EXPECT_TRUE(spalte(stamm, "Läuft"));
     // The green light's double click ends the process.
-    abfrage(QStringLiteral("UPDATE \"Prozess\" SET \"Gesperrt\" = ? WHERE \"Stamm\" = ?"), {false, QString::fromUtf8(stamm)});
+    abfrage(QStringLiteral("UPDATE \"Prozess\" SET \"Gesperrt\" = ? WHERE \"Stamm\" = ?"),
+        {false, QString::fromUtf8(stamm)});
     form->StatusAktualisieren();
     ASSERT_TRUE(p.bild[0]->isVisibleTo(form));
     Q_EMIT p.bild[0]->DblClick();
@@ -404,8 +408,7 @@ TEST_F(Serverstatus, AuskunftDarfDenAutomatischenStartNichtÄndern)
     starten(QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     antworten = {framework::dialog::Antwort::OK};
-    QAction* umschalten
-        = vorher ? ui->mnuProzesseNichtAutomatischAnstarten : ui->mnuProzesseAutomatischAnstarten;
+    QAction* umschalten = vorher ? ui->mnuProzesseNichtAutomatischAnstarten : ui->mnuProzesseAutomatischAnstarten;
     umschalten->trigger();
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral("Der automatische Start der Prozesse konnte nicht geändert werden:\r\nKeine "

@@ -50,7 +50,8 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     ui->cmdNeu->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[1], QStringLiteral("Der Time Out muß eine Zahl zwischen 0 und 32767 sein!"));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'")).value(0).toInt(),
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = 'neu_dienst'")).value(0).toInt(),
         0);
     ui->txtTimeOut->setText(QStringLiteral("120"));
     const int folge = index(ui->comServiceOk, QStringLiteral("VERARBEITUNGSSTATUS; "));
@@ -90,7 +91,8 @@ TEST_F(Service, AnlegenMitFolgeserviceUndPrüfungen)
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[1],
         QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Bezeichnung\" = 'Doppelt'")).value(0).toInt(),
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Bezeichnung\" = 'Doppelt'")).value(0).toInt(),
         0);
     // A change renames its entry; a deletion removes it and reads the criteria again.
     V::ModusAnzeigenSetzen(platform::automation::Variant(true));
@@ -156,8 +158,8 @@ TEST_F(Service, JedesFeldGespeichertUndWiederGelesen)
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
 
     const auto nummer = [](const char* kennung) {
-        return abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"),
-            {QString::fromUtf8(kennung)})
+        return abfrage(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"), {QString::fromUtf8(kennung)})
             .value(0)
             .toInt();
     };
@@ -222,8 +224,9 @@ TEST_F(Service, FremderTypUndGelöschterFolgeserviceWerdenLeerZurückgeschrieben
     meldungen.clear();
     speichern();
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Typ\", \"ServiceOk\", \"ServiceFehler\", \"Zusatz\" FROM \"Service\" "
-                                         "WHERE \"Kennung\" = 'ip_crq_erzeugen'"));
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT \"Typ\", \"ServiceOk\", \"ServiceFehler\", \"Zusatz\" FROM \"Service\" "
+                                 "WHERE \"Kennung\" = 'ip_crq_erzeugen'"));
     ASSERT_TRUE(q.isValid());
     EXPECT_EQ(q.value(0).toString(), QString());
     EXPECT_EQ(q.value(1).toInt(), 0);
@@ -234,9 +237,10 @@ TEST_F(Service, FremderTypUndGelöschterFolgeserviceWerdenLeerZurückgeschrieben
 
 TEST_F(Service, StartparameterNummerWirdSuchbedingung)
 {
-    const QString nummer = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'IP_CRQ_ERZEUGEN'"))
-                               .value(0)
-                               .toString();
+    const QString nummer
+        = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'IP_CRQ_ERZEUGEN'"))
+              .value(0)
+              .toString();
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + nummer);
     ASSERT_TRUE(form);
     EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("Nummer = ") + nummer);

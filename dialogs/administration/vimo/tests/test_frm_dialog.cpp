@@ -352,8 +352,8 @@ TEST_F(Systemstatus, RegelnUndBenutzervorgabenBleibenGespeichert)
     regeln->ui->cmdSpeichernStatus->click();
     EXPECT_EQ(g->TextMatrix(zeile, 4), QStringLiteral("unterdrückt"));
     EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("unterdrückt"));
-    EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")});
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Regeln für den Mandanten\r\n<alle Mandanten>\r\nwurden gespeichert.")});
     regeln->show();
     regeln->ui->sstObjekt->setTab(1);
     regeln->grab().save(QDir::tempPath() + QStringLiteral("/vimo_regeln.png"));
@@ -416,9 +416,10 @@ void nachrichtStatusVerzeichnisAnlegen()
             Variant(QString()),
             Variant(QString::fromUtf8(bezeichnung))})));
     auto& db = platform::server::Server::instanz().db();
-    db.ausführen(QStringLiteral("INSERT INTO \"SchluesselVerzeichnis\" (\"Nummer\", \"Kennung\", \"SchlüsselPosition\", "
-                                "\"SchlüsselLänge\", \"Bezeichnung\", \"Werte\") VALUES (?, 'NachrichtStatus', 1, 1, "
-                                "'Nachrichtenstatus', ?)"),
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"SchluesselVerzeichnis\" (\"Nummer\", \"Kennung\", \"SchlüsselPosition\", "
+                       "\"SchlüsselLänge\", \"Bezeichnung\", \"Werte\") VALUES (?, 'NachrichtStatus', 1, 1, "
+                       "'Nachrichtenstatus', ?)"),
         {qlonglong(db.neueNummer(QStringLiteral("SchluesselVerzeichnis"))),
             platform::automation::serialize(Variant(werte))});
 }
@@ -456,7 +457,8 @@ TEST_F(Systemstatus, RegelnEinesMandantenJedeZeileGeschrieben)
     regeln->grdStatus_Click(senden, 5);
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral("Regel Nr.") + QString::number(senden)
-            + QStringLiteral(" darf nur geändert werden,\r\nwenn \"Regel für ALLE MANDANTEN\"\r\nauf >anzeigen< steht!")});
+            + QStringLiteral(
+                " darf nur geändert werden,\r\nwenn \"Regel für ALLE MANDANTEN\"\r\nauf >anzeigen< steht!")});
     EXPECT_TRUE(g->TextMatrix(senden, 6).isEmpty());
     EXPECT_FALSE(regeln->ui->cmdSpeichernStatus->isEnabled());
 
@@ -500,7 +502,9 @@ TEST_F(Systemstatus, RegelnEinesMandantenJedeZeileGeschrieben)
     EXPECT_EQ(anzahl("\"Typ\" = 'NTV'"), nachrichten);
     EXPECT_EQ(anzahl("\"Typ\" = 'NTV-FHL'"), nachrichten);
     EXPECT_EQ(anzahl("\"RegelService\" = ';unterdrückt;'"), 3);
-    EXPECT_EQ(anzahl("\"RegelService\" = ';unterdrückt;' AND \"AusprägungStand\" = 'E' AND \"Typ\" IN ('NTV', 'NTV-FHL')"), 2);
+    EXPECT_EQ(
+        anzahl("\"RegelService\" = ';unterdrückt;' AND \"AusprägungStand\" = 'E' AND \"Typ\" IN ('NTV', 'NTV-FHL')"),
+        2);
     EXPECT_EQ(anzahl("\"RegelService\" = ';unterdrückt;' AND \"Typ\" = 'FEHL' AND \"Richtung\" = 'S'"), 1);
     EXPECT_EQ(anzahl("\"Typ\" IN ('DateiLückenKP', 'DateiLückenIP', 'Zertifikat', 'FEHL')"), 5);
     // Read again from the server.
@@ -547,13 +551,14 @@ TEST_F(Systemstatus, DauerauftragZurückgesetztDannZeileAbgeschlossen)
     // The standing order's last run failed.
     abfrage(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"StatusService\" = 3 WHERE \"Kennung\" = 'TAGESABSCHLUSS'"));
     const auto statusService = [] {
-        return abfrage(QStringLiteral("SELECT \"StatusService\" FROM \"Dauerauftrag\" WHERE \"Kennung\" = 'TAGESABSCHLUSS'"))
+        return abfrage(
+            QStringLiteral("SELECT \"StatusService\" FROM \"Dauerauftrag\" WHERE \"Kennung\" = 'TAGESABSCHLUSS'"))
             .value(0)
             .toInt();
     };
     const auto abgeschlossen = [zeile] {
-        return abfrage(QStringLiteral("SELECT \"IstAbgeschlossen\" FROM \"VerarbeitungsStatus\" WHERE \"Nummer\" = ?"),
-            {zeile})
+        return abfrage(
+            QStringLiteral("SELECT \"IstAbgeschlossen\" FROM \"VerarbeitungsStatus\" WHERE \"Nummer\" = ?"), {zeile})
             .value(0)
             .toBool();
     };
