@@ -588,4 +588,65 @@ TEST_F(Systemstatus, DauerauftragZurückgesetztDannZeileAbgeschlossen)
     EXPECT_EQ(statusService(), 1);
 }
 
+TEST_F(Systemstatus, AbschließenZähltDieGeschlossenenZeilen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->msListenTyp, QStringLiteral("DateiIP"));
+    const auto offen = [] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"VerarbeitungsStatus\" WHERE \"Typ\" = 'DateiIP' AND "
+                                      "NOT \"IstAbgeschlossen\""))
+            .value(0)
+            .toInt();
+    };
+    ASSERT_EQ(offen(), 1);
+    EXPECT_TRUE(ui->lblKontAbschließen->isEnabled());
+    // No leaves the row open.
+    form->grdStatus_RechtsKlick(10);
+    ASSERT_EQ(ui->grdStatus->Row(), 1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Soll der ausgewählte Eintrag abgeschlossen werden?")});
+    EXPECT_EQ(offen(), 1);
+    // Yes closes it.
+    form->grdStatus_RechtsKlick(10);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    ASSERT_GE(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("1 Eintrag wurde auf abgeschlosssen gesetzt."));
+    EXPECT_EQ(offen(), 0);
+    // A closed row without suppressed problems counts nothing.
+    form->grdStatus_RechtsKlick(10);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Soll der ausgewählte Eintrag abgeschlossen werden?"),
+            QStringLiteral("0 Einträge wurden auf abgeschlosssen gesetzt.")}));
+    // One that still has suppressed problems is marked as not current.
+    const auto aktuell = [] {
+        return abfrage(QStringLiteral("SELECT \"IstAktuell\" FROM \"VerarbeitungsStatus\" WHERE \"Typ\" = 'DateiIP'"))
+            .value(0)
+            .toBool();
+    };
+    ASSERT_TRUE(aktuell());
+    abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"AnzahlUnterdrückt\" = 1 WHERE \"Typ\" = 'DateiIP'"));
+    form->grdStatus_RechtsKlick(10);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    ASSERT_GE(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("1 Eintrag wurde auf abgeschlosssen gesetzt."));
+    EXPECT_FALSE(aktuell());
+}
+
+TEST_F(Systemstatus, AuskunftSchließtNichtsAb)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->lblKontAbschließen->isEnabled());
+}
+
 } // namespace
