@@ -41,7 +41,9 @@ void terminKlassenErgänzen(std::vector<Klasse>& klassen)
                 A("ParameterInfo"),
                 A("DauerauftragInfo"),
                 passwort,
-                D("TatsächlicherLetzterZeitpunkt")});
+                D("TatsächlicherLetzterZeitpunkt"),
+                // How the last run ended (1 in order); the system status sets a failed order back.
+                L("StatusService")});
         k->kriterien = {{QStringLiteral("Kennung"), QStringLiteral("String"), {}, QStringLiteral("Kennung")},
             {QStringLiteral("Bezeichnung"), QStringLiteral("String"), {}, QStringLiteral("Bezeichnung")},
             {QStringLiteral("Service"), QStringLiteral("Long"), {}, QStringLiteral("Service")},

@@ -69,3 +69,72 @@ TEST_F(Nummernkreis, ZweiterKreisFürDieselbeTabelleWirdVorDemAnlegenAbgewiesen)
     EXPECT_EQ(ui->lstHistorie->ListCount(), 1);
     bild(QStringLiteral("nummernkreis"));
 }
+
+int eintrag(platform::ui::ComboBox* c, const QString& anfang)
+{
+    for (int i = 0; i < c->ListCount(); ++i)
+        if (c->List(i).startsWith(anfang))
+            return i;
+    return -1;
+}
+
+TEST_F(Nummernkreis, ÄndernHältEinenKreisJeTabelle)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const int dip = eintrag(ui->comKennung, QStringLiteral("DIP"));
+    ASSERT_GE(dip, 0);
+    ui->comKennung->setListIndex(dip);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    // The table of another range: two ranges would count the same table's numbers.
+    ui->txtTabellenName->setText(QStringLiteral("DateiKommunikationsPartner"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[1].endsWith(QStringLiteral("Es existiert bereits ein Nummernkreis zu dieser Tabelle !")))
+        << meldungen[1].toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"TabellenName\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'DIP'"))
+                  .value(0)
+                  .toString(),
+        QStringLiteral("DateiInhausPartner"));
+    // The own identification in lower case and a free table: saved, the identification upper-cased.
+    V::ModusAnzeigenSetzen(platform::automation::Variant(true));
+    ui->comKennung->setListIndex(eintrag(ui->comKennung, QStringLiteral("DIP")));
+    knopf(QStringLiteral("Ändern"));
+    ui->txtKennung->setText(QStringLiteral(" dip "));
+    ui->txtTabellenName->setText(QStringLiteral("Fall"));
+    ui->txtZähler->setText(QStringLiteral("2147483647"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(
+        QStringLiteral("SELECT \"TabellenName\", \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'DIP'"));
+    ASSERT_TRUE(q.isValid());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Fall"));
+    EXPECT_EQ(q.value(1).toLongLong(), 2147483647LL);
+}
+
+TEST_F(Nummernkreis, AuskunftÄndertKeinenZähler)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    ui->comKennung->setListIndex(eintrag(ui->comKennung, QStringLiteral("DIP")));
+    const QString bisher
+        = abfrage(QStringLiteral("SELECT \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'DIP'"))
+              .value(0)
+              .toString();
+    knopf(QStringLiteral("Ändern"));
+    ui->txtZähler->setText(QStringLiteral("5"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Möchten Sie den Datensatz ändern?"),
+            QStringLiteral("Fehler -90000: Keine Berechtigung, NummernkreisTyp zu ändern.")}));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = 'DIP'"))
+                  .value(0)
+                  .toString(),
+        bisher);
+}

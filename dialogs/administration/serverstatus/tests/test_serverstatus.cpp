@@ -71,6 +71,24 @@ TEST(Sessionsliste, GenauEineMinuteGibtKeinenKopf)
     EXPECT_EQ(zeilen[0].nr, QStringLiteral("1"));
 }
 
+TEST(Sessionsliste, GesternKurzVorMitternachtMitVollerZeit)
+{
+    const QDateTime jetzt(QDate(2026, 5, 4), QTime(0, 1, 0));
+    const auto zeilen = serverstatus::sitzungsZeilen(
+        Variant(SafeArray::of({Variant::null(), sitzung("A", QDateTime(QDate(2026, 5, 3), QTime(23, 59, 0)), 1)})),
+        jetzt);
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0].zeit, QStringLiteral("Älter 1 min"));
+    EXPECT_TRUE(zeilen[0].nr.isEmpty());
+    // The day differs: the time as the server gave it, not only the clock time.
+    EXPECT_NE(zeilen[1].zeit, QStringLiteral("23:59:00"));
+    EXPECT_TRUE(zeilen[1].zeit.contains(QStringLiteral("23:59"))) << zeilen[1].zeit.toStdString();
+    EXPECT_TRUE(zeilen[1].zeit.contains(QStringLiteral("2026"))) << zeilen[1].zeit.toStdString();
+    EXPECT_EQ(zeilen[1].nr, QStringLiteral("1"));
+    // An answer without sessions gives no row.
+    EXPECT_TRUE(serverstatus::sitzungsZeilen(Variant(SafeArray::of({Variant::null()})), jetzt).empty());
+}
+
 TEST(Prozessanzeige, LichterUndHaken)
 {
     using serverstatus::prozessAnzeige;
@@ -189,11 +207,215 @@ TEST_F(Serverstatus, ProzessbefehleOhneRechtWerdenAbgewiesen)
     antworten = {framework::dialog::Antwort::OK};
     p.beenden->trigger();
     EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:\r\nKeine Berechtigung, "
-                                    "Prozesse zu ändern.")});
+        QStringList {QStringLiteral(
+            "Der Befehl 'TerminplanBeenden' wurde nicht ausgeführt:\r\nKeine Berechtigung, Prozesse zu ändern.")});
     EXPECT_FALSE(p.beenden->isChecked());
     EXPECT_TRUE(
         abfrage(QStringLiteral("SELECT \"Läuft\" FROM \"Prozess\" WHERE \"Stamm\" = 'Terminplan'")).value(0).toBool());
+}
+
+TEST_F(Serverstatus, ZeitgeberAktualisiertErstBeimViertenSchlag)
+{
+    starten();
+    ASSERT_TRUE(form);
+    auto& p = form->prozesse()[1];
+    ASSERT_TRUE(p.bild[0]->isVisibleTo(form));
+    // The schedule is halted on the server; the display shows the last answer until a refresh.
+    Q_EMIT p.bild[0]->Click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    for (int schlag = 1; schlag <= 3; ++schlag) {
+        Q_EMIT ui->timDialog->Tick();
+        EXPECT_TRUE(p.bild[0]->isVisibleTo(form)) << schlag;
+        EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist aktiv.")) << schlag;
+    }
+    Q_EMIT ui->timDialog->Tick();
+    EXPECT_TRUE(p.bild[1]->isVisibleTo(form));
+    EXPECT_FALSE(p.bild[0]->isVisibleTo(form));
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist unterbrochen."));
+    // The count starts again: a manual refresh between the ticks does not move it.
+    p.freigeben->trigger();
+    ui->cmdAktualisieren->click();
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist aktiv."));
+    p.anhalten->trigger();
+    for (int schlag = 1; schlag <= 3; ++schlag)
+        Q_EMIT ui->timDialog->Tick();
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist aktiv."));
+    Q_EMIT ui->timDialog->Tick();
+    EXPECT_EQ(p.zustand->Caption(), QStringLiteral("Prozess ist unterbrochen."));
+}
+
+TEST(Prozessanzeige, AktionscodesJeZeile)
+{
+    using serverstatus::aktionsText;
+    struct Fall
+    {
+        const char* code;
+        const char* objektServer;
+        const char* prozess;
+    };
+    const Fall fälle[] = {{" ", "keine Aktion", "keine Aktion"},
+        {"F", "unbekannte Aktion", "Prozeß freigeben"},
+        {"U", "unbekannte Aktion", "Prozeß unterbrechen"},
+        {"K", "unbekannte Aktion", "Prozeß kurz unterbrechen"},
+        {"R", "Server restarten", "Prozeß restarten"},
+        {"B", "Server beenden", "Prozeß beenden"},
+        {"S", "unbekannte Aktion", "Prozeß sperren"},
+        {"W", "Rechner restarten", "unbekannte Aktion"},
+        {"f", "unbekannte Aktion", "unbekannte Aktion"},
+        {"", "unbekannte Aktion", "unbekannte Aktion"},
+        {"FF", "unbekannte Aktion", "unbekannte Aktion"}};
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(aktionsText(QString::fromUtf8(f.code), true), QString::fromUtf8(f.objektServer)) << f.code;
+        EXPECT_EQ(aktionsText(QString::fromUtf8(f.code), false), QString::fromUtf8(f.prozess)) << f.code;
+    }
+}
+
+TEST(Prozessanzeige, HakenJeZustand)
+{
+    using serverstatus::prozessAnzeige;
+    struct Fall
+    {
+        const char* wort;
+        int licht;
+        bool anhalten, freigeben, starten, beenden;
+    };
+    const Fall fälle[] = {{"aktiv", 0, false, true, true, false},
+        {"wird gestartet", 1, false, false, true, false},
+        {"unterbrochen", 1, true, false, true, false},
+        {"nicht aktiv", 2, false, false, false, true},
+        {"abgebrochen", 2, false, false, false, true},
+        {"Aktiv", 2, false, false, false, false},
+        {"", 2, false, false, false, false}};
+    for (const Fall& f : fälle) {
+        const auto a = prozessAnzeige(QString::fromUtf8(f.wort));
+        EXPECT_EQ(a.licht, f.licht) << f.wort;
+        EXPECT_EQ(a.anhalten, f.anhalten) << f.wort;
+        EXPECT_EQ(a.freigeben, f.freigeben) << f.wort;
+        EXPECT_EQ(a.starten, f.starten) << f.wort;
+        EXPECT_EQ(a.beenden, f.beenden) << f.wort;
+    }
+}
+
+bool spalte(const char* stamm, const char* name)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral("SELECT \"")
+            + QString::fromUtf8(name) + QStringLiteral("\" FROM \"Prozess\" WHERE \"Stamm\" = ?"),
+        {QString::fromUtf8(stamm)});
+    return q.next() && q.value(0).toBool();
+}
+
+TEST_F(Serverstatus, JederProzessbefehlTrifftSeinenProzess)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const char* stämme[]
+        = {"KommunikationKrankenhaus", "Terminplan", "KommunikationKrankenkasse", "Datenfernübertragung"};
+    for (size_t i = 0; i < 4; ++i) {
+        auto& p = form->prozesse()[i];
+        const char* stamm = stämme[i];
+        EXPECT_EQ(p.stamm, QString::fromUtf8(stamm));
+        p.anhalten->trigger();
+        EXPECT_TRUE(spalte(stamm, "Unterbrochen")) << stamm;
+        EXPECT_TRUE(
+            p.anhalten->isChecked() && !p.freigeben->isChecked() && p.starten->isChecked() && !p.beenden->isChecked())
+            << stamm;
+        p.freigeben->trigger();
+        EXPECT_FALSE(spalte(stamm, "Unterbrochen")) << stamm;
+        EXPECT_TRUE(
+            !p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked() && !p.beenden->isChecked())
+            << stamm;
+        p.beenden->trigger();
+        EXPECT_FALSE(spalte(stamm, "Läuft")) << stamm;
+        EXPECT_TRUE(
+            !p.anhalten->isChecked() && !p.freigeben->isChecked() && !p.starten->isChecked() && p.beenden->isChecked())
+            << stamm;
+        p.starten->trigger();
+        EXPECT_TRUE(spalte(stamm, "Läuft")) << stamm;
+        EXPECT_TRUE(
+            !p.anhalten->isChecked() && p.freigeben->isChecked() && p.starten->isChecked() && !p.beenden->isChecked())
+            << stamm;
+        // Each command went to its own process only.
+        for (size_t j = 0; j < 4; ++j) {
+            if (j == i)
+                continue;
+            EXPECT_TRUE(spalte(stämme[j], "Läuft") && !spalte(stämme[j], "Unterbrochen")) << stamm << stämme[j];
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Serverstatus, AmpelnStartenHaltenUndBeenden)
+{
+    starten();
+    ASSERT_TRUE(form);
+    auto& p = form->prozesse()[3];
+    const char* stamm = "Datenfernübertragung";
+    // A blocked, halted process: its yellow light starts it, which leaves the block alone (a
+    // release would lift it).
+    abfrage(QStringLiteral("UPDATE \"Prozess\" SET \"Gesperrt\" = ?, \"Unterbrochen\" = ? WHERE \"Stamm\" = ?"),
+        {true, true, QString::fromUtf8(stamm)});
+    form->StatusAktualisieren();
+    ASSERT_TRUE(p.bild[1]->isVisibleTo(form));
+    Q_EMIT p.bild[1]->Click();
+    EXPECT_FALSE(spalte(stamm, "Unterbrochen"));
+    EXPECT_TRUE(spalte(stamm, "Gesperrt"));
+    EXPECT_TRUE(p.starten->isChecked());
+    // The red light starts an ended process.
+    p.beenden->trigger();
+    form->StatusAktualisieren();
+    ASSERT_TRUE(p.bild[2]->isVisibleTo(form));
+    Q_EMIT p.bild[2]->Click();
+    EXPECT_TRUE(spalte(stamm, "Läuft"));
+    // The green light's double click ends the process.
+    abfrage(QStringLiteral("UPDATE \"Prozess\" SET \"Gesperrt\" = ? WHERE \"Stamm\" = ?"),
+        {false, QString::fromUtf8(stamm)});
+    form->StatusAktualisieren();
+    ASSERT_TRUE(p.bild[0]->isVisibleTo(form));
+    Q_EMIT p.bild[0]->DblClick();
+    EXPECT_FALSE(spalte(stamm, "Läuft"));
+    EXPECT_TRUE(p.beenden->isChecked());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+bool automatisch()
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"ProzesseAutomatischAnstarten\" FROM \"Konfiguration\" ORDER BY \"Nummer\" LIMIT 1"));
+    return q.next() && q.value(0).toBool();
+}
+
+TEST_F(Serverstatus, AutomatischerStartUmgeschaltet)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->mnuProzesseNichtAutomatischAnstarten->trigger();
+    EXPECT_FALSE(automatisch());
+    EXPECT_FALSE(ui->mnuProzesseAutomatischAnstarten->isChecked());
+    EXPECT_TRUE(ui->mnuProzesseNichtAutomatischAnstarten->isChecked());
+    ui->mnuProzesseAutomatischAnstarten->trigger();
+    EXPECT_TRUE(automatisch());
+    EXPECT_TRUE(ui->mnuProzesseAutomatischAnstarten->isChecked());
+    EXPECT_FALSE(ui->mnuProzesseNichtAutomatischAnstarten->isChecked());
+    // The refresh shows the server's setting.
+    ui->cmdAktualisieren->click();
+    EXPECT_TRUE(ui->mnuProzesseAutomatischAnstarten->isChecked());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Serverstatus, AuskunftDarfDenAutomatischenStartNichtÄndern)
+{
+    const bool vorher = automatisch();
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    antworten = {framework::dialog::Antwort::OK};
+    QAction* umschalten = vorher ? ui->mnuProzesseNichtAutomatischAnstarten : ui->mnuProzesseAutomatischAnstarten;
+    umschalten->trigger();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der automatische Start der Prozesse konnte nicht geändert werden:\r\nKeine "
+                                    "Berechtigung, Prozesse zu ändern.")});
+    EXPECT_EQ(automatisch(), vorher);
+    EXPECT_EQ(ui->mnuProzesseAutomatischAnstarten->isChecked(), vorher);
+    EXPECT_EQ(ui->mnuProzesseNichtAutomatischAnstarten->isChecked(), !vorher);
 }
 
 } // namespace

@@ -122,3 +122,142 @@ TEST_F(Service, OhneRechtNurAnzeigen)
     EXPECT_FALSE(ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->Visible());
     EXPECT_TRUE(ui->ToolObjekt->Buttons(QStringLiteral("Anzeigen"))->Visible());
 }
+
+TEST_F(Service, JedesFeldGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("VOLL_DIENST"));
+    ui->comTyp->setListIndex(3);
+    ui->txtBezeichnung->setText(QStringLiteral("Alle Felder"));
+    ui->sstBenutzer->setTab(1);
+    ui->txtVerzeichnis->setText(QStringLiteral("/opt/tessaro/dienste"));
+    ui->txtProgramm->setText(QStringLiteral("voll_dienst"));
+    ui->sstBenutzer->setTab(2);
+    ui->comPriorität->setListIndex(7);
+    ui->txtZeitberechnung->setText(QStringLiteral("t+1"));
+    ui->txtZeitregel->setText(QStringLiteral("d"));
+    ui->txtTimeOut->setText(QStringLiteral("32767"));
+    ui->txtAuftragRestarten->setText(QStringLiteral("3"));
+    ui->chkParallelProcessing->setValue(1);
+    ui->chkMultipleProcessing->setValue(1);
+    ui->comSystemInfo->setListIndex(2);
+    ui->sstBenutzer->setTab(3);
+    const int ok = index(ui->comServiceOk, QStringLiteral("VERARBEITUNGSSTATUS; "));
+    const int fehler = index(ui->comServiceFehler, QStringLiteral("IP_CRQ_ERZEUGEN; "));
+    ASSERT_GT(ok, 0);
+    ASSERT_GT(fehler, 0);
+    ui->comServiceOk->setListIndex(ok);
+    ui->comServiceFehler->setListIndex(fehler);
+    ui->sstBenutzer->setTab(4);
+    ui->txtParameter->setText(QStringLiteral("-a\r\n\r\n-b x\r\n  "));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+
+    const auto nummer = [](const char* kennung) {
+        return abfrage(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"), {QString::fromUtf8(kennung)})
+            .value(0)
+            .toInt();
+    };
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Typ\", \"Bezeichnung\", \"Verzeichnis\", \"Programm\", "
+                                         "\"Priorität\", \"Zeitberechnung\", \"Zeitregel\", \"Timeout\", "
+                                         "\"ServiceOk\", \"ServiceFehler\", \"AuftragRestarten\", \"SystemInfo\" "
+                                         "FROM \"Service\" WHERE \"Kennung\" = 'VOLL_DIENST'"));
+    ASSERT_TRUE(q.isValid());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("K"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Alle Felder"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("/opt/tessaro/dienste"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("voll_dienst"));
+    EXPECT_EQ(q.value(4).toInt(), 7);
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("t+1"));
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("d"));
+    EXPECT_EQ(q.value(7).toInt(), 32767);
+    EXPECT_EQ(q.value(8).toInt(), nummer("VERARBEITUNGSSTATUS"));
+    EXPECT_EQ(q.value(9).toInt(), nummer("IP_CRQ_ERZEUGEN"));
+    EXPECT_EQ(q.value(10).toInt(), 3);
+    EXPECT_EQ(q.value(11).toInt(), 2);
+
+    // Read back from the record: another service first, so that every control is filled anew.
+    V::ModusAnzeigenSetzen(platform::automation::Variant(true));
+    ui->comKennung->setListIndex(index(ui->comKennung, QStringLiteral("IP_CRQ_ERZEUGEN")));
+    ASSERT_EQ(ui->txtBezeichnung->Text(), QStringLiteral("Zertifikatsanforderung erzeugen"));
+    ui->comKennung->setListIndex(index(ui->comKennung, QStringLiteral("VOLL_DIENST")));
+    EXPECT_EQ(ui->txtKennung->Text(), QStringLiteral("VOLL_DIENST"));
+    EXPECT_EQ(ui->comTyp->Text(), QStringLiteral("Krankenhausanwendung"));
+    EXPECT_EQ(ui->txtBezeichnung->Text(), QStringLiteral("Alle Felder"));
+    EXPECT_EQ(ui->txtVerzeichnis->Text(), QStringLiteral("/opt/tessaro/dienste"));
+    EXPECT_EQ(ui->txtProgramm->Text(), QStringLiteral("voll_dienst"));
+    EXPECT_EQ(ui->comPriorität->Text(), QStringLiteral("7"));
+    EXPECT_EQ(ui->txtZeitberechnung->Text(), QStringLiteral("t+1"));
+    EXPECT_EQ(ui->txtZeitregel->Text(), QStringLiteral("d"));
+    EXPECT_EQ(ui->txtTimeOut->Text(), QStringLiteral("32767"));
+    EXPECT_EQ(ui->txtAuftragRestarten->Text(), QStringLiteral("3"));
+    EXPECT_EQ(ui->chkParallelProcessing->Value(), 1);
+    EXPECT_EQ(ui->chkMultipleProcessing->Value(), 1);
+    EXPECT_EQ(ui->comSystemInfo->Text(), QStringLiteral("immer informieren"));
+    EXPECT_TRUE(ui->comServiceOk->Text().startsWith(QStringLiteral("VERARBEITUNGSSTATUS; ")));
+    EXPECT_TRUE(ui->comServiceFehler->Text().startsWith(QStringLiteral("IP_CRQ_ERZEUGEN; ")));
+    // Three elements, the middle one empty; the last line of blanks is dropped.
+    EXPECT_EQ(ui->txtParameter->Text(), QStringLiteral("-a\r\n\r\n-b x"));
+}
+
+TEST_F(Service, FremderTypUndGelöschterFolgeserviceWerdenLeerZurückgeschrieben)
+{
+    const int fremd = abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Service\"")).value(0).toInt() + 500;
+    abfrage(QStringLiteral("UPDATE \"Service\" SET \"Typ\" = 'X', \"ServiceOk\" = ?, \"ServiceFehler\" = ?, "
+                           "\"Zusatz\" = 7 WHERE \"Kennung\" = 'IP_CRQ_ERZEUGEN'"),
+        {fremd, fremd});
+    starten();
+    ASSERT_TRUE(form);
+    ui->comKennung->setListIndex(index(ui->comKennung, QStringLiteral("IP_CRQ_ERZEUGEN")));
+    EXPECT_EQ(ui->comTyp->Text(), QStringLiteral("<keine Zuordnung>"));
+    EXPECT_EQ(ui->comServiceOk->Text(), QStringLiteral("<kein Service>"));
+    EXPECT_EQ(ui->comServiceFehler->Text(), QStringLiteral("<kein Service>"));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    // The own identification in other letter case is no clash.
+    ui->txtKennung->setText(QStringLiteral("ip_crq_erzeugen"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+    QSqlQuery q
+        = abfrage(QStringLiteral("SELECT \"Typ\", \"ServiceOk\", \"ServiceFehler\", \"Zusatz\" FROM \"Service\" "
+                                 "WHERE \"Kennung\" = 'ip_crq_erzeugen'"));
+    ASSERT_TRUE(q.isValid());
+    EXPECT_EQ(q.value(0).toString(), QString());
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_EQ(q.value(2).toInt(), 0);
+    // The further number of the record is carried unchanged.
+    EXPECT_EQ(q.value(3).toInt(), 7);
+}
+
+TEST_F(Service, StartparameterNummerWirdSuchbedingung)
+{
+    const QString nummer
+        = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'IP_CRQ_ERZEUGEN'"))
+              .value(0)
+              .toString();
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + nummer);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("Nummer = ") + nummer);
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("IP_CRQ_ERZEUGEN")));
+}
+
+TEST_F(Service, AuskunftSiehtNurAnzeigenExportUndRückgängig)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
+        EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
+    EXPECT_TRUE(ui->mnuObjektAnzeigen->isVisible());
+    for (int nr = 1; nr <= 14; ++nr) {
+        const bool bleibt = nr == 2 || nr == 7 || nr == 10;
+        EXPECT_EQ(ui->ToolObjekt->Buttons(nr)->Visible(), bleibt) << nr;
+    }
+    EXPECT_TRUE(ui->cmdNeu->isHidden());
+}

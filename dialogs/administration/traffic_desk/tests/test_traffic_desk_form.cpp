@@ -496,6 +496,41 @@ TEST_F(Verkehr, ReferenznummernAnzeigenUndSetzen)
     EXPECT_EQ(ui->cmdInfoKP->Caption(), QStringLiteral(">>"));
 }
 
+TEST_F(Verkehr, AuskunftSetztKeineReferenznummer)
+{
+    // The information user may not see the send jobs either; the control centre tells so.
+    vorabAntwort = [](const QString& text) -> std::optional<qint32> {
+        if (text.startsWith(QStringLiteral("Fehler: Keine Berechtigung für die Klasse DateiAnKP.")))
+            return Antwort::OK;
+        return std::nullopt;
+    };
+    starten(QStringLiteral("AUSKUNFT"));
+    form->cmdInfoKP_Click();
+    ui->sstInfoKP->setTab(1);
+    platform::ui::Grid* g = ui->grdReferenzNummern;
+    ASSERT_GE(g->Rows(), 2);
+    int senden = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 3) == QLatin1String("Senden"))
+            senden = r;
+    ASSERT_GT(senden, 0);
+    const QString bisher = g->TextMatrix(senden, 4);
+    g->setRow(senden);
+    form->grdReferenzNummern_Click();
+    ui->txtRefNrÜbernehmen->setText(QStringLiteral("500"));
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    ui->cmdRefNrÜbernehmen->click();
+    EXPECT_EQ(meldungen.filter(QStringLiteral("Dateireferenznummern")),
+        QStringList {QStringLiteral("Sie haben keine Berechtigung, Dateireferenznummern zu ändern!")});
+    EXPECT_TRUE(antworten.empty());
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"DateiReferenzNr\" FROM \"DateiReferenzNummer\" WHERE \"IKEmpfänger\" = "
+                                     "'107299005'"))
+                  .value(0)
+                  .toString(),
+        bisher);
+}
+
 TEST_F(Verkehr, SendeauftraegeAmpelUndTimer)
 {
     sendeauftrag(3);

@@ -8,6 +8,7 @@
 #include "dialogs/administration/vimo/frm_vimo_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "platform/automation/serialization.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/shape.h"
@@ -385,6 +386,267 @@ TEST_F(Systemstatus, VerzeichnisNurAusEinfachenNamen)
     EXPECT_TRUE(
         frmDialog::VerzeichnisPfad(QStringLiteral("/opt/ts/"), QStringLiteral("26010/013"), QStringLiteral("DTA"))
             .isEmpty());
+}
+
+int regelZeile(platform::ui::Grid* g, const QString& typ, const QString& status)
+{
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 2) == typ && g->TextMatrix(r, 3).startsWith(status))
+            return r;
+    return 0;
+}
+
+/// The installation's key directory of the message statuses (the demo has none).
+void nachrichtStatusVerzeichnisAnlegen()
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    SafeArray werte = SafeArray::of({Variant::missing()});
+    for (const auto& [teil, bezeichnung] : {std::pair {"C", "geprüft"},
+             std::pair {"E", "fehlerhaft"},
+             std::pair {"F", "Papierverfahren"},
+             std::pair {"H", "angehalten"},
+             std::pair {"M", "verändert"},
+             std::pair {"S", "abgegrenzt"}})
+        werte.append(Variant(SafeArray::of({Variant::missing(),
+            Variant(QString::fromUtf8(teil)),
+            Variant(false),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString::fromUtf8(bezeichnung))})));
+    auto& db = platform::server::Server::instanz().db();
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"SchluesselVerzeichnis\" (\"Nummer\", \"Kennung\", \"SchlüsselPosition\", "
+                       "\"SchlüsselLänge\", \"Bezeichnung\", \"Werte\") VALUES (?, 'NachrichtStatus', 1, 1, "
+                       "'Nachrichtenstatus', ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("SchluesselVerzeichnis"))),
+            platform::automation::serialize(Variant(werte))});
+}
+
+TEST_F(Systemstatus, RegelnEinesMandantenJedeZeileGeschrieben)
+{
+    nachrichtStatusVerzeichnisAnlegen();
+    starten();
+    ASSERT_TRUE(form);
+    ui->mnuVimoRegeln->trigger();
+    frmVimoRegeln* regeln = form->regelnForm();
+    ASSERT_TRUE(regeln);
+    regeln->show();
+    auto* g = regeln->ui->grdStatus;
+    int mandant = -1;
+    for (int i = 0; i < regeln->ui->cmbMandant->ListCount(); ++i)
+        if (regeln->ui->cmbMandant->List(i).startsWith(QStringLiteral("260100013")))
+            mandant = i;
+    ASSERT_GE(mandant, 0);
+    regeln->ui->cmbMandant->setListIndex(mandant);
+    EXPECT_EQ(g->TextMatrix(0, 5), QStringLiteral("Regel für IK 260100013"));
+    // Every status but S, C and F has its row.
+    EXPECT_GT(regelZeile(g, QStringLiteral("Nachrichten"), QStringLiteral("E :  fehlerhaft")), 0);
+    EXPECT_GT(regelZeile(g, QStringLiteral("Nachrichten"), QStringLiteral("H :  angehalten")), 0);
+    EXPECT_GT(regelZeile(g, QStringLiteral("Nachrichten"), QStringLiteral("M :  verändert")), 0);
+    for (const char* ohne : {"S :", "C :", "F :"})
+        EXPECT_EQ(regelZeile(g, QStringLiteral("Nachrichten"), QString::fromUtf8(ohne)), 0) << ohne;
+
+    // Sent error messages are suppressed for all clients: the client's column stays as it is.
+    const int senden = regelZeile(g, QStringLiteral("FEHL"), QStringLiteral("Senden"));
+    ASSERT_GT(senden, 0);
+    EXPECT_EQ(g->TextMatrix(senden, 4), QStringLiteral("unterdrückt"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    regeln->grdStatus_Click(senden, 5);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Regel Nr.") + QString::number(senden)
+            + QStringLiteral(
+                " darf nur geändert werden,\r\nwenn \"Regel für ALLE MANDANTEN\"\r\nauf >anzeigen< steht!")});
+    EXPECT_TRUE(g->TextMatrix(senden, 6).isEmpty());
+    EXPECT_FALSE(regeln->ui->cmdSpeichernStatus->isEnabled());
+
+    // A change dropped by switching the client with No.
+    const int zeile = regelZeile(g, QStringLiteral("Nachrichten"), QStringLiteral("E :"));
+    ASSERT_GT(zeile, 0);
+    regeln->grdStatus_Click(zeile, 5);
+    EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("unterdrückt"));
+    EXPECT_TRUE(regeln->ui->cmdSpeichernStatus->isEnabled());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    regeln->ui->cmbMandant->setListIndex(mandant == 0 ? 1 : 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Sollen die Änderungen an den Regel für\r\n260100013")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\ngespeichert werden?")));
+    meldungen.clear();
+    regeln->ui->cmbMandant->setListIndex(mandant);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("anzeigen"));
+    const auto anzahl = [](const char* bedingung) {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"VerarbeitungsRegel\" WHERE \"IK\" = '260100013' AND ")
+            + QString::fromUtf8(bedingung))
+            .value(0)
+            .toInt();
+    };
+    EXPECT_EQ(anzahl("1 = 1"), 0);
+
+    // Saved: every row is written for the client, the changed one suppressed.
+    regeln->grdStatus_Click(zeile, 5);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    regeln->ui->cmdSpeichernStatus->click();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Regeln für den Mandanten\r\n") + regeln->ui->cmbMandant->Text()
+            + QStringLiteral("\r\nwurden gespeichert.")});
+    int nachrichten = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        nachrichten += g->TextMatrix(r, 2) == QLatin1String("Nachrichten");
+    ASSERT_GT(nachrichten, 1);
+    EXPECT_EQ(anzahl("\"Typ\" = 'NTV'"), nachrichten);
+    EXPECT_EQ(anzahl("\"Typ\" = 'NTV-FHL'"), nachrichten);
+    EXPECT_EQ(anzahl("\"RegelService\" = ';unterdrückt;'"), 3);
+    EXPECT_EQ(
+        anzahl("\"RegelService\" = ';unterdrückt;' AND \"AusprägungStand\" = 'E' AND \"Typ\" IN ('NTV', 'NTV-FHL')"),
+        2);
+    EXPECT_EQ(anzahl("\"RegelService\" = ';unterdrückt;' AND \"Typ\" = 'FEHL' AND \"Richtung\" = 'S'"), 1);
+    EXPECT_EQ(anzahl("\"Typ\" IN ('DateiLückenKP', 'DateiLückenIP', 'Zertifikat', 'FEHL')"), 5);
+    // Read again from the server.
+    EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("unterdrückt"));
+    EXPECT_TRUE(g->TextMatrix(zeile, 6).isEmpty());
+}
+
+TEST_F(Systemstatus, AuskunftÄndertKeineRegeln)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    // Only users of all clients are offered the rules.
+    EXPECT_FALSE(ui->mnuVimoRegeln->isVisible());
+    meldungen.clear();
+    ui->mnuVimoRegeln->trigger();
+    frmVimoRegeln* regeln = form->regelnForm();
+    ASSERT_TRUE(regeln);
+    auto* g = regeln->ui->grdStatus;
+    const int zeile = regelZeile(g, QStringLiteral("Zertifikat"), QString());
+    ASSERT_GT(zeile, 0);
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
+    regeln->grdStatus_Click(zeile, 5);
+    EXPECT_EQ(g->TextMatrix(zeile, 5), QStringLiteral("anzeigen"));
+    EXPECT_FALSE(regeln->ui->cmdSpeichernStatus->isEnabled());
+    EXPECT_FALSE(regeln->ui->chkVimoAufrufen->isEnabled());
+    regeln->ui->sstObjekt->setTab(0);
+    regeln->ui->sstObjekt->setTab(1);
+    Q_EMIT regeln->ui->sstObjekt->Click(0);
+    EXPECT_EQ(regeln->ui->sstObjekt->Tab(), 0);
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Sie haben keine Berechtigung Service zu ändern."),
+            QStringLiteral("Sie haben keine Berechtigung Service anzuzeigen.")}));
+}
+
+TEST_F(Systemstatus, DauerauftragZurückgesetztDannZeileAbgeschlossen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const int zeile = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"VerarbeitungsStatus\" WHERE \"Typ\" = "
+                                             "'Dauerauftrag' AND \"Ausprägung1\" = 'TAGESABSCHLUSS'"))
+                          .value(0)
+                          .toInt();
+    ASSERT_GT(zeile, 0);
+    // The standing order's last run failed.
+    abfrage(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"StatusService\" = 3 WHERE \"Kennung\" = 'TAGESABSCHLUSS'"));
+    const auto statusService = [] {
+        return abfrage(
+            QStringLiteral("SELECT \"StatusService\" FROM \"Dauerauftrag\" WHERE \"Kennung\" = 'TAGESABSCHLUSS'"))
+            .value(0)
+            .toInt();
+    };
+    const auto abgeschlossen = [zeile] {
+        return abfrage(
+            QStringLiteral("SELECT \"IstAbgeschlossen\" FROM \"VerarbeitungsStatus\" WHERE \"Nummer\" = ?"), {zeile})
+            .value(0)
+            .toBool();
+    };
+    ASSERT_NE(statusService(), 1);
+    // No leaves everything as it is.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sollen der Dauerauftrag 'TAGESABSCHLUSS'\r\nauf bearbeitet gesetzt werden?")});
+    EXPECT_NE(statusService(), 1);
+    // Yes: the standing order is in order again; its status row stays open.
+    antworten = {framework::dialog::Antwort::Ja};
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_EQ(statusService(), 1);
+    EXPECT_FALSE(abgeschlossen());
+    // Once it is in order, the status row is closed.
+    antworten = {framework::dialog::Antwort::Ja};
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_TRUE(abgeschlossen());
+    // The maintenance user is not asked.
+    abfrage(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"StatusService\" = 3 WHERE \"Kennung\" = 'TAGESABSCHLUSS'"));
+    form->mbWartung = true;
+    meldungen.clear();
+    form->DauerauftragBearbeitetSetzen(zeile, true);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(statusService(), 1);
+}
+
+TEST_F(Systemstatus, AbschließenZähltDieGeschlossenenZeilen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->msListenTyp, QStringLiteral("DateiIP"));
+    const auto offen = [] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"VerarbeitungsStatus\" WHERE \"Typ\" = 'DateiIP' AND "
+                                      "NOT \"IstAbgeschlossen\""))
+            .value(0)
+            .toInt();
+    };
+    ASSERT_EQ(offen(), 1);
+    EXPECT_TRUE(ui->lblKontAbschließen->isEnabled());
+    // No leaves the row open.
+    form->grdStatus_RechtsKlick(10);
+    ASSERT_EQ(ui->grdStatus->Row(), 1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Soll der ausgewählte Eintrag abgeschlossen werden?")});
+    EXPECT_EQ(offen(), 1);
+    // Yes closes it.
+    form->grdStatus_RechtsKlick(10);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    ASSERT_GE(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("1 Eintrag wurde auf abgeschlosssen gesetzt."));
+    EXPECT_EQ(offen(), 0);
+    // A closed row without suppressed problems counts nothing.
+    form->grdStatus_RechtsKlick(10);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Soll der ausgewählte Eintrag abgeschlossen werden?"),
+            QStringLiteral("0 Einträge wurden auf abgeschlosssen gesetzt.")}));
+    // One that still has suppressed problems is marked as not current.
+    const auto aktuell = [] {
+        return abfrage(QStringLiteral("SELECT \"IstAktuell\" FROM \"VerarbeitungsStatus\" WHERE \"Typ\" = 'DateiIP'"))
+            .value(0)
+            .toBool();
+    };
+    ASSERT_TRUE(aktuell());
+    abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"AnzahlUnterdrückt\" = 1 WHERE \"Typ\" = 'DateiIP'"));
+    form->grdStatus_RechtsKlick(10);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    Q_EMIT ui->lblKontAbschließen->Click();
+    ASSERT_GE(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("1 Eintrag wurde auf abgeschlosssen gesetzt."));
+    EXPECT_FALSE(aktuell());
+}
+
+TEST_F(Systemstatus, AuskunftSchließtNichtsAb)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->lblKontAbschließen->isEnabled());
 }
 
 } // namespace
