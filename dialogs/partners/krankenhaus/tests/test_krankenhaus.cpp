@@ -368,7 +368,7 @@ TEST_F(Krankenhaus, EingeschraenkterBenutzerSiehtSeineMandantenOhneSchluessel)
     form->cmdHinweisSpeichern_Click();
     EXPECT_EQ(meldungen,
         QStringList {QStringLiteral("Die Notiz konnte nicht gespeichert werden:\r\nKeine Berechtigung, Krankenhaus zu "
-                                    "ändern (BerechtigungKrankenhausÄndern).")});
+                                    "ändern.")});
     EXPECT_EQ(feld("HinweisText", eigenes).toString(), alt);
 }
 
