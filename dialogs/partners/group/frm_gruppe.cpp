@@ -20,6 +20,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -594,7 +595,8 @@ void frmGruppe::timTab_Timer()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(m_art.programm)}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }
@@ -766,7 +768,9 @@ void frmGruppe::ObjektDialogStarten()
     QString mandanten;
     try {
         mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungMandant lesen"));
+    }
     for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
         a->setVisible(!flags.inhaus && platform::automation::MandantenRechtLesen(mandanten).alle);
     bereichFüllen();
@@ -898,7 +902,9 @@ void frmGruppe::ObjektInitialisieren()
         qint32 vorgabe = 0;
         try {
             vorgabe = zahl(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorgabe-Gesetzesvorlage lesen"));
+        }
         ui->cmbGesetzenbereich->Clear();
         ui->cmbGesetzenbereich->AddItem(QStringLiteral("<keine Auswahl>"));
         ui->cmbGesetzenbereich->setItemData(0, 0);
@@ -914,7 +920,9 @@ void frmGruppe::ObjektInitialisieren()
                     if (z.isArray() && z.asArray().upperBound() >= 2)
                         nummern[text(z.asArray().at(2))] = zahl(z.asArray().at(1));
                 }
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren lesen"));
+        }
         for (const G::VerfahrenSpalte& v : G::DAVSpalten()) {
             ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
             const auto it = nummern.find(QString::fromUtf8(v.name));
@@ -1663,7 +1671,8 @@ void frmGruppe::setAppIni(const Variant& wert)
         ui->txtVorgabe->setText(vorgabe);
         try {
             V::SucheAusführen();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gespeicherte Vorgabe suchen"));
             ui->StatusBar->Panels(1)->setText(QStringLiteral("Die gespeicherte Vorgabe ist ungültig."));
             return;
         }
@@ -1961,8 +1970,9 @@ void frmGruppe::bereichFüllen()
                 if (z.isArray() && z.asArray().upperBound() >= 1)
                     vorsysteme << text(z.asArray().at(1));
             }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // Without pre-systems the lists have none to choose.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorsysteme lesen"));
     }
     for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichGV_1})
         füllen(box, gv);
