@@ -56,7 +56,9 @@ std::vector<std::vector<Variant>> lesbareZeilen(
         darf = D::SitzungsEigenschaft(recht);
     } catch (const platform::automation::AutomationError& fehler) {
         // No session to ask: the server decides.
-        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht lesen"));
+        // Without a session the call finds no object.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::ObjectNotSet}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht lesen"));
     }
     if (!darf.isEmpty() && !darf.isNull() && !platform::automation::toBoolean(darf))
         return {};
