@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
@@ -27,7 +29,9 @@ void RechnungsDatumAnzeigen(
         try {
             picker->setValue(platform::automation::Variant::date(
                 platform::automation::toOADate(QDateTime(QDate::fromString(t, QStringLiteral("yyyyMMdd")), QTime()))));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::InvalidPropertyValue}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datum zeigen"));
             return;
         }
         picker->setGeometry(offen);
