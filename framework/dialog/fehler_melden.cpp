@@ -77,9 +77,10 @@ void FehlerProtokollieren(const AutomationError& fehler, const QString& wo)
 
 bool UmwandlungMisslungen(const AutomationError& fehler, const QString& wo)
 {
+    using platform::automation::RuntimeError::InvalidUseOfNull;
     using platform::automation::RuntimeError::Overflow;
     using platform::automation::RuntimeError::TypeMismatch;
-    if (FehlerIstEiner(fehler, {TypeMismatch, Overflow}))
+    if (FehlerIstEiner(fehler, {TypeMismatch, Overflow, InvalidUseOfNull}))
         return true;
     protokollieren(wo, fehler);
     return false;

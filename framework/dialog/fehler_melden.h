@@ -35,9 +35,9 @@ TESSARO_DIALOG_EXPORT bool VerbindungsverlustMelden(
 TESSARO_DIALOG_EXPORT void FehlerProtokollieren(const platform::automation::AutomationError& fehler, const QString& wo);
 
 /// For a catch of a value's conversion that goes on with a default: true for the errors a
-/// conversion raises, a text that is no number or date (`RuntimeError::TypeMismatch`) and a
-/// number beyond the target's range (`RuntimeError::Overflow`); any other error is written to the
-/// event log with `wo`.
+/// conversion raises, a text that is no number or date (`RuntimeError::TypeMismatch`), a number
+/// beyond the target's range (`RuntimeError::Overflow`) and a Null (`RuntimeError::InvalidUseOfNull`);
+/// any other error is written to the event log with `wo`.
 TESSARO_DIALOG_EXPORT bool UmwandlungMisslungen(const platform::automation::AutomationError& fehler, const QString& wo);
 
 /// The errors of a folder or a drive that is not there, as the folder and drive boxes raise them.

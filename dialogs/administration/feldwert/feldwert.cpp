@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/feldwert/feldwert.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -40,7 +41,8 @@ qint32 zahl(const Variant& v)
 {
     try {
         return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Feldwert als Zahl"));
         return 0;
     }
 }

@@ -344,7 +344,9 @@ void frmDialog::DruckEinträgeFreigeben()
     try {
         if (auto* knopf = ui->ToolObjekt->Buttons(QStringLiteral("Drucken")))
             knopf->setEnabled(drucker);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckknopf freigeben"));
+    }
 }
 
 void frmDialog::ObjektDialogStarten()

@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -146,7 +147,8 @@ void frmDialog::verbinden()
         try {
             platform::automation::letProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(D::ProgrammName)});
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
             ui->StatusBar->Panels(1)->setText(
                 QStringLiteral("Benutzer-Einstellungen konnten nicht gespeichert werden!"));
         }
@@ -287,7 +289,8 @@ void frmDialog::setAppIni(const Variant& wert)
             if (t >= 0 && t < ui->sstDialog->Tabs() && ui->sstDialog->TabVisible(t))
                 ui->sstDialog->setTab(t);
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Benutzer-Einstellungen lesen"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

@@ -3,6 +3,7 @@
 // resources text and the connected-clients report.
 #include "dialogs/administration/serverstatus/serverstatus_logik.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
@@ -26,7 +27,8 @@ QString text(const Variant& v)
         return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     try {
         return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Statuswert als Text"));
         return {};
     }
 }
@@ -58,7 +60,8 @@ QDateTime alsZeit(const Variant& v)
     try {
         return platform::automation::fromOADate(
             platform::automation::toDouble(platform::automation::coerce(v, platform::automation::VarType::Date)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Statuswert als Datum"));
         return {};
     }
 }
@@ -171,7 +174,9 @@ QString ressourcenText(const Variant& ressourcen, const std::function<int(const 
         try {
             n = platform::automation::toDouble(wert);
             istZahl = wert.isNumeric();
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Statuswert als Zahl"));
+        }
         if (istZahl && n > 1048576.0)
             zahl = deutsch.toString(n / 1048576.0, 'f', 2) + QStringLiteral(" M");
         else if (istZahl && n > 1024.0)

@@ -10,6 +10,7 @@
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -74,7 +75,9 @@ void frmDialog::Form_Load()
     try {
         const Variant r = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungServiceÄndern"));
         darf = r.isBoolean() && r.asBoolean();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungServiceÄndern lesen"));
+    }
     if (!darf) {
         for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
             a->setVisible(false);
@@ -145,7 +148,8 @@ void frmDialog::ObjektReloadReferenzen()
             platform::automation::getProperty(D::ServerObjektErzeugen(QStringLiteral("Konfiguration")),
                 QStringLiteral("Feld"),
                 {Variant(QStringLiteral("ProgrammVerzeichnisServer"))}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Programmverzeichnis des Servers lesen"));
         m_programmVerzeichnis.clear();
     }
 }

@@ -13,6 +13,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -80,8 +81,9 @@ void frmDialog::verbinden()
         try {
             platform::automation::letProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(QStringLiteral("Termine"))});
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // The settings are a convenience; the end goes on without them.
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
         }
         platform::ui::Unload(this);
     });
@@ -114,7 +116,8 @@ void frmDialog::Form_Load()
     auto sitzungsWert = [](const char* name) {
         try {
             return platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sitzungswert lesen"));
             return Variant();
         }
     };
@@ -155,7 +158,8 @@ void frmDialog::Form_Load()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("Termine"))}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         setAppIni(Variant());
     }
     if (!darfÄndern()) {

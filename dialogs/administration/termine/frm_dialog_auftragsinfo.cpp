@@ -8,6 +8,7 @@
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
@@ -98,8 +99,9 @@ void frmDialog::AuftragsinfoZeigen()
                     + zeitText(D::ModulVersionLesen(programm)) + QStringLiteral("\r\n\r\n");
                 break;
             }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // The header is a help only; the parameters follow without it.
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Programmkopf lesen"));
     }
     ui->txtExe->setGeometry(grid->x(), qMax(0, grid->y() - 360 / TwipsProPixel), grid->width(), 1800 / TwipsProPixel);
     ui->txtExe->show();
@@ -117,7 +119,8 @@ void frmDialog::AuftragsinfoZeigen()
             QStringLiteral("AuftragLesen"),
             InvokeKind::Method,
             lesen);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Auftrag lesen"));
         ui->txtExe->setText(text + QStringLiteral("Kein Eintrag"));
         TerminplanAktualisieren();
         return;

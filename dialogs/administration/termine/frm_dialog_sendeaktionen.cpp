@@ -9,6 +9,7 @@
 #include "dialogs/partners/channels/kommunikation.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -177,7 +178,9 @@ QString frmDialog::kanalFehler(const QString& ik, qint32 datei)
             platform::automation::invoke(x400, QStringLiteral("X400AdresseLesen"), InvokeKind::Method, adresse);
             for (const auto& a : adresse.named)
                 alleLeer = alleLeer && feldwert::text(a.value).trimmed().isEmpty();
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("X.400-Adresse lesen"));
+        }
         if (alleLeer)
             return QStringLiteral("Für DAV ") + ik
                 + QStringLiteral(" wurde keine vollständige X400 Adresse des Empfängers angegeben!");

@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -124,7 +125,8 @@ QString frmDialog::sitzungsText(const char* name) const
     try {
         const Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
         return v.isEmpty() || v.isNull() || v.isArray() ? QString() : platform::automation::toText(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sitzungswert lesen"));
         return {};
     }
 }
@@ -534,7 +536,8 @@ void frmDialog::setAppIni(const Variant& wert)
                 break;
             }
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen anwenden"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

@@ -9,6 +9,7 @@
 #include "dialogs/shared/programmbasis/datensatz_fragen.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -175,7 +176,8 @@ void frmDialog::rechteAnwenden()
     auto recht = [](const char* name) {
         try {
             return wahr(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name)));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht lesen"));
             return false;
         }
     };

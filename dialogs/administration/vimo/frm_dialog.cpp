@@ -16,6 +16,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -496,8 +497,9 @@ void frmDialog::Form_QueryUnload(int&, int)
     m_ersteAktivierung = false;
     try {
         ÜberprüfenBeimBeenden();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // The program ends in any case.
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Überprüfen beim Beenden"));
     }
     ui->Timer->setEnabled(false);
     D::DialogAbschließen();
@@ -559,7 +561,8 @@ void frmDialog::MandantenLesen()
                 platform::automation::callMethod(D::ServerObjektErzeugen(k, true),
                     QStringLiteral("RecordSetLesen"),
                     {Variant(QStringLiteral("IK")), Variant(QString())}));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("IK-Liste lesen"));
             return QString();
         }
     };

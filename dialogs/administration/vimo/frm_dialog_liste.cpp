@@ -5,6 +5,7 @@
 #include "dialogs/administration/vimo/frm_dialog.h"
 #include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "dialogs/administration/vimo/status_ansicht.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -32,7 +33,9 @@ qint32 verfahrensNummer(const QString& name)
         const Variant e = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(name));
         if (e.isArray() && e.asArray().upperBound() >= 0 && e.asArray().lowerBound() <= 0)
             return platform::automation::toLong(e.asArray().at(0));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Gesetzesvorlage lesen"));
+    }
     return 0;
 }
 

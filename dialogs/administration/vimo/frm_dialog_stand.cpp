@@ -8,6 +8,7 @@
 #include "dialogs/administration/vimo/server_quelle.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -206,8 +207,9 @@ void frmDialog::AnzeigeAktualitätPrüfen()
         bool diese = false;
         try {
             diese = ObjekteVerändert(tabelle, feld, karte);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // A table the server does not keep has no objects that could have changed.
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Veränderte Objekte lesen"));
         }
         if (diese)
             geändert = true;

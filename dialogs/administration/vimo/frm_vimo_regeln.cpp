@@ -8,6 +8,7 @@
 #include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -35,7 +36,8 @@ bool sitzungsRecht(const char* name)
     try {
         const Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
         return v.isBoolean() && v.asBoolean();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Recht lesen"));
         return false;
     }
 }

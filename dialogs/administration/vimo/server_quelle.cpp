@@ -7,6 +7,7 @@
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -33,7 +34,8 @@ qint32 zahl(const Variant& v)
 {
     try {
         return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : toLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Zahl"));
         return 0;
     }
 }
@@ -42,7 +44,8 @@ bool wahr(const Variant& v)
 {
     try {
         return !v.isNull() && !v.isEmpty() && !v.isMissing() && toBoolean(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Kennzeichen"));
         return false;
     }
 }
@@ -54,7 +57,9 @@ QDateTime zeit(const Variant& v)
     try {
         if (!v.isNull() && !v.isEmpty() && !v.isMissing())
             return fromOADate(toDouble(coerce(v, VarType::Date)));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Datum"));
+    }
     return {};
 }
 
@@ -183,7 +188,8 @@ QString ServerQuelle::verfahrenName(qint32 gv)
     try {
         const Variant e = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(gv));
         return e.isArray() ? text(element(e.asArray(), 1)) : QString();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Gesetzesvorlage lesen"));
         return {};
     }
 }
@@ -195,7 +201,8 @@ QString ServerQuelle::ikName(const QString& ik)
             = callMethod(D::Sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of({Variant(), Variant(ik)}))});
         const std::vector<Variant> e = einträge(antwort);
         return !e.empty() && e.front().isArray() ? text(element(e.front().asArray(), 2)) : QString();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("IK-Info lesen"));
         return {};
     }
 }
@@ -213,8 +220,9 @@ QStringList ServerQuelle::pseudoIKs()
                                                 "DateiKHfürIK ORDER BY DateiKHfürIK"))})))
                 if (satz.isArray())
                     iks << text(element(satz.asArray(), 1));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // The file groups do not name acceptance offices on this server.
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Annahmestellen lesen"));
         }
     }
     return iks;
@@ -234,7 +242,8 @@ QString ServerQuelle::partnerEmail(const QString& ik)
         return text(callMethod(partner,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("EMailAdresse")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("E-Mail-Adresse lesen"));
         return {};
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -297,8 +298,9 @@ void frmDialog::RoutingErmitteln()
             ui->txtLeistungserbringerIK->Text(),
             ui->txtKostenträgerIK->Text());
         modell.routingCode = platform::automation::toText(code);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The routing labels keep what they showed; the message is shown all the same.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

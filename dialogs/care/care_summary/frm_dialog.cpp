@@ -8,6 +8,8 @@
 #include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -104,8 +106,10 @@ bool lesen(qint32 nummer, Gelesen& g)
             QStringLiteral("NachrichtLesen"),
             platform::automation::InvokeKind::Method,
             args);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A bound message that is gone (or not the user's) is left out.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gebundene Nachricht lesen"));
         return false;
     }
     const auto text = [&args](int i) {
@@ -481,8 +485,9 @@ void frmDialog::RoutingErmitteln()
             code,
             ui->txtLeistungserbringerIK->Text(),
             ui->txtKostenträgerIK->Text());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The routing labels keep what they showed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

@@ -4,11 +4,13 @@
 #include "dialogs/care/eln_gemeinsam/eln_gemeinsam.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/message/feld_karte.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/text_box.h"
 
@@ -53,9 +55,11 @@ void AnzeigeDatumÜbernehmen(
     const QSignalBlocker still(auswahl);
     try {
         auswahl->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A year being typed ("01.03.202") is a date before the picker's first day: it waits
         // for the rest of the text.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::InvalidPropertyValue}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datum zeigen"));
         return;
     }
     // The date typed or picked becomes the stored creation date; it used to stay the one read.

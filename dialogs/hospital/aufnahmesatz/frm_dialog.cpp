@@ -8,6 +8,7 @@
 #include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -404,7 +405,8 @@ void frmDialog::DGUVAbrechnung(const QString& ik)
         typ = platform::automation::toText(platform::automation::callMethod(kasse,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("KostenträgerTyp")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Kostenträgertyp lesen"));
         typ.clear();
     }
     const QString grund = D::ComboSchlüsselLesen(ui->cmbAufnahmeGrund);

@@ -13,6 +13,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -698,8 +699,9 @@ void frmDialog::NachrichtLöschen()
         if (offen) {
             try {
                 platform::automation::callMethod(oNachricht, QStringLiteral("CloseRecordSet"), {});
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& schließFehler) {
                 // the record set may be closed already
+                framework::dialog::FehlerProtokollieren(schließFehler, QStringLiteral("Nachrichten schließen"));
             }
         }
         D::BeschäftigtAnzeigen(false);

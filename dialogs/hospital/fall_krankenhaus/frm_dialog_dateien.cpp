@@ -10,6 +10,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -106,8 +107,9 @@ void frmDialog::dateienVerbinden()
             return;
         try {
             grdDateien_Click();
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // Moving through the files by keyboard never stops at an error.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Datei anzeigen"));
         }
     });
 }

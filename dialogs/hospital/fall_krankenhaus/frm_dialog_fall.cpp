@@ -11,6 +11,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -165,8 +166,9 @@ void frmDialog::vorsystemeFüllen()
                 for (qint32 i = erlaubt.asArray().lowerBound(1); i <= erlaubt.asArray().upperBound(1); ++i)
                     if (const Variant& v = erlaubt.asArray().at(i); !v.isNull() && !v.isEmpty())
                         n << QString::number(platform::automation::toLong(v));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // Without an answer no previous system is permitted.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Berechtigte Vorsysteme lesen"));
         }
         bedingung = QStringLiteral("WHERE Nummer IN (")
             + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
@@ -190,8 +192,9 @@ void frmDialog::vorsystemeFüllen()
                     c->setItemData(c->NewIndex(), platform::automation::toLong(a.at(r).asArray().at(1)));
                 }
         }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the previous systems the combos offer "<kein Vorsystem>" alone.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorsysteme lesen"));
     }
     ui->cmbVorsystem->setListIndex(0);
     ui->cmbVorsystemSuche->setListIndex(0);

@@ -8,6 +8,8 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -158,7 +160,10 @@ void frmDialog::cmdFallInformation_Click()
         QString art = QStringLiteral("KKG");
         try {
             return N::PartnerName(gruppe, art);
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+                framework::dialog::UnerwartetenFehlerMelden(
+                    fehler, QStringLiteral("Name der Krankenkassengruppe lesen"));
             return QString();
         }
     };

@@ -11,6 +11,8 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -210,8 +212,9 @@ void frmDialog::fachabteilungAnzeigen()
     try {
         ui->lblNameFachabteilung->setCaption(framework::messagelist::kalVORITesDrucken::KatalogText(
             QStringLiteral("KTS_ALLE_Fachabteilung"), abteilung));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the catalogue the department shows no name.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fachabteilungskatalog lesen"));
         ui->lblNameFachabteilung->setCaption(QString());
     }
 }
@@ -233,8 +236,9 @@ bool frmDialog::QSNachrichtImFall(qint32 fall)
         try {
             if (verfahrenUndKurzTyp(variante).first == QStringLiteral("§137 SGB V"))
                 return true;
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A variant the structure tables do not know belongs to no procedure.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren der Variante lesen"));
         }
     }
     return false;
@@ -305,7 +309,11 @@ void frmDialog::FallKKUebersicht()
                 QString art = QStringLiteral("KKG");
                 try {
                     gruppenName = N::PartnerName(gruppe, art);
-                } catch (const platform::automation::AutomationError&) { }
+                } catch (const platform::automation::AutomationError& fehler) {
+                    if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+                        framework::dialog::UnerwartetenFehlerMelden(
+                            fehler, QStringLiteral("Name der Krankenkassengruppe lesen"));
+                }
             }
             const QStringList zellen {QString::number(r),
                 ikkk,
@@ -345,7 +353,9 @@ void frmDialog::FallKKUebersicht()
             + QString::number(fehler.number()) + CRLF + QLatin1Char('\t') + fehler.description());
         try {
             platform::automation::callMethod(oFallKK, QStringLiteral("CloseRecordSet"));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& schließFehler) {
+            framework::dialog::FehlerProtokollieren(schließFehler, QStringLiteral("Fälle schließen"));
+        }
     }
 }
 
@@ -398,7 +408,9 @@ void frmDialog::fallKKSchreiben(qint32 n, const std::function<void(SafeArray&)>&
     } catch (...) {
         try {
             platform::automation::callMethod(oFallKK, QStringLiteral("CancelUpdate"));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Änderung verwerfen"));
+        }
         platform::automation::callMethod(oFallKK, QStringLiteral("CloseRecordSet"));
         throw;
     }

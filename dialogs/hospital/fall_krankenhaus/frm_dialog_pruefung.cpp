@@ -8,6 +8,7 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/message/nachricht_neu_pruefen.h"
@@ -132,8 +133,9 @@ void frmDialog::mnuNeuPrüfen_Click()
                     oNachricht, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, a);
                 if (!leer(a.named[0].value))
                     fallKK = QString::number(platform::automation::toLong(a.named[0].value));
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // A message that cannot be read leaves its insurer case alone.
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachricht lesen"));
             }
             if (!fallKK.isEmpty() && fallKK != QLatin1String("0") && !geschrieben.contains(fallKK)) {
                 geschrieben.insert(fallKK);
@@ -170,18 +172,22 @@ void frmDialog::mnuNeuPrüfen_Click()
                         platform::automation::callMethod(oFallKK, QStringLiteral("Update"));
                         platform::automation::callMethod(oFallKK, QStringLiteral("CloseRecordSet"));
                     }
-                } catch (const platform::automation::AutomationError&) {
+                } catch (const platform::automation::AutomationError& fehler) {
+                    framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenkassenfall schreiben"));
                     try {
                         platform::automation::callMethod(oFallKK, QStringLiteral("CloseRecordSet"));
-                    } catch (const platform::automation::AutomationError&) {
+                    } catch (const platform::automation::AutomationError& schließFehler) {
                         // Nothing was open.
+                        framework::dialog::FehlerProtokollieren(
+                            schließFehler, QStringLiteral("Krankenkassenfall schließen"));
                     }
                 }
             }
             try {
                 platform::automation::callMethod(oNachricht, QStringLiteral("CloseRecordSet"));
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // Nothing was open.
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Nachrichten schließen"));
             }
             Variant fehler;
             bool raus = false;

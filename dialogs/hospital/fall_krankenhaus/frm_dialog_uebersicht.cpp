@@ -11,6 +11,7 @@
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -21,6 +22,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/screen.h"
@@ -56,8 +58,9 @@ QStringList variantenDesTyps(const QString& verfahren, const QString& typ)
                         l << D::SQLText(QString::number(platform::automation::toLong(v.asArray().at(i))));
             if (!l.isEmpty())
                 return l;
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // An unknown type excludes nothing.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentyp lesen"));
         }
     }
     return l;
@@ -168,8 +171,10 @@ void frmDialog::übersichtVerbinden()
             return;
         try {
             g->setTopRow(ui->scrNachrichten->Value());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A top row beyond the rows is left as it is.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Nachrichtenliste blättern"));
         }
         MarkierungenEintragen(g->TopRow());
     });
@@ -389,8 +394,10 @@ void frmDialog::NachrichtenEintragen(const Variant& liste)
             const int oben = std::max(g->Rows() - SichtbareZeilen(), 1);
             g->setTopRow(oben);
             MarkierungenEintragen(g->TopRow());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // Scrolling to the end is a convenience only.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Nachrichtenliste ans Ende blättern"));
         }
         g->setEnabled(true);
         if (g->Rows() > 1) {

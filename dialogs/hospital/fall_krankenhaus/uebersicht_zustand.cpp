@@ -3,6 +3,7 @@
 // errors and notes, the markers they show and the range of the hit-limit frame.
 #include "dialogs/hospital/fall_krankenhaus/uebersicht_zustand.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -37,7 +38,8 @@ QString text(const Variant& v)
         return {};
     try {
         return platform::automation::toText(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Übersichtswert als Text"));
         return {};
     }
 }
@@ -48,7 +50,8 @@ qint32 zahl(const Variant& v)
         return 0;
     try {
         return platform::automation::toLong(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Übersichtswert als Zahl"));
         return 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -96,8 +97,9 @@ void frmDialog::lblAuswahl_Click(int e)
     try {
         const Variant v = T::NachrichtenTypVarianteHolen(Variant(variante));
         verfahren = feldText(element(T::GesetzesVorlageHolen(element(v, 2)), 1));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A variant the tables do not know belongs to no procedure.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentypvariante lesen"));
     }
     const auto abgrenzen = [&](bool nachricht) {
         // Hiding the entries is no right: the order asks for it itself.

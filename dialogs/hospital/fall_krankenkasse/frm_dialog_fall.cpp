@@ -12,6 +12,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -669,7 +670,8 @@ bool frmDialog::ObjektPrüfen()
                 return fehler(QStringLiteral("Die neu gewählte Fall-Kennung (") + gFallKK_IKKK + QStringLiteral(", ")
                     + ikkh + QStringLiteral(", ") + fallNr + QStringLiteral(") ist bereits vergeben. ") + t);
         }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fall-Kennung prüfen"));
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -269,8 +270,9 @@ void frmDialog::NachrichtenUebersicht()
             for (const char* typ : {"§301 Abs 1 SGB V.MELD", "§301 Abs 4 SGB V.MEDR05"}) {
                 try {
                     D::ArrayAnhängen(varianten, element(T::NachrichtenTypHolen(Variant(QString::fromUtf8(typ))), 7));
-                } catch (const platform::automation::AutomationError&) {
+                } catch (const platform::automation::AutomationError& fehler) {
                     // A type the installation does not know excludes nothing.
+                    framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentyp lesen"));
                 }
             }
             // Without receipt variants the condition gets no empty " NOT IN ".
@@ -559,8 +561,9 @@ void frmDialog::cmdNachrichtLöschen_Click()
             + QString::number(fehler.number()) + CRLF + QLatin1Char('\t') + fehler.description());
         try {
             platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& schließFehler) {
             // Nothing was open.
+            framework::dialog::FehlerProtokollieren(schließFehler, QStringLiteral("Nachrichten schließen"));
         }
         D::BeschäftigtAnzeigen(false);
         return;
@@ -575,7 +578,8 @@ qint32 frmDialog::NachrichtenTypVariante_Nummer(const QString& name)
     try {
         const Variant z = T::NachrichtenTypVarianteHolen(Variant(name));
         return feldText(element(z, 1)) == name ? zahl(element(z, 0)) : 0;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentypvariante lesen"));
         return 0;
     }
 }
@@ -585,7 +589,8 @@ qint32 frmDialog::GesetzesVorlage_Nummer(const QString& vP_Kennung)
     try {
         const Variant z = T::GesetzesVorlageHolen(Variant(vP_Kennung));
         return feldText(element(z, 1)) == vP_Kennung ? zahl(element(z, 0)) : 0;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
         return 0;
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_typen.h"
@@ -192,7 +193,8 @@ void frmDialog::BindungenAnzeigen()
             w = felderLesen(QString::fromUtf8(p->klasse),
                 {QString::fromUtf8(p->schlüssel), QStringLiteral("Name")},
                 QStringLiteral("WHERE Nummer = ") + D::SQLZahl(b.nummer));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gebundenes Objekt lesen"));
             w.clear();
         }
         steuer<TextBox>(QStringLiteral("txtObjektIK"), zeile)->setText(w.isEmpty() ? QString() : text(w[0]));
@@ -225,7 +227,8 @@ void frmDialog::txtObjektIK_Change(int index)
             w = felderLesen(QString::fromUtf8(p.klasse),
                 {QStringLiteral("Nummer"), QStringLiteral("Name")},
                 QStringLiteral("WHERE ") + QString::fromUtf8(p.schlüssel) + QStringLiteral(" = ") + D::SQLText(ik));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Partner zur IK lesen"));
             continue;
         }
         if (w.isEmpty() || zahl(w[0]) <= 0)
@@ -282,8 +285,9 @@ void frmDialog::gebundeneObjekteAnzeigen()
                 BindungsdateiVerfahren
                     = text(feldLesen(QStringLiteral("Verfahren"), QStringLiteral("Name"), verfahren));
             }
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A bound object that cannot be read shows nothing.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gebundenes Objekt lesen"));
         }
     }
     ui->txtTexte->setText(zeilen.join(CRLF));
@@ -310,7 +314,8 @@ void frmDialog::dateienMitBindungen()
             typ = zahl(feldLesen(b.typ == 7 ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"),
                 QStringLiteral("VersandEinheitsTyp"),
                 b.nummer));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheitstyp lesen"));
             continue;
         }
         liste.array().append(Variant(SafeArray::of({Variant(QString()),
@@ -365,7 +370,8 @@ void frmDialog::VersendeStatusEintragen_FürBindungsdateien()
         try {
             status = text(feldLesen(QStringLiteral("DateiKomPartner"), QStringLiteral("StatusVerarbeitung"), nummer));
             richtung = text(feldLesen(QStringLiteral("DateiKomPartner"), QStringLiteral("Richtung"), nummer));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Status der Bindungsdatei lesen"));
             status.clear();
         }
         farben = BindungsdateiAmpel(status, richtung);
@@ -549,8 +555,9 @@ void frmDialog::RoutingErmitteln()
         Variant code(QStringLiteral("00"));
         N::RoutingErmitteln(
             gesetz, code, ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text(), Variant::missing(), bezug);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The labels keep what they showed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

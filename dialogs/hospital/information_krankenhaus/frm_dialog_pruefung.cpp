@@ -8,6 +8,7 @@
 #include "dialogs/hospital/information301/nachrichtenformular_301.h"
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -123,7 +124,8 @@ void frmDialog::DGUVAbrechnung(const QString& ik)
             platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"), Variant(true)),
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("KostenträgerTyp")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Kostenträgertyp lesen"));
         typ.clear();
     }
     QList<platform::ui::ComboBox*> wahl {ui->cmbVersichertenArt, ui->cmbBesondererPersonenkreis, ui->cmbDMPTeilnahme};

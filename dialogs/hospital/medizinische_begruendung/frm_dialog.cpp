@@ -16,6 +16,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -219,8 +220,9 @@ void frmDialog::textBausteineLaden()
             w, QStringLiteral("RecordSetLesen"), platform::automation::InvokeKind::Method, frage);
         zeilen = frage.result;
         platform::automation::callMethod(w, QStringLiteral("CloseObject"), {});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without modules the box is written by hand.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Textbausteine lesen"));
         return;
     }
     if (!zeilen.isArray())
@@ -237,7 +239,8 @@ void frmDialog::textBausteineLaden()
         try {
             const Variant lang = D::LangtextLesen(z.at(3));
             text = platform::automation::toText(lang).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Langtext lesen"));
             text.clear();
         }
         mvTextBausteine.insert(eintrag, text);

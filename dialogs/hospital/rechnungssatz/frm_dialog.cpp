@@ -15,6 +15,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -360,8 +361,9 @@ void frmDialog::spezialerfassungLaden()
                 }
             }
         }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A missing catalogue leaves the list empty; the button is shown anyway.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Spezialerfassungskatalog lesen"));
     }
     SpezialerfassungAn = true;
 }
@@ -506,7 +508,8 @@ QString frmDialog::Vorprüfung301_Katalog(const QString& tabelle, const QString&
 {
     try {
         return N::SchlüsselVorhanden(tabelle, schlüssel) ? QStringLiteral("Y") : QString();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüssel im Katalog prüfen"));
         return {};
     }
 }

@@ -7,6 +7,8 @@
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -121,7 +123,8 @@ QString frmDialog::aufnahmeGrund() const
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("AufnahmeGrund")),
                 Variant(QStringLiteral("WHERE FallNrKH = ") + D::SQLText(fall))}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Aufnahmegrund des Falls lesen"));
         return {};
     }
 }
@@ -164,8 +167,9 @@ void frmDialog::EntgeltartGeändert(bool vorbelegen)
                 }
                 ui->txtHinweisEntgeltart->setText(text(el(felder, 1)));
             }
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // An unknown fee code leaves amount and description as they are.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Entgeltart lesen"));
         }
     }
     EntgeltEingabeGeändert();
@@ -267,8 +271,10 @@ void frmDialog::entgeltLernen()
             platform::automation::callMethod(codes, QStringLiteral("Update"), {});
         }
         platform::automation::callMethod(codes, QStringLiteral("CloseRecordSet"), {});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The server refuses the learning to a user without the right; the line stays taken over.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Entgeltart lernen"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -301,7 +302,9 @@ void frmDialog::entgeltKatalogeLaden()
     // calls each. A failure leaves each table to be read when first looked in, as before.
     try {
         D::SchlüsselTabellenLaden(EntgeltKataloge());
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Entgeltkataloge laden"));
+    }
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)

@@ -5,6 +5,7 @@
 #include "dialogs/hospital/section301/nachricht_301_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -65,7 +66,8 @@ QString kassenFeld(const QString& feld, const QString& ik)
             QStringLiteral("FeldLesen"),
             {Variant(feld), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         return framework::message::ElementText(Variant(SafeArray::of({wert})), 0);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenkassenfeld lesen"));
         return {};
     }
 }

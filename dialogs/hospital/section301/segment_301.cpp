@@ -3,6 +3,7 @@
 #include "dialogs/hospital/section301/segment_301.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -60,7 +61,10 @@ QString Benutzerkennung()
     try {
         return platform::automation::toText(platform::automation::getProperty(
             framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        // Without a session the call finds no object.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::ObjectNotSet}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
         return {};
     }
 }

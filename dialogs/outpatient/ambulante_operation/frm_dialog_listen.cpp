@@ -10,6 +10,7 @@
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -247,7 +248,9 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
         bool sechsStellen = false;
         try {
             sechsStellen = !sechs.isEmpty() && platform::automation::toBoolean(sechs);
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung als Kennzeichen"));
+        }
         // Without six decimals the point value goes into the row as typed.
         const auto w = betrag(ui->txtENA_3->Text());
         D::GridZelleSetzen(g,

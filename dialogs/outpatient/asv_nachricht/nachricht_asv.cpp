@@ -5,6 +5,7 @@
 #include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -213,8 +214,9 @@ QString KrankenkassenNameLesen(const QString& ik)
             return a.upperBound() >= a.lowerBound() ? platform::automation::toText(a.at(a.lowerBound())) : QString();
         }
         return name.isNull() || name.isEmpty() ? QString() : platform::automation::toText(name);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A server that cannot answer leaves the name empty; the IK stays as typed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Name zur IK lesen"));
         return {};
     }
 }
@@ -336,7 +338,8 @@ QString ZusatzFeldLesen(const QString& klasse, const QString& feld, qint32 nachr
             ? w.asArray().at(w.asArray().lowerBound())
             : w;
         return e.isNull() || e.isEmpty() || e.isArray() ? QString() : platform::automation::toText(e);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Feld der Nachricht lesen"));
         return {};
     }
 }
@@ -388,8 +391,9 @@ void RoutingErmitteln(
     Variant text(QStringLiteral("00"));
     try {
         N::RoutingErmitteln(N::GesetzesVorlageNummer(gesetz), text, absenderIK, empfängerIK, Variant::missing(), bezug);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The labels keep what they showed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

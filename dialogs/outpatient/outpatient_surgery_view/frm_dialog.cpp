@@ -13,6 +13,8 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -272,8 +274,10 @@ void frmDialog::ObjektInitialisieren()
     if (ui->cmbKKG->ListCount() == 0) {
         try {
             suchliste::KassengruppenEintragen(ui->cmbKKG);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // A user who may not read the insurer groups searches without them.
+            if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenkassengruppen lesen"));
             ui->cmbKKG->Clear();
             ui->cmbKKG->AddItem(QStringLiteral("<Alle Krankenkassengruppen>"));
             ui->cmbKKG->setListIndex(0);

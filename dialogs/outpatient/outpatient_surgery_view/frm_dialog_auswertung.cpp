@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -70,7 +71,8 @@ double anzahlVon(const QString& t)
         return 1;
     try {
         return platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(t));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Faktor als Zahl"));
         return 1;
     }
 }

@@ -316,7 +316,9 @@ qint32 frmDialog::MahnungenSenden()
                     QStringLiteral("DateiInhausPartnerSchreiben"),
                     platform::automation::InvokeKind::Method,
                     k);
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& abschlussFehler) {
+                framework::dialog::FehlerProtokollieren(abschlussFehler, QStringLiteral("Mahndatei abschließen"));
+            }
         }
         framework::dialog::Meldung(QStringLiteral("Beim Senden der Mahnungen ist ein Fehler aufgetreten (%1 von %2 "
                                                   "geschrieben):")

@@ -7,8 +7,10 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/shared/list_template/abgrenz_status.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
+#include "platform/ui/control_error.h"
 
 #include <QMap>
 
@@ -186,8 +188,10 @@ void frmDialog::FilterSeiteAnzeigen(qint32 von, qint32 bis)
     try {
         for (int c = 1; c <= links && c < ui->grdNachrichten->Cols(); ++c)
             ui->grdNachrichten->setLeftCol(c);
-    } catch (const std::exception&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The grid keeps its sideways position when the column cannot be shown.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidColumn}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Nachrichtenliste seitwärts blättern"));
     }
 }
 

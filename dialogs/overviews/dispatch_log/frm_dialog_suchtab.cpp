@@ -6,9 +6,11 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/gui_handling.h"
@@ -234,8 +236,10 @@ void frmDialog::cmdFilterAuswahl_Click(int index)
         try {
             ui->grdNachrichten->setLeftCol(
                 std::clamp(links, ui->grdNachrichten->FixedCols(), ui->grdNachrichten->Cols() - 1));
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The grid keeps its scroll position when that column cannot lead.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidColumn}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Nachrichtenliste seitwärts blättern"));
         }
         txtFilterAuswahl[1]->setText(txtFilterAuswahl[0]->Text());
         cmdFilterAuswahl[0]->setEnabled(true);
@@ -330,8 +334,10 @@ void frmDialog::cmbFilterAuswahl_Click(int index)
                 g->setLeftCol(c);
             g->setCol(c);
             g->setColSel(c);
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A column that cannot be scrolled to stays where it is.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidColumn}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Spalte zeigen"));
         }
         if (txtFilterAuswahl[0]->Text() == txtFilterAuswahl[1]->Text() && g->Row() >= 1) {
             const QString zelle = g->TextMatrix(g->Row(), c);

@@ -5,6 +5,7 @@
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/mandanten_recht.h"
 #include "platform/ipc/calls_together.h"
@@ -86,7 +87,9 @@ void listenFragen(
         // The allowed source systems of a restricted user are read by the form.
         if (wahrVon(recht("BerechtigungAlleVorsysteme")))
             g.vorsystemBedingung = QStringLiteral("WHERE Nummer > 0");
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Recht vorab lesen"));
+    }
     g.kassenSicht = bereich == QLatin1String("KK");
     g.berechtigungMandant = text(recht("BerechtigungMandant"));
     QStringList gefragt;

@@ -18,6 +18,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -129,7 +130,8 @@ std::optional<QDateTime> datumAus(const QString& t)
         return std::nullopt;
     try {
         return framework::dialog::DatumLesen(framework::base::kalVORITesKonvertierung::DatumAusWert(wert));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Datum der Suche"));
         return std::nullopt;
     }
 }
@@ -465,7 +467,9 @@ void frmDialog::vorsystemeLaden()
         QString liste;
         try {
             liste = listenvorlage::KlammerListe(D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Berechtigte Vorsysteme lesen"));
+        }
         lesen = !liste.isEmpty() && liste != QLatin1String("()");
         bedingung = QStringLiteral("WHERE Nummer IN ") + liste;
     }

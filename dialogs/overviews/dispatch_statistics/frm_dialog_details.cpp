@@ -7,6 +7,7 @@
 #include "dialogs/overviews/shared/formbau.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
@@ -148,7 +149,8 @@ void frmDialog::Details()
                     = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of({Variant(n)}, 1)), false, 0, f);
                 if (Zeilenzahl() > vorher)
                     m_zeilenHinweise.array().append(element(status, 1));
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachricht in die Liste eintragen"));
                 continue;
             }
         }

@@ -8,6 +8,7 @@
 #include "framework/base/text_compare.h"
 #include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/oa_date.h"
@@ -137,7 +138,8 @@ std::optional<qint64> nummer(const Variant& v)
         return std::nullopt;
     try {
         return qint64(platform::automation::toLong(v));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nummer als Zahl"));
         return std::nullopt;
     }
 }

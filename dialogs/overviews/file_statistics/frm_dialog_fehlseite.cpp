@@ -4,8 +4,10 @@
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
 #include "framework/base/debug.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/image.h"
@@ -131,7 +133,10 @@ void frmDialog::scrNachrichten_Change()
         return;
     try {
         grdNachrichten->setTopRow(scrNachrichten->Value());
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Fehlerliste blättern"));
+    }
     FehlSeiteAnzeigen(scrNachrichten->Value());
 }
 

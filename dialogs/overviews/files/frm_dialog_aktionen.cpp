@@ -622,7 +622,8 @@ void frmDialog::zielVerzeichnisPrüfen()
     try {
         ziel = text(feldLesen(
             QStringLiteral("DateiAnIP"), QStringLiteral("Verzeichnis"), QStringLiteral("WHERE Typ <> 'A'") + auftrag));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verzeichnis des Auftrags lesen"));
         return;
     }
     if (ziel.isEmpty())
@@ -643,7 +644,9 @@ void frmDialog::zielVerzeichnisPrüfen()
         QString name;
         try {
             name = text(feldLesen(QStringLiteral("DateiAnIP"), QStringLiteral("NameKHV"), bedingung + auftrag));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Zieldatei des Auftrags lesen"));
+        }
         if (name.isEmpty())
             return;
         ui->lblAnzeige_60->setCaption(QStringLiteral("Datei-Name-Ziel:") + CRLF + name);

@@ -9,6 +9,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/key_codes.h"
@@ -212,8 +214,10 @@ void frmDialog::seiteAnzeigen(int grid, int erste)
     if (g->Rows() > erste && g->TopRow() != erste) {
         try {
             g->setTopRow(erste);
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A top row the grid cannot show is left as it is.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Dateiliste blättern"));
         }
     }
     const Variant& notizen = m_notizenListe[grid];
@@ -284,8 +288,10 @@ void frmDialog::seitenBlättern(int grid)
     if (s.leiste->Value() < g->Rows() - s.zeilen + 1) {
         try {
             g->setTopRow(s.leiste->Value());
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // Errors of the grid are ignored.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Dateiliste blättern"));
         }
     }
     seiteAnzeigen(grid, s.leiste->Value());

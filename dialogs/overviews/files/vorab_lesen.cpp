@@ -5,6 +5,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "dialogs/overviews/files/mandanten_auswahl.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/vorgabe_uebersetzer.h"
@@ -77,7 +78,8 @@ void dateiLadenFragen(
         bedingung = V::GroßSchreiben(V::SuchbedingungBilden(
             Variant(vorgabe), vorgabe, QString(), framework::dialog::KriterienListe::ausObjektKriterien(kriterien))
                                          .trimmed());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Suchbedingung vorab bilden"));
         return;
     }
     if (bedingung.isEmpty())
@@ -101,7 +103,8 @@ void dateiLadenFragen(
     try {
         if (amEnde.isEmpty() || wahrVon(amEnde))
             return;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Dateiende vorab lesen"));
         return;
     }
     platform::automation::Args gelesen;
@@ -134,7 +137,9 @@ void dateiLadenFragen(
                 text(w.value(QStringLiteral("AbsenderIK"))),
                 text(w.value(QStringLiteral("EmpfängerIK"))),
                 text(w.value(QStringLiteral("PhysikalischerEmpfängerIK")))});
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("IK-Namen vorab lesen"));
+    }
     if (platform::ipc::isRemote(objekt))
         A::askAfter(objekt, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet);
 }
@@ -211,7 +216,9 @@ void startFragen(const D::VorabStart& start)
                 [&start](const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung) {
                     return zeilenDerAntwort(datensätzeFragen(start.sitzung, klasse, felder, bedingung));
                 });
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Mandantenauswahl vorab lesen"));
+    }
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungVorabLesen(
             start.sitzung, bereich->asString());
@@ -230,7 +237,9 @@ void startFragen(const D::VorabStart& start)
     try {
         if (!alleVorsysteme.isEmpty() && listenvorlage::wahrVon(alleVorsysteme))
             datensätzeFragen(start.sitzung, QStringLiteral("Vorsystem"), {"Nummer", "Beschreibung"}, alle);
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Vorsysteme vorab lesen"));
+    }
     ladeFragen(start);
     framework::messagelist::kalVORITesDialogNachrichten::SchlüsselspaltenVorbereiten();
 }

@@ -5,6 +5,7 @@
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 
@@ -174,7 +175,8 @@ std::optional<QDateTime> DatumAusText(const QString& text)
         return std::nullopt;
     try {
         return framework::dialog::DatumLesen(framework::base::kalVORITesKonvertierung::DatumAusWert(wert));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Datum der Suche"));
         return std::nullopt;
     }
 }

@@ -955,12 +955,16 @@ QString frmDialog::mnuNeuPrüfen_Click()
                 ++z.strukturfehler;
                 try {
                     platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
-                } catch (const platform::automation::AutomationError&) { }
+                } catch (const platform::automation::AutomationError& verwerfFehler) {
+                    framework::dialog::FehlerProtokollieren(verwerfFehler, QStringLiteral("Quittung verwerfen"));
+                }
             }
             ++z.bearbeitet;
             try {
                 platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-            } catch (const platform::automation::AutomationError&) { }
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Quittungen schließen"));
+            }
         }
     }
     frmPrüfung->hide();
@@ -985,7 +989,8 @@ void frmDialog::setAppIni(const Variant& wert)
             n = 15;
         m_grenze = n;
         mnuNachrichtengrenze->setText(QStringLiteral("Nachrichtengrenze (") + QString::number(n) + QLatin1Char(')'));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nachrichtengrenze lesen"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
@@ -29,7 +30,8 @@ std::optional<QDateTime> datum(const QString& text)
         return std::nullopt;
     try {
         return framework::dialog::DatumLesen(K::DatumAusWert(wert));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Datum der Suche"));
         return std::nullopt;
     }
 }

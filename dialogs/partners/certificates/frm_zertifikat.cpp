@@ -7,6 +7,7 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
@@ -193,7 +194,9 @@ void frmZertifikat::Form_Load()
     QString benutzer;
     try {
         benutzer = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
+    }
     // The name decides only what is shown: the server checks the right of the export itself.
     if (benutzer.toUpper() == QLatin1String("WARTUNG")) {
         ui->cmbExportFormat->Clear();

@@ -10,6 +10,8 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -605,8 +607,9 @@ Variant ZertifikatAuslesen(const Variant& objekt)
         if (o)
             basis = platform::automation::getProperty(
                 o, QStringLiteral("Feld"), {Variant(QStringLiteral("Verschlüsselung"))});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A record not stored yet has no part: a new one is built.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verschlüsselung des Datensatzes lesen"));
     }
     auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
     const qint32 tcNr = tc && tc->ListIndex() >= 0 ? tc->ItemData(tc->ListIndex()) : 0;
@@ -864,8 +867,10 @@ void SchlüsselBeantragen()
                         if (alsText(namen.asArray().at(i)) == alt)
                             platform::automation::callMethod(
                                 dateien, QStringLiteral("DateienVerzeichnisLöschen"), {Variant(alt)});
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // The stand-in keeps no partner file directory: nothing stale to remove.
+                framework::dialog::UnerwartetenFehlerMelden(
+                    fehler, QStringLiteral("Alten Zertifikatsantrag entfernen"));
             }
         }
     }
@@ -942,7 +947,8 @@ void SchlüsselAusDateiEinlesen()
     };
     try {
         einlesen(QStringLiteral("IK"));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Zertifikat über die IK einlesen"));
         const bool rz = D::DialogObjekt
             && D::DialogObjekt->typeName().compare(QLatin1String("RechenZentrum"), Qt::CaseInsensitive) == 0;
         einlesen(rz ? QStringLiteral("IK") : QStringLiteral("Kennung"));
@@ -1022,7 +1028,9 @@ void ZertifikatsantragMailen()
             D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("DATEIENVERZEICHNIS"))});
         inhalt = alsText(platform::automation::callMethod(
             platform::automation::objectOf(verzeichnis), QStringLiteral("DateiLesen"), {Variant(name)}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Zertifikatsantrag lesen"));
         return; // not written yet: the next tick tries again
     }
     if (!antragFertig(inhalt))
@@ -1053,8 +1061,9 @@ void ZertifikatsantragMailen()
             if (mailDateiSchreiben(mail, adresse, name, text, name, inhalt.toLatin1() + "\r\n"))
                 platform::os::openWithShell(mail);
         }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The mail is optional: the stored file and the text shown below remain.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mail zum Zertifikatsantrag erstellen"));
     }
     if (!schreibFehler.isEmpty())
         framework::dialog::Meldung(schreibFehler, framework::dialog::Knöpfe::Kritisch);

@@ -4,6 +4,7 @@
 #include "dialogs/partners/channels/kommunikation.h"
 #include "dialogs/partners/channels/kommunikation_intern.h"
 #include "dialogs/partners/channels/kommunikation_verbindung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
 
@@ -566,8 +567,9 @@ void Kommunikation::WriteToDB(
     } catch (...) {
         try {
             v.RollbackTrans();
-        } catch (...) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The first error is the one the caller hears of.
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Kommunikationswege zurücknehmen"));
         }
         throw;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/common/dauerauftrag_liste.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
@@ -28,7 +29,8 @@ qint32 nummerVon(const Variant& zeile)
     const Variant& n = zeile.asArray().at(Nummer);
     try {
         return n.isNull() || n.isEmpty() ? 0 : platform::automation::toLong(n);
-    } catch (const std::exception&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nummer des Dauerauftrags"));
         return 0;
     }
 }

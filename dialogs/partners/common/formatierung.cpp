@@ -3,6 +3,7 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/base/little_helpers.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -90,7 +91,8 @@ QHash<QString, Variant> namenTabelle(const Variant& werte)
             QString name;
             try {
                 name = platform::automation::toText(a.at(i));
-            } catch (...) {
+            } catch (const platform::automation::AutomationError& fehler) {
+                framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Name des Formatwerts"));
                 break;
             }
             namen.insert(name.toUpper(), a.at(i + 1));
@@ -179,7 +181,8 @@ std::optional<QString> platzhalter(const QString& inhalt, const QHash<QString, V
         try {
             zahl = platform::automation::toDouble(
                 framework::base::kalVORITesKonvertierung::ZahlAusText(name.mid(zeichen + 1)));
-        } catch (...) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Versatz des Formatwerts"));
             return std::nullopt; // an offset beyond every number
         }
         if (std::abs(zahl) > double(std::numeric_limits<qint32>::max()))

@@ -3,6 +3,7 @@
 
 #include "ui_frm_datei_suchen.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/os/paths.h"
 #include "platform/ui/form_registry.h"
@@ -92,8 +93,11 @@ void frmDateiSuchen::Form_Activate()
         const QSignalBlocker still(ui->drvList);
         ui->drvList->setDrive(m_laufwerk);
         ui->dirList->setPath(m_ordner);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The folder went away since: the lists stay where they are.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Verzeichnis öffnen"));
     }
 }
 
@@ -136,8 +140,11 @@ void frmDateiSuchen::drvList_Change()
         ui->dirList->setPath(ui->drvList->Drive());
         m_laufwerk = ui->drvList->Drive();
         m_ordner = ui->dirList->Path();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A drive that cannot be opened: the drive list goes back to the folder list's drive.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Laufwerk öffnen"));
         const QSignalBlocker still(ui->drvList);
         ui->drvList->setDrive(ui->dirList->Path());
     }
@@ -158,8 +165,11 @@ void frmDateiSuchen::dirList_LostFocus()
         return;
     try {
         ui->dirList->setPath(markiert);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The folder went away since it was highlighted; the list stays where it is.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Verzeichnis öffnen"));
     }
 }
 
@@ -171,7 +181,10 @@ void frmDateiSuchen::DateienAnzeigen(const QString& ordner)
     ui->lstFile->setPattern(ui->txtSearchSpec->Text().trimmed());
     try {
         ui->lstFile->setPath(ordner);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Dateien des Verzeichnisses zeigen"));
         ui->lstFile->Clear();
     }
 }
@@ -218,8 +231,11 @@ void frmDateiSuchen::SucheZurücksetzen()
         ui->dirList->setPath(QDir::currentPath());
         const QSignalBlocker still(ui->drvList);
         ui->drvList->setDrive(ui->dirList->Path());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The process's folder cannot be shown: the lists stay where they are.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Arbeitsverzeichnis öffnen"));
     }
 }
 
@@ -235,7 +251,11 @@ void frmDateiSuchen::cmdSearch_Click()
     if (markiert >= 0 && !ui->dirList->List(markiert).isEmpty() && ui->dirList->List(markiert) != ui->dirList->Path()) {
         try {
             ui->dirList->setPath(ui->dirList->List(markiert));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(
+                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Verzeichnis öffnen"));
+        }
         return;
     }
     ui->cmdSearch->setEnabled(false);

@@ -2,6 +2,7 @@
 #include "dialogs/partners/common/partner_datensatz.h"
 
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -65,7 +66,8 @@ qint32 Zahl(const Variant& v)
 {
     try {
         return leer(v) ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Partnerwert als Zahl"));
         return 0;
     }
 }
@@ -74,7 +76,8 @@ bool Wahr(const Variant& v)
 {
     try {
         return !leer(v) && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Partnerwert als Kennzeichen"));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -253,7 +254,8 @@ std::vector<std::pair<qint32, QString>> ListenZeilen(const Variant& liste)
     const auto nummer = [](const Variant& v) {
         try {
             return v.isNull() || v.isEmpty() ? 0 : platform::automation::toLong(v);
-        } catch (const std::exception&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nummer der Liste"));
             return 0;
         }
     };
@@ -326,7 +328,8 @@ void EinstellungEinmalLaden(bool& geladen,
     try {
         setzen(platform::automation::getProperty(
             framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(programm)}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         status->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }
@@ -338,7 +341,8 @@ bool WartungsBenutzer()
                            framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")))
                    .toUpper()
             == QLatin1String("WARTUNG");
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzerkennung lesen"));
         return false;
     }
 }

@@ -15,6 +15,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -305,7 +306,9 @@ void frmDialog::ObjektInitialisieren()
         try {
             standard = partnerform::Text(
                 platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorgabe-Gesetzesvorlage lesen"));
+        }
         int start = 0;
         for (const dav::Verfahren& v : dav::FilterVerfahren()) {
             qint32 nummer = 0;
@@ -313,7 +316,9 @@ void frmDialog::ObjektInitialisieren()
                 const Variant z = platform::automation::callMethod(
                     D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QString::fromUtf8(v.name))});
                 nummer = z.isArray() ? partnerform::Zahl(z.asArray().at(z.asArray().lowerBound())) : 0;
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
+            }
             ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
             ui->cmbGesetzenbereich->setItemData(ui->cmbGesetzenbereich->NewIndex(), nummer);
             if (!standard.isEmpty()
@@ -444,7 +449,8 @@ QString frmDialog::dateienProÜbertragungLesen(const QString& kennung) const
             QStringLiteral("EinstellungLesen"),
             {Variant(DateienEinstellung), Variant(kennung), Variant(0)});
         return partnerform::Text(w);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateien pro Übertragung lesen"));
         return {};
     }
 }

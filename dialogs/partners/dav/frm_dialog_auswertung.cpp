@@ -13,6 +13,7 @@
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -287,7 +288,9 @@ void frmDialog::menüsVerbinden()
                      ++i)
                     if (text(liste.asArray().at(i)).contains(QLatin1Char(':')))
                         responder = text(liste.asArray().at(i));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("FTAM/TCP-Responder lesen"));
+        }
         ui->mnuFTCPResponder->setText(QStringLiteral("FTAM/TCP Responder: ")
             + (responder.isEmpty() ? QStringLiteral("<Kein Eintrag>") : responder)
             + QStringLiteral("  (Dialog Konfiguration)"));
@@ -302,7 +305,9 @@ void frmDialog::menüsVerbinden()
             platform::automation::invoke(
                 konfiguration, QStringLiteral("KonfigurationLesen"), platform::automation::InvokeKind::Method, a);
             relay = text(a.named.front().value);
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("SMTP-Relay lesen"));
+        }
         ui->mnuSMTPServer->setText(QStringLiteral("SMTP Server: ")
             + (relay.isEmpty() ? QStringLiteral("<Kein Eintrag>") : relay)
             + QStringLiteral("  (Default Master; Dialog Konfiguration)"));
@@ -356,7 +361,9 @@ void frmDialog::menüsVerbinden()
                 geladen = m_kanäle->mvGVGeladen.asArray().upperBound();
             if (m_kanäle && m_kanäle->mvGVAktuell.isArray())
                 aktuell = m_kanäle->mvGVAktuell.asArray().upperBound();
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Gesetzesvorlagen zählen"));
+        }
         ui->mnuGVGeladen->setText(QStringLiteral("GVGeladen (") + QString::number(geladen) + QLatin1Char(')'));
         ui->mnuGVAktuell->setText(QStringLiteral("GVAktuell (") + QString::number(aktuell) + QLatin1Char(')'));
     });

@@ -7,6 +7,7 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -74,7 +75,8 @@ QString zeitText(const Variant& v)
         if (oa == 0.0)
             return Unbekannt;
         return platform::automation::fromOADate(oa).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Abgrenzungsdatum"));
         return Unbekannt;
     }
 }

@@ -6,6 +6,7 @@
 #include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -41,7 +42,8 @@ qint64 feldZahl(const QString& t)
     const Variant v = K::ZahlAusText(t);
     try {
         return platform::automation::toLongLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Dateireferenz als Zahl"));
         return 0;
     }
 }
@@ -121,7 +123,9 @@ void DateiReferenzTab::DialogStarten(bool inhausAktiv, bool partnerAktiv)
                 if (v.asArray().at(i).isArray() && v.asArray().at(i).asArray().upperBound() >= 2)
                     vorsysteme.emplace_back(
                         zahl(v.asArray().at(i).asArray().at(1)), text(v.asArray().at(i).asArray().at(2)));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorsysteme lesen"));
+    }
     if (vorsysteme.empty())
         vorsysteme.emplace_back(0, QStringLiteral("Krankenhaus"));
     std::vector<Verfahren> verfahren;
@@ -129,7 +133,9 @@ void DateiReferenzTab::DialogStarten(bool inhausAktiv, bool partnerAktiv)
     try {
         typen = platform::automation::getProperty(
             D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(QStringLiteral("VersandEinheitsTyp"))});
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheitstypen lesen"));
+    }
     if (typen.isArray())
         for (qint32 i = 1; i <= typen.asArray().upperBound(); ++i) {
             const Variant z = typen.asArray().at(i);
@@ -380,7 +386,9 @@ void DateiReferenzTab::EintragBearbeiten(const QString& gruppenIK)
                         + QStringLiteral(" AND DateiReferenzNr = ") + D::SQLZahl(qint32(feldZahl(g->TextMatrix(r, 5))))
                         + QStringLiteral(" ORDER BY Nummer DESC"))});
             ui->txtDateiReferenzNrDatum->setText(datumText(d));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Datum der Dateireferenznummer lesen"));
+        }
     }
     ui->chkDateiReferenzNummerSperrKennzeichen->setValue(g->TextMatrix(r, 6) == QLatin1String("gesperrt") ? 1 : 0);
     ui->txtÜberlaufReferenzNr->setText(g->TextMatrix(r, 7));

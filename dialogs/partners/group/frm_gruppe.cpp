@@ -20,6 +20,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -607,7 +608,8 @@ void frmGruppe::timTab_Timer()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(m_art.programm)}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }
@@ -779,7 +781,9 @@ void frmGruppe::ObjektDialogStarten()
     QString mandanten;
     try {
         mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungMandant lesen"));
+    }
     for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
         a->setVisible(!flags.inhaus && platform::automation::MandantenRechtLesen(mandanten).alle);
     bereichFüllen();
@@ -911,7 +915,9 @@ void frmGruppe::ObjektInitialisieren()
         qint32 vorgabe = 0;
         try {
             vorgabe = zahl(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorgabe-Gesetzesvorlage lesen"));
+        }
         ui->cmbGesetzenbereich->Clear();
         ui->cmbGesetzenbereich->AddItem(QStringLiteral("<keine Auswahl>"));
         ui->cmbGesetzenbereich->setItemData(0, 0);
@@ -927,7 +933,9 @@ void frmGruppe::ObjektInitialisieren()
                     if (z.isArray() && z.asArray().upperBound() >= 2)
                         nummern[text(z.asArray().at(2))] = zahl(z.asArray().at(1));
                 }
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren lesen"));
+        }
         for (const G::VerfahrenSpalte& v : G::DAVSpalten()) {
             ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
             const auto it = nummern.find(QString::fromUtf8(v.name));
@@ -2026,8 +2034,9 @@ void frmGruppe::bereichFüllen()
                 if (z.isArray() && z.asArray().upperBound() >= 1)
                     vorsysteme << text(z.asArray().at(1));
             }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // Without pre-systems the lists have none to choose.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorsysteme lesen"));
     }
     for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichGV_1})
         füllen(box, gv);

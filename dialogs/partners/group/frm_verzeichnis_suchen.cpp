@@ -3,6 +3,7 @@
 
 #include "ui_frm_verzeichnis_suchen.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/os/paths.h"
 #include "platform/ui/form_registry.h"
@@ -70,8 +71,11 @@ void frmVerzeichnisSuchen::drvList_Change()
 {
     try {
         ui->dirList->setPath(ui->drvList->Drive());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A drive that cannot be opened: the drive list goes back to the folder list's drive.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Laufwerk öffnen"));
         const QSignalBlocker still(ui->drvList);
         ui->drvList->setDrive(ui->dirList->Path());
     }
@@ -84,8 +88,11 @@ void frmVerzeichnisSuchen::dirList_LostFocus()
         return;
     try {
         ui->dirList->setPath(markiert);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The folder went away since it was highlighted; the list stays where it is.
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Verzeichnis öffnen"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/partners/group/gruppe_kataloge.h"
 
 #include "dialogs/partners/group/gruppe_werte.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -53,8 +54,11 @@ std::vector<std::vector<Variant>> lesbareZeilen(
     Variant darf;
     try {
         darf = D::SitzungsEigenschaft(recht);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // No session to ask: the server decides.
+        // Without a session the call finds no object.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::ObjectNotSet}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht lesen"));
     }
     if (!darf.isEmpty() && !darf.isNull() && !platform::automation::toBoolean(darf))
         return {};

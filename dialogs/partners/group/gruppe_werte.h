@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/variant.h"
@@ -26,7 +27,8 @@ inline qint32 zahl(const platform::automation::Variant& v)
 {
     try {
         return leer(v) ? 0 : platform::automation::toLong(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Gruppenwert als Zahl"));
         return 0;
     }
 }
@@ -35,7 +37,8 @@ inline bool wahr(const platform::automation::Variant& v)
 {
     try {
         return !leer(v) && platform::automation::toBoolean(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Gruppenwert als Kennzeichen"));
         return false;
     }
 }

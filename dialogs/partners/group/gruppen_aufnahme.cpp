@@ -3,6 +3,7 @@
 
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
@@ -47,7 +48,8 @@ QString text(const Variant& v)
 {
     try {
         return v.isNull() || v.isEmpty() || v.isArray() ? QString() : platform::automation::toText(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Aufnahmewert als Text"));
         return {};
     }
 }
@@ -56,7 +58,8 @@ qint32 zahl(const Variant& v)
 {
     try {
         return v.isNull() || v.isEmpty() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Aufnahmewert als Zahl"));
         return 0;
     }
 }
@@ -65,7 +68,8 @@ bool wahr(const Variant& v)
 {
     try {
         return !v.isNull() && !v.isEmpty() && !v.isArray() && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Aufnahmewert als Kennzeichen"));
         return false;
     }
 }
@@ -76,7 +80,8 @@ double datum(const Variant& v)
         if (v.isDate())
             return v.asDate();
         return v.isNull() || v.isEmpty() || v.isArray() ? 0.0 : platform::automation::toDouble(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Aufnahmewert als Datum"));
         return 0.0;
     }
 }

@@ -2,6 +2,7 @@
 #include "dialogs/partners/group/sammelaktionen.h"
 
 #include "dialogs/partners/group/gruppe_werte.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
@@ -53,7 +54,9 @@ void abbrechen(const ObjectRef& o)
 {
     try {
         platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datensatz verwerfen"));
+    }
 }
 
 } // namespace

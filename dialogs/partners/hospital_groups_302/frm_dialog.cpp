@@ -7,6 +7,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -71,7 +72,8 @@ QString text(const Variant& v)
         return {};
     try {
         return platform::automation::toText(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Gruppenwert als Text"));
         return {};
     }
 }
@@ -80,7 +82,8 @@ qint32 zahl(const Variant& v)
 {
     try {
         return leer(v) ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Gruppenwert als Zahl"));
         return 0;
     }
 }
@@ -115,7 +118,8 @@ bool wahr(const Variant& v)
 {
     try {
         return !leer(v) && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Gruppenwert als Kennzeichen"));
         return false;
     }
 }
@@ -214,7 +218,8 @@ void frmDialog::Form_Activate()
     try {
         setAppIni(
             platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }
@@ -258,8 +263,9 @@ void frmDialog::ObjektReloadReferenzen()
     QString berechtigung;
     try {
         berechtigung = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // No permission text is no client.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungMandant lesen"));
     }
     const auto mandanten = gesamtabrechnung::MandantenNummern(berechtigung);
     if (!mandanten) {
@@ -435,8 +441,9 @@ void frmDialog::NachrichtenUebersicht()
     } catch (const AutomationError& e) {
         try {
             platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // The record set was not open.
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Nachrichten schließen"));
         }
         Meldung(QStringLiteral("Modul:\tTorvesan302:NachrichtenUebersicht\r\nFehler:\t") + QString::number(e.number())
             + QStringLiteral("\r\n\t") + e.description());

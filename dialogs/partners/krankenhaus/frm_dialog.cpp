@@ -16,6 +16,8 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nach_dem_ersten_bild.h"
@@ -307,8 +309,10 @@ void frmDialog::ObjektReloadReferenzen()
                  QStringLiteral("Krankenkasse"), Startlisten::KassenFelder(), Startlisten::AlleBedingung()))
             if (z.size() >= 2)
                 m_kassen.emplace_back(z[0], z[1]);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // A user who may not read the insurers sees the numbers with "unbekannte Krankenkasse".
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenkassen lesen"));
     }
     ui->comEinrichtungsTyp->Clear();
     for (const char* t : {"<keine Zuordnung>", "Akutkrankenhaus", "Rehaeinrichtung"})
@@ -672,8 +676,10 @@ void frmDialog::ObjektLesen()
 
     try {
         kalVORITesZertifikat::ZertifikatFüllen(p("Zertifikat"), p("Verschlüsselung"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // A user who may not read certificates sees the hospital without them.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Zertifikate lesen"));
     }
 
     Grid* kt = ui->grdKostenträger;

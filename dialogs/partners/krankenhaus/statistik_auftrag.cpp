@@ -2,6 +2,7 @@
 #include "dialogs/partners/krankenhaus/statistik_auftrag.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
@@ -30,7 +31,8 @@ std::optional<Variant> datum(const QString& text)
     try {
         if (!K::DatumVersuchen(Variant(text.trimmed()), aus) || !aus.isDate())
             return std::nullopt;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Datum des Statistikauftrags"));
         return std::nullopt;
     }
     return aus;
@@ -44,7 +46,8 @@ qint32 dienstNummer()
             Variant(QStringLiteral("WHERE Kennung = '") + QString::fromUtf8(Dienst) + QLatin1Char('\''))});
     try {
         return n.isNull() || n.isEmpty() || n.isMissing() ? 0 : platform::automation::toLong(n);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nummer des Statistikdienstes"));
         return 0;
     }
 }

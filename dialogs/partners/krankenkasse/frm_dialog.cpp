@@ -16,6 +16,8 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -148,7 +150,9 @@ qint32 verfahrensNummer(const QString& name)
             for (const Variant& z : partnerform::Zeilen(t))
                 if (z.isArray() && z.asArray().upperBound() >= 1)
                     nummern.insert(text(partnerform::Element(z, 1)), partnerform::Zahl(partnerform::Element(z, 0)));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlagen lesen"));
+        }
     }
     if (const auto i = nummern.constFind(name); i != nummern.cend())
         return *i;
@@ -609,7 +613,9 @@ void frmDialog::ObjektInitialisieren()
         QString vorgabe;
         try {
             vorgabe = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorgabe-Gesetzesvorlage lesen"));
+        }
         for (ComboBox* box : {ui->cmbGesetzesVorlage, ui->cmbGesetzesbereichSuchen, ui->cmbGesetzesbereichRouting}) {
             box->Clear();
             box->AddItem(
@@ -637,7 +643,10 @@ void frmDialog::ObjektInitialisieren()
             anbieter = tabelle(QStringLiteral("Leistungserbringer"),
                 Startlisten::LeistungserbringerFelder(),
                 Startlisten::AlleBedingung());
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+                framework::dialog::UnerwartetenFehlerMelden(
+                    fehler, QStringLiteral("Abrechnungsspalten der Leistungserbringer lesen"));
             anbieter = tabelle(QStringLiteral("Leistungserbringer"),
                 {QStringLiteral("Nummer"), QStringLiteral("IK"), QStringLiteral("Name")},
                 QStringLiteral("WHERE Nummer > 0"));
@@ -1381,7 +1390,9 @@ void frmDialog::cmbLeistungserbringerRouting_Click()
             return text(platform::automation::callMethod(o,
                 QStringLiteral("FeldLesen"),
                 {Variant(QString::fromUtf8(feld)), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(
+                fehler, QStringLiteral("Abrechnungsdaten des Leistungserbringers lesen"));
             return QString();
         }
     };

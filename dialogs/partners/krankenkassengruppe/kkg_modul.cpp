@@ -10,6 +10,8 @@
 #include "dialogs/partners/krankenkassengruppe/kkg_regeln.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -72,8 +74,10 @@ QStringList katalog(const QString& name)
             if (z.isArray() && z.asArray().upperBound() >= 2)
                 e << text(z.asArray().at(1)).toUpper() + QStringLiteral("; ") + text(z.asArray().at(2));
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // A catalogue the server does not know leaves the list with "<keine Zuordnung>".
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Katalog lesen"));
     }
     return e;
 }

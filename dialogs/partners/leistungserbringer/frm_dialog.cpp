@@ -14,6 +14,8 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -65,7 +67,8 @@ QString text(const Variant& v)
 {
     try {
         return partnerform::FeldText(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Feld als Text"));
         return {};
     }
 }
@@ -289,8 +292,10 @@ void frmDialog::listenFüllen()
             const qint32 n = z[0].toInt(&zahlig);
             kk->setItemData(kk->NewIndex(), zahlig ? n : 0);
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // Without the right to read insurers the list stays empty.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenkassen lesen"));
     }
     kk->setListIndex(0);
 }
@@ -544,8 +549,10 @@ void frmDialog::ObjektLesen()
     skontoZeigen(ui->grdSkontoVorlage302, leistungserbringer::SkontoAusVariant(p(33)));
     try {
         kalVORITesZertifikat::ZertifikatFüllen(p(22), p(24));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // A user who may not read certificates sees the provider without them.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Zertifikate lesen"));
     }
     m_bindungen = p(23);
     ui->sstObjekt->setTabText(

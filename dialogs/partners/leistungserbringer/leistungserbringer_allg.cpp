@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/leistungserbringer/leistungserbringer_allg.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
@@ -24,7 +25,8 @@ QString text(const Variant& v)
         return {};
     try {
         return platform::automation::toText(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Leistungserbringerwert als Text"));
         return {};
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/leistungserbringer/leistungserbringer_regeln.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -20,7 +21,8 @@ QString text(const Variant& v)
         return {};
     try {
         return platform::automation::toText(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Leistungserbringerwert als Text"));
         return {};
     }
 }

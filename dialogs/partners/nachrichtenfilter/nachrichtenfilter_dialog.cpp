@@ -4,6 +4,7 @@
 #include "ui_nachrichtenfilter_rahmen.h"
 
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_tabellen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -193,7 +194,8 @@ bool alsFlag(const Variant& wert)
         return false;
     try {
         return platform::automation::toBoolean(wert);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Kennzeichen des Nachrichtenfilters"));
         return false;
     }
 }
@@ -205,7 +207,9 @@ qint32 alsNummer(const Variant& wert)
     try {
         if (platform::automation::toDouble(wert) > 0)
             return platform::automation::toLong(wert);
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nummer des Nachrichtenfilters"));
+    }
     return 0;
 }
 
@@ -433,7 +437,8 @@ void kalVORINachrichtenFilterDialog::zuordnungAnwenden(const Variant& zuordnung)
         QString code;
         try {
             code = platform::automation::toText(codeWert).toUpper();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Nachrichtencode des Filters"));
             continue;
         }
         const int t = alsFlag(element(zeile, 2)) ? 1 : 0;

@@ -2,6 +2,7 @@
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -354,7 +355,10 @@ int ProduktionsaufnahmeFenster::zeileSuchen(const QString& ik)
             if (platform::automation::toLong(z.at(GesetzesVorlage)) == gesetz
                 && platform::automation::toText(z.at(IKKH)) == ik)
                 return i;
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(
+                fehler, QStringLiteral("Zeile der Produktionsaufnahme vergleichen"));
+        }
     }
     return 0;
 }
@@ -392,7 +396,8 @@ void ProduktionsaufnahmeFenster::anzeigen(int nr)
     auto flag = [](const Variant& v) {
         try {
             return !v.isNull() && !v.isEmpty() && platform::automation::toBoolean(v);
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Kennzeichen der Produktionsaufnahme"));
             return false;
         }
     };
@@ -405,7 +410,9 @@ void ProduktionsaufnahmeFenster::anzeigen(int nr)
     int test = -1;
     try {
         test = platform::automation::toLong(z.at(Testverfahren));
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Testverfahren der Produktionsaufnahme"));
+    }
     const bool frei = chkTestverfahren->isEnabled();
     if (test == 0) {
         chkTestverfahren->setValue(0);

@@ -15,6 +15,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -200,7 +201,9 @@ void frmDialog::MandantenEinschränken()
     try {
         berechtigung
             = partnerform::Text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungMandant lesen"));
+    }
     const QString mandanten = rechenzentrum::MandantenListe(berechtigung);
     if (mandanten.isEmpty()) {
         m_mandantenBedingung.clear();

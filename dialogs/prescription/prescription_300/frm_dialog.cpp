@@ -13,6 +13,8 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -341,7 +343,10 @@ void frmDialog::NachrichtenTypVorgeben()
                     {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Name = 'RECP08'"))});
             if (!nummer.isEmpty() && !nummer.isNull())
                 N::EigeneNachrichtenTypVariante = platform::automation::toLong(nummer);
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+                framework::dialog::UnerwartetenFehlerMelden(
+                    fehler, QStringLiteral("Eigene Nachrichtentypvariante lesen"));
             N::EigeneNachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("RECP08"));
         }
     }
@@ -606,8 +611,9 @@ void frmDialog::RoutingErmitteln()
             Variant::missing(),
             Variant::missing(),
             Variant(QStringLiteral("RECP")));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The labels keep what they showed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -46,7 +47,8 @@ Variant sitzungsWert(const char* name)
 {
     try {
         return platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sitzungswert lesen"));
         return Variant();
     }
 }
@@ -171,8 +173,9 @@ void frmDialog::DialogInitialisieren()
                 if (zeile.size() >= 2)
                     m_partnerNamen.insert(
                         platform::automation::toText(zeile[0]).trimmed(), platform::automation::toText(zeile[1]));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // Without the names the IKs are shown alone.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Partnernamen lesen"));
         }
     }
 
@@ -208,7 +211,8 @@ void frmDialog::DialogInitialisieren()
                 Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
         ui->lblLoginZeitpunkt->setCaption(
             QStringLiteral("Letztes Login: ") + framework::base::kalVORITesKonvertierung::TextWandeln(letztes));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Letztes Login lesen"));
         ui->lblLoginZeitpunkt->setCaption(QStringLiteral("Letztes Login: "));
     }
     ui->lblInfotext->setCaption(QString());
@@ -428,7 +432,9 @@ void frmDialog::ObjektLesen()
     try {
         wert = platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("DateiTransfer"))});
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
+    }
     setAppIni(wert);
 }
 
@@ -484,8 +490,9 @@ void frmDialog::setAppIni(const Variant& wert)
         NachrichtenStatus();
         HistorieAktualisieren();
         DateilisteAktualisieren();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // A settings array that cannot be restored leaves the controls at their defaults.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen anwenden"));
     }
 }
 
@@ -494,8 +501,9 @@ void frmDialog::einstellungenSpeichern()
     try {
         platform::automation::letProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(QStringLiteral("DateiTransfer"))});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // The settings are a convenience; the end goes on without them.
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
     }
 }
 
@@ -504,7 +512,9 @@ void frmDialog::beenden()
     if (m_anzeigeTyp == QLatin1String("4")) {
         try {
             platform::automation::callMethod(D::Sitzung, QStringLiteral("DialogArbeitsplatzBeenden"));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Arbeitsplatz beenden"));
+        }
     }
     einstellungenSpeichern();
 }

@@ -6,6 +6,7 @@
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
@@ -48,8 +49,9 @@ void frmDialog::verbindenDateiliste()
             if (dateien.isArray() && dateien.asArray().upperBound() >= 1)
                 ImportdateiLesen(
                     L::MitBackslash(ui->txtPfad->Text()) + platform::automation::toText(dateien.asArray().at(1)));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // The frame opens all the same.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Importdatei lesen"));
         }
         ui->frmTransfer->setVisible(true);
         ui->frmTransfer->raise();

@@ -6,6 +6,7 @@
 #include "framework/base/datei_teile.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "frm_dialog.h"
 #include "platform/automation/automation_error.h"
@@ -163,7 +164,8 @@ void frmDialog::VerarbeitungAnzeigen(bool läuft)
     const Variant recht = D::Sitzung ? [] {
         try {
             return platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungNachrichtÄndern"));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungNachrichtÄndern lesen"));
             return Variant();
         }
     }()
@@ -247,7 +249,9 @@ void frmDialog::PrüfSitzungAbmelden(int n)
     if (slot) {
         try {
             platform::automation::callMethod(slot, QStringLiteral("SessionAbmelden"));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Prüfsitzung abmelden"));
+        }
     }
     slot.reset();
 }

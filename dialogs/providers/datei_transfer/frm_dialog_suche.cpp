@@ -8,6 +8,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -565,7 +566,8 @@ void frmDialog::AbholListeAktualisieren()
             ziel->AddItem(platform::automation::toText(zeile[2]));
             ziel->setItemData(ziel->NewIndex(), platform::automation::toLong(zeile[0]));
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Dateilisten lesen"));
         ui->lstPositiveDateien->Clear();
         ui->lstFehlerhafteDateien->Clear();
     }
@@ -668,8 +670,9 @@ void frmDialog::DateienAbholen(bool positiv)
     if (liste->ListCount() > 0)
         try {
             mitBestätigung(false);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // Only the fetches of this object follow its setting; the next fetch sets it again.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Bestätigung zurücksetzen"));
         }
     if (!abgewiesen.isEmpty())
         Meldung(QStringLiteral("Nicht alle Dateien konnten abgeholt werden:\r\n\r\n")

@@ -7,6 +7,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -69,7 +70,9 @@ void frmDialog::verbindenÜbersicht()
             }
             framework::messagelist::PrinterDialog::DruckerListeFüllen(ui->cmbDrucker);
             platform::print::currentPrinter().setOrientation(2);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckerliste füllen"));
             ui->cmbDrucker->setVisible(false);
         }
     });

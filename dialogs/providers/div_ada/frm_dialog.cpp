@@ -7,6 +7,7 @@
 
 #include "dialogs/providers/div_ada/div_ada.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -136,7 +137,8 @@ QString frmDialog::KHAnzeigen(const QString& ik)
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         return name.isEmpty() || name.isNull() ? QString() : platform::automation::toText(name);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Name des Krankenhauses lesen"));
         return {};
     }
 }
@@ -153,7 +155,8 @@ QString frmDialog::KostenträgerAnzeigen(const QString& ik)
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(kasse))});
         return name.isEmpty() || name.isNull() ? QString() : platform::automation::toText(name);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Name der Krankenkasse lesen"));
         return {};
     }
 }
@@ -207,7 +210,8 @@ void frmDialog::QSLesen(qint32 nummer)
             QStringLiteral("NachrichtenZusatzQSLesen"),
             platform::automation::InvokeKind::Method,
             args);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Zusatzdaten QS lesen"));
         return;
     }
     ui->txtAbsenderIK->setText(platform::automation::toText(args.positional[1]));

@@ -7,6 +7,8 @@
 #include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -97,8 +99,10 @@ bool frmDialog::NachrichtHolen(qint32 nummer, GebundeneNachricht& n)
         g.test = args.named[8].value.isBoolean() && args.named[8].value.asBoolean();
         g.krankenhausNr = args.named[9].value.isNumeric() ? platform::automation::toLong(args.named[9].value) : 0;
         g.berechtigung = args.named[10].value.isBoolean() && args.named[10].value.asBoolean();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A bound number without a message is skipped.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gebundene Nachricht lesen"));
         g = GebundeneNachricht {};
     }
     m_gelesen.insert(nummer, g);

@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -171,7 +172,8 @@ QString frmDialog::SendendeGruppeDerEinrichtung() const
         return {};
     try {
         return N::SendendeGruppeIK(ik);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sendende Gruppe lesen"));
         return {};
     }
 }

@@ -12,6 +12,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -322,7 +323,8 @@ std::vector<qint32> frmDialog::DateiSuchen()
                 nummern << QString::number(n);
             else if (v->startCode != QStringLiteral("295"))
                 return gefunden;
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Versandeinheitstyp lesen"));
             if (v->startCode != QStringLiteral("295"))
                 return gefunden;
         }

@@ -6,6 +6,7 @@
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -164,7 +165,8 @@ void frmDialog::ObjektInitialisieren()
             qint32 nummer = 0;
             try {
                 nummer = zahlVon(element(T::GesetzesVorlageHolen(Variant(v.gesetz)), 0));
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
                 continue;
             }
             if (GesetzZugelassen(5, nummer, vorgabe)) {
@@ -186,7 +188,8 @@ qint32 frmDialog::anzeigeTyp() const
 {
     try {
         return zahlVon(D::SitzungsEigenschaft(QStringLiteral("AnzeigeTyp")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Anzeigetyp lesen"));
         return 0;
     }
 }
@@ -195,7 +198,8 @@ qint32 frmDialog::vorgabeGesetz() const
 {
     try {
         return zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorgabe-Gesetzesvorlage lesen"));
         return 0;
     }
 }
@@ -226,8 +230,9 @@ void frmDialog::GesetzesbereichEinrichten()
             if (const Verfahren* v = VerfahrenZuGesetz(name))
                 optGesetz[std::size_t(v->index)]->setValue(true);
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // Without a default law the procedure chosen so far stays.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Vorgabe-Gesetzesvorlage lesen"));
     }
 }
 
@@ -237,7 +242,8 @@ void frmDialog::optGesetz_Click(int index)
     const Verfahren& v = AlleVerfahren()[std::size_t(index)];
     try {
         m_gesetz = qint16(zahlVon(element(T::GesetzesVorlageHolen(Variant(v.gesetz)), 0)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
         m_gesetz = 0;
     }
     setWindowTitle(v.fenster);

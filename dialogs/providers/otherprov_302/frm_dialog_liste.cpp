@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -122,7 +123,8 @@ const Verfahren* frmDialog::ZeilenVerfahren(const Variant& zeile) const
         if (!typ.isArray())
             return nullptr;
         return VerfahrenZuGesetz(text(element(T::GesetzesVorlageHolen(element(typ, 2)), 1)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren der Nachricht lesen"));
         return nullptr;
     }
 }

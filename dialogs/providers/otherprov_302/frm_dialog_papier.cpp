@@ -10,6 +10,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nach_dem_ersten_bild.h"
@@ -123,7 +124,8 @@ void frmDialog::cmbPapierDAV_Click(bool leerenOhneKasse)
         }
         lblPapierannahmestelle->setCaption(schlüssel + CRLF + text(element(z, 1)) + CRLF + text(element(z, 2)) + CRLF
             + text(element(z, 3)) + QLatin1Char(' ') + text(element(z, 4)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Papierannahmestelle lesen"));
         if (leerenOhneKasse)
             lblPapierannahmestelle->setCaption(QString());
     }
@@ -227,10 +229,14 @@ void frmDialog::DruckerEinrichten()
         m_bereit = bereit;
         try {
             platform::print::currentPrinter().setOrientation(1);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // The orientation is the printer's own then.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckerausrichtung setzen"));
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Druckerliste füllen"));
         cmbStandardDrucker302->hide();
     }
 }
@@ -244,8 +250,10 @@ void frmDialog::cmbStandardDrucker302_Click()
         if (p.DeviceName.contains(name)) {
             try {
                 platform::print::setCurrentPrinter(p.DeviceName);
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
                 // A printer gone meanwhile leaves the current one.
+                if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+                    framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Drucker wählen"));
             }
             return;
         }

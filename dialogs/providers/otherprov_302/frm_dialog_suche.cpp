@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -106,7 +107,8 @@ void frmDialog::NachrichtenTypenFüllen(const QDate& heute)
     QString name;
     try {
         name = text(element(T::GesetzesVorlageHolen(Variant(int(m_gesetz))), 1));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Gesetzesvorlage lesen"));
         return;
     }
     const TypListe l = NachrichtenTypen(name, heute);
@@ -162,7 +164,8 @@ void frmDialog::cmdNachrichtAktualisieren_Click()
                 Variant(SafeArray::of(std::move(e))),
                 {Variant(QStringLiteral("otherprov_302"))});
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht gespeichert werden!"));
     }
     m_bereit = true;

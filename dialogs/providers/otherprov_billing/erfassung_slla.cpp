@@ -13,6 +13,7 @@
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -72,7 +73,8 @@ QString feldLesen(const char* klasse, const char* feld, const QString& bedingung
             QStringLiteral("FeldLesen"),
             {Variant(QString::fromUtf8(feld)), Variant(bedingung)});
         return v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v).trimmed();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Feld lesen"));
         return {};
     }
 }
@@ -863,8 +865,10 @@ void ErfassungSLLA::KrankenkasseGeändert()
                     setzen(QStringLiteral("txtSonderTarif"), -1, wert(2).mid(2, 3));
                     D::ComboSchlüsselAuswählen(combo(QStringLiteral("cmbRechnungsArt")), wert(3));
                 }
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // No billing keys of the group: the provider's own settings count.
+                framework::dialog::UnerwartetenFehlerMelden(
+                    fehler, QStringLiteral("Abrechnungsschlüssel der Gruppe lesen"));
             }
         }
     }

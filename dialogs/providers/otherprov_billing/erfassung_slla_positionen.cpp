@@ -7,6 +7,7 @@
 #include "dialogs/providers/otherprov_billing/frm_positionsnummern.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -175,8 +176,9 @@ QString ErfassungSLLA::ArtDerPosition(const QString& nummer)
                     Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
         if (werte.isArray() && werte.asArray().upperBound() >= 1)
             art = S::Text(werte, 1);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // No catalogue: the kind comes from the billing code.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Leistungserbringertyp im Katalog lesen"));
     }
     m_arten.insert(nummer, art);
     return art;

@@ -4,6 +4,7 @@
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/global_objects.h"
 #include "framework/base/schluessel.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
 
@@ -241,7 +242,8 @@ double MwStSatzLesen(const QString& leistungsdatum)
         const auto t = std::dynamic_pointer_cast<framework::base::Schluessel>(
             G::GlobalesObjekt(framework::base::Schluessel::create(), QStringLiteral("302_MWS")));
         return t ? MwStSatz(t->Daten2(QStringLiteral("1")), tag) : -1;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Mehrwertsteuersatz lesen"));
         return -1;
     }
 }

@@ -11,6 +11,7 @@
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -207,8 +208,9 @@ void frmDialog::LeistungserbringerDatenLesen()
         m.LeistungserbringerAbrechnungsCode = lesen("AbrechnungsCode");
         m.LeistungserbringerTarifkennzeichen = lesen("Tarifkennzeichen");
         m.LeistungserbringerRechnungsArt = lesen("RechnungsArt");
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A provider that cannot be read leaves the module's provider data as they were.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Leistungserbringer lesen"));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "dialogs/providers/otherprov_billing/fall_segmente.h"
 #include "dialogs/providers/otherprov_billing/formular_bau.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -59,7 +61,8 @@ QString feldLesen(const char* klasse, const char* feld, const QString& bedingung
             QStringLiteral("FeldLesen"),
             {Variant(QString::fromUtf8(feld)), Variant(bedingung)});
         return v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v).trimmed();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Feld lesen"));
         return {};
     }
 }
@@ -80,8 +83,9 @@ QList<QStringList> katalogEinträge(qint32 nummer, std::initializer_list<const c
                     z << S::Text(zeile, c);
                 zeilen << z;
             }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // An unreadable catalogue gives no entries.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Katalog lesen"));
     }
     return zeilen;
 }
@@ -402,7 +406,8 @@ int frmPositionsNummern::NummerZerlegen(int art, const QString& nummer)
                 {feldListe({"Nummer"}), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
         if (v.isArray() && v.asArray().upperBound() >= 1)
             satz = S::Text(v, 1).toInt();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Leistungsart im Katalog lesen"));
         satz = 0;
     }
     if (art < 0 || art >= LeistungsArten().size())
@@ -518,7 +523,8 @@ void frmPositionsNummern::KatalogStandLesen(const QString& nummer)
         if (!platform::automation::toBoolean(platform::automation::getProperty(k, QStringLiteral("EOF"))))
             KatalogStand = platform::automation::getProperty(k, QStringLiteral("Änderungsstand"));
         platform::automation::callMethod(k, QStringLiteral("CloseRecordSet"), {});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Katalogstand lesen"));
         KatalogStand = Variant();
     }
 }
@@ -541,7 +547,8 @@ int frmPositionsNummern::KatalogEintragLesen(const QString& nummer)
                  "Zusatz",
                  "ZeitModifiziert"}),
                 Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Position im Katalog lesen"));
         v = Variant();
     }
     if (!v.isArray() || v.asArray().upperBound() < 1 || S::Text(v, 1).isEmpty()) {
@@ -630,9 +637,11 @@ void frmPositionsNummern::KatalogEintragSchreiben(const QString& nummer)
         KatalogStand = platform::automation::getProperty(k, QStringLiteral("Änderungsstand"));
         KatalogStandNummer = nummer;
         platform::automation::callMethod(k, QStringLiteral("CloseRecordSet"), {});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the right to change the shared catalogue the position is taken over all the
         // same; the catalogue stays as it was.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Position in den Katalog übernehmen"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -630,8 +631,9 @@ void frmDialog::cmbFormZwei_Click()
             f->fenster()->show();
             f->fenster()->raise();
         }
-    } catch (...) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // "-> Daten" only shows the window.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Satzart ableiten"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_start.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -944,8 +945,9 @@ void SatzFormular::nachschlagen(
             setzen(textFeld, t->Bezeichnung(position));
         if (!betragFeld.isEmpty() && text(betragFeld).isEmpty())
             setzen(betragFeld, t->Daten2(position));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // An unknown key table leaves the fields as they are.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsseltabelle lesen"));
     }
 }
 
@@ -999,7 +1001,8 @@ double SatzFormular::zahl(const QString& text, bool* ok)
     if (gut) {
         try {
             wert = K::DoubleAusWert(Variant(t));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Betrag als Zahl"));
             gut = false;
         }
     }

@@ -11,6 +11,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/tab_control.h"
@@ -137,8 +139,10 @@ void frmDialog::RechnungsDatumAnzeigen()
         const QSignalBlocker still(ui->dtpRechnungsDatum);
         try {
             ui->dtpRechnungsDatum->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A date before the picker's first day stays a text.
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::InvalidPropertyValue}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Rechnungsdatum zeigen"));
             ui->dtpRechnungsDatum->setGeometry(feld.right() + 4, feld.y(), 22, feld.height());
             ui->txtRechnungsDatum->setVisible(true);
             return;

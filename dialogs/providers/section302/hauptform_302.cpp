@@ -6,6 +6,8 @@
 #include "framework/base/global_objects.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/schluessel.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -212,8 +214,11 @@ void PositionLernen(
             G::GlobalesObjekt(framework::base::Schluessel::create(), tabelle));
         if (t)
             t->setKennung(tabelle);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // A refused or failed recording leaves the position as it was taken.
+        if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+            framework::dialog::UnerwartetenFehlerMelden(
+                fehler, QStringLiteral("Position in der Schlüsseltabelle aufzeichnen"));
     }
 }
 
@@ -233,8 +238,9 @@ GelernterWert PositionNachschlagen(const QString& code, const QString& position)
         w.betrag = t->Daten2(position);
         w.zuzahlung = t->Daten3(position);
         w.gefunden = !w.text.isEmpty() || !w.betrag.isEmpty() || !w.zuzahlung.isEmpty();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // An unknown key table finds nothing.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsseltabelle lesen"));
     }
     return w;
 }

@@ -3,6 +3,7 @@
 
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachrichten_modul.h"
 #include "platform/automation/automation_error.h"
@@ -65,8 +66,9 @@ void Nachrichtenform302::Routing302(const QString& ersterCode, const QString& ik
 {
     try {
         frmDialog302::Routing302Anzeigen(frmDialog302::RoutingGesetz302(), ersterCode, ikLE, ikKT);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The routing stays as it was; the message is shown all the same.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

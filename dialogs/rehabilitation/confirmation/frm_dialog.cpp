@@ -8,6 +8,8 @@
 
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -110,7 +112,8 @@ QString Strukturschlüssel(const Variant& segment)
         return s;
     try {
         return el(framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(nummer)), 1);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Segmenttypvariante lesen"));
         return s;
     }
 }
@@ -682,8 +685,10 @@ void frmDialog::bindungenLesen()
                     QStringLiteral("FeldLesen"),
                     {Variant(QStringLiteral("Name")), Variant(QStringLiteral("Nummer = ") + D::SQLZahl(verfahren))}));
             }
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // A binding the user may not read (or that is gone) shows nothing.
+            if (!framework::dialog::FehlerIstEiner(fehler, {framework::dialog::Fehler::Allgemein}))
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verfahren der Bindung lesen"));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -727,8 +728,9 @@ void frmDialog::cmbAuswahl_Click(int index)
         if (const QString tabelle = AnforderungsTabelle(schlüssel); !tabelle.isEmpty()) {
             try {
                 D::SchlüsselListenFüllen({{tabelle, {ui->cmbAuswahl_12}}}, Variant::null());
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // Without the key directory the requirement list stays as it was.
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsselliste füllen"));
             }
             ui->txtAnforderungBedingung->setText(QString());
         }

@@ -5,6 +5,7 @@
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -219,8 +220,9 @@ bool frmDialog::GruppenSegmentFüllen(const Variant& segment)
         if (const QString tabelle = AnforderungsTabelle(element(4)); !tabelle.isEmpty()) {
             try {
                 D::SchlüsselListenFüllen({{tabelle, {ui->cmbAuswahl_12}}}, Variant::null());
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // Without the key directory the requirement keeps the list it had.
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsselliste füllen"));
             }
         }
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_12, element(3));

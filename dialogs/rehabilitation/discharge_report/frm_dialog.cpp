@@ -8,6 +8,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -760,8 +761,9 @@ void frmDialog::VersionAusKennung(const QString& kennung)
     } else if (k.endsWith(QLatin1String("15A"))) {
         try {
             D::KatalogListenFüllen({{QStringLiteral("KTS3014_VORSCHL_WEITERE_15"), {ui->cmbAuswahl_11}}});
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
             // The 2008 list stays.
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Katalogliste füllen"));
         }
         LayoutAnwenden(true);
     } else {
@@ -842,7 +844,8 @@ QString frmDialog::VarianteErmitteln() const
                 aufnahme = platform::automation::fromOADate(platform::automation::toDouble(d)).date();
             else if (!d.isEmpty() && !d.isNull())
                 aufnahme = QDate::fromString(platform::automation::toText(d), QStringLiteral("yyyyMMdd"));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Aufnahmedatum lesen"));
             aufnahme = {};
         }
     }
@@ -861,8 +864,9 @@ void frmDialog::cmbAuswahl_Click(int index)
         if (const char* tabelle = KennzeichnerTabelle(schlüssel)) {
             try {
                 D::SchlüsselListenFüllen({{name(tabelle), {ui->cmbAuswahl_12}}});
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
                 // The list stays as it was.
+                framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüsselliste füllen"));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -342,7 +343,8 @@ std::optional<QString> frmDialog::KatalogGenau(const QString& katalog, const QSt
         if (b.isEmpty() || b.isNull() || b.isArray())
             return std::nullopt;
         return platform::automation::toText(b);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Katalogeintrag lesen"));
         return std::nullopt;
     }
 }
@@ -367,7 +369,8 @@ QStringList frmDialog::KatalogSuchen(const QString& getippt, const QString& kata
                     Suchergebnis << ElementText(zeilen.asArray().at(i), 1) + QStringLiteral("; ")
                             + ElementText(zeilen.asArray().at(i), 2);
         }
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Katalog durchsuchen"));
         Suchergebnis.clear();
     }
     return Suchergebnis;

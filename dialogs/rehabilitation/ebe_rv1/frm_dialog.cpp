@@ -8,6 +8,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/werte.h"
@@ -147,8 +148,9 @@ void frmDialog::KlinikAnschriftVorschlagen()
             {QStringLiteral("Name"), QStringLiteral("Straße"), QStringLiteral("PLZ"), QStringLiteral("Ort")},
             QStringLiteral("WHERE IK = ") + D::SQLText(ik));
         ++AnschriftGelesen;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // An unreadable clinic leaves the proposal empty.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Anschrift der Klinik lesen"));
         return;
     }
     if (!z.isArray() || z.asArray().upperBound() < 4)

@@ -9,6 +9,7 @@
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -133,7 +134,8 @@ QString Strukturschlüssel(const Variant& segment)
     try {
         const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(nummer));
         return ElementText(zeile, 1);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Segmenttypvariante lesen"));
         return s;
     }
 }

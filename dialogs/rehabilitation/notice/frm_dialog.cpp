@@ -8,6 +8,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -1105,13 +1106,15 @@ bool frmDialog::DoppelteAufnahmePrüfen()
         nummer = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("FallKK")),
             QStringLiteral("FeldLesen"),
             {Variant("Nummer"), Variant(bedingung)});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Fall der Krankenkasse lesen"));
         return true;
     }
     qint32 n = 0;
     try {
         n = nummer.isEmpty() || nummer.isNull() || nummer.isArray() ? 0 : platform::automation::toLong(nummer);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Fallnummer als Zahl"));
         n = 0;
     }
     if (n <= 0)

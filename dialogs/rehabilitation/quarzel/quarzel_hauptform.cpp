@@ -4,6 +4,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -116,7 +117,8 @@ qint32 QuarzelHauptform::VarianteNummer(const QString& variante)
     qint32 nummer = 0;
     try {
         nummer = N::NachrichtenTypVarianteNummer(variante);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Nachrichtentypvariante lesen"));
         return 0; // without the structure tables the header keeps its variant
     }
     if (nummer > 0)
@@ -163,7 +165,8 @@ bool QuarzelHauptform::schlüsselListenFüllen(
     try {
         D::SchlüsselListenFüllen(listen, ersterEintrag);
         return true;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüssellisten füllen"));
         return false;
     }
 }
@@ -175,7 +178,8 @@ Variant QuarzelHauptform::BenutzerEinstellungLesen()
     try {
         return platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         return Variant();
     }
 }
@@ -303,8 +307,9 @@ void QuarzelHauptform::BeschriftungSetzen(const QString& variante)
 {
     try {
         setCaption(Beschriftung(variante));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the structure tables the caption stays as it is.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Beschriftung setzen"));
     }
 }
 
@@ -422,8 +427,9 @@ void QuarzelHauptform::routingAnzeigen(const RoutingAnfrage& anfrage)
 {
     try {
         H::RoutingErmitteln(N::GesetzesVorlageNummer(Gesetz), anfrage.absender, anfrage.empfänger, 0);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The labels keep what they showed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 
@@ -497,7 +503,8 @@ void QuarzelHauptform::txtIKKlinik_Change()
                  Variant("PLZ"),
                  Variant("Ort")})),
                 Variant(QStringLiteral("IK = ") + D::SQLText(*geprüft))});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Anschrift lesen"));
         return;
     }
     if (!zeile.isArray() || zeile.asArray().upperBound() < 5)
@@ -665,7 +672,8 @@ QString QuarzelHauptform::AnhangDateiNamePräfix() const
     bool mitNamen = false;
     try {
         mitNamen = !einstellung.isEmpty() && !einstellung.isNull() && platform::automation::toBoolean(einstellung);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung als Kennzeichen"));
         mitNamen = false;
     }
     if (mitNamen)
@@ -676,7 +684,8 @@ QString QuarzelHauptform::AnhangDateiNamePräfix() const
         titel = zeilenText(
             framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(Variant(N::Kopf.NachrichtenKennung)),
             5);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Titel der Nachrichtentypvariante lesen"));
         titel.clear();
     }
     return a + b + QStringLiteral(" - ") + titel + QStringLiteral(" (") + QString::number(N::Kopf.Nummer)

@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/zeilen_rechnung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -127,7 +128,9 @@ void frmDialog::ObjektInitialisieren()
         try {
             setAppIni(platform::automation::getProperty(
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
+        }
     }
     formularBereit();
     // The clinic writes to the payer.
@@ -254,7 +257,9 @@ void frmDialog::historieSpeichern()
     try {
         platform::automation::letProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(D::ProgrammName)});
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Benutzer-Einstellungen speichern"));
+    }
 }
 
 void frmDialog::TageZählen()

@@ -10,6 +10,7 @@
 #include "dialogs/rehabilitation/rehab_xml/zeilen_fehlernachricht.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -189,8 +190,9 @@ void frmDialog::RoutingErmitteln()
             Variant::missing(),
             Variant(SafeArray::of(
                 {Variant(QStringLiteral("KrankenkassenGruppe")), Variant(QStringLiteral("IK")), Variant(gruppe)})));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The labels keep what they showed.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing ermitteln"));
     }
 }
 

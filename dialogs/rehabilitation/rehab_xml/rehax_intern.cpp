@@ -2,6 +2,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
@@ -189,14 +190,16 @@ bool einstellungWahr(const QString& kennung, const Variant& ref1, const Variant&
     Variant v;
     try {
         v = D::EinstellungHolen(kennung, ref1, ref2);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Einstellung lesen"));
         return false;
     }
     if (v.isEmpty() || v.isNull() || v.isMissing())
         return false;
     try {
         return platform::automation::toBoolean(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung als Kennzeichen"));
         const QString t = alsText(v).trimmed();
         return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
             || t.compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0;

@@ -2,6 +2,7 @@
 #include "dialogs/shared/list_template/abgrenz_status.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
@@ -86,7 +87,8 @@ qint32 DebugStufeNummer(const QString& name)
             return 0;
         const double d = platform::automation::toDouble(zahl);
         return std::isfinite(d) && std::fabs(d) < 2.0e9 ? qint32(std::trunc(d)) : 0;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Abgrenzungsnummer"));
         return 0;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -29,7 +30,8 @@ inline qint32 zahlVon(const platform::automation::Variant& v)
 {
     try {
         return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Zahl"));
         return 0;
     }
 }
@@ -39,7 +41,8 @@ inline bool wahrVon(const platform::automation::Variant& v)
 {
     try {
         return !v.isNull() && !v.isEmpty() && !v.isMissing() && platform::automation::toBoolean(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Kennzeichen"));
         return false;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -19,7 +20,8 @@ void BenutzerEinstellungAnwenden(
         form.setAppIni(platform::automation::getProperty(D::Sitzung,
             QStringLiteral("BenutzerEinstellung"),
             {platform::automation::Variant(schlüssel.isEmpty() ? D::ProgrammName : schlüssel)}));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen laden"));
         leiste.Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }

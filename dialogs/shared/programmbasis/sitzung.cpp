@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -18,7 +19,8 @@ bool SitzungsRecht(const char* recht)
 {
     try {
         return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht lesen"));
         return false;
     }
 }
@@ -28,7 +30,8 @@ QString SitzungsText(const char* name)
     try {
         const platform::automation::Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
         return v.isString() ? v.asString() : QString();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sitzungswert lesen"));
         return {};
     }
 }
@@ -55,8 +58,9 @@ Transaktion::~Transaktion()
         return;
     try {
         platform::automation::callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // the server ended the transaction already
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Transaktion zurücknehmen"));
     }
 }
 

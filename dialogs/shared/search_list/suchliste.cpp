@@ -9,6 +9,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -86,7 +87,8 @@ qint32 GrenzeAusEinstellung(const Variant& wert, qint32 vorgabe)
         const double g = platform::automation::toDouble(
             framework::base::kalVORITesKonvertierung::ZahlAusText(listenvorlage::text(e)));
         return g >= 1 && g < 1e9 ? qint32(g) : vorgabe;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Zahl der Liste"));
         return vorgabe;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -11,6 +12,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
@@ -32,7 +34,9 @@ void RechnungsDatumAnzeigen(
         try {
             picker->setValue(platform::automation::Variant::date(
                 platform::automation::toOADate(QDateTime(QDate::fromString(t, QStringLiteral("yyyyMMdd")), QTime()))));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::InvalidPropertyValue}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datum zeigen"));
             return;
         }
         picker->setGeometry(offen);
@@ -98,8 +102,9 @@ void FremdeAbrechnungMelden(qint32 krankenhausNr)
             text
                 += QStringLiteral("\r\nSie benötigen zur Anzeige die Berechtigung für das zugeordnete Krankenhaus:\r\n")
                 + ik + QStringLiteral(" - ") + feld("Name");
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // Without the hospital's record the message names none.
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Krankenhaus der Nachricht lesen"));
     }
     framework::dialog::Meldung(text);
 }

@@ -12,6 +12,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -245,8 +246,10 @@ void frmDialog::ObjektInitialisieren()
             mLinks = 250;
             mUnten = p.ScaleHeight() - 100;
             mRechts = p.ScaleWidth() - 100;
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
             // a printer that cannot say its page keeps the margins
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::print::KeinDruckerFehler}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Seitenränder des Druckers lesen"));
         }
         ui->cmdÜbersichtDrucken->setVisible(true);
         ui->cmbDrucker->setVisible(true);

@@ -8,6 +8,7 @@
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -72,8 +73,9 @@ void schließen(const ObjectRef& o)
 {
     try {
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // already closed
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Datensatzmenge schließen"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -59,7 +60,8 @@ qint32 zahl(const Variant& v)
     try {
         return qint32(platform::automation::toLong(
             framework::base::kalVORITesKonvertierung::ZahlAusText(platform::automation::toText(v))));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Fallwert als Zahl"));
         return 0;
     }
 }
@@ -150,7 +152,8 @@ std::optional<double> DatumAusEingabe(const QString& text)
         return std::nullopt;
     try {
         return K::DatumAusWert(Variant(t)).asDate();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Fallwert als Datum"));
         return std::nullopt;
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -192,7 +193,8 @@ bool frmDialog::ExcelStarten()
     try {
         m_excel = Variant(platform::automation::createObject(QStringLiteral("Excel.Application")));
         return true;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Excel starten"));
         m_excel = Variant();
         return false;
     }
@@ -204,8 +206,9 @@ void frmDialog::ExcelBeenden()
         return;
     try {
         platform::automation::callMethod(platform::automation::objectOf(m_excel), QStringLiteral("Quit"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
         // an application that is gone already
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Excel beenden"));
     }
     m_excel = Variant();
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -112,7 +113,8 @@ bool frmDialog::VorlageTabellenLesen(const Variant& mappe)
             }
         }
         m_tabellenGelesen = true;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Tabellen lesen"));
         m_tabellenGelesen = false;
     }
     return m_tabellenGelesen;
@@ -171,7 +173,8 @@ bool frmDialog::RahmenZiehen(const QString& bereich)
             setzen(rand, "ColorIndex", Variant(-4105));
         }
         return true;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Rahmen ziehen"));
         return false;
     }
 }
@@ -243,8 +246,9 @@ bool frmDialog::ExcelFormularSchreiben(const QString& ordnerText,
             for (int i = 0; i < 3; ++i) {
                 try {
                     rufen(lesen(mappe, "Sheets", {Variant(2)}), "Delete");
-                } catch (const AutomationError&) {
+                } catch (const AutomationError& fehler) {
                     // fewer sheets than expected
+                    framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Tabellenblatt löschen"));
                 }
             }
             setzen(m_excel, "DisplayAlerts", Variant(true));

@@ -1202,6 +1202,9 @@ TEST_F(Kostenmanagement, MahntexteDieNichtGelesenWerdenKönnen)
         QStringList ereignisse;
         platform::os::setEventLogSink([&](const QString&, int, const QString& t) { ereignisse << t; });
         meldungen.clear();
+        // The connection message is the one box of a lost connection.
+        if (verbindungWeg)
+            antworten = {framework::dialog::Antwort::OK};
         framework::dialog::VerbindungsMeldungZurücksetzen();
         if (verbindungWeg)
             antworten = {framework::dialog::Antwort::OK};
