@@ -22,7 +22,9 @@
 #include "platform/server/server.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -164,6 +166,13 @@ BENCHMARK(DirektLesenUndSchreiben)
 
 int main(int argc, char** argv)
 {
+    // The recalculation files its comparison in the user's documents folder: the run's own
+    // home keeps them out of the real one.
+    const QTemporaryDir heim;
+    if (heim.isValid()) {
+        qputenv("HOME", QFile::encodeName(heim.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
     return tessaro::bench::VergleichAusführen(
         argc,
         argv,
