@@ -130,13 +130,20 @@ void FensterAufBildschirm(QWidget* fenster)
     const QRect rahmen = innen.marginsAdded(ränder);
     const QSize platz(
         bereich.width() - ränder.left() - ränder.right(), bereich.height() - ränder.top() - ränder.bottom());
+    // A form that scrolls its controls may become smaller than the size it fixed for itself: on
+    // a screen too small for that size its frame would otherwise reach past the screen's edge.
+    auto* rollen = fenster->findChild<InhaltRollen*>(QString(), Qt::FindDirectChildrenOnly);
+    if (rollen && (fenster->minimumWidth() > platz.width() || fenster->minimumHeight() > platz.height()))
+        fenster->setMinimumSize(std::min(fenster->minimumWidth(), std::max(0, platz.width())),
+            std::min(fenster->minimumHeight(), std::max(0, platz.height())));
     QSize größe(std::max(fenster->minimumWidth(), std::min(innen.width(), platz.width())),
         std::max(fenster->minimumHeight(), std::min(innen.height(), platz.height())));
     // Made lower, a form scrolls its controls: wider by its vertical scroll bar where the screen
     // has room, so that the bar covers none of them and no horizontal bar is needed.
-    auto* rollen = fenster->findChild<InhaltRollen*>(QString(), Qt::FindDirectChildrenOnly);
     if (rollen && größe.height() < innen.height())
         größe.setWidth(std::max(größe.width(), std::min(platz.width(), rollen->breiteOhneWaagerecht(größe.height()))));
+    if (rollen && größe.width() > fenster->maximumWidth())
+        fenster->setMaximumWidth(größe.width());
     if (größe != innen.size()) {
         if (rollen)
             rollen->einpassen(größe);

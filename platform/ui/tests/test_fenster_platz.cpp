@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows placed wholly on the screen's free area.
 #include "platform/ui/fenster_rahmen.h"
+#include "platform/ui/form.h"
+#include "platform/ui/inhalt_rollen.h"
+#include "platform/ui/label.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -106,6 +110,34 @@ TEST(FensterPlatz, RaumFürDieTitelleisteVorDemRahmen)
     dialog.setAttribute(Qt::WA_WState_Visible, false);
     EXPECT_GE(dialog.geometry().top(), b.y() + dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     EXPECT_EQ(dialog.geometry().left(), b.x() + 20) << "its border has room already";
+}
+
+// A form that fixed its size larger than the screen (a list form of 1180 x 780 on a screen of
+// 800 lines with its title bar) gives way to the screen: its frame lies on it and its controls
+// scroll, the lowest one still reached.
+TEST(FensterPlatz, FesteFormGrößerAlsDerBildschirmRollt)
+{
+    platform::ui::FensterImmerAufBildschirm();
+    const QRect b = bereich();
+    platform::ui::Form form;
+    auto* mitte = new QWidget(&form);
+    form.setCentralWidget(mitte);
+    auto* unten = new platform::ui::Label(mitte);
+    unten->setCaption(QStringLiteral("Einlesen"));
+    // At its right edge too: beside the vertical bar it fits only in a window made wider.
+    unten->setGeometry(b.width() - 100 - 60, b.height() + 10, 55, 20);
+    form.setFixedSize(b.width() - 100, b.height() + 40);
+    form.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(b.contains(form.frameGeometry())) << form.frameGeometry().y() << " " << form.frameGeometry().height();
+    ASSERT_NE(form.rollen(), nullptr);
+    ASSERT_NE(form.rollen()->senkrecht(), nullptr);
+    EXPECT_TRUE(form.rollen()->senkrecht()->isVisible());
+    EXPECT_TRUE(!form.rollen()->waagerecht() || !form.rollen()->waagerecht()->isVisible())
+        << "wider by the vertical bar, where the screen has room";
+    form.rollen()->zeigen(unten);
+    EXPECT_TRUE(QRect(QPoint(), form.size()).contains(QRect(unten->mapTo(&form, QPoint()), unten->size())));
 }
 
 } // namespace
