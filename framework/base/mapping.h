@@ -7,9 +7,7 @@
 
 #include <QString>
 
-#include <map>
 #include <memory>
-#include <memory_resource>
 #include <vector>
 
 namespace framework::base
@@ -22,9 +20,12 @@ using MappingRef = std::shared_ptr<Mapping>;
 ///
 /// Keys compare as text (compareText: without case, the desktop's word order) unless
 /// `CaseSensitive` is switched on while the Mapping is empty; the key as first inserted stays
-/// the stored key. Objects are held by reference, every other value is copied. Entries live in
-/// a pooled node store that reuses released nodes, so that filling and emptying large
-/// Mappings does not go to the allocator for every entry.
+/// the stored key. Objects are held by reference, every other value is copied.
+///
+/// Entries live in one table of nodes (slot 0 holds none) that form an AVL tree with in-order
+/// threads: a node's missing child link points to its in-order neighbour instead, so cursors
+/// step to the next or previous key without a stack. The table grows by 10 slots, reuses
+/// released slots first, and is cut by 90 slots once more than 100 are free.
 ///
 /// Cursor positions: before the first entry (`BOF`), on an entry, or at the end (`EOF`). A
 /// cursor on a removed entry moves to the next greater key; other cursors keep their entry.
@@ -51,7 +52,7 @@ public:
 
     void Clear();
     bool HasKey(const QString& key) const;
-    qint32 Count() const { return qint32(m_entries.size()); }
+    qint32 Count() const { return m_anzahl; }
     /// The key's value, or `Default` when it is missing (nothing is inserted).
     platform::automation::Variant Item(const QString& key) const;
     /// Inserts the key when it is missing and stores the value.
@@ -76,17 +77,24 @@ public:
     platform::automation::Variant Value(qint32 cursor) const;
     void setValue(qint32 cursor, const platform::automation::Variant& value);
 
-    /// One array from index 0: the `Default`, then key and value of each entry in key order.
+    /// One array from index 0: the `Default`, then key and value of each entry in the order of
+    /// the node table's slots (not the key order).
     platform::automation::Variant asVariant() const;
     /// Clear, then `Default` = element 0 and the pairs of the following elements as entries.
     void setAsVariant(const platform::automation::Variant& array);
-    /// A new Mapping with the same `Default` and entries; it compares keys as text.
+    /// A new Mapping with the same `Default` and entries, inserted breadth-first from the root
+    /// (few rotations); it compares keys as text.
     MappingRef Kopie() const;
     QString VarString() const;
     QString VarStringMitCrLf() const;
 
     /// The number of cursor numbers in use or free below the highest (for tests of the table).
     qint32 cursorTableSize() const { return qint32(m_cursors.size()); }
+    /// The highest slot number of the node table (for tests of its growth and shrinking).
+    qint32 nodeTableSize() const { return qint32(m_knoten.size()) - 1; }
+    /// Whether the tree is sound: keys in order, threads to the in-order neighbours, exact
+    /// balance bits, and every slot either used or on the free list (for tests).
+    bool baumGültig() const;
 
 private:
     // Late-bound forms of the members.
@@ -121,27 +129,57 @@ private:
     V varString_() { return V(VarString()); }
     V varStringMitCrLf_() { return V(VarStringMitCrLf()); }
 
-    struct Less
+    /// A node: links are slot numbers; a link whose thread flag is set points to the in-order
+    /// predecessor (left) or successor (right), 0 when there is none. A free slot has flags 0
+    /// and chains the free list through its left link.
+    struct Knoten
     {
-        bool binary = false;
-        bool operator()(const QString& a, const QString& b) const;
+        qint32 links = 0;
+        qint32 rechts = 0;
+        quint8 flags = 0; ///< bits 0-1 balance (1 left higher, 2 even, 3 right higher), 4 left thread, 8 right thread
+        QString key;
+        platform::automation::Variant value;
     };
-    using Entries = std::pmr::map<QString, platform::automation::Variant, Less>;
-    using Iterator = Entries::iterator;
-    enum class Position : quint8 { Free, BeforeFirst, End, On };
-    struct Cursor
-    {
-        Position position = Position::Free;
-        Iterator it;
-    };
-    Cursor* cursor(qint32 number);
-    const Cursor* cursor(qint32 number) const;
-    Iterator removeEntry(Iterator it);
+    /// Cursor positions besides a slot number.
+    static constexpr qint32 CursorFrei = -2;
+    static constexpr qint32 VorDemErsten = -1;
+    static constexpr qint32 AmEnde = 0;
+
+    int vergleich(const QString& a, const QString& b) const;
+    Knoten& K(qint32 slot) { return m_knoten[size_t(slot)]; }
+    const Knoten& K(qint32 slot) const { return m_knoten[size_t(slot)]; }
+    qint32 NeuerKnoten(const QString& key);
+    void KnotenFreigeben(qint32 slot);
+    void tabelleKürzen();
+    /// The key's slot, or 0; `nächstGrößer` gets the slot of the next greater key (0: none).
+    qint32 KnotenSuchen(const QString& key, qint32* nächstGrößer = nullptr) const;
+    qint32 KnotenErmitteln(const QString& key);
+    qint32 KnotenEinfügen(qint32 knoten, const QString& key);
+    qint32 nachLinksGewachsen(qint32 knoten);
+    qint32 nachRechtsGewachsen(qint32 knoten);
+    qint32 KnotenEntfernen(qint32 knoten);
+    qint32 linksGeschrumpft(qint32 knoten);
+    qint32 rechtsGeschrumpft(qint32 knoten);
+    void SchlüsselEntfernen(const QString& key);
+    qint32 geprüfteHöhe(qint32 knoten, qint32 vorgänger, qint32 nachfolger, qint32& gezählt) const;
+    qint32 ErsterKnoten(qint32 knoten) const;
+    qint32 LetzterKnoten(qint32 knoten) const;
+    qint32 Nachfolger(qint32 knoten) const;
+    qint32 Vorgänger(qint32 knoten) const;
+    qint32* cursor(qint32 number);
+    const qint32* cursor(qint32 number) const;
     QString text(bool multiLine) const;
 
-    std::unique_ptr<std::pmr::unsynchronized_pool_resource> m_pool;
-    Entries m_entries;
-    std::vector<Cursor> m_cursors; // index 0 is cursor number 1
+    std::vector<Knoten> m_knoten = std::vector<Knoten>(1); // slot 0 holds no entry
+    qint32 m_wurzel = 0;
+    qint32 m_anzahl = 0;
+    qint32 m_freierKopf = 0;
+    std::vector<qint32> m_cursors; // index 0 is cursor number 1
+    // Work fields of the recursive insert and delete.
+    QString m_arbeitsSchlüssel;
+    qint32 m_arbeitsSlot = 0;
+    bool m_höheGeändert = false;
+    bool m_ersetzen = false;
     platform::automation::Variant m_default = platform::automation::Variant::null();
     bool m_binary = false;
 };

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 using namespace framework::base;
 using platform::automation::AutomationError;
 using platform::automation::SafeArray;
@@ -225,6 +228,124 @@ TEST(Mapping, LateBoundMembers)
     const Variant cursor = platform::automation::getProperty(o, QStringLiteral("OpenCursor"));
     EXPECT_EQ(platform::automation::getProperty(o, QStringLiteral("EOF"), {cursor}), Variant(false));
     EXPECT_EQ(platform::automation::getProperty(o, QStringLiteral("Count")), Variant(1));
+}
+
+// The node table against a std::map with the same comparison: random inserts and removals of
+// keys that differ in case too, the walk both ways, cursors on removed and kept keys, the tree's
+// soundness and the shrink rule (never more than 100 free slots).
+TEST(Mapping, NodeTableHoldsAgainstAStandardMap)
+{
+    struct TextLess
+    {
+        bool operator()(const QString& a, const QString& b) const { return framework::base::compareText(a, b) < 0; }
+    };
+    std::map<QString, int, TextLess> erwartet;
+    Mapping m;
+    std::mt19937 zufall(4711);
+    const auto schlüssel = [&] {
+        const int n = int(zufall() % 1500);
+        QString k = QStringLiteral("k%1").arg(n);
+        return zufall() % 2 ? k.toUpper() : k;
+    };
+    std::vector<qint32> cursors;
+    for (int i = 0; i < 6; ++i)
+        cursors.push_back(m.OpenCursor());
+    for (int runde = 0; runde < 40; ++runde) {
+        const bool füllen = runde % 4 != 3;
+        for (int i = 0; i < 400; ++i) {
+            const QString k = schlüssel();
+            if (füllen || zufall() % 3 == 0) {
+                m.setItem(k, Variant(i));
+                erwartet.try_emplace(k, i).first->second = i;
+                continue;
+            }
+            // Each cursor must stand on its key afterwards, or on the next greater one when its
+            // key is the one removed.
+            std::vector<QString> vorher;
+            for (qint32 c : cursors)
+                vorher.push_back(m.atEOF(c) ? QString() : m.Key(c));
+            m.Remove(k);
+            const auto weg = erwartet.find(k);
+            const QString entfernt = weg == erwartet.end() ? QString() : weg->first;
+            const auto danach = weg == erwartet.end() ? erwartet.end() : std::next(weg);
+            const QString nächster = danach == erwartet.end() ? QString() : danach->first;
+            if (weg != erwartet.end())
+                erwartet.erase(weg);
+            for (size_t c = 0; c < cursors.size(); ++c) {
+                const QString jetzt = m.atEOF(cursors[c]) ? QString() : m.Key(cursors[c]);
+                const bool aufEntferntem = !entfernt.isNull() && vorher[c] == entfernt;
+                ASSERT_EQ(jetzt, aufEntferntem ? nächster : vorher[c]) << "Runde " << runde << ", " << i;
+            }
+            ASSERT_LE(m.nodeTableSize() - m.Count(), 100);
+        }
+        ASSERT_TRUE(m.baumGültig()) << "Runde " << runde;
+        ASSERT_EQ(m.Count(), qint32(erwartet.size()));
+        // The walk forward and backward gives the keys as first spelt, with their values.
+        const qint32 c = m.OpenCursor();
+        for (const auto& [k, v] : erwartet) {
+            ASSERT_FALSE(m.atEOF(c));
+            ASSERT_EQ(m.Key(c), k);
+            ASSERT_EQ(m.Value(c), Variant(v));
+            m.MoveNext(c);
+        }
+        EXPECT_TRUE(m.atEOF(c));
+        for (auto it = erwartet.rbegin(); it != erwartet.rend(); ++it) {
+            m.MovePrevious(c);
+            ASSERT_EQ(m.Key(c), it->first);
+        }
+        m.MovePrevious(c);
+        EXPECT_TRUE(m.atBOF(c));
+        m.CloseCursor(c);
+        // The cursors move on to other keys for the next round.
+        for (qint32 k : cursors)
+            m.MoveKey(k, schlüssel());
+    }
+    const MappingRef kopie = m.Kopie();
+    EXPECT_TRUE(kopie->baumGültig());
+    EXPECT_EQ(kopie->VarString(), m.VarString());
+}
+
+// Filled in ascending order and emptied again, the table is cut back on the way: never more
+// than 100 free slots above the count, and few slots left at the end.
+TEST(Mapping, TableIsCutBackWhileEmptied)
+{
+    Mapping m;
+    for (int i = 1; i <= 1000; ++i)
+        m.setItem(QString::number(i), Variant(i));
+    EXPECT_EQ(m.nodeTableSize(), 1000);
+    EXPECT_TRUE(m.baumGültig());
+    for (int i = 1; i <= 1000; ++i) {
+        m.Remove(QString::number(i));
+        ASSERT_LE(m.nodeTableSize() - m.Count(), 100) << i;
+        if (i % 97 == 0) {
+            ASSERT_TRUE(m.baumGültig()) << i;
+        }
+    }
+    EXPECT_EQ(m.Count(), 0);
+    EXPECT_LE(m.nodeTableSize(), 100);
+    m.setItem(QStringLiteral("wieder"), Variant(1));
+    EXPECT_EQ(m.Item(QStringLiteral("wieder")), Variant(1));
+    EXPECT_TRUE(m.baumGültig());
+}
+
+// The array form lists the entries in the order of their slots, which is not the key order; a
+// released slot is taken again first.
+TEST(Mapping, AsVariantFollowsTheSlots)
+{
+    Mapping m;
+    for (const char* k : {"c", "a", "b"})
+        m.setItem(QString::fromUtf8(k), Variant(QString::fromUtf8(k).toUpper()));
+    m.Remove(QStringLiteral("a"));
+    m.setItem(QStringLiteral("d"), Variant(QStringLiteral("D")));
+    const Variant feld = m.asVariant();
+    const SafeArray& a = feld.asArray();
+    ASSERT_EQ(a.upperBound(), 6);
+    QStringList schlüssel;
+    for (qint32 i = 1; i <= 5; i += 2)
+        schlüssel << a.at(i).asString();
+    EXPECT_EQ(schlüssel, QStringList({QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("b")}));
+    EXPECT_EQ(a.at(4), Variant(QStringLiteral("D")));
+    EXPECT_EQ(m.VarString(), QStringLiteral("{\"b\"->\"B\",\"c\"->\"C\",\"d\"->\"D\"}"));
 }
 
 } // namespace
