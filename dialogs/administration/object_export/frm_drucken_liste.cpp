@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -441,9 +442,12 @@ QString frmDruckenListe::exportVerzeichnis() const
         return installation + QStringLiteral("TSDaten\\Importdaten\\");
     if (ordnerDa(installation + QStringLiteral("Export\\")))
         return installation + QStringLiteral("Export\\");
-    QString programm;
-    D::PfadAbschließen(programm, D::KonfigWert(QStringLiteral("ProgrammVerzeichnisClient")));
-    return programm;
+    // Without an export folder of the installation the files go to the user's documents folder,
+    // never into the program's folder.
+    QString dokumente;
+    D::PfadAbschließen(
+        dokumente, platform::os::toWindowsPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    return dokumente;
 }
 
 QString frmDruckenListe::dateiName() const

@@ -10,6 +10,7 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/file_list_box.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/fenster_aktivieren.h"
 
 #include <QDir>
@@ -108,6 +109,22 @@ TEST_F(ObjektExport, BenutzerMitStandardOptionenGebenEineDateiJeBenutzerOhneKenn
                 kennungen << zeile.mid(8);
         EXPECT_EQ(kennungen, QStringList {name.section(QLatin1Char('.'), 0, 0)});
     }
+}
+
+// Without an export folder of the installation the proposed file lies in the user's documents
+// folder, not in the program's folder.
+TEST_F(ObjektExport, OhneExportordnerSchlägtSieDieDokumenteVor)
+{
+    const QString dokumente = m_ordner.filePath(QStringLiteral("Dokumente"));
+    QDir().mkpath(dokumente);
+    testsupport::DokumentenOrdner umgeleitet(dokumente);
+    ASSERT_TRUE(umgeleitet.bereit());
+    starten();
+    const QString vorschlag = ui->txtDateiName->Text();
+    EXPECT_TRUE(
+        vorschlag.startsWith(platform::os::displayPath(platform::os::toWindowsPath(dokumente) + QLatin1Char('\\'))))
+        << vorschlag.toStdString();
+    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral(".exp"))) << vorschlag.toStdString();
 }
 
 TEST_F(ObjektExport, ZeichencodeGehtInEineSammelDateiUndDieSortierungAllein)
