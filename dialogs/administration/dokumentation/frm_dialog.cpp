@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -202,8 +203,9 @@ void frmDialog::ObjektInitialisieren()
     m_kassen = namenNachIK(QStringLiteral("Krankenkasse"), QStringLiteral("WHERE Nummer > 0"));
     m_kassenGruppen
         = namenNachIK(QStringLiteral("KrankenkassenGruppe"), QStringLiteral("WHERE Nummer > 0 AND IsAnzeige"));
+    // Documents are saved into the user's documents folder unless he chooses another.
     if (Zielordner().isEmpty())
-        setZielordner(QCoreApplication::applicationDirPath());
+        setZielordner(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
     qint32 vorgabe = D::StandardGesetzesvorlageNummer();
     ui->cmbGesetzesbereich->Clear();

@@ -5,6 +5,7 @@
 #include "dialogs/administration/dokumentation/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/server/bedingung_sql.h"
+#include "testsupport/dokumenten_ordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,18 @@ QVariant datum(const QDateTime& d)
 }
 
 } // namespace
+
+// The documents are saved into the user's documents folder unless he chooses another.
+TEST_F(Dokumentation, ZielordnerSindDieDokumente)
+{
+    const QString dokumente = m_ordner.filePath(QStringLiteral("Dokumente"));
+    QDir().mkpath(dokumente);
+    testsupport::DokumentenOrdner umgeleitet(dokumente);
+    ASSERT_TRUE(umgeleitet.bereit());
+    starten();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(form->Zielordner(), dokumente + QLatin1Char('/'));
+}
 
 TEST_F(Dokumentation, DateienRechnungsnummernUndDokumente)
 {
