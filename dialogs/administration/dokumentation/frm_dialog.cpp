@@ -28,7 +28,6 @@
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 

@@ -52,6 +52,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 
 namespace versandstatistik
 {
@@ -824,8 +825,10 @@ QList<QStringList> frmDialog::nachrichtenZeilen(const QList<qint32>& nummern)
 QString frmDialog::ExportOrdner() const
 {
     QString o = lblPfad->Caption();
+    // An export goes to the user's documents folder unless he chooses another.
     if (o.isEmpty())
-        o = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+        o = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            + QDir::separator();
     return o;
 }
 

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -595,8 +596,11 @@ void frmDialog::ObjektInitialisieren()
     ui->fraHistorie->setVisible(false);
     ui->txtExportCSV->setText(
         QStringLiteral("Kostenträgerinformationen ") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    // The CSV export goes to the user's documents folder unless he chooses another.
     if (ui->lblPfad->Caption().isEmpty())
-        ui->lblPfad->setCaption(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
+        ui->lblPfad->setCaption(
+            QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            + QDir::separator());
     if (!m_listenGeladen) {
         m_listenGeladen = true;
         // The directories in the order of Startlisten::Schlüsselverzeichnisse().

@@ -33,10 +33,12 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSqlQuery>
@@ -67,6 +69,19 @@ protected:
 };
 
 } // namespace
+
+// An export without a chosen folder goes to the user's documents folder.
+TEST_F(Versandstatistik, ExportOrdnerSindDieDokumente)
+{
+    const QString dokumente = m_ordner.filePath(QStringLiteral("Dokumente"));
+    QDir().mkpath(dokumente);
+    testsupport::DokumentenOrdner umgeleitet(dokumente);
+    ASSERT_TRUE(umgeleitet.bereit());
+    öffnen();
+    ASSERT_TRUE(form);
+    form->setExportOrdner(QString());
+    EXPECT_EQ(form->ExportOrdner(), QDir::toNativeSeparators(dokumente) + QDir::separator());
+}
 
 TEST_F(Versandstatistik, StartUndVerfahren)
 {

@@ -24,6 +24,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
 
 #include <QDir>
@@ -179,6 +180,18 @@ TEST(KrankenkasseRegeln, Verknüpfungssuche)
     int i = 0;
     for (const auto& f : fälle)
         EXPECT_EQ(krankenkasse::VerknüpfungTrifft(f.zeile, f.filter), f.treffer) << "Fall " << i++;
+}
+
+// The CSV export goes to the user's documents folder unless he chooses another.
+TEST_F(Krankenkasse, ExportOrdnerSindDieDokumente)
+{
+    const QString dokumente = m_ordner.filePath(QStringLiteral("Dokumente"));
+    QDir().mkpath(dokumente);
+    testsupport::DokumentenOrdner umgeleitet(dokumente);
+    ASSERT_TRUE(umgeleitet.bereit());
+    starten();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->lblPfad->Caption(), QDir::toNativeSeparators(dokumente) + QDir::separator());
 }
 
 TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
