@@ -36,7 +36,6 @@
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
