@@ -24,7 +24,6 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-#include "platform/os/paths.h"
 #include "platform/print/printers.h"
 #include "platform/ui/hilfe.h"
 
@@ -32,6 +31,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace einzelquittieren
 {
@@ -275,10 +275,9 @@ void frmDialog::ObjektInitialisieren()
     const QString name
         = QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss"));
     ui->txtExportCSV->setText(name);
-    // The folder as the user sees it, where the file goes.
-    QString ordner = platform::os::displayPath(D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
-    if (ordner.isEmpty())
-        ordner = QDir::homePath();
+    // The folder as the user sees it, where the file goes: below his documents folder unless he
+    // chooses another.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!ordner.endsWith(QLatin1Char('/')))
         ordner += QLatin1Char('/');
     ui->lblPfad->setCaption(ordner + name + QLatin1Char('/'));

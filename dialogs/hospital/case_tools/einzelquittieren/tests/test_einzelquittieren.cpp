@@ -10,8 +10,10 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -148,6 +150,17 @@ protected:
     static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }
     std::shared_ptr<platform::print::RecordingPrinterSource> quelle;
 };
+
+// The export folder lies below the user's documents folder unless he chooses another.
+TEST_F(Einzelquittieren, ExportOrdnerInDenDokumenten)
+{
+    const QString dokumente = m_ordner.filePath(QStringLiteral("Dokumente"));
+    QDir().mkpath(dokumente);
+    testsupport::DokumentenOrdner umgeleitet(dokumente);
+    ASSERT_TRUE(umgeleitet.bereit());
+    öffnen();
+    EXPECT_EQ(ui->lblPfad->Caption(), dokumente + QLatin1Char('/') + ui->txtExportCSV->Text() + QLatin1Char('/'));
+}
 
 TEST_F(Einzelquittieren, SucheZeigtAngehalteneUndFreigegebeneMitDateien)
 {
