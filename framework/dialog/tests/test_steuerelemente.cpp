@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attrappe.h"
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/grid_zellen_puffer.h"
 #include "framework/dialog/listen.h"
-#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
