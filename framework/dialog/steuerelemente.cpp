@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
@@ -141,6 +142,32 @@ void FeldKorrektMarkieren(QWidget* feld)
         farbe == FarbeGrau || farbe == FarbeGrauFehlerhaft ? FarbeGrau : platform::ui::SystemColor::WindowBackground);
 }
 
+namespace
+{
+
+/// A whole German date as the date boxes show it ("dd.MM.yyyy", a year from 1900 on) as its
+/// digits "yyyyMMdd"; "" for any other text, which the general date reading takes.
+QString tagMonatJahrAlsZiffern(const QString& text)
+{
+    if (text.size() != 10 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.'))
+        return {};
+    int teil[3] = {0, 0, 0};
+    const std::pair<int, int> stellen[3] = {{0, 2}, {3, 2}, {6, 4}};
+    for (int i = 0; i < 3; ++i) {
+        for (int k = stellen[i].first; k < stellen[i].first + stellen[i].second; ++k) {
+            const QChar z = text.at(k);
+            if (z < QLatin1Char('0') || z > QLatin1Char('9'))
+                return {};
+            teil[i] = teil[i] * 10 + (z.unicode() - '0');
+        }
+    }
+    if (teil[2] < 1900 || !QDate(teil[2], teil[1], teil[0]).isValid())
+        return {};
+    return text.mid(6, 4) + text.mid(3, 2) + text.left(2);
+}
+
+} // namespace
+
 void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QString& formatArg, bool nullDatumErlaubt)
 {
     TextFeld ziel(zielFeld);
@@ -154,6 +181,15 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     }
     QString text = roh;
     const QString format = formatArg.toUpper();
+    // The date a box shows, stored as its digits: read by its digits, as the general date
+    // reading would read it.
+    if (format == QLatin1String("YYYYMMDD")) {
+        if (const QString ziffern = tagMonatJahrAlsZiffern(text); !ziffern.isEmpty()) {
+            ziel.setText(ziffern);
+            FeldKorrektMarkieren(eingabeFeld);
+            return;
+        }
+    }
     static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}$"));
     if (vierZiffern.match(text).hasMatch()) {
         if (format == QLatin1String("HHMM"))

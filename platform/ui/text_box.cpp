@@ -5,11 +5,13 @@
 #include "platform/ui/events.h"
 #include "platform/ui/fenster_rahmen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTextBlock>
@@ -110,7 +112,76 @@ private:
     const bool m_zählt;
 };
 
+/// Events after which a line edit's waiting text is still not needed: they change neither what
+/// the line edit shows of its text nor take input.
+bool brauchtKeinenText(QEvent::Type typ)
+{
+    switch (typ) {
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ReadOnlyChange:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::UpdateLater:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::LayoutRequest:
+    case QEvent::ToolTipChange:
+    case QEvent::StyleChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+/// The boxes whose line edit waits for a text set by code: one posted event gives them their
+/// texts when the event loop runs next, before it paints.
+class TextBoxZeilenAbgleich : public QObject
+{
+public:
+    static void vormerken(TextBox* box)
+    {
+        static QPointer<TextBoxZeilenAbgleich> abgleich;
+        if (!abgleich) {
+            QCoreApplication* app = QCoreApplication::instance();
+            if (!app) {
+                box->zeileAbgleichen();
+                return;
+            }
+            abgleich = new TextBoxZeilenAbgleich(app);
+        }
+        abgleich->m_boxen.append(box);
+        if (!abgleich->m_gepostet) {
+            abgleich->m_gepostet = true;
+            QCoreApplication::postEvent(abgleich, new QEvent(QEvent::User));
+        }
+    }
+
+protected:
+    void customEvent(QEvent*) override
+    {
+        m_gepostet = false;
+        const QList<QPointer<TextBox>> boxen = std::exchange(m_boxen, {});
+        for (const QPointer<TextBox>& box : boxen)
+            if (box)
+                box->zeileAbgleichen();
+    }
+
+private:
+    using QObject::QObject;
+    QList<QPointer<TextBox>> m_boxen;
+    bool m_gepostet = false;
+};
 
 TextBox::TextBox(QWidget* parent)
     : ControlBase<QWidget>(parent)
@@ -125,8 +196,10 @@ TextBox::TextBox(QWidget* parent)
 
 QWidget* TextBox::editor() const
 {
+    auto* box = const_cast<TextBox*>(this);
     if (!m_line && !m_plain)
-        const_cast<TextBox*>(this)->buildEditor();
+        box->buildEditor();
+    box->zeileAbgleichen();
     return gebauterEditor();
 }
 
@@ -140,6 +213,9 @@ void TextBox::buildEditor()
     // The box's first editor is built after the box; it takes the box's place in the tab order.
     const bool zurückgestellt = !m_line && !m_plain;
     const QString text = Text();
+    // A text the old line edit waited for goes to the new editor.
+    m_zeilenText.clear();
+    m_zeileWartet = false;
     QWidget* old = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
     if (m_multiLine) {
         m_plain = new QPlainTextEdit(this);
@@ -192,6 +268,7 @@ void TextBox::applySettings(Einstellung welche)
     // A box without its editor yet keeps the settings; the editor takes them when it is built.
     if (!m_line && !m_plain)
         return;
+    zeileAbgleichen();
     const bool alle = welche == Einstellung::Alle;
     // A fresh editor has the settings of a new box already: only what differs is set, as each
     // of these lays the line edit's text out again.
@@ -301,7 +378,7 @@ void TextBox::resizeEvent(QResizeEvent* event)
 QString TextBox::Text() const
 {
     if (m_line)
-        return m_line->text();
+        return m_zeileWartet ? m_zeilenText : m_line->text();
     if (m_plain)
         return toCrLf(m_plain->toPlainText());
     // As a line edit answers: never a null text.
@@ -310,7 +387,7 @@ QString TextBox::Text() const
 
 int TextBox::längenGrenze() const
 {
-    return zeilenGrenze(m_maxLength, m_line ? m_line->text().size() : m_text.size());
+    return zeilenGrenze(m_maxLength, m_line ? Text().size() : m_text.size());
 }
 
 void TextBox::setText(const QString& text)
@@ -329,8 +406,23 @@ void TextBox::setText(const QString& text)
     if (m_line) {
         // Forms empty every box when they are set up; an empty box stays as it is (no Change
         // either way), which spares the line edit its relayout.
-        if (text.isEmpty() && m_line->text().isEmpty())
+        if (text.isEmpty() && Text().isEmpty())
             return;
+        if (zeileDarfWarten()) {
+            // The line edit takes the text later; Change comes now, as the line edit's would.
+            const QString neu = text.left(32767);
+            m_zeilenText = neu;
+            if (!m_zeileWartet) {
+                m_zeileWartet = true;
+                TextBoxZeilenAbgleich::vormerken(this);
+            }
+            const bool vorher = m_codeSetzt;
+            m_codeSetzt = true;
+            onTextChanged();
+            m_codeSetzt = vorher;
+            return;
+        }
+        zeileAbgleichen();
         const bool vorher = m_codeSetzt;
         m_codeSetzt = true;
         // The limit grows before the text comes and shrinks after the old one went, so that
@@ -352,6 +444,29 @@ void TextBox::setText(const QString& text)
         m_plain->setPlainText(value);
         m_codeSetzt = vorher;
     }
+}
+
+bool TextBox::zeileDarfWarten() const
+{
+    return m_line && m_nutzerEingabe == 0 && !m_line->hasFocus();
+}
+
+void TextBox::zeileAbgleichen()
+{
+    if (!m_zeileWartet)
+        return;
+    m_zeileWartet = false;
+    const QString text = std::exchange(m_zeilenText, QString());
+    const bool vorher = m_codeSetzt;
+    m_codeSetzt = true;
+    // Change came when the text was set: the line edit's own change finds the text known.
+    if (m_line->text() != text) {
+        zeilenGrenzeSetzen(m_line, zeilenGrenze(m_maxLength, std::max(m_line->text().size(), text.size())));
+        m_line->setText(text);
+        zeilenGrenzeSetzen(m_line, längenGrenze());
+    }
+    m_codeSetzt = vorher;
+    m_line->setCursorPosition(0);
 }
 
 void TextBox::onTextChanged()
@@ -383,7 +498,7 @@ void TextBox::onTextChanged()
         m_cutting = false;
     }
     // Typing shortened a text longer than the limit: the line edit holds it to its new length.
-    if (m_line && m_line->maxLength() > m_maxLength)
+    if (m_line && !m_zeileWartet && m_line->maxLength() > m_maxLength)
         zeilenGrenzeSetzen(m_line, längenGrenze());
     const QString now = Text();
     if (now == m_lastText)
@@ -544,6 +659,9 @@ void TextBox::setSelText(const QString& text)
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // A paint, a key, a click or the focus find the line edit holding the box's text.
+    if (m_zeileWartet && watched == m_line && !brauchtKeinenText(event->type()))
+        zeileAbgleichen();
     switch (event->type()) {
     case QEvent::FocusIn:
         if (watched == editor())

@@ -21,6 +21,8 @@ namespace platform::ui
 /// changes, also when code sets `Text`. A text set by code shows from its start (caret at 0),
 /// except where a handler of the user's own input into the box sets it. Key events come in the platform's order and
 /// codes (KeyDown, KeyPress, KeyUp; a KeyAscii set to 0 swallows the character).
+class TextBoxZeilenAbgleich;
+
 class TESSARO_UI_EXPORT TextBox : public ControlBase<QWidget>, public KeySink
 {
     Q_OBJECT
@@ -62,7 +64,7 @@ public:
     void setSelText(const QString& text);
 
     /// The inner editor (a QLineEdit or a QPlainTextEdit), for tests that type into it; built
-    /// here if the box has not been shown or focused yet.
+    /// here if the box has not been shown or focused yet, and holding the box's text.
     QWidget* editor() const;
     /// The inner editor if it has been built, else nullptr: the widget that shows the box's
     /// colours once there is one.
@@ -92,6 +94,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class TextBoxZeilenAbgleich;
+
     /// The setting that changed, or all of them for a new editor.
     enum class Einstellung { Alle, Locked, MaxLength, PasswordChar, Alignment, ScrollBars };
 
@@ -101,6 +105,11 @@ private:
     bool zeilenMaße(QSize& hinweis, QSize& mindestens) const;
     void applySettings(Einstellung welche);
     void onTextChanged();
+    /// Gives the line edit the text set by code while it waited (see `m_zeilenText`).
+    void zeileAbgleichen();
+    /// Whether the line edit may take a text set by code later: it is not focused and no
+    /// handler of the user's input into the box runs.
+    bool zeileDarfWarten() const;
     /// The longest text the line edit takes now: the limit, or the longer text it holds.
     int längenGrenze() const;
     /// Positions in the CR LF text ↔ positions in the editor's text (LF only).
@@ -119,6 +128,12 @@ private:
     QString m_lastText;
     /// The text of a box whose line edit is not built yet.
     QString m_text;
+    /// The text set by code that the line edit of a box without focus takes before it next
+    /// handles an event that needs it (a paint, a key, a click, the focus) or when the event
+    /// loop runs next, whichever comes first: laying out a line edit's text is most of a set
+    /// text's cost, and a form that fills or pages many boxes at once lays each out once.
+    QString m_zeilenText;
+    bool m_zeileWartet = false;
     bool m_cutting = false;
     /// Set while the line edit takes a text given by code (`setText`).
     bool m_codeSetzt = false;

@@ -146,7 +146,7 @@ QString ErfassungSLLA::text(const QString& name, int index) const
 void ErfassungSLLA::setzen(const QString& name, int index, const QString& wert)
 {
     if (m_seitenWerte) {
-        const QString schlüssel = SeitenWerte::schlüssel(name, index);
+        const auto schlüssel = SeitenWerte::schlüssel(name, index);
         if (!m_seitenWerte->texte.contains(schlüssel))
             m_seitenWerte->boxen.append({name, index});
         m_seitenWerte->texte.insert(schlüssel, wert);
@@ -447,7 +447,15 @@ void ErfassungSLLA::FelderInitialisieren()
              std::pair {"cmbVersichertenStatus34", "KTS_3011_VersichertenStatus34"},
              std::pair {"cmbVersichertenStatus5", "KTS_3011_VersichertenStatus5"}})
         kataloge.append({QString::fromUtf8(k), {combo(QString::fromUtf8(c))}});
-    D::KatalogListenFüllen(kataloge);
+    // The catalogue lists are read once per voucher; a case opened later starts them at
+    // "<keine Auswahl>" again, as a fresh fill leaves them.
+    if (!m_katalogeGelesen) {
+        D::KatalogListenFüllen(kataloge);
+        m_katalogeGelesen = true;
+    } else {
+        for (const auto& [katalog, listen] : std::as_const(kataloge))
+            D::AuswahlListenZurücksetzen(listen);
+    }
     setzen(QStringLiteral("txtBelegTyp"), -1, QStringLiteral("02"));
     for (const char* n : {"txtUnfall",
              "txtArbeitsUnfall",

@@ -125,6 +125,8 @@ private:
     /// Leaves the voucher: the builder closes, the caller is enabled and shown again.
     void verlassen();
     bool m_verlassen = false;
+    /// Whether the six catalogue lists of the head have been filled.
+    bool m_katalogeGelesen = false;
     QHash<QString, QString> m_arten;
     mutable QHash<QString, QWidget*> m_steuer;
     /// The lines whose date box is marked for a missing date of service.
@@ -133,11 +135,8 @@ private:
     struct SeitenWerte
     {
         QList<std::pair<QString, int>> boxen;
-        QHash<QString, QString> texte;
-        static QString schlüssel(const QString& name, int index)
-        {
-            return name + QLatin1Char('#') + QString::number(index);
-        }
+        QHash<std::pair<QString, int>, QString> texte;
+        static std::pair<QString, int> schlüssel(const QString& name, int index) { return {name, index}; }
     };
     SeitenWerte* m_seitenWerte = nullptr;
 };

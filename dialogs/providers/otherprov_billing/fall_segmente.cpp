@@ -198,8 +198,51 @@ QStringList FallZeile(const Variant& fall)
     return w;
 }
 
+namespace
+{
+
+/// A plain decimal ("[+-]digits[,.digits]", at most 15 digits) read by its digits: the digits as a
+/// whole number divided by the power of ten of its decimals, both exact in a double, which gives
+/// the correctly rounded value, as the general reading does. False for any other text.
+bool alsEinfacheZahl(QStringView text, double& zahl)
+{
+    static constexpr double zehner[16]
+        = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negativ = !text.isEmpty() && text.front() == QLatin1Char('-');
+    if (!text.isEmpty() && (negativ || text.front() == QLatin1Char('+')))
+        ++i;
+    qint64 ziffern = 0;
+    int anzahl = 0;
+    int nachkomma = -1;
+    for (; i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (z >= QLatin1Char('0') && z <= QLatin1Char('9')) {
+            if (++anzahl > 15)
+                return false;
+            ziffern = ziffern * 10 + (z.unicode() - '0');
+            if (nachkomma >= 0)
+                ++nachkomma;
+        } else if ((z == QLatin1Char(',') || z == QLatin1Char('.')) && nachkomma < 0) {
+            nachkomma = 0;
+        } else {
+            return false;
+        }
+    }
+    // A separator stands between digits; "1." and ".5" go to the general reading.
+    if (anzahl == 0 || nachkomma == 0 || (nachkomma > 0 && anzahl == nachkomma))
+        return false;
+    const double wert = double(ziffern) / zehner[std::max(nachkomma, 0)];
+    zahl = negativ ? -wert : wert;
+    return true;
+}
+
+} // namespace
+
 bool AlsZahl(const QString& text, double& zahl)
 {
+    if (alsEinfacheZahl(QStringView(text).trimmed(), zahl))
+        return true;
     QString t = text.trimmed();
     if (t.isEmpty())
         return false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attrappe.h"
+#include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/grid_zellen_puffer.h"
 #include "framework/dialog/listen.h"
@@ -150,6 +151,34 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Eingabe {"yyyymmdd", "15. März 1940", false, "19400315", false},
         Eingabe {"yymm", "12. 2026", false, "2612", false},
         Eingabe {"yymm", "Dezember 2026", false, "2612", false}));
+
+TEST(DatumEingabe, AngezeigtesDatumWieDasAllgemeineLesen)
+{
+    // A date as the boxes show it is stored as the general date reading reads it, also at the
+    // bounds of its months and years; a text it cannot read goes in whole and is marked.
+    for (const char* angezeigt : {"05.03.2024",
+             "29.02.2024",
+             "29.02.2023",
+             "31.04.2024",
+             "31.12.1899",
+             "01.01.1900",
+             "31.12.9999",
+             "00.01.2024",
+             "01.13.2024",
+             "1.03.2024x"}) {
+        SCOPED_TRACE(angezeigt);
+        const QString text = QString::fromUtf8(angezeigt);
+        const auto gelesen = framework::dialog::DatumEingabeLesen(Variant(text));
+        platform::ui::TextBox ziel, eingabe;
+        ziel.setMaxLength(8);
+        // A box marked for a faulty entry before takes its correct date unmarked.
+        D::FeldFehlerhaftMarkieren(&eingabe);
+        eingabe.setText(text);
+        D::DatumEingabeÜbernehmen(&ziel, &eingabe, QStringLiteral("yyyymmdd"), false);
+        EXPECT_EQ(ziel.Text(), gelesen ? gelesen->toString(QStringLiteral("yyyyMMdd")) : text);
+        EXPECT_EQ(eingabe.BackColor(), gelesen ? platform::ui::SystemColor::WindowBackground : D::FarbeFehlerhaft);
+    }
+}
 
 TEST(DatumEingabeLeer, LeertDasGespeicherteDatumUndNimmtDieMarkierung)
 {

@@ -331,6 +331,50 @@ TEST(TextBox, GesetzterTextZeigtSeinenAnfangGetippterBleibtAmCaret)
     EXPECT_EQ(box.Text(), QStringLiteral("ABC-D"));
 }
 
+TEST(TextBox, GesetzterTextErreichtDieZeileVorIhremMalenUndIhrerEingabe)
+{
+    // A text set by code into a shown box without focus: the box answers it and Change comes at
+    // once; the line edit holds it when the event loop has run, when it paints, and before it
+    // takes a key; a text set and set back comes to the line edit as the last one.
+    QWidget fenster;
+    fenster.resize(300, 40);
+    auto* box = new TextBox(&fenster);
+    box->setGeometry(0, 0, 120, 22);
+    auto* andere = new TextBox(&fenster);
+    andere->setGeometry(150, 0, 120, 22);
+    fenster.show();
+    auto* zeile = fenster.findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(zeile, nullptr);
+    ASSERT_EQ(zeile->parentWidget(), box);
+    andere->setFocus();
+    ASSERT_FALSE(zeile->hasFocus());
+    QStringList geändert;
+    QObject::connect(box, &TextBox::Change, [&] { geändert << box->Text(); });
+    box->setText(QStringLiteral("Erster Wert, der länger ist als die Box"));
+    EXPECT_EQ(geändert, QStringList {QStringLiteral("Erster Wert, der länger ist als die Box")});
+    EXPECT_EQ(box->Text(), QStringLiteral("Erster Wert, der länger ist als die Box"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zeile->text(), QStringLiteral("Erster Wert, der länger ist als die Box"));
+    EXPECT_EQ(zeile->cursorPosition(), 0);
+
+    box->setText(QStringLiteral("zwei"));
+    zeile->grab();
+    EXPECT_EQ(zeile->text(), QStringLiteral("zwei"));
+
+    box->setText(QStringLiteral("drei"));
+    box->setText(QStringLiteral("zwei"));
+    EXPECT_EQ(geändert.size(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zeile->text(), QStringLiteral("zwei"));
+    EXPECT_EQ(geändert.size(), 4) << "the line edit taking the text raises no Change of its own";
+
+    box->setText(QStringLiteral("vier"));
+    QTest::keyClick(zeile, Qt::Key_End);
+    QTest::keyClicks(zeile, QStringLiteral("x"));
+    EXPECT_EQ(box->Text(), QStringLiteral("vierx"));
+    EXPECT_EQ(zeile->text(), QStringLiteral("vierx"));
+}
+
 TEST(TextBox, OhneEditorAntwortetDieBoxWieMitEditor)
 {
     // A box keeps text and settings until its editor is built: it answers Text and fires Change

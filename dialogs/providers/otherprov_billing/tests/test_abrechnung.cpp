@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace otherprovtest
 {
 namespace
@@ -419,5 +421,42 @@ TEST_P(AbrechnungDemo, FormatWerteBleibenBeimSpeichern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+TEST(Betragstexte, AlsZahlWieDasAllgemeineLesen)
+{
+    // Amounts and counts as the boxes and segments hold them are read as the general reading
+    // of the text with a decimal point reads it, to the last bit; what it does not read is no
+    // number.
+    for (const char* text : {"0000000012,50",
+             "12.34",
+             " 7 ",
+             "-3,1",
+             "+0,10",
+             "-0",
+             "999999999999999",
+             "9999999999999999",
+             "0,1",
+             "0.3",
+             "123456789,012345",
+             "1.",
+             ".5",
+             "1,2,3",
+             "1e3",
+             "abc",
+             "",
+             "-",
+             "1 000"}) {
+        SCOPED_TRACE(text);
+        bool erwartetOk = false;
+        const QString allgemein = QString::fromUtf8(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        const double erwartet = allgemein.isEmpty() ? 0 : allgemein.toDouble(&erwartetOk);
+        double zahl = -42;
+        EXPECT_EQ(otherprovbilling::AlsZahl(QString::fromUtf8(text), zahl), erwartetOk);
+        if (erwartetOk) {
+            EXPECT_EQ(zahl, erwartet);
+            EXPECT_EQ(std::signbit(zahl), std::signbit(erwartet));
+        }
+    }
+}
 
 } // namespace otherprovtest
