@@ -241,6 +241,25 @@ void frmDialog::verbinden()
             if (EreignisseAktiv)
                 ui->sstBenutzer->setTab(0);
         });
+    // Typing a date or reading the card brings the field's page to the front (filling the form
+    // from the message runs with the events off and leaves the page alone).
+    const std::pair<QList<TextBox*>, int> datumsSeiten[] = {{{ui->txtVersichertenkarteGültigBis,
+                                                                 ui->txtVersichertenkarteGültigBisAnzeige,
+                                                                 ui->txtBeginnVersicherungsschutz,
+                                                                 ui->txtBeginnVersicherungsschutzAnzeige},
+                                                                1},
+        {{ui->txtRechnungsDatum, ui->txtRechnungsDatumAnzeige, ui->txtZugangsTag, ui->txtZugangsTagAnzeige}, 2}};
+    for (const auto& [felder, seite] : datumsSeiten)
+        for (TextBox* t : felder)
+            connect(t, &TextBox::Change, this, [this, seite] {
+                if (EreignisseAktiv)
+                    ui->sstBenutzer->setTab(seite);
+            });
+    for (TextBox* t : {ui->txtVersichertenkarteGültigBis, ui->txtVersichertenkarteGültigBisAnzeige})
+        connect(t, &TextBox::LostFocus, this, [this] {
+            if (EreignisseAktiv)
+                ui->sstBenutzer->setTab(1);
+        });
     KalenderVerbinden({{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
         {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
         {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},

@@ -1066,7 +1066,10 @@ void frmDialog::cmdSkontoLöschen_Click(bool vorlage)
             g->RemoveItem(std::max(1, g->Row()));
         ui->txtVorlageZahlungsziel->setText(QString());
         ui->txtVorlageSkonto->setText(QString());
+        // The entry under change may be the one removed: the next take-over adds a row, and the
+        // button says so.
         m_ändernVorlage = false;
+        ui->cmdVorlageSkontoÜbernehmen->setCaption(Übernehmen);
         return;
     }
     if (g->Rows() > 2)

@@ -237,10 +237,9 @@ void frmDialog::ObjektInitialisieren()
     NachrichtKopfVorbelegen();
     N::Kopf.FallNr = 0;
     N::Kopf.FallNrKK = 0;
-    static bool katalogGefüllt = false;
-    if (m_art.versioniert && !katalogGefüllt) {
+    if (m_art.versioniert && !m_katalogGefüllt) {
         D::KatalogListenFüllen({{QStringLiteral("KTS_302_RechnungsArt"), {ui->cmbRechnungsArt}}});
-        katalogGefüllt = true;
+        m_katalogGefüllt = true;
     }
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));

@@ -123,6 +123,8 @@ private:
     void gebundeneListeSetzen();
     const Gesamtaufstellungsart& m_art;
     bool m_füllen = false;
+    /// The invoice kinds' list is read once per form.
+    bool m_katalogGefüllt = false;
     /// The records as read: a built FKT and REC keep the elements the form does not show.
     Variant m_fkt, m_rec;
     QHash<qint32, GebundeneNachricht> m_gelesen;

@@ -24,7 +24,7 @@ void frmDialog::RechnungsSummenGridInitialisieren()
     g->setFixedRows(1);
     g->setFixedCols(0);
     const std::pair<const char*, int> spalten[]
-        = {{"Status", 600}, {"Status-Klartext", 3000}, {"Gesamt", 1400}, {"Gesamt Brutto", 1400}, {"Zuzahlung", 1400}};
+        = {{"Status", 500}, {"Status-Klartext", 3000}, {"Gesamt", 1400}, {"Gesamt Brutto", 1400}, {"Zuzahlung", 1400}};
     for (int s = 0; s < 5; ++s) {
         g->setColWidth(s, spalten[s].second);
         g->setTextMatrix(0, s, QString::fromUtf8(spalten[s].first));

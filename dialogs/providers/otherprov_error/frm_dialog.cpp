@@ -189,9 +189,10 @@ void frmDialog::FormularSperren(bool gesperrt)
 
 void frmDialog::Funktionsauswertung(const QString& f)
 {
-    // Undo reads the record again as it is stored; its status stays the stored one.
+    // Undo reads the record again as it is stored; still in change mode, it is marked changed
+    // again as on entering the mode.
     F::Funktionsauswertung(
-        f, [this] { VorgabeDatenEinfügen(); }, false);
+        f, [this] { VorgabeDatenEinfügen(); }, true);
 }
 
 void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)

@@ -90,6 +90,11 @@ void frmDialog::verbinden()
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, [this] { Funktionsauswertung(QStringLiteral("Anlegen")); });
     }
+    // The page of the server's errors hands the focus to its grid.
+    connect(ui->sstBenutzer, &platform::ui::TabControl::Click, this, [this](int) {
+        if (ui->sstBenutzer->Tab() == 1 && ui->grdFehler->isEnabled())
+            ui->grdFehler->setFocus();
+    });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFelderLöschen"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, [this] { Funktionsauswertung(QStringLiteral("Radieren")); });

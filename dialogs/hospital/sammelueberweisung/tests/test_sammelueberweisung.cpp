@@ -350,6 +350,42 @@ TEST_F(Sammelüberweisung, RechnungszeilenMitAufrechnungen)
     EXPECT_TRUE(form->AufrechnungsListen[0].isEmpty());
 }
 
+// An invoice and its offset typed into a stored transfer are saved and come back in a freshly
+// opened form: the invoice row in the grid, the offset under "&Ändern" of its invoice.
+TEST_F(Sammelüberweisung, GetippteRechnungUndAufrechnungGespeichertUndWiederGelesen)
+{
+    const qint32 nr = demoNachricht("SAMU16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const int zeilen = ui->grdRED->Rows();
+    rechnungEingeben(QStringLiteral("RNEU4711"), QStringLiteral("321,09"));
+    ASSERT_EQ(ui->grdRED->Rows(), zeilen + 1);
+    ui->grdRED->setRow(zeilen);
+    ui->cmdREDÄndern->click();
+    aufrechnungEingeben(QStringLiteral("AUF0815"));
+    ui->cmdREDÜbernehmen->click();
+    antworten = {A::Nein, A::Ja};
+    meldungen.clear();
+    ui->cmdNeu->click();
+    this->schließen();
+    öffnen(nr);
+    auto* g = ui->grdRED;
+    ASSERT_EQ(g->Rows(), zeilen + 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(g->TextMatrix(zeilen, 1), QStringLiteral("RNEU4711"));
+    EXPECT_EQ(g->TextMatrix(zeilen, 2), QStringLiteral("20240201"));
+    EXPECT_EQ(g->TextMatrix(zeilen, 3), QStringLiteral("01"));
+    EXPECT_EQ(g->TextMatrix(zeilen, 4), QStringLiteral("321,09"));
+    V::ModusÄndernSetzen();
+    g->setRow(zeilen);
+    ui->cmdREDÄndern->click();
+    ASSERT_EQ(ui->grdREL->Rows(), 2);
+    const QStringList aufrechnung {"AUF0815", "02", "10,00", "0,00", "10,00", "A1"};
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(ui->grdREL->TextMatrix(1, c), aufrechnung.at(c - 1)) << c;
+    EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("01. Februar 2024"));
+}
+
 TEST_F(Sammelüberweisung, MussfelderDerRechnung)
 {
     öffnen(0);

@@ -237,6 +237,78 @@ TEST_F(Zahlung, EntgeltlisteÜbernehmenÄndernLöschen)
     EXPECT_EQ(ui->grdEntgelt->Cols(), 10);
 }
 
+// A single payment typed through the entry boxes lands in the list's columns of version 16, is
+// stored with the payment and comes back into the boxes by "&Ändern" in a freshly opened form.
+TEST_F(Zahlung, EinzelvergütungGetipptGespeichertUndZurückInDieFelder)
+{
+    const qint32 nr = anlegen(16);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    platform::ui::Grid* g = ui->grdEinzelvergütung;
+    ASSERT_EQ(g->Cols(), 7);
+    ASSERT_GT(ui->comEinzelvergütungErläuterung->ListCount(), 1);
+    const int vorher = g->Rows();
+    ui->txtEZV_0->setText(QStringLiteral("12,34"));
+    ui->comEinzelvergütungErläuterung->setListIndex(1);
+    const QString schlüssel = ui->comEinzelvergütungErläuterung->currentText().section(QStringLiteral("; "), 0, 0);
+    ui->txtEZV_2->setText(QStringLiteral("Sonderleistung"));
+    ui->txtEZV_4->setText(QStringLiteral("2"));
+    ui->txtEZV_5->setText(QStringLiteral("20230105"));
+    ui->txtEZV_1->setText(QStringLiteral("1"));
+    ASSERT_TRUE(ui->cmdEinzelvergütungÜbernehmen->isEnabled());
+    ui->cmdEinzelvergütungÜbernehmen->click();
+    const int zeile = g->TextMatrix(1, 1).isEmpty() ? 1 : g->Rows() - 1;
+    const QStringList erwartet {
+        QStringLiteral("12,34"), schlüssel, QStringLiteral("Sonderleistung"), "2", "20230105", "1"};
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(g->TextMatrix(zeile, c), erwartet.at(c - 1)) << c;
+    EXPECT_TRUE(ui->txtEZV_0->Text().isEmpty());
+    EXPECT_TRUE(ui->txtEZV_DatumAnzeige->Text().isEmpty());
+    EXPECT_EQ(ui->comEinzelvergütungErläuterung->ListIndex(), 0);
+    EXPECT_GE(g->Rows(), vorher);
+    antworten = {A::Nein, A::Ja};
+    meldungen.clear();
+    ui->cmdNeu->click();
+    schließen();
+    form = nullptr;
+    öffnen(nr);
+    g = ui->grdEinzelvergütung;
+    int gefunden = 0;
+    for (int z = 1; z < g->Rows(); ++z)
+        if (g->TextMatrix(z, 1) == QStringLiteral("12,34"))
+            gefunden = z;
+    ASSERT_GT(gefunden, 0);
+    V::ModusÄndernSetzen();
+    g->setRow(gefunden);
+    ui->cmdEinzelvergütungÄndern->click();
+    EXPECT_EQ(ui->txtEZV_3->Text(), schlüssel);
+    EXPECT_EQ(ui->comEinzelvergütungErläuterung->ListIndex(), 1);
+    EXPECT_EQ(ui->txtEZV_2->Text(), QStringLiteral("Sonderleistung"));
+    EXPECT_EQ(ui->txtEZV_4->Text(), QStringLiteral("2"));
+    EXPECT_EQ(ui->txtEZV_1->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtEZV_DatumAnzeige->Text(), QStringLiteral("05. Januar 2023"));
+    EXPECT_EQ(ui->cmdEinzelvergütungÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+}
+
+// Typing a card or invoice date brings its page to the front; reading a payment does not.
+TEST_F(Zahlung, DatumsfelderHolenIhreSeite)
+{
+    öffnen(anlegen(16));
+    ui->sstBenutzer->setTab(5);
+    form->ObjektLesen();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 5) << "reading leaves the page";
+    V::ModusÄndernSetzen();
+    const std::pair<platform::ui::TextBox*, int> fälle[] = {{ui->txtVersichertenkarteGültigBis, 1},
+        {ui->txtBeginnVersicherungsschutz, 1},
+        {ui->txtRechnungsDatum, 2},
+        {ui->txtZugangsTag, 2}};
+    for (const auto& [feld, seite] : fälle) {
+        ui->sstBenutzer->setTab(5);
+        feld->setText(feld->Text() + QStringLiteral("1"));
+        EXPECT_EQ(ui->sstBenutzer->Tab(), seite) << feld->objectName().toStdString();
+    }
+}
+
 TEST_F(Zahlung, ZuzahlungErhältNachkommastellen)
 {
     öffnen(0);

@@ -881,6 +881,62 @@ TEST_P(GruppeOhneInhaus, SammelaktionenAufKrankenkassengruppen)
     abfrage(QStringLiteral("DROP TRIGGER sperre"));
 }
 
+// The office switch for §302 sets the fixed flags (not compressed, encrypted and signed, in test
+// and production) and keeps each partner's own invoice-number and cut-off marks.
+TEST_P(GruppeOhneInhaus, AOKSchalterFür302BehältRechnungsnummernUndAbgrenzung)
+{
+    namespace A = framework::dialog::Antwort;
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    ASSERT_TRUE(ui->mnuAOKaufDAV->isVisible());
+    const auto feld = [](const char* spalte, const char* ik) {
+        return abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
+                + QStringLiteral("\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(ik)})
+            .value(0);
+    };
+    abfrage(QStringLiteral("UPDATE \"KommunikationsPartner\" SET \"RechnungsnummernErhalten302\" = ?, "
+                           "\"AbgrenzenProKrankenkasse302\" = ?, \"DatenKomprimierenTest302\" = ? WHERE \"IK\" = ?"),
+        {true, false, true, QStringLiteral("109500001")});
+    abfrage(QStringLiteral("UPDATE \"KommunikationsPartner\" SET \"RechnungsnummernErhalten302\" = ?, "
+                           "\"AbgrenzenProKrankenkasse302\" = ? WHERE \"IK\" = ?"),
+        {false, true, QStringLiteral("109500002")});
+    ui->mnuAOKaufDAV->trigger();
+    ASSERT_GE(ui->cmbAOKVerknüpfen->ListCount(), 2);
+    ui->cmbAOKVerknüpfen->setListIndex(1);
+    const qint32 dav = ui->cmbAOKVerknüpfen->ItemData(1);
+    bool gewählt = false;
+    for (int i = 0; i < ui->cmbGesetzenbereich->ListCount(); ++i)
+        if (ui->cmbGesetzenbereich->List(i) == QStringLiteral("§302 SGB V")) {
+            ui->cmbGesetzenbereich->setListIndex(i);
+            gewählt = true;
+        }
+    ASSERT_TRUE(gewählt);
+    antworten = {A::Ja, A::OK, A::Nein};
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("AOK DAV-Verknüpfung umstellen?\r\n\r\nDAV: ") + ui->cmbAOKVerknüpfen->List(1)
+            + QStringLiteral("\r\nGV: §302 SGB V"));
+    EXPECT_EQ(meldungen[1], QStringLiteral("Geänderte Datensätze: 2"));
+    EXPECT_EQ(meldungen[2], QStringLiteral("Ansicht aktualisieren?"));
+    for (const char* ik : {"109500001", "109500002"}) {
+        EXPECT_EQ(feld("DAV302", ik).toInt(), dav) << ik;
+        EXPECT_FALSE(feld("DatenKomprimierenTest302", ik).toBool()) << ik;
+        EXPECT_TRUE(feld("DatenVerschlüsselnTest302", ik).toBool()) << ik;
+        EXPECT_TRUE(feld("DatenElektronischUnterschreibenTest302", ik).toBool()) << ik;
+        EXPECT_FALSE(feld("DatenKomprimierenEcht302", ik).toBool()) << ik;
+        EXPECT_TRUE(feld("DatenVerschlüsselnEcht302", ik).toBool()) << ik;
+        EXPECT_TRUE(feld("DatenElektronischUnterschreibenEcht302", ik).toBool()) << ik;
+    }
+    EXPECT_TRUE(feld("RechnungsnummernErhalten302", "109500001").toBool());
+    EXPECT_FALSE(feld("AbgrenzenProKrankenkasse302", "109500001").toBool());
+    EXPECT_FALSE(feld("RechnungsnummernErhalten302", "109500002").toBool());
+    EXPECT_TRUE(feld("AbgrenzenProKrankenkasse302", "109500002").toBool());
+}
+
 // "<-" beside the data centre takes its address and contact person into the group's fields,
 // only while the group is changed, for a chosen data centre and after a Yes.
 TEST_P(Gruppe, DatenAusDemRechenzentrumUebernehmen)

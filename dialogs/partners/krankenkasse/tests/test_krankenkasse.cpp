@@ -704,6 +704,44 @@ TEST_F(Krankenkasse, RoutingUndExport)
         [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
+// "Kasse &suchen" finds an insurer by a part of its text and unchecks "Alle"; a text no entry
+// holds ends on the last entry with "Alle" kept. The export of the untouched grid writes the
+// titles and one line of empty fields.
+TEST_F(Krankenkasse, KasseSuchenUndLeererExport)
+{
+    starten();
+    ASSERT_TRUE(form);
+    auto* box = ui->cmbKrankenkasseRouting;
+    ASSERT_GT(box->ListCount(), 2);
+    ui->chkKostenträgerroutingAlle->setValue(1);
+    ui->txtGeheZu->setText(QStringLiteral(" 02000 "));
+    ui->cmdGeheZu->click();
+    EXPECT_TRUE(box->Text().startsWith(QStringLiteral("102000026"))) << box->Text().toStdString();
+    EXPECT_EQ(ui->chkKostenträgerroutingAlle->Value(), 0);
+    ui->chkKostenträgerroutingAlle->setValue(1);
+    ui->txtGeheZu->setText(QStringLiteral("gibt es nicht"));
+    ui->cmdGeheZu->click();
+    EXPECT_EQ(box->ListIndex(), box->ListCount() - 1);
+    EXPECT_EQ(ui->chkKostenträgerroutingAlle->Value(), 1);
+
+    auto* g = ui->grdKostenträgerRouting;
+    ASSERT_EQ(g->Rows(), 2);
+    const QString ordner = m_ordner.filePath(QStringLiteral("leer")) + QLatin1Char('/');
+    ui->lblPfad->setCaption(ordner);
+    ui->txtExportCSV->setText(QStringLiteral("kassen"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    EXPECT_TRUE(form->cmdExportStarten_Click());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
+    QFile f(ordner + QStringLiteral("kassen.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 3) << "two lines, each with its line end";
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Nr;")));
+    EXPECT_EQ(zeilen[1], QString(g->Cols() - 1, QLatin1Char(';')));
+    EXPECT_TRUE(zeilen[2].isEmpty());
+}
+
 TEST_F(Krankenkasse, OhneRechtKeinSchreiben)
 {
     starten(QStringLiteral("Service"));

@@ -250,6 +250,56 @@ TEST_F(Leistungserbringer, OeffnenAendernSpeichernUndWiederLesen)
     }
 }
 
+// The discount template: a clicked entry is overwritten and stays under change for the next
+// values; removing ends the change; the only entry removed leaves the header row, a second
+// removal one empty row.
+TEST_F(Leistungserbringer, SkontoVorlageÄndernUndEntfernen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(ersterLeistungserbringer());
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    platform::ui::Grid* g = ui->grdSkontoVorlage302;
+    while (g->Rows() > 1 && !g->TextMatrix(1, 1).isEmpty())
+        form->cmdSkontoLöschen_Click(true);
+    const auto eingeben = [this](const char* tage, const char* prozent) {
+        ui->txtVorlageZahlungsziel->setText(QString::fromUtf8(tage));
+        ui->txtVorlageSkonto->setText(QString::fromUtf8(prozent));
+        form->cmdSkontoÜbernehmen_Click(true);
+    };
+    eingeben("14", "2");
+    eingeben("30", "1");
+    ASSERT_EQ(spalte(g, 1), (QStringList {"14", "30"}));
+    g->setRow(2);
+    form->grdSkonto_Click(true);
+    EXPECT_EQ(ui->txtVorlageZahlungsziel->Text(), QStringLiteral("30"));
+    EXPECT_EQ(ui->cmdVorlageSkontoÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+    eingeben("45", "0,5");
+    EXPECT_EQ(spalte(g, 1), (QStringList {"14", "45"}));
+    EXPECT_EQ(ui->cmdVorlageSkontoÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+    eingeben("60", "0");
+    EXPECT_EQ(spalte(g, 1), (QStringList {"14", "60"}));
+    // An empty field takes nothing over.
+    eingeben("", "3");
+    EXPECT_EQ(spalte(g, 1), (QStringList {"14", "60"}));
+    // Removing ends the change: the next values make a new row.
+    g->setRow(2);
+    form->cmdSkontoLöschen_Click(true);
+    EXPECT_EQ(ui->cmdVorlageSkontoÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
+    EXPECT_TRUE(ui->txtVorlageZahlungsziel->Text().isEmpty());
+    eingeben("21", "1");
+    EXPECT_EQ(spalte(g, 1), (QStringList {"14", "21"}));
+    EXPECT_EQ(spalte(g, 0), (QStringList {"1", "2"}));
+    form->cmdSkontoLöschen_Click(true);
+    g->setRow(1);
+    form->cmdSkontoLöschen_Click(true);
+    EXPECT_EQ(g->Rows(), 1) << "the only entry removed leaves the header row";
+    form->cmdSkontoLöschen_Click(true);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+}
+
 TEST_F(Leistungserbringer, PruefenVorgabenUndCombit)
 {
     starten();

@@ -139,6 +139,29 @@ TEST_F(DivAda, ModulUndNamen)
     EXPECT_TRUE(form->SteuerElementeSegment(QStringLiteral("SDI")).asArray().at(0).isNull());
 }
 
+// A file content typed in change mode is stored as the shown SDI record and comes back in a
+// freshly opened form; the insurer's name follows its card IK.
+TEST_F(DivAda, DateiinhaltGetipptGespeichertUndWiederGelesen)
+{
+    const qint32 nr = meldung("MMR");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ASSERT_FALSE(ui->txtDateiInhalt->Locked());
+    const QString neu = QStringLiteral("UNH+1+MMR:D:01A'\r\nneuer Inhalt MMR");
+    ui->txtDateiInhalt->setText(neu);
+    antworten = {A::Nein, A::Ja, A::Ja};
+    ui->cmdNeu->click();
+    const auto gespeichert = segmente(nr);
+    const std::string erwartet = "pSDI|SDI|" + neu.toStdString();
+    EXPECT_NE(std::find(gespeichert.begin(), gespeichert.end(), erwartet), gespeichert.end())
+        << testing::PrintToString(gespeichert);
+    this->schließen();
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtDateiInhalt->Text(), neu);
+    EXPECT_EQ(divada::frmDialog::KostenträgerAnzeigen(QStringLiteral("101000993")), QStringLiteral("Musterkasse Nord"));
+}
+
 TEST_F(DivAda, Bildschirmfotos)
 {
     öffnen(meldung("FFX"));

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace
 {
@@ -220,6 +221,110 @@ TEST_F(Plain, SummenZeilenÜbernehmenÄndernLöschen)
     ui->cmdRechnungsSummenÜbernehmen->click();
     EXPECT_EQ(g->Rows(), 2);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Gesamtsumme aller Stati"));
+}
+
+// The edge rules of the sums entry: a change ends when its fields are emptied, a status without
+// text is taken over, the stored row without status gives way, the last row's delete selects the
+// new last row.
+TEST_F(Version, SummenZeilenRandfälle)
+{
+    öffnen(demo302GesamtaufstellungAnlegen(db(), QStringLiteral("SLGA06"), {}));
+    V::ModusÄndernSetzen();
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    ASSERT_EQ(g->Rows(), 3);
+    const QString ersteZeile = g->TextMatrix(1, 0) + g->TextMatrix(1, 2);
+    g->setRow(1);
+    g->setRowSel(1);
+    ui->cmdRechnungsSummenÄndern->click();
+    ASSERT_FALSE(ui->txtSummenStatus->Text().isEmpty());
+    for (platform::ui::TextBox* t :
+        {ui->txtSummenStatus, ui->txtGesamtBetrag, ui->txtGesamtBrutto, ui->txtGesamtZuzahlung})
+        t->setText(QString());
+    // "12" has no text; total and gross suffice for the take-over, which now adds a row.
+    ui->txtSummenStatus->setText(QStringLiteral("12"));
+    EXPECT_TRUE(ui->txtSummenStatusKlartext->Text().isEmpty());
+    ui->txtGesamtBetrag->setText(QStringLiteral("5,00"));
+    EXPECT_FALSE(ui->cmdRechnungsSummenÜbernehmen->isEnabled());
+    ui->txtGesamtBrutto->setText(QStringLiteral("6,00"));
+    EXPECT_TRUE(ui->cmdRechnungsSummenÜbernehmen->isEnabled());
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 0) + g->TextMatrix(1, 2), ersteZeile);
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("12"));
+    EXPECT_EQ(g->TextMatrix(3, 3), QStringLiteral("6,00"));
+    EXPECT_TRUE(g->TextMatrix(3, 4).isEmpty());
+    EXPECT_FALSE(ui->cmdRechnungsSummenÜbernehmen->isEnabled());
+    // A first row whose status was emptied gives way to the next new row.
+    g->setTextMatrix(1, 0, QString());
+    ui->txtSummenStatus->setText(QStringLiteral("31"));
+    ui->txtGesamtBetrag->setText(QStringLiteral("1"));
+    ui->txtGesamtBrutto->setText(QStringLiteral("2"));
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("31"));
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("12"));
+    // Deleting the last row selects the new last row.
+    g->setRow(3);
+    g->setRowSel(3);
+    ui->cmdRechnungsSummenLöschen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->RowSel(), 2);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("12"));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// The versioned program's keys on the sums page: Alt+Ü takes the entry over, F3 takes it over
+// and moves the error grid's row on; the plain program has no such keys.
+TEST_F(Version, TastenDerSummenseite)
+{
+    öffnen(demo302GesamtaufstellungAnlegen(db(), QStringLiteral("SLGA06"), {}));
+    V::ModusÄndernSetzen();
+    ui->sstBenutzer->setTab(1);
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    const int zeilen = g->Rows();
+    const auto eingeben = [this](const char* status) {
+        ui->txtSummenStatus->setText(QString::fromUtf8(status));
+        ui->txtGesamtBetrag->setText(QStringLiteral("7,00"));
+        ui->txtGesamtBrutto->setText(QStringLiteral("8,00"));
+    };
+    eingeben("31");
+    QWidget* feld = ui->txtGesamtBrutto->editor();
+    QTest::keyPress(feld, Qt::Key_Udiaeresis, Qt::AltModifier);
+    QTest::keyRelease(feld, Qt::Key_Udiaeresis, Qt::AltModifier);
+    ASSERT_EQ(g->Rows(), zeilen + 1);
+    EXPECT_EQ(g->TextMatrix(zeilen, 0), QStringLiteral("31"));
+    eingeben("32");
+    const int fehlerZeile = ui->grdFehler->Row();
+    QTest::keyPress(feld, Qt::Key_F3);
+    EXPECT_EQ(g->Rows(), zeilen + 2);
+    EXPECT_EQ(g->TextMatrix(zeilen + 1, 0), QStringLiteral("32"));
+    const int erwartet = fehlerZeile + 1 < ui->grdFehler->Rows() ? fehlerZeile + 1 : 1;
+    EXPECT_EQ(ui->grdFehler->Row(), erwartet);
+    // Held down, F3 acts once.
+    eingeben("33");
+    QTest::keyPress(ui->txtGesamtBrutto->editor(), Qt::Key_F3);
+    EXPECT_EQ(g->Rows(), zeilen + 2);
+    QTest::keyRelease(ui->grdFehler, Qt::Key_F3);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Plain, KeineTastenAufDerSummenseite)
+{
+    öffnen(demo302GesamtaufstellungAnlegen(db(), QStringLiteral("SLGA"), {}));
+    V::ModusÄndernSetzen();
+    ui->sstBenutzer->setTab(1);
+    const int zeilen = ui->grdRechnungsSummen->Rows();
+    ui->txtSummenStatus->setText(QStringLiteral("31"));
+    ui->txtGesamtBetrag->setText(QStringLiteral("7,00"));
+    ui->txtGesamtBrutto->setText(QStringLiteral("8,00"));
+    QWidget* feld = ui->txtGesamtBrutto->editor();
+    QTest::keyPress(feld, Qt::Key_Udiaeresis, Qt::AltModifier);
+    QTest::keyRelease(feld, Qt::Key_Udiaeresis, Qt::AltModifier);
+    QTest::keyPress(feld, Qt::Key_F3);
+    QTest::keyRelease(feld, Qt::Key_F3);
+    EXPECT_EQ(ui->grdRechnungsSummen->Rows(), zeilen);
+    EXPECT_EQ(ui->txtSummenStatus->Text(), QStringLiteral("31"));
 }
 
 TEST_F(Plain, SegmenteWerdenAnIhrenStellenGebaut)

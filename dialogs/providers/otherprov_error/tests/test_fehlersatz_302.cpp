@@ -6,6 +6,7 @@
 #include "dialogs/providers/otherprov_error/frm_dialog.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -29,6 +30,7 @@ namespace
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace V = framework::dialog::kalVORITesVorgabe;
+namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 
@@ -180,7 +182,9 @@ TEST_F(Fehlersatz302, AnlegenWirdÜberallAbgewiesen)
     EXPECT_EQ(zählen(), anzahl);
 }
 
-TEST_F(Fehlersatz302, RückgängigLässtDenStatusWieGespeichert)
+// Undo in change mode reads the record again and marks it changed ("M") as entering the mode
+// does; the stored record keeps its status.
+TEST_F(Fehlersatz302, RückgängigLiestWiederEinUndMarktVerändert)
 {
     const qint32 nr = fehlersatz();
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C' WHERE \"Nummer\" = ?"), {nr});
@@ -190,7 +194,9 @@ TEST_F(Fehlersatz302, RückgängigLässtDenStatusWieGespeichert)
     antworten = {A::Ja, A::Ja, A::Ja};
     form->Funktionsauswertung(QStringLiteral("Rückgängig"));
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 4), QStringLiteral("Versichertennummer ungültig"));
-    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("C"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
+    EXPECT_EQ(ui->txtStatus->Text(), D::NachrichtStatusText(QStringLiteral("M")));
     EXPECT_EQ(spalte(nr, "NachrichtStatus"), QStringLiteral("C"));
 }
 

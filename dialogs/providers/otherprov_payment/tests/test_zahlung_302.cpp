@@ -20,8 +20,10 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace
 {
@@ -88,6 +90,55 @@ TEST_F(Zahlung302, ZeigtDieZahlungUndSchreibtSieZweimalUnverändertZurück)
     // A second save moves no IK either: they are read and written at the same elements.
     ändernUndSpeichern();
     EXPECT_EQ(messagetest::alleSegmente(segmente(nr)), vorher) << meldungen.join('|').toStdString();
+}
+
+// Every box of the payment typed through the form comes back from the database in a freshly
+// opened form and at its place in the stored records.
+TEST_F(Zahlung302, GetippteWerteSindGespeichertUndWiederGelesen)
+{
+    const qint32 nr = zahlung();
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const std::pair<platform::ui::TextBox*, QString> werte[] = {{ui->txtVerarbeitungsKennzeichen, "03"},
+        {ui->txtKostenträgerIK, "108018007"},
+        {ui->txtRechnungsNr, "SR777001"},
+        {ui->txtRechnungsDatum, "20230531"},
+        {ui->txtRechnungsbetrag, "987,65"},
+        {ui->txtPrüfvermerk, "02"}};
+    for (const auto& [box, wert] : werte)
+        box->setText(wert);
+    antworten = {A::Nein, A::Ja};
+    meldungen.clear();
+    ui->cmdNeu->click();
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
+            QStringLiteral("Möchten Sie den Datensatz ändern?")}));
+    const auto gespeichert = messagetest::alleSegmente(segmente(nr));
+    const auto enthält = [&gespeichert](const std::string& anfang) {
+        return std::any_of(gespeichert.begin(), gespeichert.end(), [&anfang](const std::string& s) {
+            return s.rfind(anfang, 0) == 0;
+        });
+    };
+    EXPECT_TRUE(enthält("6REC2|REC|SR777001|20230531")) << testing::PrintToString(gespeichert);
+    EXPECT_TRUE(enthält("6ZZO|ZZO|987,65|02")) << testing::PrintToString(gespeichert);
+    EXPECT_TRUE(enthält("6FKT2|FKT|03|")) << testing::PrintToString(gespeichert);
+    schließen();
+    form = nullptr;
+    öffnen(nr);
+    for (const auto& [box, wert] : werte)
+        EXPECT_EQ(box->Text(), wert) << box->objectName().toStdString();
+    EXPECT_TRUE(ui->txtRechnungsDatum->isHidden());
+}
+
+TEST_F(Zahlung302, SeiteDerServerfehlerGibtDemGridDenFokus)
+{
+    öffnen(zahlung());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ui->sstBenutzer->setTab(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ui->grdFehler);
 }
 
 TEST_F(Zahlung302, StartMitVorabFragenZeigtDasselbe)
