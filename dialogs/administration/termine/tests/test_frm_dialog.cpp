@@ -401,3 +401,33 @@ TEST_F(Termine, EMailsLoeschenUndPhysischEntfernen)
 }
 
 } // namespace
+
+TEST_F(Termine, EinstellungenNurMitBeendenGespeichert)
+{
+    // The close box ends without storing the settings.
+    starten();
+    ASSERT_TRUE(ui->mnuEinstellungSpeichern->isChecked());
+    ASSERT_TRUE(ui->mnuEinstellungSpeichern->isEnabled());
+    ui->mnuEinstellungSpeichern->trigger();
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isChecked());
+    const auto sitzung = dialogtest::LocalSession::zuletzt;
+    ASSERT_TRUE(sitzung);
+    form->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sitzung->benutzerEinstellungen.contains(QStringLiteral("Termine")));
+    if (form)
+        platform::ui::Unload(form);
+    framework::dialog::kalVORITesDialog::EinzelInstanzFreigeben();
+    framework::dialog::kalVORITesDialog::ZustandZurücksetzen();
+
+    // "&Beenden" stores them: element 1 the check mark as the menu showed it.
+    starten();
+    ui->mnuEinstellungSpeichern->trigger();
+    const auto zweite = dialogtest::LocalSession::zuletzt;
+    QTest::mouseClick(ui->cmdSchließen, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const Variant gespeichert = zweite->benutzerEinstellungen.value(QStringLiteral("Termine"));
+    ASSERT_TRUE(gespeichert.isArray());
+    ASSERT_EQ(gespeichert.asArray().upperBound(), 1);
+    EXPECT_EQ(gespeichert.asArray().at(1), Variant(false));
+}
