@@ -332,6 +332,44 @@ TEST_F(Protokoll, RechteMaustasteNenntDasProgrammDesDienstes)
     platform::ui::setTextHandler(alt);
 }
 
+TEST_F(Protokoll, VieleZeilenFragenZweimal)
+{
+    ladenLassen();
+    auto* g = ui->grdProtokoll;
+    auto zeilenSetzen = [g](int anzahl) {
+        g->setRows(anzahl + 1);
+        for (int r = 1; r <= anzahl; ++r)
+            for (int c = 0; c < 6; ++c)
+                g->setTextMatrix(r, c, QStringLiteral("Z%1S%2").arg(r).arg(c));
+    };
+    // More than 1,000 rows: the count, then a confirmation; cancelling it prints nothing.
+    zeilenSetzen(1500);
+    meldungen.clear();
+    antworten = {A::Ja, A::Abbrechen};
+    ui->cmdDrucken->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    const QString vorschau
+        = QStringLiteral("\r\n\r\nVorschau:\r\n\"Z1S0\",\"Z1S1\",\"Z1S2\",\"Z1S3\",\"Z1S4\",\"Z1S5\"\r\n...\r\n"
+                         "\"Z1500S0\",\"Z1500S1\",\"Z1500S2\",\"Z1500S3\",\"Z1500S4\",\"Z1500S5\"");
+    EXPECT_EQ(meldungen[0], QStringLiteral("Sollen 1500 Einträge gedruckt werden?") + vorschau);
+    EXPECT_EQ(meldungen[1], QStringLiteral("Bitte bestätigen Sie das Ausdrucken von 1500 Einträgen!") + vorschau);
+    const auto* fläche = drucker->surface(QStringLiteral("Buero"));
+    EXPECT_TRUE(!fläche || fläche->documents().empty());
+    EXPECT_TRUE(ui->cmdDrucken->isEnabled());
+
+    // 800 rows: one question, then the printout.
+    zeilenSetzen(800);
+    meldungen.clear();
+    antworten = {A::Ja};
+    ui->cmdDrucken->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Sollen 800 Einträge gedruckt werden?")));
+    fläche = drucker->surface(QStringLiteral("Buero"));
+    ASSERT_TRUE(fläche);
+    EXPECT_EQ(fläche->documents().size(), 1u);
+    EXPECT_TRUE(fläche->texts().contains(QStringLiteral("Z800S5")));
+}
+
 /// The log's file entry (object type 4) of the first file handed in by a hospital system, the
 /// file made one of the group that sends for the demo clerks' client (hospital 1, ">1"), between
 /// insurers: the clerk's session finds it, but it belongs to no hospital he may work for. On
