@@ -202,8 +202,9 @@ bool frmDialog::Starten()
                 QStringLiteral("Verzeichnis konnte nicht angelegt werden!") + CRLF + CRLF + fehler,
                 K::Kritisch,
                 kTitel);
-        // The office suite that produces the PDF files runs on the server machine only.
-        ui->mnuPdfErstellen->setEnabled(AufServerRechner());
+        // The office suite that produces the PDF files runs on the server machine only; the
+        // maintenance user alone may start it.
+        ui->mnuPdfErstellen->setEnabled(m_wartungsbenutzer && AufServerRechner());
         m_startLäuft = false;
         ui->txtText->setGeometry(ui->lstDokumente->geometry());
         ui->cmdWiederholen->setGeometry(ui->cmdAbbrechen->geometry());

@@ -698,7 +698,8 @@ TEST_F(Dokumentausgabe, FehlgeschlagenerAuftragPrueftAufDemServerrechnerDasOffic
         dokumentausgabe::LibreOfficePfad().isEmpty() ? platform::ui::RGB(255, 0, 0) : platform::ui::RGB(0, 192, 0));
     // The object server runs under the desktop's account (its name in other letter case).
     EXPECT_EQ(ui->shpStatusUser->FillColor(), platform::ui::RGB(0, 192, 0));
-    EXPECT_TRUE(ui->mnuPdfErstellen->isEnabled());
+    // Starting the office is the maintenance user's.
+    EXPECT_FALSE(ui->mnuPdfErstellen->isEnabled());
     // The dialog start installs the window viewer; the test reads the texts instead.
     platform::os::setTextViewer(
         [this](const QString& titel, const QString& text) { texte << titel + QStringLiteral("|") + text; });
@@ -707,6 +708,24 @@ TEST_F(Dokumentausgabe, FehlgeschlagenerAuftragPrueftAufDemServerrechnerDasOffic
         QStringLiteral("Status Benutzer|Desktop______: ") + desktop + QStringLiteral("\r\nObjektserver_: User=")
             + platform::os::loginName().toUpper() + QStringLiteral(" - UserTemp=") + platform::os::tempFolder());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Dokumentausgabe, OfficeStartenNurFuerWartungAufDemServerrechner)
+{
+    server = LocalSession::anmelden(QStringLiteral("WARTUNG"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet);
+    EXPECT_FALSE(ui->mnuPdfErstellen->isEnabled());
+    platform::ui::Unload(form);
+    form = nullptr;
+
+    framework::base::HelferVerzeichnisDatei::setProgrammVerzeichnis(serverRechnerOrdner(m_ordner));
+    const qint32 zweiter = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(2)})));
+    D::EinzelInstanzFreigeben();
+    starten(QStringLiteral("-ID:") + QString::number(zweiter) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet);
+    EXPECT_TRUE(ui->mnuPdfErstellen->isEnabled());
 }
 
 TEST_F(Dokumentausgabe, FehlgeschlagenerAuftragAmArbeitsplatzOhneOfficeStatus)
