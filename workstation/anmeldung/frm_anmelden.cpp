@@ -64,6 +64,7 @@ frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     shpLogo = logoLeisteAnlegen(this, 0);
     ui->txtBenutzer->setText(ap.konfiguration.userName);
     ui->txtBenutzer->installEventFilter(this);
+    ui->txtKennwort->installEventFilter(this);
     verbinden();
     anordnen();
 }
@@ -100,6 +101,12 @@ bool frmAnmelden::eventFilter(QObject* objekt, QEvent* event)
 {
     // Enter in the user field moves on to the password field; it does not press the default
     // button "&Anmelden" with an empty password.
+    // Entering either field selects its whole text, so that typing replaces it.
+    if ((objekt == ui->txtBenutzer || objekt == ui->txtKennwort) && event->type() == QEvent::FocusIn) {
+        auto* feld = static_cast<QLineEdit*>(objekt);
+        if (!feld->text().isEmpty())
+            feld->selectAll();
+    }
     if (objekt == ui->txtBenutzer && event->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(event)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
@@ -496,6 +503,9 @@ void frmAnmelden::cmdAnmelden_Click()
     ui->lblVersuchNr->show();
     ui->lblAnzahlVersuche->show();
     ui->lblAnzahlVersuche->clear();
+    ui->txtKennwort->selectAll();
+    if (m_ap.oberflaeche.splashText)
+        m_ap.oberflaeche.splashText(QStringLiteral("Benutzeranmeldung..."));
     int versuch = 0;
     while (true) {
         m_ap.serverListeText = ui->cmdServer->currentText();

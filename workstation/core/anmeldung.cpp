@@ -62,6 +62,21 @@ QString clientProgramm(const Arbeitsplatz& ap, const QString& transferModus)
     return text;
 }
 
+namespace
+{
+/// The workstation program that could not connect: its version, date and folder, so that an
+/// administrator sees which installation failed; empty when the program file cannot be found.
+QString clientZeile(const Arbeitsplatz& ap)
+{
+    const QFileInfo programm(QCoreApplication::applicationFilePath());
+    if (!programm.exists())
+        return {};
+    return QStringLiteral("\r\nClient: ") + QCoreApplication::applicationVersion() + QStringLiteral(" -- ")
+        + programm.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral("\r\n")
+        + ap.konfiguration.programmVerzeichnisClient;
+}
+} // namespace
+
 QString verbindungsFehlerText(const Arbeitsplatz& ap, const Anmeldeergebnis& e)
 {
     // The direct connection is named in words a user knows, not by another platform's transport
@@ -70,7 +85,7 @@ QString verbindungsFehlerText(const Arbeitsplatz& ap, const Anmeldeergebnis& e)
     const bool fern = protokoll.startsWith(QLatin1String("CORBA")) || protokoll.startsWith(QLatin1String("HTTP"));
     return QStringLiteral("Verbindung zum Server nicht möglich!\r\n\r\nFehler: ") + e.text + QStringLiteral("\r\n\r\n")
         + (fern ? QStringLiteral("Protokoll: ") + protokoll + QStringLiteral(" -- ") : QString())
-        + QStringLiteral("Abschnitt: ") + e.schritt;
+        + QStringLiteral("Abschnitt: ") + e.schritt + clientZeile(ap);
 }
 
 namespace
@@ -188,6 +203,8 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
             if (args.positional[3].isDate())
                 ap.letzterLogin = args.positional[3].asDate();
         }
+        if (ap.oberflaeche.splashText)
+            ap.oberflaeche.splashText(QStringLiteral("Benutzeranmeldung... Ok"));
         // The installation served: its version and the three values the server keeps for it.
         ap.konfiguration.version = toText(ap.serverEigenschaft(QStringLiteral("Version")));
         // The date of the version is shown to users: German, as "01.03.2026".

@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/dokument_ausgabe/arbeitsverzeichnis.h"
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
+#include "dialogs/administration/dokument_ausgabe/wartung.h"
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
@@ -201,7 +202,9 @@ bool frmDialog::Starten()
                 QStringLiteral("Verzeichnis konnte nicht angelegt werden!") + CRLF + CRLF + fehler,
                 K::Kritisch,
                 kTitel);
-        ui->mnuPdfErstellen->setEnabled(false);
+        // The office suite that produces the PDF files runs on the server machine only; the
+        // maintenance user alone may start it.
+        ui->mnuPdfErstellen->setEnabled(m_wartungsbenutzer && AufServerRechner());
         m_startLäuft = false;
         ui->txtText->setGeometry(ui->lstDokumente->geometry());
         ui->cmdWiederholen->setGeometry(ui->cmdAbbrechen->geometry());
@@ -346,6 +349,8 @@ void frmDialog::auftragAbschließen(bool abbrechen)
         ui->cmdAbbrechen->setVisible(false);
         ui->cmdWiederholen->setVisible(true);
         ui->cmdExplorer->setVisible(false);
+        if (m_typ->officePrüfung && AufServerRechner())
+            OfficeStatusPrüfen(*this);
     } else {
         ui->shpStatus->setFillColor(kGrün);
         ui->shpWarten->setFillColor(kGrün);

@@ -11,12 +11,16 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/os/process.h"
 #include "platform/os/shell_folders.h"
 #include "platform/os/text_viewer.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/shape.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -76,6 +80,44 @@ QString installationsText()
         + QStringLiteral("Programm: ") + (office.isEmpty() ? QStringLiteral("soffice nicht im Suchpfad") : office);
 }
 
+/// The user report of the office check, computed once per process.
+QString& officeStatusText()
+{
+    static QString text;
+    return text;
+}
+
+/// The replacement values of the catalogue of individual form templates, each on a line of its
+/// own, as far as the text does not hold that line yet; empty without the catalogue or entries.
+QString vorlagenText(const QString& bisher)
+{
+    const Variant nummer
+        = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'TS_FORMULAR_VORLAGEN'"))});
+    if (nummer.isNull() || nummer.isEmpty() || platform::automation::toLong(nummer) <= 0)
+        return {};
+    const auto einträge = D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag"));
+    platform::automation::callMethod(einträge,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("KatalogNummer =") + QString::number(platform::automation::toLong(nummer))),
+            Variant(QStringLiteral("Schlüssel"))});
+    const Variant zeilen = platform::automation::getProperty(einträge,
+        QStringLiteral("RecordSet"),
+        {Variant(platform::automation::SafeArray::of({Variant::missing(), Variant(QStringLiteral("Umschlüssel"))}))});
+    platform::automation::callMethod(einträge, QStringLiteral("CloseRecordSet"));
+    if (!zeilen.isArray() || zeilen.asArray().dimensions() != 2 || zeilen.asArray().upperBound(1) < 1)
+        return {};
+    QString ergebnis = CRLF + CRLF + QStringLiteral("[Individuelle Vorlagen -- Katalog:'TS_FORMULAR_VORLAGEN']");
+    const platform::automation::SafeArray& a = zeilen.asArray();
+    for (qint32 r = 1; r <= a.upperBound(1); ++r) {
+        const QString zeile = CRLF + text(a.at(r, 1));
+        if (!(bisher + ergebnis).contains(zeile))
+            ergebnis += zeile;
+    }
+    return ergebnis;
+}
+
 QString benutzerStatusText()
 {
     QString objektServer;
@@ -105,15 +147,66 @@ QString LibreOfficePfad()
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
+bool AufServerRechner()
+{
+    namespace H = framework::base::HelferVerzeichnisDatei;
+    return H::DateiVorhanden(H::ProgrammVerzeichnis() + QStringLiteral("kalVORI Tessaro Server.exe"));
+}
+
 QString EinstellungenBericht()
 {
     const QString anzeigen = W::PDFReaderAnzeigen();
-    return W::Text() + CRLF + CRLF + QStringLiteral("[Konfiguration.Einstellungen.Benutzer]") + CRLF
+    QString bericht = W::Text() + CRLF + CRLF + QStringLiteral("[Konfiguration.Einstellungen.Benutzer]") + CRLF
         + QStringLiteral("PDF_Anzeigen: ") + benutzerEinstellung(QStringLiteral("PDF_Anzeigen")) + CRLF
         + QStringLiteral("PDF_Ausdrucken: ") + benutzerEinstellung(QStringLiteral("PDF_Ausdrucken")) + CRLF + CRLF
         + QStringLiteral("[Aktuell]") + CRLF + QStringLiteral("PDFAnzeigen: ")
         + (anzeigen.isEmpty() ? QStringLiteral("(Standardanwendung des Desktops)") : anzeigen) + CRLF
         + QStringLiteral("PDFAusdrucken: (Drucksystem CUPS)");
+    if (AufServerRechner())
+        bericht += CRLF + CRLF + QStringLiteral("[Server]") + CRLF + installationsText();
+    try {
+        bericht += vorlagenText(bericht);
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Formularvorlagen lesen"));
+    }
+    return bericht;
+}
+
+void OfficeStatusErmitteln(frmDialog& form)
+{
+    if (!officeStatusText().isEmpty())
+        return;
+    constexpr platform::ui::OleColor grün = platform::ui::RGB(0, 192, 0);
+    form.ui->shpStatusInfo->setFillColor(
+        LibreOfficePfad().isEmpty() ? platform::ui::OleColor(platform::ui::RGB(255, 0, 0)) : grün);
+    const QString bericht = benutzerStatusText();
+    officeStatusText() = bericht;
+    const QString desktop = bericht.section(CRLF, 0, 0).mid(QStringLiteral("Desktop______: ").size());
+    const QString objektServer = bericht.section(CRLF, 1).mid(QStringLiteral("Objektserver_: ").size());
+    if (objektServer.isEmpty())
+        form.ui->shpStatusUser->setFillColor(platform::ui::SystemColor::ButtonFace);
+    else if (objektServer.compare(desktop, Qt::CaseInsensitive) == 0)
+        form.ui->shpStatusUser->setFillColor(grün);
+    else
+        form.ui->shpStatusUser->setFillColor(platform::ui::RGB(255, 255, 0));
+}
+
+void OfficeStatusPrüfen(frmDialog& form)
+{
+    Ui::frmDialog* ui = form.ui.get();
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblOfficeStatus),
+             static_cast<QWidget*>(ui->cmdLibreOffice),
+             static_cast<QWidget*>(ui->cmdInstallation),
+             static_cast<QWidget*>(ui->shpStatusInfo),
+             static_cast<QWidget*>(ui->cmdBenutzer),
+             static_cast<QWidget*>(ui->shpStatusUser)})
+        w->setVisible(true);
+    OfficeStatusErmitteln(form);
+}
+
+void OfficeStatusVergessen()
+{
+    officeStatusText().clear();
 }
 
 void WartungsMenüAktualisieren(frmDialog& form)
@@ -208,9 +301,14 @@ void WartungVerbinden(frmDialog& form)
     auto installation = [] { platform::os::TextAnzeigen(QStringLiteral("Status Installation"), installationsText()); };
     QObject::connect(ui->mnuOfficeInstallation, &QAction::triggered, &form, installation);
     QObject::connect(ui->cmdInstallation, &platform::ui::CommandButton::Click, &form, installation);
-    auto benutzer = [] { platform::os::TextAnzeigen(QStringLiteral("Status Benutzer"), benutzerStatusText()); };
-    QObject::connect(ui->mnuOfficeBenutzer, &QAction::triggered, &form, benutzer);
-    QObject::connect(ui->cmdBenutzer, &platform::ui::CommandButton::Click, &form, benutzer);
+    // The menu checks the office now (once per process); the button shows what the check found.
+    QObject::connect(ui->mnuOfficeBenutzer, &QAction::triggered, &form, [&form] {
+        OfficeStatusErmitteln(form);
+        platform::os::TextAnzeigen(QStringLiteral("Status Benutzer"), officeStatusText());
+    });
+    QObject::connect(ui->cmdBenutzer, &platform::ui::CommandButton::Click, &form, [] {
+        platform::os::TextAnzeigen(QStringLiteral("Status Benutzer"), officeStatusText());
+    });
 }
 
 } // namespace dokumentausgabe

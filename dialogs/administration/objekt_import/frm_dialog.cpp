@@ -358,6 +358,10 @@ void frmDialog::txtDateiName_Change()
     ui->lstVorschau->clear();
     if (name.endsWith(QLatin1Char('\\')) || name.endsWith(QLatin1Char('/')))
         return;
+    // The folder the file search shows is no file to preview.
+    if (const auto* suche = kommunikation::frmDateiSuchen::geladen();
+        suche && platform::os::toWindowsPath(name).compare(suche->Verzeichnis(), Qt::CaseInsensitive) == 0)
+        return;
     if (!name.contains(QLatin1Char('*'))) {
         ImportdateiLesen(name);
         return;

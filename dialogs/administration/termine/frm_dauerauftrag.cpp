@@ -9,6 +9,7 @@
 #include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
@@ -166,6 +167,13 @@ void frmDauerauftrag::schließen()
     m_hauptform.setEnabled(true);
     m_hauptform.DauerauftragslisteLaden();
     m_hauptform.activateWindow();
+}
+
+void frmDauerauftrag::Form_Load()
+{
+    qint32 links = 0, oben = 0, breite = 0, höhe = 0;
+    framework::dialog::kalVORITesDialog::ArbeitsbereichLesen(links, oben, breite, höhe, false);
+    move(links + (breite - frameGeometry().width()) / 2, oben + (höhe - frameGeometry().height()) / 2);
 }
 
 void frmDauerauftrag::Form_QueryUnload(int& cancel, int unloadMode)

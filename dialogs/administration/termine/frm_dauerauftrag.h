@@ -33,6 +33,8 @@ public:
     std::unique_ptr<Ui::frmDauerauftrag> ui;
 
 protected:
+    /// Centres the editor on the screen's work area.
+    void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:

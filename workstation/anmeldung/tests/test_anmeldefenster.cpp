@@ -386,14 +386,20 @@ TEST(Anmeldefenster, EnterInDerKennungFuehrtZumKennwort)
     f.activateWindow();
     auto* kennung = feld<QLineEdit>(f, "txtBenutzer");
     kennung->setText(QStringLiteral("ADMIN"));
+    feld<QLineEdit>(f, "txtKennwort")->setText(QStringLiteral("alt"));
+    QCoreApplication::processEvents();
+    feld<QLineEdit>(f, "txtKennwort")->setFocus();
     kennung->setFocus();
     QCoreApplication::processEvents();
+    // Entering a field selects its whole text.
+    EXPECT_EQ(kennung->selectedText(), QStringLiteral("ADMIN"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(kennung, &enter);
     // No login with an empty password: the password field takes the focus.
     EXPECT_EQ(anmeldungen, 0);
     EXPECT_EQ(u.server->anzahl(QStringLiteral("SessionAnmelden")), 0);
     EXPECT_TRUE(feld<QLineEdit>(f, "txtKennwort")->hasFocus());
+    EXPECT_EQ(feld<QLineEdit>(f, "txtKennwort")->selectedText(), QStringLiteral("alt"));
     EXPECT_TRUE(f.isVisible());
 }
 

@@ -18,7 +18,10 @@
 #include "workstation/core/tests/fake_server_session.h"
 #include "workstation/core/transfer.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -227,18 +230,44 @@ TEST(Anmeldung, VerweigertesRechtOhneWiederholungUndOhneFremdeTransportnamen)
         Arbeitsplatz ap;
         QStringList meldungen;
         const auto server = scheiternderServer(ap, fall.nummer, meldungen, Mb::No);
+        QStringList startfenster;
+        ap.oberflaeche.splashText = [&startfenster](const QString& text) { startfenster.append(text); };
         frmAnmelden f(ap);
         f.benutzerSetzen(QStringLiteral("SACHBEARBEITER"));
         f.kennwortSetzen(QStringLiteral("geheim"));
         f.cmdAnmelden_Click();
         EXPECT_EQ(server->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
+        // The press announces the login once; a login that failed never reports it done.
+        EXPECT_EQ(startfenster, QStringList {QStringLiteral("Benutzeranmeldung...")}) << fall.nummer;
         ASSERT_FALSE(meldungen.isEmpty()) << fall.nummer;
         EXPECT_TRUE(meldungen.first().startsWith(QString::fromUtf8(fall.anfang))) << meldungen.first().toStdString();
         EXPECT_TRUE(meldungen.first().contains(QStringLiteral("Fehler: Kein Zugang")))
             << meldungen.first().toStdString();
-        EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("Abschnitt: E"))) << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(QStringLiteral("Abschnitt: E"))) << meldungen.first().toStdString();
         EXPECT_FALSE(meldungen.join(QLatin1Char('|')).contains(QStringLiteral("NCACN"))) << fall.nummer;
     }
+}
+
+TEST(Anmeldung, VerbindungsmeldungNenntDenAbschnittUndDenClient)
+{
+    // After 21 tries the message names the step reached, then the workstation program with its
+    // date and its folder.
+    Arbeitsplatz ap;
+    ap.konfiguration.programmVerzeichnisClient = QStringLiteral("/opt/ts/");
+    QStringList meldungen;
+    const auto server = scheiternderServer(ap, -90000, meldungen, Mb::No);
+    frmAnmelden f(ap);
+    f.benutzerSetzen(QStringLiteral("SACHBEARBEITER"));
+    f.kennwortSetzen(QStringLiteral("geheim"));
+    f.cmdAnmelden_Click();
+    ASSERT_EQ(meldungen.size(), 2);
+    const QString datum = QFileInfo(QCoreApplication::applicationFilePath())
+                              .lastModified()
+                              .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("Abschnitt: E\r\nClient: ")
+        + QCoreApplication::applicationVersion() + QStringLiteral(" -- ") + datum + QStringLiteral("\r\n/opt/ts/")))
+        << meldungen.first().toStdString();
+    EXPECT_EQ(meldungen.at(1), QStringLiteral("Anmeldung erneut ausführen?"));
 }
 
 TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)

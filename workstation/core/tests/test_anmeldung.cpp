@@ -68,6 +68,16 @@ TEST_F(Anmelden, ErfolgreichMitMandantenUndTabellen)
     EXPECT_TRUE(ap.standardKennwort.isEmpty());
 }
 
+TEST_F(Anmelden, StartfensterMeldetDieGelungeneAnmeldung)
+{
+    QStringList texte;
+    ap.oberflaeche.splashText = [&texte](const QString& text) { texte.append(text); };
+    anmelden(ap, QStringLiteral("hans"), QStringLiteral("falsch"));
+    EXPECT_TRUE(texte.isEmpty());
+    anmelden(ap, QStringLiteral("hans"), QStringLiteral("richtig"));
+    EXPECT_EQ(texte, QStringList {QStringLiteral("Benutzeranmeldung... Ok")});
+}
+
 TEST_F(Anmelden, FalschesKennwortWirdAbgewiesen)
 {
     const auto e = anmelden(ap, QStringLiteral("hans"), QStringLiteral("falsch"));

@@ -8,6 +8,8 @@
 #include "dialogs/administration/dokument_ausgabe/ausgabe_typen.h"
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
 #include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
+#include "dialogs/administration/dokument_ausgabe/wartung.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
@@ -18,6 +20,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
+#include "platform/os/shell_folders.h"
 #include "platform/os/shell_open.h"
 #include "platform/os/text_viewer.h"
 #include "platform/print/printers.h"
@@ -140,6 +144,10 @@ public:
     void invoke(const QString& member, InvokeKind kind, Args& args) override
     {
         aufrufe << member;
+        if (const auto wert = werte.find(member); wert != werte.end()) {
+            args.result = wert->second;
+            return;
+        }
         if (member.compare(QStringLiteral("DokumentAusgabeStatus"), Qt::CaseInsensitive) == 0 && !status.empty()) {
             args.result = Variant(status.front());
             if (status.size() > 1)
@@ -150,6 +158,8 @@ public:
     }
     std::deque<QString> status;
     QStringList aufrufe;
+    /// Fixed answers of single members, in place of the stand-in's.
+    std::map<QString, Variant> werte;
 
 private:
     platform::automation::ObjectRef m_innen;
@@ -173,6 +183,7 @@ protected:
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
         W::Vergessen();
+        dokumentausgabe::OfficeStatusVergessen();
         D::ProgrammName = QStringLiteral("DokumentAusgabe-") + QString::number(QCoreApplication::applicationPid());
         drucker = std::make_shared<platform::print::RecordingPrinterSource>(
             QStringList {QStringLiteral("Buero"), QStringLiteral("Labor")}, QStringLiteral("Buero"));
@@ -207,6 +218,7 @@ protected:
         D::LogoEntladen();
         D::ZustandZurücksetzen();
         W::Vergessen();
+        framework::base::HelferVerzeichnisDatei::setProgrammVerzeichnis(QString());
         platform::server::Server::beenden();
         qputenv("TMPDIR", m_altesTmp);
         qputenv("HOME", m_altesHome);
@@ -229,6 +241,7 @@ protected:
             QStringLiteral("kalVORITesClient.LocalSession"), [this] {
                 sitzung = std::make_shared<StatusSitzung>(server);
                 sitzung->status = status;
+                sitzung->werte = sitzungsWerte;
                 return sitzung;
             });
         D::Befehlszeile = QStringLiteral("-P:") + parameter;
@@ -251,6 +264,7 @@ protected:
     platform::automation::ObjectRef server;
     std::shared_ptr<StatusSitzung> sitzung;
     std::deque<QString> status;
+    std::map<QString, Variant> sitzungsWerte;
     frmDialog* form = nullptr;
     Ui::frmDialog* ui = nullptr;
     bool gestartet = false;
@@ -639,3 +653,161 @@ TEST_F(Dokumentausgabe, BildschirmfotoWarten)
 }
 
 } // namespace
+
+namespace
+{
+/// A program folder that holds the server program, as on the server machine.
+QString serverRechnerOrdner(const QTemporaryDir& ordner)
+{
+    const QString programme = ordner.filePath(QStringLiteral("programme"));
+    QDir().mkpath(programme);
+    QFile datei(programme + QStringLiteral("/kalVORI Tessaro Server.exe"));
+    datei.open(QIODevice::WriteOnly);
+    return platform::os::toWindowsPath(programme);
+}
+
+/// The job's read-out with an error text and no document.
+Variant fehlgeschlagenerAuftrag()
+{
+    return Variant(SafeArray::of({Variant(QStringLiteral("Dokument konnte nicht erstellt werden"))}));
+}
+} // namespace
+
+TEST_F(Dokumentausgabe, FehlgeschlagenerAuftragPrueftAufDemServerrechnerDasOffice)
+{
+    framework::base::HelferVerzeichnisDatei::setProgrammVerzeichnis(serverRechnerOrdner(m_ordner));
+    const QString desktop = QStringLiteral("User=") + platform::os::loginName() + QStringLiteral(" - UserTemp=")
+        + platform::os::tempFolder();
+    const Variant objektServer = Variant(SafeArray::of(
+        {Variant::null(), Variant(platform::os::loginName().toUpper()), Variant(platform::os::tempFolder())}));
+    sitzungsWerte[QStringLiteral("SessionsAktiv")] = Variant(SafeArray::of({Variant(SafeArray::of({objektServer}))}));
+    sitzungsWerte[QStringLiteral("DokumentAusgabeAuslesen")] = fehlgeschlagenerAuftrag();
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui->lblStatus->Caption(), QStringLiteral("Dokument konnte nicht erstellt werden"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblOfficeStatus),
+             static_cast<QWidget*>(ui->cmdLibreOffice),
+             static_cast<QWidget*>(ui->cmdInstallation),
+             static_cast<QWidget*>(ui->shpStatusInfo),
+             static_cast<QWidget*>(ui->cmdBenutzer),
+             static_cast<QWidget*>(ui->shpStatusUser)})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(ui->shpStatusInfo->FillColor(),
+        dokumentausgabe::LibreOfficePfad().isEmpty() ? platform::ui::RGB(255, 0, 0) : platform::ui::RGB(0, 192, 0));
+    // The object server runs under the desktop's account (its name in other letter case).
+    EXPECT_EQ(ui->shpStatusUser->FillColor(), platform::ui::RGB(0, 192, 0));
+    // Starting the office is the maintenance user's.
+    EXPECT_FALSE(ui->mnuPdfErstellen->isEnabled());
+    // The dialog start installs the window viewer; the test reads the texts instead.
+    platform::os::setTextViewer(
+        [this](const QString& titel, const QString& text) { texte << titel + QStringLiteral("|") + text; });
+    QTest::mouseClick(ui->cmdBenutzer, Qt::LeftButton);
+    EXPECT_EQ(texte.value(0),
+        QStringLiteral("Status Benutzer|Desktop______: ") + desktop + QStringLiteral("\r\nObjektserver_: User=")
+            + platform::os::loginName().toUpper() + QStringLiteral(" - UserTemp=") + platform::os::tempFolder());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Dokumentausgabe, OfficeStartenNurFuerWartungAufDemServerrechner)
+{
+    server = LocalSession::anmelden(QStringLiteral("WARTUNG"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet);
+    EXPECT_FALSE(ui->mnuPdfErstellen->isEnabled());
+    platform::ui::Unload(form);
+    form = nullptr;
+
+    framework::base::HelferVerzeichnisDatei::setProgrammVerzeichnis(serverRechnerOrdner(m_ordner));
+    const qint32 zweiter = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(2)})));
+    D::EinzelInstanzFreigeben();
+    starten(QStringLiteral("-ID:") + QString::number(zweiter) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet);
+    EXPECT_TRUE(ui->mnuPdfErstellen->isEnabled());
+}
+
+TEST_F(Dokumentausgabe, FehlgeschlagenerAuftragAmArbeitsplatzOhneOfficeStatus)
+{
+    // A different object server account lights yellow; on a workstation the row stays hidden.
+    sitzungsWerte[QStringLiteral("DokumentAusgabeAuslesen")] = fehlgeschlagenerAuftrag();
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet);
+    EXPECT_TRUE(ui->lblOfficeStatus->isHidden());
+    EXPECT_TRUE(ui->shpStatusUser->isHidden());
+    EXPECT_FALSE(ui->mnuPdfErstellen->isEnabled());
+    sitzung->werte[QStringLiteral("SessionsAktiv")]
+        = Variant(SafeArray::of({Variant(SafeArray::of({Variant(SafeArray::of(
+            {Variant::null(), Variant(QStringLiteral("tessaro")), Variant(QStringLiteral("/var/tmp"))}))}))}));
+    dokumentausgabe::OfficeStatusErmitteln(*form);
+    EXPECT_EQ(ui->shpStatusUser->FillColor(), platform::ui::RGB(255, 255, 0));
+}
+
+TEST_F(Dokumentausgabe, EinstellungsberichtMitServerUndFormularvorlagen)
+{
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet);
+    // Neither the server section nor the templates without the server program and the catalogue.
+    EXPECT_FALSE(dokumentausgabe::EinstellungenBericht().contains(QStringLiteral("[Server]")));
+    EXPECT_FALSE(dokumentausgabe::EinstellungenBericht().contains(QStringLiteral("[Individuelle Vorlagen")));
+
+    auto objekt = [this](const QString& klasse) {
+        Args args {Variant(klasse), Variant(false), Variant(false)};
+        args.markByRef(2);
+        return platform::automation::objectOf(
+            platform::automation::invoke(server, QStringLiteral("CreateObject"), InvokeKind::Method, args));
+    };
+    const auto definition = objekt(QStringLiteral("KatalogDefinition"));
+    platform::automation::callMethod(definition, QStringLiteral("AddNew"));
+    platform::automation::callMethod(definition,
+        QStringLiteral("KatalogDefinitionSchreiben"),
+        {Variant::missing(),
+            Variant("TS_FORMULAR_VORLAGEN"),
+            Variant("Formularvorlagen"),
+            Variant(false),
+            Variant("A"),
+            Variant(4),
+            Variant("A"),
+            Variant(40)});
+    platform::automation::callMethod(definition, QStringLiteral("Update"));
+    const qint32 katalog = platform::automation::getProperty(definition, QStringLiteral("Nummer")).asLong();
+    SafeArray zeilen(0, 3, 0, 4);
+    const char* werte[][2] = {{"B002", "Rechnung.odt"}, {"A001", "Brief.odt"}, {"C003", "Brief.odt"}};
+    for (qint32 r = 1; r <= 3; ++r) {
+        zeilen(r, 0) = Variant(QStringLiteral("N"));
+        zeilen(r, 1) = Variant(katalog);
+        zeilen(r, 2) = Variant(QString::fromUtf8(werte[r - 1][0]));
+        zeilen(r, 3) = Variant(QString::fromUtf8(werte[r - 1][1]));
+        zeilen(r, 4) = Variant(QStringLiteral("Vorlage"));
+    }
+    platform::automation::letProperty(objekt(QStringLiteral("KatalogEintrag")),
+        QStringLiteral("RecordSet"),
+        Variant(zeilen),
+        {Variant(SafeArray::of({Variant::missing(),
+            Variant(QStringLiteral("Funktion")),
+            Variant(QStringLiteral("KatalogNummer")),
+            Variant(QStringLiteral("Schlüssel")),
+            Variant(QStringLiteral("Umschlüssel")),
+            Variant(QStringLiteral("Bezeichnung"))}))});
+    framework::base::HelferVerzeichnisDatei::setProgrammVerzeichnis(serverRechnerOrdner(m_ordner));
+
+    // The dialog start installs the window viewer; the test reads the texts instead.
+    platform::os::setTextViewer(
+        [this](const QString& titel, const QString& text) { texte << titel + QStringLiteral("|") + text; });
+    ui->mnuEinstellungAnzeigen->trigger();
+    ASSERT_EQ(texte.size(), 1);
+    ASSERT_TRUE(texte[0].startsWith(QStringLiteral("Benutzer Einstellungen|")));
+    const QString bericht = texte[0];
+    EXPECT_TRUE(
+        bericht.contains(QStringLiteral("PDFAusdrucken: (Drucksystem CUPS)\r\n\r\n[Server]\r\nLibreOffice Exe: ")))
+        << bericht.toStdString();
+    // In key order, each value once.
+    EXPECT_TRUE(bericht.endsWith(QStringLiteral(
+        "\r\n\r\n[Individuelle Vorlagen -- Katalog:'TS_FORMULAR_VORLAGEN']\r\nBrief.odt\r\nRechnung.odt")))
+        << bericht.toStdString();
+}

@@ -213,6 +213,11 @@ TEST_F(Konfiguration, JedeZeileDerFeldtabelleLiestUndSchreibt)
         }
     }
     ui->tabKonfiguration->setCurrentIndex(2);
+    // The single acknowledgement's box stands in the row of its label.
+    EXPECT_EQ(ui->lblEinzelquittierung301->Caption(), QStringLiteral("Automatische Nachrichtenweiterleitung"));
+    EXPECT_LE(std::abs(ui->lblEinzelquittierung301->geometry().center().y()
+                  - ui->chkEinzelquittierung301->geometry().center().y()),
+        2);
     bild(QStringLiteral("konfiguration_kommunikation"));
 }
 

@@ -373,6 +373,22 @@ TEST_F(ObjekteImportieren, DateiSucheGibtDenPlatzhalterZurueck)
         platform::os::toWindowsPath(m_ordner.filePath(QStringLiteral("s"))).left(50).toStdString());
 }
 
+TEST_F(ObjekteImportieren, OrdnerDerDateisucheZeigtKeineVorschau)
+{
+    starten();
+    datei(QStringLiteral("o/a.kon"), rev(3));
+    const QString ordner = m_ordner.filePath(QStringLiteral("o"));
+    ui->cmdDateiSuchen->click();
+    auto* suche = kommunikation::frmDateiSuchen::geladen();
+    ASSERT_TRUE(suche);
+    suche->VerzeichnisSetzen(ordner);
+    ui->txtDateiName->setText(datei(QStringLiteral("b.kon"), QStringLiteral("Zeile\r\n")));
+    ASSERT_EQ(form->vorschau(), QStringList {QStringLiteral("Zeile")});
+    // The folder itself, as the search shows it: no preview, not even an error in the list.
+    ui->txtDateiName->setText(platform::os::toWindowsPath(ordner));
+    EXPECT_TRUE(form->vorschau().isEmpty()) << form->vorschau().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ObjekteImportieren, GroesseNachDemEntwurf)
 {
     starten();

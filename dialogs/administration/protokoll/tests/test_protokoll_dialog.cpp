@@ -9,15 +9,18 @@
 #include "framework/dialog/tests/local_session.h"
 #include "framework/dialog/tests/scheiternde_sitzung.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connection.h"
 #include "platform/os/event_log.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/ui/text_viewer.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -220,6 +223,151 @@ TEST_F(Protokoll, ObjekteDerEinträgeUndDrucken)
     EXPECT_TRUE(fläche->texts().contains(QStringLiteral("kalVORI-Tessaro Server  -  Protokollmeldungen")));
     EXPECT_TRUE(fläche->texts().contains(QStringLiteral("Objekt wieder bearbeitet")));
     EXPECT_EQ(fläche->documents().size(), 1u);
+}
+
+TEST_F(Protokoll, KopfzeileUndEMailFürAlleMandanten)
+{
+    eintrag(9301, "07:10:00", "ND", 183, 5, "Mail versandt");
+    ladenLassen();
+    auto* g = ui->grdProtokoll;
+    meldungen.clear();
+    antworten = {A::OK};
+    g->setRow(0);
+    g->setCol(2);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Unzulässige Zeile!")});
+
+    // With all clients the mail goes to the document output: the caption, then its number.
+    int zeile = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 2) == QLatin1String("183:5"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    meldungen.clear();
+    g->setRow(zeile);
+    g->setCol(3);
+    Q_EMIT g->DblClick();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    const auto sitzung = dialogtest::LocalSession::zuletzt;
+    ASSERT_TRUE(sitzung);
+    ASSERT_EQ(sitzung->ausgaben.size(), 1u);
+    EXPECT_EQ(sitzung->ausgaben[0].first, QStringLiteral("EMail"));
+    const Variant& werte = sitzung->ausgaben[0].second;
+    ASSERT_TRUE(werte.isArray());
+    const SafeArray& w = werte.asArray();
+    ASSERT_EQ(w.size(), 2);
+    EXPECT_EQ(platform::automation::toText(w.at(w.lowerBound()).asArray().at(0)), form->windowTitle());
+    EXPECT_EQ(platform::automation::toLong(w.at(w.lowerBound() + 1)), 5);
+    // The current cell comes back.
+    EXPECT_EQ(g->Row(), zeile);
+    EXPECT_EQ(g->Col(), 3);
+}
+
+TEST_F(Protokoll, EMailNichtOhneAlleMandanten)
+{
+    eintrag(9302, "07:20:00", "ND", 183, 6, "Mail versandt");
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';ProtokollAnzeigen' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    ladenLassen(QStringLiteral("SACHBEARBEITER"));
+    auto* g = ui->grdProtokoll;
+    int zeile = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 2) == QLatin1String("183:6"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    meldungen.clear();
+    antworten = {A::OK};
+    g->setRow(zeile);
+    g->setCol(2);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Keine Berechtigung für die Anzeige von EMails.\r\n\r\nBerechtigung <alle "
+                                    "Mandanten> erfoderlich!")});
+    ASSERT_TRUE(dialogtest::LocalSession::zuletzt);
+    EXPECT_TRUE(dialogtest::LocalSession::zuletzt->ausgaben.empty());
+}
+
+TEST_F(Protokoll, RechteMaustasteNenntDasProgrammDesDienstes)
+{
+    QSqlQuery dienst = platform::server::Server::instanz().db().ausführen(QStringLiteral(
+        "SELECT \"Kennung\", \"Programm\" FROM \"Service\" WHERE \"Nummer\" > 0 AND \"Programm\" <> '' ORDER BY "
+        "\"Nummer\""));
+    ASSERT_TRUE(dienst.next());
+    const QString kennung = dienst.value(0).toString();
+    const QString programm = dienst.value(1).toString();
+    const QByteArray mitDienst = (QStringLiteral("Start von ") + kennung + QStringLiteral(" beendet")).toUtf8();
+    eintrag(9401, "06:00:00", "ND", 0, 0, mitDienst.constData());
+    eintrag(9402, "06:01:00", "ND", 0, 0, "Ohne Dienst im Text");
+    ladenLassen();
+    QStringList fenster;
+    const auto alt = platform::ui::setTextHandler(
+        [&fenster](const QString& titel, const QString& text) { fenster << titel + QLatin1Char('|') + text; });
+    auto* g = ui->grdProtokoll;
+    auto rechtsklick = [&](const QString& meldung) {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 5) == meldung) {
+                g->setRow(r);
+                g->setCol(5);
+            }
+        ASSERT_EQ(g->TextMatrix(g->Row(), 5), meldung);
+        QMouseEvent los(QEvent::MouseButtonRelease,
+            QPointF(5, 5),
+            g->viewport()->mapToGlobal(QPointF(5, 5)),
+            Qt::RightButton,
+            Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &los);
+    };
+    // A message naming a service between blanks shows its program in the line below the grid.
+    rechtsklick(QString::fromUtf8(mitDienst));
+    EXPECT_TRUE(ui->txtExe->Text().startsWith(programm)) << ui->txtExe->Text().toStdString();
+    EXPECT_FALSE(ui->txtExe->isHidden());
+    EXPECT_TRUE(fenster.isEmpty());
+    // Any other message is shown whole in a text window.
+    rechtsklick(QStringLiteral("Ohne Dienst im Text"));
+    ASSERT_EQ(fenster.size(), 1);
+    EXPECT_TRUE(fenster[0].startsWith(QStringLiteral("Text"))) << fenster[0].toStdString();
+    EXPECT_TRUE(fenster[0].endsWith(QStringLiteral("|Ohne Dienst im Text"))) << fenster[0].toStdString();
+    platform::ui::setTextHandler(alt);
+}
+
+TEST_F(Protokoll, VieleZeilenFragenZweimal)
+{
+    ladenLassen();
+    auto* g = ui->grdProtokoll;
+    auto zeilenSetzen = [g](int anzahl) {
+        g->setRows(anzahl + 1);
+        for (int r = 1; r <= anzahl; ++r)
+            for (int c = 0; c < 6; ++c)
+                g->setTextMatrix(r, c, QStringLiteral("Z%1S%2").arg(r).arg(c));
+    };
+    // More than 1,000 rows: the count, then a confirmation; cancelling it prints nothing.
+    zeilenSetzen(1500);
+    meldungen.clear();
+    antworten = {A::Ja, A::Abbrechen};
+    ui->cmdDrucken->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    const QString vorschau
+        = QStringLiteral("\r\n\r\nVorschau:\r\n\"Z1S0\",\"Z1S1\",\"Z1S2\",\"Z1S3\",\"Z1S4\",\"Z1S5\"\r\n...\r\n"
+                         "\"Z1500S0\",\"Z1500S1\",\"Z1500S2\",\"Z1500S3\",\"Z1500S4\",\"Z1500S5\"");
+    EXPECT_EQ(meldungen[0], QStringLiteral("Sollen 1500 Einträge gedruckt werden?") + vorschau);
+    EXPECT_EQ(meldungen[1], QStringLiteral("Bitte bestätigen Sie das Ausdrucken von 1500 Einträgen!") + vorschau);
+    const auto* fläche = drucker->surface(QStringLiteral("Buero"));
+    EXPECT_TRUE(!fläche || fläche->documents().empty());
+    EXPECT_TRUE(ui->cmdDrucken->isEnabled());
+
+    // 800 rows: one question, then the printout.
+    zeilenSetzen(800);
+    meldungen.clear();
+    antworten = {A::Ja};
+    ui->cmdDrucken->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Sollen 800 Einträge gedruckt werden?")));
+    fläche = drucker->surface(QStringLiteral("Buero"));
+    ASSERT_TRUE(fläche);
+    EXPECT_EQ(fläche->documents().size(), 1u);
+    EXPECT_TRUE(fläche->texts().contains(QStringLiteral("Z800S5")));
 }
 
 /// The log's file entry (object type 4) of the first file handed in by a hospital system, the

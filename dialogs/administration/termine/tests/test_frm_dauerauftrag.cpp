@@ -3,6 +3,7 @@
 #include "ui_frm_dauerauftrag.h"
 
 #include "dialogs/administration/termine/frm_dauerauftrag.h"
+#include "framework/dialog/dialog_start.h"
 #include "platform/ui/testing/screenshot.h"
 #include "termine_fixture.h"
 
@@ -72,6 +73,11 @@ TEST_F(TermineDauerauftraege, AllgemeineListeUndEditor)
     EXPECT_EQ(e->ui->txtEinrichtung->Text(), QStringLiteral("Dauerauftrag KP_ALLE_NACHRICHTENDATEI_SENDEN"));
     EXPECT_FALSE(e->ui->txtParameter->Locked());
     EXPECT_EQ(e->ui->chkAktiv->Value(), 1);
+    // Loaded centred on the screen's work area.
+    qint32 links = 0, oben = 0, breite = 0, höhe = 0;
+    framework::dialog::kalVORITesDialog::ArbeitsbereichLesen(links, oben, breite, höhe, false);
+    EXPECT_LE(std::abs(e->frameGeometry().center().x() - (links + breite / 2)), 2);
+    EXPECT_LE(std::abs(e->frameGeometry().center().y() - (oben + höhe / 2)), 2);
     platform::ui::testing::saveScreenshot(e, QStringLiteral("termine_editor"));
 
     e->ui->chkAktiv->setValue(0);

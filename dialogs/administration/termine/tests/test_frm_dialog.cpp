@@ -401,3 +401,57 @@ TEST_F(Termine, EMailsLoeschenUndPhysischEntfernen)
 }
 
 } // namespace
+
+TEST_F(Termine, EinstellungenNurMitBeendenGespeichert)
+{
+    // The close box ends without storing the settings.
+    starten();
+    ASSERT_TRUE(ui->mnuEinstellungSpeichern->isChecked());
+    ASSERT_TRUE(ui->mnuEinstellungSpeichern->isEnabled());
+    ui->mnuEinstellungSpeichern->trigger();
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isChecked());
+    const auto sitzung = dialogtest::LocalSession::zuletzt;
+    ASSERT_TRUE(sitzung);
+    form->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sitzung->benutzerEinstellungen.contains(QStringLiteral("Termine")));
+    if (form)
+        platform::ui::Unload(form);
+    framework::dialog::kalVORITesDialog::EinzelInstanzFreigeben();
+    framework::dialog::kalVORITesDialog::ZustandZurücksetzen();
+
+    // "&Beenden" stores them: element 1 the check mark as the menu showed it.
+    starten();
+    ui->mnuEinstellungSpeichern->trigger();
+    const auto zweite = dialogtest::LocalSession::zuletzt;
+    QTest::mouseClick(ui->cmdSchließen, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const Variant gespeichert = zweite->benutzerEinstellungen.value(QStringLiteral("Termine"));
+    ASSERT_TRUE(gespeichert.isArray());
+    ASSERT_EQ(gespeichert.asArray().upperBound(), 1);
+    EXPECT_EQ(gespeichert.asArray().at(1), Variant(false));
+}
+
+TEST_F(Termine, ZaehllisteOhneGrossKleinUndHoechstens3000Zeilen)
+{
+    // Two services whose names differ only in letter case share one line of the count list.
+    const QString kennung = abfrage(QStringLiteral("SELECT \"Kennung\" FROM \"Service\" WHERE \"Nummer\" = 1"));
+    ASSERT_FALSE(kennung.isEmpty());
+    db().ausführen(QStringLiteral("UPDATE \"Service\" SET \"Kennung\" = ? WHERE \"Nummer\" = 2"), {kennung.toLower()});
+    // 3000 orders in one statement, alternating between the two services.
+    db().ausführen(QStringLiteral(
+        "INSERT INTO \"Auftrag\" (\"Nummer\", \"Service\", \"Priorität\", \"Status\", \"Zeitregel\", "
+        "\"PlanZeitpunkt\") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT "
+        "500000 + i, 1 + i % 2, 2, 'W', 'immer', '2026-01-15 06:00:00' FROM n"));
+    auftragEinfügen(1, QString());
+    antworten = {A::OK};
+    starten();
+    // The message once; 3000 rows filled; the caption counts every order.
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Anzahl Einträge Terminplan: 3001\r\n\r\nÜberschreitet die Anzahl für die Anzeige "
+                                    "von 3000 Einträgen!")});
+    EXPECT_EQ(ui->grdTerminplan->Rows(), 3001);
+    EXPECT_EQ(ui->sstTermine->TabCaption(0), QStringLiteral("&Terminplan / 3001"));
+    ASSERT_EQ(ui->lstTypen->ListCount(), 1);
+    EXPECT_EQ(ui->lstTypen->List(0).section(QStringLiteral(" -> "), 0, 0).trimmed(), QStringLiteral("3000"));
+}

@@ -393,6 +393,27 @@ TEST_F(Verfahren, StartMitNamenUndOhneRecht)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie sind nicht berechtigt, ein Verfahren zu compilieren!")});
 }
 
+TEST_F(Verfahren, MenüVerfahrenInSeinerReihenfolge)
+{
+    starten();
+    QStringList einträge;
+    for (const QAction* a : ui->mnuObjekt->actions())
+        if (!a->isSeparator() && a->isVisible())
+            einträge << a->text();
+    EXPECT_EQ(einträge,
+        (QStringList {QStringLiteral("Verfahren a&nzeigen"),
+            QStringLiteral("Verfahren &anlegen"),
+            QStringLiteral("Verfahren &ändern"),
+            QStringLiteral("Verfahren &löschen"),
+            QStringLiteral("Druckeraus&wahl"),
+            QStringLiteral("Verfahren &drucken"),
+            QStringLiteral("Verfahren &exportieren"),
+            QStringLiteral("Verfahren übersetzen"),
+            QStringLiteral("Alle Verfahren übersetzen"),
+            QStringLiteral("Einstellung speichern"),
+            QStringLiteral("&Beenden")}));
+}
+
 TEST(VerfahrenLogik, IndexprüfungDerWiederholtenSegmente)
 {
     auto feld = [](qint32 typ, qint32 index) {
