@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 using namespace platform::automation;
 namespace D = framework::dialog::kalVORITesDialog;
@@ -168,16 +169,23 @@ int main(int argc, char** argv)
         [] { laufend.reset(); },
         [](tessaro::bench::MedianReporter& reporter) {
             const auto b = reporter.medians.find("NachrichtLesen");
-            for (const auto& [name, text] :
-                {std::pair {"BelegBlaettern", "case of 40 positions opened in the voucher and paged to its end"},
-                    std::pair {"BelegFormularNeuBlaettern", "the same with the voucher form built and unloaded"}}) {
+            // The target is the voucher's own work on a case; building the form is the starts'
+            // business (their benchmarks hold it to a plain window), so the second line has none.
+            for (const auto& [name, text, ziel] :
+                {std::tuple {"BelegBlaettern",
+                     "case of 40 positions opened in the voucher and paged to its end",
+                     "target: at most 2"},
+                    std::tuple {"BelegFormularNeuBlaettern",
+                        "the same with the voucher form built and unloaded",
+                        "for information: the form's build is measured by the start benchmarks"}}) {
                 const auto a = reporter.medians.find(name);
                 if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-                    std::printf("%s / NachrichtLesen: %.2f (%.3g ms vs %.3g ms; target: at most 2)\n",
+                    std::printf("%s / NachrichtLesen: %.2f (%.3g ms vs %.3g ms; %s)\n",
                         text,
                         a->second / b->second,
                         a->second,
-                        b->second);
+                        b->second,
+                        ziel);
             }
         });
 }
