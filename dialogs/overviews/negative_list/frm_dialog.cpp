@@ -213,8 +213,16 @@ void frmDialog::aufbauen()
         chkLöschen[size_t(i)] = c;
         connect(c, &CheckBox::Click, this, [this, i, c] {
             const int r = m_oben + i;
-            if (r >= 1 && r <= m_ansicht.zeilen.size())
-                MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
+            if (!m_bereit || r < 1 || r > m_ansicht.zeilen.size())
+                return;
+            // The box's row becomes the current one and shows its info.
+            const int spalte = grdNachrichten->Col();
+            if (r < grdNachrichten->Rows()) {
+                grdNachrichten->setRow(r);
+                ZeilenInfo();
+                grdNachrichten->setCol(spalte);
+            }
+            MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
         });
     }
     lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, gb + 18, 16);

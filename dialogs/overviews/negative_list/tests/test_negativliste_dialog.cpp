@@ -409,6 +409,12 @@ TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)
         }
     form->cmdAlleAufSeiteMarkieren->click();
     EXPECT_TRUE(form->MarkierteNummern().isEmpty());
+    // A box marks its row and makes it the current one.
+    form->chkLöschen[2]->click();
+    EXPECT_TRUE(form->Markiert(a.zeilen.at(2).nummer));
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_TRUE(form->lblGridInfo->Caption().startsWith(QStringLiteral("Nr. 3:  ")));
+    form->AlleMarkieren(false);
 
     // "+"/"-" shows and hides the case-number search; the grid takes its place.
     const bool sichtbar = form->frmAuswahlSuche->isVisibleTo(form);
