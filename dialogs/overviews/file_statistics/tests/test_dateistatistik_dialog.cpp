@@ -1059,6 +1059,59 @@ TEST_F(Dateistatistik, BalkenklickUndLückenberichtImTextfenster)
     EXPECT_EQ(gezeigt[1], form->txtLückenKP->Text());
 }
 
+TEST_F(Dateistatistik, NachrichtenStatusZaehltJeSeiteUndStatusWieGespeichert)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    const auto nummernAus = [](const QString& liste) {
+        QStringList n;
+        for (const QString& t : liste.trimmed().mid(1).chopped(1).split(QLatin1Char(',')))
+            if (!t.trimmed().isEmpty())
+                n << t.trimmed();
+        return n;
+    };
+    struct Fall
+    {
+        bool e, empfang;
+    };
+    for (const Fall& f : {Fall {false, true}, Fall {true, true}, Fall {true, false}}) {
+        form->chkE->setValue(f.e ? 1 : 0);
+        form->chkEmpfang->setValue(f.empfang ? 1 : 0);
+        form->cmdNachrichtAktualisieren->click();
+        const QStringList gesendet = nummernAus(form->txtNegativNachrichtNr->Text());
+        const QStringList empfangen = nummernAus(form->txtNegativNachrichtNrEmpfang->Text());
+        ASSERT_FALSE(gesendet.isEmpty()) << f.e;
+        EXPECT_EQ(form->txtNachricht->Text().toInt(), gesendet.size() + empfangen.size());
+        if (!f.empfang) {
+            EXPECT_TRUE(empfangen.isEmpty());
+        }
+        // Each listed message stands on its side and in a ticked status; the counts are theirs.
+        std::array<int, 4> s {}, e {};
+        const QString buchstaben = f.e ? QStringLiteral("CHRE") : QStringLiteral("CHR");
+        for (const auto& [liste, kh] : {std::pair {gesendet, true}, std::pair {empfangen, false}})
+            for (const QString& n : liste) {
+                QSqlQuery q = abfrage(
+                    "SELECT \"Herkunft\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = " + n);
+                ASSERT_TRUE(q.isValid()) << n.toStdString();
+                EXPECT_EQ(q.value(0).toString() == QLatin1String("KH"), kh) << n.toStdString();
+                const QString status = q.value(1).toString();
+                EXPECT_TRUE(buchstaben.contains(status) && !status.isEmpty()) << n.toStdString();
+                const int i = int(QStringLiteral("CHRE").indexOf(status));
+                if (i >= 0)
+                    ++(kh ? s : e)[size_t(i)];
+            }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(form->lblS[size_t(i)]->Caption(),
+                QString::number(s[size_t(i)]) + QStringLiteral("  ") + QLatin1Char("CHRE"[i]));
+            EXPECT_EQ(form->lblE[size_t(i)]->Caption(),
+                QLatin1Char("CHRE"[i]) + QStringLiteral("  ") + QString::number(e[size_t(i)]));
+        }
+        // Without "E" no faulty message is counted; with it the demo's faulty ones are.
+        EXPECT_EQ(s[3] + e[3] > 0, f.e);
+    }
+}
+
 TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
 {
     öffnen();
