@@ -969,7 +969,12 @@ QString frmDialog::CsvDateiSchreiben(
                framework::dialog::Knöpfe::JaNein)
             != framework::dialog::Antwort::Ja)
         return {};
-    const QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
+    // The separator is the user's own setting; an installation-wide one stands for users without.
+    QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen"),
+        D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")),
+        Variant(0)));
+    if (einstellung.isEmpty())
+        einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
     const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
     QStringList text {framework::base::CsvText::Zeile(titel, trenner)};
     for (const QStringList& z : zeilen)

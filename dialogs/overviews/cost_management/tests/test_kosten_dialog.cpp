@@ -778,6 +778,15 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), QString());
     antworten = {framework::dialog::Antwort::Ja};
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
+    // The user's own separator setting: a vertical bar.
+    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                           "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
+                           "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
+    antworten = {framework::dialog::Antwort::Ja};
+    ASSERT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(QLatin1String("Nr|Nummer|IKKH|")));
+    f.close();
     // The list's own routine answers the file written; the button reports it.
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
                                         if (!form->ListeInCsvExportieren(ordner, name).isEmpty())
