@@ -955,8 +955,11 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
     return CsvDateiSchreiben(ordner, name, köpfe, zeilen);
 }
 
-QString frmDialog::CsvDateiSchreiben(
-    const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen)
+QString frmDialog::CsvDateiSchreiben(const QString& ordner,
+    const QString& name,
+    const QStringList& titel,
+    const QList<QStringList>& zeilen,
+    QChar vorgabe)
 {
     const QString pfad = framework::base::DateiAusgabe::ExportPfad(ordner, name, QStringLiteral(".csv"));
     if (pfad.isEmpty()) {
@@ -973,9 +976,9 @@ QString frmDialog::CsvDateiSchreiben(
     QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen"),
         D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")),
         Variant(0)));
-    if (einstellung.isEmpty())
+    if (einstellung.isEmpty() && vorgabe.isNull())
         einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
-    const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
+    const QChar trenner = !vorgabe.isNull() ? vorgabe : einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
     QStringList text {framework::base::CsvText::Zeile(titel, trenner)};
     for (const QStringList& z : zeilen)
         text << framework::base::CsvText::Zeile(z, trenner);

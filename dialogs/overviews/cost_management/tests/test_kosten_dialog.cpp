@@ -368,7 +368,14 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     ui->chkCSV->setValue(1);
     ui->lblPfad->setCaption(m_ordner.path());
     ui->txtExportCSV->setText(QStringLiteral("gop"));
+    // The written list is offered to be opened; a user's separator setting does not apply.
+    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                           "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
+                           "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
     ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?")});
     QFile f(m_ordner.filePath(QStringLiteral("gop.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
