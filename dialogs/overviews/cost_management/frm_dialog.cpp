@@ -973,9 +973,8 @@ QString frmDialog::CsvDateiSchreiben(const QString& ordner,
             != framework::dialog::Antwort::Ja)
         return {};
     // The separator is the user's own setting; an installation-wide one stands for users without.
-    QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen"),
-        D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")),
-        Variant(0)));
+    QString einstellung = text(D::EinstellungHolen(
+        QStringLiteral("CVS_Trennzeichen"), D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")), Variant(0)));
     if (einstellung.isEmpty() && vorgabe.isNull())
         einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
     const QChar trenner = !vorgabe.isNull() ? vorgabe : einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);

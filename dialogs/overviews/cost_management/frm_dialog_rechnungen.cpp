@@ -10,8 +10,8 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/einstellungen.h"
-#include "framework/dialog/meldung.h"
 #include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
@@ -25,8 +25,8 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/tree_view.h"
 
-#include <QHash>
 #include <QDesktopServices>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 

@@ -53,8 +53,7 @@ void frmDialog::zeilenBedienungBauen()
     shpFallGelöscht->setFillStyle(0);
     shpFallGelöscht->setFillColor(0x0000FF);
     shpFallGelöscht->hide();
-    lblFallGelöscht
-        = neu<Label>(frmNachrichten, QStringLiteral("lblFallGelöscht"), kopf.x() + 16, kopf.y(), 260, 16);
+    lblFallGelöscht = neu<Label>(frmNachrichten, QStringLiteral("lblFallGelöscht"), kopf.x() + 16, kopf.y(), 260, 16);
     lblFallGelöscht->setFont(fett);
     lblFallGelöscht->setCaption(QStringLiteral("Fall wurde nicht gefunden!!!"));
     lblFallGelöscht->hide();
@@ -157,8 +156,8 @@ void frmDialog::ZeilenInfo()
             name = zelle(m_rollen.name) + QStringLiteral(", ") + zelle(m_rollen.vorname);
             info = zelle(m_rollen.fehler);
         }
-        lblGridInfo->setCaption(
-            QStringLiteral("Nr. ") + QString::number(zeile) + QStringLiteral(":  ") + name + QStringLiteral(" / ") + info);
+        lblGridInfo->setCaption(QStringLiteral("Nr. ") + QString::number(zeile) + QStringLiteral(":  ") + name
+            + QStringLiteral(" / ") + info);
         mandantDerZeileWählen(zelle(1));
     }
     if (zeile >= 1) {
@@ -227,11 +226,11 @@ void frmDialog::FallÖffnen(qint32 nummer)
     const qint32 fallNr = zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("FallNr")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))}));
-    const QString ik = fallNr > 0 ? text(callMethod(D::ServerObjektErzeugen(QStringLiteral("FallKH")),
-                                        QStringLiteral("FeldLesen"),
-                                        {Variant(QStringLiteral("IKKH")),
-                                            Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr))}))
-                                  : QString();
+    const QString ik = fallNr > 0
+        ? text(callMethod(D::ServerObjektErzeugen(QStringLiteral("FallKH")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("IKKH")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr))}))
+        : QString();
     if (fallNr <= 0 || ik.trimmed().isEmpty()) {
         fallNichtGefundenZeigen(true);
         return;

@@ -369,9 +369,10 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     ui->lblPfad->setCaption(m_ordner.path());
     ui->txtExportCSV->setText(QStringLiteral("gop"));
     // The written list is offered to be opened; a user's separator setting does not apply.
-    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
-                           "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
-                           "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
+    abfrage(
+        QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                       "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
+                       "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
     meldungen.clear();
     antworten = {framework::dialog::Antwort::Nein};
     ASSERT_TRUE(form->Statistiklauf());
@@ -786,9 +787,10 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     antworten = {framework::dialog::Antwort::Ja};
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
     // The user's own separator setting: a vertical bar.
-    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
-                           "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
-                           "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
+    abfrage(
+        QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                       "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
+                       "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
     antworten = {framework::dialog::Antwort::Ja};
     ASSERT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

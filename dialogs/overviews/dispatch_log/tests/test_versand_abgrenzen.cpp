@@ -202,15 +202,17 @@ TEST_F(Abgrenzen, KalvoriKasseOrdnetDenEmpfaengerDerDateiOhneKassenbedingung)
         = wert(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Kennung\" = 'DateiKK-kalVORI'"));
     if (typ.isEmpty()) {
         typ = wert(QStringLiteral("SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"VersandEinheitsTyp\""));
-        abfrage(QStringLiteral("INSERT INTO \"VersandEinheitsTyp\" (\"Nummer\", \"Name\", \"Art\", \"Kennung\") VALUES (")
+        abfrage(
+            QStringLiteral("INSERT INTO \"VersandEinheitsTyp\" (\"Nummer\", \"Name\", \"Art\", \"Kennung\") VALUES (")
             + typ + QStringLiteral(", 'DateiKK-kalVORI', 'KK', 'DateiKK-kalVORI')"));
     }
     öffnen();
     suchen(QStringLiteral("kalVORI"));
     ASSERT_GT(ui->grdNachrichten->Rows(), 1);
     const QString n = nummer(1);
-    abfrage(QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"StatusVerarbeitung\", "
-                           "\"Richtung\", \"VersandEinheitsTyp\", \"EmpfängerIK\") VALUES (97001, 'KT97001', 'W', 'S', ")
+    abfrage(
+        QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"StatusVerarbeitung\", "
+                       "\"Richtung\", \"VersandEinheitsTyp\", \"EmpfängerIK\") VALUES (97001, 'KT97001', 'W', 'S', ")
         + typ + QStringLiteral(", '105830016')"));
     abfrage(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", \"VersandEinheitsTyp\", "
                            "\"DateiNr\", \"Position\") VALUES (97001, ")

@@ -10,8 +10,8 @@
 #include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
-#include "platform/automation/coerce.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -966,7 +966,8 @@ TEST_F(Versandprotokoll, ZeilenmenueOeffnetFaelleDateienUndFormular)
     int zeile = 1;
     const auto nummerDer = [&](int r) { return g->TextMatrix(r, g->Cols() - 1); };
     while (zeile < g->Rows()
-        && (wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummerDer(zeile)).toInt() < 1
+        && (wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummerDer(zeile)).toInt()
+                < 1
             || wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummerDer(zeile))
                     .toInt()
                 < 1))
@@ -999,10 +1000,10 @@ TEST_F(Versandprotokoll, ZeilenmenueOeffnetFaelleDateienUndFormular)
     for (int r = 1; r < g->Rows(); ++r)
         gezeigt << nummerDer(r);
     for (const QString& datei : dateien.mid(5, dateien.size() - 6).split(QStringLiteral(", ")))
-        EXPECT_GT(wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ") + datei
-                      + QStringLiteral(" AND \"Nachricht\" IN (") + gezeigt.join(QStringLiteral(", "))
-                      + QLatin1Char(')'))
-                      .toInt(),
+        EXPECT_GT(
+            wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ") + datei
+                + QStringLiteral(" AND \"Nachricht\" IN (") + gezeigt.join(QStringLiteral(", ")) + QLatin1Char(')'))
+                .toInt(),
             0)
             << datei.toStdString();
     // The message form goes to the document output with the window caption and the number.

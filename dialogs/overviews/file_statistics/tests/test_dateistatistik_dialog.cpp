@@ -1128,8 +1128,8 @@ TEST_F(Dateistatistik, NachrichtenStatusZaehltJeSeiteUndStatusWieGespeichert)
         const QString buchstaben = f.e ? QStringLiteral("CHRE") : QStringLiteral("CHR");
         for (const auto& [liste, kh] : {std::pair {gesendet, true}, std::pair {empfangen, false}})
             for (const QString& n : liste) {
-                QSqlQuery q = abfrage(
-                    "SELECT \"Herkunft\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = " + n);
+                QSqlQuery q
+                    = abfrage("SELECT \"Herkunft\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = " + n);
                 ASSERT_TRUE(q.isValid()) << n.toStdString();
                 EXPECT_EQ(q.value(0).toString() == QLatin1String("KH"), kh) << n.toStdString();
                 const QString status = q.value(1).toString();

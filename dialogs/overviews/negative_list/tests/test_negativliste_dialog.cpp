@@ -390,7 +390,8 @@ TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)
     for (int r = 1; r < g->Rows(); ++r)
         nummern << g->TextMatrix(r, rolle("KTSNummer"));
     ASSERT_TRUE(form->txtNachrichtenNummern->isVisibleTo(form));
-    EXPECT_EQ(form->txtNachrichtenNummern->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_EQ(
+        form->txtNachrichtenNummern->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
     Q_EMIT form->txtNachrichtenNummern->DblClick();
     ASSERT_EQ(gestartet.size(), 3u);
     EXPECT_EQ(gestartet.back().second,
