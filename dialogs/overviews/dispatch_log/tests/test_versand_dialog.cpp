@@ -1018,6 +1018,34 @@ TEST_F(Versandprotokoll, ZeilenmenueOeffnetFaelleDateienUndFormular)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
+TEST_F(Versandprotokoll, NachrichtenformulareAusDemOptionsmenue)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    auto* optionen = form->findChild<QMenu*>(QStringLiteral("mnuOptionen"));
+    ASSERT_TRUE(optionen);
+    ASSERT_FALSE(optionen->actions().isEmpty());
+    QAction* erste = optionen->actions().first();
+    EXPECT_EQ(erste->text(), QStringLiteral("Nachrichtenformulare drucken"));
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    const size_t vorher = ausgaben.size();
+    erste->trigger();
+    ASSERT_EQ(ausgaben.size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ausgaben.back().first, QStringLiteral("Nachrichtenformulare"));
+    // The caption first, then every shown result's number in grid order.
+    const auto& liste = ausgaben.back().second.asArray();
+    QStringList nummern;
+    for (qint32 i = liste.lowerBound() + 1; i <= liste.upperBound(); ++i)
+        nummern << platform::automation::toText(liste.at(i));
+    QStringList gezeigt;
+    for (int r = 1; r < g->Rows(); ++r)
+        gezeigt << g->TextMatrix(r, g->Cols() - 1);
+    EXPECT_EQ(nummern, gezeigt);
+    EXPECT_EQ(platform::automation::toText(liste.at(liste.lowerBound()).asArray().at(0)), form->windowTitle());
+}
+
 TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
 {
     öffnen();
