@@ -137,6 +137,13 @@ bool frmDialog::darfPlanen() const
         || sitzungsText("BerechtigungTerminÄndern").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
+bool frmDialog::darfTermineSehen() const
+{
+    const QString t = sitzungsText("BerechtigungTerminAnzeigen");
+    return t.compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0
+        || t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
 bool frmDialog::darfNachrichtÄndern() const
 {
     const QString t = sitzungsText("BerechtigungNachrichtÄndern");

@@ -206,6 +206,8 @@ private:
     void datenartSetzen();
     void davZeigen();
     bool darfPlanen() const;
+    /// Send jobs belong to the schedule: reading them takes the right to see it.
+    bool darfTermineSehen() const;
     bool darfNachrichtÄndern() const;
     QString sitzungsText(const char* name) const;
     std::vector<platform::automation::Variant> abgrenzJobs(const QString& ik, const QString& absender) const;

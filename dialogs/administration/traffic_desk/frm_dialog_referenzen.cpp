@@ -222,6 +222,14 @@ void frmDialog::SendeAufträgeLaden()
                 QStringLiteral("PhysikalischerEmpfängerIK"),
                 QStringLiteral("Transfernummer")},
             1);
+        // A user who may not see the schedule is not asked about its send jobs every minute: the
+        // light stays grey and the label tells why the list stays empty.
+        if (!darfTermineSehen()) {
+            ui->lblSendeAufträgeVorhanden->setCaption(QStringLiteral("keine Berechtigung für Sendeaufträge"));
+            ui->shpSendeAufträge->setFillColor(0xC0C0C0);
+            ui->cmdSendeAufträge->setEnabled(false);
+            return;
+        }
         const int d = ui->cmbDAV->ListIndex();
         if (DAVListe.empty() || d < 0 || size_t(d) >= DAVListe.size())
             return;

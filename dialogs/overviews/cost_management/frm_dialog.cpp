@@ -955,8 +955,11 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
     return CsvDateiSchreiben(ordner, name, köpfe, zeilen);
 }
 
-QString frmDialog::CsvDateiSchreiben(
-    const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen)
+QString frmDialog::CsvDateiSchreiben(const QString& ordner,
+    const QString& name,
+    const QStringList& titel,
+    const QList<QStringList>& zeilen,
+    QChar vorgabe)
 {
     const QString pfad = framework::base::DateiAusgabe::ExportPfad(ordner, name, QStringLiteral(".csv"));
     if (pfad.isEmpty()) {
@@ -969,8 +972,12 @@ QString frmDialog::CsvDateiSchreiben(
                framework::dialog::Knöpfe::JaNein)
             != framework::dialog::Antwort::Ja)
         return {};
-    const QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
-    const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
+    // The separator is the user's own setting; an installation-wide one stands for users without.
+    QString einstellung = text(D::EinstellungHolen(
+        QStringLiteral("CVS_Trennzeichen"), D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")), Variant(0)));
+    if (einstellung.isEmpty() && vorgabe.isNull())
+        einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
+    const QChar trenner = !vorgabe.isNull() ? vorgabe : einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
     QStringList text {framework::base::CsvText::Zeile(titel, trenner)};
     for (const QStringList& z : zeilen)
         text << framework::base::CsvText::Zeile(z, trenner);

@@ -98,10 +98,13 @@ public:
     /// The case grid as a CSV file in the folder (its name from `txtExportCSV`), the row numbers
     /// under "Nr" first; the file's path, or "" when none was written.
     QString ListeInCsvExportieren(const QString& ordner, const QString& name);
-    /// Titles and rows as a CSV file in the folder: safe name, overwrite confirmed, the
-    /// configured separator; the file's path, or "" when none was written.
-    QString CsvDateiSchreiben(
-        const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen);
+    /// Titles and rows as a CSV file in the folder: safe name, overwrite confirmed, the given
+    /// separator or else the configured one; the file's path, or "" when none was written.
+    QString CsvDateiSchreiben(const QString& ordner,
+        const QString& name,
+        const QStringList& titel,
+        const QList<QStringList>& zeilen,
+        QChar trenner = QChar());
 
     // The intermediate result stores.
     /// The store button n (1 … 15): the buttons' bold state, the three store lists, the caption

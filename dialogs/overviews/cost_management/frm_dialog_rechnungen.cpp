@@ -11,6 +11,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
@@ -24,8 +25,10 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/tree_view.h"
 
+#include <QDesktopServices>
 #include <QHash>
 #include <QSet>
+#include <QUrl>
 
 #include <map>
 
@@ -580,7 +583,14 @@ void frmDialog::ZeilenAusgeben(const QStringList& titel, const QList<Fallzeile>&
                 z << feldText(zeilen[r][c]);
             csv << z;
         }
-        CsvDateiSchreiben(ui->lblPfad->Caption(), ui->txtExportCSV->Text(), titel, csv);
+        // The lists written straight to a file always separate by ";".
+        const QString pfad
+            = CsvDateiSchreiben(ui->lblPfad->Caption(), ui->txtExportCSV->Text(), titel, csv, QLatin1Char(';'));
+        if (!pfad.isEmpty()
+            && framework::dialog::Meldung(QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?"),
+                   framework::dialog::Knöpfe::JaNein)
+                == framework::dialog::Antwort::Ja)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
         return;
     }
     FälleAnzeigen(zeilen);

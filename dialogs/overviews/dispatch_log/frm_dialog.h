@@ -346,6 +346,10 @@ public:
     /// current one); false when nothing was printed.
     bool ÜbersichtDrucken(const QString& drucker = {});
     QAction* mnuÜbersichtDrucken = nullptr;
+    /// "Nachrichtenformulare drucken" (the button of the output tab and the first entry of the
+    /// options menu): the forms of the shown results go to the document output.
+    void NachrichtenformulareDrucken();
+    QAction* mnuNachrichtenFormulare = nullptr;
 
     // Maintenance comparison (frm_dialog_abgleich.cpp).
     /// "Nachrichten abgleichen": the messages of the two grid rows clicked last, compared; the

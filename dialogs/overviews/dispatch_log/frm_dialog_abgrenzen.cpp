@@ -115,6 +115,10 @@ QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel, const QList<qin
             return {};
         return ersteFelder(regel.Tabelle, feld, QStringLiteral("WHERE NachrichtNr ") + liste);
     }
+    // A transfer file names its receiver, never an insurer of its own: the insurer's order then
+    // goes out for the client's sending group.
+    if (regel.Familie == QLatin1String("datei") && art == AbgrenzPartner::Kasse)
+        return {};
     if (regel.Familie == QLatin1String("datei"))
         return dateiPartner(art == AbgrenzPartner::Haus || art == AbgrenzPartner::HausEinzeln, liste);
     if (regel.Familie != QLatin1String("fall") || art == AbgrenzPartner::Kasse)

@@ -24,6 +24,12 @@ void frmDialog::druckBauen()
 {
     // The options menu is the form's child, not the menu bar's.
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
+        // The message forms head the menu.
+        QAction* erste = optionen->actions().value(0);
+        mnuNachrichtenFormulare = new QAction(QStringLiteral("Nachrichtenformulare drucken"), optionen);
+        mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
+        optionen->insertAction(erste, mnuNachrichtenFormulare);
+        connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
         mnuÜbersichtDrucken = optionen->addAction(QStringLiteral("Übersicht drucken"));
         mnuÜbersichtDrucken->setObjectName(QStringLiteral("mnuÜbersichtDrucken"));
         connect(mnuÜbersichtDrucken, &QAction::triggered, this, [this] { ÜbersichtDrucken(); });

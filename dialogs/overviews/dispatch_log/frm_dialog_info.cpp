@@ -338,20 +338,7 @@ void frmDialog::ausgabeSeiteBauen()
     connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
         ÜbersichtDrucken(m_cmbDrucker->ListIndex() > 0 ? m_cmbDrucker->Text() : QString());
     });
-    connect(formulare, &platform::ui::CommandButton::Click, this, [this] {
-        if (m_suchergebnis.isEmpty())
-            return;
-        std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
-        for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
-            liste.emplace_back(m_suchergebnis.value(i - 1));
-        try {
-            platform::automation::callMethod(D::Sitzung,
-                QStringLiteral("DokumentAusgabe"),
-                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
-        } catch (const AutomationError& fehler) {
-            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
-        }
-    });
+    connect(formulare, &platform::ui::CommandButton::Click, this, [this] { NachrichtenformulareDrucken(); });
     connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
         AngezeigteNachrichtenExportieren(m_lblPfad->Caption());
     });
@@ -772,6 +759,22 @@ void frmDialog::fallAuswahlClick(int index)
         break;
     }
     frmAuswahl2()->hide();
+}
+
+void frmDialog::NachrichtenformulareDrucken()
+{
+    if (m_suchergebnis.isEmpty())
+        return;
+    std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
+    for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
+        liste.emplace_back(m_suchergebnis.value(i - 1));
+    try {
+        platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("DokumentAusgabe"),
+            {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+    }
 }
 
 } // namespace versand

@@ -437,10 +437,8 @@ void frmDialog::MandantenLaden()
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
     cmbMandanten->Clear();
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
-    if (platform::automation::MandantenRechtLesen(rechte).alle) {
-        cmbMandanten->AddItem(AlleMandanten);
-        cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
-    } else {
+    const bool alle = platform::automation::MandantenRechtLesen(rechte).alle;
+    if (!alle) {
         QList<qint32> nummern;
         for (const qint32 nummer : platform::automation::MandantenRechtLesen(rechte).nummern)
             nummern << nummer;
@@ -451,6 +449,11 @@ void frmDialog::MandantenLaden()
     for (const Variant& z : datensätze(klasse, feldliste({"IK", "Name", "Nummer"}), bedingung)) {
         cmbMandanten->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
         cmbMandanten->setItemData(cmbMandanten->NewIndex(), zahlVon(element(z, 3)));
+    }
+    // "<alle Mandanten>" heads the sorted list and is the one selected at the start.
+    if (alle) {
+        cmbMandanten->AddItem(AlleMandanten, 0);
+        cmbMandanten->setItemData(0, 0);
     }
     if (cmbMandanten->ListCount() > 0)
         cmbMandanten->setListIndex(0);

@@ -261,6 +261,8 @@ const QList<Verfahren>& VerfahrensTabelle()
             {"115FEH"},
             false,
             false},
+        // DICM's errors stand in the same table as those of §302, whose segment column is
+        // "SegmentName" (that table has no column "Segment").
         {"mnuDICM",
             "DICM",
             "DICM",
@@ -270,7 +272,7 @@ const QList<Verfahren>& VerfahrensTabelle()
             false,
             "",
             "SegmentFehlermeldung",
-            Einfach,
+            Standard,
             "",
             {},
             false,

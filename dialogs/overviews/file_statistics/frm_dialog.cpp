@@ -598,8 +598,6 @@ void frmDialog::MandantenFüllen()
     if (alle) {
         zeilen = datensätze(
             klasse, feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0 ORDER BY IK"), true);
-        cmbMandanten->AddItem(AlleMandanten);
-        cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
     } else {
         QStringList nummern;
         for (const qint32 nummer : platform::automation::MandantenRechtLesen(rechte).nummern)
@@ -636,6 +634,11 @@ void frmDialog::MandantenFüllen()
             cmbMandanten->AddItem(g.ik + QStringLiteral("; ") + g.name);
             cmbMandanten->setItemData(cmbMandanten->NewIndex(), 0);
         }
+    // "<alle Mandanten>" heads the sorted list: its first entry stands for all clients.
+    if (alle) {
+        cmbMandanten->AddItem(AlleMandanten, 0);
+        cmbMandanten->setItemData(0, 0);
+    }
     if (cmbMandanten->ListCount() > 0)
         cmbMandanten->setListIndex(0);
 }

@@ -123,6 +123,7 @@ frmDialog::frmDialog(QWidget* parent)
     aufbauen();
     menüsBauen();
     zeilenMenüBauen();
+    zeilenBedienungBauen();
 }
 
 frmDialog::~frmDialog() = default;
@@ -201,7 +202,6 @@ void frmDialog::aufbauen()
     lblGridInfo->setWordWrap(true);
     grdNachrichten = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), 30, gy, gb, zeile * (Seite + 1) + 6);
     grdNachrichten->installEventFilter(this);
-    connect(grdNachrichten, &Grid::DblClick, this, [this] { ZeileÖffnen(grdNachrichten->Row()); });
     scrNachrichten
         = neu<ScrollBar>(frmNachrichten, QStringLiteral("scrNachrichten"), 30 + gb, gy, 18, zeile * (Seite + 1) + 6);
     scrNachrichten->hide();
@@ -213,8 +213,16 @@ void frmDialog::aufbauen()
         chkLöschen[size_t(i)] = c;
         connect(c, &CheckBox::Click, this, [this, i, c] {
             const int r = m_oben + i;
-            if (r >= 1 && r <= m_ansicht.zeilen.size())
-                MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
+            if (!m_bereit || r < 1 || r > m_ansicht.zeilen.size())
+                return;
+            // The box's row becomes the current one and shows its info.
+            const int spalte = grdNachrichten->Col();
+            if (r < grdNachrichten->Rows()) {
+                grdNachrichten->setRow(r);
+                ZeilenInfo();
+                grdNachrichten->setCol(spalte);
+            }
+            MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
         });
     }
     lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, gb + 18, 16);
@@ -483,6 +491,7 @@ bool frmDialog::VerfahrenWählen(const QString& name)
     m_menü.value(name)->setChecked(true);
     lblGestzesVorlage->setCaption(name);
     m_verfahren = name;
+    ÖffnenNachVerfahren();
     if (m_bereit)
         ListenDateienFüllen();
     return true;
@@ -760,6 +769,10 @@ void frmDialog::ListeLesen(const QString& eintrag)
         return;
     }
     ListeAnzeigen();
+    ÖffnenNachVerfahren();
+    if (grdNachrichten->Rows() > 1)
+        grdNachrichten->setRow(1);
+    ZeilenInfo();
     if (!m_ansicht.info.isEmpty())
         lblGridInfo->setCaption(m_ansicht.info);
 }
@@ -1194,28 +1207,15 @@ QString frmDialog::Exportieren(const QString& ordner)
     return pfad;
 }
 
-void frmDialog::ZeileÖffnen(int zeile)
-{
-    if (zeile < 1 || zeile > m_ansicht.zeilen.size())
-        return;
-    const Zeile& z = m_ansicht.zeilen.at(zeile - 1);
-    if (z.nummer <= 0 || !z.daten) {
-        Meldung(QStringLiteral("Fall wurde nicht gefunden!!!"));
-        return;
-    }
-    D::DialogAufrufen(
-        QStringLiteral("dispatch_log"), 0, QStringLiteral(" -P:-N(") + QString::number(z.nummer) + QLatin1Char(')'));
-}
-
 Variant frmDialog::AppIni() const
 {
     return Variant(SafeArray::of({Variant(QStringLiteral("negative_list")),
                                      Variant(mnuEinstellungSpeichern->isChecked()),
                                      Variant(cmbMandanten->ListIndex()),
                                      Variant(lblGestzesVorlage->Caption()),
-                                     Variant(m_fallbezogen),
-                                     Variant(!m_fallbezogen),
-                                     Variant(QStringLiteral("+")),
+                                     Variant(mnuFallÖffnen->isChecked()),
+                                     Variant(mnuNachrichtÖffnen->isChecked()),
+                                     Variant(cmdSuchAuswahl->Caption()),
                                      Variant(QString()),
                                      Variant(QString()),
                                      Variant(mnuStatusDrucken->isChecked())},
@@ -1240,6 +1240,10 @@ void frmDialog::setAppIni(const Variant& wert)
         const QString name = text(stelle(3));
         if (!name.isEmpty() && m_angeboten.contains(name) && name != m_verfahren)
             VerfahrenWählen(name);
+        if (!stelle(4).isEmpty())
+            mnuFallÖffnen->setChecked(wahrVon(stelle(4)));
+        if (!stelle(5).isEmpty())
+            mnuNachrichtÖffnen->setChecked(wahrVon(stelle(5)));
         if (!stelle(9).isEmpty())
             mnuStatusDrucken->setChecked(wahrVon(stelle(9)));
     } catch (const platform::automation::AutomationError& fehler) {

@@ -32,7 +32,9 @@ class Label;
 class ListBox;
 class ProgressBar;
 class ScrollBar;
+class Shape;
 class StatusBar;
+class TextBox;
 } // namespace platform::ui
 
 namespace negativliste
@@ -138,14 +140,28 @@ public:
     QString Exportieren(const QString& ordner = {});
     /// "...": shows or hides the folder chooser, at the export folder.
     void PfadSuchen();
-    /// Opens the row's message in the dispatch log.
-    void ZeileÖffnen(int zeile);
+    /// The grid's click: "Nr. " + row + ":  " + name + " / " + info above the grid, the whole row
+    /// selected, the client list at the row's client.
+    void ZeilenInfo();
+    /// The grid's double click: the current row's hospital case while "Fall öffnen" is ticked,
+    /// else its message.
+    void NachrichtOderFallÖffnen();
+    /// "NachrichtenNummern": "(" + the number column of every row joined by ", " + ")" in the box
+    /// `txtNachrichtenNummern`, shown.
+    void NachrichtenNummernZeigen();
+    /// The box's double click: the dispatch log on those messages and the procedure.
+    void NachrichtenNummernÖffnen();
+    /// "A": every shown check box of the page inverted, its row marked or unmarked with it.
+    void AlleAufSeiteUmkehren();
+    /// "+"/"-": shows or hides the case-number search; the grid takes or gives its place.
+    void SuchAuswahlUmschalten();
 
     // The row menu.
     void lblAuswahl_Click(int index);
     /// Sorts the rows by the text of a grid column; the running numbers stay.
     void Sortieren(int spalte, bool absteigend);
-    /// Opens the row's message, or (`fall`) its hospital case.
+    /// Opens the row's message in the dialog of its type, or (`fall`) its hospital case; a
+    /// message without a case shows "Fall wurde nicht gefunden!!!" beside a red light.
     void NachrichtOderFallÖffnen(int zeile, bool fall);
     /// One cut-off order per marked message for its insurer group.
     void MarkierteAbgrenzen();
@@ -184,6 +200,15 @@ public:
     platform::ui::ScrollBar* scrNachrichten = nullptr;
     std::array<platform::ui::CheckBox*, Seite> chkLöschen {};
     platform::ui::Label* lblAktivität = nullptr;
+
+    platform::ui::CommandButton* cmdAlleAufSeiteMarkieren = nullptr;
+    platform::ui::CommandButton* cmdSuchAuswahl = nullptr;
+    platform::ui::TextBox* txtNachrichtenNummern = nullptr;
+    platform::ui::Shape* shpFallGelöscht = nullptr;
+    platform::ui::Label* lblFallGelöscht = nullptr;
+    QAction* mnuFallÖffnen = nullptr;
+    QAction* mnuNachrichtÖffnen = nullptr;
+    QAction* mnuNachrichtenNummern = nullptr;
 
     platform::ui::Frame* frmAuswahlSuche = nullptr;
     platform::ui::ComboBox* cmbNachrichtenTyp = nullptr;
@@ -249,6 +274,13 @@ private:
     /// The letter keys act only while no text box or list has the focus.
     bool tasteAnnehmen(int taste);
     void zeilenMenüBauen();
+    void zeilenBedienungBauen();
+    void ÖffnenUmschalten(QAction* gewählt);
+    /// A case-based procedure opens cases, the others messages.
+    void ÖffnenNachVerfahren();
+    void fallNichtGefundenZeigen(bool an);
+    void mandantDerZeileWählen(const QString& ik);
+    void FallÖffnen(qint32 nummer);
     QString gruppeAmFall(qint32 nummer, const QString& verfahren);
     void FormulareDrucken(const QList<qint32>& nummern);
     bool m_auswahlRechts = false;

@@ -294,31 +294,6 @@ void frmDialog::Sortieren(int spalte, bool absteigend)
     SeiteZeigen(m_oben);
 }
 
-void frmDialog::NachrichtOderFallÖffnen(int zeile, bool fall)
-{
-    if (!fall) {
-        ZeileÖffnen(zeile);
-        return;
-    }
-    if (zeile < 1 || zeile > m_ansicht.zeilen.size())
-        return;
-    const Zeile& z = m_ansicht.zeilen.at(zeile - 1);
-    const qint32 fallNr = z.nummer > 0
-        ? zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("FallNr")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(z.nummer))}))
-        : 0;
-    if (fallNr <= 0) {
-        Meldung(QStringLiteral("Fall wurde nicht gefunden!!!"));
-        return;
-    }
-    const QString ik = text(callMethod(D::ServerObjektErzeugen(QStringLiteral("FallKH")),
-        QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("IKKH")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr))}));
-    D::DialogAufrufen(
-        QStringLiteral("FallKH"), 0, QStringLiteral("-P:-N") + ik + QStringLiteral("-F") + QString::number(fallNr));
-}
-
 void frmDialog::MarkierteAbgrenzen()
 {
     QString typ;

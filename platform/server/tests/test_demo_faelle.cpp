@@ -51,6 +51,23 @@ TEST_P(DemoFälle, HältFälleUndNachrichtenDreierVerfahren)
                       + QLatin1Char('\'')),
             0)
             << status.toLatin1();
+    // The key directory "NachrichtStatus" (the lists' status texts, the rules form's message rows)
+    // names every status letter the demo's messages carry, as the session hands it out.
+    {
+        const ObjectRef sitzung = anmelden(QStringLiteral("AUSKUNFT"));
+        Args frage {Variant(SafeArray::of({Variant(QStringLiteral("NachrichtStatus"))}, 1))};
+        const Variant liste = invoke(sitzung, QStringLiteral("SchluesselListe"), InvokeKind::Method, frage);
+        ASSERT_TRUE(liste.isArray());
+        ASSERT_GE(liste.asArray().upperBound(), 1);
+        const SafeArray& verzeichnis = liste.asArray().at(1).asArray();
+        EXPECT_EQ(verzeichnis.at(0), Variant(QStringLiteral("NachrichtStatus")));
+        QString buchstaben;
+        const SafeArray& werte = verzeichnis.at(1).asArray();
+        for (qint32 i = 1; i <= werte.upperBound(); ++i)
+            buchstaben += toText(werte.at(i).asArray().at(1));
+        for (QChar status : QStringLiteral("DFRMCESLOGHVNP"))
+            EXPECT_TRUE(buchstaben.contains(status)) << status.toLatin1() << " " << buchstaben.toStdString();
+    }
     EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenBindung\"")), 0);
     EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\"")), 0);
     EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz105\"")), 0);

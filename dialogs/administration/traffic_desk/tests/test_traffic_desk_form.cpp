@@ -498,12 +498,6 @@ TEST_F(Verkehr, ReferenznummernAnzeigenUndSetzen)
 
 TEST_F(Verkehr, AuskunftSetztKeineReferenznummer)
 {
-    // The information user may not see the send jobs either; the control centre tells so.
-    vorabAntwort = [](const QString& text) -> std::optional<qint32> {
-        if (text.startsWith(QStringLiteral("Fehler: Keine Berechtigung für die Klasse DateiAnKP.")))
-            return Antwort::OK;
-        return std::nullopt;
-    };
     starten(QStringLiteral("AUSKUNFT"));
     form->cmdInfoKP_Click();
     ui->sstInfoKP->setTab(1);
@@ -529,6 +523,36 @@ TEST_F(Verkehr, AuskunftSetztKeineReferenznummer)
                   .value(0)
                   .toString(),
         bisher);
+}
+
+TEST_F(Verkehr, OhneTerminrechtKeineSendeauftraegeUndKeinFehler)
+{
+    // The information user may not see the schedule: the send jobs are not read, neither at the
+    // start nor at the minute's refresh, and no box tells him of a class he never asked for.
+    sendeauftrag(3);
+    starten(QStringLiteral("AUSKUNFT"));
+    EXPECT_EQ(meldungen, QStringList());
+    EXPECT_EQ(ui->lblSendeAufträgeVorhanden->Caption(), QStringLiteral("keine Berechtigung für Sendeaufträge"));
+    EXPECT_EQ(ui->shpSendeAufträge->FillColor(), platform::ui::OleColor(0xC0C0C0));
+    EXPECT_FALSE(ui->cmdSendeAufträge->isEnabled());
+    EXPECT_EQ(ui->grdSendeAufträge->Rows(), 2);
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 1), QString());
+    form->cmdInfoKP_Click();
+    bild(QStringLiteral("traffic_desk_ohne_terminrecht"));
+    Q_EMIT ui->tmSendeAufträge->Tick();
+    EXPECT_EQ(meldungen, QStringList());
+}
+
+TEST_F(Verkehr, MitTerminrechtSiehtAuchDieAuskunftDieSendeauftraege)
+{
+    sendeauftrag(3);
+    sql(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';TerminAnzeigen' WHERE \"Kennung\" = "
+                       "'AUSKUNFT'"));
+    starten(QStringLiteral("AUSKUNFT"));
+    EXPECT_EQ(meldungen, QStringList());
+    EXPECT_EQ(ui->lblSendeAufträgeVorhanden->Caption(), QStringLiteral("1 Sendeaufträge vorhanden"));
+    EXPECT_TRUE(ui->cmdSendeAufträge->isEnabled());
+    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 3), QStringLiteral("TKH00016"));
 }
 
 TEST_F(Verkehr, SendeauftraegeAmpelUndTimer)

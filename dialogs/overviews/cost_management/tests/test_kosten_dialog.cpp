@@ -368,7 +368,15 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     ui->chkCSV->setValue(1);
     ui->lblPfad->setCaption(m_ordner.path());
     ui->txtExportCSV->setText(QStringLiteral("gop"));
+    // The written list is offered to be opened; a user's separator setting does not apply.
+    abfrage(
+        QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                       "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
+                       "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
     ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?")});
     QFile f(m_ordner.filePath(QStringLiteral("gop.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -778,6 +786,16 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), QString());
     antworten = {framework::dialog::Antwort::Ja};
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
+    // The user's own separator setting: a vertical bar.
+    abfrage(
+        QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                       "\"Typ\") VALUES ((SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"Einstellung\"), "
+                       "'CVS_Trennzeichen', 'ADMIN', '0', '|', 8)"));
+    antworten = {framework::dialog::Antwort::Ja};
+    ASSERT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(QLatin1String("Nr|Nummer|IKKH|")));
+    f.close();
     // The list's own routine answers the file written; the button reports it.
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
                                         if (!form->ListeInCsvExportieren(ordner, name).isEmpty())

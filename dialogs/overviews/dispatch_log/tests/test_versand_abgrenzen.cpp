@@ -194,6 +194,44 @@ TEST_F(Abgrenzen, FaxNachrichtKrankenhausInternKalvoriNichtsDaleOhneSchluessel)
     EXPECT_TRUE(neueAufträge().empty());
 }
 
+TEST_F(Abgrenzen, KalvoriKasseOrdnetDenEmpfaengerDerDateiOhneKassenbedingung)
+{
+    // An internal message assigned to a partner file: "Kasse" orders that file's receiver, and
+    // the order names no insurer (a file has none of its own).
+    QString typ
+        = wert(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Kennung\" = 'DateiKK-kalVORI'"));
+    if (typ.isEmpty()) {
+        typ = wert(QStringLiteral("SELECT COALESCE(MAX(\"Nummer\"), 0) + 1 FROM \"VersandEinheitsTyp\""));
+        abfrage(
+            QStringLiteral("INSERT INTO \"VersandEinheitsTyp\" (\"Nummer\", \"Name\", \"Art\", \"Kennung\") VALUES (")
+            + typ + QStringLiteral(", 'DateiKK-kalVORI', 'KK', 'DateiKK-kalVORI')"));
+    }
+    öffnen();
+    suchen(QStringLiteral("kalVORI"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    const QString n = nummer(1);
+    abfrage(
+        QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"StatusVerarbeitung\", "
+                       "\"Richtung\", \"VersandEinheitsTyp\", \"EmpfängerIK\") VALUES (97001, 'KT97001', 'W', 'S', ")
+        + typ + QStringLiteral(", '105830016')"));
+    abfrage(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", \"VersandEinheitsTyp\", "
+                           "\"DateiNr\", \"Position\") VALUES (97001, ")
+        + n + QStringLiteral(", ") + typ + QStringLiteral(", 97001, 1)"));
+    neueAufträge();
+    ui->grdNachrichten->setRow(1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    Q_EMIT form->lblAuswahl(3)->Click();
+    const auto a = neueAufträge();
+    ASSERT_EQ(a.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_KTS");
+    EXPECT_EQ(a[0].partner, "105830016");
+    EXPECT_EQ(a[0].nachrichten, "");
+    EXPECT_FALSE(a[0].bedingung.startsWith(QStringLiteral("KrankenkassenIK"))) << a[0].bedingung.toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Auftrag zum Abgrenzen für die Krankenkasse 105830016 wurde eingeplant.")});
+}
+
 TEST_F(Abgrenzen, AlleKassenOhneNachrichtAnKasseOrdnetNichts)
 {
     öffnen();

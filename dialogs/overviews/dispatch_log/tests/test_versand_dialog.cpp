@@ -11,6 +11,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -953,6 +954,96 @@ TEST_F(Versandprotokoll, ZeilenmenueOhneAenderungsrechtUndOhneFallKK)
     Q_EMIT form->lblAuswahl(21)->Click();
     EXPECT_TRUE(dialogtest::LocalSession::zuletzt->gestartet.empty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueOeffnetFaelleDateienUndFormular)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    // A row whose message belongs to a hospital case and an insurer case.
+    int zeile = 1;
+    const auto nummerDer = [&](int r) { return g->TextMatrix(r, g->Cols() - 1); };
+    while (zeile < g->Rows()
+        && (wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummerDer(zeile)).toInt()
+                < 1
+            || wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummerDer(zeile))
+                    .toInt()
+                < 1))
+        ++zeile;
+    ASSERT_LT(zeile, g->Rows());
+    const QString nummer = nummerDer(zeile);
+    const QString fallKH = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer);
+    const QString fallKK = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer);
+    const auto& sitzung = *dialogtest::LocalSession::zuletzt;
+    const auto geöffnet = [&](int index) {
+        g->setRow(zeile);
+        const size_t vorher = sitzung.gestartet.size();
+        form->ZeilenmenüZeigen();
+        Q_EMIT form->lblAuswahl(index)->Click();
+        EXPECT_FALSE(form->frmAuswahl()->isVisible()) << index;
+        return sitzung.gestartet.size() == vorher + 1 ? sitzung.gestartet.back().second : QString();
+    };
+    meldungen.clear();
+    EXPECT_EQ(geöffnet(17),
+        QStringLiteral("-P:-N") + wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + fallKH)
+            + QStringLiteral("-F") + fallKH);
+    EXPECT_EQ(geöffnet(21),
+        QStringLiteral("-P:-I") + wert(QStringLiteral("SELECT \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ") + fallKK)
+            + QStringLiteral("-N") + fallKK);
+    // The hospital-side files of the shown messages: every file listed is bound to one of them.
+    const QString dateien = geöffnet(24);
+    ASSERT_TRUE(dateien.startsWith(QStringLiteral(" -P:(")) && dateien.endsWith(QLatin1Char(')')))
+        << dateien.toStdString() << meldungen.join('|').toStdString();
+    QStringList gezeigt;
+    for (int r = 1; r < g->Rows(); ++r)
+        gezeigt << nummerDer(r);
+    for (const QString& datei : dateien.mid(5, dateien.size() - 6).split(QStringLiteral(", ")))
+        EXPECT_GT(
+            wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ") + datei
+                + QStringLiteral(" AND \"Nachricht\" IN (") + gezeigt.join(QStringLiteral(", ")) + QLatin1Char(')'))
+                .toInt(),
+            0)
+            << datei.toStdString();
+    // The message form goes to the document output with the window caption and the number.
+    g->setRow(zeile);
+    Q_EMIT form->lblAuswahl(25)->Click();
+    ASSERT_FALSE(sitzung.ausgaben.empty());
+    EXPECT_EQ(sitzung.ausgaben.back().first, QStringLiteral("Nachrichtenformulare"));
+    const Variant werte = sitzung.ausgaben.back().second;
+    ASSERT_TRUE(werte.isArray());
+    const auto& liste = werte.asArray();
+    EXPECT_EQ(platform::automation::toText(liste.at(liste.lowerBound() + 1)), nummer);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Versandprotokoll, NachrichtenformulareAusDemOptionsmenue)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    auto* optionen = form->findChild<QMenu*>(QStringLiteral("mnuOptionen"));
+    ASSERT_TRUE(optionen);
+    ASSERT_FALSE(optionen->actions().isEmpty());
+    QAction* erste = optionen->actions().first();
+    EXPECT_EQ(erste->text(), QStringLiteral("Nachrichtenformulare drucken"));
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    const size_t vorher = ausgaben.size();
+    erste->trigger();
+    ASSERT_EQ(ausgaben.size(), vorher + 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ausgaben.back().first, QStringLiteral("Nachrichtenformulare"));
+    // The caption first, then every shown result's number in grid order.
+    const auto& liste = ausgaben.back().second.asArray();
+    QStringList nummern;
+    for (qint32 i = liste.lowerBound() + 1; i <= liste.upperBound(); ++i)
+        nummern << platform::automation::toText(liste.at(i));
+    QStringList gezeigt;
+    for (int r = 1; r < g->Rows(); ++r)
+        gezeigt << g->TextMatrix(r, g->Cols() - 1);
+    EXPECT_EQ(nummern, gezeigt);
+    EXPECT_EQ(platform::automation::toText(liste.at(liste.lowerBound()).asArray().at(0)), form->windowTitle());
 }
 
 TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)

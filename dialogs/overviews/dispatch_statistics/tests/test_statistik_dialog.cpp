@@ -104,6 +104,11 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     // it carries the same number and does not replace it.
     EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V"));
     EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§301 Abs 1 SGB V");
+    // "<alle Mandanten>" heads the sorted client list and is selected: every procedure below
+    // counts over all clients.
+    ASSERT_GT(form->cmbMandanten->ListCount(), 1);
+    EXPECT_EQ(form->cmbMandanten->List(0), QStringLiteral("<alle Mandanten>"));
+    EXPECT_EQ(form->cmbMandanten->ListIndex(), 0);
     // A second start of the form keeps one entry per procedure and client.
     const int mandanten = form->cmbMandanten->ListCount();
     form->ObjektInitialisieren();

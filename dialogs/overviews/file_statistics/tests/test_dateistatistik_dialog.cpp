@@ -29,6 +29,7 @@
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
@@ -183,6 +184,39 @@ TEST_F(Dateistatistik, DateinummernMitLückeDoppelUndÜberlauf)
         frmDialog::LückenZeileKürzen(form->LückenExtern()[0].schlüssel), "- 109000093; AOK-Verbund Demo - EMPFANGEN");
     form->SSTab1->setTab(1);
     bild("dateistatistik_dateinummern");
+}
+
+TEST_F(Dateistatistik, DateinummernAllerMandantenMitProtokoll)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_GT(form->cmbMandanten->ListCount(), 1);
+    // The list is sorted, and "<alle Mandanten>" stands first, selected at the start.
+    EXPECT_EQ(form->cmbMandanten->ListIndex(), 0);
+    const QString alle = form->cmbMandanten->List(0);
+    EXPECT_EQ(alle, QStringLiteral("<alle Mandanten>"));
+    for (int i = 2; i < form->cmbMandanten->ListCount(); ++i)
+        EXPECT_LT(form->cmbMandanten->List(i - 1).compare(form->cmbMandanten->List(i), Qt::CaseInsensitive), 0) << i;
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    // Every entry takes its turn: the first one, no hospital group, only in the protocol; the
+    // configured group with its gaps before it; the combo back at the first entry.
+    const QString extern_ = form->txtLückenKP->Text();
+    const qsizetype protokoll = extern_.indexOf("============   Auswertung Protokoll   ============");
+    ASSERT_GE(protokoll, 0) << extern_.toStdString();
+    const qsizetype z = extern_.indexOf("+ + + + +   " + alle
+        + "   + + + + +\r\n    Keine Prüfung: Mandanten nicht als Krankenhausgruppe konfiguriert.");
+    EXPECT_GT(z, protokoll) << extern_.toStdString();
+    const qsizetype gruppe = extern_.indexOf("+ + + + +   260199999");
+    ASSERT_GE(gruppe, 0) << extern_.toStdString();
+    EXPECT_LT(gruppe, protokoll);
+    EXPECT_TRUE(extern_.contains("[1] ")) << extern_.toStdString();
+    for (int i = 1; i < form->cmbMandanten->ListCount(); ++i)
+        EXPECT_TRUE(extern_.contains("+ + + + +   " + form->cmbMandanten->List(i) + "   + + + + +"))
+            << form->cmbMandanten->List(i).toStdString();
+    EXPECT_EQ(form->cmbMandanten->ListIndex(), 0);
+    EXPECT_TRUE(form->StatusBar->Panels(1)->Text().startsWith("Prüfzeit für Dateilücken "));
+    EXPECT_TRUE(form->StatusBar->Panels(1)->Text().endsWith(" Sekunden"));
 }
 
 TEST_F(Dateistatistik, StartAufDerLückenseite)
@@ -773,6 +807,9 @@ TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
 {
     öffnen();
     ASSERT_TRUE(form);
+    // The first client after "<alle Mandanten>".
+    ASSERT_EQ(form->cmbMandanten->List(0), "<alle Mandanten>");
+    form->cmbMandanten->setListIndex(1);
     // Eleven messages through the preset; the first without any note, the second with a note text.
     const QString ik = form->cmbMandanten->Text().section("; ", 0, 0);
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(
@@ -1059,6 +1096,59 @@ TEST_F(Dateistatistik, BalkenklickUndLückenberichtImTextfenster)
     EXPECT_EQ(gezeigt[1], form->txtLückenKP->Text());
 }
 
+TEST_F(Dateistatistik, NachrichtenStatusZaehltJeSeiteUndStatusWieGespeichert)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    const auto nummernAus = [](const QString& liste) {
+        QStringList n;
+        for (const QString& t : liste.trimmed().mid(1).chopped(1).split(QLatin1Char(',')))
+            if (!t.trimmed().isEmpty())
+                n << t.trimmed();
+        return n;
+    };
+    struct Fall
+    {
+        bool e, empfang;
+    };
+    for (const Fall& f : {Fall {false, true}, Fall {true, true}, Fall {true, false}}) {
+        form->chkE->setValue(f.e ? 1 : 0);
+        form->chkEmpfang->setValue(f.empfang ? 1 : 0);
+        form->cmdNachrichtAktualisieren->click();
+        const QStringList gesendet = nummernAus(form->txtNegativNachrichtNr->Text());
+        const QStringList empfangen = nummernAus(form->txtNegativNachrichtNrEmpfang->Text());
+        ASSERT_FALSE(gesendet.isEmpty()) << f.e;
+        EXPECT_EQ(form->txtNachricht->Text().toInt(), gesendet.size() + empfangen.size());
+        if (!f.empfang) {
+            EXPECT_TRUE(empfangen.isEmpty());
+        }
+        // Each listed message stands on its side and in a ticked status; the counts are theirs.
+        std::array<int, 4> s {}, e {};
+        const QString buchstaben = f.e ? QStringLiteral("CHRE") : QStringLiteral("CHR");
+        for (const auto& [liste, kh] : {std::pair {gesendet, true}, std::pair {empfangen, false}})
+            for (const QString& n : liste) {
+                QSqlQuery q
+                    = abfrage("SELECT \"Herkunft\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = " + n);
+                ASSERT_TRUE(q.isValid()) << n.toStdString();
+                EXPECT_EQ(q.value(0).toString() == QLatin1String("KH"), kh) << n.toStdString();
+                const QString status = q.value(1).toString();
+                EXPECT_TRUE(buchstaben.contains(status) && !status.isEmpty()) << n.toStdString();
+                const int i = int(QStringLiteral("CHRE").indexOf(status));
+                if (i >= 0)
+                    ++(kh ? s : e)[size_t(i)];
+            }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(form->lblS[size_t(i)]->Caption(),
+                QString::number(s[size_t(i)]) + QStringLiteral("  ") + QLatin1Char("CHRE"[i]));
+            EXPECT_EQ(form->lblE[size_t(i)]->Caption(),
+                QLatin1Char("CHRE"[i]) + QStringLiteral("  ") + QString::number(e[size_t(i)]));
+        }
+        // Without "E" no faulty message is counted; with it the demo's faulty ones are.
+        EXPECT_EQ(s[3] + e[3] > 0, f.e);
+    }
+}
+
 TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
 {
     öffnen();
@@ -1126,6 +1216,9 @@ TEST_F(DateistatistikKasse, VerarbeitungZähltDieDateienDesErstenMandanten)
 {
     öffnen();
     ASSERT_TRUE(form);
+    // The first client after "<alle Mandanten>".
+    ASSERT_EQ(form->cmbMandanten->List(0), "<alle Mandanten>");
+    form->cmbMandanten->setListIndex(1);
     ASSERT_TRUE(form->cmbMandanten->Text().startsWith("101000015")) << form->cmbMandanten->Text().toStdString();
     form->cmdAkutalisieren->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();

@@ -24,6 +24,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 #include "testsupport/dokumenten_ordner.h"
 #include "testsupport/export_faelle.h"
@@ -318,6 +319,116 @@ TEST_F(Negativliste, StartMitVerfahren)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->AktuellesVerfahren(), "DALE-UV");
     EXPECT_EQ(form->chkLeereListe->Value(), 1);
+}
+
+TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    lesen("Negativliste3011");
+    platform::ui::Grid* g = form->grdNachrichten;
+    const Ansicht& a = form->AktuelleAnsicht();
+    ASSERT_GE(a.zeilen.size(), 3);
+    const QStringList kopf = form->Liste().value(0);
+    const auto rolle = [&kopf](const char* name) { return int(kopf.indexOf(QString::fromUtf8(name))) + 1; };
+    // The row info names the row's patient and its text; the whole row is selected.
+    g->setRow(2);
+    g->setCol(3);
+    Q_EMIT g->Click();
+    const QStringList& z2 = a.zeilen.at(1).felder;
+    EXPECT_EQ(form->lblGridInfo->Caption(),
+        QStringLiteral("Nr. 2:  ") + Feld(z2, rolle("Name")) + QStringLiteral(", ") + Feld(z2, rolle("Vorname"))
+            + QStringLiteral(" / ") + Feld(z2, rolle("Fehlertext") > 0 ? rolle("Fehlertext") : rolle("Infotext")));
+    EXPECT_EQ(g->SelStartCol(), 1);
+    EXPECT_EQ(g->SelEndCol(), g->Cols() - 1);
+    EXPECT_EQ(g->Col(), 3);
+
+    // A case-based procedure opens the row's hospital case by default.
+    ASSERT_TRUE(form->mnuFallÖffnen->isChecked());
+    EXPECT_FALSE(form->mnuNachrichtÖffnen->isChecked());
+    int zeile = 0;
+    for (int r = 1; r <= a.zeilen.size() && zeile == 0; ++r)
+        if (a.zeilen.at(r - 1).daten && a.zeilen.at(r - 1).nummer > 0
+            && wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+                   {a.zeilen.at(r - 1).nummer})
+                    .toInt()
+                > 0)
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    const qint32 nummer = a.zeilen.at(zeile - 1).nummer;
+    const QString fall = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer});
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    g->setRow(zeile);
+    Q_EMIT g->DblClick();
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet.back().second,
+        QStringLiteral("-P:-N") + wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ?"), {fall})
+            + QStringLiteral("-F") + fall);
+    // A message without a case: the red light and its text, no dialog, no box; a click hides them.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNr\" = 0 WHERE \"Nummer\" = ?"), {nummer});
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(gestartet.size(), 1u);
+    EXPECT_TRUE(form->lblFallGelöscht->isVisibleTo(form));
+    EXPECT_EQ(form->lblFallGelöscht->Caption(), QStringLiteral("Fall wurde nicht gefunden!!!"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    Q_EMIT g->Click();
+    EXPECT_FALSE(form->lblFallGelöscht->isVisibleTo(form));
+
+    // "NachrichtÖffnen" takes the tick from "Fall öffnen"; the message opens in its own dialog.
+    form->mnuNachrichtÖffnen->trigger();
+    EXPECT_TRUE(form->mnuNachrichtÖffnen->isChecked());
+    EXPECT_FALSE(form->mnuFallÖffnen->isChecked());
+    g->setRow(zeile);
+    Q_EMIT g->DblClick();
+    ASSERT_EQ(gestartet.size(), 2u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet.back().second, QStringLiteral(" -P:-N") + QString::number(nummer));
+    EXPECT_NE(gestartet.back().first, gestartet.front().first);
+
+    // "NachrichtenNummern": the number column of every row, and the dispatch log on them.
+    form->mnuNachrichtenNummern->trigger();
+    QStringList nummern;
+    for (int r = 1; r < g->Rows(); ++r)
+        nummern << g->TextMatrix(r, rolle("KTSNummer"));
+    ASSERT_TRUE(form->txtNachrichtenNummern->isVisibleTo(form));
+    EXPECT_EQ(
+        form->txtNachrichtenNummern->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Q_EMIT form->txtNachrichtenNummern->DblClick();
+    ASSERT_EQ(gestartet.size(), 3u);
+    EXPECT_EQ(gestartet.back().second,
+        QStringLiteral(" -P:-N") + form->txtNachrichtenNummern->Text() + QStringLiteral(" -GV")
+            + wert(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+                {QStringLiteral("§301 Abs 1 SGB V")}));
+
+    // "A" inverts the marks of the page's rows, and again.
+    form->AlleMarkieren(false);
+    form->cmdAlleAufSeiteMarkieren->click();
+    const int aufSeite = std::min<int>(frmDialog::Seite, int(a.zeilen.size()));
+    for (int r = 1; r <= aufSeite; ++r)
+        if (a.zeilen.at(r - 1).nummer > 0) {
+            EXPECT_TRUE(form->Markiert(a.zeilen.at(r - 1).nummer)) << r;
+            EXPECT_EQ(form->chkLöschen[size_t(r - 1)]->Value(), 1) << r;
+        }
+    form->cmdAlleAufSeiteMarkieren->click();
+    EXPECT_TRUE(form->MarkierteNummern().isEmpty());
+    // A box marks its row and makes it the current one.
+    form->chkLöschen[2]->click();
+    EXPECT_TRUE(form->Markiert(a.zeilen.at(2).nummer));
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_TRUE(form->lblGridInfo->Caption().startsWith(QStringLiteral("Nr. 3:  ")));
+    form->AlleMarkieren(false);
+
+    // "+"/"-" shows and hides the case-number search; the grid takes its place.
+    const bool sichtbar = form->frmAuswahlSuche->isVisibleTo(form);
+    const int breite = g->width();
+    EXPECT_EQ(form->cmdSuchAuswahl->Caption(), sichtbar ? QStringLiteral("-") : QStringLiteral("+"));
+    form->cmdSuchAuswahl->click();
+    EXPECT_NE(form->frmAuswahlSuche->isVisibleTo(form), sichtbar);
+    EXPECT_EQ(form->cmdSuchAuswahl->Caption(), sichtbar ? QStringLiteral("+") : QStringLiteral("-"));
+    EXPECT_NE(g->width(), breite);
+    bild("negativliste_ohne_suche");
+    form->cmdSuchAuswahl->click();
+    EXPECT_EQ(form->frmAuswahlSuche->isVisibleTo(form), sichtbar);
+    EXPECT_EQ(g->width(), breite);
 }
 
 TEST_F(Negativliste, ZeilenmenueSortierenAbgrenzenUndFormular)
