@@ -6,6 +6,8 @@
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 
+#include <cstdio>
+
 namespace workstation
 {
 
@@ -59,10 +61,42 @@ bool Arbeitsplatz::SitzungErneuern()
     } catch (const AutomationError& fehler) {
         letzterFehler = fehler.description();
         // A refused login is not sent again with every try: the kept one is no longer valid.
-        if (fehler.number() == -90002 || fehler.number() == -90007)
+        if (fehler.number() == -90002 || fehler.number() == -90007) {
             m_zugang = {};
+            m_zugangAbgewiesen = true;
+        }
         return false;
     }
+}
+
+bool Arbeitsplatz::AnmeldungNachAbweisung()
+{
+    m_zugangAbgewiesen = false;
+    const QString grund = QStringLiteral("Der Tessaro Server hat die Anmeldung abgewiesen: ") + letzterFehler;
+    if (!transferModus.isEmpty()) {
+        // Nobody is there to log in again: the reason goes to the error output and the run log.
+        const QString text = QStringLiteral("Der Dialogarbeitsplatz wird beendet. ") + grund;
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        LogSchreiben(400, text);
+        angemeldet = false;
+        AlleDialogeSchließen();
+        ProgrammBeenden(1);
+        return false;
+    }
+    if (!oberflaeche.anmeldungErneuern)
+        return false;
+    LogSchreiben(300, grund);
+    // The lost session went with the server: the login opens a new one, and the objects of the
+    // old one are not handed out again.
+    serverSession.reset();
+    m_proxyCache.clear();
+    m_abholenMitBestätigung = false;
+    if (!oberflaeche.anmeldungErneuern(grund))
+        return false;
+    LogSchreiben(100,
+        QStringLiteral("Benutzer ") + benutzerKennung + QStringLiteral(" nach Verbindungsverlust neu angemeldet"));
+    return true;
 }
 
 void Arbeitsplatz::SessionFreigabe()
@@ -111,6 +145,19 @@ void Arbeitsplatz::SessionFreigabe()
         if (sitzungSteht()) {
             erfolg = true;
             break;
+        }
+        if (m_zugangAbgewiesen) {
+            // The server is back but refused the kept login: the user is asked to log in again
+            // instead of waiting for tries that cannot succeed.
+            const bool unbeaufsichtigt = !transferModus.isEmpty();
+            if (AnmeldungNachAbweisung()) {
+                erfolg = true;
+                break;
+            }
+            if (unbeaufsichtigt)
+                return;
+            if (oberflaeche.anmeldungErneuern)
+                break;
         }
         // A question that took longer than 3 s counts as three tries, while enough are left.
         if (system.uhrMs() > frist && versuch < grenze - 2)
