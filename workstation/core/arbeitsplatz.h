@@ -257,6 +257,9 @@ public:
     /// After the server refused the kept login: the login box where a person watches (true
     /// once he logged in anew); an unattended run logs the refusal and ends with 1.
     bool AnmeldungNachAbweisung();
+    /// After the reconnect's last try, with dialogs open and a person watching: says that they
+    /// end and their unsaved input is lost, and asks whether to go on waiting (true for yes).
+    bool WeiterWartenFragen();
     void ProgrammBeenden(int exitCode = 0);
     void ArbeitsplatzAbmelden();
     /// The right the user lacks for a program whose main form needs one (the program table's

@@ -99,6 +99,19 @@ bool Arbeitsplatz::AnmeldungNachAbweisung()
     return true;
 }
 
+bool Arbeitsplatz::WeiterWartenFragen()
+{
+    // Open dialogs end with the workstation, and what was typed into them and not saved goes
+    // with them: the user learns why before, and may go on waiting for the server.
+    if (!transferModus.isEmpty() || gestarteteDialoge.leer())
+        return false;
+    return meldung(QStringLiteral("Der Tessaro Server ist weiterhin nicht erreichbar!\r\n\r\nWenn Sie nicht weiter "
+                                  "warten, werden der Dialogarbeitsplatz und alle offenen Dialoge beendet; nicht "
+                                  "gespeicherte Eingaben gehen dabei verloren.\r\n\r\nWeiter warten?"),
+               Mb::YesNo | Mb::Exclamation)
+        == Mb::Yes;
+}
+
 void Arbeitsplatz::SessionFreigabe()
 {
     // The session stands when the server knows it, or once a lost one was opened again.
@@ -106,6 +119,13 @@ void Arbeitsplatz::SessionFreigabe()
     auto warten = [this](int ms) {
         if (system.warten)
             system.warten(ms);
+    };
+    // After the last try: a new round of tries when the user chooses to wait on.
+    auto weiterWarten = [this](int& versuch) {
+        if (m_zugangAbgewiesen || !WeiterWartenFragen())
+            return false;
+        versuch = 1;
+        return true;
     };
     if (sitzungSteht()) {
         angemeldet = true;
@@ -136,7 +156,7 @@ void Arbeitsplatz::SessionFreigabe()
     bool erfolg = false;
     int versuch = wiederverbindung.versuch;
     const int grenze = wiederverbindung.grenze;
-    while (versuch <= grenze) {
+    while (versuch <= grenze || (!erfolg && weiterWarten(versuch))) {
         wiederverbindung.versuch = versuch;
         if (oberflaeche.warteFensterVersuch)
             oberflaeche.warteFensterVersuch(versuch, grenze);

@@ -425,6 +425,64 @@ TEST_F(WiederverbindungAmServer, OhneServerEndetDerArbeitsplatzMitHinweis)
     EXPECT_EQ(beendet, 0);
 }
 
+TEST_F(WiederverbindungAmServer, NachDemLetztenVersuchDarfDerBenutzerWeiterWarten)
+{
+    QStringList fragen;
+    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+        fragen.append(text);
+        return int(Mb::Yes);
+    };
+    server.anhalten();
+    // Waits: 1 the quiet retry, 2 to 61 the 60 tries; the server is back in the second try of
+    // the next round.
+    neustartBeimWarten = 63;
+    ap.SessionFreigabe();
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_TRUE(fragen.first().contains(QStringLiteral("nicht gespeicherte Eingaben gehen dabei verloren")))
+        << fragen.first().toStdString();
+    EXPECT_TRUE(fragen.first().endsWith(QStringLiteral("Weiter warten?")));
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_EQ(versuche.size(), 62u);
+    EXPECT_EQ(versuche.back(), 2);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_EQ(geschlosseneDialoge, 0);
+    EXPECT_EQ(beendet, -1);
+    EXPECT_TRUE(ap.SessionAktuellPrüfen());
+}
+
+TEST_F(WiederverbindungAmServer, WerNichtWeiterWartetErfährtVorherWarum)
+{
+    QStringList fragen;
+    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+        fragen.append(text);
+        return int(Mb::No);
+    };
+    server.anhalten();
+    ap.SessionFreigabe();
+    // The question comes before the dialogs are closed.
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(versuche.size(), 60u);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    EXPECT_EQ(geschlosseneDialoge, 1);
+    EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(WiederverbindungAmServer, UnbeaufsichtigtWirdNichtGefragt)
+{
+    QStringList fragen;
+    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+        fragen.append(text);
+        return int(Mb::Yes);
+    };
+    ap.transferModus = QStringLiteral("transfer");
+    server.anhalten();
+    ap.SessionFreigabe();
+    EXPECT_TRUE(fragen.isEmpty()) << fragen.join('\n').toStdString();
+    EXPECT_EQ(versuche.size(), 60u);
+    EXPECT_EQ(beendet, 1);
+}
+
 #endif
 
 } // namespace
