@@ -10,6 +10,8 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/mainform/tests/schluessel_namen.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
@@ -36,6 +38,11 @@ struct Datumsbox
     const char* kennung;
     /// The tab the box lies on (-1: the form has no tabs or the box lies outside them).
     int reiter = -1;
+    /// A box of a list entry: the list whose first entry a double click opens into the entry's
+    /// boxes, and the button that takes the entry into its list again (the message stores an
+    /// entry only once it is taken into its list).
+    const char* liste = nullptr;
+    const char* übernehmen = nullptr;
 };
 
 /// A row as the test's output names it: display box and type code.
@@ -89,7 +96,31 @@ protected:
             if (auto* r = this->form->template findChild<platform::ui::TabControl*>())
                 r->setTab(GetParam().reiter);
         QCoreApplication::processEvents();
+        eintragÖffnen();
         return nummer;
+    }
+    /// For a box of a list entry: the list's first entry opened into its boxes.
+    void eintragÖffnen()
+    {
+        if (!GetParam().liste)
+            return;
+        auto* liste = this->form->template findChild<platform::ui::Grid*>(QString::fromUtf8(GetParam().liste));
+        ASSERT_TRUE(liste && liste->Rows() > liste->FixedRows()) << GetParam().liste;
+        liste->setRow(liste->FixedRows());
+        liste->setCol(liste->FixedCols());
+        Q_EMIT liste->DblClick();
+        QCoreApplication::processEvents();
+    }
+    /// For a box of a list entry: the entry taken into its list by its button.
+    void eintragÜbernehmen()
+    {
+        if (!GetParam().übernehmen)
+            return;
+        auto* knopf
+            = this->form->template findChild<platform::ui::CommandButton*>(QString::fromUtf8(GetParam().übernehmen));
+        ASSERT_TRUE(knopf && knopf->isEnabled() && aufDerFormGezeigt(this->form, knopf)) << GetParam().übernehmen;
+        knopf->click();
+        QCoreApplication::processEvents();
     }
     /// "29.12.2026" typed key by key into the row's box, saved without the check and opened
     /// again: the box kept all ten characters, the message stores 20261229, and the form opened
@@ -110,6 +141,8 @@ protected:
         EXPECT_EQ(anzeige->Text().toStdString(), "29.12.2026") << "typed, the box keeps the whole date";
         EXPECT_EQ(box(GetParam().gespeichert)->Text().toStdString(), "20261229");
         EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(u'|').toStdString();
+        eintragÜbernehmen();
+        EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(u'|').toStdString();
         this->antworten = this->speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         EXPECT_EQ(
@@ -122,6 +155,7 @@ protected:
         this->form = nullptr;
         this->öffnen(nummer);
         ASSERT_TRUE(box(GetParam().anzeige));
+        eintragÖffnen();
         EXPECT_EQ(box(GetParam().gespeichert)->Text().toStdString(), "20261229");
         const QString gezeigt = box(GetParam().anzeige)->Text();
         EXPECT_TRUE(gezeigt == QStringLiteral("29.12.2026")
@@ -155,6 +189,20 @@ protected:
                 return framework::dialog::Antwort::Nein;
             return std::nullopt;
         };
+        if (GetParam().übernehmen) {
+            // A list entry is asked about when it is taken into its list; answered No, the
+            // entry stays in its boxes, where the check before saving finds it again.
+            eintragÜbernehmen();
+            QStringList beimÜbernehmen;
+            for (const QString& m : this->meldungen)
+                if (m.startsWith(frageAnfang))
+                    beimÜbernehmen << m;
+            ASSERT_EQ(beimÜbernehmen.size(), 1) << this->meldungen.join(u'|').toStdString();
+            EXPECT_TRUE(beimÜbernehmen.front().contains(QStringLiteral("31.02.2026")))
+                << beimÜbernehmen.front().toStdString();
+            EXPECT_EQ(anzeige->Text().toStdString(), "31.02.2026") << "the entry stays in its boxes";
+            this->meldungen.clear();
+        }
         this->antworten = this->speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         this->vorabAntwort = {};
