@@ -56,9 +56,6 @@ public:
     void EntgeltEingabeGeändert();
     void cmdEntgeltÄndern_Click();
     void cmdEntgeltÜbernehmen_Click();
-    /// Whether the fee entry may be taken with its dates: each one a date, or the user agrees
-    /// to take them as typed when asked.
-    bool EntgeltDatenBestätigt();
     void cmdEntgeltLöschen_Click();
     /// The grid row whose values stand in the fee fields; 0 for a new line.
     qint16 EntgeltÄnderungsZeile = 0;

@@ -2,6 +2,7 @@
 // The fee lines of the payment: the edit fields below the grid and its three buttons.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/section301/eintrag_daten_301.h"
 #include "dialogs/hospital/zahlungssatz/frm_dialog.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -98,36 +99,11 @@ void frmDialog::cmdEntgeltÄndern_Click()
         ui->txtEntgeltart->setFocus();
 }
 
-bool frmDialog::EntgeltDatenBestätigt()
-{
-    // The entry's dates are checked as the message's are before saving: the list keeps what is
-    // taken, and the check before saving sees only the boxes.
-    QStringList ungültig;
-    struct Paar
-    {
-        TextBox* gespeichert;
-        TextBox* anzeige;
-        const char* bezeichnung;
-    };
-    const Paar paare[] = {{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, "Abrechnung von"},
-        {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, "Abrechnung bis"},
-        {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, "Tag der Wundheilung"}};
-    for (const Paar& p : paare)
-        if (const QString text = p.gespeichert->Text();
-            !text.isEmpty() && !DatumImFormat(text, QStringLiteral("yyyymmdd")))
-            ungültig << QString::fromUtf8(p.bezeichnung) + QStringLiteral(" (")
-                    + (p.anzeige->Text().isEmpty() ? text : p.anzeige->Text()) + QLatin1Char(')');
-    return ungültig.isEmpty()
-        || framework::dialog::Meldung(QStringLiteral("Kein gültiges Datum: ") + ungültig.join(QStringLiteral(", "))
-                   + QStringLiteral(". Der Eintrag wird mit diesen Angaben übernommen. Trotzdem übernehmen?"),
-               framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Frage
-                   | framework::dialog::Knöpfe::ZweiterStandard)
-        == framework::dialog::Antwort::Ja;
-}
-
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
-    if (!EntgeltDatenBestätigt())
+    if (!section301::EintragsDatenBestätigt({{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, QStringLiteral("Abrechnung von")},
+            {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, QStringLiteral("Abrechnung bis")},
+            {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, QStringLiteral("Tag der Wundheilung")}}))
         return;
     auto* g = ui->grdEntgelt;
     ui->txtEntgeltart->setFocus();

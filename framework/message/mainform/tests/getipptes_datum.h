@@ -111,7 +111,11 @@ protected:
         Q_EMIT liste->DblClick();
         QCoreApplication::processEvents();
     }
-    /// For a box of a list entry: the entry taken into its list by its button.
+    /// The answer to a question a form asks of its own when an entry is taken into its list
+    /// (the invoice: whether to take the new total); none by default.
+    virtual std::optional<qint32> übernehmenAntwort(const QString&) const { return std::nullopt; }
+    /// For a box of a list entry: the entry taken into its list by its button; the questions
+    /// `übernehmenAntwort` answers are not kept among the boxes seen.
     void eintragÜbernehmen()
     {
         if (!GetParam().übernehmen)
@@ -119,8 +123,20 @@ protected:
         auto* knopf
             = this->form->template findChild<platform::ui::CommandButton*>(QString::fromUtf8(GetParam().übernehmen));
         ASSERT_TRUE(knopf && knopf->isEnabled() && aufDerFormGezeigt(this->form, knopf)) << GetParam().übernehmen;
+        const auto vorher = this->vorabAntwort;
+        QStringList beantwortet;
+        this->vorabAntwort = [this, vorher, &beantwortet](const QString& text) -> std::optional<qint32> {
+            if (const auto a = übernehmenAntwort(text)) {
+                beantwortet << text;
+                return a;
+            }
+            return vorher ? vorher(text) : std::nullopt;
+        };
         knopf->click();
         QCoreApplication::processEvents();
+        this->vorabAntwort = vorher;
+        for (const QString& text : beantwortet)
+            this->meldungen.removeOne(text);
     }
     /// "29.12.2026" typed key by key into the row's box, saved without the check and opened
     /// again: the box kept all ten characters, the message stores 20261229, and the form opened
@@ -211,8 +227,16 @@ protected:
         for (const QString& m : this->meldungen)
             if (m.startsWith(frageAnfang))
                 gefragt << m;
-        ASSERT_EQ(gefragt.size(), 1) << this->meldungen.join(u'|').toStdString();
-        EXPECT_TRUE(gefragt.front().contains(QStringLiteral("31.02.2026"))) << gefragt.front().toStdString();
+        // A list entry still in its boxes may be asked about once more when the save takes the
+        // entries left in their boxes.
+        if (GetParam().übernehmen)
+            ASSERT_GE(gefragt.size(), 1) << this->meldungen.join(u'|').toStdString();
+        else
+            ASSERT_EQ(gefragt.size(), 1) << this->meldungen.join(u'|').toStdString();
+        for (const QString& frage : gefragt) {
+            EXPECT_TRUE(frage.contains(QStringLiteral("31.02.2026"))) << frage.toStdString();
+            EXPECT_FALSE(frage.contains(QStringLiteral("txt"))) << "no control's name: " << frage.toStdString();
+        }
         EXPECT_NE(
             framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen)
             << "the save is refused";
