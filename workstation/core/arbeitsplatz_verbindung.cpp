@@ -94,8 +94,8 @@ bool Arbeitsplatz::AnmeldungNachAbweisung()
     m_abholenMitBestätigung = false;
     if (!oberflaeche.anmeldungErneuern(grund))
         return false;
-    LogSchreiben(100,
-        QStringLiteral("Benutzer ") + benutzerKennung + QStringLiteral(" nach Verbindungsverlust neu angemeldet"));
+    LogSchreiben(
+        100, QStringLiteral("Benutzer ") + benutzerKennung + QStringLiteral(" nach Verbindungsverlust neu angemeldet"));
     return true;
 }
 

@@ -174,9 +174,7 @@ void frmDialog::menüsAufbauen()
         m_ap,
         m_menü,
         [this](bool geplant) { lblClientVersorgenWartung->setVisible(!geplant); },
-        [this] {
-            lblKalvoriBin->setText(programmOrdnerName());
-        });
+        [this] { lblKalvoriBin->setText(programmOrdnerName()); });
     benutzer->addSeparator();
     eintrag(benutzer, QStringLiteral("mnuBeenden"), QStringLiteral("Be&enden"));
     // Entries of programs the user may not use are greyed by the right the program's main form

@@ -101,9 +101,10 @@ void frmDialog::cmdEntgeltÄndern_Click()
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
-    if (!section301::EintragsDatenBestätigt({{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, QStringLiteral("Abrechnung von")},
-            {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, QStringLiteral("Abrechnung bis")},
-            {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, QStringLiteral("Tag der Wundheilung")}}))
+    if (!section301::EintragsDatenBestätigt(
+            {{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, QStringLiteral("Abrechnung von")},
+                {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, QStringLiteral("Abrechnung bis")},
+                {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, QStringLiteral("Tag der Wundheilung")}}))
         return;
     auto* g = ui->grdEntgelt;
     ui->txtEntgeltart->setFocus();

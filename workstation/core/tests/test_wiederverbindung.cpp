@@ -353,7 +353,8 @@ protected:
             QStringLiteral("SessionPasswordÄndern"), {Variant(server.kennwort("SACHBEARBEITER")), Variant(neu)});
         ap.oberflaeche.anmeldungErneuern = [this](const QString& grund) {
             gründe.append(grund);
-            return anmeldenMit && anmelden(ap, QStringLiteral("SACHBEARBEITER"), neu).art == Anmeldeergebnis::Art::Angemeldet;
+            return anmeldenMit
+                && anmelden(ap, QStringLiteral("SACHBEARBEITER"), neu).art == Anmeldeergebnis::Art::Angemeldet;
         };
         server.anhalten();
         neustartBeimWarten = 4;

@@ -141,7 +141,8 @@ protected:
     /// A fee entry taken again offers its list's total as the invoice amount: kept as it is.
     std::optional<qint32> übernehmenAntwort(const QString& text) const override
     {
-        if (text.startsWith(QStringLiteral("Durch die Änderungen an den Entgelten ergibt sich ein neuer Rechnungsbetrag.")))
+        if (text.startsWith(
+                QStringLiteral("Durch die Änderungen an den Entgelten ergibt sich ein neuer Rechnungsbetrag.")))
             return framework::dialog::Antwort::Nein;
         return std::nullopt;
     }

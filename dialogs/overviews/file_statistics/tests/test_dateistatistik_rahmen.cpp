@@ -19,9 +19,8 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
-#include <QCoreApplication>
-
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
