@@ -101,6 +101,13 @@ void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldu
     ap.oberflaeche.warteFensterOeffnen = [&abmeldung] { abmeldung.warteOeffnen(); };
     ap.oberflaeche.warteFensterVersuch = [&abmeldung](int v, int g) { abmeldung.warteVersuch(v, g); };
     ap.oberflaeche.warteFensterErfolg = [&abmeldung] { abmeldung.warteErfolg(); };
+    // A kept login the restarted server refused: the user says why and logs in again in the
+    // login box, or ends the workstation there.
+    ap.oberflaeche.anmeldungErneuern = [&ap](const QString& grund) {
+        ap.meldung(grund + QStringLiteral("\r\n\r\nBitte melden Sie sich erneut an."), Mb::Exclamation);
+        frmAnmelden fenster(ap);
+        return fenster.exec() == QDialog::Accepted && ap.angemeldet;
+    };
     ap.system.prozesseBeenden = [](const QString& programm) { return TaskManger::ProzesseBeenden(programm); };
     // Requests to a dialog go over the dialog's own connection, through the object it handed
     // over at registration.

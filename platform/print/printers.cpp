@@ -5,6 +5,7 @@
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "platform/print/painter_surface.h"
+#include "platform/print/pdf_hinweis.h"
 #include "platform/print/print_support_module.h"
 #include "platform/print/recording_surface.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace platform::print
 {
@@ -249,6 +252,15 @@ QString pdfFolder()
 void setPdfFileNotice(std::function<void(const QString& path)> notice)
 {
     zustand().pdfHinweis = std::move(notice);
+}
+
+PdfHinweisAusgesetzt::PdfHinweisAusgesetzt()
+    : m_vorher(std::exchange(zustand().pdfHinweis, {}))
+{ }
+
+PdfHinweisAusgesetzt::~PdfHinweisAusgesetzt()
+{
+    zustand().pdfHinweis = std::move(m_vorher);
 }
 
 void pdfFileWritten(const QString& path)

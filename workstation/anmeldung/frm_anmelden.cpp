@@ -38,6 +38,18 @@
 
 using namespace workstation;
 
+namespace
+{
+
+/// The maintenance user's entry for the direct protocol (stored as "NCACN_IP_TCP"), by the
+/// name the user knows.
+QString direkterZugang()
+{
+    return QStringLiteral("<TCP/IP direkt>");
+}
+
+} // namespace
+
 frmAnmelden::frmAnmelden(Arbeitsplatz& ap, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmAnmelden>())
@@ -430,7 +442,7 @@ void frmAnmelden::serverListeFüllen(const QString& serverName, const QString& p
         if (h != serverName)
             serverEintragen(h);
     if (protokollAuswählen)
-        ui->cmdServer->addItem(QStringLiteral("<NCACN_IP_TCP>"));
+        ui->cmdServer->addItem(direkterZugang());
     if (ui->cmdServer->count() > 0)
         ui->cmdServer->setCurrentIndex(0);
 }
@@ -446,7 +458,7 @@ void frmAnmelden::txtBenutzer_Change()
     ui->lblServer->show();
     ui->cmdServer->show();
     ui->cmdServer->clear();
-    ui->cmdServer->addItem(QStringLiteral("<NCACN_IP_TCP>"));
+    ui->cmdServer->addItem(direkterZugang());
     const QString ip = m_ap.konfiguration.corbaServerIP;
     if (!ip.isEmpty() && ip != QLatin1String("0.0.0.0"))
         serverEintragen(ip);
@@ -484,7 +496,7 @@ void frmAnmelden::cmdServer_Click()
         return;
     m_ap.serverSession.reset();
     const QString konfiguriert = m_ap.konfiguration.serverProtokollKonfiguriert.toUpper();
-    if (ui->cmdServer->currentText() == QLatin1String("<NCACN_IP_TCP>"))
+    if (ui->cmdServer->currentText() == direkterZugang())
         m_ap.konfiguration.serverProtokoll = QStringLiteral("NCACN_IP_TCP");
     else if (konfiguriert.isEmpty() || konfiguriert == QLatin1String("NCACN_IP_TCP"))
         m_ap.konfiguration.serverProtokoll = QStringLiteral("CORBA");

@@ -46,7 +46,7 @@ public:
     void serverListeFüllen(const QString& serverName, const QString& proxyTyp);
     /// The maintenance user's server list (`txtBenutzer_Change`).
     void txtBenutzer_Change();
-    /// A choice in the server list: "<NCACN_IP_TCP>" switches to the direct protocol.
+    /// A choice in the server list: "<TCP/IP direkt>" switches to the direct protocol.
     void cmdServer_Click();
     /// `txtBenutzer_KeyUp`: the automatic-logout field for the maintenance user.
     void txtBenutzer_KeyUp();

@@ -89,6 +89,10 @@ struct Oberflaeche
     std::function<void()> warteFensterOeffnen;
     std::function<void(int versuch, int grenze)> warteFensterVersuch;
     std::function<void()> warteFensterErfolg;
+    /// The login box asked again while the reconnect waits, after the server refused the kept
+    /// login (its password was changed elsewhere, the user was locked): true once the user
+    /// logged in anew, false when he gave up.
+    std::function<bool(const QString& grund)> anmeldungErneuern;
     /// The logoff notice with its reason ("nicht erreicht", "beendet", …).
     std::function<void(const QString& grund)> abmeldungAnzeigen;
     /// The main window's close timer, with the tag "Close", "End", "Restart" or "Reboot".
@@ -250,6 +254,12 @@ public:
     void AlleDialogeSchließen();
     void AbmeldungAnzeigen(const QString& grund);
     void ServerNichtErreicht();
+    /// After the server refused the kept login: the login box where a person watches (true
+    /// once he logged in anew); an unattended run logs the refusal and ends with 1.
+    bool AnmeldungNachAbweisung();
+    /// After the reconnect's last try, with dialogs open and a person watching: says that they
+    /// end and their unsaved input is lost, and asks whether to go on waiting (true for yes).
+    bool WeiterWartenFragen();
     void ProgrammBeenden(int exitCode = 0);
     void ArbeitsplatzAbmelden();
     /// The right the user lacks for a program whose main form needs one (the program table's
@@ -309,6 +319,8 @@ private:
     bool m_abholenMitBestätigung = false;
     /// The last question of SessionAktuellPrüfen failed because the connection was lost.
     bool m_verbindungVerloren = false;
+    /// The server refused the kept login in the reconnect: it is not sent again.
+    bool m_zugangAbgewiesen = false;
     struct Zugang
     {
         QString benutzer;

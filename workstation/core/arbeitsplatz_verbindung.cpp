@@ -6,6 +6,8 @@
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 
+#include <cstdio>
+
 namespace workstation
 {
 
@@ -59,10 +61,55 @@ bool Arbeitsplatz::SitzungErneuern()
     } catch (const AutomationError& fehler) {
         letzterFehler = fehler.description();
         // A refused login is not sent again with every try: the kept one is no longer valid.
-        if (fehler.number() == -90002 || fehler.number() == -90007)
+        if (fehler.number() == -90002 || fehler.number() == -90007) {
             m_zugang = {};
+            m_zugangAbgewiesen = true;
+        }
         return false;
     }
+}
+
+bool Arbeitsplatz::AnmeldungNachAbweisung()
+{
+    m_zugangAbgewiesen = false;
+    const QString grund = QStringLiteral("Der Tessaro Server hat die Anmeldung abgewiesen: ") + letzterFehler;
+    if (!transferModus.isEmpty()) {
+        // Nobody is there to log in again: the reason goes to the error output and the run log.
+        const QString text = QStringLiteral("Der Dialogarbeitsplatz wird beendet. ") + grund;
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        LogSchreiben(400, text);
+        angemeldet = false;
+        AlleDialogeSchließen();
+        ProgrammBeenden(1);
+        return false;
+    }
+    if (!oberflaeche.anmeldungErneuern)
+        return false;
+    LogSchreiben(300, grund);
+    // The lost session went with the server: the login opens a new one, and the objects of the
+    // old one are not handed out again.
+    serverSession.reset();
+    m_proxyCache.clear();
+    m_abholenMitBestätigung = false;
+    if (!oberflaeche.anmeldungErneuern(grund))
+        return false;
+    LogSchreiben(
+        100, QStringLiteral("Benutzer ") + benutzerKennung + QStringLiteral(" nach Verbindungsverlust neu angemeldet"));
+    return true;
+}
+
+bool Arbeitsplatz::WeiterWartenFragen()
+{
+    // Open dialogs end with the workstation, and what was typed into them and not saved goes
+    // with them: the user learns why before, and may go on waiting for the server.
+    if (!transferModus.isEmpty() || gestarteteDialoge.leer())
+        return false;
+    return meldung(QStringLiteral("Der Tessaro Server ist weiterhin nicht erreichbar!\r\n\r\nWenn Sie nicht weiter "
+                                  "warten, werden der Dialogarbeitsplatz und alle offenen Dialoge beendet; nicht "
+                                  "gespeicherte Eingaben gehen dabei verloren.\r\n\r\nWeiter warten?"),
+               Mb::YesNo | Mb::Exclamation)
+        == Mb::Yes;
 }
 
 void Arbeitsplatz::SessionFreigabe()
@@ -72,6 +119,13 @@ void Arbeitsplatz::SessionFreigabe()
     auto warten = [this](int ms) {
         if (system.warten)
             system.warten(ms);
+    };
+    // After the last try: a new round of tries when the user chooses to wait on.
+    auto weiterWarten = [this](int& versuch) {
+        if (m_zugangAbgewiesen || !WeiterWartenFragen())
+            return false;
+        versuch = 1;
+        return true;
     };
     if (sitzungSteht()) {
         angemeldet = true;
@@ -102,7 +156,7 @@ void Arbeitsplatz::SessionFreigabe()
     bool erfolg = false;
     int versuch = wiederverbindung.versuch;
     const int grenze = wiederverbindung.grenze;
-    while (versuch <= grenze) {
+    while (versuch <= grenze || (!erfolg && weiterWarten(versuch))) {
         wiederverbindung.versuch = versuch;
         if (oberflaeche.warteFensterVersuch)
             oberflaeche.warteFensterVersuch(versuch, grenze);
@@ -111,6 +165,19 @@ void Arbeitsplatz::SessionFreigabe()
         if (sitzungSteht()) {
             erfolg = true;
             break;
+        }
+        if (m_zugangAbgewiesen) {
+            // The server is back but refused the kept login: the user is asked to log in again
+            // instead of waiting for tries that cannot succeed.
+            const bool unbeaufsichtigt = !transferModus.isEmpty();
+            if (AnmeldungNachAbweisung()) {
+                erfolg = true;
+                break;
+            }
+            if (unbeaufsichtigt)
+                return;
+            if (oberflaeche.anmeldungErneuern)
+                break;
         }
         // A question that took longer than 3 s counts as three tries, while enough are left.
         if (system.uhrMs() > frist && versuch < grenze - 2)

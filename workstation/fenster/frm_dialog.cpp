@@ -174,10 +174,7 @@ void frmDialog::menüsAufbauen()
         m_ap,
         m_menü,
         [this](bool geplant) { lblClientVersorgenWartung->setVisible(!geplant); },
-        [this] {
-            lblKalvoriBin->setText(
-                m_ap.konfiguration.useLocalAppData ? QStringLiteral("App") : QStringLiteral("TS\\Bin"));
-        });
+        [this] { lblKalvoriBin->setText(programmOrdnerName()); });
     benutzer->addSeparator();
     eintrag(benutzer, QStringLiteral("mnuBeenden"), QStringLiteral("Be&enden"));
     // Entries of programs the user may not use are greyed by the right the program's main form
@@ -424,6 +421,11 @@ void frmDialog::warten(int ms)
         m_ap.system.warten(ms);
 }
 
+QString frmDialog::programmOrdnerName() const
+{
+    return m_ap.konfiguration.useLocalAppData ? QStringLiteral("App") : QStringLiteral("Programmordner");
+}
+
 QString frmDialog::programmOrdner() const
 {
     QString o = m_ap.konfiguration.programmVerzeichnisClient;
@@ -573,8 +575,7 @@ void frmDialog::laden()
     LogoStreifenPositionieren();
     menü(QStringLiteral("mnuDebugModus_1"))->setVisible(false);
     menü(QStringLiteral("mnuDebugModus_3"))->setVisible(false);
-    if (m_ap.konfiguration.useLocalAppData)
-        lblKalvoriBin->setText(QStringLiteral("App"));
+    lblKalvoriBin->setText(programmOrdnerName());
     // The frame with its title bar at the top left corner, not the client area.
     rahmenObenLinks(this);
 

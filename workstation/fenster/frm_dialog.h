@@ -151,6 +151,9 @@ private:
     void menüEinblenden(const QString& name, bool an);
     void debugBinAuswahlVerbergen();
     QString programmOrdner() const;
+    /// The name the label of the program folder shows: the local program copy or the program
+    /// folder of the installation.
+    QString programmOrdnerName() const;
 
     workstation::Arbeitsplatz& m_ap;
     /// The program menu's entries of programs that need a right, greyed when the menu opens.

@@ -139,7 +139,7 @@ void frmDialog::prozessBandAufbauen()
     txtMandanten->hide();
     label(lblPatchLevel, "lblPatchLevel", "");
     label(lblKalvori, "lblKalvori", "");
-    label(lblKalvoriBin, "lblKalvoriBin", "TS\\Bin");
+    label(lblKalvoriBin, "lblKalvoriBin", "Programmordner");
     label(lblClientVersorgenWartung, "lblClientVersorgenWartung", "");
     lblClientVersorgenWartung->hide();
     label(lblStackTrace, "lblStackTrace", "StackTrace");

@@ -23,6 +23,7 @@
 #include "platform/os/process.h"
 #include "platform/os/shell_open.h"
 #include "platform/os/text_viewer.h"
+#include "platform/print/pdf_hinweis.h"
 #include "platform/print/printers.h"
 #include "platform/ui/colors.h"
 
@@ -209,6 +210,8 @@ void frmDialog::DokumenteDrucken()
     ui->frmDrucken->setVisible(true);
     ui->frmDrucken->raise();
     int k = 0;
+    // The PDF printer's files are named once for the whole run, in the notice after it.
+    const platform::print::PdfHinweisAusgesetzt einHinweis;
     for (const QString& name : namen) {
         ++k;
         const QString pfad = m_arbeitsverzeichnis + name;

@@ -235,6 +235,34 @@ void frmDialog::ObjektInitialisieren()
     EreignisseAktiv = true;
 }
 
+void frmDialog::FormularSperren(bool gesperrt)
+{
+    // Shown, a message's boxes take no typing and its choices and takeovers are off; opened for
+    // a change they are open again. The boxes the form only shows stay locked.
+    QList<QWidget*> felder {ui->txtHDR_0,
+        ui->txtHDR_1,
+        ui->txtHDR_2,
+        ui->txtHDR_3,
+        ui->txtHDR_4,
+        ui->txtAnzeigeDatum_0,
+        ui->txtABR_0,
+        ui->txtABR_1};
+    for (QWidget* f : ui->fraFehlerEingabe->findChildren<platform::ui::TextBox*>())
+        felder << f;
+    D::SteuerelementeSperren(felder, gesperrt);
+    D::SteuerelementeFreigeben({ui->dtpDatumsBox_0,
+                                   ui->chkTestnachricht,
+                                   ui->cmbABR_0,
+                                   ui->cmbABR_1,
+                                   ui->cmbABULaden,
+                                   ui->cmdÜbernehmen,
+                                   ui->cmdLöschen,
+                                   ui->cmdFehlerÄndern,
+                                   ui->cmdFehlerLöschen,
+                                   ui->cmdFehlerÜbernehmen},
+        !gesperrt);
+}
+
 void frmDialog::FHLInitialisieren(platform::ui::Grid* grid)
 {
     KALVORITesDialogNachricht105::ElnFehlerGridInitialisieren(grid);

@@ -37,6 +37,7 @@ public:
     static constexpr const char16_t* AbgrenzenInhauspartner = u"IP_NACHRICHTEN_ABGRENZEN_3014XML";
 
     void ObjektInitialisieren() override;
+    void FormularSperren(bool gesperrt) override;
 
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;

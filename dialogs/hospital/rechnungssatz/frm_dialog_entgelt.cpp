@@ -6,6 +6,7 @@
 #include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
+#include "dialogs/hospital/section301/eintrag_daten_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
 #include "framework/dialog/fehler_melden.h"
@@ -280,6 +281,11 @@ void frmDialog::entgeltLernen()
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
+    if (!section301::EintragsDatenBestätigt(
+            {{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, QStringLiteral("Abrechnung von")},
+                {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, QStringLiteral("Abrechnung bis")},
+                {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, QStringLiteral("Tag der Wundheilung")}}))
+        return;
     const QString betrag = ui->txtEntgeltbetrag->Text();
     const QString code = ui->txtEntgeltart->Text();
     const QString signiert = (EntgeltVorzeichen(code) < 0 ? QStringLiteral("(-)") : QStringLiteral("(+)")) + betrag;

@@ -76,6 +76,8 @@ frmDialog::frmDialog(QWidget* parent)
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
     menüsBauen();
+    // The controls fill 780 pixels below the menu bar, the status bar along their foot.
+    setFixedSize(width(), 780 + menuBar()->sizeHint().height());
 }
 
 frmDialog::~frmDialog() = default;

@@ -451,8 +451,10 @@ QStringList NachrichtenVorlage::UngültigeDatumsfelder() const
     for (const Datumsfeldpaar& p : m_datumspaare) {
         auto* gespeichert = steuer<platform::ui::TextBox>(p.gespeichert);
         const QString text = gespeichert ? gespeichert->Text() : QString();
+        // A field is named by its caption, never by its control's name; without a caption the
+        // date alone says which one.
         if (!text.isEmpty() && !DatumImFormat(text, p.speicherFormat, p.nullDatum))
-            l << (p.bezeichnung.isEmpty() ? p.anzeige : p.bezeichnung) + QStringLiteral(" (") + text + QLatin1Char(')');
+            l << (p.bezeichnung.isEmpty() ? text : p.bezeichnung + QStringLiteral(" (") + text + QLatin1Char(')'));
     }
     return l;
 }

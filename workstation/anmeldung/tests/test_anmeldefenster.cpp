@@ -175,11 +175,11 @@ TEST(Anmeldefenster, WartungszugangMitAbmeldezeitUndServerliste)
     for (int i = 0; i < liste->count(); ++i)
         einträge.append(liste->itemText(i));
     EXPECT_EQ(einträge,
-        (QStringList {QStringLiteral("<NCACN_IP_TCP>"),
+        (QStringList {QStringLiteral("<TCP/IP direkt>"),
             QStringLiteral("10.0.0.5"),
             QStringLiteral("ts-server"),
             QStringLiteral("alt")}));
-    // Another server than "<NCACN_IP_TCP>" switches to the remote protocol and drops the session.
+    // Another server than "<TCP/IP direkt>" switches to the remote protocol and drops the session.
     liste->setCurrentIndex(2);
     f.cmdServer_Click();
     EXPECT_EQ(u.ap.konfiguration.serverProtokoll, QStringLiteral("CORBA"));
@@ -442,7 +442,7 @@ TEST(Anmeldefenster, FesteGroesseDieAlleTexteFasst)
     QCoreApplication::processEvents();
     auto* server = feld<QComboBox>(f, "cmdServer");
     ASSERT_TRUE(server->isVisible());
-    EXPECT_GE(server->width(), server->fontMetrics().horizontalAdvance(QStringLiteral("<NCACN_IP_TCP>")) + 20);
+    EXPECT_GE(server->width(), server->fontMetrics().horizontalAdvance(QStringLiteral("<TCP/IP direkt>")) + 20);
     EXPECT_GE(feld<QLineEdit>(f, "txtKennwort")->width(), f.fontMetrics().horizontalAdvance(QStringLiteral("M")) * 16);
 }
 

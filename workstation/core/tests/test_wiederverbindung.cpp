@@ -341,6 +341,68 @@ TEST_F(WiederverbindungAmServer, EinAbgewiesenerZugangWirdNichtWiederholt)
     EXPECT_EQ(versuche.size(), 60u);
 }
 
+/// The password was changed elsewhere while the server was away: the kept login is refused
+/// once the server is back.
+class WiederverbindungAbgewiesen : public WiederverbindungAmServer
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WiederverbindungAmServer::SetUp());
+        ap.serverMethode(
+            QStringLiteral("SessionPasswordÄndern"), {Variant(server.kennwort("SACHBEARBEITER")), Variant(neu)});
+        ap.oberflaeche.anmeldungErneuern = [this](const QString& grund) {
+            gründe.append(grund);
+            return anmeldenMit
+                && anmelden(ap, QStringLiteral("SACHBEARBEITER"), neu).art == Anmeldeergebnis::Art::Angemeldet;
+        };
+        server.anhalten();
+        neustartBeimWarten = 4;
+    }
+    const QString neu = QStringLiteral("Neues-Kennwort-2027!");
+    bool anmeldenMit = true;
+    QStringList gründe;
+};
+
+TEST_F(WiederverbindungAbgewiesen, DerBenutzerMeldetSichImAnmeldefensterNeuAn)
+{
+    ap.SessionFreigabe();
+    ASSERT_EQ(gründe.size(), 1);
+    EXPECT_TRUE(gründe.first().startsWith(QStringLiteral("Der Tessaro Server hat die Anmeldung abgewiesen: ")))
+        << gründe.first().toStdString();
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_EQ(beendet, -1);
+    EXPECT_EQ(geschlosseneDialoge, 0);
+    // Asked once the server was back, not after the 60th try.
+    EXPECT_LT(versuche.size(), 6u);
+    EXPECT_TRUE(ap.SessionAktuellPrüfen());
+}
+
+TEST_F(WiederverbindungAbgewiesen, OhneNeueAnmeldungEndetErMitHinweis)
+{
+    anmeldenMit = false;
+    ap.SessionFreigabe();
+    EXPECT_EQ(gründe.size(), 1);
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    EXPECT_EQ(beendet, 0);
+    EXPECT_LT(versuche.size(), 6u);
+}
+
+TEST_F(WiederverbindungAbgewiesen, UnbeaufsichtigtEndetErMitFehlercode)
+{
+    // Nobody watches a transfer run: no login box, the run ends with an error code.
+    ap.transferModus = QStringLiteral("transfer");
+    ap.SessionFreigabe();
+    EXPECT_TRUE(gründe.isEmpty());
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(geschlosseneDialoge, 1);
+    EXPECT_LT(versuche.size(), 6u);
+}
+
 TEST_F(WiederverbindungAmServer, EinAbgemeldeterBenutzerWirdNichtWiederAngemeldet)
 {
     // The server ended the session over a standing connection: the workstation does not log the
@@ -362,6 +424,64 @@ TEST_F(WiederverbindungAmServer, OhneServerEndetDerArbeitsplatzMitHinweis)
     EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
     EXPECT_EQ(geschlosseneDialoge, 1);
     EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(WiederverbindungAmServer, NachDemLetztenVersuchDarfDerBenutzerWeiterWarten)
+{
+    QStringList fragen;
+    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+        fragen.append(text);
+        return int(Mb::Yes);
+    };
+    server.anhalten();
+    // Waits: 1 the quiet retry, 2 to 61 the 60 tries; the server is back in the second try of
+    // the next round.
+    neustartBeimWarten = 63;
+    ap.SessionFreigabe();
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_TRUE(fragen.first().contains(QStringLiteral("nicht gespeicherte Eingaben gehen dabei verloren")))
+        << fragen.first().toStdString();
+    EXPECT_TRUE(fragen.first().endsWith(QStringLiteral("Weiter warten?")));
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_EQ(versuche.size(), 62u);
+    EXPECT_EQ(versuche.back(), 2);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_EQ(geschlosseneDialoge, 0);
+    EXPECT_EQ(beendet, -1);
+    EXPECT_TRUE(ap.SessionAktuellPrüfen());
+}
+
+TEST_F(WiederverbindungAmServer, WerNichtWeiterWartetErfährtVorherWarum)
+{
+    QStringList fragen;
+    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+        fragen.append(text);
+        return int(Mb::No);
+    };
+    server.anhalten();
+    ap.SessionFreigabe();
+    // The question comes before the dialogs are closed.
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(versuche.size(), 60u);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    EXPECT_EQ(geschlosseneDialoge, 1);
+    EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(WiederverbindungAmServer, UnbeaufsichtigtWirdNichtGefragt)
+{
+    QStringList fragen;
+    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+        fragen.append(text);
+        return int(Mb::Yes);
+    };
+    ap.transferModus = QStringLiteral("transfer");
+    server.anhalten();
+    ap.SessionFreigabe();
+    EXPECT_TRUE(fragen.isEmpty()) << fragen.join('\n').toStdString();
+    EXPECT_EQ(versuche.size(), 60u);
+    EXPECT_EQ(beendet, 1);
 }
 
 #endif

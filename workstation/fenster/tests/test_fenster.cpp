@@ -596,13 +596,15 @@ TEST_F(Fenster, LocalAppDataSchalterBeschriftenDasProgrammordnerLabel)
     frmDialog f(*ap);
     f.FormAufbereiten();
     auto* bin = f.findChild<QLabel*>(QStringLiteral("lblKalvoriBin"));
+    // The shared program folder by a plain name, no Windows path.
+    EXPECT_EQ(bin->text(), QStringLiteral("Programmordner"));
     antworten = {Mb::No};
     f.menü(QStringLiteral("mnuClientUseLocalAppDataAktiv"))->trigger();
-    EXPECT_EQ(bin->text(), QStringLiteral("TS\\Bin")); // declined: still the program folder
+    EXPECT_EQ(bin->text(), QStringLiteral("Programmordner")); // declined: still the program folder
     f.menü(QStringLiteral("mnuClientUseLocalAppDataAktiv"))->trigger();
     EXPECT_EQ(bin->text(), QStringLiteral("App"));
     f.menü(QStringLiteral("mnuClientUseLocalAppDataDeaktiv"))->trigger();
-    EXPECT_EQ(bin->text(), QStringLiteral("TS\\Bin"));
+    EXPECT_EQ(bin->text(), QStringLiteral("Programmordner"));
 }
 
 TEST_F(Fenster, VersorgenFragtUndDasWartungslabelFolgtDerAntwort)

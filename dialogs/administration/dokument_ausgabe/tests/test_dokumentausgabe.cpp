@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -530,6 +531,37 @@ TEST_F(Dokumentausgabe, SpeichernUndPdfDruckerInVollenOrdnern)
         QStringLiteral("Die Dokumente wurden als PDF-Dateien abgelegt"),
         false,
         QStringLiteral(".pdf")});
+}
+
+TEST_F(Dokumentausgabe, EinDruckAufDenPdfDruckerZeigtEineMeldung)
+{
+    // The notice every program's start sets up for the PDF printer's files.
+    platform::print::setPdfFileNotice([](const QString& pfad) {
+        framework::dialog::Meldung(QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:\r\n") + pfad,
+            framework::dialog::Knöpfe::Information);
+    });
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(3)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    QTemporaryDir ordner;
+    testsupport::DokumentenOrdner dokumente;
+    ASSERT_TRUE(dokumente.nach(ordner.path()));
+    platform::print::setPrinterSource(nullptr);
+    form->DruckerListeFüllen();
+    for (int i = 0; i < ui->cmbDrucker->ListCount(); ++i)
+        if (ui->cmbDrucker->List(i).startsWith(platform::print::pdfPrinterName()))
+            ui->cmbDrucker->setListIndex(i);
+    ASSERT_TRUE(ui->cmbDrucker->Text().startsWith(platform::print::pdfPrinterName()))
+        << ui->cmbDrucker->Text().toStdString();
+    meldungen.clear();
+    QTest::mouseClick(ui->cmdDrucken, Qt::LeftButton);
+    platform::print::setPdfFileNotice({});
+    // One box for the one print: the folder the document went to.
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Dokumente wurden als PDF-Dateien abgelegt")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("Sendeprotokoll_3.pdf"))));
 }
 
 TEST_F(Dokumentausgabe, UnbekannterTypEndetMitFehler)

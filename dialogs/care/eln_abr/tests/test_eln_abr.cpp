@@ -208,6 +208,58 @@ TEST_F(ElnAbr, OhneÄnderungsrechtWirdNichtsGespeichert)
     EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
 }
 
+TEST_F(ElnAbr, AngezeigteNachrichtNimmtKeineEingabe)
+{
+    const qint32 nr = demoNachricht();
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    const QList<platform::ui::TextBox*> boxen {ui->txtHDR_0,
+        ui->txtHDR_1,
+        ui->txtHDR_2,
+        ui->txtHDR_3,
+        ui->txtHDR_4,
+        ui->txtAnzeigeDatum_0,
+        ui->txtABR_0,
+        ui->txtABR_1,
+        ui->txtFHL_0,
+        ui->txtFHL_9};
+    const QList<QWidget*> schalter {ui->dtpDatumsBox_0,
+        ui->chkTestnachricht,
+        ui->cmbABR_0,
+        ui->cmbABR_1,
+        ui->cmbABULaden,
+        ui->cmdÜbernehmen,
+        ui->cmdLöschen,
+        ui->cmdFehlerÄndern,
+        ui->cmdFehlerLöschen,
+        ui->cmdFehlerÜbernehmen};
+    for (platform::ui::TextBox* t : boxen)
+        EXPECT_TRUE(t->Locked()) << t->objectName().toStdString();
+    for (QWidget* w : schalter)
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // Typed into, a shown box keeps what the message holds.
+    const QString vorher = ui->txtHDR_3->Text();
+    ui->txtHDR_3->setFocus();
+    QTest::keyClicks(ui->txtHDR_3->editor(), QStringLiteral("99"));
+    EXPECT_EQ(ui->txtHDR_3->Text(), vorher);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(ElnAbr, ZumÄndernGeöffnetSindDieFelderOffen)
+{
+    öffnen(demoNachricht());
+    EXPECT_TRUE(ui->txtHDR_3->Locked());
+    V::ModusÄndernSetzen();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    for (platform::ui::TextBox* t : {ui->txtHDR_3, ui->txtAnzeigeDatum_0, ui->txtABR_0, ui->txtFHL_0})
+        EXPECT_FALSE(t->Locked()) << t->objectName().toStdString();
+    for (QWidget* w : QList<QWidget*> {ui->dtpDatumsBox_0, ui->cmbABR_0, ui->cmdÜbernehmen, ui->cmdFehlerÜbernehmen})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    // The boxes the form only shows stay locked.
+    EXPECT_TRUE(ui->txtABR_2->Locked());
+    EXPECT_TRUE(ui->txtStatus->Locked());
+}
+
 TEST_F(ElnAbr, LöschenAusDerNachrichtenliste)
 {
     const qint32 nr = demoNachricht();

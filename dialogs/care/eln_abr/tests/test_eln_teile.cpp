@@ -52,6 +52,8 @@ TEST_F(ElnAbr, PrüffehlerMitGekürztemText)
 TEST_F(ElnAbr, AnhängeBearbeiten)
 {
     öffnen(demoNachricht());
+    // Attachments are edited in a message opened for a change.
+    V::ModusÄndernSetzen();
     // Nothing entered: nothing changes.
     ui->cmdÜbernehmen->click();
     EXPECT_EQ(form->Anhänge().asArray().upperBound(), 2);

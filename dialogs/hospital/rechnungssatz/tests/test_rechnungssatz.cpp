@@ -138,6 +138,14 @@ class RechnungDatum : public messagetest::GetipptesDatum<Rechnung>
 {
 protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachricht(kennung); }
+    /// A fee entry taken again offers its list's total as the invoice amount: kept as it is.
+    std::optional<qint32> übernehmenAntwort(const QString& text) const override
+    {
+        if (text.startsWith(
+                QStringLiteral("Durch die Änderungen an den Entgelten ergibt sich ein neuer Rechnungsbetrag.")))
+            return framework::dialog::Antwort::Nein;
+        return std::nullopt;
+    }
 };
 
 TEST_P(RechnungDatum, GanzesDatumBleibt)
@@ -157,7 +165,14 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
         messagetest::Datumsbox {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz", "RECH02"},
         messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "RECH16"},
         messagetest::Datumsbox {"txtZugangsTagAnzeige", "txtZugangsTag", "RECH16"},
-        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "PREC16"}),
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "PREC16"},
+        // The dates of a fee entry, stored once the entry is taken into the fee list.
+        messagetest::Datumsbox {
+            "txtAbrechnungVonAnzeige", "txtAbrechnungVon", "RECH16", 4, "grdEntgelt", "cmdEntgeltÜbernehmen"},
+        messagetest::Datumsbox {
+            "txtAbrechnungBisAnzeige", "txtAbrechnungBis", "RECH16", 4, "grdEntgelt", "cmdEntgeltÜbernehmen"},
+        messagetest::Datumsbox {
+            "txtTagWundheilungAnzeige", "txtTagWundheilung", "RECH16", 4, "grdEntgelt", "cmdEntgeltÜbernehmen"}),
     messagetest::datumsboxName);
 
 TEST_F(Rechnung, SpeichernBehältDenDruckvermerk)

@@ -31,7 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
         messagetest::Datumsbox {"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter", "ZAHL16"},
         messagetest::Datumsbox {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz", "ZAHL16"},
         messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "ZAHL16"},
-        messagetest::Datumsbox {"txtZugangstagAnzeige", "txtZugangstag", "ZAHL16"}),
+        messagetest::Datumsbox {"txtZugangstagAnzeige", "txtZugangstag", "ZAHL16"},
+        // The dates of a fee entry, stored once the entry is taken into the fee list.
+        messagetest::Datumsbox {
+            "txtAbrechnungVonAnzeige", "txtAbrechnungVon", "ZAHL16", 3, "grdEntgelt", "cmdEntgeltÜbernehmen"},
+        messagetest::Datumsbox {
+            "txtAbrechnungBisAnzeige", "txtAbrechnungBis", "ZAHL16", 3, "grdEntgelt", "cmdEntgeltÜbernehmen"},
+        messagetest::Datumsbox {
+            "txtTagWundheilungAnzeige", "txtTagWundheilung", "ZAHL16", 3, "grdEntgelt", "cmdEntgeltÜbernehmen"}),
     messagetest::datumsboxName);
 
 TEST_F(Zahlung, DemoZahlungBleibtBeimSpeichernGleich)

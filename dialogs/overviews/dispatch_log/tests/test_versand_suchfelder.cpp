@@ -2,6 +2,7 @@
 // The dispatch log's special search field: the fields each procedure offers and the search by one
 // of them, driven through the procedure menu, the combo, the comparison label and the value box.
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "platform/ui/bildschirmfoto.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -159,6 +160,11 @@ TEST_F(Versandprotokoll, VorgewaehlterTypOhneEintragWirdUnterSeinemSchluesselAng
     menüWählen(form, "§302 SGB V");
     EXPECT_EQ(ui->cmbNT->Text(), "SLLA; <nicht im Schlüsselverzeichnis enthalten>");
     EXPECT_EQ(ui->cmbNT->ListIndex(), 1);
+    // The box shows the whole entry, not a text cut off at its edge.
+    form->show();
+    QCoreApplication::processEvents();
+    const QStringList cmbNTBefund = platform::ui::FensterPrüfen(form).filter(QStringLiteral("cmbNT"));
+    EXPECT_TRUE(cmbNTBefund.isEmpty()) << cmbNTBefund.join('\n').toStdString();
     // Its search finds none of the procedure's messages and shows no box.
     ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
     ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));

@@ -3,6 +3,7 @@
 // state that "D" puts back.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/verdeckt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/oa_date.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -363,3 +365,33 @@ TEST_F(DateistatistikRahmenKasse, WeiterSpringtZurNächstenLückeUndFragtAmEnde)
     EXPECT_EQ(g->Row(), 45);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
 }
+
+namespace
+{
+
+TEST_F(DateistatistikRahmen, StatusleisteLiegtUnterDenSteuerelementen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    QCoreApplication::processEvents();
+    // Every page in turn: the bar runs along the window's foot beneath all of them.
+    QStringList befund;
+    for (int seite = 0; seite < form->SSTab1->Tabs(); ++seite) {
+        if (!form->SSTab1->TabVisible(seite))
+            continue;
+        form->SSTab1->setTab(seite);
+        QCoreApplication::processEvents();
+        befund << programmbasis::test::vonStatusleistenVerdeckt(form);
+        // The page shows its controls whole above its lower edge.
+        const QWidget* blatt = form->SSTab1->widget(seite);
+        for (const QWidget* w : blatt->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(blatt) && w->width() > 1 && w->geometry().bottom() > blatt->rect().bottom())
+                befund << QStringLiteral("unter dem Seitenrand: ") + w->objectName();
+    }
+    befund.removeDuplicates();
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+    bild(QStringLiteral("dateistatistik_statusleiste"));
+}
+
+} // namespace

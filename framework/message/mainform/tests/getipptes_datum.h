@@ -10,6 +10,8 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/mainform/tests/schluessel_namen.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
@@ -36,6 +38,11 @@ struct Datumsbox
     const char* kennung;
     /// The tab the box lies on (-1: the form has no tabs or the box lies outside them).
     int reiter = -1;
+    /// A box of a list entry: the list whose first entry a double click opens into the entry's
+    /// boxes, and the button that takes the entry into its list again (the message stores an
+    /// entry only once it is taken into its list).
+    const char* liste = nullptr;
+    const char* übernehmen = nullptr;
 };
 
 /// A row as the test's output names it: display box and type code.
@@ -89,7 +96,47 @@ protected:
             if (auto* r = this->form->template findChild<platform::ui::TabControl*>())
                 r->setTab(GetParam().reiter);
         QCoreApplication::processEvents();
+        eintragÖffnen();
         return nummer;
+    }
+    /// For a box of a list entry: the list's first entry opened into its boxes.
+    void eintragÖffnen()
+    {
+        if (!GetParam().liste)
+            return;
+        auto* liste = this->form->template findChild<platform::ui::Grid*>(QString::fromUtf8(GetParam().liste));
+        ASSERT_TRUE(liste && liste->Rows() > liste->FixedRows()) << GetParam().liste;
+        liste->setRow(liste->FixedRows());
+        liste->setCol(liste->FixedCols());
+        Q_EMIT liste->DblClick();
+        QCoreApplication::processEvents();
+    }
+    /// The answer to a question a form asks of its own when an entry is taken into its list
+    /// (the invoice: whether to take the new total); none by default.
+    virtual std::optional<qint32> übernehmenAntwort(const QString&) const { return std::nullopt; }
+    /// For a box of a list entry: the entry taken into its list by its button; the questions
+    /// `übernehmenAntwort` answers are not kept among the boxes seen.
+    void eintragÜbernehmen()
+    {
+        if (!GetParam().übernehmen)
+            return;
+        auto* knopf
+            = this->form->template findChild<platform::ui::CommandButton*>(QString::fromUtf8(GetParam().übernehmen));
+        ASSERT_TRUE(knopf && knopf->isEnabled() && aufDerFormGezeigt(this->form, knopf)) << GetParam().übernehmen;
+        const auto vorher = this->vorabAntwort;
+        QStringList beantwortet;
+        this->vorabAntwort = [this, vorher, &beantwortet](const QString& text) -> std::optional<qint32> {
+            if (const auto a = übernehmenAntwort(text)) {
+                beantwortet << text;
+                return a;
+            }
+            return vorher ? vorher(text) : std::nullopt;
+        };
+        knopf->click();
+        QCoreApplication::processEvents();
+        this->vorabAntwort = vorher;
+        for (const QString& text : beantwortet)
+            this->meldungen.removeOne(text);
     }
     /// "29.12.2026" typed key by key into the row's box, saved without the check and opened
     /// again: the box kept all ten characters, the message stores 20261229, and the form opened
@@ -110,6 +157,8 @@ protected:
         EXPECT_EQ(anzeige->Text().toStdString(), "29.12.2026") << "typed, the box keeps the whole date";
         EXPECT_EQ(box(GetParam().gespeichert)->Text().toStdString(), "20261229");
         EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(u'|').toStdString();
+        eintragÜbernehmen();
+        EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join(u'|').toStdString();
         this->antworten = this->speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         EXPECT_EQ(
@@ -122,6 +171,7 @@ protected:
         this->form = nullptr;
         this->öffnen(nummer);
         ASSERT_TRUE(box(GetParam().anzeige));
+        eintragÖffnen();
         EXPECT_EQ(box(GetParam().gespeichert)->Text().toStdString(), "20261229");
         const QString gezeigt = box(GetParam().anzeige)->Text();
         EXPECT_TRUE(gezeigt == QStringLiteral("29.12.2026")
@@ -155,6 +205,20 @@ protected:
                 return framework::dialog::Antwort::Nein;
             return std::nullopt;
         };
+        if (GetParam().übernehmen) {
+            // A list entry is asked about when it is taken into its list; answered No, the
+            // entry stays in its boxes, where the check before saving finds it again.
+            eintragÜbernehmen();
+            QStringList beimÜbernehmen;
+            for (const QString& m : this->meldungen)
+                if (m.startsWith(frageAnfang))
+                    beimÜbernehmen << m;
+            ASSERT_EQ(beimÜbernehmen.size(), 1) << this->meldungen.join(u'|').toStdString();
+            EXPECT_TRUE(beimÜbernehmen.front().contains(QStringLiteral("31.02.2026")))
+                << beimÜbernehmen.front().toStdString();
+            EXPECT_EQ(anzeige->Text().toStdString(), "31.02.2026") << "the entry stays in its boxes";
+            this->meldungen.clear();
+        }
         this->antworten = this->speichernOhnePrüfung();
         this->ui->cmdNeu->click();
         this->vorabAntwort = {};
@@ -163,8 +227,16 @@ protected:
         for (const QString& m : this->meldungen)
             if (m.startsWith(frageAnfang))
                 gefragt << m;
-        ASSERT_EQ(gefragt.size(), 1) << this->meldungen.join(u'|').toStdString();
-        EXPECT_TRUE(gefragt.front().contains(QStringLiteral("31.02.2026"))) << gefragt.front().toStdString();
+        // A list entry still in its boxes may be asked about once more when the save takes the
+        // entries left in their boxes.
+        if (GetParam().übernehmen)
+            ASSERT_GE(gefragt.size(), 1) << this->meldungen.join(u'|').toStdString();
+        else
+            ASSERT_EQ(gefragt.size(), 1) << this->meldungen.join(u'|').toStdString();
+        for (const QString& frage : gefragt) {
+            EXPECT_TRUE(frage.contains(QStringLiteral("31.02.2026"))) << frage.toStdString();
+            EXPECT_FALSE(frage.contains(QStringLiteral("txt"))) << "no control's name: " << frage.toStdString();
+        }
         EXPECT_NE(
             framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen)
             << "the save is refused";
