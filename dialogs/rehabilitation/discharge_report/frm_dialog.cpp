@@ -698,8 +698,8 @@ void frmDialog::txtAnlassNachricht_Change()
         hilfe = QStringLiteral("Quarzel03-04.htm");
     } else if (a == QLatin1String("20") || a == QLatin1String("58")) {
         registerZeigen({2, 3, 4, 5, 6}, {7, 8, 9});
-        for (QWidget* w : std::initializer_list<QWidget*> {
-                 ui->frmAnzeige_5, ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
+        for (QWidget* w :
+            std::initializer_list<QWidget*> {ui->frmAnzeige_5, ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
             w->setVisible(false);
         hilfe = QStringLiteral("Quarzel03-20.htm");
     } else if (a == QLatin1String("21") || a == QLatin1String("59")) {

@@ -699,8 +699,8 @@ TEST_F(AufnahmeBeiKasse, SteuerungsinfoUngeschnitten)
     EXPECT_EQ(rahmen->Caption(), QStringLiteral("Steuerungsinfo  ( KH:=Inhaus- KK:=KommunikatonsPartner )"));
     EXPECT_TRUE(rahmen->font().bold());
     const int breite = QFontMetrics(rahmen->font()).horizontalAdvance(rahmen->Caption());
-    EXPECT_LE(breite + 16, rahmen->width()) << rahmen->Caption().toStdString() << " " << breite << " in "
-                                            << rahmen->width();
+    EXPECT_LE(breite + 16, rahmen->width())
+        << rahmen->Caption().toStdString() << " " << breite << " in " << rahmen->width();
     EXPECT_LE(rahmen->geometry().right(), form->width());
     // The labels inside are read whole too.
     for (auto* l : rahmen->findChildren<platform::ui::Label*>()) {

@@ -272,13 +272,15 @@ TEST_F(Anfm, BeschriftungenDerDatenUndDesKopfs)
             f = std::make_unique<begruendung::frmDialog>();
         Ui::frmDialog* u = f->ui.get();
         const QString zusatz = anforderung ? QStringLiteral(" (JJJJMMTT)") : QString();
-        const Fall fälle[] {{u->lblText_4, QStringLiteral("Geburtsdatum") + zusatz, u->txtGeburtsdatumVersicherterAnzeige},
+        const Fall fälle[] {
+            {u->lblText_4, QStringLiteral("Geburtsdatum") + zusatz, u->txtGeburtsdatumVersicherterAnzeige},
             {u->lblText_16, QStringLiteral("Beginndatum") + zusatz, u->txtBeginnVersicherungsschutzAnzeige},
             {u->lblHerkunft, QStringLiteral("von"), u->txtHerkunft},
             {u->lblEmpfänger, QStringLiteral("nach"), u->txtEmpfänger}};
         for (const Fall& c : fälle) {
             EXPECT_EQ(c.beschriftung->Caption(), c.text) << anforderung;
-            EXPECT_GE(c.beschriftung->width(), c.beschriftung->fontMetrics().horizontalAdvance(c.text)) << c.text.toStdString();
+            EXPECT_GE(c.beschriftung->width(), c.beschriftung->fontMetrics().horizontalAdvance(c.text))
+                << c.text.toStdString();
             EXPECT_LE(c.beschriftung->geometry().right(), c.feld->x()) << c.text.toStdString();
             EXPECT_LE(c.feld->geometry().right(), c.feld->parentWidget()->width()) << c.text.toStdString();
         }
