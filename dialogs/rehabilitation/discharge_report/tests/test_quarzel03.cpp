@@ -219,7 +219,11 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         {ui->frmAnzeige_3, "Erläuterungen nachfolgende Maßnahmen"},
         {ui->frmAnzeige_5, "Behandlungsstätte (nur Anzeige)"},
         {ui->frmAnzeige_12, "Weitere Angaben aus Falldaten der Krankenkassensicht :"},
-        {ui->frmAnzeige_13, "Diagnosetexte"}};
+        {ui->frmAnzeige_13, "Diagnosetexte"},
+        {ui->frmAnzeige_14, "Unterschriften"},
+        {ui->frmAnzeige_15, "Letzte Medikation"},
+        {ui->frmAnzeige_16, "Letzte berufliche Tätigkeit"},
+        {ui->frmAnzeige_17, "Angaben zur Leistungsfähigkeit"}};
     for (const auto& [r, text] : rahmen) {
         EXPECT_EQ(r->Caption(), QString::fromUtf8(text));
         if (!qobject_cast<platform::ui::Frame*>(r->parentWidget()))
@@ -238,7 +242,7 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         {ui->txtBerufsgruppeBL1_0, 4}};
     for (const Grenze& g : grenzen)
         EXPECT_EQ(g.feld->MaxLength(), g.höchstens) << g.feld->objectName().toStdString();
-    for (int t : {0, 1, 2, 3, 5, 6, 7, 9}) {
+    for (int t : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
         ui->sstBenutzer->setTab(t);
         bild(QStringLiteral("quarzel03_beschriftungen_%1").arg(t));
     }
