@@ -83,6 +83,7 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     EXPECT_TRUE(ui->txtAufnahmegewichtBL1->isHidden());
     EXPECT_EQ(ui->lblFeld_54->Caption(), QStringLiteral("weiterer Beteiligter"));
     EXPECT_FALSE(ui->cmbAuswahl_20->isHidden()); // the DMP choice of the variant
+    EXPECT_FALSE(ui->lblFeld_71->isHidden()) << "the DMP choice under its caption";
     EXPECT_TRUE(ui->cmbAuswahl_17->isHidden());
     EXPECT_EQ(ui->txtGeburtsnamePatient->Text(), QStringLiteral("Vogt"));
     EXPECT_EQ(ui->grdKND->TextMatrix(2, 2), QStringLiteral("Paul"));
@@ -223,7 +224,9 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         {ui->frmAnzeige_14, "Unterschriften"},
         {ui->frmAnzeige_15, "Letzte Medikation"},
         {ui->frmAnzeige_16, "Letzte berufliche Tätigkeit"},
-        {ui->frmAnzeige_17, "Angaben zur Leistungsfähigkeit"}};
+        {ui->frmAnzeige_17, "Angaben zur Leistungsfähigkeit"},
+        {ui->frmAnzeige_18, "Angaben"},
+        {ui->frmAnzeige_19, "Vorschlag für nachfolgende Maßnahmen"}};
     for (const auto& [r, text] : rahmen) {
         EXPECT_EQ(r->Caption(), QString::fromUtf8(text));
         if (!qobject_cast<platform::ui::Frame*>(r->parentWidget()))
@@ -231,6 +234,13 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         EXPECT_LE(r->geometry().bottom(), r->parentWidget()->height()) << text;
         EXPECT_LE(r->geometry().right(), r->parentWidget()->width()) << text;
     }
+    EXPECT_EQ(ui->lblFeld_71->isHidden(), ui->cmbAuswahl_20->isHidden()) << "the DMP choice with its caption";
+    // The DMP, the special forms of treatment and the incapacity at admission are data of
+    // sheet 1(b), beside the weights and the cause of illness.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->cmbAuswahl_20, ui->cmbAuswahl_23, ui->cmbAuswahl_24, ui->txtAufnahmegewichtBL1, ui->cmbAuswahl_9})
+        EXPECT_TRUE(ui->frmAnzeige_18->isAncestorOf(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(ui->frmAnzeige_19->isAncestorOf(ui->grdWeitereBehandlung));
     // The row editor of sheet 1b takes no more than its columns hold.
     struct Grenze
     {
