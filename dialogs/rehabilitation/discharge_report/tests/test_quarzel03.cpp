@@ -226,7 +226,10 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         {ui->frmAnzeige_16, "Letzte berufliche Tätigkeit"},
         {ui->frmAnzeige_17, "Angaben zur Leistungsfähigkeit"},
         {ui->frmAnzeige_18, "Angaben"},
-        {ui->frmAnzeige_19, "Vorschlag für nachfolgende Maßnahmen"}};
+        {ui->frmAnzeige_19, "Vorschlag für nachfolgende Maßnahmen"},
+        {ui->frmAnzeige_20, "Behandlungszeitraum"},
+        {ui->frmAnzeige_21, "Beurteilung"},
+        {ui->frmAnzeige_22, "Diagnosen"}};
     for (const auto& [r, text] : rahmen) {
         EXPECT_EQ(r->Caption(), QString::fromUtf8(text));
         if (!qobject_cast<platform::ui::Frame*>(r->parentWidget()))
