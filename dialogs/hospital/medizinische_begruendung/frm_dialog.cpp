@@ -72,6 +72,18 @@ private:
     std::function<void()> m_raus;
 };
 
+/// The caption `text` whole in front of its boxes: the label widens to it and the boxes (and
+/// the picker after them) move along by as much.
+void beschriften(platform::ui::Label* beschriftung, const QString& text, std::initializer_list<QWidget*> felder)
+{
+    beschriftung->setCaption(text);
+    const int breite = beschriftung->fontMetrics().horizontalAdvance(text) + 6;
+    const int mehr = std::max(0, breite - beschriftung->width());
+    beschriftung->resize(beschriftung->width() + mehr, beschriftung->height());
+    for (QWidget* w : felder)
+        w->move(w->x() + mehr, w->y());
+}
+
 } // namespace
 
 Art Art::MedizinischeBegründung()
@@ -154,6 +166,13 @@ frmDialog::frmDialog(Art art, QWidget* parent)
             a->setText(a->text().replace(QStringLiteral("med. Begründung"), QLatin1String("Anforderung")));
         ui->sstBenutzer->setTabText(1, QStringLiteral("K&rankenkasse"));
         ui->sstBenutzer->setTabText(4, QStringLiteral("Fehler &KK"));
+        // The request names the stored format of its two dates.
+        beschriften(ui->lblText_4,
+            QStringLiteral("Geburtsdatum (JJJJMMTT)"),
+            {ui->txtGeburtsdatumVersicherter, ui->txtGeburtsdatumVersicherterAnzeige});
+        beschriften(ui->lblText_16,
+            QStringLiteral("Beginndatum (JJJJMMTT)"),
+            {ui->txtBeginnVersicherungsschutz, ui->txtBeginnVersicherungsschutzAnzeige, ui->dtpDatumsBox_0});
         ui->mnuTextbausteine->setVisible(false);
     }
     for (QWidget* w : {static_cast<QWidget*>(ui->rtfText),

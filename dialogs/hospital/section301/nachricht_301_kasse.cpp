@@ -163,8 +163,8 @@ void PKVAnzeigeEinstellen()
     QWidget* f = form();
     if (nutzerKK())
         if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmStatusAnzeige"))) {
-            // Short enough to be read whole, in bold, in the frame's width.
-            rahmen->setProperty("Caption", QStringLiteral("Steuerungsinfo (KH: Inhaus, KK: Partner)"));
+            // Read whole, in bold, in the frame's width.
+            rahmen->setProperty("Caption", QStringLiteral("Steuerungsinfo  ( KH:=Inhaus- KK:=KommunikatonsPartner )"));
             // The insurer's view of the steering information stands out in bold; the fields and
             // labels inside keep their font, so that each is read whole in its width.
             QFont innen = rahmen->font();

@@ -682,17 +682,24 @@ void frmDialog::txtAnlassNachricht_Change()
     ui->sstBenutzer->setVisible(false);
     // Every routine starts from all sheet tabs and every frame shown.
     registerZeigen({2, 3, 4, 5, 6, 7, 8}, {});
-    for (QWidget* w :
-        std::initializer_list<QWidget*> {ui->frmLeistungsbild, ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->frmAnzeige_3,
+             ui->frmLeistungsbild,
+             ui->frmAnzeige_13,
+             ui->frmAnzeige_5,
+             ui->frmANW,
+             ui->frmLBS,
+             ui->frmZusatzfelderXML_6})
         w->setVisible(true);
     ui->frmAnzeige_12->setVisible(false);
     QString hilfe;
     if (a == QLatin1String("04") || a == QLatin1String("57")) {
         registerZeigen({8}, {2, 3, 4, 5, 6, 7, 9});
+        ui->frmAnzeige_5->setVisible(false);
         hilfe = QStringLiteral("Quarzel03-04.htm");
     } else if (a == QLatin1String("20") || a == QLatin1String("58")) {
         registerZeigen({2, 3, 4, 5, 6}, {7, 8, 9});
-        for (QWidget* w : std::initializer_list<QWidget*> {ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
+        for (QWidget* w :
+            std::initializer_list<QWidget*> {ui->frmAnzeige_5, ui->frmANW, ui->frmLBS, ui->frmZusatzfelderXML_6})
             w->setVisible(false);
         hilfe = QStringLiteral("Quarzel03-20.htm");
     } else if (a == QLatin1String("21") || a == QLatin1String("59")) {

@@ -696,11 +696,13 @@ TEST_F(AufnahmeBeiKasse, SteuerungsinfoUngeschnitten)
     ASSERT_TRUE(form);
     auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmStatusAnzeige"));
     ASSERT_TRUE(rahmen);
-    EXPECT_TRUE(rahmen->Caption().startsWith(QStringLiteral("Steuerungsinfo"))) << rahmen->Caption().toStdString();
+    EXPECT_EQ(rahmen->Caption(), QStringLiteral("Steuerungsinfo  ( KH:=Inhaus- KK:=KommunikatonsPartner )"));
     EXPECT_TRUE(rahmen->font().bold());
     const int breite = QFontMetrics(rahmen->font()).horizontalAdvance(rahmen->Caption());
-    EXPECT_LE(breite + 16, rahmen->width()) << rahmen->Caption().toStdString() << " " << breite << " in "
-                                            << rahmen->width(); // The labels inside are read whole too.
+    EXPECT_LE(breite + 16, rahmen->width())
+        << rahmen->Caption().toStdString() << " " << breite << " in " << rahmen->width();
+    EXPECT_LE(rahmen->geometry().right(), form->width());
+    // The labels inside are read whole too.
     for (auto* l : rahmen->findChildren<platform::ui::Label*>()) {
         EXPECT_FALSE(l->font().bold()) << l->objectName().toStdString();
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width()) << l->Caption().toStdString();

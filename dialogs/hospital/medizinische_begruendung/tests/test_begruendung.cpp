@@ -19,6 +19,7 @@
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/label.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -251,6 +252,45 @@ TEST_F(Anfm, TextzeilenUndGeschlechtNachVersion)
     EXPECT_EQ(ui->txtTextzeile_1->Text(), QString());
     EXPECT_EQ(ui->txtTextzeile_3->Text(), QStringLiteral("drei"));
     EXPECT_EQ(ui->txtTextzeile_7->Text(), QStringLiteral("sieben"));
+}
+
+// The request names the stored format of its two dates; the justification does not. Both show
+// each caption whole in front of its boxes, and the header's captions as the dialogs name them.
+TEST_F(Anfm, BeschriftungenDerDatenUndDesKopfs)
+{
+    struct Fall
+    {
+        platform::ui::Label* beschriftung;
+        QString text;
+        QWidget* feld;
+    };
+    for (const bool anforderung : {true, false}) {
+        std::unique_ptr<begruendung::frmDialog> f;
+        if (anforderung)
+            f = std::make_unique<Anforderung>();
+        else
+            f = std::make_unique<begruendung::frmDialog>();
+        Ui::frmDialog* u = f->ui.get();
+        const QString zusatz = anforderung ? QStringLiteral(" (JJJJMMTT)") : QString();
+        const Fall fälle[] {
+            {u->lblText_4, QStringLiteral("Geburtsdatum") + zusatz, u->txtGeburtsdatumVersicherterAnzeige},
+            {u->lblText_16, QStringLiteral("Beginndatum") + zusatz, u->txtBeginnVersicherungsschutzAnzeige},
+            {u->lblHerkunft, QStringLiteral("von"), u->txtHerkunft},
+            {u->lblEmpfänger, QStringLiteral("nach"), u->txtEmpfänger}};
+        for (const Fall& c : fälle) {
+            EXPECT_EQ(c.beschriftung->Caption(), c.text) << anforderung;
+            EXPECT_GE(c.beschriftung->width(), c.beschriftung->fontMetrics().horizontalAdvance(c.text))
+                << c.text.toStdString();
+            EXPECT_LE(c.beschriftung->geometry().right(), c.feld->x()) << c.text.toStdString();
+            EXPECT_LE(c.feld->geometry().right(), c.feld->parentWidget()->width()) << c.text.toStdString();
+        }
+        // The stored box lies under its display box, the picker after it.
+        EXPECT_EQ(u->txtGeburtsdatumVersicherter->geometry(), u->txtGeburtsdatumVersicherterAnzeige->geometry());
+        EXPECT_EQ(u->txtBeginnVersicherungsschutz->geometry(), u->txtBeginnVersicherungsschutzAnzeige->geometry());
+        EXPECT_GE(u->dtpDatumsBox_0->x(), u->txtBeginnVersicherungsschutzAnzeige->geometry().right());
+        EXPECT_EQ(u->chkTestnachricht->Caption(), QStringLiteral("Test"));
+        EXPECT_EQ(u->cmdKartenLeser->Caption(), QStringLiteral("&Karte lesen"));
+    }
 }
 
 TEST_F(Anfm, NeueAnforderungRichtungUndStartIK)

@@ -146,6 +146,12 @@ TEST_F(BEWKV1, DieRVBewilligungZeigtKasseTruppenarztUndTherapien)
     EXPECT_TRUE(ui->frmSAC2->isHidden());
     EXPECT_EQ(ui->frmSAC->Caption(), QStringLiteral("Sachbearbeiter Krankenkasse  KRK"));
     EXPECT_EQ(ui->frmSAC->pos(), ui->frmSAC2->pos());
+    // The insurer's IK and name stand under one caption, the IK in the left box.
+    EXPECT_EQ(ui->lblSAC_100->Caption(), QStringLiteral("IK / Name"));
+    EXPECT_LE(ui->lblSAC_100->geometry().right(), ui->txtKRK_1->x());
+    EXPECT_LT(ui->txtKRK_1->geometry().right(), ui->txtKRK_0->x());
+    EXPECT_EQ(ui->txtKRK_1->y(), ui->txtKRK_0->y());
+    EXPECT_EQ(ui->txtKRK_1->Text().size(), 9);
     // The clerk of version 6 travels in the KRK segment.
     EXPECT_EQ(ui->txtSAC_0->Text(), QStringLiteral("Frau Sachbearbeiterin"));
     EXPECT_EQ(ui->rtbText_1->Text(), QStringLiteral("Anreise mit der Bahn."));

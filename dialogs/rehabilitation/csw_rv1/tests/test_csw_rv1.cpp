@@ -86,6 +86,7 @@ TEST_F(CSWRV1, LeereChecklisteUndSachbearbeiter)
     EXPECT_EQ(SteuerelementAus(liste.asArray().at(5)), ui->rtbText_1);
     EXPECT_EQ(SteuerelementAus(liste.asArray().at(14)), ui->cmbAuswahl_11);
     EXPECT_EQ(liste.asArray().upperBound(), 14) << "elements 16 and 17 mark nothing";
+    EXPECT_EQ(ui->docFrame->Caption(), QStringLiteral("Dokumenten Ablage"));
 }
 
 TEST_F(CSWRV1, GeburtsjahrAusDerLetztenBelegungsanfrage)

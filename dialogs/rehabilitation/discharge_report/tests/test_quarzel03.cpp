@@ -83,6 +83,7 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     EXPECT_TRUE(ui->txtAufnahmegewichtBL1->isHidden());
     EXPECT_EQ(ui->lblFeld_54->Caption(), QStringLiteral("weiterer Beteiligter"));
     EXPECT_FALSE(ui->cmbAuswahl_20->isHidden()); // the DMP choice of the variant
+    EXPECT_FALSE(ui->lblFeld_71->isHidden()) << "the DMP choice under its caption";
     EXPECT_TRUE(ui->cmbAuswahl_17->isHidden());
     EXPECT_EQ(ui->txtGeburtsnamePatient->Text(), QStringLiteral("Vogt"));
     EXPECT_EQ(ui->grdKND->TextMatrix(2, 2), QStringLiteral("Paul"));
@@ -120,6 +121,8 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     for (int t : {2, 3, 4, 5, 6, 7, 9})
         EXPECT_FALSE(ui->sstBenutzer->TabVisible(t)) << t;
     EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel03-04.htm"));
+    EXPECT_TRUE(ui->frmAnzeige_5->isHidden()) << "the treatment site is not shown for a notice";
+    EXPECT_TRUE(ui->frmAnzeige_12->isHidden());
     EXPECT_EQ(ui->grdANW->TextMatrix(2, 1), QStringLiteral("20260301"));
     EXPECT_EQ(ui->txtLBS_2->Text(), QStringLiteral("Klaus"));
     EXPECT_EQ(ui->txtAUZeitraum_1->Text(), QStringLiteral("20260312"));
@@ -138,6 +141,15 @@ TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
     EXPECT_FALSE(ui->sstBenutzer->TabVisible(7));
     EXPECT_FALSE(ui->sstBenutzer->TabVisible(8));
     EXPECT_TRUE(ui->frmANW->isHidden());
+    EXPECT_TRUE(ui->frmAnzeige_5->isHidden());
+    EXPECT_FALSE(ui->frmAnzeige_3->isHidden());
+    EXPECT_FALSE(ui->frmAnzeige_13->isHidden());
+    this->schließen();
+
+    // A report of reason 21 shows the treatment site with the clinic.
+    öffnen(d.nummer(QStringLiteral("MEDR03-2115A")));
+    EXPECT_FALSE(ui->frmAnzeige_5->isHidden());
+    EXPECT_TRUE(ui->frmAnzeige_12->isHidden());
     this->schließen();
 }
 
@@ -170,7 +182,12 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
         {ui->lblR_128, "Funktion beauftr. Stelle", ui->txtFunktionBeauftragteStelle},
         {ui->lblVorschlagBehandlung,
             "Vorschlag für  weitere Behandlung /  nachfolgende Maßnahme",
-            ui->txtVorschlagBehandlung}};
+            ui->txtVorschlagBehandlung},
+        {ui->lblR_162, "Berufsgruppe (Schlüssel)", ui->txtBerufsgruppeBL1_0},
+        {ui->lblR_167, "Durchgeführte Maßnahme", ui->txtDurchgeführteMaßnahmeBb_0},
+        {ui->lblR_168, "lfnd .Nr. Leistung", ui->txtLfndNummerLeistungBb_0},
+        {ui->lblR_169, "Anz. Leistungen", ui->txtAnzahlDurchgeführteLeistungenBb_0},
+        {ui->lblR_181, "VersionsNr.", ui->txtVersionsNummerB2A}};
     for (const Fall& f : fälle) {
         const QString text = QString::fromUtf8(f.text);
         EXPECT_EQ(f.beschriftung->Caption(), text);
@@ -189,7 +206,56 @@ TEST_F(Quarzel03, DieSchlüsselfelderTragenIhreBeschriftungGanz)
     EXPECT_GE(ui->frmAnzeige_6->y(), ui->frmAnzeige_4->geometry().bottom());
     EXPECT_GE(ui->frmLBS->y(), ui->frmAnzeige_6->geometry().bottom());
     EXPECT_LE(ui->frmLBS->geometry().bottom(), ui->frmLBS->parentWidget()->height());
-    for (int t : {1, 2, 3, 7}) {
+    // The captions above their text boxes.
+    const Fall oben[] {{ui->lblR_171, "Erläuterungen, soweit erforderlich :", ui->rtfEingabe_4},
+        {ui->lblR_182, "Epikrise", ui->rtfEingabe_6}};
+    for (const Fall& f : oben) {
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(f.beschriftung->Caption(), text);
+        EXPECT_GE(f.beschriftung->width(), f.beschriftung->fontMetrics().horizontalAdvance(text)) << f.text;
+        EXPECT_LE(f.beschriftung->geometry().bottom(), f.feld->geometry().top()) << f.text;
+    }
+    // The frames of the sheets under their own captions, each whole inside its parent.
+    const std::pair<platform::ui::Frame*, const char*> rahmen[] {{ui->frmLeistungsdatenBb_0, "Leistungsdaten"},
+        {ui->frmAnzeige_3, "Erläuterungen nachfolgende Maßnahmen"},
+        {ui->frmAnzeige_5, "Behandlungsstätte (nur Anzeige)"},
+        {ui->frmAnzeige_12, "Weitere Angaben aus Falldaten der Krankenkassensicht :"},
+        {ui->frmAnzeige_13, "Diagnosetexte"},
+        {ui->frmAnzeige_14, "Unterschriften"},
+        {ui->frmAnzeige_15, "Letzte Medikation"},
+        {ui->frmAnzeige_16, "Letzte berufliche Tätigkeit"},
+        {ui->frmAnzeige_17, "Angaben zur Leistungsfähigkeit"},
+        {ui->frmAnzeige_18, "Angaben"},
+        {ui->frmAnzeige_19, "Vorschlag für nachfolgende Maßnahmen"},
+        {ui->frmAnzeige_20, "Behandlungszeitraum"},
+        {ui->frmAnzeige_21, "Beurteilung"},
+        {ui->frmAnzeige_22, "Diagnosen"}};
+    for (const auto& [r, text] : rahmen) {
+        EXPECT_EQ(r->Caption(), QString::fromUtf8(text));
+        if (!qobject_cast<platform::ui::Frame*>(r->parentWidget()))
+            continue; // a sheet's own frame fills its tab
+        EXPECT_LE(r->geometry().bottom(), r->parentWidget()->height()) << text;
+        EXPECT_LE(r->geometry().right(), r->parentWidget()->width()) << text;
+    }
+    EXPECT_EQ(ui->lblFeld_71->isHidden(), ui->cmbAuswahl_20->isHidden()) << "the DMP choice with its caption";
+    // The DMP, the special forms of treatment and the incapacity at admission are data of
+    // sheet 1(b), beside the weights and the cause of illness.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->cmbAuswahl_20, ui->cmbAuswahl_23, ui->cmbAuswahl_24, ui->txtAufnahmegewichtBL1, ui->cmbAuswahl_9})
+        EXPECT_TRUE(ui->frmAnzeige_18->isAncestorOf(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(ui->frmAnzeige_19->isAncestorOf(ui->grdWeitereBehandlung));
+    // The row editor of sheet 1b takes no more than its columns hold.
+    struct Grenze
+    {
+        platform::ui::TextBox* feld;
+        int höchstens;
+    } const grenzen[] {{ui->txtDurchgeführteMaßnahmeBb_0, 5},
+        {ui->txtLfndNummerLeistungBb_0, 2},
+        {ui->txtAnzahlDurchgeführteLeistungenBb_0, 3},
+        {ui->txtBerufsgruppeBL1_0, 4}};
+    for (const Grenze& g : grenzen)
+        EXPECT_EQ(g.feld->MaxLength(), g.höchstens) << g.feld->objectName().toStdString();
+    for (int t : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
         ui->sstBenutzer->setTab(t);
         bild(QStringLiteral("quarzel03_beschriftungen_%1").arg(t));
     }
