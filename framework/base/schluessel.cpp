@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/schluessel.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/global_objects.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
@@ -149,7 +150,8 @@ void Schluessel::setKennung(const QString& kennung)
         m_bezeichnung = text(args.named[3].value);
         fill(args.named[4].value);
         m_length = toLong(args.named[2].value);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("Schlüsselverzeichnis ") + kennung);
         // An empty table outside the cache; lookups answer nothing.
         m_entries->Clear();
         m_length = 0;
