@@ -91,9 +91,9 @@ void File::OpenFile(const QString& name, bool ausgabe, bool ohneDatenObjekt)
                 m_name = name;
                 return;
             } catch (const AutomationError& fehler) {
+                // Go on with direct access.
                 framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
                     fehler, QStringLiteral("Datei über das Datenobjekt öffnen"));
-                // Go on with direct access.
             }
         }
     }
