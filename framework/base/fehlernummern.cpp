@@ -23,9 +23,7 @@ QString FehlerPräfix(qint32 nummer)
 
 bool IstUmwandlungsFehler(const platform::automation::AutomationError& fehler)
 {
-    namespace R = platform::automation::RuntimeError;
-    const qint32 n = fehler.number();
-    return n == R::TypeMismatch || n == R::Overflow || n == R::InvalidUseOfNull;
+    return platform::os::istUmwandlungsFehler(fehler);
 }
 
 } // namespace framework::base::kalVORITesFehlernummern

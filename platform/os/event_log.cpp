@@ -66,6 +66,21 @@ void fehlerProtokollieren(const QString& wo, const automation::AutomationError& 
     writeEventLog(programmQuelle(), fehlerEintrag(wo, fehler));
 }
 
+bool istUmwandlungsFehler(const automation::AutomationError& fehler)
+{
+    namespace R = automation::RuntimeError;
+    const qint32 n = fehler.number();
+    return n == R::TypeMismatch || n == R::Overflow || n == R::InvalidUseOfNull;
+}
+
+bool umwandlungOderProtokollieren(const QString& wo, const automation::AutomationError& fehler)
+{
+    if (istUmwandlungsFehler(fehler))
+        return true;
+    fehlerProtokollieren(wo, fehler);
+    return false;
+}
+
 void ausnahmeProtokollieren(const QString& wo)
 {
     try {

@@ -29,6 +29,14 @@ TESSARO_OS_EXPORT void fehlerProtokollieren(const QString& wo, const automation:
 /// its number and text, any other exception with its text.
 TESSARO_OS_EXPORT void ausnahmeProtokollieren(const QString& wo);
 
+/// True for the errors a value's conversion raises: a text that is no number or date (13), a
+/// number beyond the target's range (6) and a Null (94).
+TESSARO_OS_EXPORT bool istUmwandlungsFehler(const automation::AutomationError& fehler);
+
+/// For a catch of a value's conversion that goes on with a default: true for a conversion's
+/// error; any other error is written as an error entry with `wo` (fehlerProtokollieren).
+TESSARO_OS_EXPORT bool umwandlungOderProtokollieren(const QString& wo, const automation::AutomationError& fehler);
+
 /// Tests catch the entries instead of the system log; an empty function restores syslog.
 using EventLogSink = std::function<void(const QString& source, int eventId, const QString& text)>;
 TESSARO_OS_EXPORT void setEventLogSink(EventLogSink sink);
