@@ -318,8 +318,8 @@ bool EinlesenMitSicherung()
             QStringLiteral("EINLESEN_OHNE_SICHERUNG_IN_DB"), Variant(qint32(0)), Variant(qint32(0)));
         return !(gesetzt(v) && platform::automation::toBoolean(v));
     } catch (const AutomationError& fehler) {
-        framework::dialog::UnerwartetenFehlerMelden(
-            fehler, QStringLiteral("Einstellung EINLESEN_OHNE_SICHERUNG_IN_DB"));
+        // The read itself reports its failure; what is left is a value that is no flag.
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung EINLESEN_OHNE_SICHERUNG_IN_DB"));
         return true;
     }
 }
