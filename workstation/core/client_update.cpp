@@ -268,7 +268,8 @@ QString Arbeitsplatz::VersorgungsKennzeichen()
         const double heute = tag(toOADate(QDateTime::currentDateTime()));
         return tag(serverUpdateDatum) == heute ? QStringLiteral(" *") : QStringLiteral(" **");
     } catch (const AutomationError& fehler) {
-        platform::os::fehlerProtokollieren(QStringLiteral("Einstellung CLIENTUPDATEVERSORGT"), fehler);
+        // A value that is no date counts as no provisioning; a failed read is logged.
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Einstellung CLIENTUPDATEVERSORGT"), fehler);
         return {};
     }
 }
