@@ -72,15 +72,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
 };
 
-TEST_P(AufnahmeDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(AufnahmeDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(AufnahmeDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     AufnahmeDatum,

@@ -108,15 +108,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
 };
 
-TEST_P(EntlassungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(EntlassungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(EntlassungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     EntlassungDatum,

@@ -140,15 +140,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachricht(kennung); }
 };
 
-TEST_P(RechnungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(RechnungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(RechnungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     RechnungDatum,

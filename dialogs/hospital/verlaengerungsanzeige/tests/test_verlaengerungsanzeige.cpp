@@ -247,15 +247,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
 };
 
-TEST_P(VerlaengerungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(VerlaengerungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(VerlaengerungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     VerlaengerungDatum,

@@ -97,15 +97,7 @@ protected:
     qint32 datumsNachricht(const char* variante) override { return nachricht(variante); }
 };
 
-TEST_P(UNTKV1Datum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(UNTKV1Datum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(UNTKV1Datum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     UNTKV1Datum,
