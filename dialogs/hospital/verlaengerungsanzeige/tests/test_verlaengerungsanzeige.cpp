@@ -267,12 +267,7 @@ TEST_F(VerlaengerungRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"VERL16", "PVER16"}) {
         const qint32 nr = demoNachrichten(kennung).value(0);
         ASSERT_GT(nr, 0) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nr, kennung, 6);
         meldungen.clear();
     }
 }

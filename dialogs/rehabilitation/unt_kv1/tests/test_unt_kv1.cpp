@@ -117,12 +117,7 @@ class UNTKV1Runde : public messagetest::GetippteRunde<UNTKV1>
 TEST_F(UNTKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"UNT_KV11", "UNT_RV7"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_GT(getippt.size(), 5) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 6);
     }
 }
 
