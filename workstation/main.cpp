@@ -11,6 +11,7 @@
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/os/event_log.h"
 #include "platform/os/file_write.h"
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
@@ -118,7 +119,8 @@ void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldu
         try {
             platform::automation::callMethod(o, QStringLiteral("DialogSchliessen"));
             return true;
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("DialogSchliessen"), fehler);
             return false;
         }
     });
@@ -129,7 +131,8 @@ void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldu
         try {
             return platform::automation::toBoolean(
                 platform::automation::callMethod(o, QStringLiteral("DialogNachVorne")));
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("DialogNachVorne"), fehler);
             return false;
         }
     };
@@ -389,7 +392,9 @@ int main(int argc, char** argv)
         try {
             if (variable)
                 o = platform::os::toLinuxPath(platform::automation::toText(variable->Value()));
-        } catch (const platform::automation::AutomationError&) { }
+        } catch (const platform::automation::AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Ordner der Konfiguration"), fehler);
+        }
         if (!o.isEmpty() && !o.endsWith(QLatin1Char('/')))
             o += QLatin1Char('/');
         return o;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/clnt_konfig.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/windows_pfade.h"
 #include "platform/automation/automation_error.h"
@@ -349,7 +350,10 @@ void ClntKonfig::create()
         KonfigVar schützen;
         schützen.Init(m_variables, kalvori, ServiceKennwort->variable(), Geschützt, ServiceKennwort->kommentar());
         schützen.KlartextSchützen();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+            fehler, QStringLiteral("Kennwort des Dienstkontos schützen"));
+    }
 }
 
 } // namespace framework::base

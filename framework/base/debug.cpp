@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/debug.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -64,7 +65,8 @@ QString numberText(const Variant& value)
 {
     try {
         return kalVORITesKonvertierung::TextWandeln(value);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Zahl als Text"));
         return toText(value);
     }
 }
@@ -73,7 +75,8 @@ QString objectVarString(const Variant& value)
 {
     try {
         return toText(getProperty(objectOf(value), QStringLiteral("VarString")));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("VarString eines Objekts"));
         return QString();
     }
 }
@@ -156,7 +159,9 @@ struct Dump
         const QString head = QStringLiteral("<Object ") + value.typeName() + QLatin1Char('>');
         try {
             return head + toText(getProperty(objectOf(value), QStringLiteral("VarString")));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+                fehler, QStringLiteral("VarString eines Objekts"));
             return head + QStringLiteral("  < ERROR >");
         }
     }
@@ -173,7 +178,10 @@ struct Dump
                 if (dot >= 0)
                     name = name.mid(dot + 1);
                 out += QLatin1Char('<') + QString::number(j) + QLatin1Char('>') + name + QLatin1Char(' ');
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+                    fehler, QStringLiteral("Feldname einer Abfrage"));
+            }
         }
         callMethod(o, QStringLiteral("MoveFirst"));
         for (qint32 row = 1;; ++row) {
@@ -262,7 +270,9 @@ struct Dump
                     return vArray(o);
                 return QStringLiteral("<Object ") + type + QLatin1Char('>') + crlf
                     + toText(getProperty(o, QStringLiteral("VarStringMitCrLf")));
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
+                framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+                    fehler, QStringLiteral("Text eines Objekts"));
                 return objectFallback(value);
             }
         }

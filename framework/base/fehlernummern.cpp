@@ -21,6 +21,11 @@ QString FehlerPräfix(qint32 nummer)
     return QStringLiteral("Fehler: ");
 }
 
+bool IstUmwandlungsFehler(const platform::automation::AutomationError& fehler)
+{
+    return platform::os::istUmwandlungsFehler(fehler);
+}
+
 } // namespace framework::base::kalVORITesFehlernummern
 
 namespace framework::base::kalVORITesHilfe
@@ -73,6 +78,19 @@ void EreignisProtokollSchreiben(const QString& text)
     if (title.isEmpty())
         title = H::ProgrammName();
     platform::os::writeEventLog(title, text);
+}
+
+void FehlerProtokollSchreiben(const platform::automation::AutomationError& fehler, const QString& wo)
+{
+    EreignisProtokollSchreiben(platform::os::fehlerEintrag(wo, fehler));
+}
+
+bool UmwandlungOderProtokoll(const platform::automation::AutomationError& fehler, const QString& wo)
+{
+    if (kalVORITesFehlernummern::IstUmwandlungsFehler(fehler))
+        return true;
+    FehlerProtokollSchreiben(fehler, wo);
+    return false;
 }
 
 } // namespace framework::base::kalVORITesHilfe

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/base/base_export.h"
+#include "platform/automation/automation_error.h"
 
 #include <QString>
 
@@ -13,6 +14,10 @@ constexpr qint32 Anwendungsfehler = -90000;
 
 /// "Hinweis: ", "Warnung: " or "Fehler: ".
 TESSARO_BASE_EXPORT QString FehlerPräfix(qint32 nummer);
+
+/// True for the errors a value's conversion raises: a text that is no number or date (13), a
+/// number beyond the target's range (6) and a Null (94).
+TESSARO_BASE_EXPORT bool IstUmwandlungsFehler(const platform::automation::AutomationError& fehler);
 
 } // namespace framework::base::kalVORITesFehlernummern
 
@@ -36,6 +41,14 @@ TESSARO_BASE_EXPORT QString HilfeVerzeichnis();
 TESSARO_BASE_EXPORT qint32 HilfeSeiteÖffnen(bool durchführungshinweise = false);
 /// Writes the text as an error entry (ID 1001, the program title as source) to the event log.
 TESSARO_BASE_EXPORT void EreignisProtokollSchreiben(const QString& text);
+/// Writes the error that a catch goes on after to the event log, with `wo`, its number and its
+/// text.
+TESSARO_BASE_EXPORT void FehlerProtokollSchreiben(
+    const platform::automation::AutomationError& fehler, const QString& wo);
+/// For a catch of a value's conversion that goes on with a default: true for a conversion's
+/// error (IstUmwandlungsFehler); any other error is written to the event log with `wo`.
+TESSARO_BASE_EXPORT bool UmwandlungOderProtokoll(
+    const platform::automation::AutomationError& fehler, const QString& wo);
 /// Forgets the remembered help folder (for tests).
 TESSARO_BASE_EXPORT void HilfeVerzeichnisVergessen();
 

@@ -2,6 +2,7 @@
 #include "framework/base/file.h"
 
 #include "framework/base/data_file.h"
+#include "framework/base/fehlernummern.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
@@ -41,7 +42,9 @@ File::~File()
 {
     try {
         CloseFile();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("Datei schließen"));
+    }
 }
 
 void File::resetDatenObjektFehler()
@@ -72,7 +75,10 @@ void File::OpenFile(const QString& name, bool ausgabe, bool ohneDatenObjekt)
         ObjectRef object;
         try {
             object = createObject(QStringLiteral("kalVORIData.File"));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            // A system without the data object reads and writes the file directly.
+            if (fehler.number() != platform::automation::RuntimeError::CannotCreateObject)
+                kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("Datenobjekt der Datei"));
             datenObjektFehlt() = true;
         }
         if (object) {
@@ -84,8 +90,10 @@ void File::OpenFile(const QString& name, bool ausgabe, bool ohneDatenObjekt)
                 m_inProcess = dynamic_cast<DataFile*>(object.get());
                 m_name = name;
                 return;
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
                 // Go on with direct access.
+                framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+                    fehler, QStringLiteral("Datei über das Datenobjekt öffnen"));
             }
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/global_objects.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/mapping.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -61,7 +62,9 @@ void GlobalesObjektEntfernen(const ObjectRef& objekt)
         return;
     try {
         cache()->Remove(toText(getProperty(objekt, QStringLiteral("GlobalKey"))));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("GlobalesObjektEntfernen"));
+    }
 }
 
 void GlobaleObjekteLeeren()

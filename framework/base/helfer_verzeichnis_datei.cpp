@@ -2,6 +2,7 @@
 #include "framework/base/helfer_verzeichnis_datei.h"
 
 #include "framework/base/debug.h"
+#include "framework/base/fehlernummern.h"
 #include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -170,7 +171,8 @@ bool DateiVorhanden(const QString& pfad, const Variant& attribute)
             return false;
         }
         return QFileInfo(nativePath(pfad)).isFile();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("DateiVorhanden"));
         return false;
     }
 }
@@ -392,7 +394,8 @@ bool VerzeichnisAnlegen(const QString& pfad)
         if (parent == pfad || !VerzeichnisAnlegen(parent))
             return false;
         return QDir().mkdir(nativePath(pfad)) || IstVerzeichnis(pfad);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("VerzeichnisAnlegen"));
         return false;
     }
 }
@@ -526,7 +529,8 @@ void TraceSchreiben(const QString& text)
         const Variant now = Variant::date(toOADate(QDateTime::currentDateTime()));
         DateiSchreibenAnhang(folder + ProgrammName() + QStringLiteral(".app.dbg"),
             kalVORITesKonvertierung::TextWandeln(now) + QStringLiteral("  ") + text + QStringLiteral("\r\n"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("TraceSchreiben"));
         // The trace must never disturb the program it watches.
     }
 }

@@ -3,6 +3,7 @@
 
 #include "crypto/binding/krypto.h"
 #include "framework/base/debug.h"
+#include "framework/base/fehlernummern.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
@@ -108,7 +109,8 @@ QString KonfigText(const KonfigVarRef& setting)
     try {
         const platform::automation::Variant w = setting->Value();
         return w.isEmpty() || w.isNull() ? QString() : platform::automation::toText(w);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Einstellung als Text"));
         return {};
     }
 }
@@ -119,7 +121,8 @@ bool KonfigSchalter(const KonfigVarRef& setting)
         return false;
     try {
         return platform::automation::toBoolean(setting->Value());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Einstellung als Schalter"));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 #include "framework/base/konvertierung.h"
 
 #include "framework/base/debug.h"
+#include "framework/base/fehlernummern.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -28,7 +29,8 @@ QString shownText(const Variant& value)
         return value.asString();
     try {
         return toText(value);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Wert als Text"));
         return value.typeName();
     }
 }
@@ -263,7 +265,8 @@ bool TypUmwandeln(const Variant& value, VarType type, qint32 locale, Variant& de
         }
         destination = coerce(value, type);
         return true;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Wert umwandeln"));
         return false;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/mapping.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/text_compare.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -1001,7 +1002,8 @@ QString WertText(const Variant& value, bool multiLine)
             const QString one = toText(getProperty(o, QStringLiteral("VarString")));
             const QString many = toText(getProperty(o, QStringLiteral("VarStringMitCrLf")));
             return multiLine ? QStringLiteral("\r\n") + head + QStringLiteral("\r\n") + many : head + one;
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("Text eines Objekts"));
             return QString();
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/schluessel.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/global_objects.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
@@ -130,14 +131,21 @@ void Schluessel::setKennung(const QString& kennung)
     m_entries->Clear();
     if (self)
         G::GlobalesObjektEintragen(self);
+    // An empty table outside the cache; lookups answer nothing.
+    const auto leerLassen = [this, &self] {
+        m_entries->Clear();
+        m_length = 0;
+        if (self)
+            G::GlobalesObjektEntfernen(self);
+    };
     try {
         const ObjectRef s = server();
         callMethod(s, QStringLiteral("OpenRecordSet"), {Variant(condition(kennung))});
         if (toBoolean(getProperty(s, QStringLiteral("EOF")))) {
+            // A directory the server does not have is an answer, not an error.
             callMethod(s, QStringLiteral("CloseRecordSet"));
-            throw AutomationError(-90000,
-                QStringLiteral("Das Schlüsselverzeichnis ") + kennung + QStringLiteral(" existiert nicht"),
-                QStringLiteral("Schluessel"));
+            leerLassen();
+            return;
         }
         Args args;
         for (const char* name : {"nNummer", "nSchlüsselPosition", "nSchlüsselLänge", "sBezeichnung", "vSchlüsselWerte"})
@@ -149,12 +157,9 @@ void Schluessel::setKennung(const QString& kennung)
         m_bezeichnung = text(args.named[3].value);
         fill(args.named[4].value);
         m_length = toLong(args.named[2].value);
-    } catch (const AutomationError&) {
-        // An empty table outside the cache; lookups answer nothing.
-        m_entries->Clear();
-        m_length = 0;
-        if (self)
-            G::GlobalesObjektEntfernen(self);
+    } catch (const AutomationError& fehler) {
+        kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("Schlüsselverzeichnis ") + kennung);
+        leerLassen();
     }
 }
 

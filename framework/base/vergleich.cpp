@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/vergleich.h"
 
+#include "framework/base/fehlernummern.h"
 #include "framework/base/text_compare.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -36,7 +37,8 @@ std::optional<double> numericText(const QString& text)
 {
     try {
         return toDouble(Variant(text));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Text als Zahl"));
         return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 #include "framework/dialog/datum_lesen.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -44,7 +45,8 @@ std::optional<QDateTime> DatumLesen(const Variant& wert)
     try {
         datum = platform::automation::coerce(wert, VarType::Date);
         return platform::automation::fromOADate(datum.asDate());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Datum lesen"));
         return std::nullopt;
     }
 }

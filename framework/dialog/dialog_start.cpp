@@ -95,7 +95,8 @@ void DiensteEinrichten()
         const Variant wert = EinstellungHolen(name);
         try {
             return wert.isEmpty() || wert.isNull() ? QString() : platform::automation::toText(wert);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung als Text"));
             return QString();
         }
     });
@@ -185,7 +186,9 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
         if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {
             try {
                 platform::automation::callMethod(Sitzung, QStringLiteral("DialogAbmelden"));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& abmeldefehler) {
+                FehlerProtokollieren(abmeldefehler, QStringLiteral("DialogAbmelden"));
+            }
         }
         Sitzung.reset();
     }
@@ -225,7 +228,9 @@ void DialogAbschließen()
     if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {
         try {
             platform::automation::callMethod(Sitzung, QStringLiteral("DialogAbmelden"));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            FehlerProtokollieren(fehler, QStringLiteral("DialogAbmelden"));
+        }
     }
     for (QWidget* fenster : QApplication::topLevelWidgets())
         if (fenster->isWindow() && fenster->objectName() != HauptformName && fenster->isVisible())
@@ -447,7 +452,9 @@ void StartfehlerMelden(const QString& schritt, const QString& beschreibung)
         Meldung(schritt + QStringLiteral(" - Fehler: ") + beschreibung, Knöpfe::Kritisch);
         qint16 abbrechen = 0;
         DialogEntladen(abbrechen, Variant(), Variant());
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        FehlerProtokollieren(fehler, QStringLiteral("StartfehlerMelden"));
+    }
     if (HauptForm* form = Hauptform(); form && form->fenster())
         form->fenster()->close();
     QCoreApplication::exit(1);
@@ -460,7 +467,9 @@ void DialogEntladen(qint16& abbrechen, const Variant& statusArg, const Variant& 
     if (!nummerArg.isMissing() && !nummerArg.isEmpty() && !nummerArg.isNull()) {
         try {
             nummer = platform::automation::toLong(nummerArg);
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            UmwandlungMisslungen(fehler, QStringLiteral("Nachrichtennummer beim Entladen"));
+        }
     }
     if (status == QLatin1String("R") || (status == QLatin1String("M") && nummer > 0)) {
         if (Meldung(QStringLiteral("Achtung: Diese Nachricht wurde nicht geprüft und wird somit nicht\r\n"

@@ -26,8 +26,7 @@ bool& verbindungsMeldungGezeigt()
 
 void protokollieren(const QString& wo, const AutomationError& fehler)
 {
-    base::kalVORITesHilfe::EreignisProtokollSchreiben(wo + QStringLiteral(": Fehler ")
-        + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description());
+    base::kalVORITesHilfe::FehlerProtokollSchreiben(fehler, wo);
 }
 
 } // namespace
@@ -77,13 +76,7 @@ void FehlerProtokollieren(const AutomationError& fehler, const QString& wo)
 
 bool UmwandlungMisslungen(const AutomationError& fehler, const QString& wo)
 {
-    using platform::automation::RuntimeError::InvalidUseOfNull;
-    using platform::automation::RuntimeError::Overflow;
-    using platform::automation::RuntimeError::TypeMismatch;
-    if (FehlerIstEiner(fehler, {TypeMismatch, Overflow, InvalidUseOfNull}))
-        return true;
-    protokollieren(wo, fehler);
-    return false;
+    return base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, wo);
 }
 
 bool FehlerIstEiner(const AutomationError& fehler, std::initializer_list<qint32> nummern)

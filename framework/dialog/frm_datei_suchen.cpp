@@ -3,6 +3,7 @@
 
 #include "ui_frm_datei_suchen.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/automation_error.h"
@@ -59,7 +60,10 @@ void frmDateiSuchen::drvList_Change()
 {
     try {
         ui->dirList->setPath(ui->drvList->Drive());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Laufwerk wählen"));
         // A drive that is not ready: the drive list goes back to the folder list's drive.
         const QSignalBlocker still(ui->drvList);
         ui->drvList->setDrive(ui->dirList->Path());
@@ -78,7 +82,10 @@ void frmDateiSuchen::dirList_LostFocus()
         return;
     try {
         ui->dirList->setPath(m_geklickt);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Verzeichnis wählen"));
         // The folder went away since the click; the list stays where it is.
     }
 }
@@ -87,7 +94,10 @@ void frmDateiSuchen::txtSuchergebnis_Change()
 {
     try {
         ui->flbDaten->setPath(ui->txtSuchergebnis->Text());
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(
+                fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Dateiliste des Suchergebnisses"));
         ui->flbDaten->Clear();
     }
 }

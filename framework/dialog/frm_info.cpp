@@ -4,6 +4,7 @@
 #include "ui_frm_info.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/logo_dateien_p.h"
 #include "framework/dialog/objekt_export.h"
@@ -137,19 +138,24 @@ void frmInfo::Form_Activate()
                 Variant(kalVORITesDialog::KonfigWert(kalVORITesExportieren::ServiceKennwortEinstellung)),
                 Variant("Form Info")});
         angemeldet = true;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Info - Anmelden des Dienstkontos"));
         sitzung = kalVORITesDialog::Sitzung;
         if (!sitzung) {
             try {
                 sitzung = platform::automation::createObject(QStringLiteral("kalVORITesClient.LocalSession"));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Info - LocalSession"));
+            }
         }
     }
     ObjectRef modul;
     try {
         if (sitzung)
             modul = kalVORITesExportieren::ExportObjektErzeugen(sitzung, QStringLiteral("Modul"));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Info - Modul-Objekt"));
+    }
 
     const QString programm = programmName() + QStringLiteral(".exe");
     {
@@ -158,7 +164,9 @@ void frmInfo::Form_Activate()
         try {
             if (modul)
                 server = serverVersion(modul, programm);
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Info - Version auf dem Server"));
+        }
         ui->lblAnwendung->setCaption(programm + CRLF + QStringLiteral("Version  ") + lokal + CRLF
             + QStringLiteral("Version auf dem Server  ") + server);
         ui->lblAnwendung->setBackColor(!server.isEmpty() && lokal == server ? Hellgrün : Hellgelb);
@@ -174,12 +182,16 @@ void frmInfo::Form_Activate()
         const QString server = serverVersion(modul, proxy);
         ui->lblProxy->setCaption(proxy + CRLF + QStringLiteral("Version  ") + lokal + CRLF
             + QStringLiteral("Version auf dem Server:  ") + server);
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Info - Version der Verbindungskomponente"));
+    }
     modul.reset();
     if (angemeldet) {
         try {
             platform::automation::callMethod(sitzung, QStringLiteral("SessionAbmelden"));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Info - SessionAbmelden"));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui_frm_logo.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/logo_dateien_p.h"
 #include "platform/automation/automation_error.h"
 #include "platform/os/shell_folders.h"
@@ -43,7 +44,8 @@ void dateienLaden(QWidget* form,
             Picture3->setPicture(platform::ui::Image::LoadPicture(gif.filePath()));
             Picture3->resize(Picture3->Picture().size());
             Picture3->move((Picture3->parentWidget()->width() - Picture3->width()) / 2, Picture3->y());
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Logo laden"));
             // A picture the platform cannot read leaves the built-in block; the lines still apply.
         }
     } else if (regeln.textNurMitBild) {

@@ -7,6 +7,7 @@
 #include "framework/dialog/anhang_menue_p.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -93,7 +94,8 @@ void frmPDFViewer::Form_Load()
     try {
         kalVORITesDialog::SchlüsselListenFüllen(
             {{QStringLiteral("105_Inhaltstyp"), {cmbABU(0)}}, {QStringLiteral("105_Dateityp"), {cmbABU(1)}}});
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Schlüssellisten des PDF-Viewers"));
         // An unreadable key directory leaves the lists with their first entry; the viewer opens
         // all the same and unknown keys are added when an attachment names them.
         for (int i = 0; i <= 1; ++i) {
@@ -294,7 +296,8 @@ void frmPDFViewer::cmdAnhangAnzeigen_Click()
                 platform::automation::getProperty(objekt, QStringLiteral("Feld"), {Variant("NachrichtenTypVariante")}));
             if (zeile.isArray() && zeile.asArray().upperBound() >= 1)
                 variante = text(zeile.asArray().at(1));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Name der Anlage"));
             // Without an open message the name carries the attachment alone.
         }
         dateiName = H::DateiNameBereinigen(variante + QStringLiteral(" (") + nummer + QStringLiteral(") ") + m_name);

@@ -3,6 +3,7 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
@@ -212,14 +213,20 @@ void ExportFehlerSchreiben(const ObjectRef& objekt, const QString& text)
             try {
                 const QString satz = eigenschaft(objekt, "NameRecordSet").asString();
                 ZeileSchreiben(QStringLiteral("(Suchanforderung=") + satz + QStringLiteral(")"));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                framework::dialog::FehlerProtokollieren(
+                    fehler, QStringLiteral("ExportFehlerSchreiben - Suchanforderung"));
+            }
             try {
                 const QString quelle = eigenschaft(objekt, "NameConnection").asString();
                 ZeileSchreiben(QStringLiteral("(Datenquelle=") + quelle + QStringLiteral(")"));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("ExportFehlerSchreiben - Datenquelle"));
+            }
         }
         ZeileSchreiben(QStringLiteral("(ExportFehler=") + text + QStringLiteral(")"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("ExportFehlerSchreiben"));
         // The error lines are a courtesy; the box has told the user already.
     }
 }
@@ -264,7 +271,9 @@ void ExportierenObjekt(const ObjectRef& objekt, QString& pfad, const Variant& ko
             if (pfad.isEmpty() || !ExportOrdnerVorhanden(pfad)) {
                 try {
                     pfad = objekt ? standardPfad(objekt) : pfad;
-                } catch (const AutomationError&) { }
+                } catch (const AutomationError& fehler) {
+                    framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("ExportierenObjekt - Standardpfad"));
+                }
             }
             if (!öffnen(pfad))
                 return;

@@ -7,6 +7,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_vorgabe.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
@@ -571,7 +572,9 @@ private:
         try {
             if (D::DialogObjekt && !platform::ipc::isRemote(D::DialogObjekt))
                 return klassenName();
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Klasse des Dialogobjekts"));
+        }
         return {};
     }
 
@@ -897,10 +900,14 @@ void ObjektLaden()
         Meldung(QStringLiteral("ObjektLaden - Fehler: ") + fehler.description(), Knöpfe::Kritisch);
         try {
             objekt("CloseRecordSet");
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& folge) {
+            framework::dialog::FehlerProtokollieren(folge, QStringLiteral("ObjektLaden - CloseRecordSet"));
+        }
         try {
             form->ObjektInitialisieren();
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& folge) {
+            framework::dialog::FehlerProtokollieren(folge, QStringLiteral("ObjektLaden - ObjektInitialisieren"));
+        }
         if (QComboBox* liste = comKennung())
             auswahlAufheben(liste);
     }
@@ -916,7 +923,8 @@ qint32 EinzigerTreffer(const Variant& liste)
         return 0;
     try {
         return std::max<qint32>(0, platform::automation::toLong(zeile.asArray().at(0)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einziger Treffer"));
         return 0;
     }
 }
@@ -1313,7 +1321,9 @@ void ModusAktionAusführen(bool ohneListe)
             try {
                 objekt("CancelUpdate");
                 objekt("CloseRecordSet");
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& folge) {
+                framework::dialog::FehlerProtokollieren(folge, QStringLiteral("Bearbeitung verwerfen"));
+            }
         }
         return;
     }

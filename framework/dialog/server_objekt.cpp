@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
@@ -33,7 +34,8 @@ bool alsBoolean(const Variant& wert)
         return false;
     try {
         return platform::automation::toBoolean(wert);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Schalter"));
         return false;
     }
 }

@@ -3,10 +3,12 @@
 
 #include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/spalten_schaetzung.h"
@@ -419,7 +421,10 @@ void GridAnsEndeRollen(platform::ui::Grid* grid)
             if (grid->TopRow() != oben)
                 break;
         }
-    } catch (const platform::automation::AutomationError&) { }
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("GridAnsEndeRollen"));
+    }
 }
 
 void TastenSenden(const QString& tasten)

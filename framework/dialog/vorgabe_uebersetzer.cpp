@@ -3,6 +3,7 @@
 
 #include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/fehler.h"
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
@@ -32,7 +33,8 @@ QString alsText(const Variant& wert)
         return {};
     try {
         return platform::automation::toText(wert);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Vorgabe als Text"));
         return {};
     }
 }

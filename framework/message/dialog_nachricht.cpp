@@ -6,6 +6,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -550,7 +551,9 @@ void KonfigurationsSchalterLesen(const ObjectRef& konfiguration)
             Komforterfassung = platform::automation::toBoolean(a.at(2));
             return;
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(
+            fehler, QStringLiteral("Einstellungen des Kartenlesers zusammen lesen"));
         // read one by one below
     }
     Kartenleser = platform::automation::toBoolean(
@@ -669,7 +672,8 @@ void SucheVorabLesen()
                 QStringLiteral("Nummer = ") + QString::number(nummer),
                 framework::dialog::KriterienListe::ausObjektKriterien(start.objektKriterien))
                                              .trimmed());
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Suchbedingung der Nachricht"));
             return;
         }
         if (bedingung.isEmpty())

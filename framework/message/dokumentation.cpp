@@ -2,6 +2,7 @@
 #include "framework/message/dokumentation.h"
 
 #include "framework/dialog/dialog_start.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/speichern.h"
 #include "framework/message/dialog_nachricht_p.h"
@@ -331,7 +332,8 @@ void WartungFehlerMelden(const QString& beschreibung, const QString& titel)
     try {
         if (!N::Wartungsbenutzer())
             return;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Wartungsbenutzer"));
         return;
     }
     framework::dialog::Meldung(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Marking an error of the error grids on the form: status bar, coloured field with the focus,
 // highlighted grid row opened for editing, and the tab page of the segment.
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dialog_nachricht_p.h"
@@ -9,6 +10,7 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/status_bar.h"
@@ -206,7 +208,10 @@ Variant FehlerpositionZeigen(const Variant& p, platform::ui::TabControl* registe
             for (int k = 0; k <= zeile - 1 && !grid->RowIsVisible(zeile); ++k) {
                 try {
                     grid->setTopRow(zeile - k);
-                } catch (const platform::automation::AutomationError&) { }
+                } catch (const platform::automation::AutomationError& fehler) {
+                    if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+                        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Fehler markieren"));
+                }
             }
             grid->setSelStartCol(grid->FixedCols() == 0 ? 0 : 1);
             grid->setSelEndCol(grid->Cols() - 1);

@@ -5,6 +5,7 @@
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/nachrichten_editieren.h"
@@ -62,7 +63,8 @@ QString textVon(const Variant& v)
 {
     try {
         return v.isEmpty() || v.isNull() || v.isMissing() || v.isArray() ? QString() : toText(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Text"));
         return {};
     }
 }
@@ -114,7 +116,8 @@ qint32 zahl(QStringView text)
     try {
         return qint32(
             platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text.toString())));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Text als Zahl"));
         return 0;
     }
 }
@@ -125,7 +128,8 @@ QString tabelleDerVariante(const QString& variante)
     try {
         const Variant zeile = Struktur::SegmentTypVarianteHolen(Variant(variante));
         return textVon(element(Struktur::SegmentTypHolen(element(zeile, kVarianteSegmentTyp)), kSegmentTypTabelle));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Tabelle der Segmenttypvariante"));
         return {};
     }
 }
@@ -152,7 +156,8 @@ void strukturenVorladen(const QList<QStringView>& zeilen)
         return;
     try {
         Struktur::SegmentTypVariantenMitTypenVorladen(varianten);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Segmenttypvarianten vorladen"));
         // each row is read when it is asked for
     }
 }
@@ -161,7 +166,8 @@ QString tabelleDesSegmentTyps(const QString& segmentTyp)
 {
     try {
         return textVon(element(Struktur::SegmentTypHolen(Variant(segmentTyp)), kSegmentTypTabelle));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Tabelle des Segmenttyps"));
         return {};
     }
 }
@@ -714,7 +720,8 @@ QString FeldName(const QString& tabelle, qint32 n)
     Variant felder;
     try {
         felder = framework::dialog::kalVORITesDialog::TabellenFelderLesen(tabelle);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Felder der Tabelle"));
         felder = Variant(); // a table the server does not know has no column list
     }
     QMutexLocker lock(&c.sperre);
@@ -845,7 +852,8 @@ QString StrukturSchlüsselText(const QString& strukturName, const QString& tabel
         eigene = textVon(element(Struktur::SegmentTypVarianteHolen(Variant(strukturName)), kVarianteTabelle))
                      .mid(7)
                      .trimmed();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Tabelle der Struktur"));
         eigene.clear();
     }
     if (!eigene.isEmpty() && eigene != tabelle.mid(7))

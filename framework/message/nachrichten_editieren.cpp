@@ -7,6 +7,7 @@
 #include "framework/base/mapping.h"
 #include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -202,7 +203,8 @@ QString SegmentTypVarianteName(const Variant& schlüssel)
         const Variant zeile = Struktur::SegmentTypVarianteHolen(schlüssel);
         if (zeile.isArray())
             name = toText(element(zeile, 1));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Segmenttypvariante lesen"));
         name.clear();
     }
     if (name.isEmpty())
@@ -241,7 +243,8 @@ QString NachrichtAlsText(const Variant& segmente, const Variant& typ, const Vari
     try {
         strukturNamen = gesetzt(eigenesVerfahren) && gesetzt(nummer301)
             && platform::automation::toLong(eigenesVerfahren) == platform::automation::toLong(nummer301);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Verfahren als Zahl"));
         strukturNamen = false;
     }
     QList<Variant> varianten;
@@ -314,7 +317,9 @@ bool EinlesenMitSicherung()
         const Variant v = framework::dialog::kalVORITesDialog::EinstellungHolen(
             QStringLiteral("EINLESEN_OHNE_SICHERUNG_IN_DB"), Variant(qint32(0)), Variant(qint32(0)));
         return !(gesetzt(v) && platform::automation::toBoolean(v));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        // The read itself reports its failure; what is left is a value that is no flag.
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Einstellung EINLESEN_OHNE_SICHERUNG_IN_DB"));
         return true;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/message/pruef_fehler.h"
 
+#include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -68,7 +69,8 @@ QString ElementText(const Variant& feld, qint32 index)
         return {};
     try {
         return platform::automation::toText(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UmwandlungMisslungen(fehler, QStringLiteral("Wert als Text"));
         return {};
     }
 }

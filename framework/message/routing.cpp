@@ -5,6 +5,7 @@
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -70,7 +71,8 @@ QString PartnerName(const QString& ik, const QString& art)
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         return ElementText(Variant(SafeArray::of({name})), 0);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Name des Partners"));
         return {};
     }
 }
@@ -137,7 +139,9 @@ Variant RoutingErmitteln(qint32 verfahren,
         erstes.array().append(
             zweites.isArray() && zweites.asArray().upperBound() >= 4 ? zweites.asArray().at(4) : Variant());
         RoutingAnzeigen(erstes);
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Routing"));
+    }
     return {};
 }
 

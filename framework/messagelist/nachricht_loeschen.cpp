@@ -2,6 +2,7 @@
 #include "framework/messagelist/nachricht_loeschen.h"
 
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -98,7 +99,8 @@ void NachrichtLöschen(platform::ui::Grid* grid)
         if (nachricht) {
             try {
                 platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"), {});
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& folge) {
+                framework::dialog::FehlerProtokollieren(folge, QStringLiteral("NachrichtLöschen - CloseRecordSet"));
                 // the record set may not have been opened
             }
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message list's set-up and header row.
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
@@ -143,7 +144,8 @@ void NachrichtenListeVorbereiten()
     for (const QString& klasse : listenKlassen())
         try {
             objekt(klasse);
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Listenobjekt vorbereiten"));
             // the fill creates it in its turn and meets the error there
         }
     schlüsselTabellenVorladen(listenSchlüssel());

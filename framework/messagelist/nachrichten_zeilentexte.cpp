@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/fehler_melden.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "framework/messagelist/nachrichten_zeilentexte_p.h"
@@ -282,7 +283,8 @@ QString sicherungsverzeichnis(qint32 nummer)
         return text(feldLesen(QStringLiteral("Nachricht"),
             QStringLiteral("SICHERUNGSVERZEICHNIS"),
             QStringLiteral("WHERE Nummer = ") + QString::number(nummer)));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sicherungsverzeichnis der Nachricht"));
         // A server that keeps no folder for the message: the row shows no partner and case.
         return {};
     }

@@ -7,6 +7,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/toolbar.h"
@@ -117,7 +118,9 @@ void DruckMenüsAktualisieren(QWidget* hauptForm)
     if (leiste) {
         try {
             knopf = leiste->Buttons(QStringLiteral("Drucken"));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::CollectionElementNotFound}))
+                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Knopf Drucken"));
             knopf = nullptr;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/remote_classes_p.h"
+#include "platform/os/event_log.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -43,6 +44,7 @@ void connectAhead(std::function<void()> work)
         try {
             work();
         } catch (...) {
+            platform::os::ausnahmeProtokollieren(QStringLiteral("Arbeit im Voraus"));
             // the work keeps its own errors; nothing may leave the thread
         }
         handOverSharedConnections(main);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/card_reader.h"
 
+#include "platform/os/event_log.h"
 #include "platform/os/paths.h"
 #include "platform/os/profile_file.h"
 
@@ -16,6 +17,7 @@ int FileCardReader::readCard(int, int, int, QByteArray& record, int& status)
     try {
         file = readProfileString(platformConfigPath(), QStringLiteral("Kartenleser"), QStringLiteral("Datei"));
     } catch (...) {
+        platform::os::ausnahmeProtokollieren(QStringLiteral("Datei des Kartenlesers"));
         file.reset();
     }
     if (!file || file->isEmpty()) {

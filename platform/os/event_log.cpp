@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/event_log.h"
 
+#include <QCoreApplication>
+
+#include <exception>
 #include <mutex>
 #include <syslog.h>
 
@@ -41,6 +44,54 @@ void writeEventLog(const QString& source, const QString& text, int eventId)
     line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     ::syslog(LOG_ERR, "%s", line.toUtf8().constData());
     ::closelog();
+}
+
+QString fehlerEintrag(const QString& wo, const automation::AutomationError& fehler)
+{
+    return wo + QStringLiteral(": Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ")
+        + fehler.description();
+}
+
+namespace
+{
+QString programmQuelle()
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("tessaro") : name;
+}
+} // namespace
+
+void fehlerProtokollieren(const QString& wo, const automation::AutomationError& fehler)
+{
+    writeEventLog(programmQuelle(), fehlerEintrag(wo, fehler));
+}
+
+bool istUmwandlungsFehler(const automation::AutomationError& fehler)
+{
+    namespace R = automation::RuntimeError;
+    const qint32 n = fehler.number();
+    return n == R::TypeMismatch || n == R::Overflow || n == R::InvalidUseOfNull;
+}
+
+bool umwandlungOderProtokollieren(const QString& wo, const automation::AutomationError& fehler)
+{
+    if (istUmwandlungsFehler(fehler))
+        return true;
+    fehlerProtokollieren(wo, fehler);
+    return false;
+}
+
+void ausnahmeProtokollieren(const QString& wo)
+{
+    try {
+        throw;
+    } catch (const automation::AutomationError& fehler) {
+        fehlerProtokollieren(wo, fehler);
+    } catch (const std::exception& fehler) {
+        writeEventLog(programmQuelle(), wo + QStringLiteral(": Fehler: ") + QString::fromLocal8Bit(fehler.what()));
+    } catch (...) {
+        writeEventLog(programmQuelle(), wo + QStringLiteral(": Fehler unbekannter Art"));
+    }
 }
 
 } // namespace platform::os

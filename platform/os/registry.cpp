@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/os/registry.h"
 
+#include "platform/os/event_log.h"
 #include "platform/os/paths.h"
 #include "platform/os/profile_file.h"
 
@@ -16,6 +17,7 @@ std::optional<QString> readRegistryValue(RegistryHive hive, const QString& key, 
     try {
         return readProfileString(platformConfigPath(), section, valueName, 255);
     } catch (...) {
+        platform::os::ausnahmeProtokollieren(QStringLiteral("Wert der Konfiguration"));
         return std::nullopt;
     }
 }

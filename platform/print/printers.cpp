@@ -2,6 +2,7 @@
 #include "platform/print/printers.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/os/event_log.h"
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "platform/print/painter_surface.h"
@@ -219,7 +220,9 @@ void discardCurrentDocument()
 {
     try {
         currentPrinter().KillDoc();
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        if (fehler.number() != KeinDruckerFehler)
+            platform::os::fehlerProtokollieren(QStringLiteral("Druckauftrag verwerfen"), fehler);
         // No printer at all: nothing was begun.
     }
 }

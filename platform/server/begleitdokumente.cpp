@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
@@ -54,7 +55,8 @@ QString deutschesDatum(const Variant& v, bool mitZeit)
             return {};
         try {
             zeit = fromOADate(coerce(Variant(t), VarType::Date).asDate());
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::umwandlungOderProtokollieren(QStringLiteral("Datum des Begleitdokuments"), fehler);
             return t;
         }
     }

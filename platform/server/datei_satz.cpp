@@ -8,6 +8,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/event_log.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
@@ -217,7 +218,8 @@ void dateiAuftragPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const Vari
     qint32 nummer = 0;
     try {
         nummer = toLong(service);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Nummer des Service"), fehler);
         return;
     }
     QSqlQuery q

@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
+#include "platform/os/event_log.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/pg_schreiber.h"
 #include "platform/server/pseudo_entgelte.h"
@@ -1933,7 +1934,8 @@ Variant Datenbank::lesen(const QVariant& wert, Spaltentyp typ) const
     case Spaltentyp::Array:
         try {
             return platform::automation::deserialize(wert.toByteArray());
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Gespeicherte Liste lesen"), fehler);
             return Variant::null();
         }
     case Spaltentyp::Binary:

@@ -13,6 +13,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/event_log.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
@@ -959,7 +960,8 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
         try {
             if (sqlite)
                 d.ausführen(QStringLiteral("PRAGMA cache_size = %1").arg(SqliteSeitenKiB));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Seitencache zurücksetzen"), fehler);
             // The larger cache stays until the connection closes.
         }
     });

@@ -4,6 +4,7 @@
 // reader reads in again as the same messages).
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/event_log.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
@@ -366,7 +367,8 @@ void offeneAbholungenZurückgeben(SitzungsDaten& sitzung)
             // once more at its start, which changes nothing.
             bereitMachen(db, it->first, it->second.statusVorher);
             markeLöschen(db, it->first, sitzung.token);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Abgeholte Datei bereit machen"), fehler);
             // The mark stays in the database: the next start makes the file ready.
         }
         it = sitzung.abgeholteDateien.erase(it);

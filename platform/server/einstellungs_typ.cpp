@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/geheimnisse.h"
 #include "platform/server/session_intern.h"
@@ -83,7 +84,8 @@ Variant gelesenerWert(int datenTyp, const QString& t)
         default:
             return Variant(t);
         }
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Wert der Einstellung"), fehler);
         return Variant(t);
     }
 }

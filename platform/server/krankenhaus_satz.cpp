@@ -3,6 +3,7 @@
 
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
@@ -110,7 +111,8 @@ qint32 ganz(const Variant& v)
 {
     try {
         return leer(v) || v.isArray() ? 0 : toLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Zahl des Krankenhaussatzes"), fehler);
         return 0;
     }
 }
@@ -194,7 +196,9 @@ private:
                 const Variant z = zertifikatListeLesen(
                     gebundeneSitzung(), db(), intern::text(wert(QStringLiteral("IK"))).trimmed());
                 return z.isArray() ? z : Variant(SafeArray(0, 0));
-            } catch (const AutomationError&) {
+            } catch (const AutomationError& fehler) {
+                if (fehler.number() != -90000)
+                    platform::os::fehlerProtokollieren(QStringLiteral("Zertifikate des Krankenhauses"), fehler);
                 // Who may not see certificates still reads the hospital, without them.
                 return Variant(SafeArray(0, 0));
             }

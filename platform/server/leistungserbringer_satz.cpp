@@ -3,6 +3,7 @@
 
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
@@ -118,7 +119,8 @@ qint32 ganz(const Variant& v)
 {
     try {
         return leer(v) || v.isArray() ? 0 : toLong(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Zahl des Leistungserbringersatzes"), fehler);
         return 0;
     }
 }

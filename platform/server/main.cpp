@@ -7,6 +7,7 @@
 #include "platform/ipc/object_server.h"
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/os/event_log.h"
 #include "platform/os/zeitzone.h"
 #include "platform/server/arbeiter_pool.h"
 #include "platform/server/datenbank.h"
@@ -281,7 +282,9 @@ int main(int argc, char** argv)
                     sitzungsObjekte.insert(s->gruppe(), s);
                 }
                 return o;
-            } catch (const platform::automation::AutomationError&) {
+            } catch (const platform::automation::AutomationError& fehler) {
+                if (fehler.number() != platform::automation::RuntimeError::CannotCreateObject)
+                    platform::os::fehlerProtokollieren(QStringLiteral("Objekt der Sitzung erzeugen"), fehler);
                 return nullptr;
             }
         });

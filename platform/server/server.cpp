@@ -2,6 +2,7 @@
 #include "platform/server/server.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/os/event_log.h"
 #include "platform/server/demo_vorlage.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/kennwort.h"
@@ -53,7 +54,9 @@ void zurücknehmen(Transaktion& t)
         return;
     try {
         t.db->rollbackTrans();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Transaktion zurücknehmen"), fehler);
+    }
     t.db.reset();
 }
 

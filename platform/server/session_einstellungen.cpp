@@ -3,6 +3,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/event_log.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/kanal_klassen.h"
@@ -51,7 +52,8 @@ Variant gespeicherterWert(const QVariant& wert, const QVariant& typ)
         return text;
     try {
         return coerce(text, VarType(code));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Gespeicherter Wert der Einstellung"), fehler);
         return text;
     }
 }

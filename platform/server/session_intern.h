@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/automation/variant.h"
+#include "platform/os/event_log.h"
 
 #include <QString>
 
@@ -31,7 +32,8 @@ inline bool wahr(const platform::automation::Variant& v)
         return false;
     try {
         return platform::automation::toBoolean(v);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Wert als Schalter"), fehler);
         return false;
     }
 }

@@ -4,10 +4,12 @@
 #include "ui_frm_station_setup.h"
 
 #include "framework/base/clnt_konfig.h"
+#include "framework/base/fehlernummern.h"
 #include "framework/base/konfig_var.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/event_log.h"
 
 namespace tools::station_setup
 {
@@ -22,7 +24,8 @@ Variant wert(const KonfigVarRef& v)
 {
     try {
         return v ? v->Value() : Variant();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Wert der Konfiguration"), fehler);
         return Variant();
     }
 }
@@ -77,7 +80,9 @@ void frmStationSetup::Form_Load()
     bool an = false;
     try {
         an = !automatisch.isEmpty() && toBoolean(automatisch);
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Automatisch updaten"));
+    }
     m_ui->chkAutomatischUpdaten->setChecked(an);
     // The last update as text; empty when it cannot be shown.
     const Variant stand = wert(m_konfig.DialogArbeitsplatzLetzterUpdate);
@@ -86,7 +91,9 @@ void frmStationSetup::Form_Load()
         // The zero date means that no update has been recorded yet.
         if (!stand.isEmpty() && !stand.isNull() && !(stand.isDate() && stand.asDate() == 0))
             standText = toText(stand);
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Letzter Update"));
+    }
     m_ui->txtLetzterUpdate->setText(standText);
     m_ui->txtInstallationsVerzeichnis->setText(framework::base::KonfigText(m_konfig.InstallationsVerzeichnis));
     m_ui->txtServerName->setText(framework::base::KonfigText(m_konfig.ServerName));

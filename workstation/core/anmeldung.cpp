@@ -7,6 +7,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/os/paths.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/modul_holen.h"
@@ -218,7 +219,11 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
                  std::pair {"ProduktArt", &ap.konfiguration.produktArt}}) {
             try {
                 *ziel = toText(ap.serverEigenschaft(QString::fromUtf8(member)));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                if (fehler.number() != platform::automation::RuntimeError::MemberNotFound)
+                    platform::os::fehlerProtokollieren(
+                        QStringLiteral("Eigenschaft der Sitzung ") + QString::fromUtf8(member), fehler);
+            }
         }
         schritt = QStringLiteral("F");
         mandantenLesen(ap);
@@ -402,7 +407,10 @@ qint64 StartModulStarten(Arbeitsplatz& ap)
     QString modul;
     try {
         modul = toText(ap.serverEigenschaft(QStringLiteral("StartModul"))).trimmed();
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        if (fehler.number() != platform::automation::RuntimeError::MemberNotFound)
+            platform::os::fehlerProtokollieren(QStringLiteral("StartModul"), fehler);
+    }
     if (modul.isEmpty())
         return ap.ModulStarten(172, Variant::missing(), Variant::missing());
     // The name comes from the server: it must name a file of the program folder, nothing else.

@@ -5,6 +5,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/prozesse_schliessen.h"
 #include "workstation/core/strukturtabellen.h"
@@ -219,7 +220,9 @@ void Arbeitsplatz::DialogTextSetzen()
                                                           : angemeldeteDialoge.join(QStringLiteral(", "));
         if (serverSession)
             letProperty(serverSession, QStringLiteral("DialogText"), Variant(text));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("DialogText"), fehler);
+    }
 }
 
 void Arbeitsplatz::DialogEintragen(const QString& name, qint64 prozessId)
@@ -243,7 +246,9 @@ void Arbeitsplatz::DialogAustragen(const QString& name, qint64 prozessId)
             lebendeObjekte = 0;
             ProgrammBeenden(0);
         }
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("DialogAustragen"), fehler);
+    }
 }
 
 bool Arbeitsplatz::ProzessLäuftNoch(qint64 prozessId)
@@ -268,7 +273,9 @@ void Arbeitsplatz::AlleDialogeSchließen()
             const QString name = m_programmNamen.value(e.programmNummer);
             if (system.prozessSchliessen)
                 system.prozessSchliessen(e.prozessId, name.isEmpty() ? QString() : programmPfad(name));
-        } catch (...) { }
+        } catch (...) {
+            platform::os::ausnahmeProtokollieren(QStringLiteral("Dialog beenden"));
+        }
     }
     gestarteteDialoge.leeren();
 }
@@ -317,7 +324,9 @@ void Arbeitsplatz::ArbeitsplatzAbmelden()
             try {
                 if (o)
                     letProperty(o, QStringLiteral("NoDestroy"), Variant(false));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                platform::os::fehlerProtokollieren(QStringLiteral("NoDestroy"), fehler);
+            }
         }
         m_proxyCache.clear();
         m_proxyCacheAngelegt = false;
@@ -326,7 +335,9 @@ void Arbeitsplatz::ArbeitsplatzAbmelden()
         try {
             if (SessionAktuellPrüfen())
                 serverMethode(QStringLiteral("SessionAbmelden"));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("SessionAbmelden"), fehler);
+        }
     }
     angemeldet = false;
 }

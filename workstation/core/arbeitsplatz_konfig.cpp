@@ -3,9 +3,11 @@
 #include "workstation/core/arbeitsplatz_konfig.h"
 
 #include "framework/base/clnt_konfig.h"
+#include "framework/base/fehlernummern.h"
 #include "framework/base/konfig_var.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/event_log.h"
 #include "platform/os/paths.h"
 
 namespace workstation
@@ -62,7 +64,8 @@ double KonfigModulDaten::datum(const QString& dateiName) const
     try {
         const Variant v = modulVariable(m_konfig, dateiName)->Value();
         return v.isDate() ? v.asDate() : toDouble(v);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Datum des Moduls"));
         // An unreadable entry counts as never fetched: the module is fetched again.
         return 0;
     }
@@ -98,7 +101,9 @@ void KonfigurationLesen(Arbeitsplatz& ap, ClntKonfig& konfig)
         if (liste.isArray())
             for (qint32 i = liste.asArray().lowerBound() + 1; i <= liste.asArray().upperBound(); ++i)
                 k.serverHistory.append(toText(liste.asArray().at(i)));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("ServerHistory"), fehler);
+    }
 }
 
 void KonfigurationAnlegen(Arbeitsplatz& ap, ClntKonfig& konfig, bool alleModule)

@@ -2,6 +2,7 @@
 // Dialogarbeitsplatz.ModulStarten: program numbers to program files, started as new processes.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/event_log.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
 
@@ -44,7 +45,9 @@ const ProgrammRecht* Arbeitsplatz::FehlendesProgrammRecht(int nummer) const
         if (!toBoolean(callMethod(
                 serverSession, QStringLiteral("BerechtigungPrüfen"), {Variant(0), Variant::byte(quint8(r->recht))})))
             return r;
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        if (fehler.number() != platform::automation::RuntimeError::MemberNotFound)
+            platform::os::fehlerProtokollieren(QStringLiteral("BerechtigungPrüfen"), fehler);
         // An older server without the check: the program itself refuses.
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/os/paths.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
@@ -266,7 +267,9 @@ QString Arbeitsplatz::VersorgungsKennzeichen()
             return {};
         const double heute = tag(toOADate(QDateTime::currentDateTime()));
         return tag(serverUpdateDatum) == heute ? QStringLiteral(" *") : QStringLiteral(" **");
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        // A value that is no date counts as no provisioning; a failed read is logged.
+        platform::os::umwandlungOderProtokollieren(QStringLiteral("Einstellung CLIENTUPDATEVERSORGT"), fehler);
         return {};
     }
 }
@@ -284,7 +287,9 @@ bool Arbeitsplatz::ClientVersorgen()
         const Variant v = serverMethode(
             QStringLiteral("EinstellungLesen"), {Variant("CLIENTUPDATEVERSORGT"), Variant(0), Variant(0)});
         versorgt = v.isDate() ? datumText(v.asDate()) : toText(v);
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Einstellung CLIENTUPDATEVERSORGT"), fehler);
+    }
     const QString server = serverUpdateDatum == 0 ? QString() : datumText(serverUpdateDatum);
     if (meldung(QStringLiteral("Server Update ausgeführt am: ") + server + kCrLf + kCrLf
                 + QStringLiteral("Client Versorgen ausgeführt am: ") + versorgt + kCrLf + kCrLf

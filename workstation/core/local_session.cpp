@@ -5,6 +5,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/event_log.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/strukturtabellen.h"
 #include "workstation/core/wiederholung.h"
@@ -113,7 +114,9 @@ void LocalSession::DialogAbmelden()
     try {
         m_ap.dialogRueckrufe.remove(m_prozessId);
         m_ap.DialogAustragen(m_dialogName, m_prozessId);
-    } catch (...) { }
+    } catch (...) {
+        platform::os::ausnahmeProtokollieren(QStringLiteral("DialogAbmelden"));
+    }
     m_dialogName.clear();
     m_prozessId = 0;
 }

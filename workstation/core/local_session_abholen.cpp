@@ -3,8 +3,10 @@
 // workstation's one server session, so the workstation keeps which object fetched which file
 // unconfirmed. Only that object confirms or hands it back, no other gets it, and the files it
 // has not confirmed when it ends (its dialog closed or died) are handed back to the server.
+#include "framework/base/fehlernummern.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/event_log.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/local_session.h"
 
@@ -39,7 +41,8 @@ std::optional<qint32> dateiNummer(const Args& args)
         return std::nullopt;
     try {
         return toLong(coerce(Variant(toText(args.positional.front()).trimmed()), VarType::Long));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(fehler, QStringLiteral("Dateinummer"));
         return std::nullopt;
     }
 }
@@ -114,6 +117,7 @@ void LocalSession::offeneAbholungenZurückgeben() noexcept
         try {
             m_ap.serverMethode(QStringLiteral("DateiZurückgeben"), {Variant(QString::number(it->first))});
         } catch (...) {
+            platform::os::ausnahmeProtokollieren(QStringLiteral("DateiZurückgeben"));
             // The server makes it ready when the workstation's session ends.
         }
         it = m_ap.unbestätigteAbholungen.erase(it);

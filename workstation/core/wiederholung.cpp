@@ -3,6 +3,7 @@
 
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connection.h"
+#include "platform/os/event_log.h"
 
 namespace workstation
 {
@@ -75,7 +76,8 @@ Variant weiterleiten(Familie familie,
             return fest;
         try {
             return aufruf();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Aufruf an den Server"), fehler);
             return fest;
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/os/file_version.h"
 #include "platform/os/file_write.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -173,7 +174,8 @@ void Arbeitsplatzaktionen::KonfigurationÜbernehmen(framework::base::ClntKonfig&
         try {
             const Variant w = v ? v->Value() : Variant();
             return w.isEmpty() || w.isNull() ? QString() : toText(w);
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Eintrag der Konfiguration"), fehler);
             return QString(); // an unreadable entry counts as not set
         }
     };
@@ -545,7 +547,8 @@ void Arbeitsplatzaktionen::VerfahrenÜbersetzenEinplanen()
     }
     try {
         callMethod(v, QStringLiteral("CloseObject"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Verfahren schließen"), fehler);
         // The stand-in's objects need no closing; a real server's close failure changes nothing.
     }
     m_ap.meldung(QStringLiteral("Das Übersetzen aller Verfahren wurde eingeplant."), Mb::OkOnly);
@@ -640,7 +643,8 @@ Variant Arbeitsplatzaktionen::SitzungsEinstellungLesen(const QString& name, cons
 {
     try {
         return m_ap.serverMethode(QStringLiteral("EinstellungLesen"), {Variant(name), r1, r2});
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Einstellung ") + name, fehler);
         return Variant();
     }
 }

@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "platform/automation/automation_error.h"
+#include "platform/os/event_log.h"
 #include "platform/ui/form_registry.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
@@ -238,7 +239,8 @@ void GemerktenBenutzerZurückschreiben(Arbeitsplatz& ap)
     try {
         ap.einstellungSchreiben(QStringLiteral("UserName"), platform::automation::Variant(name));
         ap.konfiguration.userName = name;
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Benutzername in die Konfiguration schreiben"), fehler);
         // The workstation is ending: an unwritable configuration must not keep it alive.
     }
 }

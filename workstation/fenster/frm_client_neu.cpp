@@ -7,6 +7,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/os/process.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -321,7 +322,8 @@ void frmClientNeu::mnuHilfe_Öffnen()
     menü(QStringLiteral("mnuFernwartung"))->setEnabled(an);
     try {
         menü(QStringLiteral("mnuDatenBank"))->setText(toText(m_ap.serverMethode(QStringLiteral("GetDBMS"))));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("GetDBMS"), fehler);
         // The entry keeps its last text when the server cannot tell.
     }
     menü(QStringLiteral("mnuProtokoll"))
@@ -686,7 +688,8 @@ void frmClientNeu::mnuAufträge_Click()
         try {
             for (const char* m : {"TerminplanBeenden", "TerminplanStarten", "TerminplanFreigeben"})
                 m_akt.prozessRufen(QString::fromUtf8(m));
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("Terminplan neu starten"), fehler);
             // Restarting the schedule after the cleanup is best effort; without the process
             // object (no process page) there is nothing to restart.
         }
@@ -875,7 +878,8 @@ bool frmClientNeu::Entladen(bool fragen)
         GemerktenBenutzerZurückschreiben(m_ap);
         try {
             m_akt.ProzessFreigabeAnbieten();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("ProzessFreigabeAnbieten"), fehler);
             // The session is ending: a failed release offer must not keep the workstation alive.
         }
         m_ap.ArbeitsplatzAbmelden();

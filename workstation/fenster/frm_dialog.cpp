@@ -2,11 +2,13 @@
 
 #include "workstation/fenster/frm_dialog.h"
 
+#include "framework/base/fehlernummern.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/gui_handling.h"
@@ -309,7 +311,9 @@ void frmDialog::verbinden()
         menü(QStringLiteral("mnuFernwartung"))->setEnabled(an);
         try {
             menü(QStringLiteral("mnuDatenBank"))->setText(toText(m_ap.serverMethode(QStringLiteral("GetDBMS"))));
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("GetDBMS"), fehler);
+        }
         menü(QStringLiteral("mnuProtokoll"))
             ->setText(m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("NCACN_IP_TCP")
                                                                    : m_ap.konfiguration.serverProtokoll);
@@ -458,7 +462,10 @@ void frmDialog::FormAufbereiten()
         else if (!versorgt.isEmpty() && !versorgt.isNull()) {
             try {
                 tag = toDouble(coerce(versorgt, VarType::Date));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& fehler) {
+                framework::base::kalVORITesHilfe::UmwandlungOderProtokoll(
+                    fehler, QStringLiteral("Einstellung CLIENTUPDATEVERSORGT als Datum"));
+            }
         }
         QDate datum;
         if (tag != 0)
@@ -755,7 +762,8 @@ bool frmDialog::Entladen(bool fragen)
     if (!m_ap.endeOhneFrage) {
         try {
             m_akt.ProzessFreigabeAnbieten();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("ProzessFreigabeAnbieten"), fehler);
             // The session is ending: a failed release offer must not keep the workstation alive.
         }
         m_ap.ArbeitsplatzAbmelden();
@@ -769,7 +777,10 @@ bool frmDialog::Entladen(bool fragen)
     // The proxy transport of this process ends with it; without a proxy there is nothing to end.
     try {
         callMethod(createObject(QStringLiteral("KTSProxy.CorbaClient")), QStringLiteral("Disconnect"));
-    } catch (const AutomationError&) { }
+    } catch (const AutomationError& fehler) {
+        if (fehler.number() != platform::automation::RuntimeError::CannotCreateObject)
+            platform::os::fehlerProtokollieren(QStringLiteral("Verbindungskomponente trennen"), fehler);
+    }
     toolkalVORI->leeren();
     toolkalVORIDaten->leeren();
     toolkalVORIKonfiguration->leeren();

@@ -5,6 +5,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/ui/combo_box.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
@@ -408,7 +409,8 @@ void frmDialog::mnuAufträge_Click()
         m_akt.prozessRufen(QStringLiteral("TerminplanStarten"));
         warten(3000);
         m_akt.prozessRufen(QStringLiteral("TerminplanFreigeben"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Terminplan neu starten"), fehler);
         // Restarting the schedule after the cleanup is best effort, as before.
     }
 }

@@ -2,6 +2,7 @@
 // The maintenance user's menu "Wartung" of the toolbar main window and its process-band labels.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/event_log.h"
 #include "platform/os/process.h"
 #include "platform/os/shell_folders.h"
 #include "platform/os/system_fehler.h"
@@ -173,7 +174,9 @@ void frmDialog::DauerauftragEinplanen(const QString& kennung)
         if (offen) {
             try {
                 callMethod(dauerauftrag, QStringLiteral("CloseRecordSet"));
-            } catch (const AutomationError&) { }
+            } catch (const AutomationError& folge) {
+                platform::os::fehlerProtokollieren(QStringLiteral("Dauerauftrag - CloseRecordSet"), folge);
+            }
         }
         m_ap.meldung(fehlerText(f), Mb::Critical);
         return;
@@ -196,7 +199,8 @@ void frmDialog::UpdateLogHistorie()
     // The current patch level, asked again (the one read at the load may be older).
     try {
         m_akt.PatchLevelLesen();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("PatchLevelLesen"), fehler);
         // Without the server the level read at the load serves.
     }
     const QString p = m_akt.patchLevel.mid(10, 6);

@@ -5,6 +5,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "platform/print/printers.h"
@@ -157,6 +158,7 @@ void frmDokumente::druckerLesen()
     try {
         liste = drucker();
     } catch (...) {
+        platform::os::ausnahmeProtokollieren(QStringLiteral("Druckerliste"));
         liste.clear();
     }
     cmbStandardDruckerFormular->clear();
@@ -198,7 +200,8 @@ void frmDokumente::DokumentÖffnen(const QString& name, bool drucken)
             ok = Arbeitsplatzaktionen::von(m_ap).DokumentÖffnen(pfad);
         if (!ok)
             throw AutomationError(-90000, QString(), QStringLiteral("frmDokumente"));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Dokument öffnen oder drucken"), fehler);
         m_ap.meldung(QStringLiteral("Fehler beim Öffnen des Pdf."), Mb::OkOnly);
     }
 }

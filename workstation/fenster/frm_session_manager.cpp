@@ -5,6 +5,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -259,7 +260,8 @@ void frmSessionManager::rechtZurücksetzen(size_t i)
 {
     try {
         m_rechtWerte[i] = toBoolean(m_ap.serverEigenschaft(rechtMitglied(i)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        platform::os::fehlerProtokollieren(QStringLiteral("Recht der Sitzung lesen"), fehler);
         // The session cannot answer now: the box keeps what it showed.
     }
     chkRecht[i]->setChecked(m_rechtWerte[i]);
@@ -368,7 +370,9 @@ bool frmSessionManager::event(QEvent* e)
                 BenutzerLesen();
                 KrankenhäuserLesen();
             }
-        } catch (const AutomationError&) { }
+        } catch (const AutomationError& fehler) {
+            platform::os::fehlerProtokollieren(QStringLiteral("SessionAktuell"), fehler);
+        }
     }
     return QDialog::event(e);
 }

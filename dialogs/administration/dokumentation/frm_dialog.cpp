@@ -450,7 +450,8 @@ void frmDialog::DokumenteSpeichern()
                 bytes += char(c.unicode() & 0xFF);
             if (!framework::base::DateiAusgabe::DateiErsetzen(QDir(ziel).filePath(datei), bytes))
                 fehler << datei;
-        } catch (const platform::automation::AutomationError&) {
+        } catch (const platform::automation::AutomationError& lesefehler) {
+            framework::dialog::UnerwartetenFehlerMelden(lesefehler, QStringLiteral("Dokument ") + datei);
             fehler << datei;
         }
     }

@@ -75,7 +75,9 @@ ObjectRef gemeinsam(const QString& klasse)
 {
     try {
         return D::ServerObjektErzeugen(klasse, true);
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::automation::RuntimeError::CannotCreateObject}))
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Serverobjekt ") + klasse);
         return nullptr;
     }
 }

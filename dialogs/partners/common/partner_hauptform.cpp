@@ -99,7 +99,10 @@ void Historie::setAppIni(const Variant& v, platform::ui::StatusBar* status)
             m_lst->AddItem(t);
         m_liste = neu;
         markieren();
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
+        // A value of another shape is refused above; an error of a conversion goes to the event log.
+        if (const auto* wert = dynamic_cast<const platform::automation::AutomationError*>(&fehler))
+            framework::dialog::FehlerProtokollieren(*wert, QStringLiteral("Benutzer-Einstellungen"));
         if (status && status->Panels(1))
             status->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }

@@ -13,6 +13,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -69,7 +70,8 @@ bool sitzungsRecht(const char* recht)
 {
     try {
         return platform::automation::toBoolean(D::SitzungsEigenschaft(QString::fromUtf8(recht)));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht ") + QString::fromUtf8(recht));
         return false;
     }
 }
@@ -79,7 +81,9 @@ QString sitzungsText(const char* name)
     try {
         const Variant v = D::SitzungsEigenschaft(QString::fromUtf8(name));
         return v.isString() ? v.asString() : QString();
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(
+            fehler, QStringLiteral("Sitzungseigenschaft ") + QString::fromUtf8(name));
         return {};
     }
 }
@@ -109,7 +113,8 @@ void frmDialog::Form_Load()
     try {
         setAppIni(platform::automation::getProperty(
             D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("otherprov_302"))}));
-    } catch (const AutomationError&) {
+    } catch (const AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Benutzer-Einstellungen"));
         StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
     rechteAnwenden();

@@ -5,6 +5,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -14,6 +15,7 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/control_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/rich_text_box.h"
@@ -465,8 +467,10 @@ void kalVORITesDialogNachrichtRehaX::ZeilenNeuNummerieren(platform::ui::Grid* gr
             QCoreApplication::processEvents();
         }
         grid->setRow(std::max(std::min(neu, grid->Rows() - 1), grid->FixedRows()));
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
         // The removal of the last row is refused by the grid; the numbering goes on.
+        if (!framework::dialog::FehlerIstEiner(fehler, {platform::ui::GridInvalidRow}))
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Zeile entfernen"));
     }
     for (int i = 1; i < grid->Rows(); ++i)
         D::GridZelleSetzen(grid, 0, i, QString::number(i));

@@ -271,6 +271,40 @@ TEST_F(KeyDirectory, UnknownIdentifierGivesAnEmptyTableOutsideTheCache)
     EXPECT_FALSE(kalVoriTesGlobalObjects::GlobalesObjektVorhanden(table, QStringLiteral("Fehlt")));
 }
 
+/// A server object whose every call fails with the same error.
+class ScheiternderServer : public Object
+{
+public:
+    QString typeName() const override { return QStringLiteral("SchluesselVerzeichnis"); }
+    void invoke(const QString&, InvokeKind, Args&) override
+    {
+        throw AutomationError(
+            -90000, QStringLiteral("Die Sitzung ist abgelaufen."), QStringLiteral("kalVORITesServer"));
+    }
+};
+
+/// A table the server cannot read stays empty as an unknown one does, but its error goes to the
+/// event log with the table's name and the error's text; an unknown table is no error.
+TEST_F(KeyDirectory, ATableTheServerCannotReadIsEmptyAndItsErrorLogged)
+{
+    QStringList ereignisse;
+    platform::os::setEventLogSink([&ereignisse](const QString&, int, const QString& t) { ereignisse << t; });
+    auto unbekannt = Schluessel::create();
+    unbekannt->setKennung(QStringLiteral("Fehlt"));
+    EXPECT_TRUE(ereignisse.isEmpty()) << ereignisse.join('\n').toStdString();
+
+    Schluessel::setServerFabrik([](const QString&) { return std::make_shared<ScheiternderServer>(); });
+    auto table = Schluessel::create();
+    table->setKennung(QStringLiteral("NachrichtStatus"));
+    platform::os::setEventLogSink({});
+    EXPECT_FALSE(table->Exists(QStringLiteral("01")));
+    EXPECT_EQ(table->AllKeys().asArray().upperBound(), 0);
+    EXPECT_FALSE(kalVoriTesGlobalObjects::GlobalesObjektVorhanden(table, QStringLiteral("NachrichtStatus")));
+    EXPECT_EQ(ereignisse,
+        QStringList {
+            QStringLiteral("Schlüsselverzeichnis NachrichtStatus: Fehler -90000: Die Sitzung ist abgelaufen.")});
+}
+
 TEST_F(KeyDirectory, StoringWritesTheTableAndCreatesBranches)
 {
     auto table = Schluessel::create();

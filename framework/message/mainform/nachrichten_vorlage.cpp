@@ -8,6 +8,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -1116,7 +1117,8 @@ void NachrichtenVorlage::RoutingErmitteln()
     try {
         H::RoutingErmitteln(
             N::GesetzesVorlageNummer(RoutingGesetz()), absender->Text(), empfänger->Text(), N::Kopf.FallNrKK);
-    } catch (const platform::automation::AutomationError&) {
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("RoutingErmitteln"));
         // The labels keep what they showed.
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/event_log.h"
 #include "platform/os/paths.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/arbeitsplatz_konfig.h"
@@ -182,6 +183,34 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         VersorgungsFall {5, 0, " *"},
         VersorgungsFall {-1, 0, ""},
         VersorgungsFall {1, 1, ""}));
+
+/// The provisioning's setting that the server cannot read: the mark and the question go on
+/// without a date, and the error goes to the event log with the setting's name and its text; a
+/// value that is no date is no error.
+TEST(ClientUpdate, VersorgungsdatumDasDerServerNichtLesenKann)
+{
+    QStringList ereignisse;
+    platform::os::setEventLogSink([&ereignisse](const QString&, int, const QString& t) { ereignisse << t; });
+    Update u;
+    const double heute = std::floor(platform::automation::toOADate(QDateTime::currentDateTime()));
+    u.ap.serverUpdateDatum = heute - 1 + 0.5;
+    u.server->antwort(QStringLiteral("EinstellungLesen"), Variant(QStringLiteral("kein Datum")));
+    EXPECT_EQ(u.ap.VersorgungsKennzeichen(), QString());
+    EXPECT_TRUE(ereignisse.isEmpty()) << ereignisse.join('\n').toStdString();
+
+    const QString eintrag
+        = QStringLiteral("Einstellung CLIENTUPDATEVERSORGT: Fehler -90000: Die Sitzung ist abgelaufen.");
+    u.server->scheitern(QStringLiteral("EinstellungLesen"), 2, -90000, QStringLiteral("Die Sitzung ist abgelaufen."));
+    EXPECT_EQ(u.ap.VersorgungsKennzeichen(), QString());
+    EXPECT_EQ(ereignisse, QStringList {eintrag});
+    u.antworten = {Mb::No};
+    EXPECT_FALSE(u.ap.ClientVersorgen());
+    platform::os::setEventLogSink({});
+    EXPECT_EQ(ereignisse, (QStringList {eintrag, eintrag}));
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_TRUE(u.meldungen[0].contains(QStringLiteral("Client Versorgen ausgeführt am: \r\n")))
+        << u.meldungen[0].toStdString();
+}
 
 TEST(KonfigModulDaten, DatenStehenImAbschnittModule)
 {

@@ -54,12 +54,7 @@ TEST_F(AufnahmeRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"AUFN16", "AUFN02", "AUFN", "PAUF16"}) {
         const QList<qint32> nummern = demoNachrichten(kennung);
         ASSERT_FALSE(nummern.isEmpty()) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nummern.last(), kennung, 6);
         meldungen.clear();
     }
 }
@@ -72,15 +67,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
 };
 
-TEST_P(AufnahmeDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(AufnahmeDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(AufnahmeDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     AufnahmeDatum,

@@ -88,12 +88,7 @@ TEST_F(EntlassungRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"ENTL16", "ENTL02", "ENTL11", "ENTL12", "PENT16"}) {
         const QList<qint32> nummern = demoNachrichten(kennung);
         ASSERT_FALSE(nummern.isEmpty()) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nummern.last(), kennung, 6);
         meldungen.clear();
     }
 }
@@ -108,15 +103,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
 };
 
-TEST_P(EntlassungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(EntlassungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(EntlassungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     EntlassungDatum,

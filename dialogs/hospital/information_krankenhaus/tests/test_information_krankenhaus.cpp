@@ -136,12 +136,7 @@ TEST_F(InfoKHRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"INKA16"}) {
         const qint32 nr = demoNachricht(kennung);
         ASSERT_GT(nr, 0) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nr, kennung, 6);
         meldungen.clear();
     }
 }

@@ -46,12 +46,7 @@ TEST_F(KostenRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"KOUB16", "PKOS12"}) {
         const QList<qint32> nummern = demoNachrichten(kennung);
         ASSERT_FALSE(nummern.isEmpty()) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummern.last(), abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nummern.last(), kennung, 6);
         meldungen.clear();
     }
 }

@@ -237,12 +237,7 @@ TEST_F(KasseninfoRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"KAIN16"}) {
         const qint32 nr = demoNachrichten().value(0);
         ASSERT_GT(nr, 0) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nr, kennung, 6);
         meldungen.clear();
     }
 }

@@ -122,12 +122,7 @@ TEST_F(RechnungRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"RECH16", "RECH02", "PREC16"}) {
         const qint32 nr = demoNachricht(kennung);
         ASSERT_GT(nr, 0) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nr, kennung, 6);
         meldungen.clear();
     }
 }
@@ -148,15 +143,7 @@ protected:
     }
 };
 
-TEST_P(RechnungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(RechnungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(RechnungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     RechnungDatum,

@@ -247,15 +247,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
 };
 
-TEST_P(VerlaengerungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(VerlaengerungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(VerlaengerungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     VerlaengerungDatum,
@@ -275,12 +267,7 @@ TEST_F(VerlaengerungRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"VERL16", "PVER16"}) {
         const qint32 nr = demoNachrichten(kennung).value(0);
         ASSERT_GT(nr, 0) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nr, kennung, 6);
         meldungen.clear();
     }
 }

@@ -66,12 +66,7 @@ TEST_F(GutschriftRunde, GetippteFelderBleibenBeimSpeichern)
     for (const char* kennung : {"ZGUT16", "ZGUT06"}) {
         const qint32 nr = demoNachricht(kennung);
         ASSERT_GT(nr, 0) << kennung;
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nr, abweichungen);
-        EXPECT_GT(getippt.size(), 5) << kennung;
-        EXPECT_TRUE(abweichungen.isEmpty()) << kennung << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nr, kennung, 6);
         meldungen.clear();
     }
 }

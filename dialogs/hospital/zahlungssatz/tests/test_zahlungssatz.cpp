@@ -15,15 +15,7 @@ protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachricht(kennung); }
 };
 
-TEST_P(ZahlungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(ZahlungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(ZahlungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     ZahlungDatum,

@@ -36,15 +36,7 @@ protected:
     qint32 datumsNachricht(const char* version) override { return anlegen(QByteArray(version).toInt()); }
 };
 
-TEST_P(AmboDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(AmboDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(AmboDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     AmboDatum,

@@ -121,15 +121,7 @@ protected:
     qint32 datumsNachricht(const char* version) override { return anlegen(QByteArray(version).toInt()); }
 };
 
-TEST_P(VersorgungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(VersorgungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(VersorgungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     VersorgungDatum,

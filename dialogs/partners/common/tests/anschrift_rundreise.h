@@ -6,6 +6,7 @@
 // record read again.
 
 #include "dialogs/partners/common/partner_datensatz.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/text_box.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -98,6 +100,33 @@ inline void gespeichertGetipptes(
         ASSERT_TRUE(q.next()) << tabelle.toStdString() << " " << kennung.toStdString();
         EXPECT_EQ(q.value(0).toString(), wert) << felder[i].toStdString();
     }
+}
+
+/// The round trip of a partner form's address, the form in edit mode: every box typed into key
+/// by key (at least `mindestens` boxes take a value), the record saved through `speichern`
+/// (which checks that the save went through), each field of the record `kennung` in `tabelle`
+/// stored as typed; then the boxes emptied, the choice taken back and the record chosen again
+/// through `wählen`: each box shows what was typed.
+template <class U>
+void anschriftRundreise(U* ui,
+    const QString& tabelle,
+    const QString& kennung,
+    size_t mindestens,
+    const std::function<void()>& speichern,
+    const std::function<void()>& wählen)
+{
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const Getippt getippt = anschriftTippen(a);
+    EXPECT_GE(getippt.size(), mindestens);
+    speichern();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    gespeichertGetipptes(tabelle, a, kennung, getippt);
+    for (const auto& [box, wert] : getippt)
+        box->setText(QString());
+    ui->comKennung->setListIndex(-1);
+    wählen();
+    zeigenGetipptes(getippt);
 }
 
 } // namespace partnertest

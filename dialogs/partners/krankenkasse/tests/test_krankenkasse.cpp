@@ -911,16 +911,15 @@ TEST_F(Krankenkasse, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
     wählen(ik);
     knopf(QStringLiteral("Ändern"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
-    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
-    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
-    EXPECT_GE(getippt.size(), 11u);
-    meldungen.clear();
-    speichern();
-    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
-    partnertest::gespeichertGetipptes(QStringLiteral("Krankenkasse"), a, ik, getippt);
-    for (const auto& [box, wert] : getippt)
-        box->setText(QString());
-    ui->comKennung->setListIndex(-1);
-    wählen(ik);
-    partnertest::zeigenGetipptes(getippt);
+    partnertest::anschriftRundreise(
+        ui,
+        QStringLiteral("Krankenkasse"),
+        ik,
+        11,
+        [this] {
+            meldungen.clear();
+            speichern();
+            ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+        },
+        [&] { wählen(ik); });
 }

@@ -219,17 +219,16 @@ TEST_F(Krankenkassengruppe, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen
     form->timTab_Timer();
     wählen(Gruppe);
     ui->mnuObjektÄndern->trigger();
-    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
-    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
-    EXPECT_GE(getippt.size(), 11u);
-    meldungen.clear();
-    speichern();
-    partnertest::gespeichertGetipptes(QStringLiteral("KrankenkassenGruppe"), a, QString::fromUtf8(Gruppe), getippt);
-    for (const auto& [box, wert] : getippt)
-        box->setText(QString());
-    ui->comKennung->setListIndex(-1);
-    wählen(Gruppe);
-    partnertest::zeigenGetipptes(getippt);
+    partnertest::anschriftRundreise(
+        ui,
+        QStringLiteral("KrankenkassenGruppe"),
+        QString::fromUtf8(Gruppe),
+        11,
+        [this] {
+            meldungen.clear();
+            speichern();
+        },
+        [&] { wählen(Gruppe); });
 }
 
 TEST_F(Krankenkassengruppe, AufnahmeUndFlagsGespeichertUndWiederGelesen)

@@ -411,18 +411,17 @@ TEST_F(Leistungserbringer, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
     wählen(ik);
     knopf(QStringLiteral("Ändern"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
-    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
-    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
-    EXPECT_GE(getippt.size(), 10u);
-    meldungen.clear();
-    speichern();
-    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
-    partnertest::gespeichertGetipptes(QStringLiteral("Leistungserbringer"), a, ik, getippt);
-    for (const auto& [box, wert] : getippt)
-        box->setText(QString());
-    ui->comKennung->setListIndex(-1);
-    wählen(ik);
-    partnertest::zeigenGetipptes(getippt);
+    partnertest::anschriftRundreise(
+        ui,
+        QStringLiteral("Leistungserbringer"),
+        ik,
+        10,
+        [this] {
+            meldungen.clear();
+            speichern();
+            ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+        },
+        [&] { wählen(ik); });
 }
 
 // The hospital take-over copies the chosen hospital's IK, address and contact person into the

@@ -333,18 +333,17 @@ TEST_F(RechenzentrumDialog, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen
     wählen(ik);
     knopf(QStringLiteral("Ändern"));
     ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
-    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
-    const partnertest::Getippt getippt = partnertest::anschriftTippen(a);
-    EXPECT_GE(getippt.size(), 11u);
-    meldungen.clear();
-    speichern();
-    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
-    partnertest::gespeichertGetipptes(QStringLiteral("Rechenzentrum"), a, ik, getippt);
-    for (const auto& [box, wert] : getippt)
-        box->setText(QString());
-    ui->comKennung->setListIndex(-1);
-    wählen(ik);
-    partnertest::zeigenGetipptes(getippt);
+    partnertest::anschriftRundreise(
+        ui,
+        QStringLiteral("Rechenzentrum"),
+        ik,
+        11,
+        [this] {
+            meldungen.clear();
+            speichern();
+            ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+        },
+        [&] { wählen(ik); });
 }
 
 // The maintenance user creates the hospital and the hospital group of a data centre from its

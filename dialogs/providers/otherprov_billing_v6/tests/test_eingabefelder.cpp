@@ -23,15 +23,7 @@ protected:
     qint32 datumsNachricht(const char* variante) override { return nachricht(QString::fromUtf8(variante)); }
 };
 
-TEST_P(AbrechnungDatum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(AbrechnungDatum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(AbrechnungDatum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     AbrechnungDatum,

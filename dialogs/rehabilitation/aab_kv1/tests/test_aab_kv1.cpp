@@ -43,12 +43,7 @@ class AABKV1Runde : public messagetest::GetippteRunde<AABKV1>
 TEST_F(AABKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AAB_KV11", "AAB_KV9"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

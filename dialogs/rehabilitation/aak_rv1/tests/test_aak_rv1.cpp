@@ -32,12 +32,7 @@ class AAKRV1Runde : public messagetest::GetippteRunde<AAKRV1>
 TEST_F(AAKRV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AAK_RV8"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -34,12 +34,7 @@ class AAPKV1Runde : public messagetest::GetippteRunde<AAPKV1>
 TEST_F(AAPKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AAP_KV11", "AAP_KV5"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

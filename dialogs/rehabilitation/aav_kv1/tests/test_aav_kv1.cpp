@@ -49,12 +49,7 @@ class AAVKV1Runde : public messagetest::GetippteRunde<AAVKV1>
 TEST_F(AAVKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AAV_KV11", "AAV_RV7", "AAV_KV4"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -34,12 +34,7 @@ class ABEKV1Runde : public messagetest::GetippteRunde<ABEKV1>
 TEST_F(ABEKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -34,12 +34,7 @@ class ABKRV1Runde : public messagetest::GetippteRunde<ABKRV1>
 TEST_F(ABKRV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ABK_KV8", "ABK_RV8"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

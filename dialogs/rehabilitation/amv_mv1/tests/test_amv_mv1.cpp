@@ -33,12 +33,7 @@ class AMVMV1Runde : public messagetest::GetippteRunde<AMVMV1>
 TEST_F(AMVMV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AMV_MV11", "AMV_MV10"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

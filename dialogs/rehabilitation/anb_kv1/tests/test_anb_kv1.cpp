@@ -66,12 +66,7 @@ class ANBKV1Runde : public messagetest::GetippteRunde<ANBKV1>
 TEST_F(ANBKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ANB_KV11", "ANB_KV10"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -35,12 +35,7 @@ class ANVRV1Runde : public messagetest::GetippteRunde<ANVRV1>
 TEST_F(ANVRV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ANV_RV7", "ANV_RV8", "ANV_MV11"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

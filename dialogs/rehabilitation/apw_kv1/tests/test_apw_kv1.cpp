@@ -35,12 +35,7 @@ class APWKV1Runde : public messagetest::GetippteRunde<APWKV1>
 TEST_F(APWKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"APW_KV11", "APW_KV5"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

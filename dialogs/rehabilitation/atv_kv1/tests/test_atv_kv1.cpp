@@ -51,12 +51,7 @@ class ATVKV1Runde : public messagetest::GetippteRunde<ATVKV1>
 TEST_F(ATVKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ATV_KV11", "ATV_RV7", "ATV_KV3"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -37,12 +37,7 @@ class AVKRV1Runde : public messagetest::GetippteRunde<AVKRV1>
 TEST_F(AVKRV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AVK_RV7", "AVK_RV8"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

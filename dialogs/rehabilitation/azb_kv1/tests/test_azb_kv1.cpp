@@ -34,12 +34,7 @@ class AZBKV1Runde : public messagetest::GetippteRunde<AZBKV1>
 TEST_F(AZBKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"AZB_KV11", "AZB_KV10"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -83,12 +83,7 @@ class BEWKV1Runde : public messagetest::GetippteRunde<BEWKV1>
 TEST_F(BEWKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"BEW_KV11", "BEW_RV6", "BEW_KV4"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

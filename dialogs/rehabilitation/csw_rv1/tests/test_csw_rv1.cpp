@@ -37,12 +37,7 @@ class CSWRV1Runde : public messagetest::GetippteRunde<CSWRV1>
 TEST_F(CSWRV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"CSW_RV11", "CSW_RV10"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

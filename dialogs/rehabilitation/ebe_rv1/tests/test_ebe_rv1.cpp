@@ -58,12 +58,7 @@ class EBERV1Runde : public messagetest::GetippteRunde<EBERV1>
 TEST_F(EBERV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"EBE_RV11", "EBE_RV7"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -38,12 +38,7 @@ class ENTKV1Runde : public messagetest::GetippteRunde<ENTKV1>
 TEST_F(ENTKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

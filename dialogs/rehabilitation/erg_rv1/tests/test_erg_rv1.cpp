@@ -34,12 +34,7 @@ class ERGRV1Runde : public messagetest::GetippteRunde<ERGRV1>
 TEST_F(ERGRV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ERG_RV11", "ERG_RV7"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -35,12 +35,7 @@ class MWERV1Runde : public messagetest::GetippteRunde<MWERV1>
 TEST_F(MWERV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"MWE_RV11", "MWE_RV8"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

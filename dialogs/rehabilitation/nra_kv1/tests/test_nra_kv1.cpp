@@ -34,12 +34,7 @@ class NRAKV1Runde : public messagetest::GetippteRunde<NRAKV1>
 TEST_F(NRAKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"NRA_KV11", "NRA_KV7"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -65,12 +65,7 @@ class RECKV1Runde : public messagetest::GetippteRunde<RECKV1>
 TEST_F(RECKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

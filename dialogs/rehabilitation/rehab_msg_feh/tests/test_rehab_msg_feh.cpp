@@ -67,12 +67,7 @@ class FEHRunde : public messagetest::GetippteRunde<FEH>
 TEST_F(FEHRunde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"FEH_KV10", "FEH_RV8", "FEH_KV9"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

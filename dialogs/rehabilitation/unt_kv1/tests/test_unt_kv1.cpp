@@ -97,15 +97,7 @@ protected:
     qint32 datumsNachricht(const char* variante) override { return nachricht(variante); }
 };
 
-TEST_P(UNTKV1Datum, GanzesDatumBleibt)
-{
-    ganzesDatumBleibt();
-}
-
-TEST_P(UNTKV1Datum, UngültigesDatumWirdAbgewiesen)
-{
-    ungültigesDatumWirdAbgewiesen();
-}
+GETIPPTES_DATUM_TESTS(UNTKV1Datum)
 
 INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     UNTKV1Datum,
@@ -125,12 +117,7 @@ class UNTKV1Runde : public messagetest::GetippteRunde<UNTKV1>
 TEST_F(UNTKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"UNT_KV11", "UNT_RV7"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_GT(getippt.size(), 5) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 6);
     }
 }
 

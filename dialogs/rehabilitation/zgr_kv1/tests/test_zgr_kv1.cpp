@@ -36,12 +36,7 @@ class ZGRKV1Runde : public messagetest::GetippteRunde<ZGRKV1>
 TEST_F(ZGRKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ZGR_KV11", "ZGR_KV4"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

@@ -38,12 +38,7 @@ class ZSZKV1Runde : public messagetest::GetippteRunde<ZSZKV1>
 TEST_F(ZSZKV1Runde, GetippteFelderBleibenBeimSpeichern)
 {
     for (const char* variante : {"ZSZ_KV11", "ZSZ_KV6"}) {
-        QStringList abweichungen;
-        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nachricht(variante), abweichungen);
-        EXPECT_FALSE(getippt.isEmpty()) << variante;
-        EXPECT_TRUE(abweichungen.isEmpty()) << variante << ": " << abweichungen.join('\n').toStdString() << "\n"
-                                            << getippt.join(' ').toStdString();
-        schließen();
+        rundeOhneAbweichung(nachricht(variante), variante, 1);
     }
 }
 

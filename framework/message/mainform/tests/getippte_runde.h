@@ -115,6 +115,17 @@ protected:
                         + nachher.value(it.key());
         return getippt;
     }
+    /// One round of getippteFelderBleibenBeimSpeichern on the message `nummer`, `name` in the
+    /// failures: at least `mindestens` boxes typed and none whose text changed; the form closed.
+    void rundeOhneAbweichung(qint32 nummer, const char* name, qsizetype mindestens)
+    {
+        QStringList abweichungen;
+        const QStringList getippt = getippteFelderBleibenBeimSpeichern(nummer, abweichungen);
+        EXPECT_GE(getippt.size(), mindestens) << name;
+        EXPECT_TRUE(abweichungen.isEmpty()) << name << ": " << abweichungen.join('\n').toStdString() << "\n"
+                                            << getippt.join(' ').toStdString();
+        this->schließen();
+    }
 };
 
 } // namespace messagetest

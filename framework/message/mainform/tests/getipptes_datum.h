@@ -249,3 +249,15 @@ protected:
 };
 
 } // namespace messagetest
+
+/// The two tests of a form's date boxes for `Suite`, a GetipptesDatum of the form's fixture: each
+/// box keeps a whole date typed into it, and a day the calendar does not have is refused.
+#define GETIPPTES_DATUM_TESTS(Suite)                                                                                   \
+    TEST_P(Suite, GanzesDatumBleibt)                                                                                   \
+    {                                                                                                                  \
+        ganzesDatumBleibt();                                                                                           \
+    }                                                                                                                  \
+    TEST_P(Suite, UngültigesDatumWirdAbgewiesen)                                                                       \
+    {                                                                                                                  \
+        ungültigesDatumWirdAbgewiesen();                                                                               \
+    }
