@@ -395,3 +395,51 @@ TEST_F(Einzelquittieren, DruckMitKopfUndJederZehntenZeileFett)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Einzelquittieren, DruckEndetDieZeileAmRandUndDrucktDenAnfangEinesÜberlangenTextes)
+{
+    // A row whose text runs past the right margin ends there: the columns after it are not
+    // printed, and a text that alone reaches the margin shows its longest beginning that fits.
+    öffnen();
+    suchenUndAnzeigen();
+    ASSERT_GE(ui->grdNachrichten->Rows(), 2);
+    const QString lang(400, QLatin1Char('A'));
+    ui->grdNachrichten->setTextMatrix(1, 6, lang);
+    ui->grdNachrichten->setTextMatrix(1, 7, QStringLiteral("DANACH"));
+    ui->grdNachrichten->setTextMatrix(1, 0, QStringLiteral("ERSTE"));
+    ui->cmdÜbersichtDrucken->click();
+    platform::print::RecordingSurface* s = quelle->surface(QStringLiteral("Laser"));
+    ASSERT_TRUE(s);
+    const std::vector<platform::print::DrawingCall>& calls = s->calls();
+    const double rechts = 16838 - 100;
+    size_t anfang = calls.size();
+    bool ersteGedruckt = false, danachGedruckt = false;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        if (c.kind != platform::print::DrawingCall::Kind::Text)
+            continue;
+        ersteGedruckt = ersteGedruckt || c.text.trimmed() == QLatin1String("ERSTE");
+        danachGedruckt = danachGedruckt || c.text.contains(QLatin1String("DANACH"));
+        if (c.text.startsWith(QLatin1String("    A")))
+            anfang = i;
+    }
+    EXPECT_TRUE(ersteGedruckt);
+    EXPECT_FALSE(danachGedruckt);
+    ASSERT_LT(anfang, calls.size());
+    const auto& a = calls[anfang];
+    EXPECT_FALSE(a.font.bold);
+    const qsizetype n = a.text.trimmed().size();
+    const double zeichen = a.font.size * 10;
+    EXPECT_LT(double(n) * zeichen + 50, rechts);
+    EXPECT_GE(double(n + 1) * zeichen + 50, rechts);
+    EXPECT_EQ(a.text, QStringLiteral("    ") + lang.left(n));
+    // The frame is drawn again right after it.
+    ASSERT_GT(calls.size(), anfang + 4);
+    for (size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(calls[anfang + i].kind, platform::print::DrawingCall::Kind::Line) << i;
+}
+
+} // namespace
