@@ -230,6 +230,13 @@ void frmDialog::Form_Load()
     ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (15)"));
     ui->sstObjekt->setTab(0);
     V::DialogLaden(*this);
+    // A user who may see a single hospital gets its cases at once.
+    if (D::StartParameterLesen(D::Befehlszeile).trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2) {
+        ui->comKrankenhaus->setListIndex(1);
+        ui->comKennung->setVisible(false);
+        FälleSuchen();
+        ui->comKennung->setVisible(true);
+    }
     ui->cmdNeu->setVisible(false);
 }
 

@@ -207,6 +207,32 @@ TEST_F(Falldialogsuche, DatumsfelderInIhremFormatMitKurzeingabe)
     EXPECT_TRUE(ui->lblAnzahlFälle->Caption().endsWith(QStringLiteral(" Fälle gefunden")));
 }
 
+// A user who may see one hospital only finds its cases listed as soon as the dialog opens.
+TEST_F(Falldialogsuche, EinzigesKrankenhausSuchtSofort)
+{
+    const qint32 haus
+        = abfrage(QStringLiteral("SELECT k.\"Nummer\" FROM \"Krankenhaus\" k JOIN \"FallKK\" f ON f.\"IKKH\" = "
+                                 "k.\"IK\" WHERE f.\"FallNrKH\" = 'MDK-2026-01'"))
+              .value(0)
+              .toInt();
+    ASSERT_GT(haus, 0);
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'ADMIN'"),
+        {QString::number(haus)});
+    öffnen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ASSERT_EQ(ui->comKrankenhaus->ListCount(), 2);
+    EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 1);
+    EXPECT_TRUE(ui->lblAnzahlFälle->Caption().endsWith(QStringLiteral(" Fälle gefunden")));
+    EXPECT_TRUE(form->LetzteBedingung().contains(
+        QStringLiteral("IKKH = '") + ui->comKrankenhaus->Text().left(9) + QLatin1Char('\'')))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_FALSE(ui->comKennung->isHidden());
+    bool gefunden = false;
+    for (int r = 1; r < ui->grdFälle->Rows(); ++r)
+        gefunden = gefunden || ui->grdFälle->TextMatrix(r, 2) == QLatin1String("MDK-2026-01");
+    EXPECT_TRUE(gefunden);
+}
+
 // Each search label shows whole and keeps a gap to the field it names, in the form's own font.
 TEST_F(Falldialogsuche, BeschriftungenLassenIhrenFeldernRaum)
 {
