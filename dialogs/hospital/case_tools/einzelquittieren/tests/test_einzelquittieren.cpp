@@ -443,3 +443,38 @@ TEST_F(Einzelquittieren, DruckEndetDieZeileAmRandUndDrucktDenAnfangEinesÜberlan
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Einzelquittieren, ZweiterExportMitNeuemNamenSchreibtDanebenEineZweiteDatei)
+{
+    // The folder stays as it is when the name changes; each export writes the list under its name.
+    öffnen();
+    EXPECT_TRUE(ui->txtExportCSV->Text().startsWith(QStringLiteral("VP")));
+    suchenUndAnzeigen();
+    ASSERT_GE(ui->grdNachrichten->Rows(), 2);
+    const QString ordner = m_ordner.filePath(QStringLiteral("zweimal")) + QLatin1Char('/');
+    ui->lblPfad->setCaption(ordner);
+    const auto exportieren = [this](const QString& name) {
+        ui->txtExportCSV->setText(name);
+        meldungen.clear();
+        antworten = {A::Ja, A::OK};
+        ui->cmdExportStarten->click();
+        EXPECT_EQ(meldungen.value(0),
+            QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"));
+        EXPECT_EQ(meldungen.value(1), QStringLiteral("Export abgeschlossen"));
+    };
+    exportieren(QStringLiteral("erste"));
+    exportieren(QStringLiteral("zweite"));
+    EXPECT_EQ(ui->lblPfad->Caption(), ordner);
+    for (const char* name : {"erste.csv", "zweite.csv"}) {
+        QFile f(ordner + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        EXPECT_EQ(zeilen.size(), ui->grdNachrichten->Rows()) << name;
+        EXPECT_TRUE(zeilen.value(1).endsWith(QLatin1Char(',') + ui->grdNachrichten->TextMatrix(1, 15))) << name;
+    }
+}
+
+} // namespace
