@@ -82,6 +82,8 @@ private:
     void verbinden();
     void druckSeiteBeginnen(double& y);
     void tessaroServer(double& y);
+    void seitenRahmen();
+    void überlangenAnfangDrucken(const QString& text);
 
     qint32 glGesetzesvorlage = 0;
     std::vector<qint32> glNachrichten;

@@ -85,15 +85,39 @@ void frmDialog::druckSeiteBeginnen(double& y)
     ++mSeite;
     if (mSeite > 1)
         p.NewPage();
-    p.Line(mLinks, mOben, mRechts, mOben);
-    p.Line(mLinks, mOben, mLinks, mUnten);
-    p.Line(mLinks, mUnten, mRechts, mUnten);
-    p.Line(mRechts, mUnten, mRechts, mOben);
+    seitenRahmen();
     const QString seite = QStringLiteral("Seite ") + QString::number(mSeite);
     p.setCurrentX(mRechts - p.TextWidth(seite) - 150);
     p.setCurrentY(mOben + 150);
     p.Print(seite);
     y = mOben + 150;
+}
+
+void frmDialog::seitenRahmen()
+{
+    platform::print::Printer& p = platform::print::currentPrinter();
+    p.Line(mLinks, mOben, mRechts, mOben);
+    p.Line(mLinks, mOben, mLinks, mUnten);
+    p.Line(mLinks, mUnten, mRechts, mUnten);
+    p.Line(mRechts, mUnten, mRechts, mOben);
+}
+
+void frmDialog::überlangenAnfangDrucken(const QString& text)
+{
+    // A text that alone reaches the right margin is not lost: its longest beginning that stays
+    // left of the margin is printed on a line of its own, and the frame is drawn again over it.
+    platform::print::Printer& p = platform::print::currentPrinter();
+    if (p.TextWidth(text) + 50 < mRechts)
+        return;
+    qsizetype n = text.size();
+    while (n > 0 && p.TextWidth(text.left(n)) + 50 >= mRechts)
+        --n;
+    p.setFontBold(false);
+    p.Print(QStringLiteral("    ") + text.left(n));
+    const double y = p.CurrentY();
+    seitenRahmen();
+    p.setCurrentX(0);
+    p.setCurrentY(y);
 }
 
 void frmDialog::tessaroServer(double& y)
@@ -152,8 +176,11 @@ void frmDialog::cmdÜbersichtDrucken_Click()
                 p.setFontSize(schrift);
                 p.setFontBold(fett);
                 p.setFontUnderline(false);
-                if (x + p.TextWidth(QStringLiteral("  ") + t) + 25 > mRechts)
+                if (x + p.TextWidth(QStringLiteral("  ") + t) + 25 > mRechts) {
+                    überlangenAnfangDrucken(t);
+                    y = std::max(y, p.CurrentY());
                     break;
+                }
                 if (!t.isEmpty()) {
                     p.setCurrentX(x);
                     p.setCurrentY(höhe);

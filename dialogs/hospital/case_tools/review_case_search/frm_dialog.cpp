@@ -194,6 +194,12 @@ void frmDialog::verbinden()
             FälleSuchen();
         }
     });
+    // Entering a date box selects its whole text, so a new date replaces it.
+    for (platform::ui::TextBox* t : {ui->txtAufnahmeDatum, ui->txtBis})
+        connect(t, &platform::ui::TextBox::GotFocus, this, [t] {
+            t->setSelStart(0);
+            t->setSelLength(int(t->Text().size()));
+        });
     connect(ui->txtAufnahmeDatum, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
         if (taste == 13) {
             taste = 0;
@@ -224,6 +230,13 @@ void frmDialog::Form_Load()
     ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (15)"));
     ui->sstObjekt->setTab(0);
     V::DialogLaden(*this);
+    // A user who may see a single hospital gets its cases at once.
+    if (D::StartParameterLesen(D::Befehlszeile).trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2) {
+        ui->comKrankenhaus->setListIndex(1);
+        ui->comKennung->setVisible(false);
+        FälleSuchen();
+        ui->comKennung->setVisible(true);
+    }
     ui->cmdNeu->setVisible(false);
 }
 
@@ -354,8 +367,8 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbKKG->setListIndex(0);
     }
     D::SchlüsselListenFüllen({{QStringLiteral("3011_INFORMATIONPRÜFVV"), {ui->cmbStatusFalldialog}}});
-    ui->txtAufnahmeDatum->setText(QDate::currentDate().addDays(-365).toString(QStringLiteral("dd.MM.yyyy")));
-    ui->txtBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->txtAufnahmeDatum->setText(QDate::currentDate().addDays(-365).toString(QStringLiteral("dd.MM. yyyy")));
+    ui->txtBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM. yyyy")));
     D::BeschäftigtAnzeigen(true);
     gbBereit = false;
     D::GridInitialisieren(ui->grdFälle,
@@ -404,7 +417,7 @@ void frmDialog::txtDatum_Enter(bool bis)
         FälleSuchen();
         return;
     }
-    t->setText(D::DatumKurzeingabe(QStringLiteral("dd.mm.yyyy"), t->Text())
+    t->setText(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), t->Text())
         + (bis ? QStringLiteral(" 23:59") : QStringLiteral(" 00:00")));
 }
 

@@ -408,3 +408,86 @@ TEST_F(Einzelquittieren, DruckMitKopfUndJederZehntenZeileFett)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Einzelquittieren, DruckEndetDieZeileAmRandUndDrucktDenAnfangEinesÜberlangenTextes)
+{
+    // A row whose text runs past the right margin ends there: the columns after it are not
+    // printed, and a text that alone reaches the margin shows its longest beginning that fits.
+    öffnen();
+    suchenUndAnzeigen();
+    ASSERT_GE(ui->grdNachrichten->Rows(), 2);
+    const QString lang(400, QLatin1Char('A'));
+    ui->grdNachrichten->setTextMatrix(1, 6, lang);
+    ui->grdNachrichten->setTextMatrix(1, 7, QStringLiteral("DANACH"));
+    ui->grdNachrichten->setTextMatrix(1, 0, QStringLiteral("ERSTE"));
+    ui->cmdÜbersichtDrucken->click();
+    platform::print::RecordingSurface* s = quelle->surface(QStringLiteral("Laser"));
+    ASSERT_TRUE(s);
+    const std::vector<platform::print::DrawingCall>& calls = s->calls();
+    const double rechts = 16838 - 100;
+    size_t anfang = calls.size();
+    bool ersteGedruckt = false, danachGedruckt = false;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        if (c.kind != platform::print::DrawingCall::Kind::Text)
+            continue;
+        ersteGedruckt = ersteGedruckt || c.text.trimmed() == QLatin1String("ERSTE");
+        danachGedruckt = danachGedruckt || c.text.contains(QLatin1String("DANACH"));
+        if (c.text.startsWith(QLatin1String("    A")))
+            anfang = i;
+    }
+    EXPECT_TRUE(ersteGedruckt);
+    EXPECT_FALSE(danachGedruckt);
+    ASSERT_LT(anfang, calls.size());
+    const auto& a = calls[anfang];
+    EXPECT_FALSE(a.font.bold);
+    const qsizetype n = a.text.trimmed().size();
+    const double zeichen = a.font.size * 10;
+    EXPECT_LT(double(n) * zeichen + 50, rechts);
+    EXPECT_GE(double(n + 1) * zeichen + 50, rechts);
+    EXPECT_EQ(a.text, QStringLiteral("    ") + lang.left(n));
+    // The frame is drawn again right after it.
+    ASSERT_GT(calls.size(), anfang + 4);
+    for (size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(calls[anfang + i].kind, platform::print::DrawingCall::Kind::Line) << i;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Einzelquittieren, ZweiterExportMitNeuemNamenSchreibtDanebenEineZweiteDatei)
+{
+    // The folder stays as it is when the name changes; each export writes the list under its name.
+    öffnen();
+    EXPECT_TRUE(ui->txtExportCSV->Text().startsWith(QStringLiteral("VP")));
+    suchenUndAnzeigen();
+    ASSERT_GE(ui->grdNachrichten->Rows(), 2);
+    const QString ordner = m_ordner.filePath(QStringLiteral("zweimal")) + QLatin1Char('/');
+    ui->lblPfad->setCaption(ordner);
+    const auto exportieren = [this](const QString& name) {
+        ui->txtExportCSV->setText(name);
+        meldungen.clear();
+        antworten = {A::Ja, A::OK};
+        ui->cmdExportStarten->click();
+        EXPECT_EQ(meldungen.value(0),
+            QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"));
+        EXPECT_EQ(meldungen.value(1), QStringLiteral("Export abgeschlossen"));
+    };
+    exportieren(QStringLiteral("erste"));
+    exportieren(QStringLiteral("zweite"));
+    EXPECT_EQ(ui->lblPfad->Caption(), ordner);
+    for (const char* name : {"erste.csv", "zweite.csv"}) {
+        QFile f(ordner + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        EXPECT_EQ(zeilen.size(), ui->grdNachrichten->Rows()) << name;
+        EXPECT_TRUE(zeilen.value(1).endsWith(QLatin1Char(',') + ui->grdNachrichten->TextMatrix(1, 15))) << name;
+    }
+}
+
+} // namespace

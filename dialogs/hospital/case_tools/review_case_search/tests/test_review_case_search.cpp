@@ -172,6 +172,67 @@ TEST_F(Falldialogsuche, FindetDenFallUndZeigtSeineDetails)
     }
 }
 
+// The request period opens on the last year in the form's date format; Enter expands a short
+// date with the time of the day's start or end, and a second Enter searches up to that minute.
+TEST_F(Falldialogsuche, DatumsfelderInIhremFormatMitKurzeingabe)
+{
+    öffnen();
+    const QDate heute = QDate::currentDate();
+    EXPECT_EQ(ui->txtAufnahmeDatum->Text(), heute.addDays(-365).toString(QStringLiteral("dd.MM. yyyy")));
+    EXPECT_EQ(ui->txtBis->Text(), heute.toString(QStringLiteral("dd.MM. yyyy")));
+    // Entering the box selects its whole text.
+    Q_EMIT ui->txtBis->GotFocus();
+    EXPECT_EQ(ui->txtBis->SelStart(), 0);
+    EXPECT_EQ(ui->txtBis->SelLength(), ui->txtBis->Text().size());
+    const auto enter = [](platform::ui::TextBox* t) {
+        int taste = 13;
+        Q_EMIT t->KeyPress(taste);
+    };
+    ui->txtAufnahmeDatum->setText(QStringLiteral("T-400"));
+    enter(ui->txtAufnahmeDatum);
+    EXPECT_EQ(ui->txtAufnahmeDatum->Text(),
+        heute.addDays(-400).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 00:00"));
+    ui->txtBis->setText(QStringLiteral("T-1"));
+    enter(ui->txtBis);
+    const QDate gestern = heute.addDays(-1);
+    EXPECT_EQ(ui->txtBis->Text(), gestern.toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 23:59"));
+    ui->txtVorgabeFallNummer->setText(QStringLiteral("MDK-2026-01"));
+    enter(ui->txtBis);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(
+        form->LetzteBedingung().contains(gestern.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59")))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains(heute.addDays(-400).toString(QStringLiteral("yyyy-MM-dd"))))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(ui->lblAnzahlFälle->Caption().endsWith(QStringLiteral(" Fälle gefunden")));
+}
+
+// A user who may see one hospital only finds its cases listed as soon as the dialog opens.
+TEST_F(Falldialogsuche, EinzigesKrankenhausSuchtSofort)
+{
+    const qint32 haus
+        = abfrage(QStringLiteral("SELECT k.\"Nummer\" FROM \"Krankenhaus\" k JOIN \"FallKK\" f ON f.\"IKKH\" = "
+                                 "k.\"IK\" WHERE f.\"FallNrKH\" = 'MDK-2026-01'"))
+              .value(0)
+              .toInt();
+    ASSERT_GT(haus, 0);
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'ADMIN'"),
+        {QString::number(haus)});
+    öffnen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    ASSERT_EQ(ui->comKrankenhaus->ListCount(), 2);
+    EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 1);
+    EXPECT_TRUE(ui->lblAnzahlFälle->Caption().endsWith(QStringLiteral(" Fälle gefunden")));
+    EXPECT_TRUE(form->LetzteBedingung().contains(
+        QStringLiteral("IKKH = '") + ui->comKrankenhaus->Text().left(9) + QLatin1Char('\'')))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_FALSE(ui->comKennung->isHidden());
+    bool gefunden = false;
+    for (int r = 1; r < ui->grdFälle->Rows(); ++r)
+        gefunden = gefunden || ui->grdFälle->TextMatrix(r, 2) == QLatin1String("MDK-2026-01");
+    EXPECT_TRUE(gefunden);
+}
+
 // Each search label shows whole and keeps a gap to the field it names, in the form's own font.
 TEST_F(Falldialogsuche, BeschriftungenLassenIhrenFeldernRaum)
 {
