@@ -37,8 +37,8 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                     anzeige.segment = QStringLiteral("-------");
                 if (anzeige.position.isEmpty())
                     anzeige.position = QStringLiteral("----");
-                schlüssel.reserve(anzeige.code.size() + anzeige.segment.size() + anzeige.position.size()
-                    + anzeige.text.size());
+                schlüssel.reserve(
+                    anzeige.code.size() + anzeige.segment.size() + anzeige.position.size() + anzeige.text.size());
                 schlüssel.append(anzeige.code).append(anzeige.segment).append(anzeige.position).append(anzeige.text);
             }
             QString gefaltet = schlüssel.toCaseFolded();
