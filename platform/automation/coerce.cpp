@@ -436,6 +436,9 @@ bool toBoolean(const Variant& value)
 }
 QString toText(const Variant& value)
 {
+    // A text is its own text: no converted copy of the value is made for it.
+    if (value.isString())
+        return value.asString();
     return coerce(value, VarType::String).asString();
 }
 

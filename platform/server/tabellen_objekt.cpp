@@ -899,21 +899,35 @@ Variant TabellenObjekt::ObjektKriterien()
     return SafeArray::of({Variant(felder), Variant(typen), Variant(werte), Variant(anzeigen)});
 }
 
-QString TabellenObjekt::eintragText(const std::vector<Variant>& zeile) const
+TabellenObjekt::EintragVorlage TabellenObjekt::eintragVorlage() const
 {
-    QString text = m_klasse.eintrag.isEmpty() ? QStringLiteral("{Nummer}") : m_klasse.eintrag;
+    const QString text = m_klasse.eintrag.isEmpty() ? QStringLiteral("{Nummer}") : m_klasse.eintrag;
     static const QRegularExpression feld(QStringLiteral("\\{([^}]+)\\}"));
-    QString ergebnis;
+    EintragVorlage vorlage;
     qsizetype letzte = 0;
     for (auto it = feld.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        ergebnis += text.mid(letzte, m.capturedStart() - letzte);
-        const int i = spaltenIndex(m.captured(1));
-        if (i >= 0)
-            ergebnis += werttext(zeile[size_t(i)], m_spalten[size_t(i)].typ);
+        vorlage.teile.emplace_back(text.mid(letzte, m.capturedStart() - letzte), spaltenIndex(m.captured(1)));
         letzte = m.capturedEnd();
     }
-    return ergebnis + text.mid(letzte);
+    vorlage.schluss = text.mid(letzte);
+    return vorlage;
+}
+
+QString TabellenObjekt::eintragText(const std::vector<Variant>& zeile, const EintragVorlage& vorlage) const
+{
+    QString ergebnis;
+    for (const auto& [vorher, i] : vorlage.teile) {
+        ergebnis += vorher;
+        if (i >= 0)
+            ergebnis += werttext(zeile[size_t(i)], m_spalten[size_t(i)].typ);
+    }
+    return ergebnis + vorlage.schluss;
+}
+
+QString TabellenObjekt::eintragText(const std::vector<Variant>& zeile) const
+{
+    return eintragText(zeile, eintragVorlage());
 }
 
 Variant TabellenObjekt::ObjektEintrag()
@@ -941,8 +955,10 @@ Variant TabellenObjekt::Liste()
     // A hospital case's row also names its hospital, which the case dialog shows beside the
     // case ("… -- IK  name").
     const int ik = m_klasse.name == QLatin1String("FallKH") ? spaltenIndex(QStringLiteral("IKKH")) : -1;
+    // The entry text is taken apart once for all rows.
+    const EintragVorlage vorlage = eintragVorlage();
     for (size_t r = 0; r < m_zeilen.size(); ++r) {
-        SafeArray zeile = SafeArray::of({m_zeilen[r][0], Variant(eintragText(m_zeilen[r]))});
+        SafeArray zeile = SafeArray::of({m_zeilen[r][0], Variant(eintragText(m_zeilen[r], vorlage))});
         if (ik >= 0)
             zeile.append(Variant(werttext(m_zeilen[r][size_t(ik)], m_spalten[size_t(ik)].typ)));
         a(qint32(r + 1)) = Variant(std::move(zeile));

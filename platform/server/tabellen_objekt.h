@@ -173,6 +173,15 @@ protected:
 
 private:
     void aufrufen(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
+    /// The entry text of the class taken apart once: each piece of text with the column that
+    /// follows it (-1 for a field the record set lacks), and the text after the last field.
+    struct EintragVorlage
+    {
+        std::vector<std::pair<QString, int>> teile;
+        QString schluss;
+    };
+    EintragVorlage eintragVorlage() const;
+    QString eintragText(const std::vector<Variant>& zeile, const EintragVorlage& vorlage) const;
     QString eintragText(const std::vector<Variant>& zeile) const;
     int spaltenIndex(const QString& name) const;
 

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QStyleOptionComboBox>
@@ -401,6 +402,11 @@ void ComboBox::showPopup()
         return;
     runEvent([this] { Q_EMIT DropDown(); });
     listeEinrichten();
+    // The entries are one line of text each in the box's font, without icons: the list measures
+    // the first and lays the others out alike, instead of asking each of thousands for its size
+    // every time it opens.
+    if (auto* liste = qobject_cast<QListView*>(view()))
+        liste->setUniformItemSizes(true);
     QComboBox::showPopup();
 }
 

@@ -240,6 +240,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     auto neueZeile = [&puffer](const char* gridName) -> QStringList& {
         QList<QStringList>& zeilen = puffer[QString::fromLatin1(gridName)];
         zeilen.append(QStringList());
+        // Room for a billing line with its reduction: the cells are set one by one.
+        zeilen.last().reserve(20);
         return zeilen.last();
     };
     const QString txtINV = QStringLiteral("txtINV"), txtRGI = QStringLiteral("txtRGI"),

@@ -13,14 +13,18 @@ namespace uebersichten
 QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kostenträgerFehler)
 {
     QList<FehlerEintrag> einträge;
+    QList<QString> gefalteteSchlüssel; // per entry, for the order
     QHash<QString, qsizetype> index; // folded key -> entry
     // The messages already listed per entry: a look-up instead of a search of its list, which
     // grew with every message and made the tally quadratic.
     QList<QSet<qint32>> gelistet;
+    // The entries one message counted already: a message carries few errors, so a short list
+    // of entry numbers is asked instead of a set of their keys.
+    QList<qsizetype> gezählt;
     for (const FehlerZeile& zeile : zeilen) {
         // A message counts once for each distinct error it carries, however often the error
         // repeats in it, so that no share exceeds 100 %.
-        QSet<QString> gezählt;
+        gezählt.clear();
         for (const Fehler& f : zeile.fehler) {
             Fehler anzeige = f;
             QString schlüssel;
@@ -33,24 +37,28 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                     anzeige.segment = QStringLiteral("-------");
                 if (anzeige.position.isEmpty())
                     anzeige.position = QStringLiteral("----");
-                schlüssel = anzeige.code + anzeige.segment + anzeige.position + anzeige.text;
+                schlüssel.reserve(
+                    anzeige.code.size() + anzeige.segment.size() + anzeige.position.size() + anzeige.text.size());
+                schlüssel.append(anzeige.code).append(anzeige.segment).append(anzeige.position).append(anzeige.text);
             }
-            const QString gefaltet = schlüssel.toCaseFolded();
-            auto it = index.find(gefaltet);
-            if (it == index.end()) {
+            QString gefaltet = schlüssel.toCaseFolded();
+            auto it = index.constFind(gefaltet);
+            if (it == index.constEnd()) {
                 it = index.insert(gefaltet, einträge.size());
                 einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
+                gefalteteSchlüssel << std::move(gefaltet);
                 gelistet.append(QSet<qint32>());
             }
-            FehlerEintrag& e = einträge[*it];
-            if (!gezählt.contains(gefaltet)) {
+            const qsizetype nummer = *it;
+            FehlerEintrag& e = einträge[nummer];
+            if (!gezählt.contains(nummer)) {
                 // An error without text in insurer-error mode is counted as well.
                 ++e.anzahl;
                 e.anzeige = anzeige;
-                gezählt.insert(gefaltet);
+                gezählt << nummer;
             }
             if (e.nachrichten.isEmpty() || e.nachrichten.last() != zeile.nachricht) {
-                QSet<qint32>& schon = gelistet[*it];
+                QSet<qint32>& schon = gelistet[nummer];
                 if (!schon.contains(zeile.nachricht)) {
                     schon.insert(zeile.nachricht);
                     e.nachrichten << zeile.nachricht;
@@ -66,12 +74,21 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                 QStringLiteral("?"),
                 QStringLiteral("?"),
                 QStringLiteral("unbekannte Fehlermeldung")};
-    std::stable_sort(einträge.begin(), einträge.end(), [](const FehlerEintrag& a, const FehlerEintrag& b) {
-        if (a.anzahl != b.anzahl)
-            return a.anzahl > b.anzahl;
-        return a.schlüssel.toCaseFolded() > b.schlüssel.toCaseFolded();
+    // Most counted first, equal counts by their key, descending; the folded keys are the ones
+    // the tally made.
+    QList<qsizetype> folge(einträge.size());
+    for (qsizetype i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](qsizetype a, qsizetype b) {
+        if (einträge.at(a).anzahl != einträge.at(b).anzahl)
+            return einträge.at(a).anzahl > einträge.at(b).anzahl;
+        return gefalteteSchlüssel.at(a) > gefalteteSchlüssel.at(b);
     });
-    return einträge;
+    QList<FehlerEintrag> geordnet;
+    geordnet.reserve(einträge.size());
+    for (const qsizetype i : std::as_const(folge))
+        geordnet << std::move(einträge[i]);
+    return geordnet;
 }
 
 QString Anteil(qint32 anzahl, qint32 fehlerhafte)
