@@ -232,6 +232,12 @@ TEST_F(FallDialog, PruefenMeldetFehlerDerFalldaten)
     } fälle[] = {{"txtGeburtsdatum", "19600000", nullptr},
         {"txtAufnahmeDatum", "20260000", "Aufnahmetag ist kein gültiges Datum im Format JJJJMMTT!"},
         {"txtKennung", "123456789012345678901234567890123456", "Fall-Nummer max. 34stellig!"},
+        // 34 characters are the most a case number holds; the 35th is refused.
+        {"txtKennung", "ABCDEFGHIJ1234567890ABCDEFGHIJ1234", nullptr},
+        {"txtKennung", "ABCDEFGHIJ1234567890ABCDEFGHIJ12345", "Fall-Nummer max. 34stellig!"},
+        {"txtEntlaßDatum", "20260000", "Entlasstag ist kein gültiges Datum im Format JJJJMMTT!"},
+        {"txtGeburtsdatum", "19601332", "Geburtstag ist kein gültiges Datum im Format JJJJMMTT!"},
+        {"txtVorname", "", "Bitte geben Sie den Vornamen ein!"},
         {"txtName", "", "Bitte geben Sie den Namen ein!"}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.feld);
