@@ -6,6 +6,7 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -169,9 +170,13 @@ void frmDialog::suchfeldVerbinden()
         }
     });
     connect(ui->lblVorgabeAufnahmedatum, &platform::ui::Label::Click, this, [this] {
-        if (!QDate::fromString(ui->txtVorgabeAufnahmeDatum->Text().trimmed(), QStringLiteral("dd.MM.yyyy")).isValid())
-            ui->txtVorgabeAufnahmeDatum->setText(
-                QDate::currentDate().addDays(-7).toString(QStringLiteral("dd.MM.yyyy")));
+        // An empty field or one without a date starts the week before today, the search with it.
+        const QString datum = ui->txtVorgabeAufnahmeDatum->Text();
+        if (datum.trimmed().isEmpty() || !framework::base::kalVORITesKonvertierung::IstDatum(Variant(datum))) {
+            const QDate vorWoche = QDate::currentDate().addDays(-7);
+            ui->txtVorgabeAufnahmeDatum->setText(vorWoche.toString(QStringLiteral("dd.MM.yyyy")));
+            sSuchbedingung = QStringLiteral("Aufnahmedatum >= ") + D::SQLDatum(QDateTime(vorWoche, QTime(0, 0)));
+        }
         if (bFormLoad)
             ui->lblVorgabeAufnahmedatum->setCaption(
                 ui->lblVorgabeAufnahmedatum->Caption() == QLatin1String("Aufnahmedatum >")

@@ -265,6 +265,45 @@ TEST_F(NachrichtenDialog, EinFensterAusDemStatusfeldWirdGezeichnet)
     EXPECT_GT(gezeichnet, 0) << "the window shown inside the yield is painted while its loop waits";
 }
 
+TEST_F(NachrichtenDialog, StatusfarbeJeStatusUndFehlern)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    using platform::automation::SafeArray;
+    const Variant keineFehler;
+    const Variant einFehler(SafeArray::of({Variant::null(), Variant(QStringLiteral("Fehler 1"))}));
+    constexpr platform::ui::OleColor grün = 0xC0FFC0, gelb = 0xC0FFFF, rot = 0xC0C0FF, vorher = 0x123456;
+    const struct
+    {
+        const char* status;
+        bool fehler;
+        platform::ui::OleColor farbe;
+    } fälle[] = {{"C", false, grün},
+        {"O", false, grün},
+        {"M", false, gelb},
+        {"R", false, gelb},
+        {"E", false, rot},
+        {"F", false, rot},
+        {"L", false, rot},
+        {"S", false, grün},
+        {"S", true, rot},
+        // Any other status keeps the colour the box had, but is bold as well.
+        {"D", false, vorher},
+        {"SV", false, vorher}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.status) + (f.fehler ? " mit Fehlern" : ""));
+        ui->txtStatus->setBackColor(vorher);
+        QFont normal = ui->txtStatus->font();
+        normal.setBold(false);
+        ui->txtStatus->setFont(normal);
+        N::Kopf.NachrichtStatus = QString::fromUtf8(f.status);
+        N::Kopf.Fehler = f.fehler ? einFehler : keineFehler;
+        N::StatusAnzeigeFüllen(ui->grdFehlerKK);
+        EXPECT_EQ(ui->txtStatus->BackColor(), f.farbe);
+        EXPECT_TRUE(ui->txtStatus->font().bold());
+    }
+}
+
 TEST_F(NachrichtenDialog, MandantenrechtWirdEinmalGelesen)
 {
     const qint32 eins = nachricht(QStringLiteral("C"));

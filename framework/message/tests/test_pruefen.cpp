@@ -102,6 +102,42 @@ TEST_F(PrüfenUndSpeichern, MitFehlernUndJaGehtDieNachrichtZurückZumAbsender)
     EXPECT_EQ(gespeichert(nr, "Empfänger").asString(), QStringLiteral("KH"));
 }
 
+TEST_F(PrüfenUndSpeichern, WährendDerPrüfungAbgegrenztFragtVorDemSpeichern)
+{
+    const qint32 nr = ändern();
+    const struct
+    {
+        const char* neu;
+        const char* wort;
+    } fälle[] = {{"S", "S=abgegrenzt"}, {"V", "V=verdichtet"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.neu);
+        if (V::Bearbeitungsmodus != V::Ändern)
+            ui->mnuObjektÄndern->trigger();
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        // The service cuts the message off while the user looks at the pre-check's result.
+        const QString neu = QString::fromUtf8(f.neu);
+        speicher().vorprüfung = [this, nr, neu](Variant&, Variant&, Variant&) {
+            speicher().nachrichten[nr].insert(QStringLiteral("NachrichtStatus"), Variant(neu));
+            return Variant();
+        };
+        const QString frage = QStringLiteral("Die Nachricht hat einen neuen Status (") + QString::fromUtf8(f.wort)
+            + QStringLiteral(") bekommen, sollen die Änderungen dennoch gespeichert werden und der Status dadurch "
+                             "zurückgesetzt werden?");
+        for (const qint32 antwort : {A::Nein, A::Ja}) {
+            speicher().nachrichten[nr].insert(QStringLiteral("NachrichtStatus"), Variant(QStringLiteral("R")));
+            meldungen.clear();
+            antworten = {A::Ja, antwort};
+            ui->mnuPrüfen->trigger();
+            ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+            EXPECT_EQ(meldungen[1], frage);
+            // No saves nothing and leaves the form open; Yes saves the checked message.
+            EXPECT_EQ(gespeichert(nr, "NachrichtStatus").asString(), antwort == A::Ja ? QStringLiteral("C") : neu);
+            EXPECT_EQ(V::Bearbeitungsmodus, antwort == A::Ja ? V::Anzeigen : V::Ändern);
+        }
+    }
+}
+
 TEST_F(PrüfenUndSpeichern, KassenfehlerInFalscherRichtungWerdenAbgewiesen)
 {
     ändern();

@@ -16,6 +16,7 @@
 #include "platform/ui/tree_view.h"
 
 #include <QPointer>
+#include <QSqlQuery>
 
 namespace listentest
 {
@@ -115,6 +116,62 @@ TEST_F(Aktionen, KopierenMitSegmentAenderungUndSystemhinweisen)
         N::NachrichtenKopieren(
             liste({Variant(987654)}), Variant::missing(), QString(), Variant::missing(), QStringLiteral("M"), false),
         platform::automation::AutomationError);
+}
+
+TEST_F(Aktionen, KopierenInEineNeueDateiNummeriertDieKopienDarin)
+{
+    auto& db = platform::server::Server::instanz().db();
+    QSqlQuery typen = db.ausführen(QStringLiteral(
+        "SELECT v.\"Nummer\", k.\"Nummer\" FROM \"VersandEinheitsTyp\" v JOIN \"VersandEinheitsTyp\" k ON "
+        "k.\"GesetzesVorlage\" = v.\"GesetzesVorlage\" AND k.\"Art\" = 'KH' WHERE v.\"Art\" <> 'KH' ORDER BY "
+        "v.\"Nummer\""));
+    ASSERT_TRUE(typen.next());
+    const qint32 kassenTyp = typen.value(0).toInt(), hausTyp = typen.value(1).toInt();
+    const std::vector<qint32> alte {nachricht(), nachricht(), nachricht()};
+    std::vector<qint32> neue;
+    const qint32 datei = N::NachrichtenKopieren(liste({Variant(alte[0]), Variant(alte[1]), Variant(alte[2])}),
+        Variant(kassenTyp),
+        QStringLiteral("260100013"),
+        Variant::missing(),
+        QStringLiteral("M"),
+        true,
+        Variant::missing(),
+        &neue);
+    ASSERT_GT(datei, 0);
+    ASSERT_EQ(neue.size(), 3u);
+    // One in-house file of the hospital-side type of the same law, holding the three copies.
+    QSqlQuery d = db.ausführen(
+        QStringLiteral("SELECT \"Name\", \"AnzahlNachrichten\", \"VersandeinheitsTyp\", \"EigentümerIK\", "
+                       "\"Richtung\", \"StatusVerarbeitung\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"),
+        {datei});
+    ASSERT_TRUE(d.next());
+    EXPECT_EQ(
+        d.value(0).toString(), QStringLiteral("Kopie ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(d.value(1).toInt(), 3);
+    EXPECT_EQ(d.value(2).toInt(), hausTyp);
+    EXPECT_EQ(d.value(3).toString(), QStringLiteral("260100013"));
+    EXPECT_EQ(d.value(4).toString(), QStringLiteral("S"));
+    EXPECT_EQ(d.value(5).toString(), QStringLiteral("B"));
+    // Each copy names the file and its own place in it.
+    for (size_t i = 0; i < neue.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(neue[i]));
+        a.name(QStringLiteral("VersandEinheiten"), Variant(), true);
+        platform::automation::invoke(o, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        const Variant v = a.named.back().value;
+        ASSERT_TRUE(v.isArray());
+        ASSERT_GE(v.asArray().upperBound(), 1);
+        const SafeArray einheit = v.asArray().at(1).asArray();
+        EXPECT_EQ(platform::automation::toLong(einheit.at(1)), hausTyp);
+        EXPECT_EQ(platform::automation::toLong(einheit.at(2)), datei);
+        EXPECT_EQ(platform::automation::toLong(einheit.at(3)), qint32(i + 1));
+    }
+    // The file opens in the file dialog, not the last copy in its message dialog.
+    EXPECT_EQ(sitzung->gestartet.size() + meldungen.size(), 1) << meldungen.join('|').toStdString();
+    for (const QString& g : sitzung->gestartet)
+        EXPECT_TRUE(g.contains(QStringLiteral(" -P:") + QString::number(datei))) << g.toStdString();
 }
 
 TEST_F(Aktionen, KopierenPrueftDieRechteSelbst)

@@ -436,6 +436,59 @@ TEST_F(Aktionen, AbgrenzauftraegeFuerNachrichtUndFall)
         << meldungen[0].toStdString();
 }
 
+TEST_F(Aktionen, PfeileLaufenUmDieLetzteUndErsteZeileHerum)
+{
+    const qint32 nr = nachricht("C");
+    ASSERT_GT(fallMitNachricht(nr), 0) << meldungen.join('|').toStdString();
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int letzte = g->Rows() - 1;
+    ASSERT_GT(letzte, 1);
+    rechtsKlick(1);
+    aktion(4);
+    EXPECT_EQ(g->Row(), letzte);
+    EXPECT_FALSE(rahmen()->isVisibleTo(form));
+    g->setTopRow(1);
+    rechtsKlick(letzte);
+    ASSERT_EQ(g->Row(), letzte);
+    aktion(5);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_FALSE(rahmen()->isVisibleTo(form));
+}
+
+TEST_F(Aktionen, DateienFuerDavVersendenPlantDenSendeauftragDerStelleDesPartners)
+{
+    const qint32 nr = nachricht("C");
+    const int zeile = fallMitNachricht(nr);
+    ASSERT_GT(zeile, 0) << meldungen.join('|').toStdString();
+    // The insurer group of the message's insurer case names its office in the column "DAV".
+    const QString gruppe
+        = wert(QStringLiteral("SELECT k.\"IKKrankenkassenGruppe\" FROM \"FallKK\" k JOIN \"Nachricht\" "
+                              "n ON n.\"FallNrKK\" = k.\"Nummer\" WHERE n.\"Nummer\" = ")
+            + QString::number(nr));
+    ASSERT_FALSE(gruppe.isEmpty());
+    const QString stelle = wert(QStringLiteral("SELECT \"Nummer\" FROM \"DAV\" ORDER BY \"Nummer\" DESC"));
+    ASSERT_FALSE(stelle.isEmpty());
+    const QString kennung = wert(QStringLiteral("SELECT \"Kennung\" FROM \"DAV\" WHERE \"Nummer\" = ") + stelle);
+    ASSERT_FALSE(kennung.isEmpty());
+    abfrage(QStringLiteral("UPDATE \"KommunikationsPartner\" SET \"DAV\" = ") + stelle
+        + QStringLiteral(" WHERE \"IK\" = '") + gruppe + QStringLiteral("'"));
+    const int vorher = aufträge();
+    rechtsKlick(zeile);
+    antworten = {A::OK};
+    aktion(11);
+    EXPECT_EQ(meldungen,
+        QStringList {
+            QStringLiteral("Der Auftrag zum Senden an die DAV ") + kennung + QStringLiteral(" wurde eingeplant.")});
+    ASSERT_EQ(aufträge(), vorher + 1);
+    // The send order: the sending service with priority 2.
+    const QSqlQuery neu = abfrage(QStringLiteral("SELECT s.\"Kennung\", a.\"Priorität\" FROM \"Auftrag\" a JOIN "
+                                                 "\"Service\" s ON s.\"Nummer\" = a.\"Service\" ORDER BY a.\"Nummer\" "
+                                                 "DESC"));
+    EXPECT_EQ(neu.value(0).toString(), QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
+    EXPECT_EQ(neu.value(1).toInt(), 2);
+    EXPECT_FALSE(rahmen()->isVisibleTo(form));
+}
+
 TEST_F(Aktionen, OhneRechtSchreibtKeineAktion)
 {
     const qint32 nr = nachricht("C");

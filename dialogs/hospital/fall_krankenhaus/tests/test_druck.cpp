@@ -133,6 +133,41 @@ TEST_F(Druck, LangerFallBeginntNeueSeitenMitKopf)
     EXPECT_EQ(t.count(kopf), seiten);
 }
 
+TEST_F(Druck, KassennameNurBeiIkMitNamenUndInfoOhneDenNamenDesFalls)
+{
+    ui->sstObjekt->setTab(2);
+    fallÖffnen(fallMitNachrichten("C"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GE(g->Rows(), 2);
+    const QString ende = QStringLiteral("; ") + ui->txtName->Text() + QStringLiteral(", ") + ui->txtVorname->Text();
+    // Row 1: an IK without a name and an info text ending in the case's name; the last row (when
+    // it is another): an IK with its insurer and an info text that only holds the name inside.
+    g->setTextMatrix(1, 1, QStringLiteral("987654321"));
+    g->setTextMatrix(1, 7, QStringLiteral("Aufnahme") + ende);
+    const int letzte = g->Rows() - 1;
+    if (letzte > 1) {
+        g->setTextMatrix(letzte, 1, QStringLiteral("123456789; AOK Testkasse"));
+        g->setTextMatrix(letzte, 7, QStringLiteral("Entlassung") + ende + QStringLiteral(" ok"));
+    }
+    form->FallDrucken();
+    const QStringList t = gedruckt();
+    ASSERT_FALSE(t.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("987654321")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Info : Aufnahme")));
+    int kassenZeilen = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        kassenZeilen += g->TextMatrix(r, 1).contains(QStringLiteral("; ")) ? 1 : 0;
+    EXPECT_EQ(
+        int(std::count_if(
+            t.begin(), t.end(), [](const QString& s) { return s.startsWith(QStringLiteral("Krankenkasse : ")); })),
+        kassenZeilen);
+    if (letzte > 1) {
+        EXPECT_TRUE(t.contains(QStringLiteral("Krankenkasse : AOK Testkasse")));
+        EXPECT_TRUE(t.contains(QStringLiteral("123456789")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Info : Entlassung") + ende + QStringLiteral(" ok")));
+    }
+}
+
 /// The case dialog with the platform's own printer collection in a home of its own: without
 /// any CUPS queue the PDF printer prints into the documents folder.
 class DruckOhneWarteschlange : public FallDialog

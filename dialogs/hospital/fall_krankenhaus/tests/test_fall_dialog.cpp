@@ -4,6 +4,7 @@
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 
 #include <QLineEdit>
@@ -231,6 +232,12 @@ TEST_F(FallDialog, PruefenMeldetFehlerDerFalldaten)
     } fälle[] = {{"txtGeburtsdatum", "19600000", nullptr},
         {"txtAufnahmeDatum", "20260000", "Aufnahmetag ist kein gültiges Datum im Format JJJJMMTT!"},
         {"txtKennung", "123456789012345678901234567890123456", "Fall-Nummer max. 34stellig!"},
+        // 34 characters are the most a case number holds; the 35th is refused.
+        {"txtKennung", "ABCDEFGHIJ1234567890ABCDEFGHIJ1234", nullptr},
+        {"txtKennung", "ABCDEFGHIJ1234567890ABCDEFGHIJ12345", "Fall-Nummer max. 34stellig!"},
+        {"txtEntlaßDatum", "20260000", "Entlasstag ist kein gültiges Datum im Format JJJJMMTT!"},
+        {"txtGeburtsdatum", "19601332", "Geburtstag ist kein gültiges Datum im Format JJJJMMTT!"},
+        {"txtVorname", "", "Bitte geben Sie den Vornamen ein!"},
         {"txtName", "", "Bitte geben Sie den Namen ein!"}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.feld);
@@ -302,6 +309,31 @@ TEST_F(FallDialog, EinstellungenUndSuchoperatoren)
         gesehen << ui->lblAufnahmeNummerEnthält->Caption() + QString::number(ui->chkVorläufig->Value());
     }
     EXPECT_EQ(gesehen.join(QLatin1Char('|')).toStdString(), std::string("Enthält0|Gleich0|Vorläufig1|Beginnt mit0"));
+}
+
+TEST_F(FallDialog, DatumslabelSetztEinLeeresOderFalschesDatumAufVorEinerWoche)
+{
+    öffnen();
+    const QDate vorWoche = QDate::currentDate().addDays(-7);
+    const QString erwartet = vorWoche.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString bedingung = QStringLiteral("Aufnahmedatum >= ") + D::SQLDatum(QDateTime(vorWoche, QTime(0, 0)));
+    // A date the user typed stays, and so does the condition; the caption toggles.
+    ui->txtVorgabeAufnahmeDatum->setText(QStringLiteral("03.04.2025"));
+    const QString vorher = form->Suchbedingung();
+    const QString überschrift = ui->lblVorgabeAufnahmedatum->Caption();
+    ui->lblVorgabeAufnahmedatum->Click();
+    EXPECT_EQ(ui->txtVorgabeAufnahmeDatum->Text(), QStringLiteral("03.04.2025"));
+    EXPECT_EQ(form->Suchbedingung(), vorher);
+    EXPECT_NE(ui->lblVorgabeAufnahmedatum->Caption(), überschrift);
+    for (const char* text : {"", "kein Datum"}) {
+        SCOPED_TRACE(text);
+        ui->cmdSelektionLöschen_0->click();
+        EXPECT_TRUE(form->Suchbedingung().isEmpty());
+        ui->txtVorgabeAufnahmeDatum->setText(QString::fromUtf8(text));
+        ui->lblVorgabeAufnahmedatum->Click();
+        EXPECT_EQ(ui->txtVorgabeAufnahmeDatum->Text(), erwartet);
+        EXPECT_EQ(form->Suchbedingung(), bedingung);
+    }
 }
 
 } // namespace

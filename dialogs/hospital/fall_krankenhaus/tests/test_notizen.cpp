@@ -226,4 +226,74 @@ TEST_F(Notizen, NachrichtennummernVersandinformationUndFormulare)
     EXPECT_TRUE(dialogtest::LocalSession::zuletzt->protokoll.contains(QStringLiteral("DokumentAusgabe")));
 }
 
+TEST_F(Notizen, VersandinformationNenntDieKassendateiUndNurBeiKhKkEineRichtung)
+{
+    using platform::automation::SafeArray;
+    fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    const int r = 1;
+    ui->grdNachrichten->setRow(r);
+    // Two bound files: an in-house file first, then the insurer's file that gives the number.
+    const auto datei = [](const char* referenz, const char* zeit, const char* tabelle) {
+        return Variant(SafeArray::of({Variant::null(),
+            Variant(1),
+            Variant(QStringLiteral("D.001")),
+            Variant(QStringLiteral("Senden")),
+            Variant(QStringLiteral("S")),
+            Variant(QString::fromUtf8(zeit)),
+            Variant(QString::fromUtf8(referenz)),
+            Variant(QStringLiteral("260100013")),
+            Variant(QStringLiteral("101000015")),
+            Variant(QString::fromUtf8(tabelle))}));
+    };
+    z.dateien.array()(r) = Variant(SafeArray::of({Variant::null(),
+        datei("R11", "01.01.2026", "DateiInhausPartner"),
+        datei("R22", "02.02.2026 10:00", "DateiKommunikationsPartner")}));
+    const QString kennung = ui->comKennung->List(ui->comKennung->ListIndex());
+    const QString kasse = ui->grdNachrichten->TextMatrix(r, 1);
+    const QString typ = QStringLiteral("\r\nMeldungsTyp : ") + z.Element(r, 4);
+    struct Fall
+    {
+        const char* von;
+        const char* nach;
+        QString erwartet;
+    };
+    const Fall fälle[] = {
+        {"KH",
+            "KK",
+            kennung + QStringLiteral("\r\nübermittelt mit Dateinummer R22 am 02.02.2026 10:00\r\nan Kostenträger : ")
+                + kasse + QStringLiteral("\r\n") + typ.mid(2)},
+        {"KK",
+            "KH",
+            kennung + QStringLiteral("\r\nempfangen mit Dateinummer R22 am 02.02.2026 10:00\r\nvon Kostenträger : ")
+                + kasse + QStringLiteral("\r\n") + typ.mid(2)},
+        {"KK", "KK", kennung + typ},
+        {"KH", "KH", kennung + typ},
+    };
+    for (const Fall& f : fälle) {
+        z.zeilen.array()(r).array()(11) = Variant(QString::fromUtf8(f.von));
+        z.zeilen.array()(r).array()(12) = Variant(QString::fromUtf8(f.nach));
+        QGuiApplication::clipboard()->setText(QStringLiteral("alt"));
+        ui->mnuVersandInfo->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), f.erwartet) << f.von << f.nach;
+    }
+}
+
+TEST_F(Notizen, NachrichtenformulareGehenMitTitelUndAllenNummernDerAbfrageAnDieAusgabe)
+{
+    const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    ASSERT_GT(z.Abfragen(), 1);
+    auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ausgaben.clear();
+    ui->mnuNachrichtenFormulare->trigger();
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].first, QStringLiteral("Nachrichtenformulare"));
+    ASSERT_TRUE(ausgaben[0].second.isArray());
+    const auto& p = ausgaben[0].second.asArray();
+    ASSERT_EQ(p.upperBound() - p.lowerBound(), z.Abfragen());
+    ASSERT_TRUE(p.at(p.lowerBound()).isArray());
+    EXPECT_EQ(p.at(p.lowerBound()).asArray().at(0).asString(), form->windowTitle());
+    for (int i = 1; i <= z.Abfragen(); ++i)
+        EXPECT_EQ(platform::automation::toLong(p.at(p.lowerBound() + i)), z.AbfrageNummer(i)) << i;
+}
+
 } // namespace

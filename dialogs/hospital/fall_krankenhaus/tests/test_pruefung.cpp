@@ -91,6 +91,15 @@ TEST_F(Pruefung, PrueftJedeNachrichtUndErgaenztDieDatenDesKassenfalls)
         else
             EXPECT_TRUE(nachher[i] == QLatin1String("C") || nachher[i] == QLatin1String("E")) << i;
     }
+    // The summary counts what the run stored: "C" as ok, "E" as faulty.
+    int ok = 0, fehlerhaft = 0;
+    for (int i = 0; i < n; ++i)
+        if (!bleibt(vorher[i]))
+            (nachher[i] == QLatin1String("C") ? ok : fehlerhaft) += 1;
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden ") + QString::number(n)
+        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
+        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft!")))
+        << meldungen[0].toStdString();
     const qint32 geprüft = form->Übersicht().Nummer(vorher.indexOf(QStringLiteral("M")) + 1);
     EXPECT_FALSE(
         wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(geprüft))
