@@ -3,6 +3,7 @@
 // Unix socket pair for the round trip, serialising plus copying in process for a call that
 // carries a 10,000-row array, and freeing plain objects for the release of the objects kept for
 // ended sessions.
+#include "bench/median_reporter.h"
 #include "platform/automation/object.h"
 #include "platform/automation/serialization.h"
 #include "platform/ipc/connection.h"
@@ -104,7 +105,7 @@ void RawPingPong(benchmark::State& state)
     ::close(fds[0]);
     waitpid(child, nullptr, 0);
 }
-BENCHMARK(RawPingPong);
+BENCHMARK(RawPingPong)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void CallRoundTrip(benchmark::State& state)
 {
@@ -112,7 +113,7 @@ void CallRoundTrip(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(callMethod(echo, QStringLiteral("Zurueck"), {Variant(42)}));
 }
-BENCHMARK(CallRoundTrip);
+BENCHMARK(CallRoundTrip)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ArrayInProcess(benchmark::State& state)
 {
@@ -123,7 +124,7 @@ void ArrayInProcess(benchmark::State& state)
         benchmark::DoNotOptimize(deserialize(copy));
     }
 }
-BENCHMARK(ArrayInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArrayInProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ArrayCall(benchmark::State& state)
 {
@@ -132,7 +133,7 @@ void ArrayCall(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(callMethod(echo, QStringLiteral("Laenge"), {rows}));
 }
-BENCHMARK(ArrayCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArrayCall)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class Plain final : public Object
 {
@@ -184,7 +185,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    tessaro::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.verhältnis("CallRoundTrip", "RawPingPong", "a call to another process / a raw socket ping-pong", 2, "ns");
+    reporter.verhältnis("ArrayCall",
+        "ArrayInProcess",
+        "a call carrying a 10,000-row array / the same array serialised and read back in process",
+        2);
     return 0;
 }

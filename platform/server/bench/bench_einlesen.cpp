@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 
 using namespace platform::automation;
 using namespace platform::server;
@@ -97,6 +98,9 @@ void EinlesenNurPrüfen(benchmark::State& state)
 }
 BENCHMARK(EinlesenNurPrüfen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+/// The stored rate of the last run of EinlesenUndSpeichern, for the line that states the target.
+double gespeicherteRate = 0;
+
 void EinlesenUndSpeichern(benchmark::State& state)
 {
     Aufbau& a = aufbau();
@@ -110,6 +114,7 @@ void EinlesenUndSpeichern(benchmark::State& state)
     // against 40 on SQLite, 20 on PostgreSQL.
     const double rate = double(state.iterations()) * double(a.datei.size()) / dauer.count() / double(1 << 20);
     const double ziel = qEnvironmentVariableIsEmpty("TESSARO_BENCH_PG") ? 40 : 20;
+    gespeicherteRate = rate;
     state.counters["MB_s"] = rate;
     state.counters["ziel_MB_s"] = ziel;
     state.counters["vs_ziel"] = rate / ziel;
@@ -138,6 +143,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (gespeicherteRate > 0) {
+        const bool pg = !qEnvironmentVariableIsEmpty("TESSARO_BENCH_PG");
+        std::printf("a 10 MB interchange read in and stored on %s: %.1f MB/s (target: at least %d MB/s)\n",
+            pg ? "PostgreSQL" : "SQLite",
+            gespeicherteRate,
+            pg ? 20 : 40);
+    }
     Server::beenden();
     return 0;
 }
