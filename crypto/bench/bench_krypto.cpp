@@ -209,8 +209,11 @@ public:
                 continue;
             const std::string work = name.substr(7);
             const auto ref = times_.find("openssl/" + work);
+            // The target holds for the AES decryption the protected settings use.
+            const bool ziel = work.rfind("aes", 0) == 0 && work.find("-decrypt") != std::string::npos;
             if (ref != times_.end())
-                std::printf("%-22s %10.2f\n", work.c_str(), ref->second / ours);
+                std::printf(
+                    "%-22s %10.2f%s\n", work.c_str(), ref->second / ours, ziel ? "  (target: at least 0.5)" : "");
         }
         std::printf("(ratio = libKrypto's throughput / OpenSSL's; above 1 is faster)\n");
     }

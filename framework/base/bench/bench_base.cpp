@@ -4,6 +4,7 @@
 //   comparator (compareText) and the same values;
 // - reading a 50 MB text file line by line through File (data object and direct) beside
 //   QFile::readLine.
+#include "bench/median_reporter.h"
 #include "framework/base/file.h"
 #include "framework/base/mapping.h"
 #include "framework/base/text_compare.h"
@@ -56,7 +57,7 @@ void MappingInsertLookup(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * keyCount * 2);
 }
-BENCHMARK(MappingInsertLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(MappingInsertLookup)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void StdMapInsertLookup(benchmark::State& state)
 {
@@ -71,7 +72,7 @@ void StdMapInsertLookup(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * keyCount * 2);
 }
-BENCHMARK(StdMapInsertLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(StdMapInsertLookup)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 const QString& textFile()
 {
@@ -105,8 +106,14 @@ void FileZeileLesen(benchmark::State& state, bool direct)
     }
     state.SetBytesProcessed(state.iterations() * QFile(textFile()).size());
 }
-BENCHMARK_CAPTURE(FileZeileLesen, Datenobjekt, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FileZeileLesen, Direkt, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileZeileLesen, Datenobjekt, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FileZeileLesen, Direkt, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void QFileReadLine(benchmark::State& state)
 {
@@ -124,7 +131,7 @@ void QFileReadLine(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(textFile()).size());
 }
-BENCHMARK(QFileReadLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(QFileReadLine)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -132,7 +139,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    tessaro::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.verhältnis("MappingInsertLookup", "StdMapInsertLookup", "Mapping of 100,000 keys / std::map", 2);
+    reporter.verhältnis("FileZeileLesen/Datenobjekt",
+        "QFileReadLine",
+        "a 50 MB text file by File.ZeileLesen (data object) / QFile::readLine",
+        2);
+    reporter.verhältnis(
+        "FileZeileLesen/Direkt", "QFileReadLine", "a 50 MB text file by File.ZeileLesen (direct) / QFile::readLine", 2);
     return 0;
 }

@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace
 {
 
@@ -37,6 +39,8 @@ constexpr int Nachrichten = 50;
 
 QTemporaryDir* g_ordner = nullptr;
 double g_einlesenSekunden = 0;
+/// The form's check and store of the same files, for the ratio line.
+double g_prüfenSekunden = 0;
 
 QString dateiPfad(int i)
 {
@@ -110,6 +114,7 @@ void BM_PruefenMitVersand(benchmark::State& state)
     }
     state.counters["files"] = form->ui->fileTransfer->ListCount();
     state.counters["vs_intake"] = g_einlesenSekunden > 0 ? sekunden / g_einlesenSekunden : 0;
+    g_prüfenSekunden = sekunden;
     platform::ui::Unload(form);
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
@@ -144,6 +149,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_einlesenSekunden > 0 && g_prüfenSekunden > 0)
+        std::printf("check and store of %d files through the form / the intake alone: %.2f (%.3g s vs %.3g s; "
+                    "target: at most 2)\n",
+            Dateien,
+            g_prüfenSekunden / g_einlesenSekunden,
+            g_prüfenSekunden,
+            g_einlesenSekunden);
     platform::server::Server::beenden();
     return 0;
 }
