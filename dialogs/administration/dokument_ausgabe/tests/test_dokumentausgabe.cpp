@@ -159,7 +159,7 @@ public:
     }
     std::deque<QString> status;
     QStringList aufrufe;
-    /// Fixed answers of single members, in place of the stand-in's.
+    /// Members answered with a set value (by name) instead of by the stand-in.
     std::map<QString, Variant> werte;
 
 private:

@@ -20,14 +20,7 @@ namespace D = framework::dialog::kalVORITesDialog;
 
 TEST(Fehler301, BenutzerkennungOhneAntwortDerSitzung)
 {
-    const platform::automation::ObjectRef sitzung = D::Sitzung;
-    QStringList meldungen;
-    QStringList ereignisse;
-    framework::dialog::MeldungsFunktionSetzen([&meldungen](const QString& text, qint32, const QString&) {
-        meldungen << text;
-        return framework::dialog::Antwort::OK;
-    });
-    platform::os::setEventLogSink([&ereignisse](const QString&, int, const QString& text) { ereignisse << text; });
+    dialogtest::FehlerMitschrift mitschrift;
     const struct
     {
         const char* fall;
@@ -49,16 +42,10 @@ TEST(Fehler301, BenutzerkennungOhneAntwortDerSitzung)
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.fall);
-        meldungen.clear();
-        ereignisse.clear();
-        framework::dialog::VerbindungsMeldungZurücksetzen();
+        mitschrift.neuerFall();
         D::Sitzung = f.sitzung;
         EXPECT_EQ(section301::Benutzerkennung(), QString());
-        EXPECT_EQ(meldungen, f.meldungen);
-        EXPECT_EQ(ereignisse, f.ereignisse);
+        EXPECT_EQ(mitschrift.meldungen, f.meldungen);
+        EXPECT_EQ(mitschrift.ereignisse, f.ereignisse);
     }
-    platform::os::setEventLogSink({});
-    framework::dialog::MeldungsFunktionSetzen({});
-    framework::dialog::VerbindungsMeldungZurücksetzen();
-    D::Sitzung = sitzung;
 }

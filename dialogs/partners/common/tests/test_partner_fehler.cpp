@@ -29,33 +29,14 @@ namespace
 class PartnerFehler : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_sitzung = D::Sitzung;
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
-            meldungen << text;
-            return framework::dialog::Antwort::OK;
-        });
-        platform::os::setEventLogSink([this](const QString&, int, const QString& text) { ereignisse << text; });
-        framework::dialog::VerbindungsMeldungZurücksetzen();
-    }
-    void TearDown() override
-    {
-        platform::os::setEventLogSink({});
-        framework::dialog::MeldungsFunktionSetzen({});
-        framework::dialog::VerbindungsMeldungZurücksetzen();
-        D::Sitzung = m_sitzung;
-    }
-    static void scheitern(const AutomationError& fehler)
-    {
-        D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(fehler);
-    }
-
-    QStringList meldungen;
-    QStringList ereignisse;
+    static void scheitern(const AutomationError& fehler) { dialogtest::FehlerMitschrift::scheitern(fehler); }
 
 private:
-    platform::automation::ObjectRef m_sitzung;
+    dialogtest::FehlerMitschrift m_mitschrift;
+
+protected:
+    QStringList& meldungen = m_mitschrift.meldungen;
+    QStringList& ereignisse = m_mitschrift.ereignisse;
 };
 
 } // namespace

@@ -21,14 +21,7 @@ namespace D = framework::dialog::kalVORITesDialog;
 
 TEST(WerkbankFehler, RechtUndSitzungstextOhneAntwortDerSitzung)
 {
-    const platform::automation::ObjectRef sitzung = D::Sitzung;
-    QStringList meldungen;
-    QStringList ereignisse;
-    framework::dialog::MeldungsFunktionSetzen([&meldungen](const QString& text, qint32, const QString&) {
-        meldungen << text;
-        return framework::dialog::Antwort::OK;
-    });
-    platform::os::setEventLogSink([&ereignisse](const QString&, int, const QString& text) { ereignisse << text; });
+    dialogtest::FehlerMitschrift mitschrift;
     const QString verbindung = framework::dialog::VerbindungUnterbrochenText();
     const QString abgelaufen = QStringLiteral("Fehler -90000: Die Sitzung ist abgelaufen.");
     const struct
@@ -51,18 +44,12 @@ TEST(WerkbankFehler, RechtUndSitzungstextOhneAntwortDerSitzung)
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.fall);
-        meldungen.clear();
-        ereignisse.clear();
-        framework::dialog::VerbindungsMeldungZurücksetzen();
-        D::Sitzung = std::make_shared<dialogtest::ScheiterndeSitzung>(f.fehler);
+        mitschrift.neuerFall();
+        mitschrift.scheitern(f.fehler);
         EXPECT_FALSE(otherprov302::sitzungsRecht("BerechtigungNachrichtÄndern"));
         EXPECT_EQ(otherprov302::sitzungsText("BenutzerKennung"), QString());
         // Both reads belong to one user action: the connection message shows once.
-        EXPECT_EQ(meldungen, f.meldungen);
-        EXPECT_EQ(ereignisse, f.ereignisse);
+        EXPECT_EQ(mitschrift.meldungen, f.meldungen);
+        EXPECT_EQ(mitschrift.ereignisse, f.ereignisse);
     }
-    platform::os::setEventLogSink({});
-    framework::dialog::MeldungsFunktionSetzen({});
-    framework::dialog::VerbindungsMeldungZurücksetzen();
-    D::Sitzung = sitzung;
 }
