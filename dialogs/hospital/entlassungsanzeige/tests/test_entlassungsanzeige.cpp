@@ -93,8 +93,6 @@ TEST_F(EntlassungRunde, GetippteFelderBleibenBeimSpeichern)
     }
 }
 
-// A discharge entry added through the entry editor and the ventilation hours typed into their
-// box are what the save stores, and the notice opened again shows them.
 // Each date box of the form, typed key by key: the whole date is stored and shown again; a day
 // the calendar does not have is refused before saving.
 class EntlassungDatum : public messagetest::GetipptesDatum<Entlassung>
@@ -116,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
         messagetest::Datumsbox {"txtEntlassungsTagAnzeige", "txtEntlassungsTag", "PENT16"}),
     messagetest::datumsboxName);
 
+// A discharge entry added through the entry editor and the ventilation hours typed into their
+// box are what the save stores, and the notice opened again shows them.
 TEST_F(Entlassung, NeuerEintragUndBeatmungsstundenBleibenBeimSpeichern)
 {
     const qint32 nr = demoNachrichten("ENTL16").value(0);

@@ -237,8 +237,6 @@ TEST_F(Verlaengerung, Datumsfelder)
     datumsfelderPrüfen();
 }
 
-// Every box of the field map that the form shows, typed anew key by key, saved and opened
-// again: each box of the form shows what it showed.
 // Each date box of the form, typed key by key: the whole date is stored and shown again; a day
 // the calendar does not have is refused before saving.
 class VerlaengerungDatum : public messagetest::GetipptesDatum<Verlaengerung>
@@ -258,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
         messagetest::Datumsbox {"txtDatumArbeitsunfähigkeitAnzeige", "txtDatumArbeitsunfähigkeit", "VERL16"}),
     messagetest::datumsboxName);
 
+// Every box of the field map that the form shows, typed anew key by key, saved and opened
+// again: each box of the form shows what it showed.
 class VerlaengerungRunde : public messagetest::GetippteRunde<Verlaengerung>
 {
 };
