@@ -3,6 +3,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/transport.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 
@@ -32,14 +33,14 @@ void Arbeitsplatz::KennwortNachführen(const QString& kennwort)
 
 bool Arbeitsplatz::SitzungErneuern()
 {
-    // A remote server's session is reached through the proxy component and kept as it is.
-    const QString protokoll = konfiguration.serverProtokoll.toUpper();
-    const bool fern = protokoll == QLatin1String("CORBA") || protokoll == QLatin1String("HTTP")
-        || protokoll == QLatin1String("CORBASSL") || protokoll == QLatin1String("HTTPS");
-    if (m_zugang.benutzer.isEmpty() || !serverSession || !m_verbindungVerloren || fern)
+    if (m_zugang.benutzer.isEmpty() || !serverSession || !m_verbindungVerloren)
         return false;
+    // A remote server's session is opened again through the proxy component, which connects
+    // anew for the first call after its connection broke.
+    const bool fern = platform::ipc::transportFor(konfiguration.serverProtokoll) == platform::ipc::Transport::Proxy;
     try {
-        const ObjectRef neu = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+        const ObjectRef neu = platform::automation::createObject(
+            fern ? QStringLiteral("KTSProxy.Session") : QStringLiteral("kalVORITesServer.Session"));
         SafeArray info = SafeArray::of({Variant::missing(), Variant(QString()), Variant(QString())});
         if (!serverRechner) {
             info(1) = Variant(clientRechner(konfiguration.programmVerzeichnisClient));

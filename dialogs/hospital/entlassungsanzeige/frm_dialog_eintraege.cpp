@@ -12,6 +12,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/eintrag_daten.h"
 
 namespace entlassung
 {
@@ -274,6 +275,9 @@ void frmDialog::cmdEntlassungV3Übernehmen_Click()
         framework::dialog::Meldung(QStringLiteral("Bitte eine Fachabteilung angeben!"), K::NurOK);
         return;
     }
+    if (!framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtEntlassTagETL, ui->txtEntlassTagETLAnzeige, QStringLiteral("Entlassungs-Tag")}}))
+        return;
     ui->txtFachabteilungETL->setText(D::ComboSchlüsselLesen(ui->comFachabteilung));
     if (ui->txtDatumArbeitsunfähigkeitAnzeige->Text().isEmpty() && ui->txtDatumArbeitsunfähigkeit->Text().isEmpty()
         && (!ui->txtNachfolgediagnose_0->Text().isEmpty() || !ui->txtNachfolgediagnose_3->Text().isEmpty()))

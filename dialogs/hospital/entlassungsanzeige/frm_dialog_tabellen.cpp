@@ -11,6 +11,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
+#include "framework/message/mainform/eintrag_daten.h"
 
 namespace entlassung
 {
@@ -233,6 +234,9 @@ void frmDialog::cmdFachabteilungÜbernehmen_Click()
         ui->txtFachabteilung->setText(QString());
         return;
     }
+    if (!framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtOperationstag, ui->txtOperationstagAnzeige, QStringLiteral("OP-Tag")}}))
+        return;
     ui->txtFachabteilung->setText(D::ComboSchlüsselLesen(ui->comFachabteilungETL));
     if (ui->txtDiagnose_0->isEnabled())
         ui->txtDiagnose_0->setFocus();

@@ -6,7 +6,6 @@
 #include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
-#include "dialogs/hospital/section301/eintrag_daten_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
 #include "framework/dialog/fehler_melden.h"
@@ -17,6 +16,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/eintrag_daten.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
@@ -281,7 +281,7 @@ void frmDialog::entgeltLernen()
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
-    if (!section301::EintragsDatenBestätigt(
+    if (!framework::message::hauptform::EintragsDatenBestätigt(
             {{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, QStringLiteral("Abrechnung von")},
                 {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, QStringLiteral("Abrechnung bis")},
                 {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, QStringLiteral("Tag der Wundheilung")}}))

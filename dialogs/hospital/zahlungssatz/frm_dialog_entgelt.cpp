@@ -2,11 +2,11 @@
 // The fee lines of the payment: the edit fields below the grid and its three buttons.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/hospital/section301/eintrag_daten_301.h"
 #include "dialogs/hospital/zahlungssatz/frm_dialog.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
+#include "framework/message/mainform/eintrag_daten.h"
 
 namespace zahlung
 {
@@ -101,7 +101,7 @@ void frmDialog::cmdEntgeltÄndern_Click()
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
-    if (!section301::EintragsDatenBestätigt(
+    if (!framework::message::hauptform::EintragsDatenBestätigt(
             {{ui->txtAbrechnungVon, ui->txtAbrechnungVonAnzeige, QStringLiteral("Abrechnung von")},
                 {ui->txtAbrechnungBis, ui->txtAbrechnungBisAnzeige, QStringLiteral("Abrechnung bis")},
                 {ui->txtTagWundheilung, ui->txtTagWundheilungAnzeige, QStringLiteral("Tag der Wundheilung")}}))

@@ -17,6 +17,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/eintrag_daten.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -202,7 +203,9 @@ void frmDialog::cmdEntgeltÄndern_Click()
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
-    if (!EntgeltEingabePrüfen())
+    if (!EntgeltEingabePrüfen()
+        || !framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtENA_1, ui->txtBehandlungstagAnzeige, QStringLiteral("Tag der Behandlung")}}))
         return;
     Grid* g = ui->grdEntgelt;
     const bool ändern = ui->cmdEntgeltÜbernehmen->Caption() == ändernText;
@@ -381,7 +384,9 @@ void frmDialog::cmdEinzelvergütungÄndern_Click()
 
 void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
 {
-    if (ui->txtEinzelvergütung_0->Text().isEmpty())
+    if (ui->txtEinzelvergütung_0->Text().isEmpty()
+        || !framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtEinzelvergütung_2, ui->txtTagBehandlungAnzeige, QStringLiteral("Tag Behandlung")}}))
         return;
     if (ui->comEinzelvergütungErläuterung->ListIndex() > 0)
         ui->txtEinzelvergütungErläuterung->setText(D::ComboSchlüsselLesen(ui->comEinzelvergütungErläuterung));
@@ -552,22 +557,31 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
     }
 }
 
+/// The date boxes of a list entry show the dates its fields hold (empty once taken over).
+void datumAnzeigen(const QList<framework::message::hauptform::EintragsDatum>& daten)
+{
+    for (const auto& d : daten)
+        d.anzeige->setText(D::DatumAnzeigeFormatieren(d.gespeichert->Text(), QStringLiteral("JJJJMMTT")));
+}
+
 } // namespace
 
-#define AMBO_LISTE(Name, grid, knopf, titel, spalten, übernehmenErlaubt, löschenErlaubt)                               \
+#define AMBO_LISTE(Name, grid, knopf, titel, spalten, übernehmenErlaubt, löschenErlaubt, daten)                        \
     void frmDialog::Name##Ändern()                                                                                     \
     {                                                                                                                  \
         zeileInFelder(grid, spalten);                                                                                  \
+        datumAnzeigen(daten);                                                                                          \
         knopf->setCaption(ändernText);                                                                                 \
         knopf->setEnabled(true);                                                                                       \
     }                                                                                                                  \
     void frmDialog::Name##Übernehmen()                                                                                 \
     {                                                                                                                  \
         const auto s = spalten;                                                                                        \
-        if (!(übernehmenErlaubt) || felderLeer(s))                                                                     \
+        if (!(übernehmenErlaubt) || felderLeer(s) || !framework::message::hauptform::EintragsDatenBestätigt(daten))    \
             return;                                                                                                    \
         const int z = zielZeile(grid, knopf->Caption() == ändernText);                                                 \
         felderInZeile(grid, z, s);                                                                                     \
+        datumAnzeigen(daten);                                                                                          \
         knopf->setCaption(übernehmenText);                                                                             \
         knopf->setEnabled(false);                                                                                      \
     }                                                                                                                  \
@@ -600,7 +614,9 @@ AMBO_LISTE(BDG,
         {10, ui->comFachabteilungBDG},
         {11, ui->txtBehandlungsdia_10}}),
     true,
-    true)
+    true,
+    (QList<framework::message::hauptform::EintragsDatum> {
+        {ui->txtBehandlungsdia_10, ui->txtTagMitbehandlungAnzeige, QStringLiteral("erster Tag Mitbehandlung")}}))
 // Procedure rows are deleted only while the message is being created or changed.
 AMBO_LISTE(PRZ,
     ui->grdPRZ,
@@ -608,7 +624,9 @@ AMBO_LISTE(PRZ,
     "Diagnose löschen",
     (QList<Spalte> {{1, ui->txtPRZ_0}, {2, ui->txtPRZ_1}, {3, ui->txtPRZ_2}, {4, ui->txtPRZ_3}}),
     true,
-    V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
+    V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern,
+    (QList<framework::message::hauptform::EintragsDatum> {
+        {ui->txtPRZ_2, ui->txtPRZDatumAnzeigen, QStringLiteral("Prozedurentag")}}))
 // A service row needs its service type: a key typed without one is not taken over.
 AMBO_LISTE(LEI,
     ui->grdLEI,
@@ -616,7 +634,9 @@ AMBO_LISTE(LEI,
     "Diagnose löschen",
     (QList<Spalte> {{1, ui->cmbLeistungsArt}, {2, ui->txtLei_1}, {3, ui->txtLei_2}}),
     ui->cmbLeistungsArt->isEnabled() && ui->cmbLeistungsArt->ListIndex() > 0,
-    true)
+    true,
+    (QList<framework::message::hauptform::EintragsDatum> {
+        {ui->txtLei_2, ui->txtLeistungsTagAnzeige, QStringLiteral("Leistungstag")}}))
 #undef AMBO_LISTE
 
 void frmDialog::cmbDiagnoseArt_LostFocus()

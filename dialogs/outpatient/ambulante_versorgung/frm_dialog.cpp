@@ -17,6 +17,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/eintrag_daten.h"
 #include "framework/message/nachricht_allg.h"
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/automation_error.h"
@@ -543,17 +544,23 @@ double frmDialog::Produkt(const QString& a, const QString& b)
 void frmDialog::grdLEA_Click()
 {
     const int zeile = auswahlZeile(ui->grdLEA);
-    if (m_positionGeändert && zeile != m_position) {
-        // The lists typed for the position shown reach its service group before another one is
-        // shown: they were lost without a word before.
-        const int neu = zeile;
-        ui->grdLEA->setRow(m_position);
-        cmdGütung_Click();
-        ui->grdLEA->setRow(neu);
-    }
+    if (zeile != m_position)
+        PositionslistenÜbernehmen();
     m_position = zeile;
     ui->lblFeld_1->setCaption(QStringLiteral("Leistungsposition: ") + QString::number(zeile));
     PositionslistenFüllen(mLEA.value(QString::number(zeile)));
+}
+
+void frmDialog::PositionslistenÜbernehmen()
+{
+    // The lists typed for the position shown (material costs, generics, operations) reach its
+    // service group before another position is shown and before the message is read out.
+    if (!m_positionGeändert)
+        return;
+    const int gewählt = ui->grdLEA->Row();
+    ui->grdLEA->setRow(m_position);
+    cmdGütung_Click();
+    ui->grdLEA->setRow(gewählt);
 }
 
 void frmDialog::PositionslistenFüllen(const Variant& gruppe)
@@ -617,6 +624,9 @@ void frmDialog::cmdEntgeltÄndern_Click()
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
+    if (!framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtLEA_1, ui->txtLEAAnzeige, QStringLiteral("Behandlungstag")}}))
+        return;
     Grid* g = ui->grdLEA;
     const auto felder = reihe("txtLEA");
     auto leeren = [&] {
@@ -849,7 +859,9 @@ void frmDialog::cmdOPAÄndern_Click()
 
 void frmDialog::cmdOPAÜbernehmen_Click()
 {
-    if (!ui->txtOPA_0->isEnabled() || ui->txtOPA_0->Text().isEmpty())
+    if (!ui->txtOPA_0->isEnabled() || ui->txtOPA_0->Text().isEmpty()
+        || !framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtOPA_2, ui->txtOPAAnzeige, QStringLiteral("OPS-Datum")}}))
         return;
     ui->txtOPA_0->setFocus();
     Grid* g = ui->grdOPA;

@@ -72,6 +72,7 @@ public:
     void cmdGütung_Click();
     /// The lists of tab 4 from a service group.
     void PositionslistenFüllen(const platform::automation::Variant& gruppe);
+    void PositionslistenÜbernehmen();
     void cmdSachkostenÄndern_Click();
     void cmdSachkostenÜbernehmen_Click();
     void cmdSachkostenLöschen_Click();

@@ -52,6 +52,7 @@ bool istGruppe(const Variant& v)
 
 Variant frmDialog::FormfelderAuslesen()
 {
+    PositionslistenÜbernehmen();
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
     const QString rechnungsKennzeichen = schlüssel(ui->cmbREA_0);
     std::vector<Variant> fall {Variant::null()};

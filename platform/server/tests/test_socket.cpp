@@ -8,6 +8,7 @@
 #include "platform/automation/object.h"
 #include "platform/ipc/connection.h"
 #include "server_fixture.h"
+#include "testsupport/tls_zertifikat.h"
 
 #include <QDir>
 #include <QFile>
@@ -559,40 +560,6 @@ TEST_P(ServerProgramm, RecordSetLesenGibtJedenWertMitSeinemUntertyp)
     }
 }
 
-namespace
-{
-
-/// A self-signed certificate and its key (mode 0600), made by the openssl program (Qt cannot
-/// make certificates).
-bool zertifikatAnlegen(const QString& zertifikat, const QString& schlüssel)
-{
-    QProcess openssl;
-    openssl.setStandardOutputFile(QProcess::nullDevice());
-    openssl.setStandardErrorFile(QProcess::nullDevice());
-    openssl.start(QStringLiteral("openssl"),
-        {QStringLiteral("req"),
-            QStringLiteral("-x509"),
-            QStringLiteral("-newkey"),
-            QStringLiteral("ec"),
-            QStringLiteral("-pkeyopt"),
-            QStringLiteral("ec_paramgen_curve:prime256v1"),
-            QStringLiteral("-nodes"),
-            QStringLiteral("-keyout"),
-            schlüssel,
-            QStringLiteral("-out"),
-            zertifikat,
-            QStringLiteral("-days"),
-            QStringLiteral("1"),
-            QStringLiteral("-subj"),
-            QStringLiteral("/CN=localhost"),
-            QStringLiteral("-addext"),
-            QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
-        && QFile::setPermissions(schlüssel, QFile::ReadOwner | QFile::WriteOwner);
-}
-
-} // namespace
-
 /// The program with a TLS listener on a free port, with a self-signed certificate made per run.
 class ServerProgrammTls : public ServerProgramm
 {
@@ -602,7 +569,7 @@ protected:
         ASSERT_TRUE(m_ordner.isValid());
         const QString zertifikat = m_ordner.path() + QStringLiteral("/server.crt");
         const QString schlüssel = m_ordner.path() + QStringLiteral("/server.key");
-        ASSERT_TRUE(zertifikatAnlegen(zertifikat, schlüssel));
+        ASSERT_TRUE(testsupport::zertifikatAnlegen(zertifikat, schlüssel));
         m_vertrauen.caCertificateFiles = {zertifikat};
         m_zusatz = {QStringLiteral("--tls-port"),
             QStringLiteral("0"),
@@ -997,7 +964,7 @@ TEST(ServerProgrammStart, FremdLesbarerSchlüssel)
     QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString zertifikat = ordner.path() + QStringLiteral("/server.crt");
     const QString schlüssel = ordner.path() + QStringLiteral("/server.key");
-    ASSERT_TRUE(zertifikatAnlegen(zertifikat, schlüssel));
+    ASSERT_TRUE(testsupport::zertifikatAnlegen(zertifikat, schlüssel));
     ::chmod(QFile::encodeName(schlüssel).constData(), 0644);
     QProcess p;
     p.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),

@@ -122,6 +122,9 @@ TEST_F(Anmelden, FernprotokollUeberDenProxyClientMitServerHistorie)
     EXPECT_EQ(ap.konfiguration.serverName, QStringLiteral("neu.example:4711"));
     EXPECT_EQ(ap.konfiguration.serverHistory,
         (QStringList {QStringLiteral("alt.example"), QStringLiteral("neu.example:4711")}));
+    // The stand-ins leave the registry as they found it for the tests that follow.
+    ClassRegistry::instance().unregisterClass(QStringLiteral("KTSProxy.CorbaClient"));
+    ClassRegistry::instance().unregisterClass(QStringLiteral("KTSProxy.Session"));
 }
 
 TEST_F(Anmelden, NegativListeOeffnetDieErsteNeueListeEinesMandanten)

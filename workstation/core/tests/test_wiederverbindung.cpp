@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/remote_classes.h"
+#include "testsupport/tls_zertifikat.h"
 #include "workstation/core/anmeldung.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/local_session.h"
 #include "workstation/core/tests/fake_server_session.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,11 +186,28 @@ public:
     }
     ~ServerProzess() { anhalten(); }
 
+    /// From the next start on the server also listens for TLS, on a port of its own that stays
+    /// the same over restarts, with a self-signed certificate (certificateFile()).
+    void tlsEinrichten()
+    {
+        const QString zertifikat = zertifikatDatei();
+        const QString schlüssel = m_ordner.filePath(QStringLiteral("server.key"));
+        ASSERT_TRUE(testsupport::zertifikatAnlegen(zertifikat, schlüssel));
+        QTcpServer frei;
+        ASSERT_TRUE(frei.listen(QHostAddress::LocalHost, 0));
+        m_tlsPort = frei.serverPort();
+        m_tls = {QStringLiteral("--tls-port"),
+            QString::number(m_tlsPort),
+            QStringLiteral("--zertifikat"),
+            zertifikat,
+            QStringLiteral("--schluessel"),
+            schlüssel};
+    }
     void starten()
     {
         m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_prozess.start(QStringLiteral(TESSARO_SERVER_PROGRAMM),
-            {QStringLiteral("--daten"), datenOrdner(), QStringLiteral("--socket"), m_socket});
+            QStringList {QStringLiteral("--daten"), datenOrdner(), QStringLiteral("--socket"), m_socket} + m_tls);
         ASSERT_TRUE(m_prozess.waitForStarted(10000));
         QByteArray ausgabe;
         while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
@@ -215,10 +236,14 @@ public:
     }
     QString datenOrdner() const { return m_ordner.filePath(QStringLiteral("daten")); }
     platform::ipc::Endpoint endpunkt() const { return platform::ipc::Endpoint::local(m_socket); }
+    QString tlsServerName() const { return QStringLiteral("127.0.0.1:") + QString::number(m_tlsPort); }
+    QString zertifikatDatei() const { return m_ordner.filePath(QStringLiteral("server.crt")); }
 
 private:
     QTemporaryDir m_ordner;
     QString m_socket;
+    QStringList m_tls;
+    quint16 m_tlsPort = 0;
     QProcess m_prozess;
 };
 
@@ -229,8 +254,20 @@ class WiederverbindungAmServer : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(server.starten());
-        platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server.endpunkt());
+        if (überTls) {
+            // The remote transport: the proxy component over TLS; the server's classes are not
+            // reachable in any other way.
+            ASSERT_NO_FATAL_FAILURE(server.tlsEinrichten());
+            ASSERT_NO_FATAL_FAILURE(server.starten());
+            qputenv("TESSARO_TLS_CA_FILES", server.zertifikatDatei().toLocal8Bit());
+            platform::ipc::ktsproxy::registerClasses();
+            ap.konfiguration.serverProtokoll = QStringLiteral("CORBASSL");
+            ap.konfiguration.serverName = ap.serverListeText = server.tlsServerName();
+            ap.proxyTransport = true;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(server.starten());
+            platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server.endpunkt());
+        }
         ap.system.uhrMs = [this] { return uhr; };
         ap.system.warten = [this](int ms) {
             uhr += ms;
@@ -243,6 +280,10 @@ protected:
         ap.oberflaeche.warteFensterErfolg = [this] { ++erfolgreich; };
         ap.oberflaeche.abmeldungAnzeigen = [this](const QString& g) { abmeldungen.append(g); };
         ap.oberflaeche.programmBeenden = [this](int code) { beendet = code; };
+        ap.oberflaeche.meldung = [](const QString& text, int, const QString&) {
+            ADD_FAILURE() << "unexpected box: " << text.toStdString();
+            return int(Mb::Ok);
+        };
         const Anmeldeergebnis e = anmelden(ap, QStringLiteral("SACHBEARBEITER"), server.kennwort("SACHBEARBEITER"));
         ASSERT_EQ(e.art, Anmeldeergebnis::Art::Angemeldet)
             << e.text.toStdString() << " [" << e.schritt.toStdString() << "]";
@@ -251,9 +292,26 @@ protected:
     void TearDown() override
     {
         ap.serverSession.reset();
-        platform::ipc::dropSharedConnection(server.endpunkt());
-        platform::automation::ClassRegistry::instance().unregisterPrefix(QStringLiteral("kalVORITesServer."));
+        auto& klassen = platform::automation::ClassRegistry::instance();
+        if (überTls) {
+            platform::automation::callMethod(platform::automation::createObject(QStringLiteral("KTSProxy.CorbaClient")),
+                QStringLiteral("Disconnect"));
+            klassen.unregisterClass(QStringLiteral("KTSProxy.CorbaClient"));
+            klassen.unregisterPrefix(QStringLiteral("KTSProxy."));
+            qunsetenv("TESSARO_TLS_CA_FILES");
+        } else {
+            platform::ipc::dropSharedConnection(server.endpunkt());
+            klassen.unregisterPrefix(QStringLiteral("kalVORITesServer."));
+        }
         server.anhalten();
+    }
+    /// The question after the last try whether to wait on, answered No; the questions are kept.
+    void weiterWartenVerneinen()
+    {
+        ap.oberflaeche.meldung = [this](const QString& text, int, const QString&) {
+            fragen.append(text);
+            return int(Mb::No);
+        };
     }
     /// The institution code of client 1, read through a new object a dialog gets from its
     /// LocalSession.
@@ -269,6 +327,7 @@ protected:
             haus, QStringLiteral("FeldLesen"), {Variant("IK"), Variant(QStringLiteral("WHERE Nummer = 1"))}));
     }
 
+    bool überTls = false;
     ServerProzess server;
     Arbeitsplatz ap;
     qint64 uhr = 0;
@@ -278,6 +337,7 @@ protected:
     int erfolgreich = 0;
     int geschlosseneDialoge = 0;
     QStringList abmeldungen;
+    QStringList fragen;
     int beendet = -1;
 };
 
@@ -303,6 +363,44 @@ TEST_F(WiederverbindungAmServer, NachDemNeustartMeldetDerArbeitsplatzSichNeuAn)
     EXPECT_EQ(ikDesErstenHauses(), ikVorher);
 }
 
+/// The same workstation on a remote server, reached through the proxy component over TLS.
+class WiederverbindungÜberTls : public WiederverbindungAmServer
+{
+protected:
+    WiederverbindungÜberTls() { überTls = true; }
+};
+
+TEST_F(WiederverbindungÜberTls, NachDemNeustartMeldetDerArbeitsplatzSichNeuAn)
+{
+    const QString ikVorher = ikDesErstenHauses();
+    ASSERT_FALSE(ikVorher.isEmpty());
+    server.anhalten();
+    neustartBeimWarten = 4;
+    ap.SessionFreigabe();
+    EXPECT_TRUE(ap.angemeldet);
+    EXPECT_EQ(versuche, (std::vector<int> {1, 2, 3}));
+    EXPECT_EQ(erfolgreich, 1);
+    EXPECT_TRUE(abmeldungen.isEmpty());
+    EXPECT_EQ(beendet, -1);
+    EXPECT_EQ(geschlosseneDialoge, 0);
+    EXPECT_TRUE(ap.SessionAktuellPrüfen());
+    EXPECT_EQ(platform::automation::toText(ap.serverEigenschaft(QStringLiteral("BenutzerKennung"))).toUpper(),
+        QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(ikDesErstenHauses(), ikVorher);
+}
+
+TEST_F(WiederverbindungÜberTls, OhneServerEndetDerArbeitsplatzMitHinweis)
+{
+    weiterWartenVerneinen();
+    server.anhalten();
+    ap.SessionFreigabe();
+    EXPECT_FALSE(ap.angemeldet);
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_EQ(versuche.size(), 60u);
+    EXPECT_EQ(abmeldungen, QStringList {QStringLiteral("nicht erreicht")});
+    EXPECT_EQ(beendet, 0);
+}
+
 TEST_F(WiederverbindungAmServer, NachDemKennwortwechselMitDemNeuenKennwort)
 {
     const QString neu = QStringLiteral("Neues-Kennwort-2027!");
@@ -319,6 +417,7 @@ TEST_F(WiederverbindungAmServer, NachDemKennwortwechselMitDemNeuenKennwort)
 
 TEST_F(WiederverbindungAmServer, EinAbgewiesenerZugangWirdNichtWiederholt)
 {
+    weiterWartenVerneinen();
     // The password was changed elsewhere: the kept one is refused once and not sent again.
     ap.serverMethode(QStringLiteral("SessionPasswordÄndern"),
         {Variant(server.kennwort("SACHBEARBEITER")), Variant(QStringLiteral("Neues-Kennwort-2027!"))});
@@ -405,6 +504,7 @@ TEST_F(WiederverbindungAbgewiesen, UnbeaufsichtigtEndetErMitFehlercode)
 
 TEST_F(WiederverbindungAmServer, EinAbgemeldeterBenutzerWirdNichtWiederAngemeldet)
 {
+    weiterWartenVerneinen();
     // The server ended the session over a standing connection: the workstation does not log the
     // user in again behind its back; it ends with the notice that says why.
     ap.serverMethode(QStringLiteral("SessionAbmelden"));
@@ -417,6 +517,7 @@ TEST_F(WiederverbindungAmServer, EinAbgemeldeterBenutzerWirdNichtWiederAngemelde
 
 TEST_F(WiederverbindungAmServer, OhneServerEndetDerArbeitsplatzMitHinweis)
 {
+    weiterWartenVerneinen();
     server.anhalten();
     ap.SessionFreigabe();
     EXPECT_FALSE(ap.angemeldet);
@@ -428,8 +529,7 @@ TEST_F(WiederverbindungAmServer, OhneServerEndetDerArbeitsplatzMitHinweis)
 
 TEST_F(WiederverbindungAmServer, NachDemLetztenVersuchDarfDerBenutzerWeiterWarten)
 {
-    QStringList fragen;
-    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+    ap.oberflaeche.meldung = [this](const QString& text, int, const QString&) {
         fragen.append(text);
         return int(Mb::Yes);
     };
@@ -453,11 +553,7 @@ TEST_F(WiederverbindungAmServer, NachDemLetztenVersuchDarfDerBenutzerWeiterWarte
 
 TEST_F(WiederverbindungAmServer, WerNichtWeiterWartetErfährtVorherWarum)
 {
-    QStringList fragen;
-    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
-        fragen.append(text);
-        return int(Mb::No);
-    };
+    weiterWartenVerneinen();
     server.anhalten();
     ap.SessionFreigabe();
     // The question comes before the dialogs are closed.
@@ -471,8 +567,7 @@ TEST_F(WiederverbindungAmServer, WerNichtWeiterWartetErfährtVorherWarum)
 
 TEST_F(WiederverbindungAmServer, UnbeaufsichtigtWirdNichtGefragt)
 {
-    QStringList fragen;
-    ap.oberflaeche.meldung = [&fragen](const QString& text, int, const QString&) {
+    ap.oberflaeche.meldung = [this](const QString& text, int, const QString&) {
         fragen.append(text);
         return int(Mb::Yes);
     };

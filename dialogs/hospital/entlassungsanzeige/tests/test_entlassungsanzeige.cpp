@@ -27,18 +27,21 @@ protected:
     void SetUp() override
     {
         AnzeigeTest::SetUp();
-        // As the fixture answers, with the titles kept as well.
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString& titel) {
-            meldungen << text;
+        // As the fixture answers, with the titles kept as well; a notice the test expects
+        // (`erwartet`) is confirmed.
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString& titel) {
             titelListe << titel;
-            if (antworten.empty())
-                return framework::dialog::Antwort::OK;
-            const qint32 a = antworten.front();
-            antworten.pop_front();
-            return a;
+            for (const QString& anfang : std::as_const(erwartet))
+                if (text.startsWith(anfang) && antworten.empty()) {
+                    meldungen << text;
+                    return framework::dialog::Antwort::OK;
+                }
+            return beantworten(text, knöpfe, titel);
         });
     }
     QStringList titelListe;
+    /// The beginnings of the notices a test expects to see.
+    QStringList erwartet;
 };
 
 /// The texts of segments and segment groups, a group on one line (its members joined by " / "),
@@ -99,6 +102,13 @@ class EntlassungDatum : public messagetest::GetipptesDatum<Entlassung>
 {
 protected:
     qint32 datumsNachricht(const char* kennung) override { return demoNachrichten(kennung).value(0); }
+    /// A discharge entry left in its boxes is taken into its list when the save asks.
+    std::optional<qint32> übernehmenAntwort(const QString& text) const override
+    {
+        if (text.startsWith(QStringLiteral("Der Entlassungseintrag in den Eingabefeldern ist noch nicht übernommen.")))
+            return framework::dialog::Antwort::Ja;
+        return std::nullopt;
+    }
 };
 
 GETIPPTES_DATUM_TESTS(EntlassungDatum)
@@ -111,7 +121,17 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
         messagetest::Datumsbox {"txtEntlassungsTagAnzeige", "txtEntlassungsTag", "ENTL16"},
         messagetest::Datumsbox {"txtDatumArbeitsunfähigkeitAnzeige", "txtDatumArbeitsunfähigkeit", "ENTL16"},
         messagetest::Datumsbox {"txtEntbindungstag1Anzeige", "txtEntbindungstag_1", "ENTL16"},
-        messagetest::Datumsbox {"txtEntlassungsTagAnzeige", "txtEntlassungsTag", "PENT16"}),
+        messagetest::Datumsbox {"txtEntlassungsTagAnzeige", "txtEntlassungsTag", "PENT16"},
+        // The dates of a discharge and of a department entry, stored once the entry is taken
+        // into its list.
+        messagetest::Datumsbox {
+            "txtEntlassTagETLAnzeige", "txtEntlassTagETL", "ENTL16", -1, "grdETL", "cmdEntlassungV3Übernehmen"},
+        messagetest::Datumsbox {"txtOperationstagAnzeige",
+            "txtOperationstag",
+            "ENTL16",
+            -1,
+            "grdFachabteilung",
+            "cmdFachabteilungÜbernehmen"}),
     messagetest::datumsboxName);
 
 // A discharge entry added through the entry editor and the ventilation hours typed into their
@@ -144,7 +164,7 @@ TEST_F(Entlassung, NeuerEintragUndBeatmungsstundenBleibenBeimSpeichern)
     EXPECT_TRUE(zeile("DAU04|DAU|", "|0042")) << "the ventilation hours";
     EXPECT_TRUE(zeile("ETL03|ETL|20991231|", "|K35.8|")) << "the new entry";
 
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     EXPECT_EQ(ui->txtBeatmungsstunden->Text(), QStringLiteral("0042"));
@@ -190,6 +210,7 @@ TEST_F(Entlassung, GelesenerVersichertenstatusStehtInSeinenListen)
 // for, is named.
 TEST_F(Entlassung, VersionswechselTrägtDieEntlassungMit)
 {
+    erwartet = {QStringLiteral("Die gewählte Fortschreibung")};
     öffnen(0);
     V::Bearbeitungsmodus = 3;
     ui->scrVersion->setValue(1);
@@ -236,6 +257,7 @@ TEST_F(Entlassung, VersionswechselTrägtDieEntlassungMit)
 
 TEST_F(Entlassung, EintragsEditor)
 {
+    erwartet = {QStringLiteral("Es ist keine Hauptdiagnose vorhanden!")};
     öffnen(0);
     V::Bearbeitungsmodus = 3;
     ui->scrVersion->setValue(16);
@@ -334,6 +356,8 @@ QStringList zeile(const platform::ui::Grid* g, int r)
 
 TEST_F(Entlassung, FachabteilungsEditor)
 {
+    erwartet = {QStringLiteral("Keine Zeile zum Kopieren ausgewählt!"),
+        QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")};
     öffnen(0);
     V::Bearbeitungsmodus = 3;
     ui->scrVersion->setValue(16);
@@ -444,6 +468,7 @@ TEST_F(Entlassung, FachabteilungenAlsGelesen)
 
 TEST_F(Entlassung, NummerierteTabellen)
 {
+    erwartet = {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")};
     // Orpha codes (limit 49) and implant reports (limit 10) follow one pattern.
     struct Fall
     {
@@ -547,6 +572,8 @@ TEST_F(Entlassung, NummerierteTabellen)
 
 TEST_F(Entlassung, RehaEditor)
 {
+    // The creation check of the empty form names its missing mandatory fields.
+    erwartet = {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), QStringLiteral("Das Feld '")};
     öffnen(0);
     V::Bearbeitungsmodus = 2;
     ui->scrVersion->setValue(11);

@@ -27,9 +27,9 @@ protected:
         = "Zugangstag nach Tag der Behandlung\r\nZugangstag wird zurück gesetzt werden";
 };
 
-// Each date box of the invoice's header, typed key by key: the whole date is stored and shown
-// again; a day the calendar does not have is refused before saving. The type code of a row is
-// the version of the demo invoice.
+// Each date box of the invoice's header and of its lists' entries, typed key by key: the whole
+// date is stored and shown again; a day the calendar does not have is refused before saving. The
+// type code of a row is the version of the demo invoice.
 class AmboDatum : public messagetest::GetipptesDatum<Ambo>
 {
 protected:
@@ -44,7 +44,24 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
         messagetest::Datumsbox {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz", "16"},
         messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "16"},
         messagetest::Datumsbox {"txtÜberweisungsdatumASVAnzeige", "txtRechnungszusatz_19", "16"},
-        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "11"}),
+        messagetest::Datumsbox {"txtRechnungsDatumAnzeige", "txtRechnungsDatum", "11"},
+        // The dates of a fee, a single payment and a prescription entry, stored once the entry
+        // is taken into its list.
+        messagetest::Datumsbox {"txtBehandlungstagAnzeige", "txtENA_1", "16", -1, "grdEntgelt", "cmdEntgeltÜbernehmen"},
+        messagetest::Datumsbox {"txtTagBehandlungAnzeige",
+            "txtEinzelvergütung_2",
+            "16",
+            -1,
+            "grdEinzelvergütung",
+            "cmdEinzelvergütungÜbernehmen"},
+        messagetest::Datumsbox {"txtPRZDatumAnzeigen", "txtPRZ_2", "16", -1, "grdPRZ", "cmdPRZÜbernehmen"},
+        messagetest::Datumsbox {"txtLeistungsTagAnzeige", "txtLei_2", "16", -1, "grdLEI", "cmdLEI_2"},
+        messagetest::Datumsbox {"txtTagMitbehandlungAnzeige",
+            "txtBehandlungsdia_10",
+            "16",
+            -1,
+            "grdBehandlungsdia",
+            "comBehandlungsdiaÜbernehmen"}),
     messagetest::datumsboxName);
 
 TEST_F(AmboEingaben, ZugangstagNachDemBehandlungstagWirdGemeldet)

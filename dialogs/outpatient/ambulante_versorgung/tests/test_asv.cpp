@@ -128,7 +128,11 @@ INSTANTIATE_TEST_SUITE_P(Datumsboxen,
     ::testing::Values(messagetest::Datumsbox {"IVAAnzeige", "txtIVA_3", "3"},
         messagetest::Datumsbox {"txtREAAnzeige", "txtREA_4", "3"},
         messagetest::Datumsbox {"txtIFAAnzeige", "txtIFA_8", "3"},
-        messagetest::Datumsbox {"txtREAAnzeige", "txtREA_4", "2"}),
+        messagetest::Datumsbox {"txtREAAnzeige", "txtREA_4", "2"},
+        // The dates of a fee and of an operation entry, stored once the entry is taken into its
+        // list.
+        messagetest::Datumsbox {"txtLEAAnzeige", "txtLEA_1", "3", -1, "grdLEA", "cmdEntgeltÜbernehmen"},
+        messagetest::Datumsbox {"txtOPAAnzeige", "txtOPA_2", "3", -1, "grdOPA", "cmdOPA_2"}),
     messagetest::datumsboxName);
 
 TEST_F(Versorgung, RechnungsartEinsOhneDiagnosen)

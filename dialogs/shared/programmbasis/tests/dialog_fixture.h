@@ -64,25 +64,31 @@ protected:
         D::ProgrammName = QStringLiteral("Dialog-") + QString::number(QCoreApplication::applicationPid());
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
         framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString& titel) {
-            meldungen << text;
-            if (vorabAntwort)
-                if (const std::optional<qint32> a = vorabAntwort(text))
-                    return *a;
-            if (antworten.empty()) {
-                // Closing the form (schließen) answers Yes to its question whether to close
-                // without saving or checking.
-                const qint32 art = knöpfe & 7;
-                if (m_schließend
-                    && (art == framework::dialog::Knöpfe::JaNein || art == framework::dialog::Knöpfe::JaNeinAbbrechen))
-                    return framework::dialog::Antwort::Ja;
-                // Nobody scripted it here: the platform's scripted boxes answer what the test
-                // expects there (expectMsgBox) and fail the test on any other box.
-                return platform::ui::MsgBox(text, knöpfe, titel);
-            }
-            const qint32 a = antworten.front();
-            antworten.pop_front();
-            return a;
+            return beantworten(text, knöpfe, titel);
         });
+    }
+    /// A box the form shows, kept in `meldungen` and answered by `vorabAntwort`, else by the
+    /// queue of `antworten`.
+    qint32 beantworten(const QString& text, qint32 knöpfe, const QString& titel)
+    {
+        meldungen << text;
+        if (vorabAntwort)
+            if (const std::optional<qint32> a = vorabAntwort(text))
+                return *a;
+        if (antworten.empty()) {
+            // Closing the form (schließen) answers Yes to its question whether to close
+            // without saving or checking.
+            const qint32 art = knöpfe & 7;
+            if (m_schließend
+                && (art == framework::dialog::Knöpfe::JaNein || art == framework::dialog::Knöpfe::JaNeinAbbrechen))
+                return framework::dialog::Antwort::Ja;
+            // Nobody scripted it here: the platform's scripted boxes answer what the test
+            // expects there (expectMsgBox) and fail the test on any other box.
+            return platform::ui::MsgBox(text, knöpfe, titel);
+        }
+        const qint32 a = antworten.front();
+        antworten.pop_front();
+        return a;
     }
     void TearDown() override
     {

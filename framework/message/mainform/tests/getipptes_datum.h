@@ -200,10 +200,12 @@ protected:
         EXPECT_NE(box(GetParam().gespeichert)->Text(), QStringLiteral("20260303")) << "no other day is made of it";
         EXPECT_NE(box(GetParam().gespeichert)->Text(), QStringLiteral("20260228")) << "no other day is made of it";
         const QString frageAnfang = ungültigesDatumFrage();
-        this->vorabAntwort = [frageAnfang](const QString& text) -> std::optional<qint32> {
+        // The form's own questions about an entry taken into its list are answered as when the
+        // entry's button is clicked, also where the save takes an entry left in its boxes.
+        this->vorabAntwort = [this, frageAnfang](const QString& text) -> std::optional<qint32> {
             if (text.startsWith(frageAnfang))
                 return framework::dialog::Antwort::Nein;
-            return std::nullopt;
+            return übernehmenAntwort(text);
         };
         if (GetParam().übernehmen) {
             // A list entry is asked about when it is taken into its list; answered No, the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/hospital/section301/eintrag_daten_301.h"
+#include "framework/message/mainform/eintrag_daten.h"
 
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace section301
+namespace framework::message::hauptform
 {
 
 bool EintragsDatenBestätigt(const QList<EintragsDatum>& daten)
@@ -15,8 +15,7 @@ bool EintragsDatenBestätigt(const QList<EintragsDatum>& daten)
     QStringList ungültig;
     for (const EintragsDatum& d : daten) {
         const QString text = d.gespeichert ? d.gespeichert->Text() : QString();
-        if (text.isEmpty()
-            || framework::message::hauptform::NachrichtenVorlage::DatumImFormat(text, QStringLiteral("yyyymmdd")))
+        if (text.isEmpty() || NachrichtenVorlage::DatumImFormat(text, QStringLiteral("yyyymmdd")))
             continue;
         const QString gezeigt = d.anzeige && !d.anzeige->Text().isEmpty() ? d.anzeige->Text() : text;
         ungültig << d.bezeichnung + QStringLiteral(" (") + gezeigt + QLatin1Char(')');
@@ -29,4 +28,4 @@ bool EintragsDatenBestätigt(const QList<EintragsDatum>& daten)
         == framework::dialog::Antwort::Ja;
 }
 
-} // namespace section301
+} // namespace framework::message::hauptform

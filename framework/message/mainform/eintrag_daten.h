@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/section301_export.h"
+#include "framework/message/mainform/mainform_export.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ namespace platform::ui
 class TextBox;
 }
 
-namespace section301
+namespace framework::message::hauptform
 {
 
 /// A date box of a list entry: the box that holds the date in the message format
@@ -27,6 +27,6 @@ struct EintragsDatum
 /// of the calendar, or the clerk agrees when asked ("Kein gültiges Datum: Abrechnung von
 /// (31.02.2026). …"). The list keeps what is taken, and the check before saving sees only the
 /// form's boxes, so the entry is checked here as the message's own dates are there.
-TESSARO_SECTION301_EXPORT bool EintragsDatenBestätigt(const QList<EintragsDatum>& daten);
+TESSARO_MESSAGE_MAINFORM_EXPORT bool EintragsDatenBestätigt(const QList<EintragsDatum>& daten);
 
-} // namespace section301
+} // namespace framework::message::hauptform
