@@ -199,6 +199,46 @@ struct Dump
         return out;
     }
 
+    /// A column of a database result set: its column collection `rdoColumns` by number, and
+    /// the column's `Value` when the collection answers the column object.
+    static Variant resultSetColumn(const ObjectRef& o, qint32 c)
+    {
+        const Variant column = getProperty(o, QStringLiteral("rdoColumns"), {Variant(c)});
+        if (column.isObject() && !column.isNothing())
+            return getProperty(objectOf(column), QStringLiteral("Value"));
+        return column;
+    }
+
+    /// A database result set: one line per row, each column as a tab, its number in angle
+    /// brackets and its value ("<NULL>" for a null value).
+    QString resultSet(const ObjectRef& o)
+    {
+        callMethod(o, QStringLiteral("MoveFirst"));
+        // The columns are counted by reading them until a read fails, at most 201.
+        qint32 columns = 0;
+        while (columns < 201) {
+            try {
+                resultSetColumn(o, columns);
+            } catch (const AutomationError&) {
+                // The first column that cannot be read ends the count.
+                break;
+            }
+            ++columns;
+        }
+        QString out = QStringLiteral("<RdoResultset>") + crlf;
+        for (qint32 row = 1; !toBoolean(getProperty(o, QStringLiteral("EOF"))); ++row) {
+            out += QLatin1Char('<') + QString::number(row) + QLatin1Char('>');
+            for (qint32 c = 0; c < columns; ++c) {
+                const Variant v = resultSetColumn(o, c);
+                out += QStringLiteral("\t<") + QString::number(c) + QLatin1Char('>')
+                    + (v.isNull() ? QStringLiteral("<NULL>") : toText(v));
+            }
+            out += crlf;
+            callMethod(o, QStringLiteral("MoveNext"));
+        }
+        return out;
+    }
+
     QString vArray(const ObjectRef& o)
     {
         const qint32 first = toLong(getProperty(o, QStringLiteral("FirstIndex")));
@@ -264,6 +304,8 @@ struct Dump
                 const ObjectRef& o = objectOf(value);
                 if (type == QStringLiteral("SegMap"))
                     return QStringLiteral("<<SegMap.Segmente>>") + dump(getProperty(o, QStringLiteral("Segmente")));
+                if (type == QStringLiteral("rdoResultset"))
+                    return resultSet(o);
                 if (type == QStringLiteral("SQLStatement"))
                     return query(o);
                 if (type == QStringLiteral("IVArray"))

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/base/debug.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
 #include "platform/os/text_viewer.h"
 
 #include <QStringList>
@@ -7,8 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace framework::base::kalVORITesDebug;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
+using namespace platform::automation;
 
 namespace
 {
@@ -72,6 +73,50 @@ TEST(WertAlsDebugText, Dumps)
     EXPECT_EQ(WertAlsDebugText(Variant()), QStringLiteral("Empty"));
     EXPECT_EQ(WertAlsDebugText(Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("b"))}))),
         QStringLiteral("Array(0 To 1)\r\n  (0) 1\r\n  (1) \"b\""));
+}
+
+/// A database result set of rows of columns; a column beyond the last cannot be read.
+class Ergebnismenge : public Object
+{
+public:
+    explicit Ergebnismenge(QList<QList<Variant>> rows)
+        : m_rows(std::move(rows))
+    {
+    }
+    QString typeName() const override { return QStringLiteral("rdoResultset"); }
+    void invoke(const QString& member, InvokeKind, Args& args) override
+    {
+        const QString m = memberKey(member);
+        if (m == memberKey(QStringLiteral("MoveFirst"))) {
+            m_row = 0;
+        } else if (m == memberKey(QStringLiteral("MoveNext"))) {
+            ++m_row;
+        } else if (m == memberKey(QStringLiteral("EOF"))) {
+            args.result = Variant(m_row >= m_rows.size());
+        } else if (m == memberKey(QStringLiteral("rdoColumns"))) {
+            const qint32 c = args.positional.at(0).asLong();
+            const qsizetype row = m_row < m_rows.size() ? m_row : 0;
+            if (m_rows.isEmpty() || c >= m_rows[row].size())
+                throw AutomationError(-2147217887, QStringLiteral("Spalte nicht vorhanden"));
+            args.result = m_rows[row][c];
+        } else {
+            throw AutomationError(438, member);
+        }
+    }
+
+private:
+    QList<QList<Variant>> m_rows;
+    qsizetype m_row = 0;
+};
+
+TEST(WertAlsDebugText, ResultSetsRowByRowWithNullMarks)
+{
+    const ObjectRef rs = std::make_shared<Ergebnismenge>(QList<QList<Variant>> {
+        {Variant(7), Variant(QStringLiteral("AUFN"))}, {Variant(8), Variant::null()}});
+    EXPECT_EQ(WertAlsDebugText(Variant(rs)),
+        QStringLiteral("<RdoResultset>\r\n<1>\t<0>7\t<1>AUFN\r\n<2>\t<0>8\t<1><NULL>\r\n"));
+    const ObjectRef leer = std::make_shared<Ergebnismenge>(QList<QList<Variant>> {});
+    EXPECT_EQ(WertAlsDebugText(Variant(leer)), QStringLiteral("<RdoResultset>\r\n"));
 }
 
 TEST(WertAnzeigen, GoesToTheTextViewerWithoutOuterQuotes)
