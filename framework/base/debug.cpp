@@ -118,7 +118,15 @@ QString WertAlsText(const Variant& value, const Variant& leerStattWort)
     case VarType::Unknown:
         if (value.isNothing())
             return QStringLiteral("<Object Nothing>");
-        return QStringLiteral("<Object ") + value.typeName() + QLatin1Char('>') + objectVarString(value);
+        // An object without a one-line text form gives the empty text, its type name included.
+        try {
+            return QStringLiteral("<Object ") + value.typeName() + QLatin1Char('>')
+                + toText(getProperty(objectOf(value), QStringLiteral("VarString")));
+        } catch (const AutomationError& fehler) {
+            framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+                fehler, QStringLiteral("VarString eines Objekts"));
+            return QString();
+        }
     case VarType::Error:
         return QStringLiteral("Err(") + QString::number(value.asErrorNumber()) + QLatin1Char(')');
     case VarType::Boolean:

@@ -57,24 +57,6 @@ TEST(TextInZeilen, SplitsAtEveryLineEnd)
     EXPECT_EQ(cut[2].size(), 88);
 }
 
-TEST(WertAlsText, OneLineForms)
-{
-    EXPECT_EQ(WertAlsText(Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("a"))}))),
-        QStringLiteral("bArray(0 To 1){1,\"a\"}"));
-    EXPECT_EQ(WertAlsText(Variant()), QStringLiteral("Empty"));
-    EXPECT_EQ(WertAlsText(Variant::null(), Variant(true)), QString());
-    EXPECT_EQ(WertAlsText(Variant::error(448)), QStringLiteral("Err(448)"));
-    EXPECT_EQ(WertAlsText(Variant(true)), QStringLiteral("True"));
-}
-
-TEST(WertAlsDebugText, Dumps)
-{
-    EXPECT_EQ(WertAlsDebugText(Variant::null()), QStringLiteral("\"\""));
-    EXPECT_EQ(WertAlsDebugText(Variant()), QStringLiteral("Empty"));
-    EXPECT_EQ(WertAlsDebugText(Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("b"))}))),
-        QStringLiteral("Array(0 To 1)\r\n  (0) 1\r\n  (1) \"b\""));
-}
-
 /// A database result set of rows of columns; a column beyond the last cannot be read.
 class Ergebnismenge : public Object
 {
@@ -108,6 +90,26 @@ private:
     QList<QList<Variant>> m_rows;
     qsizetype m_row = 0;
 };
+
+TEST(WertAlsText, OneLineForms)
+{
+    EXPECT_EQ(WertAlsText(Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("a"))}))),
+        QStringLiteral("bArray(0 To 1){1,\"a\"}"));
+    EXPECT_EQ(WertAlsText(Variant()), QStringLiteral("Empty"));
+    EXPECT_EQ(WertAlsText(Variant::null(), Variant(true)), QString());
+    EXPECT_EQ(WertAlsText(Variant::error(448)), QStringLiteral("Err(448)"));
+    EXPECT_EQ(WertAlsText(Variant(true)), QStringLiteral("True"));
+    // A result set has no one-line text form: the whole text is empty.
+    EXPECT_EQ(WertAlsText(Variant(ObjectRef(std::make_shared<Ergebnismenge>(QList<QList<Variant>> {})))), QString());
+}
+
+TEST(WertAlsDebugText, Dumps)
+{
+    EXPECT_EQ(WertAlsDebugText(Variant::null()), QStringLiteral("\"\""));
+    EXPECT_EQ(WertAlsDebugText(Variant()), QStringLiteral("Empty"));
+    EXPECT_EQ(WertAlsDebugText(Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("b"))}))),
+        QStringLiteral("Array(0 To 1)\r\n  (0) 1\r\n  (1) \"b\""));
+}
 
 TEST(WertAlsDebugText, ResultSetsRowByRowWithNullMarks)
 {
