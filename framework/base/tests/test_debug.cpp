@@ -63,8 +63,7 @@ class Ergebnismenge : public Object
 public:
     explicit Ergebnismenge(QList<QList<Variant>> rows)
         : m_rows(std::move(rows))
-    {
-    }
+    { }
     QString typeName() const override { return QStringLiteral("rdoResultset"); }
     void invoke(const QString& member, InvokeKind, Args& args) override
     {
@@ -113,8 +112,8 @@ TEST(WertAlsDebugText, Dumps)
 
 TEST(WertAlsDebugText, ResultSetsRowByRowWithNullMarks)
 {
-    const ObjectRef rs = std::make_shared<Ergebnismenge>(QList<QList<Variant>> {
-        {Variant(7), Variant(QStringLiteral("AUFN"))}, {Variant(8), Variant::null()}});
+    const ObjectRef rs = std::make_shared<Ergebnismenge>(
+        QList<QList<Variant>> {{Variant(7), Variant(QStringLiteral("AUFN"))}, {Variant(8), Variant::null()}});
     EXPECT_EQ(WertAlsDebugText(Variant(rs)),
         QStringLiteral("<RdoResultset>\r\n<1>\t<0>7\t<1>AUFN\r\n<2>\t<0>8\t<1><NULL>\r\n"));
     const ObjectRef leer = std::make_shared<Ergebnismenge>(QList<QList<Variant>> {});

@@ -101,7 +101,8 @@ TEST_F(ProgrammSuche, SearchPathIsReadFromItsLastEntry)
     tool(QStringLiteral("pfad1"));
     const QString last = tool(QStringLiteral("pfad2"));
     qputenv("PATH",
-        (dir.filePath(QStringLiteral("pfad1")) + QLatin1Char(':') + dir.filePath(QStringLiteral("pfad2"))).toLocal8Bit());
+        (dir.filePath(QStringLiteral("pfad1")) + QLatin1Char(':') + dir.filePath(QStringLiteral("pfad2")))
+            .toLocal8Bit());
     EXPECT_EQ(ProgrammSuchen(QStringLiteral("tessaro-suchwerkzeug.exe")), last);
     qputenv("PATH", dir.filePath(QStringLiteral("leer")).toLocal8Bit());
     EXPECT_EQ(ProgrammSuchen(QStringLiteral("tessaro-suchwerkzeug.exe")), QString());
