@@ -120,6 +120,56 @@ TEST(WertAlsDebugText, ResultSetsRowByRowWithNullMarks)
     EXPECT_EQ(WertAlsDebugText(Variant(leer)), QStringLiteral("<RdoResultset>\r\n"));
 }
 
+/// A server query of two fields over rows of values; the second field's name cannot be read
+/// when `nameFehlt` is set.
+class Abfrage : public Object
+{
+public:
+    QList<QList<Variant>> zeilen;
+    bool nameFehlt = false;
+    QString typeName() const override { return QStringLiteral("SQLStatement"); }
+    void invoke(const QString& member, InvokeKind, Args& args) override
+    {
+        const QString m = memberKey(member);
+        if (m == memberKey(QStringLiteral("RowCount")))
+            args.result = Variant(qint32(zeilen.size()));
+        else if (m == memberKey(QStringLiteral("AnzahlFelder")))
+            args.result = Variant(2);
+        else if (m == memberKey(QStringLiteral("Feldname"))) {
+            const qint32 j = args.positional.at(0).asLong();
+            if (j == 2 && nameFehlt)
+                throw AutomationError(-90000, QStringLiteral("kein Feld"));
+            args.result = Variant(j == 1 ? QStringLiteral("Nachricht.Nummer") : QStringLiteral("Status"));
+        } else if (m == memberKey(QStringLiteral("MoveFirst")))
+            m_zeile = 0;
+        else if (m == memberKey(QStringLiteral("MoveNext")))
+            ++m_zeile;
+        else if (m == memberKey(QStringLiteral("EOF")))
+            args.result = Variant(m_zeile >= zeilen.size());
+        else if (m == memberKey(QStringLiteral("Feld")))
+            args.result = zeilen[m_zeile][args.positional.at(0).asLong() - 1];
+        else
+            throw AutomationError(438, member);
+    }
+
+private:
+    qsizetype m_zeile = 0;
+};
+
+TEST(WertAlsDebugText, QueriesWithFieldNamesAfterTheirTable)
+{
+    auto q = std::make_shared<Abfrage>();
+    q->zeilen = {{Variant(7), Variant(QStringLiteral("E"))}, {Variant(8), Variant::null()}};
+    EXPECT_EQ(WertAlsDebugText(Variant(ObjectRef(q))),
+        QStringLiteral("<SQLStatement> <AnzalRow = 2>\r\n<1>Nummer <2>Status \r\n<1>\t<1>7\t<2>E\r\n<2>\t<1>8\t<2>"
+                       "<NULL>\r\n"));
+    // A name that cannot be read is left out; the values stay.
+    q->nameFehlt = true;
+    q->zeilen = {{Variant(9), Variant(QStringLiteral("A"))}};
+    EXPECT_EQ(WertAlsDebugText(Variant(ObjectRef(q))),
+        QStringLiteral("<SQLStatement> <AnzalRow = 1>\r\n<1>Nummer \r\n<1>\t<1>9\t<2>A\r\n"));
+}
+
 TEST(WertAnzeigen, GoesToTheTextViewerWithoutOuterQuotes)
 {
     QString title, text;
