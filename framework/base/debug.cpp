@@ -266,6 +266,9 @@ struct Dump
                     + QString::number(a.upperBound()) + QLatin1Char(')');
                 for (qint32 k = a.lowerBound(); k <= a.upperBound(); ++k)
                     out += crlf + prefix + QLatin1Char('(') + QString::number(k) + QStringLiteral(") ") + dump(a.at(k));
+            } else if (e.isObject() && !e.isNothing() && e.typeName() == QStringLiteral("IVArray")) {
+                // A nested variant array ends its own lines.
+                out += dump(e);
             } else if (e.isObject() && !e.isNothing() && e.typeName() == QStringLiteral("Segment")) {
                 out += QStringLiteral("<ObjSeg> ") + objectVarString(e) + crlf;
             } else if (e.isEmpty()) {

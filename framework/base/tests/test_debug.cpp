@@ -170,6 +170,44 @@ TEST(WertAlsDebugText, QueriesWithFieldNamesAfterTheirTable)
         QStringLiteral("<SQLStatement> <AnzalRow = 1>\r\n<1>Nummer \r\n<1>\t<1>9\t<2>A\r\n"));
 }
 
+/// The server's variant array over a list of values from index 1.
+class VariantenFeld : public Object
+{
+public:
+    explicit VariantenFeld(QList<Variant> werte)
+        : m_werte(std::move(werte))
+    { }
+    QString typeName() const override { return QStringLiteral("IVArray"); }
+    void invoke(const QString& member, InvokeKind, Args& args) override
+    {
+        const QString m = memberKey(member);
+        if (m == memberKey(QStringLiteral("FirstIndex")))
+            args.result = Variant(1);
+        else if (m == memberKey(QStringLiteral("LastIndex")))
+            args.result = Variant(qint32(m_werte.size()));
+        else if (m == memberKey(QStringLiteral("Item")))
+            args.result = m_werte.at(args.positional.at(0).asLong() - 1);
+        else
+            throw AutomationError(438, member);
+    }
+
+private:
+    QList<Variant> m_werte;
+};
+
+TEST(WertAlsDebugText, VariantArraysLineByLineWithTheirIndexes)
+{
+    const ObjectRef innen = std::make_shared<VariantenFeld>(QList<Variant> {Variant(QStringLiteral("x"))});
+    const ObjectRef feld = std::make_shared<VariantenFeld>(QList<Variant> {
+        Variant(QStringLiteral("a")), Variant(), Variant(SafeArray::of({Variant(1), Variant(2)})), Variant(innen)});
+    EXPECT_EQ(WertAlsDebugText(Variant(feld)),
+        QStringLiteral("<Object IVArray>(1 to 4)\r\n"
+                       "(1) \"a\"\r\n"
+                       "(2) <Empty>\r\n"
+                       "\r\n(3) Array(0 To 1)\r\n(3)(0) 1\r\n(3)(1) 2"
+                       "(4) <Object IVArray>(1 to 1)\r\n(4)(1) \"x\"\r\n"));
+}
+
 TEST(WertAnzeigen, GoesToTheTextViewerWithoutOuterQuotes)
 {
     QString title, text;
