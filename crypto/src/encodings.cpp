@@ -112,14 +112,14 @@ char* fromBase64(const char* text)
     if (groups == 0)
         return nullptr;
     const u8* in = bytesOf(text);
-    // The length is taken from the last one or two characters of the whole text, as callers
-    // of the library expect, even when a fifth or later character follows the last group.
+    // The length is taken from the last two characters of the whole text, as callers of the
+    // library expect, even when a fifth or later character follows the last group: one byte
+    // less for a "=" at the end, and one more for a "=" before it.
     std::size_t length = std::size_t(groups) * 3;
-    if (in[n - 1] == '=') {
+    if (in[n - 1] == '=')
         --length;
-        if (in[n - 2] == '=')
-            --length;
-    }
+    if (in[n - 2] == '=')
+        --length;
     char* out = allocBytes(length);
     std::size_t o = 0;
     for (u32 g = 0; g < groups && o < length; ++g) {

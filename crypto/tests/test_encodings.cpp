@@ -24,6 +24,9 @@ TEST(Base64, DecodesAndIgnoresCharactersAfterTheLastGroup)
     EXPECT_TRUE(Owned(fromBase64(Owned(std::string("YWJ")).get())).isNull());
     // A line break counts as the value 0: the text decodes to well-formed, wrong bytes.
     EXPECT_EQ(Owned(fromBase64(Owned(std::string("YW\nj")).get())).bytes().size(), 3u);
+    // The two padding checks are separate: a "=" before a last character that is none still
+    // shortens the output by one byte.
+    EXPECT_EQ(Owned(fromBase64(Owned(std::string("YW=j")).get())).bytes().size(), 2u);
 }
 
 TEST(Base64, MatchesOpenSslOnRandomInput)

@@ -118,7 +118,15 @@ QString WertAlsText(const Variant& value, const Variant& leerStattWort)
     case VarType::Unknown:
         if (value.isNothing())
             return QStringLiteral("<Object Nothing>");
-        return QStringLiteral("<Object ") + value.typeName() + QLatin1Char('>') + objectVarString(value);
+        // An object without a one-line text form gives the empty text, its type name included.
+        try {
+            return QStringLiteral("<Object ") + value.typeName() + QLatin1Char('>')
+                + toText(getProperty(objectOf(value), QStringLiteral("VarString")));
+        } catch (const AutomationError& fehler) {
+            framework::base::kalVORITesHilfe::FehlerProtokollSchreiben(
+                fehler, QStringLiteral("VarString eines Objekts"));
+            return QString();
+        }
     case VarType::Error:
         return QStringLiteral("Err(") + QString::number(value.asErrorNumber()) + QLatin1Char(')');
     case VarType::Boolean:
@@ -199,6 +207,46 @@ struct Dump
         return out;
     }
 
+    /// A column of a database result set: its column collection `rdoColumns` by number, and
+    /// the column's `Value` when the collection answers the column object.
+    static Variant resultSetColumn(const ObjectRef& o, qint32 c)
+    {
+        const Variant column = getProperty(o, QStringLiteral("rdoColumns"), {Variant(c)});
+        if (column.isObject() && !column.isNothing())
+            return getProperty(objectOf(column), QStringLiteral("Value"));
+        return column;
+    }
+
+    /// A database result set: one line per row, each column as a tab, its number in angle
+    /// brackets and its value ("<NULL>" for a null value).
+    QString resultSet(const ObjectRef& o)
+    {
+        callMethod(o, QStringLiteral("MoveFirst"));
+        // The columns are counted by reading them until a read fails, at most 201.
+        qint32 columns = 0;
+        while (columns < 201) {
+            try {
+                resultSetColumn(o, columns);
+            } catch (const AutomationError&) {
+                // The first column that cannot be read ends the count.
+                break;
+            }
+            ++columns;
+        }
+        QString out = QStringLiteral("<RdoResultset>") + crlf;
+        for (qint32 row = 1; !toBoolean(getProperty(o, QStringLiteral("EOF"))); ++row) {
+            out += QLatin1Char('<') + QString::number(row) + QLatin1Char('>');
+            for (qint32 c = 0; c < columns; ++c) {
+                const Variant v = resultSetColumn(o, c);
+                out += QStringLiteral("\t<") + QString::number(c) + QLatin1Char('>')
+                    + (v.isNull() ? QStringLiteral("<NULL>") : toText(v));
+            }
+            out += crlf;
+            callMethod(o, QStringLiteral("MoveNext"));
+        }
+        return out;
+    }
+
     QString vArray(const ObjectRef& o)
     {
         const qint32 first = toLong(getProperty(o, QStringLiteral("FirstIndex")));
@@ -218,6 +266,9 @@ struct Dump
                     + QString::number(a.upperBound()) + QLatin1Char(')');
                 for (qint32 k = a.lowerBound(); k <= a.upperBound(); ++k)
                     out += crlf + prefix + QLatin1Char('(') + QString::number(k) + QStringLiteral(") ") + dump(a.at(k));
+            } else if (e.isObject() && !e.isNothing() && e.typeName() == QStringLiteral("IVArray")) {
+                // A nested variant array ends its own lines.
+                out += dump(e);
             } else if (e.isObject() && !e.isNothing() && e.typeName() == QStringLiteral("Segment")) {
                 out += QStringLiteral("<ObjSeg> ") + objectVarString(e) + crlf;
             } else if (e.isEmpty()) {
@@ -264,6 +315,8 @@ struct Dump
                 const ObjectRef& o = objectOf(value);
                 if (type == QStringLiteral("SegMap"))
                     return QStringLiteral("<<SegMap.Segmente>>") + dump(getProperty(o, QStringLiteral("Segmente")));
+                if (type == QStringLiteral("rdoResultset"))
+                    return resultSet(o);
                 if (type == QStringLiteral("SQLStatement"))
                     return query(o);
                 if (type == QStringLiteral("IVArray"))

@@ -524,10 +524,11 @@ QString KonfigVar::storedText(const Variant& value) const
         return toBoolean(value) ? QStringLiteral("Ja") : QStringLiteral("Nein");
     case KonfigTyp::Aufzählung: {
         const qint32 index = toLong(value);
+        // The name at the position, the last name for a position beyond it; where that name is
+        // empty (an empty list, or one that ends in "|") the number itself is stored.
         const QStringList names = toText(m_default).split(QLatin1Char('|'));
-        if (names.isEmpty() || names.last().isEmpty() || index < 0)
-            return QString::number(index);
-        return names.value(qMin<qsizetype>(index, names.size() - 1));
+        const QString name = index < 0 ? QString() : names.value(qMin<qsizetype>(index, names.size() - 1));
+        return name.isEmpty() ? QString::number(index) : name;
     }
     case KonfigTyp::Geschützt:
         return QLatin1Char('{') + ProtectString(toText(value)) + QLatin1Char('}');

@@ -165,6 +165,8 @@ QString ArbeitsVerzeichnis(const QString& verzeichnis)
 
 QString AnmeldeName()
 {
+    // The whole login name, also beyond 24 characters: a name cut to a fixed buffer would
+    // answer the empty text, and the login window would show no user at all.
     return os::loginName();
 }
 

@@ -145,6 +145,49 @@ TEST_F(Folder, LesefehlerIstEinFehlerAuchBeimKopieren)
     EXPECT_EQ(DateiLesen(win(QStringLiteral("neu.txt"))), QStringLiteral("alt"));
 }
 
+TEST_F(Folder, WritesOnlyChangesAndMovesAndCopiesFiles)
+{
+    const auto lesen = [this](const QString& rel) {
+        QFile f(m_dir.filePath(rel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    touch(QStringLiteral("s.txt"), "gleich");
+    const QDateTime alt(QDate(2020, 1, 2), QTime(3, 4, 5));
+    {
+        QFile f(m_dir.filePath(QStringLiteral("s.txt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(alt, QFileDevice::FileModificationTime));
+    }
+    // The same text with the flag leaves the file alone, its time included.
+    DateiSchreiben(win(QStringLiteral("s.txt")), QStringLiteral("gleich"), Variant(true));
+    EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("s.txt"))).lastModified(), alt);
+    DateiSchreiben(win(QStringLiteral("s.txt")), QStringLiteral("anders"), Variant(true));
+    EXPECT_EQ(lesen(QStringLiteral("s.txt")), QByteArray("anders"));
+
+    // Copy when changed: a missing target is copied, an equal one not, a changed source again.
+    EXPECT_TRUE(DateiKopierenWennGeändert(win(QStringLiteral("s.txt")), win(QStringLiteral("k.txt"))));
+    EXPECT_EQ(lesen(QStringLiteral("k.txt")), QByteArray("anders"));
+    EXPECT_FALSE(DateiKopierenWennGeändert(win(QStringLiteral("s.txt")), win(QStringLiteral("k.txt"))));
+    DateiSchreiben(win(QStringLiteral("s.txt")), QStringLiteral("neuer"));
+    EXPECT_TRUE(DateiKopierenWennGeändert(win(QStringLiteral("s.txt")), win(QStringLiteral("k.txt"))));
+    EXPECT_EQ(lesen(QStringLiteral("k.txt")), QByteArray("neuer"));
+    EXPECT_FALSE(DateiKopierenWennGeändert(win(QStringLiteral("fehlt")), win(QStringLiteral("k.txt"))));
+    // A missing source copies nothing and answers True.
+    EXPECT_TRUE(DateiKopieren(win(QStringLiteral("fehlt")), win(QStringLiteral("k2.txt"))));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("k2.txt"))));
+
+    // Moving creates the new folder, and replaces a target where the folder exists.
+    EXPECT_TRUE(DateiUmbenennen(win(QStringLiteral("s.txt")), win(QStringLiteral("neu\\ort\\t.txt"))));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("s.txt"))));
+    EXPECT_EQ(lesen(QStringLiteral("neu/ort/t.txt")), QByteArray("neuer"));
+    EXPECT_TRUE(DateiUmbenennen(win(QStringLiteral("k.txt")), win(QStringLiteral("neu\\ort\\t.txt"))));
+    EXPECT_EQ(lesen(QStringLiteral("neu/ort/t.txt")), QByteArray("neuer"));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("k.txt"))));
+    EXPECT_FALSE(DateiUmbenennen(win(QStringLiteral("fehlt")), win(QStringLiteral("x.txt"))));
+    // A file that is not there counts as removed.
+    EXPECT_TRUE(DateiEntfernen(win(QStringLiteral("fehlt"))));
+}
+
 TEST_F(Folder, UniqueNamesAndLists)
 {
     touch(QStringLiteral("a.txt"));

@@ -154,6 +154,14 @@ TEST_F(Konfig, EnumerationBeyondTheListWritesTheLastName)
         QStringLiteral("kalVORI"), QStringLiteral("E"), KonfigTyp::Aufzählung, Variant(QStringLiteral("Aus|Ein|Auto")));
     s->setValue(Variant(5));
     EXPECT_TRUE(read(QStringLiteral("Inst/kalVORI.ini")).contains("E=Auto ; Kommentar"));
+    // A list that ends in "|": the names before the end are written, the empty last one as
+    // the number.
+    const auto offen = setting(
+        QStringLiteral("kalVORI"), QStringLiteral("F"), KonfigTyp::Aufzählung, Variant(QStringLiteral("Aus|Ein|")));
+    offen->setValue(Variant(1));
+    EXPECT_TRUE(read(QStringLiteral("Inst/kalVORI.ini")).contains("F=Ein ; Kommentar"));
+    offen->setValue(Variant(4));
+    EXPECT_TRUE(read(QStringLiteral("Inst/kalVORI.ini")).contains("F=4 ; Kommentar"));
 }
 
 TEST_F(Konfig, MalformedValuesRaiseWithTheSettingsName)

@@ -69,6 +69,19 @@ TEST(ModulHolen, GutesModulWirdAbgelegtUndDatumErfasst)
         QStringList {QStringLiteral("Verfahren")});
 }
 
+TEST(ModulHolen, FehlendeDateiWirdTrotzGleichemDatumGeholt)
+{
+    Holumgebung u;
+    QString ordner;
+    u.ap.ModulHolen(QStringLiteral("Verfahren.exe"), QString(), ordner);
+    ASSERT_EQ(u.server->anzahl(QStringLiteral("ModuleData")), 1);
+    // The recorded date still equals the server's, but the file is gone from the update folder.
+    ASSERT_TRUE(QFile::remove(u.dir.filePath(QStringLiteral("Verfahren"))));
+    u.ap.ModulHolen(QStringLiteral("Verfahren.exe"), QString(), ordner);
+    EXPECT_EQ(u.server->anzahl(QStringLiteral("ModuleData")), 2);
+    EXPECT_EQ(u.lesen(QStringLiteral("Verfahren")), u.inhalt);
+}
+
 TEST(ModulHolen, VerfaelschtesModulErsetztNichtsUndErfasstKeinDatum)
 {
     Holumgebung u;
