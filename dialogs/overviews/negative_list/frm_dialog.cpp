@@ -40,6 +40,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
@@ -126,6 +127,7 @@ frmDialog::frmDialog(QWidget* parent)
     : ListenForm(parent)
 {
     setObjectName(QStringLiteral("frmDialog"));
+    setKeyPreview(true);
     aufbauen();
     menüsBauen();
     zeilenMenüBauen();
@@ -1210,6 +1212,25 @@ bool frmDialog::tasteAnnehmen(int taste)
     default:
         return false;
     }
+}
+
+void frmDialog::Form_KeyUp(int& keyCode, int shift)
+{
+    // The window's own focus child, which it keeps while another window is active: the grid
+    // took its keys as they were pressed, a filter or a list keeps its own.
+    QWidget* fokus = focusWidget();
+    if (shift != 0 || fokus == grdNachrichten || (fokus && grdNachrichten->isAncestorOf(fokus))
+        || qobject_cast<QLineEdit*>(fokus) || qobject_cast<QComboBox*>(fokus)
+        || qobject_cast<QAbstractItemView*>(fokus))
+        return;
+    if (keyCode == KeyCode::Up || keyCode == KeyCode::Down) {
+        const int spalte = grdNachrichten->Col();
+        blätterTaste(keyCode == KeyCode::Up ? Qt::Key_Up : Qt::Key_Down);
+        grdNachrichten->setCol(spalte);
+        return;
+    }
+    // The letters' key codes are their upper-case characters, as Qt's are.
+    tasteAnnehmen(keyCode);
 }
 
 bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -274,6 +274,9 @@ public:
 
 protected:
     void Form_Load() override;
+    /// A key released anywhere in the window outside the grid and the filters: Up and Down page,
+    /// the letter keys mark, unmark or work off.
+    void Form_KeyUp(int& keyCode, int shift) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -401,6 +401,19 @@ TEST_F(Negativliste, SymboleNebenDenZeilenUndBlaetternMitDenTasten)
     prüfeSeite(form->SeiteOben());
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(g->Row(), form->SeiteOben() + 1);
+    // Outside the grid and the filters the window's keys page and mark as well.
+    form->scrNachrichten->setValue(1);
+    form->cmdAlleAufSeiteMarkieren->setFocus();
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_Down);
+    EXPECT_EQ(form->SeiteOben(), 2);
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_Up);
+    EXPECT_EQ(form->SeiteOben(), 1);
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_A);
+    const auto mitNummer
+        = std::count_if(a->zeilen.begin(), a->zeilen.end(), [](const Zeile& z) { return z.nummer > 0; });
+    EXPECT_EQ(form->MarkierteNummern().size(), mitNummer);
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_K);
+    EXPECT_TRUE(form->MarkierteNummern().isEmpty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
