@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/base/base_export.h"
-
-#include <QStringView>
+#include "platform/automation/text_compare.h"
 
 namespace framework::base
 {
-/// The programs' text comparison (StrComp with text mode, the Mapping's default order): case
-/// is ignored, and the order is the desktop's word sort, not code-point order - punctuation
-/// first ("." before "+"), then digits, then letters, where an umlaut sorts with its base
-/// letter (a, ä, b) and "ß" as "ss"; hyphen and apostrophe count only when everything else is
-/// equal; a key sorts before every longer key that begins with it. Answers -1, 0 or 1.
-TESSARO_BASE_EXPORT int compareText(QStringView a, QStringView b);
-
-/// Ordinal comparison of the UTF-16 code units (binary mode). Answers -1, 0 or 1.
-TESSARO_BASE_EXPORT int compareBinary(QStringView a, QStringView b);
+/// The programs' text comparison; it lives with the values, so that the sorted lists of the form
+/// controls order their entries as the programs compare texts.
+using platform::automation::compareBinary;
+using platform::automation::compareText;
 
 } // namespace framework::base

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/list_model.h"
 
+#include "platform/automation/text_compare.h"
 #include "platform/ui/control_error.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ void ListItemModel::setSorted(bool on)
     std::stable_sort(
         m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return sortiertVor(a.text, b.text); });
     endResetModel();
+}
+
+bool ListItemModel::sortiertVor(const QString& a, const QString& b)
+{
+    return platform::automation::compareText(a, b) < 0;
 }
 
 int ListItemModel::sortedPosition(const QString& text) const

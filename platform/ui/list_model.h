@@ -19,8 +19,10 @@ class TESSARO_UI_EXPORT ListItemModel : public QAbstractListModel
 
 public:
     static constexpr int ItemDataRole = Qt::UserRole + 1;
-    /// The order of a sorted list, for combo boxes and list boxes alike: by text, without case.
-    static bool sortiertVor(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    /// The order of a sorted list, for combo boxes and list boxes alike: the programs' text order
+    /// (without case, punctuation before digits before letters), so that "<alle Mandanten>" or
+    /// "<keine Auswahl>" heads a list of entries that begin with an IK.
+    static bool sortiertVor(const QString& a, const QString& b);
 
     explicit ListItemModel(QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ListItemModel)

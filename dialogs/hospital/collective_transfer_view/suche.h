@@ -34,7 +34,9 @@ QString Suchbedingung(const Kriterien& k);
 /// taken as a thousands separator. Nothing for an empty text or no number.
 std::optional<double> BetragLesen(const QString& text);
 
-/// A range of amounts; both bounds inclusive, a missing bound open.
+/// A range of amounts; both bounds inclusive, a missing bound open. A "bis" typed alone is an
+/// upper bound and the invoice range keeps its bounds too: reading a lone "bis" as a lower bound,
+/// or dropping invoices of exactly the typed amounts, would hide the transfers the user asked for.
 struct Betragsbereich
 {
     std::optional<double> von, bis;

@@ -24,6 +24,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
@@ -38,10 +39,13 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
@@ -53,6 +57,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,12 +67,14 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStyle>
 
 namespace negativliste
 {
 
 using namespace intern;
 namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 using namespace platform::ui;
 using uebersichten::beschriftung;
 using uebersichten::feldliste;
@@ -120,6 +127,7 @@ frmDialog::frmDialog(QWidget* parent)
     : ListenForm(parent)
 {
     setObjectName(QStringLiteral("frmDialog"));
+    setKeyPreview(true);
     aufbauen();
     menüsBauen();
     zeilenMenüBauen();
@@ -200,12 +208,51 @@ void frmDialog::aufbauen()
     const int gy = 62, zeile = 17, suche = 340, gb = breite - 70 - suche;
     lblGridInfo = neu<Label>(frmNachrichten, QStringLiteral("lblGridInfo"), 30, 16, gb + 18, 44);
     lblGridInfo->setWordWrap(true);
-    grdNachrichten = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), 30, gy, gb, zeile * (Seite + 1) + 6);
+    // Between the check boxes and the grid the symbols of the rows: the status symbol, the
+    // direction arrow (with room for the widest one) and the note picture, 300 twips at most.
+    QFont fettPfeil = font();
+    fettPfeil.setBold(true);
+    const int symbolX = 28, pfeilX = symbolX + 11, pfeilBreite = N::BreitesterPfeil(QFontMetrics(fettPfeil)) + 2,
+              notizX = pfeilX + pfeilBreite + 1, gx = notizX + 20 + 3;
+    grdNachrichten
+        = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), gx, gy, gb - (gx - 30), zeile * (Seite + 1) + 6);
     grdNachrichten->installEventFilter(this);
     scrNachrichten
         = neu<ScrollBar>(frmNachrichten, QStringLiteral("scrNachrichten"), 30 + gb, gy, 18, zeile * (Seite + 1) + 6);
+    scrNachrichten->setLargeChange(18);
     scrNachrichten->hide();
-    connect(scrNachrichten, &ScrollBar::Change, this, [this] { SeiteZeigen(scrNachrichten->Value()); });
+    connect(scrNachrichten, &ScrollBar::Change, this, [this] { scrNachrichten_Change(); });
+    // The grid scrolled by the wheel or its own keys: the page, its boxes and symbols follow.
+    connect(grdNachrichten, &Grid::Scroll, this, [this] {
+        if (m_bereit && !m_blättern && grdNachrichten->TopRow() != m_oben)
+            SeiteZeigen(grdNachrichten->TopRow());
+    });
+    const QPixmap mitNotiz = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13);
+    const QPixmap ohneNotiz = style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13);
+    for (int i = 0; i < Plätze; ++i) {
+        const int y = gy + zeile * (i + 1) + 2;
+        Shape* s = neu<Shape>(frmNachrichten, QStringLiteral("shpNachricht_%1").arg(i), symbolX, y + 2, 9, 10);
+        s->setShape(3);
+        s->setFillStyle(0);
+        s->setFillColor(0x00FF00);
+        shpNachricht[size_t(i)] = s;
+        Label* l
+            = neu<Label>(frmNachrichten, QStringLiteral("lblNachrichtRichtung_%1").arg(i), pfeilX, y, pfeilBreite, 14);
+        l->setFont(fettPfeil);
+        l->setCaption(QStringLiteral("-->"));
+        lblNachrichtRichtung[size_t(i)] = l;
+        Image* mit
+            = neu<Image>(frmNachrichten, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), notizX, y, 13, 14);
+        mit->setPicture(mitNotiz);
+        mit->setStretch(true);
+        imgNotizNachrichtVorhanden[size_t(i)] = mit;
+        Image* ohne = neu<Image>(
+            frmNachrichten, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), notizX, y, 13, 14);
+        ohne->setPicture(ohneNotiz);
+        ohne->setStretch(true);
+        imgNotizNachrichtNichtVorhanden[size_t(i)] = ohne;
+    }
+    zeilenSymboleAusblenden();
     for (int i = 0; i < Seite; ++i) {
         auto* c = neu<CheckBox>(
             frmNachrichten, QStringLiteral("chkLöschen_%1").arg(i), 8, gy + zeile * (i + 1) + 2, 18, 16);
@@ -710,6 +757,7 @@ void frmDialog::gridLeeren(const QString& titel)
     for (CheckBox* c : chkLöschen)
         c->hide();
     scrNachrichten->hide();
+    zeilenSymboleAusblenden();
     m_ansicht = Ansicht {};
 }
 
@@ -930,9 +978,13 @@ void frmDialog::ListeAnzeigen()
         grdNachrichten->setColWidth(1, 30);
     if (m_rollen.mandant > 0 && m_listenName.contains(QStringLiteral("für Mandant")))
         grdNachrichten->setColWidth(m_rollen.mandant, 1);
-    scrNachrichten->setMinimum(1);
-    scrNachrichten->setMaximum(std::max(1, int(m_ansicht.zeilen.size()) - Seite + 1));
-    scrNachrichten->setVisible(m_ansicht.zeilen.size() > Seite);
+    {
+        const QScopedValueRollback still(m_blättern, true);
+        scrNachrichten->setMin(1);
+        scrNachrichten->setMax(std::max(1, int(m_ansicht.zeilen.size()) - SichtbareZeilen() + 1));
+        scrNachrichten->setValue(1);
+    }
+    scrNachrichten->setVisible(m_ansicht.zeilen.size() > SichtbareZeilen());
     mnuStatusDrucken->setText(
         QStringLiteral("Nachrichten im Status 'D'rucken (") + QString::number(m_ansicht.anzahlD) + QLatin1Char(')'));
     mnuAngehalteneNachrichten->setText(
@@ -953,23 +1005,166 @@ void frmDialog::AnzeigeAktualisieren()
     ListeAnzeigen();
 }
 
+int frmDialog::SichtbareZeilen() const
+{
+    // The rows the grid shows whole below its header, by its own row height: the list scrolls no
+    // further than its last row standing whole in view.
+    const int höhe = grdNachrichten->rowHeight(0);
+    if (höhe <= 0)
+        return Seite;
+    return std::clamp(grdNachrichten->viewport()->height() / höhe, 1, Seite);
+}
+
+std::optional<int> frmDialog::ZeilenMitte(int zeile) const
+{
+    // The view counts its rows without the fixed header row.
+    const int modell = zeile - grdNachrichten->FixedRows();
+    const int oben = grdNachrichten->rowViewportPosition(modell);
+    if (modell < 0 || oben < 0 || oben >= grdNachrichten->viewport()->height())
+        return std::nullopt;
+    return grdNachrichten->y() + grdNachrichten->viewport()->y() + oben + grdNachrichten->rowHeight(modell) / 2;
+}
+
 void frmDialog::SeiteZeigen(int oben)
 {
     const int anzahl = int(m_ansicht.zeilen.size());
-    m_oben = std::clamp(oben, 1, std::max(1, anzahl - Seite + 1));
+    m_oben = std::clamp(oben, 1, std::max(1, anzahl - SichtbareZeilen() + 1));
     if (grdNachrichten->Rows() > 1)
         grdNachrichten->setTopRow(std::min(m_oben, grdNachrichten->Rows() - 1));
     for (int i = 0; i < Seite; ++i) {
         CheckBox* c = chkLöschen[size_t(i)];
         const int r = m_oben + i;
-        if (r > anzahl) {
+        // A box stands beside its row, and only beside a row in view.
+        const auto mitte = r <= anzahl ? ZeilenMitte(r) : std::nullopt;
+        if (!mitte) {
             c->hide();
             continue;
         }
         const QSignalBlocker still(c);
         c->setValue(Markiert(m_ansicht.zeilen.at(r - 1).nummer) ? 1 : 0);
+        c->move(c->x(), *mitte - c->height() / 2);
         c->show();
     }
+    if (scrNachrichten->isVisibleTo(this) && scrNachrichten->Value() != m_oben && m_oben <= scrNachrichten->Max()) {
+        const QScopedValueRollback still(m_blättern, true);
+        scrNachrichten->setValue(m_oben);
+    }
+    NachrichtenSeiteAnzeigen(m_oben);
+}
+
+void frmDialog::zeilenSymboleAusblenden()
+{
+    for (int s = 0; s < Plätze; ++s) {
+        shpNachricht[size_t(s)]->hide();
+        lblNachrichtRichtung[size_t(s)]->hide();
+        imgNotizNachrichtVorhanden[size_t(s)]->hide();
+        imgNotizNachrichtNichtVorhanden[size_t(s)]->hide();
+    }
+}
+
+void frmDialog::NachrichtenSeiteAnzeigen(int ersteZeile)
+{
+    zeilenSymboleAusblenden();
+    const int anzahl = int(m_ansicht.zeilen.size());
+    if (anzahl == 0)
+        return;
+    const int n = std::max(1, ersteZeile);
+    // Each slot stands centred beside the grid row it belongs to, by the rows' own heights; a
+    // row the grid does not show has no symbols.
+    for (int s = 0; s < Plätze && n + s <= anzahl; ++s) {
+        const int r = n + s;
+        const Zeile& z = m_ansicht.zeilen.at(r - 1);
+        // A row the server knows nothing of has no direction, status or notes to show.
+        if (!z.daten)
+            continue;
+        const auto imBild = ZeilenMitte(r);
+        if (!imBild)
+            continue;
+        const int mitte = *imBild;
+        const ServerDaten& d = *z.daten;
+        const auto richtung = N::RichtungsPfeilUndFarbe(
+            d.herkunft, d.empfänger, d.herkunft + d.empfänger, false, d.status, false, QString());
+        QString status = d.status, statusText;
+        const qint32 statusFarbe = N::StatusText(status, statusText, false, d.herkunft, d.empfänger);
+        Shape* symbol = shpNachricht[size_t(s)];
+        Label* pfeil = lblNachrichtRichtung[size_t(s)];
+        if (richtung.farbe != 0)
+            symbol->setFillColor(richtung.farbe);
+        pfeil->setCaption(richtung.pfeil);
+        pfeil->setForeColor(statusFarbe);
+        Image* mit = imgNotizNachrichtVorhanden[size_t(s)];
+        Image* ohne = imgNotizNachrichtNichtVorhanden[size_t(s)];
+        const auto zahl = [](const QString& t) { return t.trimmed().toLongLong(); };
+        const bool hinweis = zahl(d.hinweis) != 0;
+        // A note text widens the picture to 300 twips, a processing status or a system note alone
+        // shows it 195 twips wide.
+        mit->resize(hinweis ? 20 : 13, mit->height());
+        for (QWidget* w : std::initializer_list<QWidget*> {symbol, pfeil, mit, ohne})
+            w->move(w->x(), mitte - w->height() / 2);
+        symbol->show();
+        pfeil->show();
+        if (d.bearbeitung == 0 && !hinweis && zahl(d.systemHinweis) == 0)
+            ohne->show();
+        else
+            mit->show();
+    }
+}
+
+void frmDialog::scrNachrichten_Change()
+{
+    if (m_blättern || !m_bereit)
+        return;
+    const int spalte = grdNachrichten->Col();
+    SeiteZeigen(scrNachrichten->Value());
+    // The page's top row becomes the current one, and the info line tells of it.
+    if (m_oben < grdNachrichten->Rows())
+        grdNachrichten->setRow(m_oben);
+    grdNachrichten->setCol(spalte);
+    ZeilenInfo();
+}
+
+bool frmDialog::blätterTaste(int taste)
+{
+    const int zeilen = grdNachrichten->Rows() - 1;
+    if (zeilen < 1 || m_ansicht.zeilen.isEmpty())
+        return false;
+    const int zeile = std::clamp(grdNachrichten->Row(), 1, zeilen);
+    const int spalte = grdNachrichten->Col();
+    const bool mitLeiste = scrNachrichten->isVisibleTo(this);
+    const int wert = scrNachrichten->Value();
+    // Without the bar the page is the whole list: the keys move the current row alone.
+    const auto seite = [&](int neu) {
+        if (mitLeiste)
+            scrNachrichten->setValue(std::clamp(neu, scrNachrichten->Min(), scrNachrichten->Max()));
+    };
+    switch (taste) {
+    case Qt::Key_Up:
+        if (mitLeiste && wert > scrNachrichten->Min())
+            seite(wert - 1);
+        else if (zeile > 1)
+            grdNachrichten->setRow(zeile - 1);
+        break;
+    case Qt::Key_Down:
+        if (mitLeiste && wert < scrNachrichten->Max())
+            seite(wert + 1);
+        else if (zeile < zeilen)
+            grdNachrichten->setRow(zeile + 1);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // The current row moves by a page and the page with it, so that the row stays in view.
+        const int sprung = SichtbareZeilen();
+        const int ziel = std::clamp(taste == Qt::Key_PageUp ? zeile - sprung : zeile + sprung, 1, zeilen);
+        seite(taste == Qt::Key_PageUp ? std::min(wert, ziel) : std::max(wert, ziel - sprung + 1));
+        grdNachrichten->setRow(ziel);
+        break;
+    }
+    default:
+        return false;
+    }
+    grdNachrichten->setCol(spalte);
+    ZeilenInfo();
+    return true;
 }
 
 void frmDialog::MarkeSetzen(qint32 nummer, bool an)
@@ -1019,6 +1214,25 @@ bool frmDialog::tasteAnnehmen(int taste)
     }
 }
 
+void frmDialog::Form_KeyUp(int& keyCode, int shift)
+{
+    // The window's own focus child, which it keeps while another window is active: the grid
+    // took its keys as they were pressed, a filter or a list keeps its own.
+    QWidget* fokus = focusWidget();
+    if (shift != 0 || fokus == grdNachrichten || (fokus && grdNachrichten->isAncestorOf(fokus))
+        || qobject_cast<QLineEdit*>(fokus) || qobject_cast<QComboBox*>(fokus)
+        || qobject_cast<QAbstractItemView*>(fokus))
+        return;
+    if (keyCode == KeyCode::Up || keyCode == KeyCode::Down) {
+        const int spalte = grdNachrichten->Col();
+        blätterTaste(keyCode == KeyCode::Up ? Qt::Key_Up : Qt::Key_Down);
+        grdNachrichten->setCol(spalte);
+        return;
+    }
+    // The letters' key codes are their upper-case characters, as Qt's are.
+    tasteAnnehmen(keyCode);
+}
+
 bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == lblGestzesVorlage && ereignis->type() == QEvent::MouseButtonPress) {
@@ -1033,7 +1247,7 @@ bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
     }
     if (objekt == grdNachrichten && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->modifiers() == Qt::NoModifier && tasteAnnehmen(taste->key()))
+        if (taste->modifiers() == Qt::NoModifier && (blätterTaste(taste->key()) || tasteAnnehmen(taste->key())))
             return true;
     }
     return Form::eventFilter(objekt, ereignis);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -28,6 +29,7 @@ class DirListBox;
 class DriveListBox;
 class Frame;
 class Grid;
+class Image;
 class Label;
 class ListBox;
 class ProgressBar;
@@ -74,6 +76,8 @@ class frmDialog final : public uebersichten::ListenForm
 
 public:
     static constexpr int Seite = 20;
+    /// The slots of symbols beside the rows: the page and the partly visible row below it.
+    static constexpr int Plätze = Seite + 1;
 
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
@@ -116,6 +120,16 @@ public:
     /// Shows the page from this row (1-based) on.
     void SeiteZeigen(int oben);
     int SeiteOben() const { return m_oben; }
+    /// Draws the symbols beside the rows from this row (1-based; 0 is 1) on: the status symbol in
+    /// the colour of the message's direction and status, the direction arrow in the colour of
+    /// its status, and the note picture.
+    void NachrichtenSeiteAnzeigen(int ersteZeile);
+    /// The rows the grid shows whole; the scroll bar's range and the page keys go by them.
+    int SichtbareZeilen() const;
+    /// The middle of a grid row (1-based) in the message frame; nothing for a row not in view.
+    std::optional<int> ZeilenMitte(int zeile) const;
+    /// Paging by the scroll bar: the page from its value, the top row the current one.
+    void scrNachrichten_Change();
 
     // Marks.
     bool Markiert(qint32 nummer) const { return m_auswahl.value(nummer, false); }
@@ -199,6 +213,10 @@ public:
     platform::ui::Grid* grdNachrichten = nullptr;
     platform::ui::ScrollBar* scrNachrichten = nullptr;
     std::array<platform::ui::CheckBox*, Seite> chkLöschen {};
+    std::array<platform::ui::Shape*, Plätze> shpNachricht {};
+    std::array<platform::ui::Label*, Plätze> lblNachrichtRichtung {};
+    std::array<platform::ui::Image*, Plätze> imgNotizNachrichtVorhanden {};
+    std::array<platform::ui::Image*, Plätze> imgNotizNachrichtNichtVorhanden {};
     platform::ui::Label* lblAktivität = nullptr;
 
     platform::ui::CommandButton* cmdAlleAufSeiteMarkieren = nullptr;
@@ -256,6 +274,9 @@ public:
 
 protected:
     void Form_Load() override;
+    /// A key released anywhere in the window outside the grid and the filters: Up and Down page,
+    /// the letter keys mark, unmark or work off.
+    void Form_KeyUp(int& keyCode, int shift) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -273,6 +294,9 @@ private:
     QString mandantIK() const;
     /// The letter keys act only while no text box or list has the focus.
     bool tasteAnnehmen(int taste);
+    /// Up, Down, Page Up and Page Down in the grid: the page follows the current row.
+    bool blätterTaste(int taste);
+    void zeilenSymboleAusblenden();
     void zeilenMenüBauen();
     void zeilenBedienungBauen();
     void ÖffnenUmschalten(QAction* gewählt);
@@ -303,6 +327,8 @@ private:
     Ansicht m_ansicht;
     QHash<qint32, bool> m_auswahl;
     int m_oben = 1;
+    /// The page is being redrawn by the program: the scroll bar's change does nothing.
+    bool m_blättern = false;
 };
 
 } // namespace negativliste

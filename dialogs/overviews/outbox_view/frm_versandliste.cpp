@@ -96,7 +96,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     setWindowTitle(istListe() ? QStringLiteral("Nachrichtenliste im Tessaro Server")
-                              : QStringLiteral("Versandliste im Tessaro Server"));
+                              : QStringLiteral("outbox_view im Tessaro Server"));
     // The field column holds a client as "IK; name" (the longest of an installation's clients,
     // about 380 pixels) and a date with its time whole; the message types and the check boxes
     // stand right of it at rx, the buttons right of those at bx. The window is as wide as that,

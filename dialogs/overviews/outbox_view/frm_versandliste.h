@@ -37,7 +37,7 @@ class Timer;
 namespace versandliste
 {
 
-/// The dispatch list "Versandliste im Tessaro Server" and, built from the same form, the message
+/// The dispatch list "outbox_view im Tessaro Server" and, built from the same form, the message
 /// list "Nachrichtenliste im Tessaro Server": the messages of one procedure, period and client,
 /// 15 rows a page, with the row menu, notes, cut-off orders and the export.
 class frmDialog final : public uebersichten::ListenForm

@@ -122,6 +122,31 @@ TEST(ComboBox, SortiertGibtNewIndexDerEinfuegestelle)
     EXPECT_EQ(combo.List(2), QStringLiteral("Müller"));
 }
 
+TEST(ComboBox, SortiertStehtDasSpitzeKlammerWortVorDenZiffernUndUmlauteBeiIhremBuchstaben)
+{
+    // The desktop's order: punctuation before digits before letters, an umlaut with its letter.
+    ComboBox c;
+    c.setSorted(true);
+    for (const char* t :
+        {"260100023; Kreiskrankenhaus", "<alle Mandanten>", "Zentrum", "Ärztehaus", "Bad Ems", "100000001; Klinik"})
+        c.AddItem(QString::fromUtf8(t));
+    QStringList reihe;
+    for (int i = 0; i < c.ListCount(); ++i)
+        reihe << c.List(i);
+    EXPECT_EQ(reihe,
+        (QStringList {QStringLiteral("<alle Mandanten>"),
+            QStringLiteral("100000001; Klinik"),
+            QStringLiteral("260100023; Kreiskrankenhaus"),
+            QStringLiteral("Ärztehaus"),
+            QStringLiteral("Bad Ems"),
+            QStringLiteral("Zentrum")}));
+    ListBox liste;
+    liste.AddItem(QStringLiteral("100000001; Klinik"));
+    liste.AddItem(QStringLiteral("<keine Auswahl>"));
+    liste.setSorted(true);
+    EXPECT_EQ(liste.List(0), QStringLiteral("<keine Auswahl>"));
+}
+
 TEST(ComboBox, EintragVorDemGewaehltenVerschiebtDieAuswahl)
 {
     ComboBox combo;

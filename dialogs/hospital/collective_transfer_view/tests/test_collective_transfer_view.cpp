@@ -100,7 +100,7 @@ protected:
 TEST_F(SamuListe, SucheNachDenGefundenenZeilen)
 {
     öffnen();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Sammelüberweisungen im Tessaro Server"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("collective_transfer_view im Tessaro Server"));
     EXPECT_EQ(ui->comKrankenhaus->List(0), QStringLiteral("<keine Auswahl>"));
     EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("<Alle Krankenkassengruppen>"));
     const QSet<qint32> alle = alleTransfers();

@@ -21,8 +21,11 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
@@ -33,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -251,6 +255,166 @@ TEST_F(Negativliste, TastenNurOhneFokusInEinemFilter)
     EXPECT_FALSE(form->MarkierteNummern().isEmpty());
     QTest::keyClick(form->grdNachrichten, Qt::Key_K);
     EXPECT_TRUE(form->MarkierteNummern().isEmpty());
+}
+
+TEST_F(Negativliste, SymboleNebenDenZeilenUndBlaetternMitDenTasten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // One message of the list with a note text, one with a processing status alone.
+    lesen("Negativliste3011");
+    const Ansicht* a = &form->AktuelleAnsicht();
+    QList<int> mitDaten;
+    for (int r = 1; r <= a->zeilen.size(); ++r)
+        if (a->zeilen.at(r - 1).daten)
+            mitDaten << r;
+    ASSERT_GE(mitDaten.size(), 3);
+    const qint32 notiz = a->zeilen.at(mitDaten.at(0) - 1).nummer, status = a->zeilen.at(mitDaten.at(1) - 1).nummer;
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = 7, \"BearbeitungsStatus\" = 0, "
+                           "\"SystemHinweis\" = 0 WHERE \"Nummer\" = ?"),
+        {notiz});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = 0, \"BearbeitungsStatus\" = 1, "
+                           "\"SystemHinweis\" = 0 WHERE \"Nummer\" = ?"),
+        {status});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = 0, \"BearbeitungsStatus\" = 0, "
+                           "\"SystemHinweis\" = 0 WHERE \"Nummer\" NOT IN (?, ?)"),
+        {notiz, status});
+    // Twenty further messages in the list, so that it has more rows than a page: copies of its
+    // first row with their numbers.
+    const QString datei
+        = m_ordner.filePath(QStringLiteral("server/Verzeichnisse/NEGATIVLISTE3011/")) + form->lstDateien->Text();
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+    QString inhalt = QString::fromUtf8(f.readAll());
+    f.close();
+    const QStringList zeilen = inhalt.split(QStringLiteral("\r\n"));
+    ASSERT_GE(zeilen.size(), 2);
+    const QString vorlage = zeilen.at(1);
+    const QString alteNummer = vorlage.section(QLatin1Char(','), 1, 1);
+    QSet<qint32> gelistet;
+    for (const Zeile& z : a->zeilen)
+        gelistet << z.nummer;
+    QSqlQuery weitere = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtStatus\" <> 'L' "
+                                               "AND \"BearbeitungsStatus\" <> 2 ORDER BY \"Nummer\" DESC"));
+    int dazu = 0;
+    while (weitere.next() && dazu < 20) {
+        const qint32 n = weitere.value(0).toInt();
+        if (gelistet.contains(n))
+            continue;
+        QString zeile = vorlage;
+        zeile.replace(
+            QLatin1Char(',') + alteNummer + QLatin1Char(','), QLatin1Char(',') + QString::number(n) + QLatin1Char(','));
+        inhalt += zeile + QStringLiteral("\r\n");
+        ++dazu;
+    }
+    ASSERT_EQ(dazu, 20);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt.toUtf8());
+    f.close();
+    lesen("Negativliste3011");
+    a = &form->AktuelleAnsicht();
+    form->show();
+    platform::ui::Grid* g = form->grdNachrichten;
+    const int anzahl = int(a->zeilen.size());
+    ASSERT_GT(anzahl, frmDialog::Seite) << "the demo list pages";
+
+    // Each slot beside its row in view: status symbol, arrow and the note picture of the message,
+    // centred on the middle of the row; the check box beside it too.
+    const auto imBild = [g](int zeile) {
+        const int modell = zeile - g->FixedRows();
+        return g->rowViewportPosition(modell) >= 0 && g->rowViewportPosition(modell) < g->viewport()->height();
+    };
+    const auto prüfeSeite = [&](int oben) {
+        int gezeigt = 0;
+        for (int s = 0; s < frmDialog::Plätze && oben + s <= anzahl; ++s) {
+            const Zeile& z = a->zeilen.at(oben + s - 1);
+            SCOPED_TRACE(oben + s);
+            const bool zeigen = z.daten.has_value() && imBild(oben + s);
+            gezeigt += zeigen ? 1 : 0;
+            EXPECT_EQ(form->shpNachricht[size_t(s)]->isVisibleTo(form), zeigen);
+            EXPECT_EQ(form->lblNachrichtRichtung[size_t(s)]->isVisibleTo(form), zeigen);
+            if (s < frmDialog::Seite) {
+                EXPECT_EQ(form->chkLöschen[size_t(s)]->isVisibleTo(form), imBild(oben + s));
+            }
+            if (!zeigen)
+                continue;
+            EXPECT_FALSE(form->lblNachrichtRichtung[size_t(s)]->Caption().isEmpty());
+            const bool mit = z.nummer == notiz || z.nummer == status;
+            EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(s)]->isVisibleTo(form), mit);
+            EXPECT_EQ(form->imgNotizNachrichtNichtVorhanden[size_t(s)]->isVisibleTo(form), !mit);
+            if (mit) {
+                EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(s)]->width(), z.nummer == notiz ? 20 : 13);
+            }
+            const int modell = oben + s - g->FixedRows();
+            const int mitte = g->y() + g->viewport()->y() + g->rowViewportPosition(modell) + g->rowHeight(modell) / 2;
+            QList<const QWidget*> seitlich {form->shpNachricht[size_t(s)], form->lblNachrichtRichtung[size_t(s)]};
+            if (s < frmDialog::Seite)
+                seitlich << form->chkLöschen[size_t(s)];
+            for (const QWidget* w : seitlich)
+                EXPECT_LE(std::abs(w->y() + w->height() / 2 - mitte), 1);
+        }
+        EXPECT_GE(gezeigt, 10);
+    };
+    EXPECT_EQ(form->SeiteOben(), 1);
+    prüfeSeite(1);
+    // The arrow of an outgoing message differs from the one of a message that came in.
+    QSet<QString> pfeile;
+    for (int s = 0; s < frmDialog::Seite; ++s)
+        if (form->lblNachrichtRichtung[size_t(s)]->isVisibleTo(form))
+            pfeile << form->lblNachrichtRichtung[size_t(s)]->Caption();
+    EXPECT_GE(pfeile.size(), 1);
+
+    // Down scrolls the page by a row and makes its top row current; Up goes back.
+    ASSERT_TRUE(form->scrNachrichten->isVisibleTo(form));
+    g->setFocus();
+    g->setRow(1);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(form->SeiteOben(), 2);
+    EXPECT_EQ(form->scrNachrichten->Value(), 2);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->TopRow(), 2);
+    EXPECT_TRUE(form->lblGridInfo->Caption().startsWith(QStringLiteral("Nr. 2:  ")));
+    prüfeSeite(2);
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(form->SeiteOben(), 1);
+    EXPECT_EQ(g->Row(), 1);
+    prüfeSeite(1);
+    // Page Down: the row a page further, the page with it; Page Up back.
+    QTest::keyClick(g, Qt::Key_PageDown);
+    // A page is the rows the grid shows whole.
+    const int ganz = g->viewport()->height() / g->rowHeight(0);
+    ASSERT_GE(ganz, 10);
+    const int ziel = std::min(1 + ganz, anzahl);
+    EXPECT_EQ(g->Row(), ziel);
+    EXPECT_LE(form->SeiteOben(), ziel);
+    EXPECT_GT(form->SeiteOben() + ganz, ziel);
+    EXPECT_EQ(form->scrNachrichten->Value(), form->SeiteOben());
+    prüfeSeite(form->SeiteOben());
+    QTest::keyClick(g, Qt::Key_PageUp);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(form->SeiteOben(), 1);
+    // The bar at its end shows the last row whole; Down there moves the current row alone.
+    form->scrNachrichten->setValue(form->scrNachrichten->Max());
+    EXPECT_EQ(g->Row(), form->SeiteOben());
+    const int letzte = anzahl - g->FixedRows() + 1;
+    EXPECT_LE(g->rowViewportPosition(letzte) + g->rowHeight(letzte), g->viewport()->height());
+    prüfeSeite(form->SeiteOben());
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->Row(), form->SeiteOben() + 1);
+    // Outside the grid and the filters the window's keys page and mark as well.
+    form->scrNachrichten->setValue(1);
+    form->cmdAlleAufSeiteMarkieren->setFocus();
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_Down);
+    EXPECT_EQ(form->SeiteOben(), 2);
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_Up);
+    EXPECT_EQ(form->SeiteOben(), 1);
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_A);
+    const auto mitNummer
+        = std::count_if(a->zeilen.begin(), a->zeilen.end(), [](const Zeile& z) { return z.nummer > 0; });
+    EXPECT_EQ(form->MarkierteNummern().size(), mitNummer);
+    QTest::keyClick(form->cmdAlleAufSeiteMarkieren, Qt::Key_K);
+    EXPECT_TRUE(form->MarkierteNummern().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Negativliste, OhneRechteWeistDerServerAb)

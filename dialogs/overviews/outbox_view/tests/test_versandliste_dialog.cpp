@@ -46,7 +46,7 @@ QString alleMeldungen(const QStringList& m)
 TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
 {
     öffnen();
-    EXPECT_EQ(form->windowTitle(), "Versandliste im Tessaro Server");
+    EXPECT_EQ(form->windowTitle(), "outbox_view im Tessaro Server");
     EXPECT_EQ(form->StatusBar->Panels(1)->Text(), QStringLiteral("Modus: Versandliste anzeigen"));
     EXPECT_EQ(form->size(), QSize(944, 562));
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();

@@ -25,8 +25,11 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
     EXPECT_TRUE(ui->lblLoginZeitpunkt->Caption().startsWith(QStringLiteral("Letztes Login: ")));
     EXPECT_GT(ui->lblLoginZeitpunkt->Caption().size(), 15);
     // ADMIN sees both demo hospitals: a warning, and fetching is refused later.
+    // "<alle Mandanten>" heads the sorted list, before the IKs, and is the one chosen at the start.
     EXPECT_EQ(ui->cmbMandant_0->ListCount(), 3);
-    EXPECT_EQ(ui->cmbMandant_0->ItemData(0), 1);
+    EXPECT_EQ(ui->cmbMandant_0->List(0), QStringLiteral("<alle Mandanten>"));
+    EXPECT_EQ(ui->cmbMandant_0->ListIndex(), 0);
+    EXPECT_EQ(ui->cmbMandant_0->ItemData(1), 1);
     EXPECT_TRUE(form->MehrereMandanten());
     EXPECT_FALSE(ui->cmdImportieren->isHidden());
     EXPECT_TRUE(ui->cmdDrucken->isHidden());

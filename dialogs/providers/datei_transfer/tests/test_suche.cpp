@@ -235,6 +235,14 @@ TEST_F(MitDemo, NachrichtensucheFindetDieFaelleDesMandanten)
     for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
         QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
     ui->sstDateitransfer->setTab(1);
+    // The list starts on "<alle Mandanten>", for which no messages are listed.
+    ASSERT_EQ(ui->cmbMandant_0->Text(), QStringLiteral("<alle Mandanten>"));
+    QTest::mouseClick(ui->cmdRechnungenSuchen, Qt::LeftButton);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachrichtenübersicht für <all Mandaten> nicht zulässig!")});
+    EXPECT_TRUE(form->Treffer().empty());
+    meldungen.clear();
+    ui->cmbMandant_0->setListIndex(1);
+    ASSERT_TRUE(ui->cmbMandant_0->Text().startsWith(QStringLiteral("260100013; ")));
     // Without a period every message of the client's cases is found.
     ui->txtVerarbeitungVon_0->setText(QString());
     QTest::mouseClick(ui->cmdRechnungenSuchen, Qt::LeftButton);

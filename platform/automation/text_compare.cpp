@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/base/text_compare.h"
+#include "platform/automation/text_compare.h"
 
 #include <QString>
 
 #include <array>
 #include <utility>
 
-namespace framework::base
+namespace platform::automation
 {
 namespace
 {
@@ -193,4 +193,4 @@ int compareBinary(QStringView a, QStringView b)
     return sign(a.compare(b, Qt::CaseSensitive));
 }
 
-} // namespace framework::base
+} // namespace platform::automation
