@@ -422,6 +422,37 @@ TEST_F(Verkehr, SendenUndAbholen)
             QStringLiteral("False")}));
 }
 
+TEST_F(Verkehr, AlleDavenVersendenMitAktivemAbholenSchreibtEinenAuftrag)
+{
+    const qint32 zweite = zeile("DAV",
+        {{"IK", QStringLiteral("109910000")},
+            {"Kennung", QStringLiteral("109910000")},
+            {"Name", QStringLiteral("Zweite DAV")},
+            {"IsAnzeige", true}});
+    zeile("KrankenkassenGruppe",
+        {{"IK", QStringLiteral("109910001")}, {"Name", QStringLiteral("Kassen Süd")}, {"IsAnzeige", true}});
+    zeile("KommunikationsPartner", {{"IK", QStringLiteral("109910001")}, {"DAV", zweite}});
+    starten();
+    ASSERT_EQ(ui->cmbDAV->ListCount(), 2);
+    ui->chkAktivesAbholen->setValue(1);
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    ui->cmdAlleDAVenSenden->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag zum Senden aller DAVen wurde eingeplant.")});
+    const auto a = aufträge(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(FeldAnzahl(a[0].parameter), 2);
+    EXPECT_EQ(job(a[0].parameter, 1).mid(3), QStringList({QStringLiteral("105830016"), QString()}));
+    EXPECT_EQ(job(a[0].parameter, 2).mid(3), QStringList({QStringLiteral("109910000"), QString()}));
+    // Without "Aktives Abholen" the standing order for all offices runs instead of an order.
+    ui->chkAktivesAbholen->setValue(0);
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    ui->cmdAlleDAVenSenden->click();
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Dauerauftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")});
+}
+
 TEST_F(Verkehr, DateienSuchenUndZeigen)
 {
     starten();
