@@ -453,6 +453,27 @@ TEST_F(Verkehr, AlleDavenVersendenMitAktivemAbholenSchreibtEinenAuftrag)
         meldungen, QStringList {QStringLiteral("Dauerauftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")});
 }
 
+TEST_F(Verkehr, UebertragungsendeVorDemBeginnWirdGetauschtGezeigt)
+{
+    sql(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"ÜbertragungBeginn\" = '2026-03-02 10:00:00', "
+                       "\"ÜbertragungEnde\" = '2026-03-01 09:00:00' WHERE \"Name\" = 'TKH00017'"));
+    platform::ui::deutscheOberflaecheLaden();
+    starten();
+    ui->cmdDateienSuchen->click();
+    ASSERT_EQ(ui->grdDateien->TextMatrix(2, 3), QStringLiteral("TKH00017"));
+    ui->grdDateien->setRow(2);
+    Q_EMIT ui->grdDateien->Click();
+    const QString t = ui->txtDateiVorschau->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Übertragung Beginn : 01.03.2026 09:00:00\r\nÜbertragung Ende : "
+                                          "02.03.2026 10:00:00\r\n")))
+        << t.toStdString();
+    // "Dateinummern anzeigen" lists the file numbers of every row.
+    form->mnuDateinummern_Click();
+    EXPECT_EQ(ui->txtDateiNummern->Text(),
+        QStringLiteral("(") + ui->grdDateien->TextMatrix(1, 9) + QStringLiteral(", ") + ui->grdDateien->TextMatrix(2, 9)
+            + QStringLiteral(", ") + ui->grdDateien->TextMatrix(3, 9) + QStringLiteral(")"));
+}
+
 TEST_F(Verkehr, DateienSuchenUndZeigen)
 {
     starten();
