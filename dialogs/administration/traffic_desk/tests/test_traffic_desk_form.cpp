@@ -729,6 +729,20 @@ TEST_F(Verkehr, DateienFeldVergroessern)
     for (platform::ui::CommandButton* k : {ui->cmdVergrößern_1, ui->cmdVergrößern_3, ui->cmdVergrößern_4})
         EXPECT_EQ(k->Caption(), QStringLiteral("-"));
     bild(QStringLiteral("traffic_desk_gross"));
+    // The partner information frame over the partner tabs, and back to its saved measures.
+    const int links = ui->frmInfoKP->Left();
+    const int infoBreite = ui->frmInfoKP->Width();
+    const int tabBreite = ui->sstInfoKP->Width();
+    ui->cmdVergrößern_2->click();
+    EXPECT_EQ(ui->frmInfoKP->Left(), 0);
+    EXPECT_NEAR(ui->frmInfoKP->Width(), ui->SSTab1->Width(), 15);
+    EXPECT_NEAR(ui->sstInfoKP->Width(), ui->frmInfoKP->Width() - 100, 15);
+    EXPECT_NEAR(platform::ui::Width(ui->txtVorschauDAV), ui->frmInfoKP->Width() - 2 * ui->cmdVergrößern_2->Width(), 15);
+    EXPECT_EQ(ui->cmdVergrößern_2->Caption(), QStringLiteral("-"));
+    ui->cmdVergrößern_2->click();
+    EXPECT_NEAR(ui->frmInfoKP->Left(), links, 15);
+    EXPECT_NEAR(ui->frmInfoKP->Width(), infoBreite, 15);
+    EXPECT_NEAR(ui->sstInfoKP->Width(), tabBreite, 15);
 }
 
 } // namespace
