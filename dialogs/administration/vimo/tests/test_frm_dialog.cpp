@@ -687,3 +687,49 @@ TEST_F(Systemstatus, FilterlisteZeigtNurMandantenMitProblemen)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Systemstatus, WartungsmenüUndInfoAuswertung)
+{
+    QStringList gezeigt;
+    platform::ui::setTextHandler(
+        [&gezeigt](const QString& titel, const QString& text) { gezeigt << titel + "|" + text; });
+    // A standing order the installation lacks is named and nothing starts.
+    starten(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    abfrage(QStringLiteral("DELETE FROM \"Dauerauftrag\" WHERE UPPER(\"Kennung\") = 'NEGATIVLISTEASV'"));
+    EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    ui->mnuNegativListeASV->trigger();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Dauerauftrag 'NegativlisteASV' kann nicht ausgeführt werden,\r\nweil nicht "
+                                    "vorhanden!")})
+        << meldungen.join('|').toStdString();
+    // The information text, with the maintenance block for the maintenance user.
+    ui->mnuInformation->trigger();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].startsWith(QStringLiteral("Info zum Systemstatus-Dialog")));
+    EXPECT_TRUE(
+        gezeigt[0].contains(QStringLiteral("|Basis für die zeitliche Zuordnung von Dateien und Nachrichten:\r\n")));
+    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("rückwirkend von heute -18h ermittelt\r\n")));
+    EXPECT_TRUE(
+        gezeigt[0].endsWith(QStringLiteral("\r\n- Nur bei Echt-VerzeichnsseIP erfolgt eine Sicherheitsabfrage.")));
+}
+
+TEST_F(Systemstatus, InfoAuswertungOhneWartungsblock)
+{
+    QStringList gezeigt;
+    platform::ui::setTextHandler([&gezeigt](const QString&, const QString& text) { gezeigt << text; });
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->mnuWartung->menuAction()->isVisible());
+    ui->mnuInformation->trigger();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].endsWith(QStringLiteral("(täglich 13:30) generiert bzw. aktualisiert.")));
+    EXPECT_FALSE(gezeigt[0].contains(QStringLiteral("WARTUNG")));
+}
+
+} // namespace
