@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/dauerauftraege/dauerauftraege_logik.h"
 
+#include "platform/automation/safe_array.h"
+
+#include <vector>
+
 namespace DauerauftraegeLogik
 {
 
@@ -30,6 +34,24 @@ QString DruckerParameter(const QString& druckerText, const QString& serviceKennu
     if (service == QLatin1String("FORMULARE_3011") || service == QLatin1String("IP_KP_SENDEPROTOKOLL_DRUCKEN"))
         drucker.prepend(QStringLiteral("DR:"));
     return drucker;
+}
+
+platform::automation::Variant JetztParameter(const QString& text)
+{
+    using platform::automation::Variant;
+    const QString ende = QStringLiteral("\r\n");
+    QString rest = text.endsWith(ende) ? text : text + ende;
+    std::vector<Variant> zeilen {Variant()};
+    if (!text.isEmpty())
+        for (qsizetype i = rest.indexOf(ende); i >= 0; i = rest.indexOf(ende)) {
+            zeilen.emplace_back(rest.left(i));
+            rest = rest.mid(i + 2);
+            QString ohneBlanks = rest;
+            ohneBlanks.remove(QLatin1Char(' '));
+            if (ohneBlanks == ende)
+                break;
+        }
+    return Variant(platform::automation::SafeArray::of(zeilen));
 }
 
 } // namespace DauerauftraegeLogik

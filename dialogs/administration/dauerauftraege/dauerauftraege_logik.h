@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/variant.h"
+
 #include <QString>
 
 /// The rules of the standing-order dialog that need no form.
@@ -16,5 +18,10 @@ QString SuchtextAktivAnpassen(const QString& suchtext, bool aktiv);
 /// The parameter line of the printer chosen: the combo text up to "  --  (", with "DR:" before it
 /// for the services "FORMULARE_3011" and "IP_KP_SENDEPROTOKOLL_DRUCKEN" (compared in upper case).
 QString DruckerParameter(const QString& druckerText, const QString& serviceKennung);
+
+/// The parameters with which "&Jetzt ausführen" starts an order: the lines of the parameter
+/// text in elements 1 … n (element 0 unused); the lines stop where only blanks and a last line
+/// end remain, so that trailing empty lines are no parameters.
+platform::automation::Variant JetztParameter(const QString& text);
 
 } // namespace DauerauftraegeLogik

@@ -151,7 +151,7 @@ void frmDialog::ObjektDialogStarten()
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
     const QString parameter = D::StartParameter.trimmed();
     if (parameter.startsWith(QLatin1String("-N"), Qt::CaseInsensitive))
-        ui->txtVorgabe->setText(QStringLiteral("Kennung = \"") + parameter.mid(2).trimmed() + QLatin1Char('"'));
+        ui->txtVorgabe->setText(QStringLiteral("Kennung = ") + D::SQLText(parameter.mid(2).trimmed()));
 }
 
 void frmDialog::ObjektReloadReferenzen()

@@ -110,6 +110,8 @@ bool frmDialog::ObjektPrüfen()
     if (ui->txtPasswort_0->Text() != m_letztesPasswort && ui->txtPasswort_1->Text() != ui->txtPasswort_0->Text())
         return fehler(QStringLiteral("Das Passwort und die Bestätigung sind nicht indentisch!"),
             QStringLiteral("Passwort Änderung"));
+    // The identification is looked up even when the selection list is empty: the list holds only
+    // what the last search found, and an order outside it must not get a second record.
     const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
     if (V::Bearbeitungsmodus == V::Anlegen
         || (V::Bearbeitungsmodus == V::Ändern && kennung != V::ComboKennungLesen(ui->comKennung))) {
@@ -213,7 +215,7 @@ void frmDialog::druckerÜbernehmen()
 
 void frmDialog::jetztStarten()
 {
-    const Variant parameter = Dauerauftrag::ZeilenAusText(ui->txtParameter->Text());
+    const Variant parameter = DauerauftraegeLogik::JetztParameter(ui->txtParameter->Text());
     try {
         QCoreApplication::processEvents();
         D::Beschäftigt beschäftigt;

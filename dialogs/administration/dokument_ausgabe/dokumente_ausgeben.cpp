@@ -83,6 +83,7 @@ void frmDialog::verbinden()
         ui->cmdSchließen->setFocus();
     });
     connect(ui->cmdDruckerLaden, &platform::ui::CommandButton::Click, this, [this] {
+        m_vieleDrucker = false;
         ui->cmbDrucker->setVisible(true);
         ui->lblStandardDrucker->setVisible(false);
         DruckerListeFüllen();
@@ -196,7 +197,9 @@ void frmDialog::DokumenteDrucken()
     const QList<platform::print::PrinterInfo> drucker = platform::print::Printers();
     const int position = ui->cmbDrucker->ListIndex();
     QString gerät;
-    if (position >= 0 && position < drucker.size())
+    if (m_vieleDrucker)
+        gerät = platform::print::defaultPrinterName();
+    else if (position >= 0 && position < drucker.size())
         gerät = drucker[position].DeviceName;
     else if (position >= 0)
         gerät = platform::print::defaultPrinterName();

@@ -157,10 +157,20 @@ bool frmDialog::Starten()
         m_druckenErlaubt = m_typ->druckenErlaubt;
         if (m_druckenErlaubt) {
             try {
-                DruckerListeFüllen();
+                if (platform::print::Printers().size() > 100) {
+                    // Filling a list of that many printers takes long; the default printer
+                    // serves until "+" fills the list.
+                    m_vieleDrucker = true;
+                    ui->cmbDrucker->setVisible(false);
+                    ui->lblStandardDrucker->setCaption(
+                        platform::print::defaultPrinterName() + QStringLiteral("  --  (System-Standard)"));
+                    ui->lblStandardDrucker->setVisible(true);
+                } else {
+                    DruckerListeFüllen();
+                }
                 // No printer at all, not even the PDF printer: "Drucken" beside an empty list
                 // could only fail.
-                m_druckenErlaubt = ui->cmbDrucker->ListCount() > 0;
+                m_druckenErlaubt = m_vieleDrucker || ui->cmbDrucker->ListCount() > 0;
             } catch (const AutomationError& fehler) {
                 framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Druckerliste füllen"));
                 ui->cmdDrucken->setCaption(QStringLiteral("Drucken (Fehler)"));

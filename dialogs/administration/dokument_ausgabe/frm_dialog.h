@@ -105,6 +105,9 @@ private:
     QString m_arbeitsverzeichnis;
     QSet<QString> m_pdf;
     bool m_druckenErlaubt = false;
+    /// More than 100 printers: the list stays unfilled until "+" asks for it, and printing goes
+    /// to the system's default printer.
+    bool m_vieleDrucker = false;
     bool m_startLäuft = false;
     bool m_wartet = false;
     bool m_beendet = false;

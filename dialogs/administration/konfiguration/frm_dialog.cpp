@@ -133,6 +133,12 @@ void frmDialog::verbinden()
         }
     });
     connect(ui->cmdInfo, &CommandButton::Click, this, [this] { einstellungInfo(); });
+    // Enter in a reference list steps to its next entry.
+    for (platform::ui::ComboBox* c : {ui->comReferenz_1, ui->comReferenz_2})
+        connect(c, &platform::ui::ComboBox::KeyUp, this, [c](int& taste, int) {
+            if (taste == 13 && c->ListIndex() + 1 < c->ListCount())
+                c->setListIndex(c->ListIndex() + 1);
+        });
     for (int i = 0; i < 5; ++i)
         connect(platform::ui::control<platform::ui::Label>(this, QStringLiteral("lblKontext"), i),
             &platform::ui::Label::Click,

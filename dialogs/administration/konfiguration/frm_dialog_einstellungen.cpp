@@ -390,7 +390,11 @@ void frmDialog::kontextAktion(int eintrag)
         SafeArray z = tabelle.at(r).asArray();
         z(3) = Variant();
         tabelle(r) = Variant(z);
+        const int oben = ui->grdEinstellung->TopRow();
         schreiben(Variant(tabelle));
+        // The list keeps its place, one row up for the row that went.
+        if (oben > 1 && oben - 1 < ui->grdEinstellung->Rows())
+            ui->grdEinstellung->setTopRow(oben - 1);
     } else if (eintrag == 3) {
         if (Meldung(QStringLiteral("Sollen alle Einträge gelöscht werden?"),
                 Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)

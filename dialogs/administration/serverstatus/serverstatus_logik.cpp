@@ -3,6 +3,7 @@
 // resources text and the connected-clients report.
 #include "dialogs/administration/serverstatus/serverstatus_logik.h"
 
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/fehler_melden.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -57,6 +58,15 @@ QDateTime alsZeit(const Variant& v)
         return platform::automation::fromOADate(v.asDate());
     if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
         return {};
+    // The server writes its times as texts in the German form ("01.03.2026 06:00:00"), which
+    // the invariant conversion does not read.
+    if (v.isString()) {
+        namespace K = framework::base::kalVORITesKonvertierung;
+        if (!K::IstDatum(v))
+            return {};
+        const Variant d = K::DatumAusWert(v);
+        return d.isDate() ? platform::automation::fromOADate(d.asDate()) : QDateTime();
+    }
     try {
         return platform::automation::fromOADate(
             platform::automation::toDouble(platform::automation::coerce(v, platform::automation::VarType::Date)));

@@ -428,12 +428,12 @@ void frmDialog::cmdVergrößern_Click(int index)
         if (vergrößern) {
             ui->frmInfoKP->setLeft(0);
             ui->frmInfoKP->setWidth(ui->SSTab1->Width());
-            ui->sstInfoKP->setWidth(ui->frmInfoKP->Width() - 100 - 2 * knopf->Width());
+            ui->sstInfoKP->setWidth(ui->frmInfoKP->Width() - 100);
             for (QWidget* w2 : {static_cast<QWidget*>(ui->txtVorschauDAV),
                      static_cast<QWidget*>(ui->txtVorschauKKG),
                      static_cast<QWidget*>(ui->grdReferenzNummern),
                      static_cast<QWidget*>(ui->grdSendeAufträge)})
-                platform::ui::setWidth(w2, ui->sstInfoKP->Width() - 2 * knopf->Width());
+                platform::ui::setWidth(w2, ui->frmInfoKP->Width() - 2 * knopf->Width());
         } else {
             ui->frmInfoKP->setLeft(Ausgangsmaße.value(21));
             ui->frmInfoKP->setWidth(Ausgangsmaße.value(22));

@@ -211,6 +211,9 @@ void frmDialog::NachrichtenSeiteKennzeichnen(int erste)
             const bool keine = FeldZahl(notiz, 1) == 0 && FeldZahl(notiz, 2) == 0 && FeldZahl(notiz, 3) == 0;
             m.notizNichtVorhanden->setVisible(keine);
             m.notizVorhanden->setVisible(!keine);
+            // A note of the user's own widens the icon; a system note alone keeps it narrow.
+            if (!keine)
+                platform::ui::setWidth(m.notizVorhanden, FeldZahl(notiz, 2) > 0 ? 300 : 195);
         }
     }
     if (scr->Max() >= g->TopRow())

@@ -133,10 +133,12 @@ void frmDialog::verbinden()
         ui->comFelderNachrichtentyp, &platform::ui::ComboBox::Click, this, [this] { felderNachrichtentypGewählt(); });
     connect(ui->comFelderSegment, &platform::ui::ComboBox::Click, this, [this] { felderSegmentGewählt(); });
     connect(ui->comFeld, &platform::ui::ComboBox::Click, this, [this] { feldGewählt(); });
+    connect(ui->txtFeldIndex, &platform::ui::TextBox::Change, this, [this] { feldGewählt(false); });
     connect(ui->cmdFeldHinzufügen, &CommandButton::Click, this, [this] { feldHinzufügen(); });
     connect(ui->cmdFeldÄndern, &CommandButton::Click, this, [this] { feldÄndern(); });
     connect(ui->cmdFeldLöschen, &CommandButton::Click, this, [this] { feldLöschen(); });
-    connect(ui->tabVerfahren, &QTabWidget::currentChanged, this, [this] { layoutÜbernehmen(); });
+    connect(
+        ui->tabVerfahren, &platform::ui::TabControl::Click, this, [this](int verlassen) { tabVerlassen(verlassen); });
     // File types.
     connect(ui->cmdDtHinzufügen, &CommandButton::Click, this, [this] { dateitypÜbernehmen(); });
     connect(ui->cmdDtÄndern, &CommandButton::Click, this, [this] { dateitypÄndern(); });
@@ -200,33 +202,33 @@ void frmDialog::ObjektDialogStarten()
     D::VerweiseLesen = true;
     D::GridInitialisieren(ui->grdSegmente,
         {QString(),
-            QStringLiteral("Segment"),
-            QStringLiteral("Typ"),
+            QStringLiteral("Segment") + QString(37, QLatin1Char(' ')),
+            QStringLiteral("Typ") + QString(8, QLatin1Char(' ')),
             QStringLiteral("Index"),
             QStringLiteral("Zeilen"),
             QStringLiteral("ZZeile"),
-            QStringLiteral("Zeilentyp"),
+            QStringLiteral("Zeilentyp") + QString(11, QLatin1Char(' ')),
             QStringLiteral("ZSpalte"),
             QStringLiteral("ZLänge")});
     D::GridInitialisieren(ui->grdFelder,
         {QString(),
-            QStringLiteral("Feld"),
+            QStringLiteral("Feld") + QString(46, QLatin1Char(' ')),
             QStringLiteral("Index"),
             QStringLiteral("Zeile"),
-            QStringLiteral("Zeilentyp"),
+            QStringLiteral("Zeilentyp") + QString(14, QLatin1Char(' ')),
             QStringLiteral("Spalte"),
             QStringLiteral("Länge"),
-            QStringLiteral("Katalog")});
+            QStringLiteral("Katalog") + QString(9, QLatin1Char(' '))});
     D::GridInitialisieren(ui->grdKennungen,
         {QString(),
             QStringLiteral("Kennung"),
-            QStringLiteral("Segment"),
-            QStringLiteral("Feld"),
+            QStringLiteral("Segment") + QString(22, QLatin1Char(' ')),
+            QStringLiteral("Feld") + QString(39, QLatin1Char(' ')),
             QStringLiteral("Spalte"),
             QStringLiteral("Länge"),
-            QStringLiteral("Katalog"),
-            QStringLiteral("Funktion"),
-            QStringLiteral("Format")});
+            QStringLiteral("Katalog") + QString(8, QLatin1Char(' ')),
+            QStringLiteral("Funktion") + QString(6, QLatin1Char(' ')),
+            QStringLiteral("Format") + QString(5, QLatin1Char(' '))});
     for (platform::ui::ComboBox* c : {ui->comZeilentyp, ui->comZählerZeilentyp, ui->comFeldZeilentyp}) {
         c->Clear();
         c->AddItem(QStringLiteral("Im Dateikopf"));
@@ -480,6 +482,8 @@ void frmDialog::ObjektLesen()
         ui->txtFkSpalte->setText(QString::number(zahl(wert(NachrTypPosSpalte))));
         ui->txtFkLänge->setText(QString::number(zahl(wert(NachrTypPosLänge))));
         kennungenZeigen();
+        ui->grdKennungen->setRow(1);
+        ui->grdKennungen->setCol(0);
     }
     ui->txtHinweis->setText(verfahren::HinweisAlsText(wert(HinweisText)));
     notizSymbol(verfahren::HatEinträge(wert(HinweisText)));
@@ -492,8 +496,13 @@ void frmDialog::ObjektLesen()
 void frmDialog::ObjektSchreiben(bool)
 {
     const QString t = typ();
-    if (t == QLatin1String("S"))
+    if (t == QLatin1String("S")) {
+        // Committing the grids sets the repetition counts back to 0; the index check (passed
+        // in ObjektPrüfen) sets them again, so the server gets each "U" segment's count and
+        // the segments that repeat once as class "1".
         layoutÜbernehmen();
+        indizesPrüfen();
+    }
     Args a;
     auto setzen = [&a](Feld f, const Variant& v) { a.name(QString::fromUtf8(kFelder[f]), v); };
     setzen(FName, Variant(ui->txtKennung->Text()));
@@ -592,8 +601,18 @@ bool frmDialog::ObjektPrüfen()
     if (typ() != QLatin1String("S"))
         return true;
     layoutÜbernehmen();
+    const QString fehler = indizesPrüfen();
+    if (!fehler.isEmpty()) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return false;
+    }
+    return true;
+}
+
+QString frmDialog::indizesPrüfen()
+{
     auto nachrichten = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Nachrichten() : nullptr;
-    const QString fehler = verfahren::IndizesPrüfen(
+    return verfahren::IndizesPrüfen(
         m_feldDefinition,
         [&](qint32 nt) {
             if (!nachrichten)
@@ -611,11 +630,6 @@ bool frmDialog::ObjektPrüfen()
             segmente->MoveNr(variante);
             return segmente->NameAnzeige();
         });
-    if (!fehler.isEmpty()) {
-        Meldung(fehler, Knöpfe::Kritisch);
-        return false;
-    }
-    return true;
 }
 
 void frmDialog::eingabenFreigeben(bool frei)
@@ -629,8 +643,6 @@ void frmDialog::eingabenFreigeben(bool frei)
              ui->optAuftrag_0,
              ui->optAuftrag_1,
              ui->comZeichensatz,
-             ui->chkAufhebungszeichen,
-             ui->chkZeilenumbruch,
              ui->chkDateikopf,
              ui->comZeilentyp,
              ui->comIdKatalog,
@@ -640,6 +652,9 @@ void frmDialog::eingabenFreigeben(bool frei)
              ui->cmdDtÄndern,
              ui->cmdDtLöschen})
         w->setEnabled(frei);
+    // A procedure of type "V" takes both switches from its base procedure.
+    for (QWidget* w : {ui->chkAufhebungszeichen, ui->chkZeilenumbruch})
+        w->setEnabled(frei && typ() != QLatin1String("V"));
     for (platform::ui::TextBox* t : {ui->txtSatzende,
              ui->txtZeilenKopf,
              ui->txtIdZeile,
@@ -660,6 +675,42 @@ void frmDialog::eingabenFreigeben(bool frei)
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->comIkSegment, ui->comIkFeld, ui->comIkKatalog, ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
         w->setEnabled(frei && ui->comVersandeinheit->ListIndex() >= 0);
+    layoutEditorenFreigeben(frei);
+}
+
+void frmDialog::layoutEditorenFreigeben(bool frei)
+{
+    // Without a dispatch-unit type there is no message type to lay out.
+    const bool typ = ui->comVersandeinheit->ListIndex() >= 0;
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->comNachrichtentyp, ui->comFelderNachrichtentyp, ui->grdFelder})
+        w->setEnabled(typ);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtStatischeZeilen,
+             ui->grdSegmente,
+             ui->cmdSegHinzufügen,
+             ui->cmdSegÄndern,
+             ui->cmdSegLöschen,
+             ui->cmdFeldHinzufügen,
+             ui->cmdFeldÄndern,
+             ui->cmdFeldLöschen})
+        w->setEnabled(typ && frei);
+    ui->grdKennungen->setEnabled(typ);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdIkHinzufügen, ui->cmdIkÄndern, ui->cmdIkLöschen})
+        w->setEnabled(typ && frei);
+}
+
+void frmDialog::tabVerlassen(int tab)
+{
+    if (tab == 0) {
+        layoutEditorenFreigeben(V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern);
+        return;
+    }
+    if (typ() != QLatin1String("S"))
+        return;
+    if (tab == ui->tabVerfahren->indexOf(ui->tabNachrichtentyp))
+        segmenteÜbernehmen();
+    else if (tab == ui->tabVerfahren->indexOf(ui->tabFelder))
+        felderÜbernehmen();
 }
 
 void frmDialog::ObjektÖffnen()

@@ -72,7 +72,17 @@ private:
     void felderNachrichtentypGewählt();
     void felderSegmentGewählt();
     void felderÜbernehmen();
-    void feldGewählt();
+    /// Looks the chosen field (and, for a repeated segment, the typed index) up in the grid and
+    /// loads its row; the index is loaded only when the field was chosen.
+    void feldGewählt(bool mitIndexLaden = true);
+    /// The index check of the repeated segments over the layout; the message when it fails.
+    QString indizesPrüfen();
+    /// The layout editors as the dispatch-unit type and the editing state allow: the message-type
+    /// lists and the field grid need a type, the rest also the editing state.
+    void layoutEditorenFreigeben(bool frei);
+    /// Leaving a tab: the "Verfahren" tab sets the layout editors free, the layout tabs commit
+    /// their grid into the layout.
+    void tabVerlassen(int tab);
     void feldHinzufügen();
     void feldÄndern();
     void feldLöschen();

@@ -14,6 +14,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
+#include <QSignalBlocker>
+
 using verfahren::werte::anzahl;
 using verfahren::werte::eingabe;
 using verfahren::werte::element;
@@ -382,6 +384,14 @@ void frmDialog::felderSegmentGewählt()
     platform::ui::Grid* g = ui->grdFelder;
     gridLeeren(g);
     ui->comFeld->Clear();
+    // The field editor starts empty for every segment.
+    for (platform::ui::TextBox* t : {ui->txtFeldIndex, ui->txtFeldZeile, ui->txtFeldSpalte, ui->txtFeldLänge}) {
+        const QSignalBlocker sperre(t);
+        t->setText(QString());
+    }
+    ui->comFeldZeilentyp->setListIndex(-1);
+    ui->comFeldKatalog->setListIndex(-1);
+    ui->cmdFeldHinzufügen->setCaption(QStringLiteral("Hinzuf&ügen"));
     auto nt = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Nachrichten() : nullptr;
     const QList<QWidget*> editor {ui->comFeld,
         ui->txtFeldIndex,
@@ -444,7 +454,7 @@ void frmDialog::felderSegmentGewählt()
     }
 }
 
-void frmDialog::feldGewählt()
+void frmDialog::feldGewählt(bool mitIndexLaden)
 {
     const int i = ui->comFeld->ListIndex();
     if (i < 0)
@@ -455,6 +465,11 @@ void frmDialog::feldGewählt()
     ui->cmdFeldHinzufügen->setCaption(r > 0 ? QStringLiteral("&Übernehmen") : QStringLiteral("Hinzuf&ügen"));
     if (r == 0)
         return;
+    // A changed index only looks the row up again; it does not write itself back.
+    if (mitIndexLaden && ui->txtFeldIndex->Text() != g->TextMatrix(r, 2)) {
+        const QSignalBlocker sperre(ui->txtFeldIndex);
+        ui->txtFeldIndex->setText(g->TextMatrix(r, 2));
+    }
     ui->txtFeldZeile->setText(g->TextMatrix(r, 3));
     ui->comFeldZeilentyp->setListIndex(g->TextMatrix(r, 4) == kKopf ? 0 : 1);
     ui->txtFeldSpalte->setText(g->TextMatrix(r, 5));

@@ -168,6 +168,9 @@ void frmDialog::kennungenZeigen()
         if (referenz <= 0) {
             segment = -referenz < verfahren::PseudoFelder().size() ? verfahren::PseudoFelder()[-referenz] : QString();
         } else {
+            // A field of a table the chosen law lacks still shows its column, length and
+            // the rest: "Ändern" loads the row from the grid, and empty cells would turn the
+            // identification's values into 0 on the next "Übernehmen".
             segment = m_manager.feldTabelle.value(referenz);
             if (auto felder = m_manager.gesetze.Position() > 0 ? m_manager.gesetze.Segmente(segment) : nullptr) {
                 felder->MoveNr(referenz);

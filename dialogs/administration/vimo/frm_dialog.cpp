@@ -32,11 +32,13 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/shape.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRegularExpression>
 
@@ -279,6 +281,12 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdMandantFilter, &CommandButton::Click, this, [this] { MandantenFilterAufbauen(); });
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] { cmdSelektionLöschen_Click(); });
+    // Enter in the filter list shows the chosen client, also before the list is complete.
+    connect(ui->cmbMandantFilter, &platform::ui::ComboBox::KeyUp, this, [this](int& taste, int) {
+        const int i = ui->cmbMandantFilter->ListIndex();
+        if (taste == 13 && i >= 0 && size_t(i) < m_filterZeilen.size())
+            ui->cmbMandant->setListIndex(m_filterZeilen[size_t(i)]);
+    });
     connect(ui->cmbMandantFilter, &platform::ui::ComboBox::Click, this, [this] {
         if (!auswertung().mandantenFilterAktuell)
             return;
@@ -449,6 +457,7 @@ void frmDialog::Form_Load()
         m_quelle->schlNachrichtStatus = framework::base::Schluessel::create();
         m_quelle->schlNachrichtStatus->setKennung(QStringLiteral("NachrichtStatus"));
         mnTop = ui->grdStatus->Top();
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Berechnung"));
 
         schritt = QStringLiteral("Benutzer_Default");
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer"));
@@ -624,6 +633,22 @@ void frmDialog::cmbMandant_Click()
     }
 }
 
+QString frmDialog::TextAufBreite(const QString& text, int twips) const
+{
+    const QFontMetrics maß(font());
+    const auto breite = [&maß](const QString& t) { return platform::ui::pixelsToTwipsX(maß.horizontalAdvance(t)); };
+    if (breite(text + QStringLiteral("  ")) > twips) {
+        for (qsizetype n = 30; n <= text.size(); ++n)
+            if (breite(text.left(n) + QStringLiteral("   ")) > twips)
+                return text.left(n) + QStringLiteral("  ");
+        return text + QStringLiteral("  ");
+    }
+    QString t = text;
+    for (int i = 0; i < 100 && breite(t) < twips; ++i)
+        t += QLatin1Char(' ');
+    return t;
+}
+
 void frmDialog::MandantenFilterAufbauen()
 {
     ui->cmbMandantFilter->setVisible(true);
@@ -668,9 +693,9 @@ void frmDialog::MandantenFilterAufbauen()
             if (summe.isEmpty())
                 continue;
             m_filterZeilen.push_back(i);
-            QString name = item.section(QStringLiteral("  ["), 0, 0).trimmed();
-            name = name.leftJustified(40, QLatin1Char(' '), true);
+            const QString name = TextAufBreite(item.section(QStringLiteral("  ["), 0, 0).trimmed(), 3300);
             ui->cmbMandantFilter->AddItem(name + summe);
+            ui->cmbMandantFilter->setListIndex(ui->cmbMandantFilter->ListCount() - 1);
             QCoreApplication::processEvents();
         }
         setEnabled(true);

@@ -147,6 +147,9 @@ private:
     void MandantenFilterAufbauen();
     void cmdSelektionLöschen_Click();
     void KürzelAnzeigen(bool zeigen);
+    /// The text fitted to a width in twips in the form's font: cut (from 30 characters on) with
+    /// two blanks when it is too wide, else filled with blanks (at most 100) up to the width.
+    QString TextAufBreite(const QString& text, int twips) const;
     void WartenAnzeigen();
     void WartenBeenden();
     bool ObjekteVerändert(const QString& tabelle, const QString& feld, const std::map<QString, QString>& karte);

@@ -233,3 +233,67 @@ TEST_F(BenutzerForm, WartungNurMitAllenMandanten)
                   .toString(),
         QStringLiteral(">ALL"));
 }
+
+// The assignment grids and the workstation settings: saved, then read back into the form from
+// the record opened anew.
+TEST_F(BenutzerForm, ZuordnungenUndSteuerungKommenGespeichertZurück)
+{
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Etiketten\" = 'ZZZ', \"Drucker\" = 'Nirgendwo' "
+                           "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    starten();
+    wählen(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_EQ(ui->cmbEtiketten->List(ui->cmbEtiketten->ListIndex()),
+        QStringLiteral("ZZZ; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_EQ(ui->cmbDefaultPrinter->ListIndex(), 0);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    // "nur IK" marks the clients of that IK only, "<alle Mandanten>" included.
+    platform::ui::Grid* m = ui->grdMandant;
+    ASSERT_GE(m->Rows(), 4);
+    const QString ik = m->TextMatrix(3, 1);
+    const QString nummer = m->TextMatrix(3, 4);
+    ui->txtSucheIK->setText(ik);
+    klicken(m, 1, 3);
+    ui->cmdNurIK->click();
+    EXPECT_EQ(m->TextMatrix(1, 3), QString());
+    EXPECT_EQ(m->TextMatrix(3, 3), QStringLiteral("X"));
+    ui->cmdSucheIK->click();
+    EXPECT_EQ(m->Row(), 3);
+    // One source system.
+    platform::ui::Grid* v = ui->grdVorsystem;
+    ASSERT_GE(v->Rows(), 3);
+    for (int r = 1; r < v->Rows(); ++r)
+        if (v->TextMatrix(r, 2) == QLatin1String("Wahr"))
+            klicken(v, r, 2);
+    klicken(v, 2, 2);
+    const QString vorsystem = v->TextMatrix(2, 1);
+    // Every program of type "Daten" hidden.
+    platform::ui::Grid* p = ui->grdModul;
+    ui->cmbModulTyp->setListIndex(0);
+    ui->cmdModulNichtAnzeigen->click();
+    QStringList versteckt;
+    for (int r = 1; r < p->Rows(); ++r) {
+        EXPECT_EQ(p->TextMatrix(r, 3), p->TextMatrix(r, 2) == QLatin1String("Daten") ? "Falsch" : "Wahr") << r;
+        if (p->TextMatrix(r, 3) == QLatin1String("Falsch"))
+            versteckt << p->TextMatrix(r, 4);
+    }
+    ASSERT_FALSE(versteckt.isEmpty());
+    ui->cmbAnzeigeTyp->setListIndex(3);
+    antworten = {A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"BerechtigungMandant\", \"AnzeigeTyp\", \"Etiketten\", "
+                                         "\"Drucker\" FROM \"Benutzer\" WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(">") + nummer);
+    EXPECT_EQ(q.value(1).toInt(), 4);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("ZZZ"));
+    EXPECT_EQ(q.value(3).toString(), QString());
+    wählen(QStringLiteral("WARTUNG"));
+    wählen(QStringLiteral("SACHBEARBEITER"));
+    for (int r = 2; r < v->Rows(); ++r)
+        EXPECT_EQ(v->TextMatrix(r, 2), v->TextMatrix(r, 1) == vorsystem ? "Wahr" : "Falsch") << r;
+    EXPECT_EQ(v->TextMatrix(1, 2), QStringLiteral("Falsch"));
+    for (int r = 1; r < p->Rows(); ++r)
+        EXPECT_EQ(p->TextMatrix(r, 3), versteckt.contains(p->TextMatrix(r, 4)) ? "Falsch" : "Wahr") << r;
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 3);
+}

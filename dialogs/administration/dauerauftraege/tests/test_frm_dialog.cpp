@@ -86,6 +86,13 @@ TEST_F(Dauerauftraege, StartparameterSuchtDieKennung)
     EXPECT_EQ(ui->txtBezeichnung->Text(), QStringLiteral("Alle Nachrichtendateien senden"));
 }
 
+TEST_F(Dauerauftraege, StartparameterMitAnführungszeichenFindetNichts)
+{
+    // The identification is a literal of the condition, not a part of it.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-NX\" OR Kennung LIKE \"%"));
+    EXPECT_TRUE(einträge().isEmpty()) << einträge().join('|').toStdString();
+}
+
 TEST_F(Dauerauftraege, AnlegenPruefenUndSpeichern)
 {
     starten();

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/dauerauftraege/dauerauftraege_logik.h"
+#include "platform/automation/safe_array.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,23 @@ TEST(DauerauftraegeLogik, DruckerParameter)
         QStringLiteral("DR:PRN1"));
     EXPECT_EQ(DauerauftraegeLogik::DruckerParameter(QStringLiteral("PRN1"), QStringLiteral("ANDERER")),
         QStringLiteral("PRN1"));
+}
+
+TEST(DauerauftraegeLogik, JetztParameter)
+{
+    auto zeilen = [](const char* text) {
+        QStringList z;
+        const auto a = DauerauftraegeLogik::JetztParameter(QString::fromUtf8(text)).asArray();
+        EXPECT_EQ(a.lowerBound(), 0);
+        for (qint32 i = 1; i <= a.upperBound(); ++i)
+            z << a.at(i).asString();
+        return z;
+    };
+    EXPECT_EQ(zeilen("a\r\nb"), (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(zeilen("a\r\nb\r\n"), (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(zeilen("a\r\n  \r\n"), QStringList {QStringLiteral("a")});
+    EXPECT_EQ(zeilen("a\r\n\r\nb"), (QStringList {QStringLiteral("a"), QString(), QStringLiteral("b")}));
+    EXPECT_EQ(zeilen(""), QStringList());
 }
 
 } // namespace

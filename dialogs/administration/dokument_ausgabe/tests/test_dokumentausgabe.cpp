@@ -305,6 +305,32 @@ TEST_F(Dokumentausgabe, AuftragWirdGeladenUndAufDemDruckerGedruckt)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(Dokumentausgabe, VieleDruckerDruckenAufDemStandardBisPlusDieListeFuellt)
+{
+    QStringList namen;
+    for (int i = 1; i <= 101; ++i)
+        namen << QStringLiteral("Drucker") + QString::number(i);
+    drucker = std::make_shared<platform::print::RecordingPrinterSource>(namen, QStringLiteral("Drucker7"));
+    platform::print::setPrinterSource(drucker);
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(7)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll "));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 0);
+    EXPECT_FALSE(ui->cmbDrucker->isVisibleTo(form));
+    EXPECT_TRUE(ui->lblStandardDrucker->isVisibleTo(form));
+    EXPECT_EQ(ui->lblStandardDrucker->Caption(), QStringLiteral("Drucker7  --  (System-Standard)"));
+    ASSERT_TRUE(ui->cmdDrucken->isEnabled());
+    QTest::mouseClick(ui->cmdDrucken, Qt::LeftButton);
+    ASSERT_EQ(drucker->printedFiles().size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(drucker->printedFiles()[0].deviceName, QStringLiteral("Drucker7"));
+    // "+" fills the list after all.
+    QTest::mouseClick(ui->cmdDruckerLaden, Qt::LeftButton);
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 101);
+    EXPECT_TRUE(ui->cmbDrucker->isVisibleTo(form));
+    EXPECT_FALSE(ui->lblStandardDrucker->isVisibleTo(form));
+}
+
 TEST_F(Dokumentausgabe, PDFDruckerUndAnzeigenOhneLeserSagenWoDieDateiLiegt)
 {
     const QString pdf = platform::print::pdfPrinterName();

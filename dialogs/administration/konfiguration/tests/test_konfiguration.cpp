@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace D = framework::dialog::kalVORITesDialog;
@@ -480,4 +481,90 @@ TEST_F(Konfiguration, EinstellungsTypenSuchenUndDefaultWertSpeichern)
     ui->cmdWertSpeichern->click();
     q = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Einstellung\" WHERE \"Kennung\" = 'PDF_Anzeigen'"));
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+TEST_F(Konfiguration, KontextmenüLöschtEineZeileUndAlleEinerSpalte)
+{
+    starten();
+    // The seven password rules give the setting type "PASSWORT" its rows.
+    knopf(QStringLiteral("Ändern"));
+    ui->txtRegel_1->setText(QStringLiteral("8"));
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdSpeichern->click();
+    knopf(QStringLiteral("Ändern"));
+    ui->tabKonfiguration->setCurrentIndex(10);
+    form->show();
+    platform::ui::ListBox* l = ui->lstEinstellungsTyp;
+    for (int i = 0; i < l->ListCount(); ++i)
+        if (l->List(i).startsWith(QLatin1String("PASSWORT")))
+            l->setListIndex(i);
+    ASSERT_TRUE(l->List(l->ListIndex()).startsWith(QLatin1String("PASSWORT")));
+    // Enter in a reference list steps to its next entry.
+    platform::ui::ComboBox* c = ui->comReferenz_1;
+    ASSERT_GE(c->ListCount(), 2);
+    c->setListIndex(0);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(c->ListIndex(), 1);
+    auto anzahl = [] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Einstellung\" WHERE \"Kennung\" = 'PASSWORT'"))
+            .value(0)
+            .toInt();
+    };
+    const int vorher = anzahl();
+    ASSERT_GE(vorher, 2);
+    platform::ui::Grid* g = ui->grdEinstellung;
+    const QString wert1 = g->TextMatrix(1, 3);
+    auto rechtsKlick = [&](int zeile, int spalte) {
+        g->setCol(spalte);
+        QTest::mousePress(g->viewport(),
+            Qt::RightButton,
+            {},
+            QPoint(
+                g->ColPos(spalte) / 15 + 4, g->RowPos(zeile) / 15 - g->RowHeight(0) / 15 + g->RowHeight(zeile) / 30));
+    };
+    // "Löschen" asks with the row's pair and value, and writes the table without it.
+    rechtsKlick(1, 1);
+    ASSERT_TRUE(ui->fraKontext->isVisible());
+    EXPECT_EQ(ui->fraKontext->Caption(), QStringLiteral("Zeile: 1"));
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    QTest::mouseClick(ui->lblKontext_1, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Soll der Eintrag in der Zeile 1 gelöscht werden?\r\n\r\n1 : 0 = ") + wert1});
+    EXPECT_FALSE(ui->fraKontext->isVisible());
+    EXPECT_EQ(anzahl(), vorher - 1);
+    // "Alle löschen [x]" on the column of reference 2 with "0" empties every rule.
+    rechtsKlick(1, 2);
+    EXPECT_EQ(ui->lblKontext_2->Caption(), QStringLiteral("Alle löschen  (Spalte 3)\r\n'0'"));
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    QTest::mouseClick(ui->lblKontext_2, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Sollen alle Einträge in der Spalte 3 gelöscht werden\r\nmit dem Wert '0'?")});
+    EXPECT_EQ(anzahl(), vorher - 1);
+    rechtsKlick(1, 2);
+    antworten = {framework::dialog::Antwort::Ja};
+    QTest::mouseClick(ui->lblKontext_2, Qt::LeftButton);
+    EXPECT_EQ(anzahl(), 0);
+}
+
+TEST_F(Konfiguration, AuftragsknöpfeMeldenDieEinplanungNurInDerAnzeige)
+{
+    starten();
+    if (ui->txtClientInstallationsVerzeichnis->Text().trimmed().isEmpty()) {
+        knopf(QStringLiteral("Ändern"));
+        ui->txtClientInstallationsVerzeichnis->setText(QStringLiteral("/opt/tessaro/client/"));
+        antworten = {framework::dialog::Antwort::Ja};
+        ui->cmdSpeichern->click();
+    }
+    ASSERT_TRUE(ui->cmdVersorgen->isEnabled());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    ui->cmdVersorgen->click();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Auftrag 'Verzeichnis Dialogarbeitsplatz versorgen' wurde eingeplant!")});
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_FALSE(ui->cmdVersorgen->isEnabled());
+    EXPECT_FALSE(ui->cmdDAVZuweisen->isEnabled());
 }

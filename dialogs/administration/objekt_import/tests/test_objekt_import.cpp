@@ -169,6 +169,35 @@ TEST_F(ObjekteImportieren, FehlschlagImProtokollUndInDerFehlerliste)
     bild(QStringLiteral("objekte_importieren_lauf"));
 }
 
+TEST_F(ObjekteImportieren, StatusEinerSammeldateiListetIhreDateien)
+{
+    starten();
+    datei(QStringLiteral("s/Daten/a.kon"), rev(5) + QStringLiteral("[Verfahren]\r\nKennung=SA\r\n"));
+    datei(QStringLiteral("s/Daten/b.kon"), rev(6) + QStringLiteral("[Verfahren]\r\nKennung=SB\r\n"));
+    const QString steuer = datei(QStringLiteral("s/Sammel.kon"), rev(7) + QStringLiteral("(#INCLUDE Daten/*.kon)\r\n"));
+    importieren(steuer, false);
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    const QStringList status = form->buchhaltung().ImportStatusDB(steuer);
+    ASSERT_EQ(status.size(), 5) << status.join('\n').toStdString();
+    EXPECT_TRUE(status[0].startsWith(QStringLiteral("Dauer: "))) << status[0].toStdString();
+    EXPECT_TRUE(status[0].contains(QStringLiteral("   AnzahlEinträge: 2   Am: "))) << status[0].toStdString();
+    EXPECT_EQ(status[1], QString());
+    QStringList dateien;
+    for (int i = 2; i < status.size(); ++i)
+        dateien << status[i].section(QLatin1Char('\t'), 1, 1).trimmed();
+    dateien.sort();
+    EXPECT_EQ(dateien, (QStringList {QStringLiteral("Sammel.kon"), QStringLiteral("a.kon"), QStringLiteral("b.kon")}));
+    // The collective file's own line carries its sums; a file's line starts with status and revision.
+    for (int i = 2; i < status.size(); ++i)
+        if (status[i].contains(QStringLiteral("Sammel.kon")))
+            EXPECT_TRUE(status[i].startsWith(QStringLiteral("7\t  Sammel.kon\t  GeändertSumme: ")))
+                << status[i].toStdString();
+        else
+            EXPECT_TRUE(status[i].contains(QStringLiteral("\t  Geändert: "))) << status[i].toStdString();
+    const QString summe = form->buchhaltung().ImportZusammenfassung(steuer);
+    EXPECT_TRUE(summe.contains(QStringLiteral(" - Dateien: 2 - Angelegt: "))) << summe.toStdString();
+}
+
 TEST_F(ObjekteImportieren, Utf16DateiUndUebersprungeneZeileSagenWasGeschah)
 {
     starten();

@@ -163,6 +163,43 @@ TEST(ClientsBericht, LeereListeUndAbweichung)
         << abweichung.toStdString();
 }
 
+TEST(ClientsBericht, WochenköpfeVerdoppelnSichUndUpdateAmTagDerVersorgung)
+{
+    serverstatus::BerichtsQuellen q;
+    q.jetzt = QDateTime(QDate(2026, 5, 4), QTime(12, 0));
+    const QDateTime versorgt = q.jetzt.addDays(-10);
+    SafeArray kopf(0, 2);
+    kopf(0) = Variant(SafeArray::of({Variant::null()}));
+    kopf(1) = Variant(QStringLiteral("Server Update ausgeführt am: ")
+        + versorgt.addSecs(-3600).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    kopf(2) = Variant(
+        QStringLiteral("Client Versorgen ausgeführt am: ") + versorgt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    std::vector<Variant> liste {Variant(kopf)};
+    for (int tage : {0, 2, 8, 15, 30, 60})
+        liste.push_back(Variant(SafeArray::of({Variant::null(),
+            Variant(QStringLiteral("PC") + QString::number(tage)),
+            Variant::date(platform::automation::toOADate(q.jetzt.addDays(-tage))),
+            Variant(QStringLiteral("4.20.0 # User:A"))})));
+    const QString bericht = serverstatus::clientsBericht(Variant(SafeArray::of(liste)), false, q);
+    QStringList köpfe;
+    for (const QString& z : bericht.split(CRLF))
+        if (z.startsWith(QLatin1Char('#')) || z.startsWith(QStringLiteral("[ ]")))
+            köpfe << z;
+    const QString stand = versorgt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    // The server's times are German texts. The supply header comes, the update of the same day
+    // gets none; the inactive section is cut at the supply.
+    EXPECT_EQ(köpfe,
+        (QStringList {QStringLiteral("# Älter als Heute #"),
+            QStringLiteral("# Älter als 1 Woche #"),
+            QStringLiteral("###  ClientVersorgen ") + stand + QStringLiteral("  ###"),
+            QStringLiteral("# Älter als 2 Wochen #"),
+            QStringLiteral("[ ]###  Inaktive Clients  ###  (Anzahl: 0)   -   Client Status vor dem ClientVersorgen ")
+                + stand,
+            QStringLiteral("# Älter als 4 Wochen #"),
+            QStringLiteral("# Älter als 8 Wochen #")}))
+        << bericht.toStdString();
+}
+
 class Serverstatus : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 };

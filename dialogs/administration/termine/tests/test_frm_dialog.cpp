@@ -294,6 +294,48 @@ TEST_F(Termine, AbholauftragLoeschenFragtMitAbhol)
     EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")), QStringLiteral("2"));
 }
 
+TEST_F(Termine, AuswahlLoeschenTrifftNurDieGewaehltenAuftraege)
+{
+    starten();
+    antworten = {A::OK};
+    ui->cmdAuswahlLöschen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine Auswahl getroffen!")});
+    int abholen = -1;
+    for (int i = 0; i < ui->cmbAuswahl->ListCount(); ++i)
+        if (ui->cmbAuswahl->List(i) == QLatin1String("Abholauftrag"))
+            abholen = i;
+    ASSERT_GT(abholen, 0);
+    ui->cmbAuswahl->setListIndex(abholen);
+    meldungen.clear();
+    antworten = {A::Ja};
+    ui->cmdAuswahlLöschen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sollen die entsprechenden Aufträge gelöscht werden?")});
+    // The fetch job went, the send job stayed; a fetch job is deleted without a log entry.
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")), QStringLiteral("1"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Typ\" = 'D'")),
+        QStringLiteral("1"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND'")), QStringLiteral("0"));
+}
+
+TEST_F(Termine, AlleSendeauftraegeLoeschenUndDateienBearbeitet)
+{
+    starten();
+    ui->grdFTAM->setRow(1);
+    antworten = {A::Ja, A::OK, A::Ja};
+    ui->cmdAlleSendeAufträgeLöschen->click();
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(titelListe[0], QStringLiteral("Terminplan löschen"));
+    EXPECT_EQ(meldungen[2],
+        QStringLiteral(
+            "Alle Sendeaufträge wurden gelöscht.\r\n\r\nSollen alle Dateien den Status 'bearbeitet' erhalten?"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\"")), QStringLiteral("0"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                     "\"Name\" = 'KH260100013.002'")),
+        QStringLiteral("B"));
+    // One log entry per deleted job; marking the files writes none.
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND'")), QStringLiteral("2"));
+}
+
 TEST_F(Termine, EMailErneutVersendenUndSuchen)
 {
     starten();

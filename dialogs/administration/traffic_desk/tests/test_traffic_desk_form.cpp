@@ -422,6 +422,58 @@ TEST_F(Verkehr, SendenUndAbholen)
             QStringLiteral("False")}));
 }
 
+TEST_F(Verkehr, AlleDavenVersendenMitAktivemAbholenSchreibtEinenAuftrag)
+{
+    const qint32 zweite = zeile("DAV",
+        {{"IK", QStringLiteral("109910000")},
+            {"Kennung", QStringLiteral("109910000")},
+            {"Name", QStringLiteral("Zweite DAV")},
+            {"IsAnzeige", true}});
+    zeile("KrankenkassenGruppe",
+        {{"IK", QStringLiteral("109910001")}, {"Name", QStringLiteral("Kassen Süd")}, {"IsAnzeige", true}});
+    zeile("KommunikationsPartner", {{"IK", QStringLiteral("109910001")}, {"DAV", zweite}});
+    starten();
+    ASSERT_EQ(ui->cmbDAV->ListCount(), 2);
+    ui->chkAktivesAbholen->setValue(1);
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    ui->cmdAlleDAVenSenden->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag zum Senden aller DAVen wurde eingeplant.")});
+    const auto a = aufträge(QStringLiteral("KP_NACHRICHTENDATEI_SENDEN"));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(FeldAnzahl(a[0].parameter), 2);
+    EXPECT_EQ(job(a[0].parameter, 1).mid(3), QStringList({QStringLiteral("105830016"), QString()}));
+    EXPECT_EQ(job(a[0].parameter, 2).mid(3), QStringList({QStringLiteral("109910000"), QString()}));
+    // Without "Aktives Abholen" the standing order for all offices runs instead of an order.
+    ui->chkAktivesAbholen->setValue(0);
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    ui->cmdAlleDAVenSenden->click();
+    EXPECT_EQ(
+        meldungen, QStringList {QStringLiteral("Dauerauftrag 'KP_ALLE_NACHRICHTENDATEI_SENDEN' wurde eingeplant!")});
+}
+
+TEST_F(Verkehr, UebertragungsendeVorDemBeginnWirdGetauschtGezeigt)
+{
+    sql(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"ÜbertragungBeginn\" = '2026-03-02 10:00:00', "
+                       "\"ÜbertragungEnde\" = '2026-03-01 09:00:00' WHERE \"Name\" = 'TKH00017'"));
+    platform::ui::deutscheOberflaecheLaden();
+    starten();
+    ui->cmdDateienSuchen->click();
+    ASSERT_EQ(ui->grdDateien->TextMatrix(2, 3), QStringLiteral("TKH00017"));
+    ui->grdDateien->setRow(2);
+    Q_EMIT ui->grdDateien->Click();
+    const QString t = ui->txtDateiVorschau->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Übertragung Beginn : 01.03.2026 09:00:00\r\nÜbertragung Ende : "
+                                          "02.03.2026 10:00:00\r\n")))
+        << t.toStdString();
+    // "Dateinummern anzeigen" lists the file numbers of every row.
+    form->mnuDateinummern_Click();
+    EXPECT_EQ(ui->txtDateiNummern->Text(),
+        QStringLiteral("(") + ui->grdDateien->TextMatrix(1, 9) + QStringLiteral(", ") + ui->grdDateien->TextMatrix(2, 9)
+            + QStringLiteral(", ") + ui->grdDateien->TextMatrix(3, 9) + QStringLiteral(")"));
+}
+
 TEST_F(Verkehr, DateienSuchenUndZeigen)
 {
     starten();
@@ -677,6 +729,20 @@ TEST_F(Verkehr, DateienFeldVergroessern)
     for (platform::ui::CommandButton* k : {ui->cmdVergrößern_1, ui->cmdVergrößern_3, ui->cmdVergrößern_4})
         EXPECT_EQ(k->Caption(), QStringLiteral("-"));
     bild(QStringLiteral("traffic_desk_gross"));
+    // The partner information frame over the partner tabs, and back to its saved measures.
+    const int links = ui->frmInfoKP->Left();
+    const int infoBreite = ui->frmInfoKP->Width();
+    const int tabBreite = ui->sstInfoKP->Width();
+    ui->cmdVergrößern_2->click();
+    EXPECT_EQ(ui->frmInfoKP->Left(), 0);
+    EXPECT_NEAR(ui->frmInfoKP->Width(), ui->SSTab1->Width(), 15);
+    EXPECT_NEAR(ui->sstInfoKP->Width(), ui->frmInfoKP->Width() - 100, 15);
+    EXPECT_NEAR(platform::ui::Width(ui->txtVorschauDAV), ui->frmInfoKP->Width() - 2 * ui->cmdVergrößern_2->Width(), 15);
+    EXPECT_EQ(ui->cmdVergrößern_2->Caption(), QStringLiteral("-"));
+    ui->cmdVergrößern_2->click();
+    EXPECT_NEAR(ui->frmInfoKP->Left(), links, 15);
+    EXPECT_NEAR(ui->frmInfoKP->Width(), infoBreite, 15);
+    EXPECT_NEAR(ui->sstInfoKP->Width(), tabBreite, 15);
 }
 
 } // namespace

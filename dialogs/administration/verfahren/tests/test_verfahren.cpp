@@ -576,6 +576,18 @@ TEST_F(Verfahren, SatzaufbauMitDynamischemBlockUndFeldern)
     ui->cmdFeldHinzufügen->click();
     EXPECT_EQ(ui->grdFelder->TextMatrix(1, 6), QStringLiteral("5"));
     bild(QStringLiteral("verfahren_felder"));
+    // Choosing the field again loads its row; another segment starts with an empty editor.
+    ui->txtFeldZeile->setText(QString());
+    ui->comFeld->setListIndex(-1);
+    ui->comFeld->setListIndex(0);
+    EXPECT_EQ(ui->txtFeldZeile->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->cmdFeldHinzufügen->Caption(), QStringLiteral("&Übernehmen"));
+    ui->comFelderSegment->setListIndex(1);
+    EXPECT_EQ(ui->txtFeldZeile->Text(), QString());
+    EXPECT_EQ(ui->txtFeldLänge->Text(), QString());
+    EXPECT_EQ(ui->cmdFeldHinzufügen->Caption(), QStringLiteral("Hinzuf&ügen"));
+    ui->comFelderSegment->setListIndex(0);
+    EXPECT_EQ(ui->grdFelder->TextMatrix(1, 6), QStringLiteral("5"));
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
     ui->cmdNeu->click();
     const std::vector<Variant> w = lesen(QStringLiteral("Aufbau Test"));
@@ -660,4 +672,101 @@ TEST_F(Verfahren, NotizOhneÄnderungsmodusSpeichern)
     ui->txtHinweis->setText(QStringLiteral("  \r\n  "));
     ui->cmdNotizSpeichern->click();
     EXPECT_EQ(lesen(QStringLiteral("§301 Abs 1 SGB V"))[15].asArray().upperBound(), 0);
+}
+
+TEST_F(Verfahren, WiederholtesSegmentFindetSeineFelderNachIndex)
+{
+    // Every segment of the demo may repeat here, so static segments are kept as class "U".
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"SegmentGruppenTypZuordnung\" SET \"MehrfachSegment\" = ?"), {true});
+    neuesSatzverfahren(QStringLiteral("Index Test"));
+    ui->tabVerfahren->setCurrentIndex(3);
+    ASSERT_GT(ui->comNachrichtentyp->ListCount(), 0);
+    ui->comNachrichtentyp->setListIndex(0);
+    ASSERT_GT(ui->comSegment->ListCount(), 0);
+    ui->comSegment->setListIndex(0);
+    ui->comSegmentTyp->setListIndex(0);
+    ui->cmdSegHinzufügen->click();
+    ui->tabVerfahren->setCurrentIndex(4);
+    ui->comFelderNachrichtentyp->setListIndex(0);
+    ui->comFelderSegment->setListIndex(0);
+    ASSERT_TRUE(ui->txtFeldIndex->isEnabled());
+    ASSERT_GT(ui->comFeld->ListCount(), 0);
+    for (const char* index : {"1", "2"}) {
+        ui->comFeld->setListIndex(0);
+        ui->txtFeldIndex->setText(QString::fromUtf8(index));
+        ui->txtFeldZeile->setText(QString::fromUtf8(index));
+        ui->comFeldZeilentyp->setListIndex(1);
+        ui->txtFeldSpalte->setText(QStringLiteral("1"));
+        ui->txtFeldLänge->setText(QStringLiteral("4"));
+        ui->cmdFeldHinzufügen->click();
+    }
+    EXPECT_EQ(ui->grdFelder->TextMatrix(2, 2), QStringLiteral("2"));
+    // Typing an index looks the field's row of that index up.
+    ui->txtFeldIndex->setText(QStringLiteral("1"));
+    EXPECT_EQ(ui->txtFeldZeile->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->cmdFeldHinzufügen->Caption(), QStringLiteral("&Übernehmen"));
+    ui->txtFeldIndex->setText(QStringLiteral("3"));
+    EXPECT_EQ(ui->cmdFeldHinzufügen->Caption(), QStringLiteral("Hinzuf&ügen"));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    const std::vector<Variant> w = lesen(QStringLiteral("Index Test"));
+    ASSERT_EQ(w.size(), 20u);
+    const SafeArray segment = w[13].asArray().at(1).asArray().at(3).asArray().at(1).asArray();
+    EXPECT_EQ(segment.at(1), Variant(QStringLiteral("U")));
+    EXPECT_EQ(segment.at(8), Variant(2));
+    EXPECT_EQ(segment.at(9).asArray().upperBound(), 2);
+}
+
+TEST_F(Verfahren, OhneVersandeinheitBleibtDerSatzaufbauGesperrt)
+{
+    neuesSatzverfahren(QStringLiteral("Gesperrt Test"));
+    ui->tabVerfahren->setCurrentIndex(0);
+    ui->comVersandeinheit->setListIndex(-1);
+    ui->tabVerfahren->setCurrentIndex(3);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->comNachrichtentyp, ui->grdSegmente, ui->cmdSegHinzufügen, ui->txtStatischeZeilen})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    ui->tabVerfahren->setCurrentIndex(4);
+    EXPECT_FALSE(ui->comFelderNachrichtentyp->isEnabled());
+    EXPECT_FALSE(ui->grdFelder->isEnabled());
+    // With a dispatch-unit type the editors follow the editing state again.
+    ui->tabVerfahren->setCurrentIndex(0);
+    ui->comVersandeinheit->setListIndex(0);
+    ui->tabVerfahren->setCurrentIndex(3);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->comNachrichtentyp, ui->grdSegmente, ui->cmdSegHinzufügen, ui->txtStatischeZeilen})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(Verfahren, ReferenzverfahrenÜbernimmtVersandeinheitUndSchalter)
+{
+    satzverfahrenAnlegen();
+    starten();
+    knopf(QStringLiteral("Anlegen"));
+    ui->txtKennung->setText(QStringLiteral("Referenz Test"));
+    for (int i = 0; i < ui->comTyp->ListCount(); ++i)
+        if (ui->comTyp->List(i) == QLatin1String("Referenzverfahren"))
+            ui->comTyp->setListIndex(i);
+    form->ObjektÖffnen();
+    EXPECT_TRUE(ui->fraBasis->isVisibleTo(form.get()));
+    EXPECT_FALSE(ui->fraGesetz->isEnabled());
+    EXPECT_FALSE(ui->chkAufhebungszeichen->isEnabled());
+    EXPECT_EQ(ui->comBasis->List(0), QStringLiteral("<keine Auswahl>"));
+    int basis = -1;
+    for (int i = 0; i < ui->comBasis->ListCount(); ++i)
+        if (ui->comBasis->List(i) == QLatin1String("Satz Test"))
+            basis = i;
+    ASSERT_GT(basis, 0);
+    ui->comBasis->setListIndex(basis);
+    // The base's dispatch-unit type (3) brings its law; both switches come from the base.
+    ASSERT_GE(ui->comVersandeinheit->ListIndex(), 0);
+    EXPECT_EQ(ui->chkAufhebungszeichen->Value(), 1);
+    EXPECT_EQ(ui->chkZeilenumbruch->Value(), 1);
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    const std::vector<Variant> w = lesen(QStringLiteral("Referenz Test"));
+    ASSERT_EQ(w.size(), 20u);
+    EXPECT_EQ(w[12], Variant(3));
+    EXPECT_EQ(w[19], Variant(QStringLiteral("Satz Test")));
 }

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 namespace
@@ -647,6 +648,88 @@ TEST_F(Systemstatus, AuskunftSchließtNichtsAb)
     starten(QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     EXPECT_FALSE(ui->lblKontAbschließen->isEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Systemstatus, FilterlisteZeigtNurMandantenMitProblemen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->show();
+    ui->cmdMandantFilter->click();
+    EXPECT_TRUE(ui->cmbMandantFilter->isVisibleTo(form));
+    EXPECT_FALSE(ui->cmdMandantFilter->isVisibleTo(form));
+    EXPECT_FALSE(ui->cmdAktualisieren->isVisibleTo(form));
+    ASSERT_GE(ui->cmbMandantFilter->ListCount(), 1);
+    // Every entry is a client with its problem counts; the rows carry their codes.
+    for (int i = 0; i < ui->cmbMandantFilter->ListCount(); ++i)
+        EXPECT_TRUE(ui->cmbMandantFilter->List(i).contains(QStringLiteral("  --  "))) << i;
+    EXPECT_EQ(form->reihe(QStringLiteral("DateiIP"))->knopf[0]->Caption(), QStringLiteral("Datei Krankenhaus  -  DKH"));
+    // The first entry is shown: the client list stands on that client.
+    const QString ik = ui->cmbMandantFilter->List(0).left(9);
+    EXPECT_EQ(ui->cmbMandant->Text().left(9), ik);
+    // Enter in the filter list shows the chosen client, after the client list was moved away.
+    ui->cmbMandant->setListIndex(0);
+    ui->cmbMandantFilter->setListIndex(0);
+    ui->cmbMandantFilter->setFocus();
+    QTest::keyClick(ui->cmbMandantFilter, Qt::Key_Return);
+    EXPECT_EQ(ui->cmbMandant->Text().left(9), ik);
+    // "X" returns to all clients and to the captions without codes.
+    ui->cmdSelektionLöschen->click();
+    EXPECT_FALSE(ui->cmbMandantFilter->isVisibleTo(form));
+    EXPECT_TRUE(ui->cmdMandantFilter->isVisibleTo(form));
+    EXPECT_EQ(ui->cmbMandant->ListIndex(), 0);
+    EXPECT_EQ(form->reihe(QStringLiteral("DateiIP"))->knopf[0]->Caption(), QStringLiteral("Datei Krankenhaus"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Systemstatus, WartungsmenüUndInfoAuswertung)
+{
+    QStringList gezeigt;
+    platform::ui::setTextHandler(
+        [&gezeigt](const QString& titel, const QString& text) { gezeigt << titel + "|" + text; });
+    // A standing order the installation lacks is named and nothing starts.
+    starten(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    abfrage(QStringLiteral("DELETE FROM \"Dauerauftrag\" WHERE UPPER(\"Kennung\") = 'NEGATIVLISTEASV'"));
+    EXPECT_TRUE(ui->mnuWartung->menuAction()->isVisible());
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    ui->mnuNegativListeASV->trigger();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Dauerauftrag 'NegativlisteASV' kann nicht ausgeführt werden,\r\nweil nicht "
+                                    "vorhanden!")})
+        << meldungen.join('|').toStdString();
+    // The information text, with the maintenance block for the maintenance user.
+    ui->mnuInformation->trigger();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].startsWith(QStringLiteral("Info zum Systemstatus-Dialog")));
+    EXPECT_TRUE(
+        gezeigt[0].contains(QStringLiteral("|Basis für die zeitliche Zuordnung von Dateien und Nachrichten:\r\n")));
+    EXPECT_TRUE(gezeigt[0].contains(QStringLiteral("rückwirkend von heute -18h ermittelt\r\n")));
+    EXPECT_TRUE(
+        gezeigt[0].endsWith(QStringLiteral("\r\n- Nur bei Echt-VerzeichnsseIP erfolgt eine Sicherheitsabfrage.")));
+}
+
+TEST_F(Systemstatus, InfoAuswertungOhneWartungsblock)
+{
+    QStringList gezeigt;
+    platform::ui::setTextHandler([&gezeigt](const QString&, const QString& text) { gezeigt << text; });
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->mnuWartung->menuAction()->isVisible());
+    ui->mnuInformation->trigger();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].endsWith(QStringLiteral("(täglich 13:30) generiert bzw. aktualisiert.")));
+    EXPECT_FALSE(gezeigt[0].contains(QStringLiteral("WARTUNG")));
 }
 
 } // namespace
