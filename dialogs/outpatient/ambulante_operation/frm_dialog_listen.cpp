@@ -20,6 +20,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/shell_open.h"
 
 #include <QAction>
 
@@ -198,12 +199,15 @@ void frmDialog::cmdEntgeltÄndern_Click()
     }
     ui->cmdEntgeltÜbernehmen->setCaption(ändernText);
     ui->cmdEntgeltÜbernehmen->setEnabled(!ui->txtENA_0->Text().isEmpty());
+    if (ui->txtENA_0->isEnabled())
+        ui->txtENA_0->SetFocus();
 }
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
 {
     if (!EntgeltEingabePrüfen())
         return;
+    ui->txtENA_0->SetFocus();
     Grid* g = ui->grdEntgelt;
     const bool ändern = ui->cmdEntgeltÜbernehmen->Caption() == ändernText;
     const int z = zielZeile(g, ändern);
@@ -283,6 +287,7 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
     ui->cmbZusatzkennzeichenEBM->setListIndex(ui->cmbZusatzkennzeichenEBM->ListCount() > 0 ? 0 : -1);
     EntgeltSummenNeuBerechnen();
     GesamtENAAnzeigen();
+    ui->txtENA_0->SetFocus();
 }
 
 void frmDialog::cmdEntgeltLöschen_Click()
@@ -377,12 +382,15 @@ void frmDialog::cmdEinzelvergütungÄndern_Click()
         ui->txtAnteilHonorarsumme->setText(zelle(4));
     }
     ui->cmdEinzelvergütungÜbernehmen->setCaption(ändernText);
+    if (ui->cmdEinzelvergütungÄndern->isEnabled())
+        ui->txtEinzelvergütung_0->SetFocus();
 }
 
 void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
 {
     if (ui->txtEinzelvergütung_0->Text().isEmpty())
         return;
+    ui->txtEinzelvergütung_0->SetFocus();
     if (ui->comEinzelvergütungErläuterung->ListIndex() > 0)
         ui->txtEinzelvergütungErläuterung->setText(D::ComboSchlüsselLesen(ui->comEinzelvergütungErläuterung));
     Grid* g = ui->grdEinzelvergütung;
@@ -412,6 +420,7 @@ void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
              ui->txtAnteilHonorarsumme})
         t->setText(QString());
     ui->comEinzelvergütungErläuterung->setListIndex(ui->comEinzelvergütungErläuterung->ListCount() > 0 ? 0 : -1);
+    ui->txtEinzelvergütung_0->SetFocus();
 }
 
 void frmDialog::cmdEinzelvergütungLöschen_Click()
@@ -472,8 +481,8 @@ void frmDialog::RechnungsbetragAbgleichen()
     const auto betragWert = betrag(eingetragen);
     if (!betragWert)
         return;
-    // Signed values rounded to cents: an entered 100,00 does not match a computed -100,00.
-    const auto cent = [](double w) { return std::llround(w * 100.0); };
+    // The magnitudes are compared: a cancellation's amount is entered without its sign.
+    const auto cent = [](double w) { return std::llround(std::fabs(w) * 100.0); };
     if (cent(ErmittelterRechnungsbetrag) == cent(*betragWert))
         return;
     const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt ")
@@ -490,9 +499,17 @@ bool frmDialog::RechnungsbetragPrüfen()
     return true;
 }
 
-void frmDialog::cmbEBMKatalog_Click(int)
+void frmDialog::cmbEBMKatalog_Click(int index)
 {
-    // "Entgeltarten" shows the catalogue too: the fee-key web search is not opened from here.
+    // "Entgeltarten" opens the insurers' public search of hospital fee keys, whose address is the
+    // setting "3011_Entgeltarten_Suche"; without an address, or when no browser opens it, the
+    // catalogue form is shown instead.
+    if (index == 0) {
+        const Variant adresse = D::EinstellungHolen(QStringLiteral("3011_Entgeltarten_Suche"));
+        const QString text = adresse.isEmpty() || adresse.isNull() ? QString() : platform::automation::toText(adresse);
+        if (!text.isEmpty() && platform::os::openAddressWithShell(text) > 32)
+            return;
+    }
     if (!m_ebm)
         m_ebm = new frmEBM2000(this);
     m_ebm->Anzeigen();
