@@ -23,6 +23,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 
+#include <QAction>
 #include <QDateTime>
 
 namespace hybrid
@@ -300,11 +301,15 @@ void frmDialog::ObjektÖffnen()
     N::StatusVerändertSetzen();
     EingabenFreigeben(true);
     for (QWidget* w : std::initializer_list<QWidget*> {
-             ui->chkTestnachricht, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
+             ui->chkTestnachricht, ui->scrVersion, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
         w->setEnabled(true);
     ui->txtEmpfängerIK->setEnabled(false);
+    ui->mnuFachverfahren->setEnabled(false);
+    ui->mnuFalldatenEinfügen->setEnabled(true);
     M::ObjektÖffnenErgänzen();
     ui->grdNachrichten->setEnabled(false);
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        t->setEnabled(false);
     if (ui->cmbVorsystem->count() > 0)
         ui->cmbVorsystem->setVisible(true);
 }
@@ -315,8 +320,12 @@ void frmDialog::ObjektSchließen()
              ui->cmdKartenLeser, ui->scrVersion, ui->txtNachrichtenVersion, ui->chkTestnachricht, ui->txtDokID})
         w->setEnabled(false);
     EingabenFreigeben(false);
+    for (QAction* a : {ui->mnuPrüfungÜbergehen, ui->mnuFachverfahren, ui->mnuFalldatenEinfügen})
+        a->setEnabled(false);
     M::ObjektSchließenErgänzen();
     ui->grdNachrichten->setEnabled(true);
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        t->setEnabled(true);
     ui->cmbVorsystem->setVisible(false);
 }
 

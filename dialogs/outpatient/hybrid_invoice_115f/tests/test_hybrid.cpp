@@ -53,6 +53,22 @@ TEST_F(Hybrid, LeeresFormularMitVorgaben)
     EXPECT_EQ(ifa.value(9), QStringLiteral("019"));
 }
 
+TEST_F(Hybrid, ÖffnenUndSchließenSchaltenMenüsUndReiterStopper)
+{
+    öffnen(anlegen());
+    V::ModusÄndernSetzen();
+    EXPECT_TRUE(ui->mnuFalldatenEinfügen->isEnabled());
+    EXPECT_FALSE(ui->mnuFachverfahren->isEnabled());
+    EXPECT_TRUE(ui->scrVersion->isEnabled());
+    for (QWidget* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+    form->ObjektSchließen();
+    for (QAction* a : {ui->mnuPrüfungÜbergehen, ui->mnuFachverfahren, ui->mnuFalldatenEinfügen})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QWidget* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        EXPECT_TRUE(t->isEnabled()) << t->objectName().toStdString();
+}
+
 TEST_F(Hybrid, GelesenGeschriebenUndWiederGelesen)
 {
     const qint32 nr = anlegen();
