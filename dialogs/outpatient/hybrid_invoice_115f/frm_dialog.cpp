@@ -162,11 +162,8 @@ void frmDialog::verbinden()
     connect(ui->txtREA_0, &TextBox::LostFocus, this, [this] {
         ui->txtREA_0->setText(D::BetragFormatieren(ui->txtREA_0->Text()));
     });
-    // The cost bearer of nine characters becomes the recipient.
     connect(ui->txtREA_5, &TextBox::Change, this, [this] {
-        if ((V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
-            && ui->txtREA_5->Text().size() == 9)
-            ui->txtEmpfängerIK->setText(ui->txtREA_5->Text());
+        M::KostenträgerÜbernehmen(ui->txtREA_5->Text(), ui->txtEmpfängerIK, DOKSegment);
     });
     connect(ui->txtEmpfängerIK, &TextBox::Change, this, [this] {
         ui->txtNameKostenträger->setText(M::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
@@ -388,6 +385,7 @@ void frmDialog::cmdDGNÜbernehmen_Click()
     ui->txtDGN_0->setText(QString());
     ui->cmbDGN_0->setListIndex(ui->cmbDGN_0->ListCount() > 0 ? 0 : -1);
     ui->cmdDGNÜbernehmen->setEnabled(false);
+    ui->txtDGN_0->setFocus();
 }
 
 void frmDialog::comDGNLöschen_Click()
