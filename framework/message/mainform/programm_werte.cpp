@@ -262,8 +262,10 @@ QList<ProgrammWerte> aufbauen()
             w.herkunft = QStringLiteral("KK");
             w.empfänger = QStringLiteral("KH");
         }
-        if (w.programm == QLatin1String("care_billing"))
+        if (w.programm == QLatin1String("care_billing")) {
             w.wartungKürzel = QStringLiteral("Abrechnnugsdaten § 105");
+            w.hilfeSeite = QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm");
+        }
         if (w.programm == QLatin1String("care_summary"))
             w.wartungKürzel = QStringLiteral("Gesamtaufstellung § 105");
         if (w.programm == QLatin1String("prescription_300")) {
