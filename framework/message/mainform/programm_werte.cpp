@@ -249,6 +249,7 @@ QList<ProgrammWerte> aufbauen()
             // The title follows the message shown (its version, its invoice number).
             w.fenstertitel.clear();
             w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
+            w.hilfeSeite = QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm");
         }
         if (w.programm == QLatin1String("ELN_ABR")) {
             w.dialogName = QStringLiteral("Abrechnung (ABR)");
