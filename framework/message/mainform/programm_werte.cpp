@@ -199,7 +199,10 @@ QList<ProgrammWerte> aufbauen()
             w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
             w.fenstertitel = QStringLiteral("Abrechnungsdaten Version 3 im Tessaro Server");
             w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
+            w.hilfeSeite = QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm");
         }
+        if (w.programm == QLatin1String("otherprov_billing"))
+            w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 V2");
         if (w.programm == QLatin1String("DIV_ADA"))
             w.fenstertitel = QStringLiteral("Versandmeldung im Tessaro Server");
         if (w.programm == QLatin1String("otherprov_error")) {
