@@ -30,4 +30,15 @@ int openWithShell(const QString& linuxPath)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(linuxPath)) ? 33 : 31;
 }
 
+int openAddressWithShell(const QString& address)
+{
+    // Only web pages: an address from a setting must not start a local program or file.
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return 31;
+    if (opener())
+        return opener()(address);
+    return QDesktopServices::openUrl(url) ? 33 : 31;
+}
+
 } // namespace platform::os

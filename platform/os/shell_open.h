@@ -14,7 +14,11 @@ namespace platform::os
 /// 31 when no program could open it.
 TESSARO_OS_EXPORT int openWithShell(const QString& linuxPath);
 
-/// Tests catch the calls instead; an empty function restores the desktop.
+/// Opens a web address (http or https only) in the desktop's browser. Answers as
+/// openWithShell: above 32 on success, 31 when the address is refused or nothing opened it.
+TESSARO_OS_EXPORT int openAddressWithShell(const QString& address);
+
+/// Tests catch the calls of both functions instead (the path or the address); an empty function restores the desktop.
 using ShellOpener = std::function<int(const QString& linuxPath)>;
 TESSARO_OS_EXPORT void setShellOpener(ShellOpener opener);
 

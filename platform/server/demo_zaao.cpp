@@ -103,6 +103,8 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
         {12, "20250101"}};
     if (v >= 7)
         inv.insert({13, "VK-01"});
+    if ((v >= 7 && v <= 10) || v >= 12)
+        inv.insert({5, "00001"});
     if (v >= 12)
         inv.insert({{4, "1"}, {7, "00"}, {9, "01"}});
     if (v >= 16)
@@ -113,7 +115,14 @@ qint32 zahlungAmbulanteOperationDemoNachrichtAnlegen(Datenbank& db,
         : v == 11                       ? QStringLiteral("INV11")
                                         : QStringLiteral("INV12");
     s.push_back(segment(invSchlüssel, pnv ? "PNV" : "INV", 17, inv));
-    std::map<int, QString> nad {{2, "Langzeit"}, {3, "Käthe"}};
+    std::map<int, QString> nad {{2, "Langzeit"},
+        {3, "Käthe"},
+        {5, "19480312"},
+        {6, "Lindenweg 4"},
+        {7, "10115"},
+        {8, "Berlin"},
+        {9, "Dr."},
+        {10, "D"}};
     if (v >= 7)
         nad.insert({4, "w"});
     s.push_back(segment(v <= 6 ? QStringLiteral("NAD") : QStringLiteral("NAD07"), "NAD", 13, nad));

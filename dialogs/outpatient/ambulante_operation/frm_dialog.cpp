@@ -15,6 +15,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -326,7 +327,9 @@ void frmDialog::ObjektInitialisieren()
             w->setVisible(false);
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
+    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
     ui->txtNameKostenträger->setText(QString());
+    ui->txtBearbeitungsStatus->setText(QString());
     ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
     ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
     startParameterAuswerten();

@@ -21,6 +21,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/shell_open.h"
 
 #include <QAction>
 
@@ -199,6 +200,8 @@ void frmDialog::cmdEntgeltÄndern_Click()
     }
     ui->cmdEntgeltÜbernehmen->setCaption(ändernText);
     ui->cmdEntgeltÜbernehmen->setEnabled(!ui->txtENA_0->Text().isEmpty());
+    if (ui->txtENA_0->isEnabled())
+        ui->txtENA_0->SetFocus();
 }
 
 void frmDialog::cmdEntgeltÜbernehmen_Click()
@@ -207,6 +210,7 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
         || !framework::message::hauptform::EintragsDatenBestätigt(
             {{ui->txtENA_1, ui->txtBehandlungstagAnzeige, QStringLiteral("Tag der Behandlung")}}))
         return;
+    ui->txtENA_0->SetFocus();
     Grid* g = ui->grdEntgelt;
     const bool ändern = ui->cmdEntgeltÜbernehmen->Caption() == ändernText;
     const int z = zielZeile(g, ändern);
@@ -286,6 +290,7 @@ void frmDialog::cmdEntgeltÜbernehmen_Click()
     ui->cmbZusatzkennzeichenEBM->setListIndex(ui->cmbZusatzkennzeichenEBM->ListCount() > 0 ? 0 : -1);
     EntgeltSummenNeuBerechnen();
     GesamtENAAnzeigen();
+    ui->txtENA_0->SetFocus();
 }
 
 void frmDialog::cmdEntgeltLöschen_Click()
@@ -380,6 +385,8 @@ void frmDialog::cmdEinzelvergütungÄndern_Click()
         ui->txtAnteilHonorarsumme->setText(zelle(4));
     }
     ui->cmdEinzelvergütungÜbernehmen->setCaption(ändernText);
+    if (ui->cmdEinzelvergütungÄndern->isEnabled())
+        ui->txtEinzelvergütung_0->SetFocus();
 }
 
 void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
@@ -388,6 +395,7 @@ void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
         || !framework::message::hauptform::EintragsDatenBestätigt(
             {{ui->txtEinzelvergütung_2, ui->txtTagBehandlungAnzeige, QStringLiteral("Tag Behandlung")}}))
         return;
+    ui->txtEinzelvergütung_0->SetFocus();
     if (ui->comEinzelvergütungErläuterung->ListIndex() > 0)
         ui->txtEinzelvergütungErläuterung->setText(D::ComboSchlüsselLesen(ui->comEinzelvergütungErläuterung));
     Grid* g = ui->grdEinzelvergütung;
@@ -417,6 +425,7 @@ void frmDialog::cmdEinzelvergütungÜbernehmen_Click()
              ui->txtAnteilHonorarsumme})
         t->setText(QString());
     ui->comEinzelvergütungErläuterung->setListIndex(ui->comEinzelvergütungErläuterung->ListCount() > 0 ? 0 : -1);
+    ui->txtEinzelvergütung_0->SetFocus();
 }
 
 void frmDialog::cmdEinzelvergütungLöschen_Click()
@@ -477,8 +486,8 @@ void frmDialog::RechnungsbetragAbgleichen()
     const auto betragWert = betrag(eingetragen);
     if (!betragWert)
         return;
-    // Signed values rounded to cents: an entered 100,00 does not match a computed -100,00.
-    const auto cent = [](double w) { return std::llround(w * 100.0); };
+    // The magnitudes are compared: a cancellation's amount is entered without its sign.
+    const auto cent = [](double w) { return std::llround(std::fabs(w) * 100.0); };
     if (cent(ErmittelterRechnungsbetrag) == cent(*betragWert))
         return;
     const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt ")
@@ -495,9 +504,17 @@ bool frmDialog::RechnungsbetragPrüfen()
     return true;
 }
 
-void frmDialog::cmbEBMKatalog_Click(int)
+void frmDialog::cmbEBMKatalog_Click(int index)
 {
-    // "Entgeltarten" shows the catalogue too: the fee-key web search is not opened from here.
+    // "Entgeltarten" opens the insurers' public search of hospital fee keys, whose address is the
+    // setting "3011_Entgeltarten_Suche"; without an address, or when no browser opens it, the
+    // catalogue form is shown instead.
+    if (index == 0) {
+        const Variant adresse = D::EinstellungHolen(QStringLiteral("3011_Entgeltarten_Suche"));
+        const QString text = adresse.isEmpty() || adresse.isNull() ? QString() : platform::automation::toText(adresse);
+        if (!text.isEmpty() && platform::os::openAddressWithShell(text) > 32)
+            return;
+    }
     if (!m_ebm)
         m_ebm = new frmEBM2000(this);
     m_ebm->Anzeigen();
@@ -508,136 +525,224 @@ void frmDialog::cmbEBMKatalog_Click(int)
 namespace
 {
 
-struct Spalte
+/// The code of a key combo's chosen entry; empty for entry 0 or none.
+QString gewählterSchlüssel(QComboBox* combo)
 {
-    int spalte;
-    QWidget* feld; // a text box, or a key combo
-};
-
-void zeileInFelder(const Grid* g, const QList<Spalte>& spalten)
-{
-    const int r = std::max(1, g->Row());
-    for (const Spalte& s : spalten) {
-        const QString t = s.spalte < g->Cols() ? g->TextMatrix(r, s.spalte) : QString();
-        if (auto* box = qobject_cast<TextBox*>(s.feld))
-            box->setText(t);
-        else if (auto* combo = qobject_cast<QComboBox*>(s.feld))
-            D::ComboSchlüsselAuswählen(combo, t);
-    }
+    return combo->currentIndex() < 1 ? QString() : D::ComboSchlüsselLesen(combo);
 }
 
-QString feldWert(QWidget* feld)
+/// A stored date of a row into its box and its display twin (the display first: its change
+/// handler writes the stored box, which then takes the value).
+void datumZeigen(TextBox* anzeige, TextBox* gespeichert, const QString& wert)
 {
-    if (auto* box = qobject_cast<TextBox*>(feld))
-        return box->Text();
-    if (auto* combo = qobject_cast<QComboBox*>(feld))
-        return combo->currentIndex() < 1 ? QString() : D::ComboSchlüsselLesen(combo);
-    return {};
+    anzeige->setText(D::DatumAnzeigeFormatieren(wert, QStringLiteral("JJJJMMTT")));
+    gespeichert->setText(wert);
 }
 
-bool felderLeer(const QList<Spalte>& spalten)
+void zelleSetzen(Grid* g, int spalte, int zeile, const QString& text)
 {
-    for (const Spalte& s : spalten)
-        if (qobject_cast<TextBox*>(s.feld) && !feldWert(s.feld).isEmpty())
-            return false;
-    return true;
+    if (spalte < g->Cols())
+        D::GridZelleSetzen(g, spalte, zeile, text);
 }
 
-void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
+void leeren(std::initializer_list<TextBox*> felder)
 {
-    D::GridZelleSetzen(g, 0, z, QString::number(z));
-    for (const Spalte& s : spalten)
-        if (s.spalte < g->Cols())
-            D::GridZelleSetzen(g, s.spalte, z, feldWert(s.feld));
-    for (const Spalte& s : spalten) {
-        if (auto* box = qobject_cast<TextBox*>(s.feld))
-            box->setText(QString());
-        else if (auto* combo = qobject_cast<QComboBox*>(s.feld))
-            combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-    }
+    for (TextBox* t : felder)
+        t->setText(QString());
 }
 
-/// The date boxes of a list entry show the dates its fields hold (empty once taken over).
-void datumAnzeigen(const QList<framework::message::hauptform::EintragsDatum>& daten)
+bool leer(std::initializer_list<TextBox*> felder)
 {
-    for (const auto& d : daten)
-        d.anzeige->setText(D::DatumAnzeigeFormatieren(d.gespeichert->Text(), QStringLiteral("JJJJMMTT")));
+    return std::all_of(felder.begin(), felder.end(), [](TextBox* t) { return t->Text().isEmpty(); });
 }
+
+void löschenAbgelehnt(const QString& titel)
+{
+    framework::dialog::Meldung(
+        QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"), Kn::Kritisch, titel);
+}
+
+const QString diagnoseÄndernText = QStringLiteral("Ändern");
 
 } // namespace
 
-#define AMBO_LISTE(Name, grid, knopf, titel, spalten, übernehmenErlaubt, löschenErlaubt, daten)                        \
-    void frmDialog::Name##Ändern()                                                                                     \
-    {                                                                                                                  \
-        zeileInFelder(grid, spalten);                                                                                  \
-        datumAnzeigen(daten);                                                                                          \
-        knopf->setCaption(ändernText);                                                                                 \
-        knopf->setEnabled(true);                                                                                       \
-    }                                                                                                                  \
-    void frmDialog::Name##Übernehmen()                                                                                 \
-    {                                                                                                                  \
-        const auto s = spalten;                                                                                        \
-        if (!(übernehmenErlaubt) || felderLeer(s) || !framework::message::hauptform::EintragsDatenBestätigt(daten))    \
-            return;                                                                                                    \
-        const int z = zielZeile(grid, knopf->Caption() == ändernText);                                                 \
-        felderInZeile(grid, z, s);                                                                                     \
-        datumAnzeigen(daten);                                                                                          \
-        knopf->setCaption(übernehmenText);                                                                             \
-        knopf->setEnabled(false);                                                                                      \
-    }                                                                                                                  \
-    void frmDialog::Name##Löschen()                                                                                    \
-    {                                                                                                                  \
-        if (!EreignisseAktiv || !(löschenErlaubt))                                                                     \
-            return;                                                                                                    \
-        if (!felderLeer(spalten)) {                                                                                    \
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),            \
-                Kn::Kritisch,                                                                                          \
-                QStringLiteral(titel));                                                                                \
-            return;                                                                                                    \
-        }                                                                                                              \
-        zeileEntfernen(grid, gewählteZeile(grid));                                                                     \
+void frmDialog::BDGÄndern()
+{
+    const Grid* g = ui->grdBehandlungsdia;
+    const int r = std::max(1, g->Row());
+    auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+    ui->txtBehandlungsdia_0->setText(zelle(1));
+    ui->txtBehandlungsdia_1->setText(zelle(2));
+    ui->txtBehandlungsdia_4->setText(zelle(3));
+    ui->txtBehandlungsdia_2->setText(zelle(4));
+    ui->txtBehandlungsdia_3->setText(zelle(5));
+    ui->txtBehandlungsdia_5->setText(zelle(6));
+    const int v = Version();
+    if (v >= 12) {
+        ui->txtBehandlungsdia_6->setText(zelle(7));
+        D::ComboSchlüsselAuswählen(ui->cmbDiagnoseArt, zelle(7));
+        ui->txtBehandlungsdia_7->setText(zelle(8));
     }
+    if (v >= 14) {
+        ui->txtBehandlungsdia_8->setText(zelle(9));
+        ui->txtBehandlungsdia_9->setText(zelle(10));
+        D::ComboSchlüsselAuswählen(ui->comFachabteilungBDG, zelle(10));
+        datumZeigen(ui->txtTagMitbehandlungAnzeige, ui->txtBehandlungsdia_10, zelle(11));
+    }
+    ui->comBehandlungsdiaÜbernehmen->setCaption(diagnoseÄndernText);
+    ui->comBehandlungsdiaÜbernehmen->setEnabled(true);
+    if (ui->comBehandlungsdiaÄndern->isEnabled())
+        ui->txtBehandlungsdia_0->SetFocus();
+}
 
-AMBO_LISTE(BDG,
-    ui->grdBehandlungsdia,
-    ui->comBehandlungsdiaÜbernehmen,
-    "Behandlungsdiagnose löschen",
-    (QList<Spalte> {{1, ui->txtBehandlungsdia_0},
+void frmDialog::BDGÜbernehmen()
+{
+    if (ui->txtBehandlungsdia_0->Text().isEmpty()
+        || !framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtBehandlungsdia_10, ui->txtTagMitbehandlungAnzeige, QStringLiteral("erster Tag Mitbehandlung")}}))
+        return;
+    ui->txtBehandlungsdia_0->SetFocus();
+    Grid* g = ui->grdBehandlungsdia;
+    const int z = zielZeile(g, ui->comBehandlungsdiaÜbernehmen->Caption() == diagnoseÄndernText);
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    const std::pair<int, TextBox*> spalten[] = {{1, ui->txtBehandlungsdia_0},
         {2, ui->txtBehandlungsdia_1},
         {3, ui->txtBehandlungsdia_4},
         {4, ui->txtBehandlungsdia_2},
         {5, ui->txtBehandlungsdia_3},
-        {6, ui->txtBehandlungsdia_5},
-        {7, ui->cmbDiagnoseArt},
-        {8, ui->txtBehandlungsdia_7},
-        {9, ui->txtBehandlungsdia_8},
-        {10, ui->comFachabteilungBDG},
-        {11, ui->txtBehandlungsdia_10}}),
-    true,
-    true,
-    (QList<framework::message::hauptform::EintragsDatum> {
-        {ui->txtBehandlungsdia_10, ui->txtTagMitbehandlungAnzeige, QStringLiteral("erster Tag Mitbehandlung")}}))
-// Procedure rows are deleted only while the message is being created or changed.
-AMBO_LISTE(PRZ,
-    ui->grdPRZ,
-    ui->cmdPRZÜbernehmen,
-    "Diagnose löschen",
-    (QList<Spalte> {{1, ui->txtPRZ_0}, {2, ui->txtPRZ_1}, {3, ui->txtPRZ_2}, {4, ui->txtPRZ_3}}),
-    true,
-    V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern,
-    (QList<framework::message::hauptform::EintragsDatum> {
-        {ui->txtPRZ_2, ui->txtPRZDatumAnzeigen, QStringLiteral("Prozedurentag")}}))
-// A service row needs its service type: a key typed without one is not taken over.
-AMBO_LISTE(LEI,
-    ui->grdLEI,
-    ui->cmdLEI_2,
-    "Diagnose löschen",
-    (QList<Spalte> {{1, ui->cmbLeistungsArt}, {2, ui->txtLei_1}, {3, ui->txtLei_2}}),
-    ui->cmbLeistungsArt->isEnabled() && ui->cmbLeistungsArt->ListIndex() > 0,
-    true,
-    (QList<framework::message::hauptform::EintragsDatum> {
-        {ui->txtLei_2, ui->txtLeistungsTagAnzeige, QStringLiteral("Leistungstag")}}))
-#undef AMBO_LISTE
+        {6, ui->txtBehandlungsdia_5}};
+    for (const auto& [spalte, feld] : spalten)
+        zelleSetzen(g, spalte, z, feld->Text());
+    const int v = Version();
+    if (v >= 12) {
+        zelleSetzen(g, 8, z, ui->txtBehandlungsdia_7->Text());
+        ui->txtBehandlungsdia_6->setText(gewählterSchlüssel(ui->cmbDiagnoseArt));
+        zelleSetzen(g, 7, z, ui->txtBehandlungsdia_6->Text());
+        ui->cmbDiagnoseArt->setListIndex(ui->cmbDiagnoseArt->ListCount() > 0 ? 0 : -1);
+    }
+    if (v >= 14) {
+        zelleSetzen(g, 9, z, ui->txtBehandlungsdia_8->Text());
+        ui->txtBehandlungsdia_9->setText(gewählterSchlüssel(ui->comFachabteilungBDG));
+        zelleSetzen(g, 10, z, ui->txtBehandlungsdia_9->Text());
+        zelleSetzen(g, 11, z, ui->txtBehandlungsdia_10->Text());
+    }
+    for (TextBox* t : reihe(this, "txtBehandlungsdia"))
+        t->setText(QString());
+    ui->txtTagMitbehandlungAnzeige->setText(QString());
+    ui->comBehandlungsdiaÜbernehmen->setCaption(übernehmenText);
+    ui->comBehandlungsdiaÜbernehmen->setEnabled(false);
+    ui->txtBehandlungsdia_0->SetFocus();
+}
+
+void frmDialog::BDGLöschen()
+{
+    if (!EreignisseAktiv)
+        return;
+    if (!leer({ui->txtBehandlungsdia_0, ui->txtBehandlungsdia_1, ui->txtBehandlungsdia_2, ui->txtBehandlungsdia_3})) {
+        löschenAbgelehnt(QStringLiteral("Behandlungsdiagnose löschen"));
+        return;
+    }
+    zeileEntfernen(ui->grdBehandlungsdia, gewählteZeile(ui->grdBehandlungsdia));
+}
+
+void frmDialog::PRZÄndern()
+{
+    const Grid* g = ui->grdPRZ;
+    const int r = std::max(1, g->Row());
+    auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+    ui->txtPRZ_0->setText(zelle(1));
+    ui->txtPRZ_1->setText(zelle(2));
+    if (Version() >= 11) {
+        datumZeigen(ui->txtPRZDatumAnzeigen, ui->txtPRZ_2, zelle(3));
+        ui->txtPRZ_3->setText(zelle(4));
+    }
+    ui->cmdPRZÜbernehmen->setCaption(ändernText);
+    ui->cmdPRZÜbernehmen->setEnabled(true);
+    if (ui->txtPRZ_0->isEnabled())
+        ui->txtPRZ_0->SetFocus();
+}
+
+void frmDialog::PRZÜbernehmen()
+{
+    if (!ui->txtPRZ_0->isEnabled() || ui->txtPRZ_0->Text().isEmpty()
+        || !framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtPRZ_2, ui->txtPRZDatumAnzeigen, QStringLiteral("Prozedurentag")}}))
+        return;
+    ui->txtPRZ_0->SetFocus();
+    Grid* g = ui->grdPRZ;
+    const int z = zielZeile(g, ui->cmdPRZÜbernehmen->Caption() == ändernText);
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    zelleSetzen(g, 1, z, ui->txtPRZ_0->Text());
+    zelleSetzen(g, 2, z, ui->txtPRZ_1->Text());
+    if (Version() >= 11) {
+        zelleSetzen(g, 3, z, ui->txtPRZ_2->Text());
+        zelleSetzen(g, 4, z, ui->txtPRZ_3->Text());
+    }
+    leeren({ui->txtPRZ_0, ui->txtPRZ_1, ui->txtPRZ_2, ui->txtPRZ_3, ui->txtPRZDatumAnzeigen});
+    ui->cmdPRZÜbernehmen->setCaption(übernehmenText);
+    ui->cmdPRZÜbernehmen->setEnabled(false);
+    ui->txtPRZ_0->SetFocus();
+}
+
+void frmDialog::PRZLöschen()
+{
+    // Procedure rows are deleted only while the message is being created or changed.
+    if (!EreignisseAktiv || (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern))
+        return;
+    if (!leer({ui->txtPRZ_0, ui->txtPRZ_1, ui->txtPRZ_2, ui->txtPRZ_3})) {
+        löschenAbgelehnt(QStringLiteral("Diagnose löschen"));
+        return;
+    }
+    zeileEntfernen(ui->grdPRZ, gewählteZeile(ui->grdPRZ));
+}
+
+void frmDialog::LEIÄndern()
+{
+    const Grid* g = ui->grdLEI;
+    const int r = std::max(1, g->Row());
+    auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+    ui->txtLei_0->setText(zelle(1));
+    D::ComboSchlüsselAuswählen(ui->cmbLeistungsArt, zelle(1));
+    ui->txtLei_1->setText(zelle(2));
+    datumZeigen(ui->txtLeistungsTagAnzeige, ui->txtLei_2, zelle(3));
+    ui->cmdLEI_2->setCaption(ändernText);
+    ui->cmdLEI_2->setEnabled(true);
+    if (ui->cmbLeistungsArt->isEnabled())
+        ui->cmbLeistungsArt->SetFocus();
+}
+
+void frmDialog::LEIÜbernehmen()
+{
+    // A service row needs its service type: a key typed without one is not taken over.
+    if (!ui->cmbLeistungsArt->isEnabled() || ui->cmbLeistungsArt->ListIndex() < 1
+        || !framework::message::hauptform::EintragsDatenBestätigt(
+            {{ui->txtLei_2, ui->txtLeistungsTagAnzeige, QStringLiteral("Leistungstag")}}))
+        return;
+    ui->cmbLeistungsArt->SetFocus();
+    ui->txtLei_0->setText(gewählterSchlüssel(ui->cmbLeistungsArt));
+    Grid* g = ui->grdLEI;
+    const int z = zielZeile(g, ui->cmdLEI_2->Caption() == ändernText);
+    ui->cmdLEI_2->setEnabled(false);
+    ui->cmdLEI_2->setCaption(übernehmenText);
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    zelleSetzen(g, 1, z, ui->txtLei_0->Text());
+    zelleSetzen(g, 2, z, ui->txtLei_1->Text());
+    zelleSetzen(g, 3, z, ui->txtLei_2->Text());
+    leeren({ui->txtLei_0, ui->txtLei_1, ui->txtLei_2, ui->txtLeistungsTagAnzeige});
+    ui->cmbLeistungsArt->setListIndex(-1);
+    ui->cmbLeistungsArt->SetFocus();
+}
+
+void frmDialog::LEILöschen()
+{
+    if (!EreignisseAktiv)
+        return;
+    if (ui->cmbLeistungsArt->ListIndex() > 0 || !leer({ui->txtLei_1, ui->txtLei_2})) {
+        löschenAbgelehnt(QStringLiteral("Diagnose löschen"));
+        return;
+    }
+    zeileEntfernen(ui->grdLEI, gewählteZeile(ui->grdLEI));
+}
 
 void frmDialog::cmbDiagnoseArt_LostFocus()
 {
@@ -669,57 +774,76 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
 }
 
 // Implant-related interventions keep each row's whole hash string beside the grid.
-namespace
-{
-QList<Spalte> ibeSpalten(Ui::frmDialog* ui)
-{
-    return {{1, ui->txtIBE_0}, {2, ui->txtIBE_1}, {3, ui->cmbProduktzuordnung}, {4, ui->txtIBE_3}};
-}
-} // namespace
-
 void frmDialog::IBEÄndern()
 {
     if (IBEHashwerte.size() < 2)
         return;
-    zeileInFelder(ui->grdIBE, ibeSpalten(ui.get()));
-    ui->txtIBE_1->setText(IBEHashwerte.value(std::max(1, ui->grdIBE->Row())));
-    ui->cmdIBE_2->setCaption(QStringLiteral("Ändern"));
+    const Grid* g = ui->grdIBE;
+    const int r = std::max(1, g->Row());
+    auto zelle = [g, r](int c) { return c < g->Cols() ? g->TextMatrix(r, c) : QString(); };
+    ui->txtIBE_0->setText(zelle(1));
+    ui->txtIBE_1->setText(zelle(2));
+    ui->txtIBE_2->setText(zelle(3));
+    ui->txtIBE_3->setText(zelle(4));
+    ui->txtIBE_1->setText(IBEHashwerte.value(r));
+    D::ComboSchlüsselAuswählen(ui->cmbProduktzuordnung, ui->txtIBE_2->Text());
+    ui->cmdIBE_2->setCaption(diagnoseÄndernText);
+    if (ui->cmdIBE_0->isEnabled())
+        ui->txtIBE_0->SetFocus();
 }
 
 void frmDialog::IBEÜbernehmen()
 {
     if (ui->txtIBE_0->Text().isEmpty())
         return;
+    ui->txtIBE_0->SetFocus();
     Grid* g = ui->grdIBE;
-    const bool ändern = ui->cmdIBE_2->Caption() == QStringLiteral("Ändern");
-    if (!ändern && !(g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty()) && g->Rows() > 10
-        && framework::dialog::Meldung(
-               QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"),
-               Kn::JaNein,
-               QStringLiteral("Mehr als 10 Wiederholungen"))
-            != framework::dialog::Antwort::Ja) {
-        for (TextBox* t : reihe(this, "txtIBE"))
-            t->setText(QString());
+    auto felderLeeren = [this] {
+        D::SteuerelementeLeeren({ui->txtIBE_0, ui->txtIBE_1, ui->txtIBE_2, ui->txtIBE_3});
         ui->cmbProduktzuordnung->setListIndex(ui->cmbProduktzuordnung->ListCount() > 0 ? 0 : -1);
-        return;
+        ui->txtIBE_0->SetFocus();
+    };
+    const bool ändern = ui->cmdIBE_2->Caption() == diagnoseÄndernText;
+    int z = 0;
+    if (ändern) {
+        z = std::max(1, g->Row());
+    } else if (g->Rows() <= 2 && g->TextMatrix(1, 1).isEmpty()) {
+        z = zielZeile(g, false);
+        IBEHashwerte = {QString(), QString()};
+    } else {
+        if (g->Rows() > 10
+            && framework::dialog::Meldung(
+                   QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"),
+                   Kn::JaNein,
+                   QStringLiteral("Mehr als 10 Wiederholungen"))
+                != framework::dialog::Antwort::Ja) {
+            felderLeeren();
+            return;
+        }
+        z = zielZeile(g, false);
+        IBEHashwerte.append(QString());
     }
-    const QString hash = ui->txtIBE_1->Text();
-    const int z = zielZeile(g, ändern);
-    felderInZeile(g, z, ibeSpalten(ui.get()));
+    ui->cmdIBE_2->setCaption(QStringLiteral("Übernehmen"));
+    ui->cmdIBE_2->setEnabled(false);
+    // The product assignment is the chosen entry's code.
+    const QString produkt = gewählterSchlüssel(ui->cmbProduktzuordnung);
+    D::GridZelleSetzen(g, 0, z, QString::number(z));
+    zelleSetzen(g, 1, z, ui->txtIBE_0->Text());
+    zelleSetzen(g, 2, z, ui->txtIBE_1->Text());
+    zelleSetzen(g, 3, z, produkt);
+    zelleSetzen(g, 4, z, ui->txtIBE_3->Text());
     while (IBEHashwerte.size() <= z)
         IBEHashwerte.append(QString());
-    IBEHashwerte[z] = hash;
-    ui->cmdIBE_2->setCaption(QStringLiteral("Übernehmen"));
+    IBEHashwerte[z] = ui->txtIBE_1->Text();
+    felderLeeren();
 }
 
 void frmDialog::IBELöschen()
 {
     if (!EreignisseAktiv)
         return;
-    if (!felderLeer(ibeSpalten(ui.get()))) {
-        framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
-            Kn::Kritisch,
-            QStringLiteral("implantatbezogene Eingriffe löschen"));
+    if (!D::SteuerelementeLeer({ui->txtIBE_0, ui->txtIBE_1, ui->txtIBE_2, ui->txtIBE_3})) {
+        löschenAbgelehnt(QStringLiteral("implantatbezogene Eingriffe löschen"));
         return;
     }
     Grid* g = ui->grdIBE;

@@ -26,6 +26,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -436,8 +437,12 @@ void frmDialog::ObjektÖffnen()
              ui->chkTestnachricht, ui->scrVersion, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
         w->setEnabled(true);
     ui->txtEmpfängerIK->setEnabled(false);
+    ui->mnuFachverfahren->setEnabled(false);
+    ui->mnuFalldatenEinfügen->setEnabled(true);
     M::ObjektÖffnenErgänzen();
     ui->grdNachrichten->setEnabled(false);
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        t->setEnabled(false);
     if (ui->cmbVorsystem->count() > 0)
         ui->cmbVorsystem->setVisible(true);
 }
@@ -448,8 +453,12 @@ void frmDialog::ObjektSchließen()
              ui->cmdKartenLeser, ui->scrVersion, ui->txtNachrichtenVersion, ui->chkTestnachricht, ui->txtDokID})
         w->setEnabled(false);
     EingabenFreigeben(false);
+    for (QAction* a : {ui->mnuPrüfungÜbergehen, ui->mnuFachverfahren, ui->mnuFalldatenEinfügen})
+        a->setEnabled(false);
     M::ObjektSchließenErgänzen();
     ui->grdNachrichten->setEnabled(true);
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        t->setEnabled(true);
     ui->cmbVorsystem->setVisible(false);
 }
 
@@ -949,37 +958,7 @@ void frmDialog::comDGNLöschen_Click()
 
 void frmDialog::txtREA7_Change()
 {
-    const QString ik = ui->txtREA_7->Text();
-    if ((V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern) || ik.size() != 9)
-        return;
-    ui->txtEmpfängerIK->setText(ik);
-    try {
-        const auto definition = D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition"), Variant(true));
-        const Variant nummer = platform::automation::callMethod(definition,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'KVWL_ASV_VKNR'"))});
-        const Variant n = nummer.isArray() && nummer.asArray().upperBound() >= nummer.asArray().lowerBound()
-            ? nummer.asArray().at(nummer.asArray().lowerBound())
-            : nummer;
-        if (n.isNull() || n.isEmpty())
-            return;
-        const auto eintrag = D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag"), Variant(true));
-        const Variant um = platform::automation::callMethod(eintrag,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Umschlüssel")),
-                Variant(QStringLiteral("WHERE KatalogNummer = ") + D::SQLZahl(platform::automation::toLong(n))
-                    + QStringLiteral(" AND Schlüssel = ") + D::SQLText(ik))});
-        const QString text = um.isArray() && um.asArray().upperBound() >= um.asArray().lowerBound()
-            ? platform::automation::toText(um.asArray().at(um.asArray().lowerBound()))
-            : (um.isNull() || um.isEmpty() ? QString() : platform::automation::toText(um));
-        if (text.isEmpty() || !DOKSegment.isArray() || DOKSegment.asArray().upperBound() < 3)
-            return;
-        SafeArray dok = DOKSegment.asArray();
-        dok(3) = Variant(text);
-        DOKSegment = Variant(dok);
-    } catch (const platform::automation::AutomationError& fehler) {
-        framework::dialog::Meldung(fehler.description(), K::Kritisch);
-    }
+    M::KostenträgerÜbernehmen(ui->txtREA_7->Text(), ui->txtEmpfängerIK, DOKSegment);
 }
 
 void frmDialog::RechnungsbetragAbgleichen()

@@ -397,6 +397,47 @@ void RoutingErmitteln(
     }
 }
 
+QString KostenträgerUmschlüssel(const QString& ik)
+{
+    auto erstes = [](const Variant& w) {
+        return w.isArray() && w.asArray().upperBound() >= w.asArray().lowerBound()
+            ? w.asArray().at(w.asArray().lowerBound())
+            : w;
+    };
+    const auto definition = D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition"), Variant(true));
+    const Variant n = erstes(platform::automation::callMethod(definition,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'KVWL_ASV_VKNR'"))}));
+    if (n.isNull() || n.isEmpty())
+        return {};
+    const auto eintrag = D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag"), Variant(true));
+    const Variant um = erstes(platform::automation::callMethod(eintrag,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Umschlüssel")),
+            Variant(QStringLiteral("WHERE KatalogNummer = ") + D::SQLZahl(platform::automation::toLong(n))
+                + QStringLiteral(" AND Schlüssel = ") + D::SQLText(ik))}));
+    return um.isNull() || um.isEmpty() || um.isArray() ? QString() : platform::automation::toText(um);
+}
+
+void KostenträgerÜbernehmen(const QString& ik, TextBox* empfängerIK, Variant& dokSegment)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    if ((V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern) || ik.size() != 9)
+        return;
+    if (empfängerIK)
+        empfängerIK->setText(ik);
+    try {
+        const QString text = KostenträgerUmschlüssel(ik);
+        if (text.isEmpty() || !dokSegment.isArray() || dokSegment.asArray().upperBound() < 3)
+            return;
+        SafeArray dok = dokSegment.asArray();
+        dok(3) = Variant(text);
+        dokSegment = Variant(dok);
+    } catch (const platform::automation::AutomationError& fehler) {
+        framework::dialog::Meldung(fehler.description(), framework::dialog::Knöpfe::Kritisch);
+    }
+}
+
 } // namespace KALVORITesDialogNachrichtASV
 
 void NachrichtASVModul::FehlerGridInitialisieren(Grid* grid)

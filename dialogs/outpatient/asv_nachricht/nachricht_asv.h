@@ -13,6 +13,7 @@ class QWidget;
 namespace platform::ui
 {
 class Grid;
+class TextBox;
 }
 
 namespace asv
@@ -82,6 +83,14 @@ TESSARO_ASV_NACHRICHT_EXPORT void AbrechnungAnzeigen(const QString& klasse, cons
 /// "KKGIK", not from the insurer case.
 TESSARO_ASV_NACHRICHT_EXPORT void RoutingErmitteln(
     const QString& gesetz, const QString& klasse, const QString& absenderIK, const QString& empfängerIK);
+
+/// The number that the document segment carries for a cost-bearer IK: the field `Umschlüssel` of
+/// the entry `ik` of the catalogue "KVWL_ASV_VKNR"; "" when there is none.
+TESSARO_ASV_NACHRICHT_EXPORT QString KostenträgerUmschlüssel(const QString& ik);
+/// The cost-bearer box changed: in the modes Anlegen and Ändern an IK of nine characters becomes
+/// the recipient, and its catalogue number goes into element 3 of the kept document segment.
+TESSARO_ASV_NACHRICHT_EXPORT void KostenträgerÜbernehmen(
+    const QString& ik, platform::ui::TextBox* empfängerIK, Variant& dokSegment);
 
 } // namespace KALVORITesDialogNachrichtASV
 

@@ -23,6 +23,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 
+#include <QAction>
 #include <QDateTime>
 
 namespace hybrid
@@ -161,11 +162,8 @@ void frmDialog::verbinden()
     connect(ui->txtREA_0, &TextBox::LostFocus, this, [this] {
         ui->txtREA_0->setText(D::BetragFormatieren(ui->txtREA_0->Text()));
     });
-    // The cost bearer of nine characters becomes the recipient.
     connect(ui->txtREA_5, &TextBox::Change, this, [this] {
-        if ((V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
-            && ui->txtREA_5->Text().size() == 9)
-            ui->txtEmpfängerIK->setText(ui->txtREA_5->Text());
+        M::KostenträgerÜbernehmen(ui->txtREA_5->Text(), ui->txtEmpfängerIK, DOKSegment);
     });
     connect(ui->txtEmpfängerIK, &TextBox::Change, this, [this] {
         ui->txtNameKostenträger->setText(M::KrankenkassenNameLesen(ui->txtEmpfängerIK->Text()));
@@ -300,11 +298,15 @@ void frmDialog::ObjektÖffnen()
     N::StatusVerändertSetzen();
     EingabenFreigeben(true);
     for (QWidget* w : std::initializer_list<QWidget*> {
-             ui->chkTestnachricht, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
+             ui->chkTestnachricht, ui->scrVersion, ui->txtAbsenderIK, ui->txtNameKostenträger, ui->txtDokID})
         w->setEnabled(true);
     ui->txtEmpfängerIK->setEnabled(false);
+    ui->mnuFachverfahren->setEnabled(false);
+    ui->mnuFalldatenEinfügen->setEnabled(true);
     M::ObjektÖffnenErgänzen();
     ui->grdNachrichten->setEnabled(false);
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        t->setEnabled(false);
     if (ui->cmbVorsystem->count() > 0)
         ui->cmbVorsystem->setVisible(true);
 }
@@ -315,8 +317,12 @@ void frmDialog::ObjektSchließen()
              ui->cmdKartenLeser, ui->scrVersion, ui->txtNachrichtenVersion, ui->chkTestnachricht, ui->txtDokID})
         w->setEnabled(false);
     EingabenFreigeben(false);
+    for (QAction* a : {ui->mnuPrüfungÜbergehen, ui->mnuFachverfahren, ui->mnuFalldatenEinfügen})
+        a->setEnabled(false);
     M::ObjektSchließenErgänzen();
     ui->grdNachrichten->setEnabled(true);
+    for (TextBox* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        t->setEnabled(true);
     ui->cmbVorsystem->setVisible(false);
 }
 
@@ -379,6 +385,7 @@ void frmDialog::cmdDGNÜbernehmen_Click()
     ui->txtDGN_0->setText(QString());
     ui->cmbDGN_0->setListIndex(ui->cmbDGN_0->ListCount() > 0 ? 0 : -1);
     ui->cmdDGNÜbernehmen->setEnabled(false);
+    ui->txtDGN_0->setFocus();
 }
 
 void frmDialog::comDGNLöschen_Click()

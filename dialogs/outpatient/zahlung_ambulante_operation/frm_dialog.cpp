@@ -512,6 +512,7 @@ void frmDialog::ObjektInitialisieren()
     ui->cmdKartenLeser->setVisible(N::IstKartenleser);
     section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
     D::ComboSchlüsselAuswählen(ui->comWährung, QStringLiteral("EUR"));
+    ui->comLänderkennzeichen->clear();
     if (!N::IstKomforterfassung)
         for (QWidget* w : std::initializer_list<QWidget*> {ui->txtVersichertenkarteGültigBisAnzeige,
                  ui->txtBeginnVersicherungsschutzAnzeige,

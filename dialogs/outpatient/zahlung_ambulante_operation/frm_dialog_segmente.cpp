@@ -306,6 +306,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     el(s, 6),
                     QStringLiteral("JJMM"));
                 ui->txtKHVersichertenKennzeichen->setText(el(s, 8));
+                // The hidden personal number as well: saving the payment read keeps it.
+                ui->txtPNV_0->setText(el(s, 5));
                 ui->txtKKFallNr->setText(el(s, 10));
                 ui->txtKKAktenzeichen->setText(el(s, 11));
                 datum(ui->txtBeginnVersicherungsschutzAnzeige,
@@ -324,6 +326,20 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtVornameVersicherter->setText(el(s, 3));
                 ui->txtGeschlecht->setText(el(s, 4));
                 D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, el(s, 4));
+                // Birth date, address, title and country go into their hidden boxes too, so that
+                // saving a payment read writes them back instead of empty elements.
+                datum(ui->txtGeburtsdatumVersicherterAnzeige,
+                    ui->txtGeburtsdatumVersicherter,
+                    el(s, 5),
+                    QStringLiteral("JJJJMMTT"));
+                ui->txtStrasse->setText(el(s, 6));
+                ui->txtPostleitzahl->setText(el(s, 7));
+                ui->txtWohnort->setText(el(s, 8));
+                ui->txtTitelVersicherter->setText(el(s, 9));
+                // The country list has no entries: an empty first entry keeps the key's at 1.
+                if (!el(s, 10).isEmpty() && ui->comLänderkennzeichen->count() == 0)
+                    ui->comLänderkennzeichen->addItem(QString());
+                D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, el(s, 10));
             } else if (tag == QLatin1String("CUX")) {
                 ui->txtCUX->setText(el(s, 2));
                 D::ComboSchlüsselAuswählen(ui->comWährung, el(s, 2));

@@ -245,6 +245,8 @@ void ErfassungSLLA::aufbauen()
 
     zeilenAufbauen(f);
 
+    // The amounts of the message are euros: the totals are labelled "EUR", not with the "DM" and
+    // "Pf" of the old paper voucher, which would name a wrong currency.
     label(f, QStringLiteral("lblGesamtSumme"), QStringLiteral("Gesamtsumme Brutto: EUR"), 600, 590, 190);
     bau::text(f, QStringLiteral("txtGesamtSumme"), 790, 588, 100);
     label(f, QStringLiteral("lblZuzahlung"), QStringLiteral("Zuzahlung/Eigenanteil: EUR"), 600, 620, 190);

@@ -200,7 +200,7 @@ void frmAbrechnungsfälle::aufbauen()
     m_speichern = knopf(f, QStringLiteral("cmdSpeichern"), QStringLiteral("&Speichern"), 8, 430, 110, 28);
     knopf(f, QStringLiteral("cmdBeenden"), QStringLiteral("&Beenden"), 124, 430, 110, 28);
     knopf(f, QStringLiteral("cmdHilfe"), QStringLiteral("&Hilfe"), 240, 430, 110, 28);
-    knopf(f, QStringLiteral("cmdFormularAnzeigen"), QStringLiteral("======>"), 660, 430, 110, 28);
+    knopf(f, QStringLiteral("cmdFormularAnzeigen"), QStringLiteral("=======>"), 660, 430, 110, 28);
 
     using platform::ui::CommandButton;
     auto klick = [this](const char* name, auto handler) {

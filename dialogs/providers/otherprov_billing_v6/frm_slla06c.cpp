@@ -68,7 +68,7 @@ public:
             QStringLiteral("Uhrzeit Ende"),
             0,
             2);
-        eingabe(esk, f("txtESK", 3), QStringLiteral("Dauer"), 4, 0, 3);
+        eingabe(esk, f("txtESK", 3), QStringLiteral("Dauer (Minuten)"), 4, 0, 3);
         Frame* ehk = rahmen(s0,
             QStringLiteral("frmEHK"),
             QStringLiteral("Einzelfallnachweis Häusliche Krankenpflege (EHK)"),

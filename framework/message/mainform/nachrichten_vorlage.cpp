@@ -686,7 +686,7 @@ void NachrichtenVorlage::ObjektDialogStarten()
         N::EigeneNachrichtenTypVariante = N::NachrichtenTypVarianteNummer(m_werte.nachrichtenTyp);
         N::GeprüfteVariante = m_werte.nachrichtenTyp;
     }
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Nachrichtendialoge\\Fallbezogene Nachrichten.htm"));
+    platform::ui::Hilfe::setHilfeSeiteDialog(m_werte.hilfeSeite);
     if (!m_werte.hilfeTyp.isEmpty())
         platform::ui::Hilfe::setHilfeSeiteDurchführungshinweise(
             QStringLiteral("Nachrichtendialoge\\NachrichtenTypen\\") + m_werte.hilfeTyp + QStringLiteral(".htm"));

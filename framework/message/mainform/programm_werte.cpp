@@ -199,7 +199,10 @@ QList<ProgrammWerte> aufbauen()
             w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
             w.fenstertitel = QStringLiteral("Abrechnungsdaten Version 3 im Tessaro Server");
             w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
+            w.hilfeSeite = QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm");
         }
+        if (w.programm == QLatin1String("otherprov_billing"))
+            w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 V2");
         if (w.programm == QLatin1String("DIV_ADA"))
             w.fenstertitel = QStringLiteral("Versandmeldung im Tessaro Server");
         if (w.programm == QLatin1String("otherprov_error")) {
@@ -249,6 +252,7 @@ QList<ProgrammWerte> aufbauen()
             // The title follows the message shown (its version, its invoice number).
             w.fenstertitel.clear();
             w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
+            w.hilfeSeite = QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm");
         }
         if (w.programm == QLatin1String("ELN_ABR")) {
             w.dialogName = QStringLiteral("Abrechnung (ABR)");
@@ -262,8 +266,10 @@ QList<ProgrammWerte> aufbauen()
             w.herkunft = QStringLiteral("KK");
             w.empfänger = QStringLiteral("KH");
         }
-        if (w.programm == QLatin1String("care_billing"))
+        if (w.programm == QLatin1String("care_billing")) {
             w.wartungKürzel = QStringLiteral("Abrechnnugsdaten § 105");
+            w.hilfeSeite = QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm");
+        }
         if (w.programm == QLatin1String("care_summary"))
             w.wartungKürzel = QStringLiteral("Gesamtaufstellung § 105");
         if (w.programm == QLatin1String("prescription_300")) {

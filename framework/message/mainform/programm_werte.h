@@ -26,6 +26,8 @@ struct ProgrammWerte
     QString nachrichtenTyp;
     /// The type help page's name ("Nachrichtendialoge\NachrichtenTypen\" + name + ".htm").
     QString hilfeTyp;
+    /// The dialog's general help page.
+    QString hilfeSeite = QStringLiteral("Nachrichtendialoge\\Fallbezogene Nachrichten.htm");
     /// The full text of `KeinObjektMeldung`.
     QString keinObjektText;
     /// The short code the maintenance-entry button hands over.

@@ -3,6 +3,7 @@
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "pflege_fixture.h"
+#include "platform/ui/hilfe.h"
 #include "platform/ui/key_codes.h"
 
 #include <QDate>
@@ -96,6 +97,9 @@ TEST_F(Pflege, NeueNachrichtMitLeistungserbringer)
     EXPECT_EQ(ui->cmbNachrichtenVersion->ListIndex(), pflege::StandardVersionsIndex(QDate::currentDate()));
     EXPECT_EQ(pflege::StandardVersionsIndex(QDate(2024, 9, 1)), 5);
     EXPECT_EQ(pflege::StandardVersionsIndex(QDate(2024, 8, 31)), 4);
+    // The billing messages are not bound to a case: their help page says so.
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDialog(),
+        QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm"));
     // New messages are made by the provider dialogs only.
     meldungen.clear();
     antworten = {A::OK};

@@ -2,6 +2,9 @@
 #include "ambo_fixture.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace ambotest
 {
 
@@ -118,29 +121,77 @@ TEST_F(AmboEntgelt, EingabeprüfungenUndLöschsperre)
     EXPECT_EQ(ui->grdEntgelt->Rows(), zeilen);
 }
 
-TEST_F(AmboEntgelt, RechnungsbetragMitVorzeichenVerglichen)
+TEST_F(AmboEntgelt, RechnungsbetragNachDemBetragVerglichen)
 {
     öffnen(anlegen(16));
     V::ModusÄndernSetzen();
-    // A computed -100,00 against an entered 100,00 is a different amount.
+    // A computed -100,00 against an entered 100,00 is the same amount: no question.
     form->ErmittelterRechnungsbetrag = -100;
     ui->txtRechnungsbetrag->setText(QStringLiteral("100,00"));
+    form->RechnungsbetragAbgleichen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // A different amount asks; "Nein" keeps the entry, "Ja" writes the computed amount with its sign.
+    form->ErmittelterRechnungsbetrag = -99.99;
     antworten = {A::Nein};
     form->RechnungsbetragAbgleichen();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0],
-        QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt -100\r\n als eingetragen ist 100,00\r\nWollen "
+        QStringLiteral("Es wurde ein anderer Rechnungsbetrag ermittelt -99,99\r\n als eingetragen ist 100,00\r\nWollen "
                        "Sie den Ermittelten Betrag übernehmen"));
     EXPECT_EQ(ui->txtRechnungsbetrag->Text(), QStringLiteral("100,00"));
     meldungen.clear();
-    form->ErmittelterRechnungsbetrag = 99.99;
     antworten = {A::Ja};
     form->RechnungsbetragAbgleichen();
     EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(ui->txtRechnungsbetrag->Text(), QStringLiteral("-99,99"));
+    meldungen.clear();
+    form->ErmittelterRechnungsbetrag = 99.99;
+    ui->txtRechnungsbetrag->setText(QStringLiteral("100,00"));
+    antworten = {A::Ja};
+    form->RechnungsbetragAbgleichen();
     EXPECT_EQ(ui->txtRechnungsbetrag->Text(), QStringLiteral("99,99"));
     meldungen.clear();
     form->RechnungsbetragAbgleichen();
     EXPECT_TRUE(meldungen.isEmpty());
+    // No amount entered: nothing to compare.
+    ui->txtRechnungsbetrag->setText(QString());
+    form->RechnungsbetragAbgleichen();
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(AmboEntgelt, ÄndernUndÜbernehmenGebenDemErstenFeldDenFokus)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // The focus lies on the control or on its edit inside it.
+    auto hat = [](QWidget* w) {
+        QCoreApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        return f == w || w->isAncestorOf(f);
+    };
+    ui->sstBenutzer->setTab(4);
+    ui->grdEntgelt->setRow(1);
+    ui->grdEntgelt->setFocus();
+    ui->cmdEntgeltÄndern->click();
+    EXPECT_TRUE(hat(ui->txtENA_0));
+    ui->grdEntgelt->setFocus();
+    ui->cmdEntgeltÜbernehmen->click();
+    EXPECT_TRUE(hat(ui->txtENA_0)) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(ui->txtENA_0->Text().isEmpty());
+
+    ui->sstBenutzer->setTab(5);
+    ui->grdEinzelvergütung->setRow(1);
+    ui->grdEinzelvergütung->setFocus();
+    ui->cmdEinzelvergütungÄndern->click();
+    EXPECT_TRUE(hat(ui->txtEinzelvergütung_0));
+    ASSERT_FALSE(ui->txtEinzelvergütung_0->Text().isEmpty());
+    ui->grdEinzelvergütung->setFocus();
+    ui->cmdEinzelvergütungÜbernehmen->click();
+    EXPECT_TRUE(hat(ui->txtEinzelvergütung_0));
+    EXPECT_TRUE(ui->txtEinzelvergütung_0->Text().isEmpty());
 }
 
 TEST_F(AmboEntgelt, EinzelvergütungMitAnzahl)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mandatory fields before saving, the error segments, and the rules of the smaller lists.
 #include "ambo_fixture.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/werte.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace ambotest
@@ -114,6 +117,92 @@ TEST_F(Ambo, LeistungOhneLeistungsartWirdNichtÜbernommen)
     for (int r = 1; r < g->Rows(); ++r)
         gefunden = gefunden || g->TextMatrix(r, 2) == QLatin1String("ABC123");
     EXPECT_TRUE(gefunden);
+}
+
+TEST_F(Ambo, ListenÄndernZeigtDieZeileMitIhremDatumUndGibtDenFokus)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // The focus lies on the control or on its edit inside it.
+    auto hat = [](QWidget* w) {
+        QCoreApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        return f == w || w->isAncestorOf(f);
+    };
+    const QString tag = QStringLiteral("20260105");
+    const QString angezeigt = D::DatumAnzeigeFormatieren(tag, QStringLiteral("JJJJMMTT"));
+
+    // Procedures: the day shown in its display box; the take-over empties both.
+    ui->sstBenutzer->setTab(5);
+    ui->txtPRZ_0->setText(QStringLiteral("5-812.5"));
+    ui->txtPRZ_1->setText(QStringLiteral("R"));
+    ui->txtPRZ_2->setText(tag);
+    ui->txtPRZ_3->setText(QStringLiteral("J"));
+    ui->grdPRZ->setFocus();
+    ui->cmdPRZÜbernehmen->click();
+    Grid* prz = ui->grdPRZ;
+    const int z = prz->Rows() - 1;
+    EXPECT_EQ(prz->TextMatrix(z, 1), QStringLiteral("5-812.5"));
+    EXPECT_EQ(prz->TextMatrix(z, 3), tag);
+    EXPECT_EQ(prz->TextMatrix(z, 4), QStringLiteral("J"));
+    EXPECT_TRUE(ui->txtPRZDatumAnzeigen->Text().isEmpty());
+    EXPECT_TRUE(hat(ui->txtPRZ_0));
+    prz->setRow(z);
+    prz->setFocus();
+    ui->cmdPRZÄndern->click();
+    EXPECT_EQ(ui->cmdPRZÜbernehmen->Caption(), QStringLiteral("ändern"));
+    EXPECT_EQ(ui->txtPRZDatumAnzeigen->Text(), angezeigt);
+    EXPECT_EQ(ui->txtPRZ_2->Text(), tag);
+    EXPECT_TRUE(hat(ui->txtPRZ_0));
+
+    // Services: the service type alone is enough; the type list is left without a choice.
+    ASSERT_GT(ui->cmbLeistungsArt->ListCount(), 1);
+    ui->cmbLeistungsArt->setListIndex(1);
+    const QString art = D::ComboSchlüsselLesen(ui->cmbLeistungsArt);
+    ui->txtLei_1->setText(QString());
+    ui->txtLei_2->setText(tag);
+    ui->grdLEI->setFocus();
+    form->LEIÜbernehmen();
+    Grid* lei = ui->grdLEI;
+    const int l = lei->Rows() - 1;
+    EXPECT_EQ(lei->TextMatrix(l, 1), art);
+    EXPECT_EQ(lei->TextMatrix(l, 3), tag);
+    EXPECT_EQ(ui->cmbLeistungsArt->ListIndex(), -1);
+    EXPECT_TRUE(hat(ui->cmbLeistungsArt));
+    lei->setRow(l);
+    lei->setFocus();
+    form->LEIÄndern();
+    EXPECT_EQ(ui->cmdLEI_2->Caption(), QStringLiteral("ändern"));
+    EXPECT_EQ(ui->txtLeistungsTagAnzeige->Text(), angezeigt);
+    EXPECT_EQ(ui->txtLei_0->Text(), art);
+    EXPECT_TRUE(hat(ui->cmbLeistungsArt));
+
+    // Diagnoses: the change caption "Ändern", the first day of co-treatment in its display box.
+    ui->sstBenutzer->setTab(6);
+    ui->txtBehandlungsdia_0->setText(QStringLiteral("K40.9"));
+    ui->txtBehandlungsdia_10->setText(tag);
+    ui->grdBehandlungsdia->setFocus();
+    ui->comBehandlungsdiaÜbernehmen->click();
+    Grid* bdg = ui->grdBehandlungsdia;
+    const int b = bdg->Rows() - 1;
+    EXPECT_EQ(bdg->TextMatrix(b, 11), tag);
+    EXPECT_TRUE(ui->txtTagMitbehandlungAnzeige->Text().isEmpty());
+    EXPECT_TRUE(hat(ui->txtBehandlungsdia_0));
+    bdg->setRow(b);
+    bdg->setFocus();
+    ui->comBehandlungsdiaÄndern->click();
+    EXPECT_EQ(ui->comBehandlungsdiaÜbernehmen->Caption(), QStringLiteral("Ändern"));
+    EXPECT_EQ(ui->txtTagMitbehandlungAnzeige->Text(), angezeigt);
+    EXPECT_TRUE(hat(ui->txtBehandlungsdia_0));
+    // Taken over again, the same row is rewritten.
+    ui->txtBehandlungsdia_0->setText(QStringLiteral("K41.0"));
+    ui->comBehandlungsdiaÜbernehmen->click();
+    EXPECT_EQ(bdg->Rows() - 1, b);
+    EXPECT_EQ(bdg->TextMatrix(b, 1), QStringLiteral("K41.0"));
+    EXPECT_EQ(ui->comBehandlungsdiaÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
 }
 
 TEST_F(Ambo, FachabteilungSpringtNachVierZiffern)

@@ -5,6 +5,7 @@
 #include "dialogs/outpatient/ambulante_operation/frm_ebm2000.h"
 #include "platform/automation/byte_text.h"
 #include "platform/os/card_reader.h"
+#include "platform/os/shell_open.h"
 #include "platform/ui/toolbar.h"
 
 namespace ambotest
@@ -99,6 +100,39 @@ TEST_F(AmboStart, EBMKatalogSuchtNachZiffer)
     EXPECT_TRUE(ebm->ui->txtEBMSuchen->Text().isEmpty());
     ebm->ui->cmdBinLaden->click();
     EXPECT_EQ(ebm->ui->grdEBM->Rows(), 11);
+}
+
+TEST_F(AmboStart, EntgeltartenÖffnetDieSucheImBrowser)
+{
+    auto& db = platform::server::Server::instanz().db();
+    db.ausführen(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", "
+                                "\"Wert\", \"Typ\") VALUES (?, '3011_Entgeltarten_Suche', '', '', ?, 8)"),
+        {qlonglong(db.neueNummer(QStringLiteral("Einstellung"))),
+            QStringLiteral("https://entgelte.example.org/suche.aspx")});
+    QStringList geöffnet;
+    int ergebnis = 33;
+    struct Zurück
+    {
+        ~Zurück() { platform::os::setShellOpener({}); }
+    } zurück;
+    platform::os::setShellOpener([&](const QString& adresse) {
+        geöffnet << adresse;
+        return ergebnis;
+    });
+    öffnen(anlegen(16));
+    ui->cmbEBMKatalog_0->click();
+    EXPECT_EQ(geöffnet, QStringList {QStringLiteral("https://entgelte.example.org/suche.aspx")});
+    EXPECT_FALSE(form->findChild<ambo::frmEBM2000*>());
+    // No browser opened the page: the catalogue form instead.
+    ergebnis = 31;
+    ui->cmbEBMKatalog_0->click();
+    EXPECT_EQ(geöffnet.size(), 2);
+    auto* ebm = form->findChild<ambo::frmEBM2000*>();
+    ASSERT_TRUE(ebm);
+    EXPECT_EQ(ebm->ui->grdEBM->Rows(), 11);
+    // Only web addresses are opened.
+    EXPECT_EQ(platform::os::openAddressWithShell(QStringLiteral("file:///bin/sh")), 31);
+    EXPECT_EQ(platform::os::openAddressWithShell(QStringLiteral("/bin/sh")), 31);
 }
 
 } // namespace ambotest

@@ -162,6 +162,22 @@ TEST_F(Versorgung, FehlernachrichtWederÄnderbarNochLöschbar)
     EXPECT_EQ(s.at(s.upperBound()).asArray().at(0).asString(), QStringLiteral("asvFHL"));
 }
 
+TEST_F(Versorgung, ÖffnenUndSchließenSchaltenMenüsUndReiterStopper)
+{
+    öffnen(anlegen(3));
+    V::ModusÄndernSetzen();
+    EXPECT_TRUE(ui->mnuFalldatenEinfügen->isEnabled());
+    EXPECT_FALSE(ui->mnuFachverfahren->isEnabled());
+    EXPECT_TRUE(ui->scrVersion->isEnabled());
+    for (QWidget* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+    form->ObjektSchließen();
+    for (QAction* a : {ui->mnuPrüfungÜbergehen, ui->mnuFachverfahren, ui->mnuFalldatenEinfügen})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QWidget* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        EXPECT_TRUE(t->isEnabled()) << t->objectName().toStdString();
+}
+
 TEST_F(Versorgung, FelderLöschenBehältDenKopf)
 {
     const qint32 nr = anlegen(2);

@@ -53,6 +53,40 @@ TEST_F(Hybrid, LeeresFormularMitVorgaben)
     EXPECT_EQ(ifa.value(9), QStringLiteral("019"));
 }
 
+TEST_F(Hybrid, ÖffnenUndSchließenSchaltenMenüsUndReiterStopper)
+{
+    öffnen(anlegen());
+    V::ModusÄndernSetzen();
+    EXPECT_TRUE(ui->mnuFalldatenEinfügen->isEnabled());
+    EXPECT_FALSE(ui->mnuFachverfahren->isEnabled());
+    EXPECT_TRUE(ui->scrVersion->isEnabled());
+    for (QWidget* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        EXPECT_FALSE(t->isEnabled()) << t->objectName().toStdString();
+    form->ObjektSchließen();
+    for (QAction* a : {ui->mnuPrüfungÜbergehen, ui->mnuFachverfahren, ui->mnuFalldatenEinfügen})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QWidget* t : {ui->txtTabStopper0, ui->txtTabStopper1, ui->txtTabStopper2, ui->txtTabStopper3})
+        EXPECT_TRUE(t->isEnabled()) << t->objectName().toStdString();
+}
+
+TEST_F(Hybrid, KostenträgerFührtEmpfängerUndDokument)
+{
+    öffnen(anlegen());
+    V::ModusÄndernSetzen();
+    ASSERT_TRUE(form->DOKSegment.isArray());
+    // Eight characters leave everything as it is.
+    ui->txtREA_5->setText(QStringLiteral("10729900"));
+    EXPECT_NE(ui->txtEmpfängerIK->Text(), QStringLiteral("10729900"));
+    ui->txtREA_5->setText(QStringLiteral("107299005"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("107299005"));
+    EXPECT_EQ(form->DOKSegment.asArray().at(3).asString(), QStringLiteral("38801"));
+    // Saved, the document segment carries the catalogue's number.
+    bool gefunden = false;
+    for (const std::string& t : alleSegmente(form->FormfelderAuslesen()))
+        gefunden = gefunden || QString::fromStdString(t).startsWith(QStringLiteral("115DOK|DOK|DOK-HY-1|38801"));
+    EXPECT_TRUE(gefunden);
+}
+
 TEST_F(Hybrid, GelesenGeschriebenUndWiederGelesen)
 {
     const qint32 nr = anlegen();

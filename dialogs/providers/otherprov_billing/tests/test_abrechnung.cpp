@@ -48,6 +48,21 @@ TEST_F(Abrechnung, ZeigtDieFälleDerDemoNachricht)
     bild(QStringLiteral("otherprov_billing_haupt"));
 }
 
+TEST_F(Abrechnung, WartungseintragUndFallknopf)
+{
+    öffnen(nachricht());
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    gestartet.clear();
+    ui->cmdWartungseintrag->click();
+    ASSERT_FALSE(gestartet.empty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet.back().second, QStringLiteral("Abrechnungsdaten §302 V2"));
+    auto* fall = new otherprovbilling::frmAbrechnungsfälle(form);
+    auto* knopf = fall->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdFormularAnzeigen"));
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->Caption(), QStringLiteral("=======>"));
+    delete fall;
+}
+
 TEST_F(Abrechnung, SpeichernSchreibtDieNachrichtUnverändertZurück)
 {
     const qint32 nr = nachricht();

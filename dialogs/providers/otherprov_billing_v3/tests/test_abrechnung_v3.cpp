@@ -18,6 +18,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/hilfe.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -124,6 +125,15 @@ protected:
     platform::ui::Grid* enf() const { return form->grid(QStringLiteral("grdENF")); }
     void setzen(const QString& name, int index, const QString& wert) { form->setzen(name, index, wert); }
 };
+
+TEST_F(AbrechnungV3, HilfeSeitenDerAbrechnungsdaten)
+{
+    öffnen(nachricht(QStringLiteral("SLLA05")));
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDialog(),
+        QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm"));
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDurchführungshinweise(),
+        QStringLiteral("Nachrichtendialoge\\NachrichtenTypen\\SLLA.htm"));
+}
 
 TEST_F(AbrechnungV3, SpeichernSchreibtBeideFormateUnverändertZurück)
 {

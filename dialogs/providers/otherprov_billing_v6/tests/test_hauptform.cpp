@@ -6,6 +6,8 @@
 #include "framework/dialog/listen.h"
 #include "platform/os/card_reader.h"
 #include "platform/server/datenbank.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/label.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,6 +101,15 @@ TEST_F(Abrechnung, ÖffnetDieDemonachrichtMitDenBasisdaten)
     b->grab().save(QDir::tempPath() + QStringLiteral("/otherprov_billing_v6_b.png"));
 }
 
+TEST_F(Abrechnung, HilfeSeitenDerAbrechnungsdaten)
+{
+    öffnen(nachricht(QStringLiteral("SLLA14B")));
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDialog(),
+        QStringLiteral("Nachrichtendialoge\\Nicht Fallbezogene Nachrichten.htm"));
+    EXPECT_EQ(platform::ui::Hilfe::HilfeSeiteDurchführungshinweise(),
+        QStringLiteral("Nachrichtendialoge\\NachrichtenTypen\\SLLA.htm"));
+}
+
 TEST_F(Abrechnung, SpeichernSchreibtDieSegmenteUnverändertZurück)
 {
     for (const char* variante : {"SLLA06A",
@@ -152,6 +163,9 @@ TEST_F(Abrechnung, StartMitNachrichtentypWähltDasDatenformular)
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->windowTitle(), QStringLiteral("Daten Häusliche Krankenpflege (SLLA14 Typ C)"));
+    auto* dauer = c->findChild<platform::ui::Label*>(QStringLiteral("lblESK_3"));
+    ASSERT_TRUE(dauer);
+    EXPECT_EQ(dauer->Caption(), QStringLiteral("Dauer (Minuten)"));
     EXPECT_EQ(
         c->liste(QStringLiteral("cmbAbrechnungsCode"))->currentText(), QStringLiteral("31; Häusliche Krankenpflege"));
     EXPECT_EQ(c->text(QStringLiteral("txtZHK_0")), QStringLiteral("999999999"));
