@@ -251,6 +251,39 @@ TEST_F(ListeZeilen, VersanddatumImDatumsformatDerListe)
     EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("versendet am 01.02.2026 10:30:00"));
 }
 
+TEST_F(ListeZeilen, NichtVersendetBisDieDateiVersendetIst)
+{
+    // An outgoing partner file not sent yet; once sent, the next filling shows its date.
+    const ObjectRef d = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(0), true)
+        .name(QStringLiteral("Richtung"), Variant(QStringLiteral("S")))
+        .name(QStringLiteral("Name"), Variant(QStringLiteral("TKH00997")))
+        .name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("A")))
+        .name(QStringLiteral("EigentümerIK"), Variant(QStringLiteral("260100013")));
+    platform::automation::invoke(d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, a);
+    const qint32 datei = platform::automation::toLong(a.named.front().value);
+    ASSERT_GT(datei, 0);
+    const Variant zeile = liste({Variant(1), liste({Variant(1)}), liste({Variant(datei)})});
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("nicht versendet"));
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("C")), QString()) << "only a cut-off message has one";
+
+    platform::automation::callMethod(d,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(datei),
+            Variant(SafeArray::of({Variant::missing(),
+                Variant(QStringLiteral("StatusVerarbeitung")),
+                Variant(QStringLiteral("O")),
+                Variant(QStringLiteral("ÜbertragungBeginn")),
+                Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 2, 3), QTime(0, 0))))}))});
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(form->ui->grdNachrichten, liste({}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("versendet am 03.02.2026"));
+}
+
 TEST_F(ListeZeilen, VersanddatumTagMonatJahrInJederSprachumgebung)
 {
     // Under LANG=C (the C locale) and an English one alike: day.month.year, a date without a
