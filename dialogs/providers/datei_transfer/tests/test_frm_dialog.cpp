@@ -124,6 +124,53 @@ TEST_F(DateiTransfer, DateilisteUndVorschau)
     EXPECT_EQ(ui->txtPfad->BackColor(), 0x00C0C0FFu);
 }
 
+TEST_F(DateiTransfer, SchalterDatumUndMandantensuche)
+{
+    starten();
+    // The two import options exclude each other; both may be off.
+    QTest::mouseClick(ui->chkFehlerEinlesen_0, Qt::LeftButton);
+    EXPECT_EQ(ui->chkFehlerEinlesen_0->Value(), 1);
+    QTest::mouseClick(ui->chkFehlerEinlesen_1, Qt::LeftButton);
+    EXPECT_EQ(ui->chkFehlerEinlesen_1->Value(), 1);
+    EXPECT_EQ(ui->chkFehlerEinlesen_0->Value(), 0);
+    QTest::mouseClick(ui->chkFehlerEinlesen_1, Qt::LeftButton);
+    EXPECT_EQ(ui->chkFehlerEinlesen_0->Value() + ui->chkFehlerEinlesen_1->Value(), 0);
+    // Only the erroneous files' list, laid over the full one.
+    ui->chkFehlerNur->setValue(1);
+    EXPECT_TRUE(ui->lstFehlerNur->isVisibleTo(form) || ui->lstFehlerNur->isVisibleTo(ui->frmTransfer));
+    EXPECT_TRUE(ui->lstFehler->isHidden());
+    EXPECT_EQ(ui->lstFehlerNur->geometry(), ui->lstFehler->geometry());
+    ui->chkFehlerNur->setValue(0);
+    EXPECT_FALSE(ui->lstFehler->isHidden());
+    EXPECT_TRUE(ui->lstFehlerNur->isHidden());
+    // A chosen date goes to the box of its picker.
+    ui->dtpDatumsBox_2->setDate(QDate(2026, 5, 17));
+    Q_EMIT ui->dtpDatumsBox_2->Change();
+    EXPECT_EQ(ui->txtVerarbeitungVon_1->Text(), QStringLiteral("17.05.2026"));
+    ui->dtpDatumsBox_1->setDate(QDate(2026, 6, 30));
+    Q_EMIT ui->dtpDatumsBox_1->Change();
+    EXPECT_EQ(ui->txtVerarbeitungBis_0->Text(), QStringLiteral("30.06.2026"));
+    // The client search: Enter searches for the typed text after the current entry, Ctrl+W
+    // again, from the first entry after the last one.
+    auto* combo = ui->cmbMandant_0;
+    ASSERT_EQ(combo->ListCount(), 3);
+    const QString erster = combo->List(1).left(9), zweiter = combo->List(2).left(9);
+    combo->setListIndex(0);
+    combo->setText(zweiter);
+    int taste = 13;
+    Q_EMIT combo->KeyPress(taste);
+    EXPECT_EQ(combo->ListIndex(), 2);
+    EXPECT_FALSE(ui->lblMandantWeitersuchen_0->isHidden());
+    combo->setText(erster);
+    taste = 13;
+    Q_EMIT combo->KeyPress(taste);
+    EXPECT_EQ(combo->ListIndex(), 1);
+    taste = 23;
+    Q_EMIT combo->KeyPress(taste);
+    EXPECT_EQ(combo->ListIndex(), 1) << "searched again round the list";
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
 TEST_F(DateiTransfer, ZurueckAusEinemAnderenProgrammBehaeltDieErgebnisse)
 {
     schreiben(QStringLiteral("a.edi"), nachrichten(1, 1));
