@@ -263,6 +263,44 @@ TEST_F(MitDemo, NachrichtensucheFindetDieFaelleDesMandanten)
 namespace
 {
 
+TEST_F(MitDemo, TrefferVonBisUndNummernArt)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    ui->sstDateitransfer->setTab(1);
+    // The number mode moves on with each click of its label; a to-number switches to "von/bis".
+    EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QStringLiteral("enthält"));
+    for (const char* erwartet : {"gleich", "von/bis", "enthält"}) {
+        Q_EMIT ui->lblAufnahmeNummerEnthält->Click();
+        EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QString::fromUtf8(erwartet));
+    }
+    ui->txtRechnungsNummerSuchenBis->setText(QStringLiteral("9"));
+    EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QStringLiteral("von/bis"));
+    ui->txtRechnungsNummerSuchenBis->setText(QString());
+    ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("enthält"));
+
+    ui->txtVerarbeitungVon_0->setText(QString());
+    QTest::mouseClick(ui->cmdRechnungenSuchen, Qt::LeftButton);
+    const std::vector<qint32> alle = form->Treffer();
+    ASSERT_GE(alle.size(), 3u);
+    EXPECT_EQ(ui->txtTrefferVon->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtTrefferBis->Text(), QString::number(alle.size()));
+    EXPECT_EQ(ui->lblTreffer->Caption(), QString::number(alle.size()) + QStringLiteral(" Nachrichten"));
+    // A to-number above the hits is corrected; the range becomes the hit list and is shown with
+    // the info line of the current row.
+    ui->txtTrefferVon->setText(QStringLiteral("2"));
+    ui->txtTrefferBis->setText(QStringLiteral("9999"));
+    QTest::mouseClick(ui->cmdVonBisAnzeigen, Qt::LeftButton);
+    EXPECT_EQ(ui->txtTrefferBis->Text(), QString::number(alle.size()));
+    EXPECT_EQ(form->Treffer(), std::vector<qint32>(alle.begin() + 1, alle.end()));
+    EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, int(alle.size()) - 1);
+    EXPECT_EQ(ui->grdNachrichten_0->Col(), 7);
+    EXPECT_EQ(ui->lblInfotext->Caption(), QStringLiteral("Nr.: 1 -> ") + ui->grdNachrichten_0->TextMatrix(1, 7));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
 TEST_F(MitDemo, UebersichtUndDateisucheGegenDieDemo)
 {
     mandantSetzen("ADMIN", ">1>");
