@@ -2,8 +2,13 @@
 // The searches with typed client texts, the fetch lists and fetching into a folder with names
 // the server gave.
 #include "dateitransfer_fixture.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/testing/screenshot.h"
 #include "testsupport/kleiner_ordner.h"
+
+#include <QSqlQuery>
 
 namespace
 {
@@ -298,6 +303,71 @@ TEST_F(MitDemo, TrefferVonBisUndNummernArt)
     EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, int(alle.size()) - 1);
     EXPECT_EQ(ui->grdNachrichten_0->Col(), 7);
     EXPECT_EQ(ui->lblInfotext->Caption(), QStringLiteral("Nr.: 1 -> ") + ui->grdNachrichten_0->TextMatrix(1, 7));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(MitDemo, HistorieDerDateienDesMandantenImZeitraum)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    // The partner files holding a message of the client's cases (the demo provides them now).
+    QSqlQuery q = db().ausführen(QStringLiteral(
+        "SELECT d.\"Nummer\" FROM \"DateiKommunikationsPartner\" d WHERE EXISTS (SELECT 1 FROM \"Nachricht\" n "
+        "JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN \"NachrichtenZuordnung\" z ON z.\"Nachricht\" = "
+        "n.\"Nummer\" WHERE f.\"IKKH\" = '260100013' AND z.\"VersandEinheitsTyp\" = d.\"VersandEinheitsTyp\" AND "
+        "z.\"DateiNr\" = d.\"Nummer\") AND d.\"VersandEinheitsTyp\" IN (1, 2) ORDER BY d.\"Nummer\""));
+    QStringList erwartet;
+    while (q.next())
+        erwartet << q.value(0).toString();
+    ASSERT_FALSE(erwartet.isEmpty());
+    const auto gezeigt = [this] {
+        QStringList nummern;
+        for (int r = 1; r < ui->grdHistorie->Rows(); ++r)
+            if (!ui->grdHistorie->TextMatrix(r, 4).isEmpty())
+                nummern << ui->grdHistorie->TextMatrix(r, 4);
+        nummern.sort();
+        return nummern;
+    };
+    auto sortiert = erwartet;
+    sortiert.sort();
+    QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
+    EXPECT_EQ(gezeigt(), sortiert);
+    EXPECT_EQ(ui->grdHistorie->TextMatrix(0, 4), QStringLiteral("Nummer TS"));
+    EXPECT_EQ(ui->grdHistorie->TextMatrix(1, 0), QStringLiteral("1"));
+
+    // A file provided 20 days ago: outside the 14 days, also when the period reads 0, inside 30.
+    const qint32 alt = erwartet.first().toInt();
+    const platform::automation::ObjectRef dateien
+        = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    platform::automation::callMethod(dateien,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(alt),
+            Variant(SafeArray::of({Variant::missing(),
+                Variant(QStringLiteral("Bereitstellung")),
+                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-20))),
+                Variant(QStringLiteral("PhysischerDateiName")),
+                Variant(QString()),
+                Variant(QStringLiteral("Name")),
+                Variant(QStringLiteral("KH_ALT.EDI"))}))});
+    auto ohneAlt = sortiert;
+    ohneAlt.removeAll(QString::number(alt));
+    for (const char* zeitspanne : {"14", "0"}) {
+        ui->txtZeitspanne->setText(QString::fromUtf8(zeitspanne));
+        QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
+        EXPECT_EQ(gezeigt(), ohneAlt) << zeitspanne;
+    }
+    ui->txtZeitspanne->setText(QStringLiteral("30"));
+    QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
+    EXPECT_EQ(gezeigt(), sortiert);
+    // Without a physical name the file's name stands in.
+    for (int r = 1; r < ui->grdHistorie->Rows(); ++r)
+        if (ui->grdHistorie->TextMatrix(r, 4) == QString::number(alt)) {
+            EXPECT_EQ(ui->grdHistorie->TextMatrix(r, 1), QStringLiteral("KH_ALT.EDI"));
+        }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
