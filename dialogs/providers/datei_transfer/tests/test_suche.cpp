@@ -339,30 +339,37 @@ TEST_F(MitDemo, HistorieDerDateienDesMandantenImZeitraum)
     EXPECT_EQ(ui->grdHistorie->TextMatrix(0, 4), QStringLiteral("Nummer TS"));
     EXPECT_EQ(ui->grdHistorie->TextMatrix(1, 0), QStringLiteral("1"));
 
-    // A file provided 20 days ago: outside the 14 days, also when the period reads 0, inside 30.
+    // A file provided 10 days ago lies within 14 days, also when the period reads 0, not within
+    // 7; one provided 20 days ago not within 14 but within 30.
     const qint32 alt = erwartet.first().toInt();
     const platform::automation::ObjectRef dateien
         = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
-    platform::automation::callMethod(dateien,
-        QStringLiteral("FelderUpdaten"),
-        {Variant(alt),
-            Variant(SafeArray::of({Variant::missing(),
-                Variant(QStringLiteral("Bereitstellung")),
-                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-20))),
-                Variant(QStringLiteral("PhysischerDateiName")),
-                Variant(QString()),
-                Variant(QStringLiteral("Name")),
-                Variant(QStringLiteral("KH_ALT.EDI"))}))});
+    const auto bereitgestellt = [&](int tage) {
+        platform::automation::callMethod(dateien,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(alt),
+                Variant(SafeArray::of({Variant::missing(),
+                    Variant(QStringLiteral("Bereitstellung")),
+                    Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-tage))),
+                    Variant(QStringLiteral("PhysischerDateiName")),
+                    Variant(QString()),
+                    Variant(QStringLiteral("Name")),
+                    Variant(QStringLiteral("KH_ALT.EDI"))}))});
+    };
     auto ohneAlt = sortiert;
     ohneAlt.removeAll(QString::number(alt));
-    for (const char* zeitspanne : {"14", "0"}) {
+    const auto historie = [&](const char* zeitspanne) {
         ui->txtZeitspanne->setText(QString::fromUtf8(zeitspanne));
         QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
-        EXPECT_EQ(gezeigt(), ohneAlt) << zeitspanne;
-    }
-    ui->txtZeitspanne->setText(QStringLiteral("30"));
-    QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
-    EXPECT_EQ(gezeigt(), sortiert);
+        return gezeigt();
+    };
+    bereitgestellt(10);
+    EXPECT_EQ(historie("14"), sortiert);
+    EXPECT_EQ(historie("0"), sortiert);
+    EXPECT_EQ(historie("7"), ohneAlt);
+    bereitgestellt(20);
+    EXPECT_EQ(historie("14"), ohneAlt);
+    EXPECT_EQ(historie("30"), sortiert);
     // Without a physical name the file's name stands in.
     for (int r = 1; r < ui->grdHistorie->Rows(); ++r)
         if (ui->grdHistorie->TextMatrix(r, 4) == QString::number(alt)) {
