@@ -6,6 +6,7 @@
 #include "platform/automation/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 /// The printing module of the dialogs: the record printer (every record as a sheet with page
 /// frame, head, a "Feld" / "Inhalt" table of its fields and one sub-table per block) and the
@@ -59,6 +60,12 @@ TESSARO_MESSAGELIST_EXPORT void SeiteBeginnen(const Variant& seitenNummer = Vari
 /// The description of entry `schlüssel` of catalogue `katalog` (`KatalogDefinition.Kennung`);
 /// empty when either is not found.
 TESSARO_MESSAGELIST_EXPORT QString KatalogText(const QString& katalog, const QString& schlüssel);
+
+/// The address lines of an IK for a printout: name + " (IK " + IK + ")", street, post code and
+/// town of the hospital with that IK, else of the insurer, else of the insurer its card IK
+/// belongs to (named with the IK asked for); "IK " + IK + " <unbekannt>" and three empty lines
+/// when none has it.
+TESSARO_MESSAGELIST_EXPORT QStringList IKAdresse(const QString& ik);
 
 /// Gives the object controller the printing module: DatensatzDrucken as its print routine
 /// (action "Drucken"), the printer collection for its print entries and the printer choice

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Client permissions, partner names and the dialogs of referenced objects.
+#include "framework/messagelist/drucken.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "listen_fixture.h"
 #include "platform/automation/automation_error.h"
@@ -160,6 +161,49 @@ TEST_F(Partner, KleineRoutinen)
     EXPECT_EQ(N::ComboNummer(&combo), 12);
     combo.setCurrentIndex(2);
     EXPECT_THROW(N::ComboNummer(&combo), platform::automation::AutomationError);
+}
+
+class PartnerMitFaellen : public ListenTest
+{
+protected:
+    void SetUp() override
+    {
+        mitDemoInstallation = true;
+        ListenTest::SetUp();
+    }
+};
+
+// The address lines of a printout: the hospital, else the insurer, else the insurer of a card IK.
+TEST_F(PartnerMitFaellen, AdresseEinesIK)
+{
+    const auto zeilen = [](const char* ik) { return framework::messagelist::kalVORITesDrucken::IKAdresse(ik); };
+    const auto erwartet = [this](const char* klasse, const QString& ik, const QString& alsIK) {
+        const Variant f = platform::automation::callMethod(D::ServerObjektErzeugen(QString::fromUtf8(klasse)),
+            QStringLiteral("FelderLesen"),
+            {liste({Variant(QStringLiteral("Name")),
+                 Variant(QStringLiteral("Straße")),
+                 Variant(QStringLiteral("PLZ")),
+                 Variant(QStringLiteral("Ort"))}),
+                Variant(QStringLiteral("WHERE IK = '") + ik + QLatin1Char('\''))});
+        EXPECT_TRUE(f.isArray() && f.asArray().upperBound() >= 4) << klasse;
+        if (!f.isArray() || f.asArray().upperBound() < 4)
+            return QStringList();
+        return QStringList {f.asArray().at(1).asString() + QStringLiteral(" (IK ") + alsIK + QLatin1Char(')'),
+            f.asArray().at(2).asString(),
+            f.asArray().at(3).asString(),
+            f.asArray().at(4).asString()};
+    };
+    const QStringList haus = zeilen("260100013");
+    EXPECT_EQ(haus, erwartet("Krankenhaus", QStringLiteral("260100013"), QStringLiteral("260100013")));
+    EXPECT_FALSE(haus.value(1).isEmpty());
+    EXPECT_EQ(zeilen("101000015"), erwartet("Krankenkasse", QStringLiteral("101000015"), QStringLiteral("101000015")));
+    // An older card IK names the insurer it belongs to, under the IK asked for.
+    const QString kasse = N::KassenIKZuKartenIK(QStringLiteral("103999991"));
+    ASSERT_NE(kasse, QStringLiteral("103999991"));
+    EXPECT_EQ(zeilen("103999991"), erwartet("Krankenkasse", kasse, QStringLiteral("103999991")));
+    EXPECT_EQ(zeilen("999999999"),
+        (QStringList {QStringLiteral("IK 999999999 <unbekannt>"), QString(), QString(), QString()}));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
