@@ -656,6 +656,23 @@ void ObjekteDrucken(QString& klasse, const Variant& bedingungen)
     jobBeenden();
 }
 
+void PositionierteObjekteDrucken(const Variant& objekte)
+{
+    const AuftragsWache wache;
+    auftrag().begonnen = false;
+    auftrag().stapel = true;
+    if (objekte.isArray()) {
+        const SafeArray& liste = objekte.asArray();
+        for (qint32 i = liste.lowerBound(); i <= liste.upperBound(); ++i) {
+            if (!liste.at(i).isObject())
+                continue;
+            DatensatzDrucken(platform::automation::objectOf(liste.at(i)));
+            QCoreApplication::processEvents();
+        }
+    }
+    jobBeenden();
+}
+
 void ZeileDrucken(const Variant& zellen)
 {
     if (!zellen.isArray())

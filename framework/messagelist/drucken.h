@@ -37,6 +37,9 @@ TESSARO_MESSAGELIST_EXPORT extern QString TitelText;
 /// Prints every record of the class that matches each condition, one sheet per record, in one
 /// job. Uses the dialog's local session, or a server session of its own logged in as "Service".
 TESSARO_MESSAGELIST_EXPORT void ObjekteDrucken(QString& klasse, const Variant& bedingungen);
+/// Prints the current record of each table object of the array (objects positioned on their
+/// records), one sheet each, in one job; elements that hold no object are passed over.
+TESSARO_MESSAGELIST_EXPORT void PositionierteObjekteDrucken(const Variant& objekte);
 /// Prints the current record of the table object as a sheet, then the messages of a case
 /// (`FallKH`, `FallKK`) or those bound to a transfer file. The optional field list (element 0
 /// "class:criterion", then field names) prints every record from the current one to EOF as a
