@@ -9,6 +9,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
@@ -761,6 +762,18 @@ QString KatalogText(const QString& katalog, const QString& schlüssel)
             Variant(QStringLiteral("WHERE KatalogNummer = ") + QString::number(nummer)
                 + QStringLiteral(" AND Schlüssel = ") + SQLText(schlüssel))}));
     return text;
+}
+
+QString SegmentTypSchlüssel(const QString& segmentTyp)
+{
+    bool zahl = false;
+    const qint32 nummer = segmentTyp.trimmed().toInt(&zahl);
+    if (!zahl)
+        return segmentTyp;
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(nummer));
+    const QString name
+        = zeile.isArray() && zeile.asArray().upperBound() >= 1 ? alsText(zeile.asArray().at(1)) : QString();
+    return name.isEmpty() ? segmentTyp : name;
 }
 
 QStringList IKAdresse(const QString& ik)

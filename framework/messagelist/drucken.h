@@ -64,6 +64,11 @@ TESSARO_MESSAGELIST_EXPORT void SeiteBeginnen(const Variant& seitenNummer = Vari
 /// empty when either is not found.
 TESSARO_MESSAGELIST_EXPORT QString KatalogText(const QString& katalog, const QString& schlüssel);
 
+/// The structure key of a segment-type text: a number is the number of a segment-type variant
+/// and gives its name (the structure key, such as "elnHDR"); any other text, and a number no
+/// variant has, comes back as it is.
+TESSARO_MESSAGELIST_EXPORT QString SegmentTypSchlüssel(const QString& segmentTyp);
+
 /// The address lines of an IK for a printout: name + " (IK " + IK + ")", street, post code and
 /// town of the hospital with that IK, else of the insurer, else of the insurer its card IK
 /// belongs to (named with the IK asked for); "IK " + IK + " <unbekannt>" and three empty lines

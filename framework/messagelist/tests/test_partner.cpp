@@ -173,6 +173,19 @@ protected:
     }
 };
 
+TEST_F(Partner, StrukturSchluesselEinesSegmenttyps)
+{
+    namespace Druck = framework::messagelist::kalVORITesDrucken;
+    const Variant zeile
+        = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(QStringLiteral("elnHDR")));
+    ASSERT_TRUE(zeile.isArray());
+    const QString nummer = platform::automation::toText(zeile.asArray().at(0));
+    EXPECT_EQ(Druck::SegmentTypSchlüssel(nummer), QStringLiteral("elnHDR"));
+    EXPECT_EQ(Druck::SegmentTypSchlüssel(QStringLiteral("KSA1")), QStringLiteral("KSA1"));
+    EXPECT_EQ(Druck::SegmentTypSchlüssel(QStringLiteral("987654")), QStringLiteral("987654"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
 // The address lines of a printout: the hospital, else the insurer, else the insurer of a card IK.
 TEST_F(PartnerMitFaellen, AdresseEinesIK)
 {
