@@ -230,6 +230,30 @@ TEST_F(ListeZeilen, JedeZeileTraegtNurIhreWerte)
     EXPECT_EQ(fehler.asArray().upperBound(), 2);
 }
 
+TEST_F(ListeZeilen, MandantenspalteEntfaelltAbDerErstenAbrechnungOhneMandant)
+{
+    // A hospital message shows its client; a §302 billing row without a client moves itself
+    // and every later row of the filling back to the layout without the client column.
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, "07");
+    const qint32 b = nachricht(19, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, "08");
+    const qint32 c = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, "09");
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    f.mandantenSpalte = true;
+    N::NachrichtenListeFüllen(g, liste({Variant(a), Variant(b), Variant(c)}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(0, 5), QStringLiteral("Mandant"));
+    EXPECT_TRUE(g->TextMatrix(1, 5).startsWith(QStringLiteral("260100013; "))) << g->TextMatrix(1, 5).toStdString();
+    EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("07"));
+    EXPECT_TRUE(g->TextMatrix(2, 4).startsWith(QStringLiteral("SLLA")));
+    EXPECT_EQ(g->TextMatrix(3, 5), QStringLiteral("09")) << "later rows keep the layout without the client";
+    EXPECT_EQ(g->TextMatrix(3, 6), QStringLiteral("10"));
+}
+
 TEST_F(ListeZeilen, VersanddatumImDatumsformatDerListe)
 {
     // A sent partner file: the message's status text names its transfer date as the list's date
