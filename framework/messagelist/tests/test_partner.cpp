@@ -142,6 +142,38 @@ TEST_F(Partner, ReferenzDialogeOeffnen)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(Partner, JedeArtOeffnetIhrenDialog)
+{
+    struct Fall
+    {
+        const char* art;
+        const char* schlüssel;
+        const char* parameter;
+    };
+    // (The installation's program table has no dialogs for the insurer groups of §302 and §105.)
+    const Fall fälle[] = {{"KrankenhausGruppe", "7", "-P:-N7"},
+        {"KrankenhausGruppeExtern", "8", "-P:-N8"},
+        {"KrankenkassenGruppe", "9", "-P:-N9"},
+        {"DAV", "12", "-P:-N12"},
+        {"Rechenzentrum", "13", "-P:-N13"},
+        {"TrustCenter", "14", "-P:-N14"},
+        {"Leistungserbringer", "15", "-P:-N15"},
+        {"Leistungserbringer105", "16", "-P:-N16"},
+        {"Service", "17", "-P:-N17"},
+        {"Krankenkasse", "101000015", "-P:-N101000015"},
+        {"FallKK", "18", "-P:-I18-N4"},
+        {"ICD10", "A01", "-P:-ICD10A01"},
+        {"Wartungseintrag", " W1 ", "-P:W1"},
+        {"Verfahren", " 3 ", "-P:-V:3"}};
+    QStringList erwartet;
+    for (const Fall& f : fälle) {
+        N::ReferenzDialogÖffnen(QString::fromUtf8(f.art), QString::fromUtf8(f.schlüssel), Variant(4));
+        erwartet << QString::fromUtf8(f.parameter);
+    }
+    EXPECT_EQ(sitzung->gestartet, erwartet);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Partner, KleineRoutinen)
 {
     EXPECT_TRUE(N::ArrayLeer(Variant()));
