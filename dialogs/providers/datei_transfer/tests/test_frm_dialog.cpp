@@ -171,6 +171,29 @@ TEST_F(DateiTransfer, SchalterDatumUndMandantensuche)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+TEST_F(DateiTransfer, VorlagenFuer295InDenProgrammordner)
+{
+    QDir().mkpath(pfad("server", QStringLiteral("Verzeichnisse/VORLAGEN")));
+    schreiben(QStringLiteral("Abrechnung_295.xlsx"), "XLSX\x01\xFF", "server/Verzeichnisse/VORLAGEN");
+    schreiben(QStringLiteral("Abrechnung_300.xlsx"), "X", "server/Verzeichnisse/VORLAGEN");
+    schreiben(QStringLiteral("Liste_295.txt"), "X", "server/Verzeichnisse/VORLAGEN");
+    starten();
+    framework::dialog::kalVORITesDialog::ClntKonfig->setzen(
+        QStringLiteral("ProgrammVerzeichnisClient"), Variant(ordner("archiv")));
+    QTest::mouseClick(ui->cmdGV_0, Qt::LeftButton);
+    ASSERT_EQ(ui->lblGV_0->Caption(), QStringLiteral("§295 SGB V"));
+    QTest::mouseClick(ui->cmdVorlage, Qt::LeftButton);
+    // Only the spreadsheets of §295, each selected.
+    EXPECT_EQ(liste(ui->lstDokumente), QStringList {QStringLiteral("Abrechnung_295.xlsx")});
+    EXPECT_TRUE(ui->lstDokumente->Selected(0));
+    ui->lstDokumente->setListIndex(0);
+    Q_EMIT ui->lstDokumente->DblClick();
+    QFile kopie(pfad("archiv", QStringLiteral("Abrechnung_295.xlsx")));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), QByteArray("XLSX\x01\xFF"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
 TEST_F(DateiTransfer, ZurueckAusEinemAnderenProgrammBehaeltDieErgebnisse)
 {
     schreiben(QStringLiteral("a.edi"), nachrichten(1, 1));
