@@ -194,6 +194,33 @@ TEST_F(DateiTransfer, VorlagenFuer295InDenProgrammordner)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+TEST_F(DateiTransfer, TransferrahmenZeigtDieErsteDateiUndF5AktualisiertDieListe)
+{
+    schreiben(QStringLiteral("a.edi"), "Zeile A1\r\nZeile A2\r\n");
+    starten();
+    ui->txtPfad->setText(ordner());
+    QTest::mouseClick(ui->cmdÜbertragung, Qt::LeftButton);
+    EXPECT_FALSE(ui->frmTransfer->isHidden());
+    // Enter or F5 in the folder box lists the folder anew.
+    schreiben(QStringLiteral("b.edi"), "B");
+    int taste = 116;
+    Q_EMIT ui->txtPfad->KeyDown(taste, 0);
+    EXPECT_EQ(liste(ui->fileTransfer), (QStringList {QStringLiteral("a.edi"), QStringLiteral("b.edi")}));
+    schreiben(QStringLiteral("c.edi"), "C");
+    taste = 13;
+    Q_EMIT ui->txtPfad->KeyDown(taste, 0);
+    EXPECT_EQ(ui->fileTransfer->ListCount(), 3);
+    ui->fileTransfer->setListIndex(1);
+    Q_EMIT ui->fileTransfer->Click();
+    EXPECT_EQ(liste(ui->lstVorschau), QStringList {QStringLiteral("B")});
+    QTest::mouseClick(ui->cmdÜbertragungSchließen, Qt::LeftButton);
+    EXPECT_TRUE(ui->frmTransfer->isHidden());
+    // Opening the transfer again previews the folder's first file.
+    QTest::mouseClick(ui->cmdÜbertragung, Qt::LeftButton);
+    EXPECT_FALSE(ui->frmTransfer->isHidden());
+    EXPECT_EQ(liste(ui->lstVorschau), (QStringList {QStringLiteral("Zeile A1"), QStringLiteral("Zeile A2")}));
+}
+
 TEST_F(DateiTransfer, ZurueckAusEinemAnderenProgrammBehaeltDieErgebnisse)
 {
     schreiben(QStringLiteral("a.edi"), nachrichten(1, 1));
