@@ -378,6 +378,25 @@ TEST_F(MitDemo, HistorieDerDateienDesMandantenImZeitraum)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+TEST_F(MitDemo, ArtDerDateienFragtUndSuchtNeu)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    ui->sstDateitransfer->setTab(2);
+    ui->txtVerarbeitungVon_1->setText(QStringLiteral("01.01.2000"));
+    ui->txtVerarbeitungBis_1->setText(QStringLiteral("31.12.2035"));
+    // Either option asks. No: the result stays as it is; Yes: the in-house files are searched.
+    antworten = {A::Nein, A::Nein, A::Ja};
+    QTest::mouseClick(ui->optArt_0, Qt::LeftButton);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Soll das Suchergebnis aktualisiert werden?"));
+    EXPECT_NE(ui->grdDateien->TextMatrix(0, 1), QStringLiteral("Absender IK"));
+    QTest::mouseClick(ui->optArt_1, Qt::LeftButton);
+    QTest::mouseClick(ui->optArt_0, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->grdDateien->TextMatrix(0, 1), QStringLiteral("Absender IK"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(0, 9), QStringLiteral("Nummer"));
+}
+
 TEST_F(MitDemo, UebersichtUndDateisucheGegenDieDemo)
 {
     mandantSetzen("ADMIN", ">1>");
