@@ -3,6 +3,8 @@
 // its preview, the activation, the printing options and the end.
 #include "dateitransfer_fixture.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printer.h"
+#include "platform/print/printers.h"
 #include "platform/ui/testing/screenshot.h"
 
 #include <QTimer>
@@ -261,6 +263,31 @@ TEST_F(DateiTransfer, DruckenNurMitGewaehltenDateien)
     EXPECT_EQ(p.at(5).asString(), QStringLiteral("Gesamtaufstellung"));
     EXPECT_EQ(p.at(6).asString(), QStringLiteral("Leistungserbringer"));
     EXPECT_TRUE(p.at(16).asString().startsWith(QStringLiteral("Benutzer:")));
+}
+
+TEST_F(DateiTransfer, DruckerlisteBeimErstenAufklappen)
+{
+    struct Quelle
+    {
+        ~Quelle() { platform::print::setPrinterSource(nullptr); }
+    } zurück;
+    platform::print::setPrinterSource(std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Laser"), QStringLiteral("Etiketten")}, QStringLiteral("Laser")));
+    starten();
+    Q_EMIT ui->cmbDrucker->DropDown();
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 2);
+    EXPECT_EQ(platform::print::currentPrinter().Orientation(), 2) << "landscape";
+    // Filled once: a later drop-down keeps the list.
+    ui->cmbDrucker->AddItem(QStringLiteral("zusätzlich"));
+    Q_EMIT ui->cmbDrucker->DropDown();
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 3);
+    // Without a printer the box goes.
+    ui->cmbDrucker->Clear();
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    Q_EMIT ui->cmbDrucker->DropDown();
+    EXPECT_TRUE(ui->cmbDrucker->isHidden());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
 TEST_F(DateiTransfer, AnzeigeTypVierBeendetDenArbeitsplatz)
