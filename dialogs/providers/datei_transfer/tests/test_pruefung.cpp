@@ -288,4 +288,24 @@ TEST_F(Pruefung, AbbruchVorDerNaechstenDateiZaehltDieGetroffenen)
     EXPECT_TRUE(leser->gespeichert.isEmpty());
 }
 
+// A reader that refuses the file (the user may not see messages): a warning, and the run ends
+// at once without a summary.
+TEST_F(Pruefung, OhneRechtWarntUndEndetOhneZusammenfassung)
+{
+    db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = REPLACE(REPLACE(\"Rechte\", "
+                                  "'BerechtigungNachrichtAnzeigen', ''), 'NachrichtAnzeigen', '') WHERE \"Kennung\" = "
+                                  "'ADMIN'"));
+    schreiben(QStringLiteral("a.edi"), nachrichten(1));
+    schreiben(QStringLiteral("b.edi"), nachrichten(1));
+    starten();
+    ordnerZeigen();
+    QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Prüfung nicht möglich!\r\n\r\nEs fehlt die Berechtigung bzw. die Dateigruppe!")});
+    EXPECT_FALSE(ui->cmdTesten->isHidden());
+    EXPECT_TRUE(ui->frmTransferfortschritt->isHidden());
+    EXPECT_EQ(ui->lblVerarbeitungStatus->Caption(), QString());
+    EXPECT_FALSE(liste(ui->lstFehler).join('|').contains(QStringLiteral("b.edi")));
+}
+
 } // namespace
