@@ -9,10 +9,12 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
@@ -655,6 +657,23 @@ void ObjekteDrucken(QString& klasse, const Variant& bedingungen)
     jobBeenden();
 }
 
+void PositionierteObjekteDrucken(const Variant& objekte)
+{
+    const AuftragsWache wache;
+    auftrag().begonnen = false;
+    auftrag().stapel = true;
+    if (objekte.isArray()) {
+        const SafeArray& liste = objekte.asArray();
+        for (qint32 i = liste.lowerBound(); i <= liste.upperBound(); ++i) {
+            if (!liste.at(i).isObject())
+                continue;
+            DatensatzDrucken(platform::automation::objectOf(liste.at(i)));
+            QCoreApplication::processEvents();
+        }
+    }
+    jobBeenden();
+}
+
 void ZeileDrucken(const Variant& zellen)
 {
     if (!zellen.isArray())
@@ -743,6 +762,54 @@ QString KatalogText(const QString& katalog, const QString& schlüssel)
             Variant(QStringLiteral("WHERE KatalogNummer = ") + QString::number(nummer)
                 + QStringLiteral(" AND Schlüssel = ") + SQLText(schlüssel))}));
     return text;
+}
+
+QString SegmentTypSchlüssel(const QString& segmentTyp)
+{
+    bool zahl = false;
+    const qint32 nummer = segmentTyp.trimmed().toInt(&zahl);
+    if (!zahl)
+        return segmentTyp;
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(nummer));
+    const QString name
+        = zeile.isArray() && zeile.asArray().upperBound() >= 1 ? alsText(zeile.asArray().at(1)) : QString();
+    return name.isEmpty() ? segmentTyp : name;
+}
+
+QStringList IKAdresse(const QString& ik)
+{
+    using framework::dialog::kalVORITesDialog::SQLText;
+    const auto adresse = [&ik](const QString& klasse, const QString& gesucht) -> QStringList {
+        if (gesucht.trimmed().isEmpty())
+            return {};
+        const ObjectRef objekt = D::ServerObjektErzeugen(klasse, Variant(true));
+        const Variant felder = callMethod(objekt,
+            QStringLiteral("FelderLesen"),
+            {Variant(SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("Name")),
+                 Variant(QStringLiteral("Straße")),
+                 Variant(QStringLiteral("PLZ")),
+                 Variant(QStringLiteral("Ort"))})),
+                Variant(QStringLiteral("WHERE IK = ") + SQLText(gesucht))});
+        if (!felder.isArray() || felder.asArray().upperBound() < 4)
+            return {};
+        const SafeArray& f = felder.asArray();
+        return {alsText(f.at(1)) + QStringLiteral(" (IK ") + ik + QLatin1Char(')'),
+            alsText(f.at(2)),
+            alsText(f.at(3)),
+            alsText(f.at(4))};
+    };
+    QStringList zeilen = adresse(QStringLiteral("Krankenhaus"), ik);
+    if (zeilen.isEmpty())
+        zeilen = adresse(QStringLiteral("Krankenkasse"), ik);
+    if (zeilen.isEmpty()) {
+        const QString kasse = kalVORITesDialogNachrichten::KassenIKZuKartenIK(ik);
+        if (kasse != ik)
+            zeilen = adresse(QStringLiteral("Krankenkasse"), kasse);
+    }
+    if (zeilen.isEmpty())
+        zeilen = {QStringLiteral("IK ") + ik + QStringLiteral(" <unbekannt>"), QString(), QString(), QString()};
+    return zeilen;
 }
 
 void DruckenEinrichten()

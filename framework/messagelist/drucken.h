@@ -6,6 +6,7 @@
 #include "platform/automation/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 /// The printing module of the dialogs: the record printer (every record as a sheet with page
 /// frame, head, a "Feld" / "Inhalt" table of its fields and one sub-table per block) and the
@@ -36,6 +37,9 @@ TESSARO_MESSAGELIST_EXPORT extern QString TitelText;
 /// Prints every record of the class that matches each condition, one sheet per record, in one
 /// job. Uses the dialog's local session, or a server session of its own logged in as "Service".
 TESSARO_MESSAGELIST_EXPORT void ObjekteDrucken(QString& klasse, const Variant& bedingungen);
+/// Prints the current record of each table object of the array (objects positioned on their
+/// records), one sheet each, in one job; elements that hold no object are passed over.
+TESSARO_MESSAGELIST_EXPORT void PositionierteObjekteDrucken(const Variant& objekte);
 /// Prints the current record of the table object as a sheet, then the messages of a case
 /// (`FallKH`, `FallKK`) or those bound to a transfer file. The optional field list (element 0
 /// "class:criterion", then field names) prints every record from the current one to EOF as a
@@ -59,6 +63,17 @@ TESSARO_MESSAGELIST_EXPORT void SeiteBeginnen(const Variant& seitenNummer = Vari
 /// The description of entry `schlüssel` of catalogue `katalog` (`KatalogDefinition.Kennung`);
 /// empty when either is not found.
 TESSARO_MESSAGELIST_EXPORT QString KatalogText(const QString& katalog, const QString& schlüssel);
+
+/// The structure key of a segment-type text: a number is the number of a segment-type variant
+/// and gives its name (the structure key, such as "elnHDR"); any other text, and a number no
+/// variant has, comes back as it is.
+TESSARO_MESSAGELIST_EXPORT QString SegmentTypSchlüssel(const QString& segmentTyp);
+
+/// The address lines of an IK for a printout: name + " (IK " + IK + ")", street, post code and
+/// town of the hospital with that IK, else of the insurer, else of the insurer its card IK
+/// belongs to (named with the IK asked for); "IK " + IK + " <unbekannt>" and three empty lines
+/// when none has it.
+TESSARO_MESSAGELIST_EXPORT QStringList IKAdresse(const QString& ik);
 
 /// Gives the object controller the printing module: DatensatzDrucken as its print routine
 /// (action "Drucken"), the printer collection for its print entries and the printer choice

@@ -10,6 +10,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printer.h"
 #include "platform/print/printers.h"
 
 #include <QCoreApplication>
@@ -343,6 +344,89 @@ void EtikettenDrucken(const Variant& dateien,
         platform::automation::invoke(
             dateiObjekt, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, schreiben);
     }
+}
+
+Rechnungsliste302::Rechnungsliste302(Printer& drucker, const Bogen& bogen)
+    : p(drucker)
+    , b(bogen)
+{ }
+
+qint32 Rechnungsliste302::Seiten(qint32 anzahl, const Bogen& bogen)
+{
+    const qint32 d = bogen.spalten * (bogen.zeilen - 1);
+    return d > 0 ? (anzahl + d - 1) / d : 0;
+}
+
+void Rechnungsliste302::SeiteBeginnen()
+{
+    if (m_begonnen)
+        p.NewPage();
+    m_begonnen = true;
+    p.setOrientation(1);
+    p.Line(b.links, b.oben, b.rechts, b.oben);
+    p.Line(b.rechts, b.oben, b.rechts, b.unten);
+    p.Line(b.rechts, b.unten, b.links, b.unten);
+    p.Line(b.links, b.unten, b.links, b.oben);
+    p.setFontSize(8);
+    p.setFontBold(false);
+    p.setFontUnderline(false);
+    p.setCurrentY(b.oben + 150);
+}
+
+void Rechnungsliste302::KopfDrucken(
+    qint32 anzahl, const QString& leistungserbringer, const QString& datei, qint32 seite, const QDateTime& jetzt)
+{
+    const double y0 = b.oben + b.abstandY;
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.setFontUnderline(true);
+    p.setCurrentX(b.links + b.abstandX);
+    p.setCurrentY(y0);
+    p.Print(QStringLiteral("TessaroServer - Rechnungen 302 drucken"));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setFontUnderline(false);
+    const double weiter = p.CurrentY();
+    const QString seiten = QStringLiteral("Seite ") + QString::number(seite) + QStringLiteral(" von ")
+        + QString::number(Seiten(anzahl, b));
+    p.setCurrentX(b.links + b.spalten * b.etikettBreite() - p.TextWidth(seiten));
+    p.setCurrentY(y0);
+    p.Print(seiten);
+    p.setCurrentY(weiter);
+    p.setCurrentX(b.links + b.abstandX);
+    p.Print(QStringLiteral("Es wurden ") + QString::number(anzahl)
+        + QStringLiteral(" Rechnungsdaten für Leistungserbringer ") + leistungserbringer
+        + QStringLiteral(" in der Datei ") + datei + QStringLiteral(" gefunden"));
+    p.setCurrentX(b.links + b.abstandX);
+    p.Print(QStringLiteral("Druckdatum : ") + jetzt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+}
+
+void Rechnungsliste302::ZeileDrucken(const QStringList& werte, const std::vector<double>& breiten)
+{
+    const QString probe = werte.isEmpty() ? QStringLiteral(" ") : werte.join(QString());
+    if (p.CurrentY() > b.unten - p.TextHeight(probe) - 200)
+        SeiteBeginnen();
+    const double y = p.CurrentY();
+    double x = b.links + 50;
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        p.setCurrentX(x);
+        p.setCurrentY(y);
+        p.PrintOn(QStringLiteral("  ") + werte.at(i));
+        x += size_t(i) < breiten.size() ? breiten[size_t(i)] : 0;
+    }
+    p.setCurrentY(y + p.TextHeight(probe));
+}
+
+void Rechnungsliste302::TextZeileDrucken(const QString& bezeichnung, const QString& wert, double versatz)
+{
+    const double y = p.CurrentY();
+    p.setCurrentX(b.links + versatz);
+    p.setCurrentY(y);
+    p.PrintOn(bezeichnung);
+    p.setCurrentX(b.links + (b.rechts - b.links) / 3);
+    p.setCurrentY(y);
+    p.Print(wert);
+    p.setCurrentY(p.CurrentY() + 100);
 }
 
 } // namespace framework::messagelist::DialogDruckFunktionen

@@ -4,6 +4,7 @@
 // The row texts of the message list per kind: partner, case number, sequence number,
 // processing flag, Info and client of one answer row, and the header renames of a procedure.
 
+#include "framework/messagelist/messagelist_export.h"
 #include "platform/automation/variant.h"
 
 #include <QString>
@@ -40,9 +41,10 @@ struct Zeilentexte
 };
 
 /// The texts of answer row `zeile` by the kind's rules.
-Zeilentexte zeilenTexte(const platform::automation::Variant& zeile, Zeilenart& art);
+TESSARO_MESSAGELIST_EXPORT Zeilentexte zeilenTexte(const platform::automation::Variant& zeile, Zeilenart& art);
 /// Renames the header cells of the first row's procedure; `abrechnung` is the billing-list flag
 /// as preset before the key columns were chosen.
-void kopfUmbenennen(platform::ui::Grid* grid, const Zeilenart& art, bool abrechnung, bool mandantenSpalte);
+TESSARO_MESSAGELIST_EXPORT void kopfUmbenennen(
+    platform::ui::Grid* grid, const Zeilenart& art, bool abrechnung, bool mandantenSpalte);
 
 } // namespace framework::messagelist::intern

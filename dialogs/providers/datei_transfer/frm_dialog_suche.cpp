@@ -96,7 +96,13 @@ void frmDialog::verbindenSuche()
         if (m_bereit)
             NachrichtenAnzeigen();
     });
-    const auto bereich = [this] {
+    // The info line of the current row: its number and its Info text.
+    const auto zeileKlick = [this] {
+        ui->grdNachrichten_0->setCol(7);
+        ui->lblInfotext->setCaption(QStringLiteral("Nr.: ") + QString::number(ui->grdNachrichten_0->Row())
+            + QStringLiteral(" -> ") + ui->grdNachrichten_0->TextMatrix(ui->grdNachrichten_0->Row(), 7));
+    };
+    const auto bereich = [this, zeileKlick] {
         if (!m_bereit)
             return;
         const qint32 anzahl = qint32(m_treffer.size());
@@ -113,6 +119,7 @@ void frmDialog::verbindenSuche()
             teil.push_back(m_treffer[size_t(i - 1)]);
         m_treffer = teil;
         NachrichtenAnzeigen();
+        zeileKlick();
     };
     connect(ui->cmdVonBisAnzeigen, &CommandButton::Click, this, bereich);
     for (TextBox* feld : {ui->txtTrefferVon, ui->txtTrefferBis})
@@ -121,11 +128,7 @@ void frmDialog::verbindenSuche()
                 bereich();
         });
     connect(ui->cmdTrefferVerwerfen, &CommandButton::Click, this, [this] { ui->frmTreffer->setVisible(false); });
-    connect(ui->grdNachrichten_0, &platform::ui::Grid::Click, this, [this] {
-        ui->grdNachrichten_0->setCol(7);
-        ui->lblInfotext->setCaption(QStringLiteral("Nr.: ") + QString::number(ui->grdNachrichten_0->Row())
-            + QStringLiteral(" -> ") + ui->grdNachrichten_0->TextMatrix(ui->grdNachrichten_0->Row(), 7));
-    });
+    connect(ui->grdNachrichten_0, &platform::ui::Grid::Click, this, zeileKlick);
     connect(ui->grdNachrichten_0, &platform::ui::Grid::DblClick, this, [this] { NachrichtÖffnen(); });
     connect(ui->scrNachrichten, &platform::ui::ScrollBar::Change, this, [this] {
         const int wert = ui->scrNachrichten->Value();

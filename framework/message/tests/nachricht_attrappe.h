@@ -189,8 +189,14 @@ public:
         const qint32 wert = gleich < 0 ? 0 : b.mid(gleich + 2).toInt();
         const QString spalte
             = b.contains(QLatin1String("FallNrKK")) ? QStringLiteral("FallNrKK") : QStringLiteral("Nummer");
+        // A condition on the status ("NachrichtStatus = 'V' AND …") is honoured as well.
+        const qsizetype status = b.indexOf(QStringLiteral("NachrichtStatus = '"));
+        const QString verlangt = status < 0 ? QString() : b.mid(status + 19, 1);
         for (auto it = s().nachrichten.cbegin(); it != s().nachrichten.cend(); ++it)
-            if (platform::automation::toLong(it.value().value(spalte, Variant(0))) == wert)
+            if (platform::automation::toLong(it.value().value(spalte, Variant(0))) == wert
+                && (verlangt.isEmpty()
+                    || platform::automation::toText(it.value().value(QStringLiteral("NachrichtStatus")))
+                           .startsWith(verlangt)))
                 return it.value().value(feld.asString());
         return {};
     }

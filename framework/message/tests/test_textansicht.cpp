@@ -203,6 +203,33 @@ TEST_F(TextansichtDialog, ImporttextJeNachricht)
         << gezeigt[1].toStdString();
 }
 
+TEST_F(TextansichtDialog, GebundeneNachrichtenVerdichtetUndAndere)
+{
+    const qint32 nr = nachricht(QStringLiteral("R"));
+    const qint32 verdichtet = nachricht(QStringLiteral("V"));
+    const qint32 andere = nachricht(QStringLiteral("C"));
+    speicher().nachrichten[nr].insert(
+        QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(verdichtet), Variant(andere)})));
+    starten(QStringLiteral("WARTUNG"), QStringLiteral("-N") + QString::number(nr));
+    ui->comKennung->setListIndex(0);
+    ASSERT_EQ(N::Kopf.Nummer, nr);
+    EXPECT_EQ(punkt(7)->text(), QStringLiteral("Abgleich Verdichtung (1)*"));
+    EXPECT_TRUE(punkt(7)->isEnabled());
+    EXPECT_EQ(punkt(8)->text(), QStringLiteral("Abgleich Bindung (1)"));
+    EXPECT_TRUE(punkt(8)->isEnabled());
+    EXPECT_EQ(ui->sstBenutzer->TabCaption(ui->sstBenutzer->Tabs() - 1), QStringLiteral("&Nachrichten**"));
+    EXPECT_EQ(ui->mnuWartung->title(), QStringLiteral("&Textansicht*"));
+    punkt(8)->trigger();
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(gezeigt[0], QStringLiteral("Textansicht Abgleich Bindung 1 von 1"));
+    EXPECT_TRUE(gezeigt[1].startsWith(QStringLiteral("ABGLEICH:   AUFN --> AUFN   ") + QString::number(andere)
+        + QLatin1Char('/') + QString::number(nr) + QStringLiteral("   (ANSICHT:Nachricht)")))
+        << gezeigt[1].toStdString();
+    punkt(7)->trigger();
+    ASSERT_EQ(gezeigt.size(), 4);
+    EXPECT_EQ(gezeigt[2], QStringLiteral("Textansicht Ablgeich Verdichtung 1 von 1"));
+}
+
 TEST_F(TextansichtDialog, FachverfahrenKHAlsTrockenlauf)
 {
     const qint32 nr = nachrichtAusDemHaus(2);

@@ -77,6 +77,59 @@ TEST_F(Zusatz, RoutingZeigtAlleFünfPaareUndFragtZweimal)
     EXPECT_TRUE(speicher().protokoll.isEmpty());
 }
 
+TEST_F(Zusatz, RoutingCodesJeVerfahren)
+{
+    starten();
+    D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
+    QStringList codes;
+    speicher().routing = [&codes](const std::vector<Variant>& a) {
+        codes << a[4].asString();
+        return Variant(SafeArray::of({Variant::null(), Variant(""), Variant(""), Variant(""), Variant("")}));
+    };
+    struct Fall
+    {
+        const char* verfahren;
+        const char* art;
+        const char* erster;
+        const char* zweiter;
+    };
+    for (const Fall& f : {Fall {"§302 SGB V", "", "07", "21"},
+             Fall {"§300 SGB V", "RECP", "01", "21"},
+             Fall {"§300 SGB V", "ABRP", "02", "23"},
+             Fall {"§105 SGB XI", "", "07", "28"},
+             Fall {"§301 Abs 1 SGB V", "", "08", "12"},
+             Fall {"PKV 301", "", "08", "12"},
+             Fall {"§295 SGB V", "", "07", "28"},
+             Fall {"ASV_TA2a", "", "07", ""},
+             Fall {"§301 Abs 4 SGB V", "", "", ""}}) {
+        codes.clear();
+        const qint32 nummer = N::GesetzesVorlageNummer(QString::fromUtf8(f.verfahren));
+        ASSERT_GT(nummer, 0) << f.verfahren;
+        Variant text(QStringLiteral("00"));
+        N::RoutingErmitteln(nummer,
+            text,
+            QStringLiteral("260100013"),
+            QStringLiteral("101234567"),
+            Variant::missing(),
+            Variant::missing(),
+            Variant::missing(),
+            *f.art ? Variant(QString::fromUtf8(f.art)) : Variant::missing());
+        EXPECT_EQ(codes, (QStringList {QString::fromUtf8(f.erster), QString::fromUtf8(f.zweiter)})) << f.verfahren;
+    }
+    // A message from the insurer: the hospital goes first all the same.
+    QStringList häuser;
+    speicher().routing = [&häuser](const std::vector<Variant>& a) {
+        häuser << a[2].asString() + QLatin1Char('>') + a[3].asString();
+        return Variant(SafeArray::of({Variant::null(), Variant(""), Variant(""), Variant(""), Variant("")}));
+    };
+    Variant text(QStringLiteral("00"));
+    N::RoutingErmitteln(N::GesetzesVorlageNummer(QStringLiteral("§301 Abs 1 SGB V")),
+        text,
+        QStringLiteral("101234567"),
+        QStringLiteral("260100013"));
+    EXPECT_EQ(häuser, (QStringList {QStringLiteral("260100013>101234567"), QStringLiteral("260100013>101234567")}));
+}
+
 TEST_F(Zusatz, KopfZeigtDieSeitenDerInstallation)
 {
     const qint32 nr = nachricht(QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));

@@ -276,6 +276,17 @@ TEST_F(Satzblatt, ObjekteDruckenEinBlattJeDatensatz)
     EXPECT_EQ(texte("Modul:A").size(), 2u);
 }
 
+TEST_F(Satzblatt, PositionierteObjekteEinBlattJeObjekt)
+{
+    const auto a = satzObjekt("Modul", {{"[Modul]", "Name=A"}});
+    const auto b = satzObjekt("Modul", {{"[Modul]", "Name=B"}});
+    Druck::PositionierteObjekteDrucken(
+        Variant(SafeArray::of({Variant(a), Variant(QStringLiteral("kein Objekt")), Variant(b)})));
+    EXPECT_EQ(fläche().documents().size(), 2u);
+    EXPECT_EQ(texte("Modul:A").size(), 1u);
+    EXPECT_EQ(texte("Modul:B").size(), 1u);
+}
+
 TEST_F(Satzblatt, TextdateiModusSchreibtDieSatzzeilenUndZeigtSie)
 {
     QTemporaryDir ordner;

@@ -322,3 +322,69 @@ TEST_F(Etiketten, FehlenderDruckerNachZustimmungDerStandard)
 }
 
 } // namespace drucktest
+
+namespace drucktest
+{
+
+using Rechnungsliste = DruckTest;
+
+TEST_F(Rechnungsliste, SeitenKopfZeilenUndUmbruch)
+{
+    EXPECT_EQ(DF::Rechnungsliste302::Seiten(36, DF::BogenAusWerten({0, 0, 0, 0, 0, 0, 4, 10}, 11906, 16838)), 1);
+    EXPECT_EQ(DF::Rechnungsliste302::Seiten(37, DF::BogenAusWerten({0, 0, 0, 0, 0, 0, 4, 10}, 11906, 16838)), 2);
+    EXPECT_EQ(DF::Rechnungsliste302::Seiten(0, DF::BogenAusWerten({0, 0, 0, 0, 0, 0, 4, 10}, 11906, 16838)), 0);
+
+    const DF::Bogen b = DF::BogenAusWerten({150, 150, 50, 50, 20, 10, 4, 10}, 11906, 16838);
+    platform::print::Printer& p = platform::print::currentPrinter();
+    DF::Rechnungsliste302 liste(p, b);
+    liste.SeiteBeginnen();
+    EXPECT_EQ(p.CurrentY(), b.oben + 150);
+    liste.KopfDrucken(37, "260100013", "SLGA0001.EDI", 1, QDateTime(QDate(2026, 1, 5), QTime(9, 30)));
+    const auto kopf = texte("TessaroServer - Rechnungen 302 drucken");
+    ASSERT_EQ(kopf.size(), 1u);
+    EXPECT_EQ(kopf[0].x1, b.links + b.abstandX);
+    EXPECT_EQ(kopf[0].y1, b.oben + b.abstandY);
+    EXPECT_EQ(kopf[0].font.size, 14);
+    EXPECT_TRUE(kopf[0].font.bold && kopf[0].font.underline);
+    const auto seite = texte("Seite 1 von 2");
+    ASSERT_EQ(seite.size(), 1u);
+    EXPECT_DOUBLE_EQ(seite[0].x1 + p.TextWidth("Seite 1 von 2"), b.links + 4 * b.etikettBreite());
+    EXPECT_EQ(seite[0].y1, kopf[0].y1);
+    ASSERT_EQ(
+        texte("Es wurden 37 Rechnungsdaten für Leistungserbringer 260100013 in der Datei SLGA0001.EDI gefunden").size(),
+        1u);
+    ASSERT_EQ(texte("Druckdatum : 05.01.2026 09:30:00").size(), 1u);
+    EXPECT_EQ(texte("Druckdatum : 05.01.2026 09:30:00")[0].font.size, 10);
+
+    // Values one after another in their columns, each after two blanks.
+    const double y = p.CurrentY();
+    liste.ZeileDrucken({"R-1", "12,50"}, {1000, 500});
+    ASSERT_EQ(texte("  R-1").size(), 1u);
+    EXPECT_EQ(texte("  R-1")[0].x1, b.links + 50);
+    EXPECT_EQ(texte("  12,50")[0].x1, b.links + 1050);
+    EXPECT_EQ(texte("  12,50")[0].y1, y);
+    // A label and its value at a third of the printable width, then 100 twips further down.
+    const double y2 = p.CurrentY();
+    liste.TextZeileDrucken("Summe", "12,50");
+    EXPECT_EQ(texte("Summe")[0].x1, b.links + 50);
+    EXPECT_EQ(texte("12,50")[0].x1, b.links + (b.rechts - b.links) / 3);
+    EXPECT_EQ(texte("12,50")[0].y1, y2);
+    EXPECT_EQ(p.CurrentY(), y2 + p.TextHeight("12,50") + 100);
+
+    // A line that would come too low begins a new list page first.
+    size_t seiten = 0;
+    for (const auto& c : fläche().calls())
+        seiten += c.kind == platform::print::DrawingCall::Kind::NewPage ? 1 : 0;
+    EXPECT_EQ(seiten, 0u);
+    p.setCurrentY(b.unten - 150);
+    liste.ZeileDrucken({"R-2"}, {1000});
+    seiten = 0;
+    for (const auto& c : fläche().calls())
+        seiten += c.kind == platform::print::DrawingCall::Kind::NewPage ? 1 : 0;
+    EXPECT_EQ(seiten, 1u);
+    ASSERT_EQ(texte("  R-2").size(), 1u);
+    EXPECT_EQ(texte("  R-2")[0].y1, b.oben + 150);
+    EXPECT_EQ(texte("  R-2")[0].page, 2);
+}
+
+} // namespace drucktest

@@ -230,6 +230,30 @@ TEST_F(ListeZeilen, JedeZeileTraegtNurIhreWerte)
     EXPECT_EQ(fehler.asArray().upperBound(), 2);
 }
 
+TEST_F(ListeZeilen, MandantenspalteEntfaelltAbDerErstenAbrechnungOhneMandant)
+{
+    // A hospital message shows its client; a §302 billing row without a client moves itself
+    // and every later row of the filling back to the layout without the client column.
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, "07");
+    const qint32 b = nachricht(19, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, "08");
+    const qint32 c = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, "09");
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    f.mandantenSpalte = true;
+    N::NachrichtenListeFüllen(g, liste({Variant(a), Variant(b), Variant(c)}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(0, 5), QStringLiteral("Mandant"));
+    EXPECT_TRUE(g->TextMatrix(1, 5).startsWith(QStringLiteral("260100013; "))) << g->TextMatrix(1, 5).toStdString();
+    EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("07"));
+    EXPECT_TRUE(g->TextMatrix(2, 4).startsWith(QStringLiteral("SLLA")));
+    EXPECT_EQ(g->TextMatrix(3, 5), QStringLiteral("09")) << "later rows keep the layout without the client";
+    EXPECT_EQ(g->TextMatrix(3, 6), QStringLiteral("10"));
+}
+
 TEST_F(ListeZeilen, VersanddatumImDatumsformatDerListe)
 {
     // A sent partner file: the message's status text names its transfer date as the list's date
@@ -249,6 +273,39 @@ TEST_F(ListeZeilen, VersanddatumImDatumsformatDerListe)
     ASSERT_GT(datei, 0);
     const Variant zeile = liste({Variant(1), liste({Variant(1)}), liste({Variant(datei)})});
     EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("versendet am 01.02.2026 10:30:00"));
+}
+
+TEST_F(ListeZeilen, NichtVersendetBisDieDateiVersendetIst)
+{
+    // An outgoing partner file not sent yet; once sent, the next filling shows its date.
+    const ObjectRef d = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(0), true)
+        .name(QStringLiteral("Richtung"), Variant(QStringLiteral("S")))
+        .name(QStringLiteral("Name"), Variant(QStringLiteral("TKH00997")))
+        .name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("A")))
+        .name(QStringLiteral("EigentümerIK"), Variant(QStringLiteral("260100013")));
+    platform::automation::invoke(d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, a);
+    const qint32 datei = platform::automation::toLong(a.named.front().value);
+    ASSERT_GT(datei, 0);
+    const Variant zeile = liste({Variant(1), liste({Variant(1)}), liste({Variant(datei)})});
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("nicht versendet"));
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("C")), QString()) << "only a cut-off message has one";
+
+    platform::automation::callMethod(d,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(datei),
+            Variant(SafeArray::of({Variant::missing(),
+                Variant(QStringLiteral("StatusVerarbeitung")),
+                Variant(QStringLiteral("O")),
+                Variant(QStringLiteral("ÜbertragungBeginn")),
+                Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 2, 3), QTime(0, 0))))}))});
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(form->ui->grdNachrichten, liste({}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("versendet am 03.02.2026"));
 }
 
 TEST_F(ListeZeilen, VersanddatumTagMonatJahrInJederSprachumgebung)

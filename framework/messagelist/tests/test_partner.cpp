@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Client permissions, partner names and the dialogs of referenced objects.
+#include "framework/messagelist/drucken.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "listen_fixture.h"
 #include "platform/automation/automation_error.h"
@@ -141,6 +142,38 @@ TEST_F(Partner, ReferenzDialogeOeffnen)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(Partner, JedeArtOeffnetIhrenDialog)
+{
+    struct Fall
+    {
+        const char* art;
+        const char* schlüssel;
+        const char* parameter;
+    };
+    // (The installation's program table has no dialogs for the insurer groups of §302 and §105.)
+    const Fall fälle[] = {{"KrankenhausGruppe", "7", "-P:-N7"},
+        {"KrankenhausGruppeExtern", "8", "-P:-N8"},
+        {"KrankenkassenGruppe", "9", "-P:-N9"},
+        {"DAV", "12", "-P:-N12"},
+        {"Rechenzentrum", "13", "-P:-N13"},
+        {"TrustCenter", "14", "-P:-N14"},
+        {"Leistungserbringer", "15", "-P:-N15"},
+        {"Leistungserbringer105", "16", "-P:-N16"},
+        {"Service", "17", "-P:-N17"},
+        {"Krankenkasse", "101000015", "-P:-N101000015"},
+        {"FallKK", "18", "-P:-I18-N4"},
+        {"ICD10", "A01", "-P:-ICD10A01"},
+        {"Wartungseintrag", " W1 ", "-P:W1"},
+        {"Verfahren", " 3 ", "-P:-V:3"}};
+    QStringList erwartet;
+    for (const Fall& f : fälle) {
+        N::ReferenzDialogÖffnen(QString::fromUtf8(f.art), QString::fromUtf8(f.schlüssel), Variant(4));
+        erwartet << QString::fromUtf8(f.parameter);
+    }
+    EXPECT_EQ(sitzung->gestartet, erwartet);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Partner, KleineRoutinen)
 {
     EXPECT_TRUE(N::ArrayLeer(Variant()));
@@ -160,6 +193,62 @@ TEST_F(Partner, KleineRoutinen)
     EXPECT_EQ(N::ComboNummer(&combo), 12);
     combo.setCurrentIndex(2);
     EXPECT_THROW(N::ComboNummer(&combo), platform::automation::AutomationError);
+}
+
+class PartnerMitFaellen : public ListenTest
+{
+protected:
+    void SetUp() override
+    {
+        mitDemoInstallation = true;
+        ListenTest::SetUp();
+    }
+};
+
+TEST_F(Partner, StrukturSchluesselEinesSegmenttyps)
+{
+    namespace Druck = framework::messagelist::kalVORITesDrucken;
+    const Variant zeile
+        = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(QStringLiteral("elnHDR")));
+    ASSERT_TRUE(zeile.isArray());
+    const QString nummer = platform::automation::toText(zeile.asArray().at(0));
+    EXPECT_EQ(Druck::SegmentTypSchlüssel(nummer), QStringLiteral("elnHDR"));
+    EXPECT_EQ(Druck::SegmentTypSchlüssel(QStringLiteral("KSA1")), QStringLiteral("KSA1"));
+    EXPECT_EQ(Druck::SegmentTypSchlüssel(QStringLiteral("987654")), QStringLiteral("987654"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
+// The address lines of a printout: the hospital, else the insurer, else the insurer of a card IK.
+TEST_F(PartnerMitFaellen, AdresseEinesIK)
+{
+    const auto zeilen = [](const char* ik) { return framework::messagelist::kalVORITesDrucken::IKAdresse(ik); };
+    const auto erwartet = [this](const char* klasse, const QString& ik, const QString& alsIK) {
+        const Variant f = platform::automation::callMethod(D::ServerObjektErzeugen(QString::fromUtf8(klasse)),
+            QStringLiteral("FelderLesen"),
+            {liste({Variant(QStringLiteral("Name")),
+                 Variant(QStringLiteral("Straße")),
+                 Variant(QStringLiteral("PLZ")),
+                 Variant(QStringLiteral("Ort"))}),
+                Variant(QStringLiteral("WHERE IK = '") + ik + QLatin1Char('\''))});
+        EXPECT_TRUE(f.isArray() && f.asArray().upperBound() >= 4) << klasse;
+        if (!f.isArray() || f.asArray().upperBound() < 4)
+            return QStringList();
+        return QStringList {f.asArray().at(1).asString() + QStringLiteral(" (IK ") + alsIK + QLatin1Char(')'),
+            f.asArray().at(2).asString(),
+            f.asArray().at(3).asString(),
+            f.asArray().at(4).asString()};
+    };
+    const QStringList haus = zeilen("260100013");
+    EXPECT_EQ(haus, erwartet("Krankenhaus", QStringLiteral("260100013"), QStringLiteral("260100013")));
+    EXPECT_FALSE(haus.value(1).isEmpty());
+    EXPECT_EQ(zeilen("101000015"), erwartet("Krankenkasse", QStringLiteral("101000015"), QStringLiteral("101000015")));
+    // An older card IK names the insurer it belongs to, under the IK asked for.
+    const QString kasse = N::KassenIKZuKartenIK(QStringLiteral("103999991"));
+    ASSERT_NE(kasse, QStringLiteral("103999991"));
+    EXPECT_EQ(zeilen("103999991"), erwartet("Krankenkasse", kasse, QStringLiteral("103999991")));
+    EXPECT_EQ(zeilen("999999999"),
+        (QStringList {QStringLiteral("IK 999999999 <unbekannt>"), QString(), QString(), QString()}));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -67,6 +67,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SegmentBuilder, testing::Values(
     Fall {"FCBD4", [] { return DBFunctions::Segment4FCBD("x"); }, {"4FCBD", "FCA", "x"}},
     Fall {"uT311", [] { return DBFunctions::SegmentuT311("a", "b"); }, {"uT311", "TE3", "a", "b"}},
     Fall {"LDTMEN", [] { return DBFunctions::SegmentLDTMEN("a", "b"); }, {"LDTMEN", "PRM", e, "a", "b", e}},
+    Fall {"rxVER_APW", [] { return DBFunctions::SegmentrxVER_APW("A", "B"); },
+          {"rxVER_APW", "VER", e, e, e, e, "B", e, e, e, e, e, "A", e, e, e, e, e, e, e, e}},
+    Fall {"LDTSAK", [] { return DBFunctions::SegmentLDTSAK("a", "b"); },
+          {"LDTSAK", "UNH", e, "a", "b", e, e, e, e, e, e, e, e}},
+    Fall {"uAUF02", [] { return DBFunctions::SegmentuAUF02("1", "2", "3", "4", "5", "6", "7"); },
+          {"uAUF02", "AUF", e, e, e, e, "1", e, e, e, e, e, e, "3", e, e, e, "5", e, e, e, e, "7", "2", "4", "6"}},
+    Fall {"EDKIDTFHL", [] { return DBFunctions::SegmentEDKIDTFHL("1", "2", "3", "4", "5", "6", "7", "8", "9"); },
+          {"EDKIDTFHL", "IDT", "1", "2", "3", e, "4", e, e, e, e, "7", "8", "9", "5", "6"}},
+    // A private-insurer layout keeps element 3 empty where its statutory sister fills it.
+    Fall {"PNV9", [] { return DBFunctions::Segment9PNV("1", "2", "3", "4", "5", "6", "7"); },
+          {"9PNV", "PNV", "1", e, e, "2", "3", e, "4", e, "5", "6", "7", e, e, e, e, e}},
     // Arguments taken and stored nowhere.
     Fall {"FHL4", [] { return DBFunctions::Segment4FHL("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"); },
           {"4FHL", "FHL", "1", e, e, "4", e, "6", "7", "8", "9", e, "10", e}},

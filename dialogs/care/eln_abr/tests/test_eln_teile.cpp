@@ -102,4 +102,26 @@ TEST_F(ElnAbr, AnhängeBearbeiten)
     EXPECT_EQ(tags, QStringList({"elnHDR", "elnABR", "elnABU", "elnABU"})) << "no DOK without identifiers";
 }
 
+// An error row is kept when one of its first five columns (type, position, field, text, code)
+// holds a value; one with only the file columns filled is dropped when the form is read.
+TEST_F(ElnAbr, FehlerzeileOhneDieErstenFuenfSpaltenEntfaellt)
+{
+    öffnen(demoNachricht());
+    V::ModusÄndernSetzen();
+    auto* g = ui->grdFehler;
+    g->setRows(3);
+    for (int c = 1; c < g->Cols(); ++c) {
+        g->setTextMatrix(1, c, QString());
+        g->setTextMatrix(2, c, QString());
+    }
+    for (int c = 6; c <= 12 && c < g->Cols(); ++c)
+        g->setTextMatrix(1, c, QStringLiteral("D") + QString::number(c));
+    g->setTextMatrix(2, 4, QStringLiteral("Text fehlt"));
+    form->FormfelderAuslesen();
+    const Variant fehler = framework::message::KALVORITesDialogNachricht::Kopf.Fehler;
+    ASSERT_TRUE(fehler.isArray());
+    ASSERT_EQ(fehler.asArray().upperBound(), 1);
+    EXPECT_EQ(framework::message::ElementText(fehler.asArray().at(1), 5), QStringLiteral("Text fehlt"));
+}
+
 } // namespace elntest

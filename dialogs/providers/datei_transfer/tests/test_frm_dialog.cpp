@@ -3,6 +3,8 @@
 // its preview, the activation, the printing options and the end.
 #include "dateitransfer_fixture.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printer.h"
+#include "platform/print/printers.h"
 #include "platform/ui/testing/screenshot.h"
 
 #include <QTimer>
@@ -127,6 +129,103 @@ TEST_F(DateiTransfer, DateilisteUndVorschau)
     EXPECT_EQ(ui->txtPfad->BackColor(), 0x00C0C0FFu);
 }
 
+TEST_F(DateiTransfer, SchalterDatumUndMandantensuche)
+{
+    starten();
+    // The two import options exclude each other; both may be off.
+    QTest::mouseClick(ui->chkFehlerEinlesen_0, Qt::LeftButton);
+    EXPECT_EQ(ui->chkFehlerEinlesen_0->Value(), 1);
+    QTest::mouseClick(ui->chkFehlerEinlesen_1, Qt::LeftButton);
+    EXPECT_EQ(ui->chkFehlerEinlesen_1->Value(), 1);
+    EXPECT_EQ(ui->chkFehlerEinlesen_0->Value(), 0);
+    QTest::mouseClick(ui->chkFehlerEinlesen_1, Qt::LeftButton);
+    EXPECT_EQ(ui->chkFehlerEinlesen_0->Value() + ui->chkFehlerEinlesen_1->Value(), 0);
+    // Only the erroneous files' list, laid over the full one.
+    ui->chkFehlerNur->setValue(1);
+    EXPECT_TRUE(ui->lstFehlerNur->isVisibleTo(form) || ui->lstFehlerNur->isVisibleTo(ui->frmTransfer));
+    EXPECT_TRUE(ui->lstFehler->isHidden());
+    EXPECT_EQ(ui->lstFehlerNur->geometry(), ui->lstFehler->geometry());
+    ui->chkFehlerNur->setValue(0);
+    EXPECT_FALSE(ui->lstFehler->isHidden());
+    EXPECT_TRUE(ui->lstFehlerNur->isHidden());
+    // A chosen date goes to the box of its picker.
+    ui->dtpDatumsBox_2->setDate(QDate(2026, 5, 17));
+    Q_EMIT ui->dtpDatumsBox_2->Change();
+    EXPECT_EQ(ui->txtVerarbeitungVon_1->Text(), QStringLiteral("17.05.2026"));
+    ui->dtpDatumsBox_1->setDate(QDate(2026, 6, 30));
+    Q_EMIT ui->dtpDatumsBox_1->Change();
+    EXPECT_EQ(ui->txtVerarbeitungBis_0->Text(), QStringLiteral("30.06.2026"));
+    // The client search: Enter searches for the typed text after the current entry, Ctrl+W
+    // again, from the first entry after the last one.
+    auto* combo = ui->cmbMandant_0;
+    ASSERT_EQ(combo->ListCount(), 3);
+    const QString erster = combo->List(1).left(9), zweiter = combo->List(2).left(9);
+    combo->setListIndex(0);
+    combo->setText(zweiter);
+    int taste = 13;
+    Q_EMIT combo->KeyPress(taste);
+    EXPECT_EQ(combo->ListIndex(), 2);
+    EXPECT_FALSE(ui->lblMandantWeitersuchen_0->isHidden());
+    combo->setText(erster);
+    taste = 13;
+    Q_EMIT combo->KeyPress(taste);
+    EXPECT_EQ(combo->ListIndex(), 1);
+    taste = 23;
+    Q_EMIT combo->KeyPress(taste);
+    EXPECT_EQ(combo->ListIndex(), 1) << "searched again round the list";
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(DateiTransfer, VorlagenFuer295InDenProgrammordner)
+{
+    QDir().mkpath(pfad("server", QStringLiteral("Verzeichnisse/VORLAGEN")));
+    schreiben(QStringLiteral("Abrechnung_295.xlsx"), "XLSX\x01\xFF", "server/Verzeichnisse/VORLAGEN");
+    schreiben(QStringLiteral("Abrechnung_300.xlsx"), "X", "server/Verzeichnisse/VORLAGEN");
+    schreiben(QStringLiteral("Liste_295.txt"), "X", "server/Verzeichnisse/VORLAGEN");
+    starten();
+    framework::dialog::kalVORITesDialog::ClntKonfig->setzen(
+        QStringLiteral("ProgrammVerzeichnisClient"), Variant(ordner("archiv")));
+    QTest::mouseClick(ui->cmdGV_0, Qt::LeftButton);
+    ASSERT_EQ(ui->lblGV_0->Caption(), QStringLiteral("§295 SGB V"));
+    QTest::mouseClick(ui->cmdVorlage, Qt::LeftButton);
+    // Only the spreadsheets of §295, each selected.
+    EXPECT_EQ(liste(ui->lstDokumente), QStringList {QStringLiteral("Abrechnung_295.xlsx")});
+    EXPECT_TRUE(ui->lstDokumente->Selected(0));
+    ui->lstDokumente->setListIndex(0);
+    Q_EMIT ui->lstDokumente->DblClick();
+    QFile kopie(pfad("archiv", QStringLiteral("Abrechnung_295.xlsx")));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), QByteArray("XLSX\x01\xFF"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(DateiTransfer, TransferrahmenZeigtDieErsteDateiUndF5AktualisiertDieListe)
+{
+    schreiben(QStringLiteral("a.edi"), "Zeile A1\r\nZeile A2\r\n");
+    starten();
+    ui->txtPfad->setText(ordner());
+    QTest::mouseClick(ui->cmdÜbertragung, Qt::LeftButton);
+    EXPECT_FALSE(ui->frmTransfer->isHidden());
+    // Enter or F5 in the folder box lists the folder anew.
+    schreiben(QStringLiteral("b.edi"), "B");
+    int taste = 116;
+    Q_EMIT ui->txtPfad->KeyDown(taste, 0);
+    EXPECT_EQ(liste(ui->fileTransfer), (QStringList {QStringLiteral("a.edi"), QStringLiteral("b.edi")}));
+    schreiben(QStringLiteral("c.edi"), "C");
+    taste = 13;
+    Q_EMIT ui->txtPfad->KeyDown(taste, 0);
+    EXPECT_EQ(ui->fileTransfer->ListCount(), 3);
+    ui->fileTransfer->setListIndex(1);
+    Q_EMIT ui->fileTransfer->Click();
+    EXPECT_EQ(liste(ui->lstVorschau), QStringList {QStringLiteral("B")});
+    QTest::mouseClick(ui->cmdÜbertragungSchließen, Qt::LeftButton);
+    EXPECT_TRUE(ui->frmTransfer->isHidden());
+    // Opening the transfer again previews the folder's first file.
+    QTest::mouseClick(ui->cmdÜbertragung, Qt::LeftButton);
+    EXPECT_FALSE(ui->frmTransfer->isHidden());
+    EXPECT_EQ(liste(ui->lstVorschau), (QStringList {QStringLiteral("Zeile A1"), QStringLiteral("Zeile A2")}));
+}
+
 TEST_F(DateiTransfer, ZurueckAusEinemAnderenProgrammBehaeltDieErgebnisse)
 {
     schreiben(QStringLiteral("a.edi"), nachrichten(1, 1));
@@ -167,6 +266,31 @@ TEST_F(DateiTransfer, DruckenNurMitGewaehltenDateien)
     EXPECT_EQ(p.at(5).asString(), QStringLiteral("Gesamtaufstellung"));
     EXPECT_EQ(p.at(6).asString(), QStringLiteral("Leistungserbringer"));
     EXPECT_TRUE(p.at(16).asString().startsWith(QStringLiteral("Benutzer:")));
+}
+
+TEST_F(DateiTransfer, DruckerlisteBeimErstenAufklappen)
+{
+    struct Quelle
+    {
+        ~Quelle() { platform::print::setPrinterSource(nullptr); }
+    } zurück;
+    platform::print::setPrinterSource(std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Laser"), QStringLiteral("Etiketten")}, QStringLiteral("Laser")));
+    starten();
+    Q_EMIT ui->cmbDrucker->DropDown();
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 2);
+    EXPECT_EQ(platform::print::currentPrinter().Orientation(), 2) << "landscape";
+    // Filled once: a later drop-down keeps the list.
+    ui->cmbDrucker->AddItem(QStringLiteral("zusätzlich"));
+    Q_EMIT ui->cmbDrucker->DropDown();
+    EXPECT_EQ(ui->cmbDrucker->ListCount(), 3);
+    // Without a printer the box goes.
+    ui->cmbDrucker->Clear();
+    platform::print::setPrinterSource(
+        std::make_shared<platform::print::RecordingPrinterSource>(QStringList {}, QString()));
+    Q_EMIT ui->cmbDrucker->DropDown();
+    EXPECT_TRUE(ui->cmbDrucker->isHidden());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
 TEST_F(DateiTransfer, AnzeigeTypVierBeendetDenArbeitsplatz)

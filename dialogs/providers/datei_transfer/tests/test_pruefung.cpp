@@ -4,6 +4,8 @@
 // offer, and the protocol display.
 #include "dateitransfer_fixture.h"
 
+#include <QTimer>
+
 namespace
 {
 
@@ -260,6 +262,50 @@ TEST_F(Pruefung, HinweisBeiMehrAlsHundertDateienUndNurDieLokaleSitzung)
     meldungen.clear();
     QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
     EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST_F(Pruefung, AbbruchVorDerNaechstenDateiZaehltDieGetroffenen)
+{
+    for (const char* name : {"a.edi", "b.edi", "c.edi"})
+        schreiben(QString::fromUtf8(name), nachrichten(1));
+    starten();
+    ordnerZeigen();
+    // The user asks for the abort while the first file is being read: no further reader call
+    // for it, and no further file.
+    QTimer::singleShot(0, ui->cmbAbbrechen, [this] { QTest::mouseClick(ui->cmbAbbrechen, Qt::LeftButton); });
+    antworten = {A::Ja, A::OK};
+    QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[0], QStringLiteral("Soll die Dateiprüfung abgebrochen werden?"));
+    // No import offer after an abort; the summary counts the files met, not the selected ones.
+    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Geprüfte Dateien: 1\r\n\r\nFehlerfreie Nachrichten: 0")))
+        << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].endsWith(QStringLiteral("Die Prüfung ist abgeschlossen!")));
+    const QStringList protokoll = liste(ui->lstFehler);
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("# Abbruch eingefordert #")));
+    EXPECT_FALSE(protokoll.join('|').contains(QStringLiteral("b.edi")));
+    EXPECT_EQ(ui->lblVerarbeitungStatus->Caption(), QStringLiteral("Geprüfte Dateien: 1"));
+    EXPECT_TRUE(leser->gespeichert.isEmpty());
+}
+
+// A reader that refuses the file (the user may not see messages): a warning, and the run ends
+// at once without a summary.
+TEST_F(Pruefung, OhneRechtWarntUndEndetOhneZusammenfassung)
+{
+    db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = REPLACE(REPLACE(\"Rechte\", "
+                                  "'BerechtigungNachrichtAnzeigen', ''), 'NachrichtAnzeigen', '') WHERE \"Kennung\" = "
+                                  "'ADMIN'"));
+    schreiben(QStringLiteral("a.edi"), nachrichten(1));
+    schreiben(QStringLiteral("b.edi"), nachrichten(1));
+    starten();
+    ordnerZeigen();
+    QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Prüfung nicht möglich!\r\n\r\nEs fehlt die Berechtigung bzw. die Dateigruppe!")});
+    EXPECT_FALSE(ui->cmdTesten->isHidden());
+    EXPECT_TRUE(ui->frmTransferfortschritt->isHidden());
+    EXPECT_EQ(ui->lblVerarbeitungStatus->Caption(), QString());
+    EXPECT_FALSE(liste(ui->lstFehler).join('|').contains(QStringLiteral("b.edi")));
 }
 
 } // namespace

@@ -2,8 +2,13 @@
 // The searches with typed client texts, the fetch lists and fetching into a folder with names
 // the server gave.
 #include "dateitransfer_fixture.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/testing/screenshot.h"
 #include "testsupport/kleiner_ordner.h"
+
+#include <QSqlQuery>
 
 namespace
 {
@@ -270,6 +275,135 @@ TEST_F(MitDemo, NachrichtensucheFindetDieFaelleDesMandanten)
 
 namespace
 {
+
+TEST_F(MitDemo, TrefferVonBisUndNummernArt)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    ui->sstDateitransfer->setTab(1);
+    // The number mode moves on with each click of its label; a to-number switches to "von/bis".
+    EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QStringLiteral("enthält"));
+    for (const char* erwartet : {"gleich", "von/bis", "enthält"}) {
+        Q_EMIT ui->lblAufnahmeNummerEnthält->Click();
+        EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QString::fromUtf8(erwartet));
+    }
+    ui->txtRechnungsNummerSuchenBis->setText(QStringLiteral("9"));
+    EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QStringLiteral("von/bis"));
+    ui->txtRechnungsNummerSuchenBis->setText(QString());
+    ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("enthält"));
+
+    ui->txtVerarbeitungVon_0->setText(QString());
+    QTest::mouseClick(ui->cmdRechnungenSuchen, Qt::LeftButton);
+    const std::vector<qint32> alle = form->Treffer();
+    ASSERT_GE(alle.size(), 3u);
+    EXPECT_EQ(ui->txtTrefferVon->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtTrefferBis->Text(), QString::number(alle.size()));
+    EXPECT_EQ(ui->lblTreffer->Caption(), QString::number(alle.size()) + QStringLiteral(" Nachrichten"));
+    // A to-number above the hits is corrected; the range becomes the hit list and is shown with
+    // the info line of the current row.
+    ui->txtTrefferVon->setText(QStringLiteral("2"));
+    ui->txtTrefferBis->setText(QStringLiteral("9999"));
+    QTest::mouseClick(ui->cmdVonBisAnzeigen, Qt::LeftButton);
+    EXPECT_EQ(ui->txtTrefferBis->Text(), QString::number(alle.size()));
+    EXPECT_EQ(form->Treffer(), std::vector<qint32>(alle.begin() + 1, alle.end()));
+    EXPECT_EQ(ui->grdNachrichten_0->Rows() - 1, int(alle.size()) - 1);
+    EXPECT_EQ(ui->grdNachrichten_0->Col(), 7);
+    EXPECT_EQ(ui->lblInfotext->Caption(), QStringLiteral("Nr.: 1 -> ") + ui->grdNachrichten_0->TextMatrix(1, 7));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(MitDemo, HistorieDerDateienDesMandantenImZeitraum)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
+        QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
+    // The partner files holding a message of the client's cases (the demo provides them now).
+    QSqlQuery q = db().ausführen(QStringLiteral(
+        "SELECT d.\"Nummer\" FROM \"DateiKommunikationsPartner\" d WHERE EXISTS (SELECT 1 FROM \"Nachricht\" n "
+        "JOIN \"FallKH\" f ON f.\"Nummer\" = n.\"FallNr\" JOIN \"NachrichtenZuordnung\" z ON z.\"Nachricht\" = "
+        "n.\"Nummer\" WHERE f.\"IKKH\" = '260100013' AND z.\"VersandEinheitsTyp\" = d.\"VersandEinheitsTyp\" AND "
+        "z.\"DateiNr\" = d.\"Nummer\") AND d.\"VersandEinheitsTyp\" IN (1, 2) ORDER BY d.\"Nummer\""));
+    QStringList erwartet;
+    while (q.next())
+        erwartet << q.value(0).toString();
+    ASSERT_FALSE(erwartet.isEmpty());
+    const auto gezeigt = [this] {
+        QStringList nummern;
+        for (int r = 1; r < ui->grdHistorie->Rows(); ++r)
+            if (!ui->grdHistorie->TextMatrix(r, 4).isEmpty())
+                nummern << ui->grdHistorie->TextMatrix(r, 4);
+        nummern.sort();
+        return nummern;
+    };
+    auto sortiert = erwartet;
+    sortiert.sort();
+    QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
+    EXPECT_EQ(gezeigt(), sortiert);
+    EXPECT_EQ(ui->grdHistorie->TextMatrix(0, 4), QStringLiteral("Nummer TS"));
+    EXPECT_EQ(ui->grdHistorie->TextMatrix(1, 0), QStringLiteral("1"));
+
+    // A file provided 10 days ago lies within 14 days, also when the period reads 0, not within
+    // 7; one provided 20 days ago not within 14 but within 30.
+    const qint32 alt = erwartet.first().toInt();
+    const platform::automation::ObjectRef dateien
+        = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    const auto bereitgestellt = [&](int tage) {
+        platform::automation::callMethod(dateien,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(alt),
+                Variant(SafeArray::of({Variant::missing(),
+                    Variant(QStringLiteral("Bereitstellung")),
+                    Variant::date(platform::automation::toOADate(QDateTime::currentDateTime().addDays(-tage))),
+                    Variant(QStringLiteral("PhysischerDateiName")),
+                    Variant(QString()),
+                    Variant(QStringLiteral("Name")),
+                    Variant(QStringLiteral("KH_ALT.EDI"))}))});
+    };
+    auto ohneAlt = sortiert;
+    ohneAlt.removeAll(QString::number(alt));
+    const auto historie = [&](const char* zeitspanne) {
+        ui->txtZeitspanne->setText(QString::fromUtf8(zeitspanne));
+        QTest::mouseClick(ui->cmdAktualisieren, Qt::LeftButton);
+        return gezeigt();
+    };
+    bereitgestellt(10);
+    EXPECT_EQ(historie("14"), sortiert);
+    EXPECT_EQ(historie("0"), sortiert);
+    EXPECT_EQ(historie("7"), ohneAlt);
+    bereitgestellt(20);
+    EXPECT_EQ(historie("14"), ohneAlt);
+    EXPECT_EQ(historie("30"), sortiert);
+    // Without a physical name the file's name stands in.
+    for (int r = 1; r < ui->grdHistorie->Rows(); ++r)
+        if (ui->grdHistorie->TextMatrix(r, 4) == QString::number(alt)) {
+            EXPECT_EQ(ui->grdHistorie->TextMatrix(r, 1), QStringLiteral("KH_ALT.EDI"));
+        }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(MitDemo, ArtDerDateienFragtUndSuchtNeu)
+{
+    mandantSetzen("ADMIN", ">1>");
+    starten();
+    ui->sstDateitransfer->setTab(2);
+    ui->txtVerarbeitungVon_1->setText(QStringLiteral("01.01.2000"));
+    ui->txtVerarbeitungBis_1->setText(QStringLiteral("31.12.2035"));
+    // Either option asks. No: the result stays as it is; Yes: the in-house files are searched.
+    antworten = {A::Nein, A::Nein, A::Ja};
+    QTest::mouseClick(ui->optArt_0, Qt::LeftButton);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Soll das Suchergebnis aktualisiert werden?"));
+    EXPECT_NE(ui->grdDateien->TextMatrix(0, 1), QStringLiteral("Absender IK"));
+    QTest::mouseClick(ui->optArt_1, Qt::LeftButton);
+    QTest::mouseClick(ui->optArt_0, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->grdDateien->TextMatrix(0, 1), QStringLiteral("Absender IK"));
+    EXPECT_EQ(ui->grdDateien->TextMatrix(0, 9), QStringLiteral("Nummer"));
+}
 
 TEST_F(MitDemo, UebersichtUndDateisucheGegenDieDemo)
 {
