@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char* text = kryptoAlloc(data, uint32_t(size));
     char* bytes = fromBase64(text);
     std::size_t expected = 3 * (size / 4);
-    if (size >= 4 && data[size - 1] == '=') {
+    // One byte less for a "=" at the end and one more for a "=" before it, each on its own.
+    if (size >= 4 && data[size - 1] == '=')
         --expected;
-        if (data[size - 2] == '=')
-            --expected;
-    }
+    if (size >= 4 && data[size - 2] == '=')
+        --expected;
     if (kryptoLength(bytes) != expected)
         std::abort();
     char* again = toBase64(bytes);
