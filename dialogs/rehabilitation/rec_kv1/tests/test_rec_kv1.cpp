@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDate>
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace
 {
@@ -325,6 +326,67 @@ TEST_F(RECKV1, GesperrtVerschwindenDieEntgeltHilfen)
     EXPECT_EQ(SteuerelementAus(ent.asArray().at(1)), ui->grdENT);
     EXPECT_EQ(SteuerelementAus(ent.asArray().at(5)), ui->txtAnzeigeDatum_4);
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+}
+
+// A date chosen for "Abrechnung von" moves the picker of "Abrechnung bis" along, and its display
+// box only while that box is empty.
+TEST_F(RECKV1, AbrechnungVonFülltBisNurWennLeer)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    form->ObjektInitialisieren();
+    form->FormularSperren(false);
+    const auto tag = [](int y, int m, int d) {
+        return Variant::date(platform::automation::toOADate(QDateTime(QDate(y, m, d), QTime(0, 0))));
+    };
+    ui->txtAnzeigeDatum_3->setText(QString());
+    ui->txtAnzeigeDatum_4->setText(QString());
+    ui->dtpDatumsBox_3->setValue(tag(2024, 4, 1));
+    EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), ui->txtAnzeigeDatum_3->Text());
+    EXPECT_EQ(ui->txtENT_3->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->dtpDatumsBox_4->date(), QDate(2024, 4, 1));
+
+    ui->txtAnzeigeDatum_4->setText(QStringLiteral("21.04.2024"));
+    ui->dtpDatumsBox_3->setValue(tag(2024, 4, 3));
+    EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240403"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("21.04.2024"));
+    EXPECT_EQ(ui->txtENT_3->Text(), QStringLiteral("20240421"));
+    EXPECT_EQ(ui->dtpDatumsBox_4->date(), QDate(2024, 4, 3));
+}
+
+// A new message whose save is cancelled at the question whether to check it first: nothing
+// is stored, and the last page is filled again from the form as it stands.
+TEST_F(RECKV1, AnlegenAbgebrochenSpeichertNichtsUndFülltDieLetzteSeite)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    const auto anzahl = [] {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int vorher = anzahl();
+    ui->sstBenutzer->setTab(ui->sstBenutzer->Tabs() - 1);
+    V::ModusÄndernSetzen();
+    V::Bearbeitungsmodus = V::Anlegen;
+    N::ZusatzinformationenGeladen = false;
+    boxen.clear();
+    boxAntwort = [](const QString& text) -> std::optional<int> {
+        if (text.contains(QStringLiteral("prüfen lassen")))
+            return platform::ui::MsgBoxResult::Cancel;
+        return std::nullopt;
+    };
+    ui->cmdNeu->click();
+    boxAntwort = {};
+    V::Bearbeitungsmodus = V::Anzeigen;
+    EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")});
+    EXPECT_TRUE(N::ZusatzinformationenGeladen);
+    EXPECT_EQ(ui->sstBenutzer->Tab(), ui->sstBenutzer->Tabs() - 1);
+    EXPECT_EQ(anzahl(), vorher);
 }
 
 TEST_F(RECKV1, FalldatenSetzenAbrechnungszeitraumUndRechnungsdatum)
