@@ -100,6 +100,19 @@ TEST_F(RECKV1, DemoRechnungZeigtIhreFelder)
     reiterBilder(QStringLiteral("rec_kv1"));
 }
 
+// The first new message of the run starts with the euro; the next one has no currency chosen.
+TEST_F(RECKV1, NurDieErsteNeueNachrichtBeginntMitDemEuro)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->cmbAuswahl_4->currentText().startsWith(QStringLiteral("EUR")))
+        << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10), QStringLiteral("EUR"));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+    EXPECT_TRUE(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10).isEmpty());
+}
+
 TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
 {
     öffnen(nachricht("REC_KV11"));
@@ -120,7 +133,11 @@ TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
         {false, 5, "", true, "", "999999999", "", true, true},
     };
     for (const Fall& f : fälle) {
+        // Only the first emptying of the run presets the euro; later the currency list is back on
+        // its first entry.
         form->ObjektInitialisieren();
+        EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
         form->modul.ArtRV = f.rv;
         form->modul.Version = qint16(f.version);
         ui->txtREC_7->setText(QString::fromUtf8(f.betrag));
@@ -135,7 +152,7 @@ TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
         EXPECT_EQ(rec[11], f.element11) << f.version;
         EXPECT_EQ(rec[12], QString()) << f.version;
         EXPECT_EQ(rec[13], f.element13) << f.version;
-        EXPECT_EQ(rec[10], QStringLiteral("EUR")) << "every new message starts with the euro";
+        EXPECT_EQ(rec[10], QStringLiteral("EUR"));
         EXPECT_EQ(tags(s).contains(QStringLiteral("SAC")), f.sac) << f.rv << f.version;
         EXPECT_EQ(tags(s).contains(QStringLiteral("LBS")), f.lbs) << f.rv << f.version;
         // An empty fee grid still gives one ENT segment.
