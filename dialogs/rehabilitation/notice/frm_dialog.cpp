@@ -29,11 +29,13 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/msg_box.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTabBar>
+#include <QTime>
 
 namespace quarzel02
 {
@@ -412,6 +414,11 @@ void frmDialog::verbinden()
         QStringLiteral("txtAufnahmeUhrzeit"),
         QStringLiteral("hh:nn"),
         QStringLiteral("hhmm"));
+    // Enter in the empty time box writes the current time; a time typed there is kept.
+    connect(ui->txtAnzeigeDatum_7, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste == platform::ui::KeyCode::Return && ui->txtAnzeigeDatum_7->Text().trimmed().isEmpty())
+            ui->txtAnzeigeDatum_7->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    });
 }
 
 QList<QWidget*> frmDialog::fehlerFelder() const
