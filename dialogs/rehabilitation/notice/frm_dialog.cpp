@@ -344,12 +344,14 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     seiten(7, {"txtAnzeigeDatum_13", "rtfEingabe_5", "txtTabStopper_4"});
     seiten(8, {"grdFehler", "cmdFehler", "txtFehler_7"});
     seiten(9, {"grdNachrichten", "cmdGebundeneTexteDrucken"});
+    // Enter turns a short entry into "dd. mm. yyyy".
+    const QString kurz = QStringLiteral("dd. mm. yyyy");
     for (const auto& [anzeige, feld] : Datumsfelder)
         if (QString f = name(feld); f.contains(QLatin1Char('_')))
             w.datumspaare.push_back(
-                {anzeige, {f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt()}});
+                {anzeige, {f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt()}, kurz});
         else
-            w.datumspaare.push_back({anzeige, {f}});
+            w.datumspaare.push_back({anzeige, {f}, kurz});
     return w;
 }
 

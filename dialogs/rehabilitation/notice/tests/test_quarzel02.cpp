@@ -596,6 +596,13 @@ TEST_F(Quarzel02, FettschriftFreigabeUnterbrechungUndUhrzeit)
     ASSERT_TRUE(gelesen.isValid()) << ui->txtAnzeigeDatum_7->Text().toStdString();
     EXPECT_LE(std::abs(gelesen.secsTo(QTime(vorher.hour(), vorher.minute()))), 60);
     EXPECT_EQ(ui->txtAufnahmeUhrzeit->Text(), gelesen.toString(QStringLiteral("hhmm")));
+    // Enter in a date box turns a short entry into "dd. mm. yyyy", which the stored field takes.
+    ui->txtAnzeigeDatum_1->setText(QStringLiteral("T+1"));
+    enter = platform::ui::KeyCode::Return;
+    ui->txtAnzeigeDatum_1->raiseKeyPress(enter);
+    const QDate morgen = QDate::currentDate().addDays(1);
+    EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), morgen.toString(QStringLiteral("dd. MM. yyyy")));
+    EXPECT_EQ(ui->txtAufnahmeGeplant->Text(), morgen.toString(QStringLiteral("yyyyMMdd")));
     ui->txtAnzeigeDatum_7->setText(QStringLiteral("14:30"));
     enter = platform::ui::KeyCode::Return;
     ui->txtAnzeigeDatum_7->raiseKeyPress(enter);
