@@ -199,6 +199,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    /// The report warns on closing of the unchecked status "R" only.
+    bool SchließenWarntBeiVerändert() const override { return false; }
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
     void AusstehendeEingabenÜbernehmen() override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;

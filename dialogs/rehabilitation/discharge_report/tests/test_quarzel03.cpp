@@ -756,6 +756,27 @@ TEST_F(Quarzel03, EnterInDenDatumsfeldern)
     this->schließen();
 }
 
+// Closing warns of an unchecked report in the status "R" only; a report changed since its check
+// (status "M") closes without the warning.
+TEST_F(Quarzel03, SchließenWarntNurImStatusR)
+{
+    const QString ungeprüft = QStringLiteral("Achtung: Diese Nachricht wurde nicht geprüft und wird somit nicht\r\n"
+                                             "bei der Abgrenzung mit berücksichtigt !!\r\n\r\n"
+                                             "Möchten Sie diese Nachricht dennoch schließen?");
+    öffnen(demo().nummer(QStringLiteral("MEDR03-04a")));
+    ASSERT_TRUE(form);
+    N::Kopf.NachrichtStatus = QStringLiteral("R");
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->close()) << "No keeps the report open";
+    EXPECT_EQ(meldungen, QStringList {ungeprüft});
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    meldungen.clear();
+    antworten.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
 TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
 {
     neu(QStringLiteral("04"));
