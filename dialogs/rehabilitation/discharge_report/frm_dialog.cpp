@@ -25,6 +25,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/image.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/list_box.h"
 
@@ -398,6 +399,24 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     hauptformEinrichten();
     verbinden();
+    // After the template's own handler: the report's hint names the system messages too.
+    connect(ui->imgNotizVorhanden, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) {
+        imgNotizVorhanden_MouseMove();
+    });
+}
+
+void frmDialog::imgNotizVorhanden_MouseMove()
+{
+    const QString notiz = ui->txtBearbeitungsStatus->Text();
+    const QString meldungen = ui->txtSystemMeldungen->Text();
+    if (notiz.trimmed().isEmpty() && meldungen.trimmed().isEmpty())
+        return;
+    ui->lblHinweisText->setCaption(notiz + (notiz.isEmpty() ? QString() : QStringLiteral("\r\n")) + meldungen);
+    ui->lblHinweisText->setVisible(true);
+    if (V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
+        ui->cmbVorsystem->setVisible(false);
+    else
+        ui->lblVorsystem->setVisible(false);
 }
 
 frmDialog::~frmDialog() = default;

@@ -11,7 +11,9 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_reha.h"
 #include "platform/ui/form.h"
+#include "platform/ui/image.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
 namespace
@@ -775,6 +777,25 @@ TEST_F(Quarzel03, SchließenWarntNurImStatusR)
     antworten.clear();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// The report's note: the toolbar shows the note frame, and the mouse over the note picture shows
+// the note and the system messages in the hint.
+TEST_F(Quarzel03, NotizUndSystemmeldungenImHinweis)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR03-04a")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("BearbeitungsStatus"));
+    EXPECT_TRUE(ui->frmBearbeitungsStatus->isVisibleTo(form));
+    ui->txtBearbeitungsStatus->setText(QStringLiteral("Rückruf erbeten"));
+    ui->txtSystemMeldungen->setText(QStringLiteral("Geprüft"));
+    Q_EMIT ui->imgNotizVorhanden->MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(ui->lblHinweisText->isVisibleTo(form));
+    EXPECT_EQ(ui->lblHinweisText->Caption(), QStringLiteral("Rückruf erbeten\r\nGeprüft"));
+    ui->txtBearbeitungsStatus->setText(QString());
+    Q_EMIT ui->imgNotizVorhanden->MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(ui->lblHinweisText->Caption(), QStringLiteral("Geprüft"));
+    this->schließen();
 }
 
 TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
