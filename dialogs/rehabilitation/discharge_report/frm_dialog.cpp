@@ -25,10 +25,13 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/list_box.h"
 
 #include <QMenu>
 #include <QTabBar>
+#include <QTime>
 
 namespace quarzel03
 {
@@ -382,8 +385,10 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     seiten(8, {"txtAnzeigeDatum_6", "grdVorschlag", "cmdVorschlag"});
     seiten(10, {"grdFehler", "cmdFehler"});
     seiten(11, {"cmdGebundeneTexteDrucken"});
+    // Enter turns a short entry into "dd. mm. yyyy", but in the living donor's birth date.
     for (const auto& [anzeige, feld] : Datumsfelder)
-        w.datumspaare.push_back({anzeige, steuerelement(name(feld))});
+        w.datumspaare.push_back(
+            {anzeige, steuerelement(name(feld)), anzeige == 16 ? QString() : QStringLiteral("dd. mm. yyyy")});
     return w;
 }
 
@@ -394,6 +399,24 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     hauptformEinrichten();
     verbinden();
+    // After the template's own handler: the report's hint names the system messages too.
+    connect(ui->imgNotizVorhanden, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) {
+        imgNotizVorhanden_MouseMove();
+    });
+}
+
+void frmDialog::imgNotizVorhanden_MouseMove()
+{
+    const QString notiz = ui->txtBearbeitungsStatus->Text();
+    const QString meldungen = ui->txtSystemMeldungen->Text();
+    if (notiz.trimmed().isEmpty() && meldungen.trimmed().isEmpty())
+        return;
+    ui->lblHinweisText->setCaption(notiz + (notiz.isEmpty() ? QString() : QStringLiteral("\r\n")) + meldungen);
+    ui->lblHinweisText->setVisible(true);
+    if (V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
+        ui->cmbVorsystem->setVisible(false);
+    else
+        ui->lblVorsystem->setVisible(false);
 }
 
 frmDialog::~frmDialog() = default;
@@ -475,6 +498,11 @@ void frmDialog::verbinden()
         QStringLiteral("txtEntlassungsuhrzeit"),
         QStringLiteral("hh:nn"),
         QStringLiteral("hhmm"));
+    // Enter in the empty time box writes the current time; a time typed there is kept.
+    connect(ui->txtAnzeigeDatum_8, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste == platform::ui::KeyCode::Return && ui->txtAnzeigeDatum_8->Text().trimmed().isEmpty())
+            ui->txtAnzeigeDatum_8->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    });
     for (const auto& [anzeige, feld] : Datumsfelder)
         if (auto* p = st<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), anzeige))
             connect(p, &platform::ui::DatePicker::Change, this, [this, i = anzeige] {

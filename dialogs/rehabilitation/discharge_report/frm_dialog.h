@@ -104,6 +104,9 @@ public:
     void txtAnlassNachricht_Change();
     void txtVersionsnummerBL1_Change();
     void txtVersionsnummerBL1_KeyUp();
+    /// The mouse over the note picture: the hint shows the note, a line end and the system
+    /// messages, in place of the previous system's box (or label).
+    void imgNotizVorhanden_MouseMove();
     /// The version step of a read message by its variant name ("V1A", "V8A", "V15A").
     void VersionAusKennung(const QString& kennung);
     /// Layout 2015 (true) or 2008 (false).
@@ -199,6 +202,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    /// The report warns on closing of the unchecked status "R" only.
+    bool SchließenWarntBeiVerändert() const override { return false; }
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
     void AusstehendeEingabenÜbernehmen() override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;

@@ -29,11 +29,13 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/msg_box.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTabBar>
+#include <QTime>
 
 namespace quarzel02
 {
@@ -342,12 +344,14 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     seiten(7, {"txtAnzeigeDatum_13", "rtfEingabe_5", "txtTabStopper_4"});
     seiten(8, {"grdFehler", "cmdFehler", "txtFehler_7"});
     seiten(9, {"grdNachrichten", "cmdGebundeneTexteDrucken"});
+    // Enter turns a short entry into "dd. mm. yyyy".
+    const QString kurz = QStringLiteral("dd. mm. yyyy");
     for (const auto& [anzeige, feld] : Datumsfelder)
         if (QString f = name(feld); f.contains(QLatin1Char('_')))
             w.datumspaare.push_back(
-                {anzeige, {f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt()}});
+                {anzeige, {f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt()}, kurz});
         else
-            w.datumspaare.push_back({anzeige, {f}});
+            w.datumspaare.push_back({anzeige, {f}, kurz});
     return w;
 }
 
@@ -412,6 +416,11 @@ void frmDialog::verbinden()
         QStringLiteral("txtAufnahmeUhrzeit"),
         QStringLiteral("hh:nn"),
         QStringLiteral("hhmm"));
+    // Enter in the empty time box writes the current time; a time typed there is kept.
+    connect(ui->txtAnzeigeDatum_7, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste == platform::ui::KeyCode::Return && ui->txtAnzeigeDatum_7->Text().trimmed().isEmpty())
+            ui->txtAnzeigeDatum_7->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    });
 }
 
 QList<QWidget*> frmDialog::fehlerFelder() const

@@ -225,7 +225,7 @@ void QuarzelHauptform::rehaEinrichten()
         DatumPaarVerbinden(platform::ui::arrayElementName(QStringLiteral("txtAnzeigeDatum"), p.anzeige),
             p.gespeichert.index < 0 ? p.gespeichert.name
                                     : platform::ui::arrayElementName(p.gespeichert.name, p.gespeichert.index),
-            QStringLiteral("dd.mm.yyyy"),
+            p.kurzFormat,
             QStringLiteral("yyyymmdd"));
     if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdKartenLeser")))
         connect(k, &platform::ui::CommandButton::Click, this, [this] { cmdKartenLeser_Click(); });

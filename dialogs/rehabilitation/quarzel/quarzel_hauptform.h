@@ -39,6 +39,8 @@ struct Datumspaar
 {
     int anzeige;
     Steuerelement gespeichert;
+    /// The form Enter gives a short entry ("T+1") in the display box; empty: Enter expands nothing.
+    QString kurzFormat = QStringLiteral("dd.mm.yyyy");
 };
 
 /// What differs between the rehabilitation main forms, one value set per dialog.

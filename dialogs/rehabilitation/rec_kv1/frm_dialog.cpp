@@ -21,6 +21,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <utility>
 
 namespace rec
 {
@@ -111,8 +112,10 @@ frmDialog::~frmDialog() = default;
 void frmDialog::ObjektInitialisieren()
 {
     formularLeeren(rehax::RechnungsFelder() << QStringLiteral("txtENTKopie"), true);
-    // Every message starts with the euro, not only the first of a run.
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
+    // The first emptying of the run, which fills the key lists, presets the euro; later ones set
+    // every list back to its first entry.
+    if (!std::exchange(m_währungGewählt, true))
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
     ent.Initialisieren();
     for (platform::ui::TextBox* t : {ui->txtRechnung_0,
              ui->txtRechnung_1,
@@ -183,6 +186,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             sacGelesen = true;
         } else if (tag == QLatin1String("ENT")) {
             ++entgelte;
+            // A further line goes into the row just added, also after an empty first line, which
+            // would otherwise be overwritten while the added row stays empty.
             int ziel = 1;
             if (entgelte > 1) {
                 ui->grdENT->setRows(ui->grdENT->Rows() + 1);

@@ -67,6 +67,7 @@ private:
 
     bool m_kopieLäuft = false;
     bool m_historieGeladen = false;
+    bool m_währungGewählt = false;
     std::vector<std::pair<QWidget*, QPoint>> m_entgeltOrte;
 };
 

@@ -23,6 +23,8 @@
 #include "platform/ui/msg_box.h"
 #include "platform/ui/text_viewer.h"
 
+#include <utility>
+
 namespace feh
 {
 
@@ -106,19 +108,22 @@ void frmDialog::ObjektInitialisieren()
     if (Startmodus() != V::Anlegen)
         return;
     NachrichtKopfVorbelegen();
-    // The direction is asked and the case data are taken for every new message, not only for
-    // the first of a run.
-    modul.FalldatenEinfügen();
-    const bool anKostenträger
-        = platform::ui::MsgBox(QStringLiteral("Soll eine Fehlernachricht an den Kostenträger angelegt werden?\r\n\r\n"
+    // The first new message of the run takes the case data and asks for the direction; later
+    // new messages of the run keep that direction.
+    if (!std::exchange(m_richtungGefragt, true)) {
+        modul.FalldatenEinfügen();
+        m_anKostenträger = platform::ui::MsgBox(
+                               QStringLiteral("Soll eine Fehlernachricht an den Kostenträger angelegt werden?\r\n\r\n"
                                               "Bei 'Nein' wird eine Fehlernachricht vom Kostenträger erzeugt!"),
-              platform::ui::MsgBoxStyle::Question | platform::ui::MsgBoxStyle::YesNo)
-        == platform::ui::MsgBoxResult::Yes;
-    if (!anKostenträger) {
-        const QString absender = ui->txtAbsenderIK->Text();
-        ui->txtAbsenderIK->setText(ui->txtEmpfängerIK->Text());
-        ui->txtEmpfängerIK->setText(absender);
+                               platform::ui::MsgBoxStyle::Question | platform::ui::MsgBoxStyle::YesNo)
+            == platform::ui::MsgBoxResult::Yes;
+        if (!m_anKostenträger) {
+            const QString absender = ui->txtAbsenderIK->Text();
+            ui->txtAbsenderIK->setText(ui->txtEmpfängerIK->Text());
+            ui->txtEmpfängerIK->setText(absender);
+        }
     }
+    const bool anKostenträger = m_anKostenträger;
     N::Kopf.Herkunft = anKostenträger ? QStringLiteral("KH") : QStringLiteral("KK");
     N::Kopf.Empfänger = anKostenträger ? QStringLiteral("KK") : QStringLiteral("KH");
     modul.KlinikSendet = anKostenträger;

@@ -65,6 +65,9 @@ private:
     int m_vrsOben = -1;
     /// The XML document as it was read.
     QString m_dokument;
+    /// Asked at the first new message of the run; later new messages take the same direction.
+    bool m_richtungGefragt = false;
+    bool m_anKostenträger = true;
 };
 
 } // namespace feh

@@ -461,7 +461,7 @@ void kalVORITesDialogNachrichtRehaX::VersionAnzeigen(const QString& titel)
         w->setWindowTitle(titel + QStringLiteral(" (") + name + QStringLiteral(") - Fall: ") + text("txtKOP", 5)
             + namensTeil + QStringLiteral(" - im Tessaro Server"));
     setzen("lblXMLVersion", QStringLiteral("XML-Vers. ") + element(zeile, 9));
-    QString gv = QStringLiteral("Geschäftsfall Version ") + element(zeile, 11);
+    QString gv = QStringLiteral("Geschäftsvorfall Version ") + element(zeile, 11);
     if (MVErlaubt) {
         MitteilungDurchServer = einstellungWahr(QStringLiteral("3014XML_MITTEILUNGSVERFAHREN_DURCH_TS"),
             Variant(text("txtKOP", 3)),

@@ -396,6 +396,21 @@ void RehaFormularMitglieder::dtpDatumsBox_Change(int index)
     const auto weiter = m_daten.datumÜbertrag.find(index);
     if (weiter == m_daten.datumÜbertrag.end())
         return;
+    if (m_daten.dialog == QLatin1String("REC_KV1")) {
+        // The invoice's "bis" picker takes the "von" date; its display box only while it is
+        // empty, so that an end already entered stays.
+        for (int ziel : weiter->second) {
+            if (auto* q = qobject_cast<platform::ui::DatePicker*>(
+                    steuerelement(m_form, QStringLiteral("dtpDatumsBox"), ziel))) {
+                const QSignalBlocker sperre(q);
+                q->setValue(wert);
+            }
+            QWidget* anzeige = steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), ziel);
+            if (textVon(anzeige).isEmpty())
+                textSetzen(anzeige, text);
+        }
+        return;
+    }
     // A picker that takes the date shows it in its display box too (also an empty "bis" box).
     for (int ziel : weiter->second) {
         if (auto* q
@@ -422,6 +437,8 @@ bool RehaFormularMitglieder::ObjektLesen(qint32 nummer, const std::function<void
     N::KopfLesen(D::ServerObjektErzeugen(QStringLiteral("Nachricht")), nummer);
     textSetzen(steuerelement(m_form, QStringLiteral("txtNameBenutzer")),
         N::Kopf.Benutzer.isEmpty() ? QStringLiteral("<kein Benutzer ermittelbar>") : N::Kopf.Benutzer);
+    // The case references follow the message read, also in a dialog started for a case: the
+    // family check and the case data then look at the case of the message shown, not at another.
     m_modul.FallNrKH = N::Kopf.FallNr;
     m_modul.FallNrKK = N::Kopf.FallNrKK;
     if (!m_modul.NachrichtenVarianteAnwenden())
@@ -602,11 +619,10 @@ void RehaFormularMitglieder::cmdNeu_Click()
         const int antwort
             = platform::ui::MsgBox(QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
                 platform::ui::MsgBoxStyle::YesNoCancel + platform::ui::MsgBoxStyle::Question);
-        if (antwort == platform::ui::MsgBoxResult::Cancel)
-            return;
+        // Cancel saves nothing; the last page still shows the data of the form as it stands.
         if (antwort == platform::ui::MsgBoxResult::Yes)
             mnuPrüfen_Click();
-        else
+        else if (antwort != platform::ui::MsgBoxResult::Cancel)
             V::AktionAusführen();
         N::ZusatzinformationenGeladen = false;
         N::ZusatzinformationenLaden(N::GebundeneNachrichten);

@@ -130,8 +130,10 @@ protected:
         this->öffnen(nummer);
         ASSERT_TRUE(this->form);
         gezeigt.insert(QStringLiteral("txtTitelPatient"), getippt);
+        // The save changes the status and writes its system note.
         for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>()) {
-            if (t->objectName() != QLatin1String("txtStatus")) {
+            if (t->objectName() != QLatin1String("txtStatus")
+                && t->objectName() != QLatin1String("txtSystemMeldungen")) {
                 EXPECT_EQ(t->Text(), gezeigt.value(t->objectName())) << t->objectName().toStdString();
             }
         }

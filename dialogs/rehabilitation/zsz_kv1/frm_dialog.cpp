@@ -11,6 +11,8 @@
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/safe_array.h"
 
+#include <utility>
+
 namespace zsz
 {
 
@@ -50,8 +52,10 @@ frmDialog::~frmDialog() = default;
 void frmDialog::ObjektInitialisieren()
 {
     formularLeeren(rehax::RechnungsFelder() << QStringLiteral("txtZPR") << QStringLiteral("txtZPRENT"), false);
-    // Every record starts with the euro, not only the first of a run.
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
+    // The first emptying of the run, which fills the key lists, presets the euro; later ones set
+    // every list back to its first entry.
+    if (!std::exchange(m_währungGewählt, true))
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
     ent.Initialisieren();
     zprEnt.Initialisieren();
     formularBereit();

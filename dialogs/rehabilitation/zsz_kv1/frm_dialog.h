@@ -36,6 +36,9 @@ public:
     std::unique_ptr<Ui::frmDialog> ui;
     rehax::EntgeltEditor ent;
     rehax::EntgeltEditor zprEnt;
+
+private:
+    bool m_währungGewählt = false;
 };
 
 } // namespace zsz

@@ -651,7 +651,10 @@ void NachrichtenVorlage::Form_QueryUnload(int& cancel, int)
     const bool ungespeichert = eingabenUngespeichert(this);
     const bool warnen = !ungespeichert && N::ÄnderungsrechtVorhanden();
     qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen, Variant(warnen ? N::Kopf.NachrichtStatus : QString()), Variant(N::Kopf.Nummer));
+    // Without the number the warning is given for the status "R" alone.
+    V::DialogEntladen(abbrechen,
+        Variant(warnen ? N::Kopf.NachrichtStatus : QString()),
+        SchließenWarntBeiVerändert() ? Variant(N::Kopf.Nummer) : Variant());
     cancel = abbrechen;
 }
 

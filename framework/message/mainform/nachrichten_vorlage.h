@@ -299,6 +299,9 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    /// Whether closing warns of an unchecked message also in the status "M" (changed since it
+    /// was saved), not only in the status "R".
+    virtual bool SchließenWarntBeiVerändert() const { return true; }
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyUp(int& keyCode, int shift) override;
 

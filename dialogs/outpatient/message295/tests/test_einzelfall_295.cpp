@@ -178,6 +178,25 @@ TEST_F(Einzelfall295, UnbekannteVersionWirdNurAngezeigt)
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung").asString(), QStringLiteral("DIR99X9"));
 }
 
+// The start parameters of a new single-case invoice: the sender IK behind "L:" unless "IKKH"
+// names one, and the version code behind "NT:".
+TEST_F(Einzelfall295, StartparameterGebenAbsenderUndVersion)
+{
+    const struct
+    {
+        const char* parameter;
+        const char* absender;
+        const char* version;
+    } fälle[] {{" L:260100013 NT:DIR73C4", "260100013", "DIR73C4"}, {" L:111111111 IKKH260100013", "260100013", ""}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.parameter);
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(fall.parameter));
+        EXPECT_EQ(text(QStringLiteral("txtAbsenderIK"))->Text(), QString::fromUtf8(fall.absender));
+        EXPECT_EQ(text(QStringLiteral("txtNachrichtenVersion"))->Text(), QString::fromUtf8(fall.version));
+        schließen();
+    }
+}
+
 TEST_F(Einzelfall295, NeueRechnungAnlegen)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013"));

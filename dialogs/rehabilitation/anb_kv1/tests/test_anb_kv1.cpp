@@ -10,6 +10,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/ui/testing/scripted_boxes.h"
 
 namespace
 {
@@ -128,6 +129,45 @@ TEST_F(ANBKV1, SegmenteNachVersion)
         EXPECT_FALSE(tags(s).contains(QStringLiteral("SAC")));
         EXPECT_EQ(segment(s, QStringLiteral("VRS"))[0], QStringLiteral("rxVRS_BEW"));
     }
+}
+
+// "Löschen" while an editor holds a value is refused with its message; a kind of companion chosen
+// without taking it over does not hold the deletion (the choice is undone), a child's treatment
+// chosen so does. Deleting the only row leaves the titles and one empty row.
+TEST_F(ANBKV1, LöschenMitOffenerZeileWirdAbgewiesen)
+{
+    öffnen(nachricht("ANB_KV11"));
+    ASSERT_TRUE(form);
+    V::Bearbeitungsmodus = V::Ändern;
+    form->ObjektInitialisieren();
+    const QString offen = QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!");
+    ui->txtBPS_1->setText(QStringLiteral("1980"));
+    ui->cmdBPSÜbernehmen->click();
+    ASSERT_EQ(ui->grdBPS->TextMatrix(1, 2), QStringLiteral("1980"));
+    ui->cmbAuswahl_9->setListIndex(1);
+    boxen.clear();
+    ui->grdBPS->setRow(1);
+    ui->cmdBPSLöschen->click();
+    EXPECT_TRUE(boxen.isEmpty()) << boxen.join(u'|').toStdString();
+    EXPECT_EQ(ui->grdBPS->Rows(), 2);
+    EXPECT_EQ(ui->grdBPS->TextMatrix(1, 2), QString());
+    EXPECT_EQ(ui->grdBPS->TextMatrix(0, 1), QStringLiteral("Art"));
+
+    kind("2015");
+    ui->cmbAuswahl_11->setListIndex(1);
+    boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, offen);
+    ui->grdKND->setRow(1);
+    ui->cmdKNDLöschen->click();
+    EXPECT_EQ(boxen, QStringList {offen});
+    EXPECT_EQ(ui->grdKND->TextMatrix(1, 1), QStringLiteral("2015"));
+
+    ui->txtDIA_1->setText(QStringLiteral("E11"));
+    boxen.clear();
+    platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::OK, offen);
+    ui->cmdDIALöschen->click();
+    EXPECT_EQ(boxen, QStringList {offen});
+    V::Bearbeitungsmodus = V::Anzeigen;
 }
 
 TEST_F(ANBKV1, KinderBehaltenIhreDiagnosen)

@@ -11,6 +11,10 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_reha.h"
 #include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
 
 namespace
 {
@@ -724,6 +728,75 @@ TEST_F(Quarzel03, EineSucheZeigtDasSchlüsselverzeichnisUndÜbernimmtDenSchlüss
 
 namespace
 {
+
+// Enter in a date box turns a short entry into "dd. mm. yyyy", which the stored field takes;
+// the living donor's birth date takes only a complete date; the empty discharge time takes the
+// current time, a typed time stays.
+TEST_F(Quarzel03, EnterInDenDatumsfeldern)
+{
+    neu(QStringLiteral("04"));
+    ASSERT_TRUE(form);
+    const QDate morgen = QDate::currentDate().addDays(1);
+    const auto enter = [](platform::ui::TextBox* box, const QString& text) {
+        box->setText(text);
+        int taste = platform::ui::KeyCode::Return;
+        box->raiseKeyPress(taste);
+    };
+    enter(ui->txtAnzeigeDatum_6, QStringLiteral("T+1"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_6->Text(), morgen.toString(QStringLiteral("dd. MM. yyyy")));
+    EXPECT_EQ(ui->txtAufnahmeDatum->Text(), morgen.toString(QStringLiteral("yyyyMMdd")));
+    enter(ui->txtAnzeigeDatum_16, QStringLiteral("T+1"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_16->Text(), QStringLiteral("T+1"));
+    enter(ui->txtAnzeigeDatum_16, QStringLiteral("14.03.1960"));
+    EXPECT_EQ(ui->txtLBS_6->Text(), QStringLiteral("19600314"));
+    enter(ui->txtAnzeigeDatum_8, QString());
+    const QTime zeit = QTime::fromString(ui->txtAnzeigeDatum_8->Text(), QStringLiteral("hh:mm"));
+    ASSERT_TRUE(zeit.isValid()) << ui->txtAnzeigeDatum_8->Text().toStdString();
+    EXPECT_EQ(ui->txtEntlassungsuhrzeit->Text(), zeit.toString(QStringLiteral("hhmm")));
+    enter(ui->txtAnzeigeDatum_8, QStringLiteral("14:30"));
+    EXPECT_EQ(ui->txtEntlassungsuhrzeit->Text(), QStringLiteral("1430"));
+    this->schließen();
+}
+
+// Closing warns of an unchecked report in the status "R" only; a report changed since its check
+// (status "M") closes without the warning.
+TEST_F(Quarzel03, SchließenWarntNurImStatusR)
+{
+    const QString ungeprüft = QStringLiteral("Achtung: Diese Nachricht wurde nicht geprüft und wird somit nicht\r\n"
+                                             "bei der Abgrenzung mit berücksichtigt !!\r\n\r\n"
+                                             "Möchten Sie diese Nachricht dennoch schließen?");
+    öffnen(demo().nummer(QStringLiteral("MEDR03-04a")));
+    ASSERT_TRUE(form);
+    N::Kopf.NachrichtStatus = QStringLiteral("R");
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->close()) << "No keeps the report open";
+    EXPECT_EQ(meldungen, QStringList {ungeprüft});
+    N::Kopf.NachrichtStatus = QStringLiteral("M");
+    meldungen.clear();
+    antworten.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// The report's note: the toolbar shows the note frame, and the mouse over the note picture shows
+// the note and the system messages in the hint.
+TEST_F(Quarzel03, NotizUndSystemmeldungenImHinweis)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR03-04a")));
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("BearbeitungsStatus"));
+    EXPECT_TRUE(ui->frmBearbeitungsStatus->isVisibleTo(form));
+    ui->txtBearbeitungsStatus->setText(QStringLiteral("Rückruf erbeten"));
+    ui->txtSystemMeldungen->setText(QStringLiteral("Geprüft"));
+    Q_EMIT ui->imgNotizVorhanden->MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(ui->lblHinweisText->isVisibleTo(form));
+    EXPECT_EQ(ui->lblHinweisText->Caption(), QStringLiteral("Rückruf erbeten\r\nGeprüft"));
+    ui->txtBearbeitungsStatus->setText(QString());
+    Q_EMIT ui->imgNotizVorhanden->MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(ui->lblHinweisText->Caption(), QStringLiteral("Geprüft"));
+    this->schließen();
+}
 
 TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
 {

@@ -15,10 +15,15 @@
 #include "platform/server/demo_reha.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/rich_text_box.h"
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTime>
+
+#include <cstdlib>
 
 namespace
 {
@@ -543,6 +548,66 @@ TEST_F(Quarzel02, EinGewähltesDatumStehtInAnzeigeUndFeld)
     EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("dtpDatumsBox_7")));
     öffnen(demo().nummer(QStringLiteral("06")));
     EXPECT_FALSE(ui->dtpDatumsBox_9->isEnabled());
+}
+
+// The form's own handlers: Ctrl+B in every explanation but the rejection's, the release number
+// beside the test flag of a test-partner message, the period of an interruption against its
+// begin and end, and Enter in the empty admission time.
+TEST_F(Quarzel02, FettschriftFreigabeUnterbrechungUndUhrzeit)
+{
+    neu(QStringLiteral("01"));
+    for (int i = 0; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        auto* r = form->findChild<platform::ui::RichTextBox*>(QStringLiteral("rtfEingabe_") + QString::number(i));
+        ASSERT_TRUE(r);
+        r->setText(QStringLiteral("Wort"));
+        r->selectAll();
+        int taste = 2;
+        r->raiseKeyPress(taste);
+        EXPECT_EQ(r->SelBold(), i != 1);
+        EXPECT_EQ(taste, i == 1 ? 2 : 0);
+    }
+
+    ui->txtIKAbsender->setText(quarzel02::frmDialog::FreigabeIK());
+    ui->chkTestNachricht->setValue(1);
+    EXPECT_TRUE(ui->chkFreigabeNummer->isVisibleTo(form));
+    ui->chkTestNachricht->setValue(0);
+    EXPECT_FALSE(ui->chkFreigabeNummer->isVisibleTo(form));
+    ui->txtIKAbsender->setText(QStringLiteral("260950567"));
+    ui->txtIKEmpfänger->setText(QStringLiteral("109519005"));
+    ui->chkTestNachricht->setValue(1);
+    EXPECT_FALSE(ui->chkFreigabeNummer->isVisibleTo(form)) << "another IK keeps the box as it was";
+
+    ui->txtZeitraumUnterbrechung->setText(QStringLiteral("20260314"));
+    EXPECT_FALSE(ui->txtBeginUnterbrechung->isEnabled());
+    EXPECT_FALSE(ui->txtEndeUnterbrechung->isEnabled());
+    ui->txtZeitraumUnterbrechung->setText(QString());
+    EXPECT_TRUE(ui->txtBeginUnterbrechung->isEnabled());
+    ui->txtBeginUnterbrechung->setText(QStringLiteral("20260301"));
+    EXPECT_FALSE(ui->txtZeitraumUnterbrechung->isEnabled());
+    ui->txtBeginUnterbrechung->setText(QString());
+    EXPECT_TRUE(ui->txtZeitraumUnterbrechung->isEnabled());
+
+    ui->txtAnzeigeDatum_7->setText(QString());
+    int enter = platform::ui::KeyCode::Return;
+    const QTime vorher = QTime::currentTime();
+    ui->txtAnzeigeDatum_7->raiseKeyPress(enter);
+    const QTime gelesen = QTime::fromString(ui->txtAnzeigeDatum_7->Text(), QStringLiteral("hh:mm"));
+    ASSERT_TRUE(gelesen.isValid()) << ui->txtAnzeigeDatum_7->Text().toStdString();
+    EXPECT_LE(std::abs(gelesen.secsTo(QTime(vorher.hour(), vorher.minute()))), 60);
+    EXPECT_EQ(ui->txtAufnahmeUhrzeit->Text(), gelesen.toString(QStringLiteral("hhmm")));
+    // Enter in a date box turns a short entry into "dd. mm. yyyy", which the stored field takes.
+    ui->txtAnzeigeDatum_1->setText(QStringLiteral("T+1"));
+    enter = platform::ui::KeyCode::Return;
+    ui->txtAnzeigeDatum_1->raiseKeyPress(enter);
+    const QDate morgen = QDate::currentDate().addDays(1);
+    EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), morgen.toString(QStringLiteral("dd. MM. yyyy")));
+    EXPECT_EQ(ui->txtAufnahmeGeplant->Text(), morgen.toString(QStringLiteral("yyyyMMdd")));
+    ui->txtAnzeigeDatum_7->setText(QStringLiteral("14:30"));
+    enter = platform::ui::KeyCode::Return;
+    ui->txtAnzeigeDatum_7->raiseKeyPress(enter);
+    EXPECT_EQ(ui->txtAnzeigeDatum_7->Text(), QStringLiteral("14:30"));
+    EXPECT_EQ(ui->txtAufnahmeUhrzeit->Text(), QStringLiteral("1430"));
 }
 
 TEST_F(Quarzel02, DerReiterFührtInSeinErstesSteuerelement)

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDate>
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace
 {
@@ -99,6 +100,19 @@ TEST_F(RECKV1, DemoRechnungZeigtIhreFelder)
     reiterBilder(QStringLiteral("rec_kv1"));
 }
 
+// The first new message of the run starts with the euro; the next one has no currency chosen.
+TEST_F(RECKV1, NurDieErsteNeueNachrichtBeginntMitDemEuro)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->cmbAuswahl_4->currentText().startsWith(QStringLiteral("EUR")))
+        << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10), QStringLiteral("EUR"));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+    EXPECT_TRUE(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10).isEmpty());
+}
+
 TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
 {
     öffnen(nachricht("REC_KV11"));
@@ -119,7 +133,11 @@ TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
         {false, 5, "", true, "", "999999999", "", true, true},
     };
     for (const Fall& f : fälle) {
+        // Only the first emptying of the run presets the euro; later the currency list is back on
+        // its first entry.
         form->ObjektInitialisieren();
+        EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
         form->modul.ArtRV = f.rv;
         form->modul.Version = qint16(f.version);
         ui->txtREC_7->setText(QString::fromUtf8(f.betrag));
@@ -134,7 +152,7 @@ TEST_F(RECKV1, SegmenteNachFamilieVersionUndFeldern)
         EXPECT_EQ(rec[11], f.element11) << f.version;
         EXPECT_EQ(rec[12], QString()) << f.version;
         EXPECT_EQ(rec[13], f.element13) << f.version;
-        EXPECT_EQ(rec[10], QStringLiteral("EUR")) << "every new message starts with the euro";
+        EXPECT_EQ(rec[10], QStringLiteral("EUR"));
         EXPECT_EQ(tags(s).contains(QStringLiteral("SAC")), f.sac) << f.rv << f.version;
         EXPECT_EQ(tags(s).contains(QStringLiteral("LBS")), f.lbs) << f.rv << f.version;
         // An empty fee grid still gives one ENT segment.
@@ -325,6 +343,67 @@ TEST_F(RECKV1, GesperrtVerschwindenDieEntgeltHilfen)
     EXPECT_EQ(SteuerelementAus(ent.asArray().at(1)), ui->grdENT);
     EXPECT_EQ(SteuerelementAus(ent.asArray().at(5)), ui->txtAnzeigeDatum_4);
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+}
+
+// A date chosen for "Abrechnung von" moves the picker of "Abrechnung bis" along, and its display
+// box only while that box is empty.
+TEST_F(RECKV1, AbrechnungVonFülltBisNurWennLeer)
+{
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    form->ObjektInitialisieren();
+    form->FormularSperren(false);
+    const auto tag = [](int y, int m, int d) {
+        return Variant::date(platform::automation::toOADate(QDateTime(QDate(y, m, d), QTime(0, 0))));
+    };
+    ui->txtAnzeigeDatum_3->setText(QString());
+    ui->txtAnzeigeDatum_4->setText(QString());
+    ui->dtpDatumsBox_3->setValue(tag(2024, 4, 1));
+    EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), ui->txtAnzeigeDatum_3->Text());
+    EXPECT_EQ(ui->txtENT_3->Text(), QStringLiteral("20240401"));
+    EXPECT_EQ(ui->dtpDatumsBox_4->date(), QDate(2024, 4, 1));
+
+    ui->txtAnzeigeDatum_4->setText(QStringLiteral("21.04.2024"));
+    ui->dtpDatumsBox_3->setValue(tag(2024, 4, 3));
+    EXPECT_EQ(ui->txtENT_2->Text(), QStringLiteral("20240403"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("21.04.2024"));
+    EXPECT_EQ(ui->txtENT_3->Text(), QStringLiteral("20240421"));
+    EXPECT_EQ(ui->dtpDatumsBox_4->date(), QDate(2024, 4, 3));
+}
+
+// A new message whose save is cancelled at the question whether to check it first: nothing
+// is stored, and the last page is filled again from the form as it stands.
+TEST_F(RECKV1, AnlegenAbgebrochenSpeichertNichtsUndFülltDieLetzteSeite)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    öffnen(nachricht("REC_KV11"));
+    ASSERT_TRUE(form);
+    const auto anzahl = [] {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int vorher = anzahl();
+    ui->sstBenutzer->setTab(ui->sstBenutzer->Tabs() - 1);
+    V::ModusÄndernSetzen();
+    V::Bearbeitungsmodus = V::Anlegen;
+    N::ZusatzinformationenGeladen = false;
+    boxen.clear();
+    boxAntwort = [](const QString& text) -> std::optional<int> {
+        if (text.contains(QStringLiteral("prüfen lassen")))
+            return platform::ui::MsgBoxResult::Cancel;
+        return std::nullopt;
+    };
+    ui->cmdNeu->click();
+    boxAntwort = {};
+    V::Bearbeitungsmodus = V::Anzeigen;
+    EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")});
+    EXPECT_TRUE(N::ZusatzinformationenGeladen);
+    EXPECT_EQ(ui->sstBenutzer->Tab(), ui->sstBenutzer->Tabs() - 1);
+    EXPECT_EQ(anzahl(), vorher);
 }
 
 TEST_F(RECKV1, FalldatenSetzenAbrechnungszeitraumUndRechnungsdatum)

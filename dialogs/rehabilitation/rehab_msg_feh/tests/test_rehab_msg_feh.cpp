@@ -236,14 +236,13 @@ TEST_F(FEH, EintragsEditor)
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("VRS")).asArray().upperBound(), 0);
 }
 
-TEST_F(FEH, JedeNeueNachrichtFragtNachDerRichtung)
+// The first new message of the run asks for the direction and takes the case data; a later new
+// message of the run keeps the direction without asking.
+TEST_F(FEH, NurDieErsteNeueNachrichtFragtNachDerRichtung)
 {
-    öffnen(nachricht("FEH_KV10"));
-    ASSERT_TRUE(form);
-    V::Bearbeitungsmodus = V::Anlegen;
     const QString frage = QStringLiteral("Soll eine Fehlernachricht an den Kostenträger angelegt werden?\r\n\r\n"
                                          "Bei 'Nein' wird eine Fehlernachricht vom Kostenträger erzeugt!");
-    // Yes: the clinic's message to the payer; No, asked again for the next new message: the payer's.
+    // Yes: the clinic's message to the payer; No: the payer's to the clinic.
     const struct
     {
         int antwort;
@@ -251,6 +250,9 @@ TEST_F(FEH, JedeNeueNachrichtFragtNachDerRichtung)
         const char* empfänger;
     } fälle[] = {{platform::ui::MsgBoxResult::Yes, "KH", "KK"}, {platform::ui::MsgBoxResult::No, "KK", "KH"}};
     for (const auto& f : fälle) {
+        öffnen(nachricht("FEH_KV10"));
+        ASSERT_TRUE(form);
+        V::Bearbeitungsmodus = V::Anlegen;
         boxen.clear();
         platform::ui::testing::expectMsgBox(f.antwort, frage);
         form->ObjektInitialisieren();
@@ -258,8 +260,15 @@ TEST_F(FEH, JedeNeueNachrichtFragtNachDerRichtung)
         EXPECT_EQ(N::Kopf.Herkunft, QString::fromUtf8(f.herkunft));
         EXPECT_EQ(N::Kopf.Empfänger, QString::fromUtf8(f.empfänger));
         EXPECT_EQ(ui->txtADM_1->Text(), QStringLiteral("01"));
+        boxen.clear();
+        form->ObjektInitialisieren();
+        EXPECT_TRUE(boxen.isEmpty()) << boxen.join(u'|').toStdString();
+        EXPECT_EQ(N::Kopf.Herkunft, QString::fromUtf8(f.herkunft));
+        EXPECT_EQ(N::Kopf.Empfänger, QString::fromUtf8(f.empfänger));
+        EXPECT_TRUE(ui->txtADM_1->Text().isEmpty()) << "no case data taken again";
+        V::Bearbeitungsmodus = V::Anzeigen;
+        schließen();
     }
-    V::Bearbeitungsmodus = V::Anzeigen;
 }
 
 TEST_F(FEH, TexteImEigenenFenster)

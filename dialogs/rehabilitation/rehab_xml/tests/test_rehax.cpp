@@ -290,7 +290,7 @@ TEST_F(RehaForm, NeueNachrichtNimmtStandardversionUndKV)
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - im Tessaro Server")));
     EXPECT_EQ(text("txtNachrichtenVersion"), QString::number(version()));
     EXPECT_EQ(text("lblXMLVersion"), QStringLiteral("XML-Vers. 2.%1.0").arg(version()));
-    EXPECT_TRUE(text("lblVersionGeschaeftsvorfall").startsWith(QStringLiteral("Geschäftsfall Version 1.")));
+    EXPECT_TRUE(text("lblVersionGeschaeftsvorfall").startsWith(QStringLiteral("Geschäftsvorfall Version 1.")));
     // BEW knows no MV.
     EXPECT_FALSE(s<platform::ui::OptionButton>("optNachrichtArt", 2)->isEnabled());
     EXPECT_EQ(form->mitglieder->msObjekt(), QStringLiteral("BEW_KV"));

@@ -98,6 +98,19 @@ TEST_F(ZSZKV1, PrüfungsgruppeNachIhrenFeldern)
     }
 }
 
+// The first new message of the run starts with the euro; the next one has no currency chosen.
+TEST_F(ZSZKV1, NurDieErsteNeueNachrichtBeginntMitDemEuro)
+{
+    öffnen(0);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->cmbAuswahl_4->currentText().startsWith(QStringLiteral("EUR")))
+        << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10), QStringLiteral("EUR"));
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+    EXPECT_TRUE(segment(form->FormfelderAuslesen(), QStringLiteral("REC")).value(10).isEmpty());
+}
+
 TEST_F(ZSZKV1, RechnungNachFamilieUndVersion)
 {
     öffnen(nachricht("ZSZ_KV11"));
@@ -114,7 +127,10 @@ TEST_F(ZSZKV1, RechnungNachFamilieUndVersion)
         {false, 5, "999999999", "", true},
         {false, 4, "999999999", "", false}};
     for (const Fall& f : fälle) {
+        // Only the first emptying of the run presets the euro.
         form->ObjektInitialisieren();
+        EXPECT_EQ(ui->cmbAuswahl_4->ListIndex(), 0);
+        D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
         form->modul.ArtRV = f.rv;
         form->modul.Version = qint16(f.version);
         ui->txtREC_7->setText(QStringLiteral("1500"));
