@@ -280,6 +280,8 @@ TEST_F(MitDemo, TrefferVonBisUndNummernArt)
 {
     mandantSetzen("ADMIN", ">1>");
     starten();
+    // The client itself, after "<alle Mandanten>" that heads the list.
+    ui->cmbMandant_0->setListIndex(1);
     for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
         QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
     ui->sstDateitransfer->setTab(1);
@@ -320,6 +322,12 @@ TEST_F(MitDemo, HistorieDerDateienDesMandantenImZeitraum)
     using platform::automation::Variant;
     mandantSetzen("ADMIN", ">1>");
     starten();
+    // "<alle Mandanten>" heads the client list and names no provider: the file search for the
+    // client itself sets the provider whose history is shown.
+    ui->cmbMandant_1->setListIndex(1);
+    ui->sstDateitransfer->setTab(2);
+    QTest::mouseClick(ui->cmdDateienSuchen, Qt::LeftButton);
+    ui->sstDateitransfer->setTab(0);
     for (int i = 0; i < 7 && ui->lblGV_0->Caption() != QStringLiteral("§301 Abs 1 SGB V"); ++i)
         QTest::mouseClick(ui->cmdGV_1, Qt::LeftButton);
     // The partner files holding a message of the client's cases (the demo provides them now).
