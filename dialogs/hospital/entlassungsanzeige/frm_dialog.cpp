@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/kurznamen_301.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/listen.h"
@@ -186,6 +187,20 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektSchreiben(bool anlegen)
 {
+    // The notice is dated by its discharge day: with comfort entry the display box as the user
+    // reads it, else the day box when it holds a real day as yyyymmdd; otherwise the time of
+    // saving.
+    Variant datum = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    if (N::IstKomforterfassung) {
+        if (const Variant text(ui->txtEntlassungsTagAnzeige->Text());
+            framework::base::kalVORITesKonvertierung::IstDatum(text))
+            datum = framework::base::kalVORITesKonvertierung::DatumAusWert(text);
+    } else if (const QString tag = ui->txtEntlassungsTag->Text(); tag.size() == 8) {
+        if (const QDate d = QDate::fromString(tag, QStringLiteral("yyyyMMdd"));
+            d.isValid() && d.toString(QStringLiteral("yyyyMMdd")) == tag)
+            datum = Variant::date(platform::automation::toOADate(d.startOfDay()));
+    }
+    N::Kopf.NachrichtDatum = datum;
     Anzeigeform::ObjektSchreiben(anlegen);
 }
 

@@ -154,6 +154,45 @@ TEST_F(Entlassung, NeuerEintragUndBeatmungsstundenBleibenBeimSpeichern)
     EXPECT_EQ(ui->grdETL->Rows(), vorher + 2);
 }
 
+// The saved notice is dated by its discharge day: with comfort entry the day of the display
+// box, without it the day box when it names a real day; a day the calendar lacks gives the time
+// of saving.
+TEST_F(Entlassung, NachrichtDatumIstDerEntlassungstag)
+{
+    const qint32 nr = demoNachrichten("ENTL16").value(0);
+    ASSERT_GT(nr, 0);
+    const bool komfort = N::IstKomforterfassung;
+    struct Fall
+    {
+        bool komfort;
+        const char* box;
+        const char* text;
+        QDate erwartet;
+    };
+    const QDate heute = QDate::currentDate();
+    for (const Fall& f : {Fall {false, "txtEntlassungsTag", "20240229", QDate(2024, 2, 29)},
+             Fall {false, "txtEntlassungsTag", "20230230", heute},
+             Fall {false, "txtEntlassungsTag", "2024031", heute},
+             Fall {true, "txtEntlassungsTagAnzeige", "03.05.2024", QDate(2024, 5, 3)},
+             Fall {true, "txtEntlassungsTagAnzeige", "", heute}}) {
+        öffnen(nr);
+        // The switch as the configuration gives it at start, set after the start has read it.
+        N::IstKomforterfassung = f.komfort;
+        V::ModusÄndernSetzen();
+        form->findChild<platform::ui::TextBox*>(QString::fromUtf8(f.box))->setText(QString::fromUtf8(f.text));
+        // No check, the change confirmed, and a day the calendar lacks stored as typed.
+        antworten = {A::Nein, A::Ja, A::Ja};
+        ui->cmdNeu->click();
+        const QDateTime datum
+            = platform::automation::fromOADate(platform::automation::toDouble(gelesen(nr, "NachrichtDatum")));
+        EXPECT_EQ(datum.date(), f.erwartet) << f.box << " " << f.text << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        form = nullptr;
+        meldungen.clear();
+    }
+    N::IstKomforterfassung = komfort;
+}
+
 TEST_F(Entlassung, EinträgeUndNebendiagnosenDerDemo)
 {
     öffnen(demoNachrichten("ENTL16").last());
