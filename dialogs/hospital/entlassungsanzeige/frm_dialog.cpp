@@ -147,6 +147,8 @@ void frmDialog::verbinden()
     DatumPaarVerbinden(
         QStringLiteral("txtSTA_4"), QStringLiteral("txtSTA_2"), QStringLiteral("hh:mm"), QStringLiteral("hhmm"));
     datumsPickerVerbinden(8, ui->txtSTA_3);
+    // A double-click on a site row takes it into the fields, as "&Ändern".
+    connect(ui->grdSTA, &Grid::DblClick, this, [] { section301::Handler301::cmdSTA_Click(0); });
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const

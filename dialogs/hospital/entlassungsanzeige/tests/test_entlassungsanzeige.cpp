@@ -235,6 +235,14 @@ TEST_F(Entlassung, StandortEditor)
     ASSERT_EQ(ui->grdSTA->Rows(), 3);
     EXPECT_EQ(ui->grdSTA->TextMatrix(2, 0), QStringLiteral("2"));
     EXPECT_EQ(ui->grdSTA->TextMatrix(2, 3), QStringLiteral("2315"));
+    // A double-click takes a row into the fields as "&Ändern" does; the take-over puts it back.
+    ui->grdSTA->setRow(2);
+    Q_EMIT ui->grdSTA->DblClick();
+    EXPECT_EQ(ui->txtSTA_0->Text(), QStringLiteral("771234001"));
+    EXPECT_EQ(ui->txtSTA_4->Text(), QStringLiteral("23:15"));
+    ui->cmdSTA_2->click();
+    EXPECT_EQ(ui->grdSTA->Rows(), 3);
+    EXPECT_EQ(ui->grdSTA->TextMatrix(2, 1), QStringLiteral("771234001"));
 
     ui->grdSTA->setRow(1);
     ui->cmdSTA_0->click();
