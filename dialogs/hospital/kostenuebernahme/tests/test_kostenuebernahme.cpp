@@ -185,8 +185,9 @@ TEST_F(Kosten, ProzentUndBetragDeutsch)
 }
 
 // The insurer-error area keeps the user on its tab: an edit field that gets the focus shows the
-// tab, a taken error returns to it, a row taken for change puts the focus on the error text; the
-// take-over is enabled exactly while the error text is filled, and the error lands in the grid.
+// tab, a taken error returns to it, a row taken for change (here by a double-click) puts the focus
+// on the error text; the take-over is enabled exactly while the error text is filled, and the
+// error lands in the grid.
 TEST_F(Kosten, FehlerDerKasseAufIhremReiter)
 {
     const qint32 nr = demoNachrichten("KOUB16").value(0);
@@ -211,7 +212,7 @@ TEST_F(Kosten, FehlerDerKasseAufIhremReiter)
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("Aufnahmetag falsch"));
     EXPECT_TRUE(feld(3)->Text().isEmpty());
     ui->grdFehlerKK->setRow(1);
-    ui->cmdFehlerKKÄndern->click();
+    Q_EMIT ui->grdFehlerKK->DblClick();
     QApplication::processEvents();
     EXPECT_EQ(feld(3)->Text(), QStringLiteral("Aufnahmetag falsch"));
     EXPECT_EQ(QApplication::focusWidget(), feld(3)->editor());
