@@ -80,10 +80,12 @@ void Anzeigeform::rahmenVerbinden()
         connect(t, &TextBox::GotFocus, this, [this] { txtVerarbeitungsKennzeichen_GotFocus(); });
     if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdKartenLeser")))
         connect(k, &platform::ui::CommandButton::Click, this, [this] { cmdKartenLeser_Click(); });
-    if (auto* g = steuer<Grid>(QStringLiteral("grdFehlerKK")))
+    // The cost coverage, which comes from the insurer, takes an insurer error for change by a
+    // double-click as well.
+    if (auto* g = steuer<Grid>(QStringLiteral("grdFehlerKK")); g && m_kennwerte.art == Anzeigeart::Kostenuebernahme)
         connect(g, &Grid::DblClick, this, [this] {
-            if (auto* k = steuer<QWidget>(QStringLiteral("cmdFehlerKKÄndern")); k && k->isEnabled())
-                section301::Handler301::cmdFehlerKKÄndern_Click();
+            if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdFehlerKKÄndern")); k && k->isEnabled())
+                k->click();
         });
     // After the module's take-over and removal of an insurer error: the direction follows the
     // errors left, also when the last one is removed (it stayed turned round before).

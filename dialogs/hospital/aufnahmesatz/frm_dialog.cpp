@@ -50,6 +50,12 @@ void frmDialog::verbinden()
     using platform::ui::CommandButton;
     using platform::ui::Grid;
     connect(ui->cmdDiagnoseübernehmen, &CommandButton::Click, this, [this] { cmdDiagnoseübernehmen_Click(); });
+    // Any change of an insurer-error edit field enables its take-over (the take-over itself
+    // still needs the error text).
+    for (int i = 0; i < 10; ++i)
+        connect(steuer<TextBox>(QStringLiteral("txtFehlerKK"), i), &TextBox::Change, this, [this] {
+            ui->cmdFehlerKKÜbernehmen->setEnabled(true);
+        });
     connect(ui->cmdDiagnoseÄndern, &CommandButton::Click, this, [this] { cmdDiagnoseÄndern_Click(); });
     connect(ui->cmdDiagnoseLöschen, &CommandButton::Click, this, [this] { cmdDiagnoseLöschen_Click(); });
     connect(ui->grdDiagnose, &Grid::DblClick, this, [this] { cmdDiagnoseÄndern_Click(); });

@@ -6,6 +6,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/kurznamen_301.h"
+#include "dialogs/hospital/section301/handler_301.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/listen.h"
@@ -136,6 +138,17 @@ void frmDialog::verbinden()
         });
     schlüsselSprungVerbinden(QStringLiteral("comEntlassgrund"), 3);
     schlüsselSprungVerbinden(QStringLiteral("comFachabteilung"), 4);
+    // The site's end day and time are typed readable and kept as yyyymmdd and hhmm; Enter on
+    // "H" or "N" in the time box gives the time now.
+    DatumPaarVerbinden(QStringLiteral("txtSTA_3"),
+        QStringLiteral("txtSTA_1"),
+        QStringLiteral("dd. mm. yyyy"),
+        QStringLiteral("yyyymmdd"));
+    DatumPaarVerbinden(
+        QStringLiteral("txtSTA_4"), QStringLiteral("txtSTA_2"), QStringLiteral("hh:mm"), QStringLiteral("hhmm"));
+    datumsPickerVerbinden(8, ui->txtSTA_3);
+    // A double-click on a site row takes it into the fields, as "&Ändern".
+    connect(ui->grdSTA, &Grid::DblClick, this, [] { section301::Handler301::cmdSTA_Click(0); });
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const
@@ -155,8 +168,10 @@ void frmDialog::ObjektInitialisieren()
     ui->optDiagnoseTyp_0->setValue(true);
     D::GridInitialisieren(
         ui->grdSTA, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 4; i >= 0; --i)
         steuer<TextBox>(QStringLiteral("txtSTA"), i)->setText(QString());
+    section301::Handler301::STAZeile = 0;
+    section301::Handler301::STAÄnderung = false;
     EntlassungsGridFüllen();
     NebendiagnoseGridInitialisieren();
     ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("&Übernehmen"));
@@ -186,6 +201,20 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektSchreiben(bool anlegen)
 {
+    // The notice is dated by its discharge day: with comfort entry the display box as the user
+    // reads it, else the day box when it holds a real day as yyyymmdd; otherwise the time of
+    // saving.
+    Variant datum = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    if (N::IstKomforterfassung) {
+        if (const Variant text(ui->txtEntlassungsTagAnzeige->Text());
+            framework::base::kalVORITesKonvertierung::IstDatum(text))
+            datum = framework::base::kalVORITesKonvertierung::DatumAusWert(text);
+    } else if (const QString tag = ui->txtEntlassungsTag->Text(); tag.size() == 8) {
+        if (const QDate d = QDate::fromString(tag, QStringLiteral("yyyyMMdd"));
+            d.isValid() && d.toString(QStringLiteral("yyyyMMdd")) == tag)
+            datum = Variant::date(platform::automation::toOADate(d.startOfDay()));
+    }
+    N::Kopf.NachrichtDatum = datum;
     Anzeigeform::ObjektSchreiben(anlegen);
 }
 
@@ -292,7 +321,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     if (const Variant kopf = KopfSteuerelementliste(sSegm, 6); !kopf.isEmpty())
         return kopf;
     if (sSegm == QLatin1String("STA"))
-        return Steuerelementliste(1, Namen({"grdSTA", "txtSTA_0", "txtSTA_1", "txtSTA_2"}));
+        return Steuerelementliste(1, Namen({"grdSTA", "txtSTA_0", "txtSTA_3", "txtSTA_4"}));
     if (sSegm == QLatin1String("DPV"))
         return Steuerelementliste(3, Namen({"txtVersionICD", "txtVersionOPS", "txtDPV_0"}));
     if (sSegm == QLatin1String("DAU")) {

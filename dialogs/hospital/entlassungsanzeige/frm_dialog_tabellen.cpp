@@ -173,11 +173,14 @@ void frmDialog::tabellenVerbinden()
         auto* t = steuer<TextBox>(QStringLiteral("txtIBE"), i);
         connect(t, &TextBox::Change, this, [this, t] { ui->cmdIBE_2->setEnabled(!t->Text().isEmpty()); });
     }
-    // Choosing a product assignment puts its key into the hidden field the grid column reads.
-    connect(ui->cmbProduktzuordnung, &platform::ui::ComboBox::Click, this, [this] {
+    // Choosing a product assignment, and leaving the box, puts its key into the hidden field the
+    // grid column reads.
+    const auto produktzuordnung = [this] {
         if (ui->cmbProduktzuordnung->currentIndex() > 0)
             ui->txtIBE_2->setText(D::ComboSchlüsselLesen(ui->cmbProduktzuordnung));
-    });
+    };
+    connect(ui->cmbProduktzuordnung, &platform::ui::ComboBox::Click, this, produktzuordnung);
+    connect(ui->cmbProduktzuordnung, &platform::ui::ComboBox::LostFocus, this, produktzuordnung);
 
     connect(ui->cmdDurchgeführteRehaÜbernehmen, &CommandButton::Click, this, [this] {
         cmdDurchgeführteRehaÜbernehmen_Click();

@@ -48,6 +48,18 @@ void frmDialog::verbinden()
     connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] {
         ui->lblMerkmal34->setCaption(ui->cmbMerkmal34->currentText());
     });
+    // The insurer's errors are edited on their own tab: an edit field that gets the focus shows
+    // it, a row taken for change puts the focus on the error text, and a taken error leaves the
+    // user on that tab (after the module's handlers, which ran first).
+    for (int i = 0; i < 10; ++i)
+        connect(steuer<TextBox>(QStringLiteral("txtFehlerKK"), i), &TextBox::GotFocus, this, [this] {
+            ui->sstBenutzer->setTab(6);
+        });
+    connect(ui->cmdFehlerKKÄndern, &platform::ui::CommandButton::Click, this, [this] {
+        steuer<TextBox>(QStringLiteral("txtFehlerKK"), 3)->setFocus();
+    });
+    connect(
+        ui->cmdFehlerKKÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { ui->sstBenutzer->setTab(6); });
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const

@@ -155,4 +155,11 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
     return Fokusseiten({{QStringLiteral("grdPVV"), 2}, {QStringLiteral("rtfPVT"), 2}});
 }
 
+void frmDialog::ObjektSchreiben(bool anlegen)
+{
+    // The information is dated when it is stored.
+    N::Kopf.NachrichtDatum = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+    Informationsformular::ObjektSchreiben(anlegen);
+}
+
 } // namespace kasseninfo

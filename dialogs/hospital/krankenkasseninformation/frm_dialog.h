@@ -30,6 +30,7 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
+    void ObjektSchreiben(bool anlegen) override;
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;

@@ -215,6 +215,8 @@ void frmDialog::verbinden()
                 EntgeltanzahlBerechnen();
             EntgeltEingabeGeändert();
         });
+    // A double-click on a site row takes it into the fields, as "&Ändern".
+    connect(ui->grdSTA, &platform::ui::Grid::DblClick, this, [] { section301::Handler301::cmdSTA_Click(0); });
     // Enter in the site time box on "H" or "N": the time now.
     connect(ui->txtSTA_4, &TextBox::KeyPress, this, [this](int& taste) {
         if (taste == 13

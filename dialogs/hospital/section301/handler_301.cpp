@@ -7,6 +7,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "framework/message/nachricht_allg.h"
@@ -34,6 +35,7 @@ using framework::message::hauptform::NachrichtenVorlage;
 
 qint16 FehlerKKZeile = 0;
 qint16 STAZeile = 0;
+bool STAÄnderung = false;
 
 namespace
 {
@@ -89,6 +91,7 @@ void Verbinden(NachrichtenVorlage* form, Optionen optionen)
     s_optionen = std::move(optionen);
     FehlerKKZeile = 0;
     STAZeile = 0;
+    STAÄnderung = false;
     if (!form)
         return;
     // The form is not yet the framework's main form while it is built: found below the form.
@@ -303,44 +306,69 @@ void cmdSTA_Click(int index)
     auto* grid = steuer<Grid>(QStringLiteral("grdSTA"));
     if (!grid)
         return;
-    const auto felderLeer
-        = [] { return text("txtSTA", 0).isEmpty() && text("txtSTA", 1).isEmpty() && text("txtSTA", 2).isEmpty(); };
+    // Fields 0 to 2 are the grid's columns 1 to 3 (site, end day yyyymmdd, end time hhmm); 3 and
+    // 4 the readable day and time that feed 1 and 2.
+    const auto imÄnderungszugriff = [] {
+        for (int i = 0; i < 5; ++i)
+            if (!text("txtSTA", i).isEmpty())
+                return true;
+        return false;
+    };
     switch (index) {
     case 0: // change
         if (grid->Rows() < 2)
             return;
-        STAZeile = qint16(std::max(1, grid->Row()));
+        if (grid->Row() == 0)
+            grid->setRow(1);
+        STAZeile = qint16(grid->Row());
+        STAÄnderung = true;
+        // The readable boxes first: their change handlers would rewrite the stored boxes.
+        setzen("txtSTA", D::DatumAnzeigeFormatieren(grid->TextMatrix(STAZeile, 2), QStringLiteral("JJJJMMTT")), 3);
+        setzen("txtSTA", D::DatumAnzeigeFormatieren(grid->TextMatrix(STAZeile, 3), QStringLiteral("HHMM")), 4);
         for (int c = 0; c < 3; ++c)
             setzen("txtSTA", c + 1 < grid->Cols() ? grid->TextMatrix(STAZeile, c + 1) : QString(), c);
+        if (TextBox* t = feld("txtSTA", 0))
+            t->setFocus();
         break;
     case 1: // delete
-        if (!felderLeer()) {
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),
-                framework::dialog::Knöpfe::Ausrufezeichen);
+        if (imÄnderungszugriff()) {
+            framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"),
+                framework::dialog::Knöpfe::Kritisch,
+                QStringLiteral("Tabellenzeile löschen"));
             return;
         }
-        if (grid->Rows() < 3) {
-            for (int c = 1; c < grid->Cols() && grid->Rows() > 1; ++c)
-                grid->setTextMatrix(1, c, QString());
+        if (grid->Rows() <= 2) {
+            D::GridInitialisieren(
+                grid, {QString(), QStringLiteral("Standortnr."), QStringLiteral("Ende"), QStringLiteral("Uhrzeit")});
         } else {
-            grid->RemoveItem(std::max(1, grid->Row()));
+            const int zeile = grid->SelStartRow() > 0 && grid->SelStartRow() < grid->Rows() ? grid->SelStartRow() : 1;
+            grid->RemoveItem(zeile);
+            for (int r = 1; r < grid->Rows(); ++r)
+                grid->setTextMatrix(r, 0, QString::number(r));
         }
-        for (int r = 1; r < grid->Rows(); ++r)
-            grid->setTextMatrix(r, 0, QString::number(r));
-        STAZeile = 0;
         break;
-    case 2: // take over a pending entry
-        if (felderLeer())
+    case 2: // take over
+        if (text("txtSTA", 0).isEmpty())
             return;
         {
-            const int zeile = zielZeile(grid, STAZeile, 1);
-            grid->setTextMatrix(zeile, 0, QString::number(zeile));
-            for (int c = 0; c < 3 && c + 1 < grid->Cols(); ++c) {
-                grid->setTextMatrix(zeile, c + 1, text("txtSTA", c));
-                setzen("txtSTA", QString(), c);
+            int zeile = 0;
+            if (STAÄnderung && STAZeile > 0 && STAZeile < grid->Rows()) {
+                zeile = STAZeile;
+            } else if (grid->Rows() >= 2 && grid->TextMatrix(1, 1).isEmpty()) {
+                zeile = 1;
+            } else {
+                grid->setRows(std::max(2, grid->Rows() + 1));
+                zeile = grid->Rows() - 1;
             }
+            grid->setTextMatrix(zeile, 0, QString::number(zeile));
+            for (int c = 0; c < 3 && c + 1 < grid->Cols(); ++c)
+                grid->setTextMatrix(zeile, c + 1, text("txtSTA", c));
+            // The readable boxes first: clearing them clears the stored boxes they feed.
+            for (int i = 4; i >= 0; --i)
+                setzen("txtSTA", QString(), i);
         }
         STAZeile = 0;
+        STAÄnderung = false;
         break;
     default:
         break;

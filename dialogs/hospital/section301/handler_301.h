@@ -58,12 +58,15 @@ TESSARO_SECTION301_EXPORT void txtAbsenderIK_Change();
 TESSARO_SECTION301_EXPORT void cmdFehlerKKÄndern_Click();
 TESSARO_SECTION301_EXPORT void cmdFehlerKKÜbernehmen_Click();
 TESSARO_SECTION301_EXPORT void cmdFehlerKKLöschen_Click();
-/// The site grid `grdSTA`: 0 change, 1 delete, 2 take over (fields `txtSTA`(0 … 2)).
+/// The site grid `grdSTA`: 0 change, 1 delete, 2 take over (fields `txtSTA`(0 … 2) the
+/// columns, 3 and 4 the readable end day and time).
 TESSARO_SECTION301_EXPORT void cmdSTA_Click(int index);
 
 /// The row of `grdFehlerKK` under edit, and of `grdSTA`; 0 for none.
 TESSARO_SECTION301_EXPORT extern qint16 FehlerKKZeile;
 TESSARO_SECTION301_EXPORT extern qint16 STAZeile;
+/// A site row is under edit (taken into the fields by "&Ändern").
+TESSARO_SECTION301_EXPORT extern bool STAÄnderung;
 
 } // namespace Handler301
 

@@ -174,6 +174,136 @@ TEST_F(Entlassung, NeuerEintragUndBeatmungsstundenBleibenBeimSpeichern)
     EXPECT_EQ(ui->grdETL->Rows(), vorher + 2);
 }
 
+// The saved notice is dated by its discharge day: with comfort entry the day of the display
+// box, without it the day box when it names a real day; a day the calendar lacks gives the time
+// of saving.
+TEST_F(Entlassung, NachrichtDatumIstDerEntlassungstag)
+{
+    const qint32 nr = demoNachrichten("ENTL16").value(0);
+    ASSERT_GT(nr, 0);
+    const bool komfort = N::IstKomforterfassung;
+    struct Fall
+    {
+        bool komfort;
+        const char* box;
+        const char* text;
+        QDate erwartet;
+    };
+    const QDate heute = QDate::currentDate();
+    for (const Fall& f : {Fall {false, "txtEntlassungsTag", "20240229", QDate(2024, 2, 29)},
+             Fall {false, "txtEntlassungsTag", "20230230", heute},
+             Fall {false, "txtEntlassungsTag", "2024031", heute},
+             Fall {true, "txtEntlassungsTagAnzeige", "03.05.2024", QDate(2024, 5, 3)},
+             Fall {true, "txtEntlassungsTagAnzeige", "", heute}}) {
+        öffnen(nr);
+        // The switch as the configuration gives it at start, set after the start has read it.
+        N::IstKomforterfassung = f.komfort;
+        V::ModusÄndernSetzen();
+        form->findChild<platform::ui::TextBox*>(QString::fromUtf8(f.box))->setText(QString::fromUtf8(f.text));
+        // No check, the change confirmed, and a day the calendar lacks stored as typed.
+        antworten = {A::Nein, A::Ja, A::Ja};
+        ui->cmdNeu->click();
+        const QDateTime datum
+            = platform::automation::fromOADate(platform::automation::toDouble(gelesen(nr, "NachrichtDatum")));
+        EXPECT_EQ(datum.date(), f.erwartet) << f.box << " " << f.text << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        form = nullptr;
+        meldungen.clear();
+    }
+    N::IstKomforterfassung = komfort;
+}
+
+// The site editor: the end day and time typed readable go into the grid as yyyymmdd and hhmm
+// (Enter on "n" gives the time now), "&Ändern" shows a row readable again, deleting while a
+// field holds text is refused, and the saved notice carries the site in its STA segment.
+TEST_F(Entlassung, StandortEditor)
+{
+    const qint32 nr = demoNachrichten("ENTL16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    EXPECT_FALSE(ui->txtSTA_3->isHidden() || ui->txtSTA_4->isHidden() || ui->dtpDatumsBox_8->isHidden());
+    EXPECT_TRUE(ui->txtSTA_1->isHidden() && ui->txtSTA_2->isHidden());
+    EXPECT_EQ(ui->lblSTA_3->Caption(), QStringLiteral("Datum Ende"));
+    EXPECT_EQ(ui->lblSTA_4->Caption(), QStringLiteral("Uhrzeit Ende"));
+    while (ui->grdSTA->Rows() > 2 || !ui->grdSTA->TextMatrix(1, 1).isEmpty())
+        ui->cmdSTA_1->click();
+
+    // No site number: nothing is taken over.
+    messagetest::tippen(ui->txtSTA_3, QStringLiteral("10.09.2026"));
+    ui->cmdSTA_2->click();
+    EXPECT_TRUE(ui->grdSTA->TextMatrix(1, 1).isEmpty());
+    messagetest::tippen(ui->txtSTA_0, QStringLiteral("771234000"));
+    messagetest::tippen(ui->txtSTA_4, QStringLiteral("n"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(ui->txtSTA_4->editor(), &enter);
+    const QString zeit = ui->txtSTA_2->Text();
+    EXPECT_TRUE(QTime::fromString(zeit, QStringLiteral("HHmm")).isValid()) << zeit.toStdString();
+    ui->cmdSTA_2->click();
+    EXPECT_EQ(ui->grdSTA->Rows(), 2);
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 1), QStringLiteral("771234000"));
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 2), QStringLiteral("20260910"));
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 3), zeit);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(form->findChild<platform::ui::TextBox*>(platform::ui::arrayElementName(QStringLiteral("txtSTA"), i))
+                        ->Text()
+                        .isEmpty())
+            << i;
+    messagetest::tippen(ui->txtSTA_0, QStringLiteral("771234001"));
+    messagetest::tippen(ui->txtSTA_4, QStringLiteral("23:15"));
+    ui->cmdSTA_2->click();
+    ASSERT_EQ(ui->grdSTA->Rows(), 3);
+    EXPECT_EQ(ui->grdSTA->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(ui->grdSTA->TextMatrix(2, 3), QStringLiteral("2315"));
+    // A double-click takes a row into the fields as "&Ändern" does; the take-over puts it back.
+    ui->grdSTA->setRow(2);
+    Q_EMIT ui->grdSTA->DblClick();
+    EXPECT_EQ(ui->txtSTA_0->Text(), QStringLiteral("771234001"));
+    EXPECT_EQ(ui->txtSTA_4->Text(), QStringLiteral("23:15"));
+    ui->cmdSTA_2->click();
+    EXPECT_EQ(ui->grdSTA->Rows(), 3);
+    EXPECT_EQ(ui->grdSTA->TextMatrix(2, 1), QStringLiteral("771234001"));
+
+    ui->grdSTA->setRow(1);
+    ui->cmdSTA_0->click();
+    EXPECT_EQ(ui->txtSTA_0->Text(), QStringLiteral("771234000"));
+    EXPECT_EQ(ui->txtSTA_1->Text(), QStringLiteral("20260910"));
+    EXPECT_EQ(ui->txtSTA_3->Text(), D::DatumAnzeigeFormatieren(QStringLiteral("20260910"), QStringLiteral("JJJJMMTT")));
+    meldungen.clear();
+    titelListe.clear();
+    ui->cmdSTA_1->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!")});
+    EXPECT_EQ(titelListe, QStringList {QStringLiteral("Tabellenzeile löschen")});
+    EXPECT_EQ(ui->grdSTA->Rows(), 3);
+    messagetest::tippen(ui->txtSTA_0, QStringLiteral("771234009"));
+    ui->cmdSTA_2->click();
+    EXPECT_EQ(ui->grdSTA->Rows(), 3) << "the row under edit takes the fields";
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 1), QStringLiteral("771234009"));
+
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    const std::vector<std::string> s = gruppeJeZeile(gelesen(nr, "Segmente"));
+    EXPECT_NE(std::find(s.begin(), s.end(), std::string("STA15|STA|771234009|20260910|") + zeit.toStdString()), s.end())
+        << meldungen.join('|').toStdString();
+    EXPECT_NE(std::find(s.begin(), s.end(), std::string("STA15|STA|771234001||2315")), s.end());
+
+    // The last row deleted: the grid starts anew with one empty row.
+    platform::ui::Unload(form);
+    form = nullptr;
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ASSERT_EQ(ui->grdSTA->Rows(), 3);
+    ui->grdSTA->setSelStartRow(1);
+    ui->cmdSTA_1->click();
+    EXPECT_EQ(ui->grdSTA->Rows(), 2);
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 1), QStringLiteral("771234001"));
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 0), QStringLiteral("1"));
+    ui->cmdSTA_1->click();
+    EXPECT_EQ(ui->grdSTA->Rows(), 2);
+    EXPECT_TRUE(ui->grdSTA->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(ui->grdSTA->TextMatrix(0, 1), QStringLiteral("Standortnr."));
+}
+
 TEST_F(Entlassung, EinträgeUndNebendiagnosenDerDemo)
 {
     öffnen(demoNachrichten("ENTL16").last());

@@ -12,6 +12,7 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
@@ -55,6 +56,23 @@ TEST_F(InfoKH, DemoInformationenBleibenBeimSpeichernGleich)
         EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QString::fromUtf8(kennung)));
         this->schließen();
     }
+}
+
+// A saved information is dated by the time of saving, not by the date it was read with.
+TEST_F(InfoKH, GespeicherteInformationTrägtDasHeutigeDatum)
+{
+    const qint32 nr = demoNachricht("INKA16");
+    ASSERT_GT(nr, 0);
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
+        {platform::server::Server::instanz().db().schreiben(
+             Variant::date(46000.25), platform::server::Spaltentyp::Date),
+            nr});
+    öffnen(nr);
+    ändernUndSpeichern();
+    const Variant datum = gelesen(nr, "NachrichtDatum");
+    ASSERT_TRUE(datum.isDate()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
 }
 
 TEST_F(InfoKH, TextzeilenVon256Zeichen)

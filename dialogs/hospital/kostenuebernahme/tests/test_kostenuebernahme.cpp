@@ -184,6 +184,40 @@ TEST_F(Kosten, ProzentUndBetragDeutsch)
     }
 }
 
+// The insurer-error area keeps the user on its tab: an edit field that gets the focus shows the
+// tab, a taken error returns to it, a row taken for change (here by a double-click) puts the focus
+// on the error text; the take-over is enabled exactly while the error text is filled, and the
+// error lands in the grid.
+TEST_F(Kosten, FehlerDerKasseAufIhremReiter)
+{
+    const qint32 nr = demoNachrichten("KOUB16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    auto feld = [this](int i) {
+        return form->findChild<platform::ui::TextBox*>(
+            platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i));
+    };
+    ui->sstBenutzer->setTab(0);
+    Q_EMIT feld(0)->GotFocus();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 6);
+    feld(0)->setText(QStringLiteral("FHL"));
+    EXPECT_FALSE(ui->cmdFehlerKKÜbernehmen->isEnabled());
+    feld(3)->setText(QStringLiteral("Aufnahmetag falsch"));
+    EXPECT_TRUE(ui->cmdFehlerKKÜbernehmen->isEnabled());
+    ui->sstBenutzer->setTab(1);
+    ui->cmdFehlerKKÜbernehmen->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 6);
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("Aufnahmetag falsch"));
+    EXPECT_TRUE(feld(3)->Text().isEmpty());
+    ui->grdFehlerKK->setRow(1);
+    Q_EMIT ui->grdFehlerKK->DblClick();
+    QApplication::processEvents();
+    EXPECT_EQ(feld(3)->Text(), QStringLiteral("Aufnahmetag falsch"));
+    EXPECT_EQ(QApplication::focusWidget(), feld(3)->editor());
+}
+
 TEST_F(Kosten, MerkmalUndCombos)
 {
     öffnen(0);

@@ -13,6 +13,7 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
@@ -85,6 +86,23 @@ TEST_F(Kasseninfo, DemoInformationenBleibenBeimSpeichernGleich)
     EXPECT_EQ(form->mvPVTListen[1].size(), 2);
     EXPECT_EQ(form->mvPVTListen[2].size(), 0);
     EXPECT_EQ(ui->grdPVV->TextMatrix(1, 4), QStringLiteral("Bitte Unterlagen zur Beatmung übersenden."));
+}
+
+// A saved information is dated by the time of saving, not by the date it was read with.
+TEST_F(Kasseninfo, GespeicherteInformationTrägtDasHeutigeDatum)
+{
+    const qint32 nr = demoNachricht("KAIN16");
+    ASSERT_GT(nr, 0);
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
+        {platform::server::Server::instanz().db().schreiben(
+             Variant::date(46000.25), platform::server::Spaltentyp::Date),
+            nr});
+    öffnen(nr);
+    ändernUndSpeichern();
+    const Variant datum = gelesen(nr, "NachrichtDatum");
+    ASSERT_TRUE(datum.isDate()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
 }
 
 TEST_F(Kasseninfo, PruefverfahrenInSeinerTabelle)

@@ -520,7 +520,7 @@ TEST_F(Modul301, PartnerfehlerUndStandorte)
     meldungen.clear();
     antworten = {framework::dialog::Antwort::OK};
     ui->cmdSTA_1->click();
-    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!")});
     ui->txtSTA_2->setText(QString());
     sta->setRow(1);
     ui->cmdSTA_1->click();
