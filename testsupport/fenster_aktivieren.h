@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace testsupport
 {
@@ -13,6 +15,15 @@ inline void aktivieren(QObject* form)
 {
     QEvent aktiviert(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form, &aktiviert);
+}
+
+/// Whether the keyboard focus lies on the control or on an edit inside it, once the events
+/// that move it have run.
+inline bool hatFokus(const QWidget* w)
+{
+    QCoreApplication::processEvents();
+    const QWidget* f = QApplication::focusWidget();
+    return f == w || w->isAncestorOf(f);
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "peer_process.h"
 
+#include "testsupport/tls_zertifikat.h"
 #include "testsupport/wait_until.h"
 
 #include <QFile>
@@ -14,31 +15,7 @@ PeerProcess::PeerProcess(bool withTls, const QStringList& more)
     QStringList arguments {QStringLiteral("serve"), socketPath()};
     if (withTls) {
         const QString key = m_folder.path() + QStringLiteral("/server.key");
-        // Qt cannot make certificates; the openssl program makes a self-signed one per run.
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"),
-            {QStringLiteral("req"),
-                QStringLiteral("-x509"),
-                QStringLiteral("-newkey"),
-                QStringLiteral("ec"),
-                QStringLiteral("-pkeyopt"),
-                QStringLiteral("ec_paramgen_curve:prime256v1"),
-                QStringLiteral("-nodes"),
-                QStringLiteral("-keyout"),
-                key,
-                QStringLiteral("-out"),
-                certificateFile(),
-                QStringLiteral("-days"),
-                QStringLiteral("1"),
-                QStringLiteral("-subj"),
-                QStringLiteral("/CN=localhost"),
-                QStringLiteral("-addext"),
-                QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-        const int rc
-            = openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit ? openssl.exitCode() : -1;
-        if (rc != 0)
+        if (!testsupport::zertifikatAnlegen(certificateFile(), key))
             return;
         arguments << certificateFile() << key;
     }

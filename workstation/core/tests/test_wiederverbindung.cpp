@@ -305,6 +305,29 @@ protected:
         }
         server.anhalten();
     }
+    /// The server stopped and back in the third try: the workstation logs in anew, and the new
+    /// session is the user's and serves the dialogs' objects.
+    void nachDemNeustartNeuAngemeldet()
+    {
+        const QString ikVorher = ikDesErstenHauses();
+        ASSERT_FALSE(ikVorher.isEmpty());
+        server.anhalten();
+        // Waits: 1 the quiet retry, 2 and 3 the first two tries; the server is back in the third.
+        neustartBeimWarten = 4;
+        ap.SessionFreigabe();
+        EXPECT_TRUE(ap.angemeldet);
+        EXPECT_EQ(versuche, (std::vector<int> {1, 2, 3}));
+        EXPECT_EQ(erfolgreich, 1);
+        EXPECT_TRUE(abmeldungen.isEmpty());
+        EXPECT_EQ(beendet, -1);
+        EXPECT_EQ(geschlosseneDialoge, 0);
+        EXPECT_FALSE(ap.wiederverbindung.fensterOffen);
+        // The new session is the user's, and serves the dialogs' objects.
+        EXPECT_TRUE(ap.SessionAktuellPrüfen());
+        EXPECT_EQ(platform::automation::toText(ap.serverEigenschaft(QStringLiteral("BenutzerKennung"))).toUpper(),
+            QStringLiteral("SACHBEARBEITER"));
+        EXPECT_EQ(ikDesErstenHauses(), ikVorher);
+    }
     /// The question after the last try whether to wait on, answered No; the questions are kept.
     void weiterWartenVerneinen()
     {
@@ -343,24 +366,7 @@ protected:
 
 TEST_F(WiederverbindungAmServer, NachDemNeustartMeldetDerArbeitsplatzSichNeuAn)
 {
-    const QString ikVorher = ikDesErstenHauses();
-    ASSERT_FALSE(ikVorher.isEmpty());
-    server.anhalten();
-    // Waits: 1 the quiet retry, 2 and 3 the first two tries; the server is back in the third.
-    neustartBeimWarten = 4;
-    ap.SessionFreigabe();
-    EXPECT_TRUE(ap.angemeldet);
-    EXPECT_EQ(versuche, (std::vector<int> {1, 2, 3}));
-    EXPECT_EQ(erfolgreich, 1);
-    EXPECT_TRUE(abmeldungen.isEmpty());
-    EXPECT_EQ(beendet, -1);
-    EXPECT_EQ(geschlosseneDialoge, 0);
-    EXPECT_FALSE(ap.wiederverbindung.fensterOffen);
-    // The new session is the user's, and serves the dialogs' objects.
-    EXPECT_TRUE(ap.SessionAktuellPrüfen());
-    EXPECT_EQ(platform::automation::toText(ap.serverEigenschaft(QStringLiteral("BenutzerKennung"))).toUpper(),
-        QStringLiteral("SACHBEARBEITER"));
-    EXPECT_EQ(ikDesErstenHauses(), ikVorher);
+    nachDemNeustartNeuAngemeldet();
 }
 
 /// The same workstation on a remote server, reached through the proxy component over TLS.
@@ -372,21 +378,7 @@ protected:
 
 TEST_F(WiederverbindungÜberTls, NachDemNeustartMeldetDerArbeitsplatzSichNeuAn)
 {
-    const QString ikVorher = ikDesErstenHauses();
-    ASSERT_FALSE(ikVorher.isEmpty());
-    server.anhalten();
-    neustartBeimWarten = 4;
-    ap.SessionFreigabe();
-    EXPECT_TRUE(ap.angemeldet);
-    EXPECT_EQ(versuche, (std::vector<int> {1, 2, 3}));
-    EXPECT_EQ(erfolgreich, 1);
-    EXPECT_TRUE(abmeldungen.isEmpty());
-    EXPECT_EQ(beendet, -1);
-    EXPECT_EQ(geschlosseneDialoge, 0);
-    EXPECT_TRUE(ap.SessionAktuellPrüfen());
-    EXPECT_EQ(platform::automation::toText(ap.serverEigenschaft(QStringLiteral("BenutzerKennung"))).toUpper(),
-        QStringLiteral("SACHBEARBEITER"));
-    EXPECT_EQ(ikDesErstenHauses(), ikVorher);
+    nachDemNeustartNeuAngemeldet();
 }
 
 TEST_F(WiederverbindungÜberTls, OhneServerEndetDerArbeitsplatzMitHinweis)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambo_fixture.h"
 #include "dialogs/outpatient/ambulante_operation/betrag.h"
+#include "testsupport/fenster_aktivieren.h"
 
 #include <QApplication>
 #include <QTest>
@@ -166,31 +167,25 @@ TEST_F(AmboEntgelt, ÄndernUndÜbernehmenGebenDemErstenFeldDenFokus)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    // The focus lies on the control or on its edit inside it.
-    auto hat = [](QWidget* w) {
-        QCoreApplication::processEvents();
-        QWidget* f = QApplication::focusWidget();
-        return f == w || w->isAncestorOf(f);
-    };
     ui->sstBenutzer->setTab(4);
     ui->grdEntgelt->setRow(1);
     ui->grdEntgelt->setFocus();
     ui->cmdEntgeltÄndern->click();
-    EXPECT_TRUE(hat(ui->txtENA_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtENA_0));
     ui->grdEntgelt->setFocus();
     ui->cmdEntgeltÜbernehmen->click();
-    EXPECT_TRUE(hat(ui->txtENA_0)) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtENA_0)) << meldungen.join('|').toStdString();
     EXPECT_TRUE(ui->txtENA_0->Text().isEmpty());
 
     ui->sstBenutzer->setTab(5);
     ui->grdEinzelvergütung->setRow(1);
     ui->grdEinzelvergütung->setFocus();
     ui->cmdEinzelvergütungÄndern->click();
-    EXPECT_TRUE(hat(ui->txtEinzelvergütung_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtEinzelvergütung_0));
     ASSERT_FALSE(ui->txtEinzelvergütung_0->Text().isEmpty());
     ui->grdEinzelvergütung->setFocus();
     ui->cmdEinzelvergütungÜbernehmen->click();
-    EXPECT_TRUE(hat(ui->txtEinzelvergütung_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtEinzelvergütung_0));
     EXPECT_TRUE(ui->txtEinzelvergütung_0->Text().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "ambo_fixture.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
+#include "testsupport/fenster_aktivieren.h"
 
 #include <QApplication>
 #include <QTest>
@@ -126,12 +127,6 @@ TEST_F(Ambo, ListenÄndernZeigtDieZeileMitIhremDatumUndGibtDenFokus)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    // The focus lies on the control or on its edit inside it.
-    auto hat = [](QWidget* w) {
-        QCoreApplication::processEvents();
-        QWidget* f = QApplication::focusWidget();
-        return f == w || w->isAncestorOf(f);
-    };
     const QString tag = QStringLiteral("20260105");
     const QString angezeigt = D::DatumAnzeigeFormatieren(tag, QStringLiteral("JJJJMMTT"));
 
@@ -149,14 +144,14 @@ TEST_F(Ambo, ListenÄndernZeigtDieZeileMitIhremDatumUndGibtDenFokus)
     EXPECT_EQ(prz->TextMatrix(z, 3), tag);
     EXPECT_EQ(prz->TextMatrix(z, 4), QStringLiteral("J"));
     EXPECT_TRUE(ui->txtPRZDatumAnzeigen->Text().isEmpty());
-    EXPECT_TRUE(hat(ui->txtPRZ_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtPRZ_0));
     prz->setRow(z);
     prz->setFocus();
     ui->cmdPRZÄndern->click();
     EXPECT_EQ(ui->cmdPRZÜbernehmen->Caption(), QStringLiteral("ändern"));
     EXPECT_EQ(ui->txtPRZDatumAnzeigen->Text(), angezeigt);
     EXPECT_EQ(ui->txtPRZ_2->Text(), tag);
-    EXPECT_TRUE(hat(ui->txtPRZ_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtPRZ_0));
 
     // Services: the service type alone is enough; the type list is left without a choice.
     ASSERT_GT(ui->cmbLeistungsArt->ListCount(), 1);
@@ -171,14 +166,14 @@ TEST_F(Ambo, ListenÄndernZeigtDieZeileMitIhremDatumUndGibtDenFokus)
     EXPECT_EQ(lei->TextMatrix(l, 1), art);
     EXPECT_EQ(lei->TextMatrix(l, 3), tag);
     EXPECT_EQ(ui->cmbLeistungsArt->ListIndex(), -1);
-    EXPECT_TRUE(hat(ui->cmbLeistungsArt));
+    EXPECT_TRUE(testsupport::hatFokus(ui->cmbLeistungsArt));
     lei->setRow(l);
     lei->setFocus();
     form->LEIÄndern();
     EXPECT_EQ(ui->cmdLEI_2->Caption(), QStringLiteral("ändern"));
     EXPECT_EQ(ui->txtLeistungsTagAnzeige->Text(), angezeigt);
     EXPECT_EQ(ui->txtLei_0->Text(), art);
-    EXPECT_TRUE(hat(ui->cmbLeistungsArt));
+    EXPECT_TRUE(testsupport::hatFokus(ui->cmbLeistungsArt));
 
     // Diagnoses: the change caption "Ändern", the first day of co-treatment in its display box.
     ui->sstBenutzer->setTab(6);
@@ -190,13 +185,13 @@ TEST_F(Ambo, ListenÄndernZeigtDieZeileMitIhremDatumUndGibtDenFokus)
     const int b = bdg->Rows() - 1;
     EXPECT_EQ(bdg->TextMatrix(b, 11), tag);
     EXPECT_TRUE(ui->txtTagMitbehandlungAnzeige->Text().isEmpty());
-    EXPECT_TRUE(hat(ui->txtBehandlungsdia_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtBehandlungsdia_0));
     bdg->setRow(b);
     bdg->setFocus();
     ui->comBehandlungsdiaÄndern->click();
     EXPECT_EQ(ui->comBehandlungsdiaÜbernehmen->Caption(), QStringLiteral("Ändern"));
     EXPECT_EQ(ui->txtTagMitbehandlungAnzeige->Text(), angezeigt);
-    EXPECT_TRUE(hat(ui->txtBehandlungsdia_0));
+    EXPECT_TRUE(testsupport::hatFokus(ui->txtBehandlungsdia_0));
     // Taken over again, the same row is rewritten.
     ui->txtBehandlungsdia_0->setText(QStringLiteral("K41.0"));
     ui->comBehandlungsdiaÜbernehmen->click();
