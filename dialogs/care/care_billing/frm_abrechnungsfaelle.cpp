@@ -383,8 +383,9 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
     const Variant daten = fall >= 1 && fall <= m.vFälle.size() ? m.vFälle[fall - 1] : leereGruppe();
     monateFüllen();
     const bool zwei = version() >= 3;
-    MonatsGruppe
-        = gruppe({segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), 5, {})});
+    // The care grade (element 5) exists from version 3 on only.
+    MonatsGruppe = gruppe(
+        {segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), zwei ? 5 : 4, {})});
     m_imgSegmente.clear();
     const SafeArray& f = daten.asArray();
     for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
@@ -746,7 +747,7 @@ void frmAbrechnungsfälle::cmdESKHinzufügen_Click()
     if (zwei)
         werte.append({5, comboSchlüssel(ui->cmbPflegegrad)});
     const Variant man
-        = segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), 5, werte);
+        = segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), zwei ? 5 : 4, werte);
     if (MonatsGruppe.isArray() && MonatsGruppe.asArray().upperBound() >= 1)
         MonatsGruppe.array().set(1, man);
     else
