@@ -211,6 +211,18 @@ void frmAbrechnungsfälle::verbinden()
     for (TextBox* t : {ui->txtIAF_0, ui->txtIAF_1, ui->txtIAF_2})
         seite(t, 0, true);
     seite(ui->txtTabStopper1, 1, false);
+    // The position grid and its take-over button bring the single services forward; their focus
+    // may land on an inner widget.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (!neu || (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen))
+            return;
+        for (QWidget* w :
+            {static_cast<QWidget*>(ui->grdVerordnungsPositionen), static_cast<QWidget*>(ui->cmdVPÜbernehmen)})
+            if (w == neu || w->isAncestorOf(neu)) {
+                ui->sstAbrechnungsfall->setTab(1);
+                return;
+            }
+    });
 }
 
 int frmAbrechnungsfälle::version() const

@@ -327,6 +327,26 @@ TEST_F(Pflege, MonatEineEbeneTieferGelesen)
     EXPECT_TRUE(tags(form->modell.vFälle[0]).join(QLatin1Char(' ')).contains(QStringLiteral("(MAN (ESK")));
 }
 
+TEST_F(Pflege, FokusAufPositionenHoltDieEinzelleistungen)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (QWidget* w :
+        {static_cast<QWidget*>(f->ui->grdVerordnungsPositionen), static_cast<QWidget*>(f->ui->cmdVPÜbernehmen)}) {
+        f->ui->sstAbrechnungsfall->setTab(0);
+        f->ui->txtVersicherungsnummer->setFocus();
+        QCoreApplication::processEvents();
+        w->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->ui->sstAbrechnungsfall->Tab(), 1) << w->objectName().toStdString();
+    }
+    f->cmdSpeichern_Click();
+}
+
 TEST_F(Pflege, TabNachDerWahlEinesRegistersInDessenSeite)
 {
     öffnen(demo105.plaa[1]);
