@@ -320,6 +320,31 @@ TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
             QStringLiteral("Das Rechnungsdatum muß gefüllt sein!")}));
 }
 
+TEST_F(Abrechnung, VerordnungstextImGroßenFeld)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA06A"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->txtEVO_0->setText(QStringLiteral("alt"));
+    Q_EMIT ui->txtEVO_0->DblClick();
+    ASSERT_TRUE(ui->frmEVO_1->isVisibleTo(form));
+    EXPECT_EQ(ui->txtEVO_1->Text(), QStringLiteral("alt"));
+    ui->txtEVO_1->setText(QStringLiteral("Verordnung ganz"));
+    ui->cmdEVO_0->click();
+    EXPECT_FALSE(ui->frmEVO_1->isVisibleTo(form));
+    EXPECT_EQ(ui->txtEVO_0->Text(), QStringLiteral("Verordnung ganz"));
+    // "X" only closes the frame.
+    Q_EMIT ui->txtEVO_0->DblClick();
+    ui->txtEVO_1->setText(QStringLiteral("verworfen"));
+    ui->cmdEVO_1->click();
+    EXPECT_FALSE(ui->frmEVO_1->isVisibleTo(form));
+    EXPECT_EQ(ui->txtEVO_0->Text(), QStringLiteral("Verordnung ganz"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(alsText(segmente(nr)).filter(QStringLiteral("|EVO|")).filter(QStringLiteral("Verordnung ganz")).size(), 1)
+        << meldungen.join('|').toStdString();
+}
+
 TEST_F(Abrechnung, VersichertenstatusAusDenListenUndGetippt)
 {
     öffnen(nachricht(QStringLiteral("SLLA13A")));
