@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
+#include <QTest>
 
 namespace abrtest
 {
@@ -373,6 +374,54 @@ TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
     antworten = {A::OK};
     e->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKTLÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Identifikationsnummer ist zu befüllen")});
+}
+
+TEST_F(WeitereFormulare, AuswahlmenüVonBisUndRechteTaste)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16E")));
+    V::ModusÄndernSetzen();
+    auto* e = satz(QStringLiteral("E"));
+    ASSERT_TRUE(e);
+    platform::ui::Grid* g = e->Positionen();
+    ASSERT_EQ(g->Rows(), 3);
+    auto* menü = e->findChild<QWidget*>(QStringLiteral("frmAuswahl"));
+    auto* vonBis = e->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_1"));
+    ASSERT_TRUE(menü && vonBis);
+    e->setzen(QStringLiteral("txtWertVon"), QString());
+    e->setzen(QStringLiteral("txtWertBis"), QString());
+    // A right press on the grid opens the menu with the bounds 1 and the number of rows.
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(menü->isVisibleTo(e));
+    EXPECT_EQ(e->text(QStringLiteral("txtWertVon")), QStringLiteral("1"));
+    EXPECT_EQ(e->text(QStringLiteral("txtWertBis")), QStringLiteral("2"));
+    const QString zeile1 = g->TextMatrix(1, 7);
+    g->setCol(7);
+    e->setzen(QStringLiteral("txtWertEingabe"), QStringLiteral("33"));
+    // A right click on an entry runs nothing and leaves the menu open.
+    QTest::mouseClick(vonBis, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(menü->isVisibleTo(e));
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+    // A bound that is no number changes nothing.
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("x"));
+    e->setzen(QStringLiteral("txtWertBis"), QStringLiteral("2"));
+    Q_EMIT vonBis->Click();
+    EXPECT_FALSE(menü->isVisibleTo(e));
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+    EXPECT_NE(g->TextMatrix(2, 7), QStringLiteral("33"));
+    // The bounds 2 and 2 change row 2 only.
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("2"));
+    Q_EMIT vonBis->Click();
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+    EXPECT_EQ(g->TextMatrix(2, 7), QStringLiteral("33"));
+    // Outside the editing modes a click only closes the menu.
+    V::ModusAnzeigenSetzen();
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(menü->isVisibleTo(e));
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("1"));
+    e->setzen(QStringLiteral("txtWertEingabe"), QStringLiteral("44"));
+    Q_EMIT vonBis->Click();
+    EXPECT_FALSE(menü->isVisibleTo(e));
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
 }
 
 /// The identification number's length and the tax field follow the version.
