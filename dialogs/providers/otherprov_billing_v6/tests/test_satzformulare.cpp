@@ -137,6 +137,51 @@ TEST_F(Satzformulare, SondertarifUndTarifkennzeichen)
     EXPECT_EQ(a->text(QStringLiteral("txtSondertarif")), QStringLiteral("007"));
 }
 
+TEST_F(Satzformulare, FelderJeVarianteDerHilfsmittelUndHäuslichenPflege)
+{
+    struct Fall
+    {
+        const char* start;
+        const char* sart;
+        QStringList sichtbar;
+        QStringList verborgen;
+        int identLänge;
+    };
+    const Fall fälle[] = {
+        {" -L:330100012 -NT:SLLA06A", "A", {"frmMEH", "txtZUH_6"}, {}, 2},
+        {" -L:330100012 -NT:SLLA07A", "A", {}, {"cmbArtGenehmigung", "txtZUH_6", "frmMEH"}, 3},
+        {" -L:330100012 -NT:SLLA11A", "A", {"txtZUH_6", "cmbArtGenehmigung"}, {"frmMEH"}, 3},
+        {" -L:330100034 -NT:SLLA17C", "C", {"txtEHK_6", "txtEHK_7"}, {}, 0},
+        {" -L:330100034 -NT:SLLA10C", "C", {"cmbArtGenehmigung"}, {"txtEHK_6", "txtEHK_7"}, 0},
+        {" -L:330100034 -NT:SLLA07C", "C", {}, {"cmbArtGenehmigung"}, 0},
+    };
+    // A page not in front hides its controls with it: each control is asked whether it is hidden itself.
+    for (const Fall& f : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(f.start));
+        auto* s = satz(QString::fromUtf8(f.sart));
+        ASSERT_TRUE(s) << f.start;
+        for (const QString& name : f.sichtbar) {
+            auto* w = s->findChild<QWidget*>(name);
+            ASSERT_TRUE(w) << f.start << " " << name.toStdString();
+            EXPECT_FALSE(w->isHidden()) << f.start << " " << name.toStdString();
+        }
+        for (const QString& name : f.verborgen) {
+            auto* w = s->findChild<QWidget*>(name);
+            ASSERT_TRUE(w) << f.start << " " << name.toStdString();
+            EXPECT_TRUE(w->isHidden()) << f.start << " " << name.toStdString();
+        }
+        if (f.identLänge > 0) {
+            EXPECT_EQ(s->feld(QStringLiteral("txtHIL_0"))->MaxLength(), f.identLänge) << f.start;
+        }
+        this->schließen();
+        form = nullptr;
+    }
+    // The caption names the version and the type.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA06A"));
+    EXPECT_EQ(satz(QStringLiteral("A"))->windowTitle(),
+        QStringLiteral("Daten Leistungserbringer von Hilfsmitteln (SLLA06 Typ A)"));
+}
+
 TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
 {
     öffnen(nachricht(QStringLiteral("SLLA16B")));
