@@ -376,6 +376,24 @@ TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Identifikationsnummer ist zu befüllen")});
 }
 
+TEST_F(WeitereFormulare, BeschriftungNenntVersionUndTyp)
+{
+    const std::tuple<const char*, const char*, const char*> fälle[] = {
+        {"SLLA09", "GN", "Daten Sonstige (SLLA09)"},
+        {"SLLA09O", "O", "Daten Spezialisiert ambulante Palliativversorgung (SLLA09 Typ O)"},
+        {"SLLA13P", "P", "Daten gesundheitliche Versorgungsplanung (SLLA13 Typ P)"},
+        {"SLLA09Q", "Q", "Daten Kurzzeitpflege(SLLA09 Typ Q)"},
+    };
+    for (const auto& [variante, sart, titel] : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:") + QString::fromUtf8(variante));
+        auto* f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f) << variante;
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(titel)) << variante;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(WeitereFormulare, AuswahlmenüVonBisUndRechteTaste)
 {
     öffnen(nachricht(QStringLiteral("SLLA16E")));
