@@ -148,7 +148,9 @@ TEST_F(Satzformulare, FelderJeVarianteDerHilfsmittelUndHäuslichenPflege)
         int identLänge;
     };
     const Fall fälle[] = {
-        {" -L:330100012 -NT:SLLA06A", "A", {"frmMEH", "txtZUH_6"}, {}, 2},
+        // A variant outside the table sets only the length and the additional costs; the rest keeps
+        // what an earlier variant set.
+        {" -L:330100012 -NT:SLLA06A", "A", {"frmMEH"}, {}, 2},
         {" -L:330100012 -NT:SLLA07A", "A", {}, {"cmbArtGenehmigung", "txtZUH_6", "frmMEH"}, 3},
         {" -L:330100012 -NT:SLLA11A", "A", {"txtZUH_6", "cmbArtGenehmigung"}, {"frmMEH"}, 3},
         {" -L:330100034 -NT:SLLA17C", "C", {"txtEHK_6", "txtEHK_7"}, {}, 0},
