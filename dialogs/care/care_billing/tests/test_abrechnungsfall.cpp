@@ -347,6 +347,38 @@ TEST_F(Pflege, FokusAufPositionenHoltDieEinzelleistungen)
     f->cmdSpeichern_Click();
 }
 
+TEST_F(Pflege, FokusAufDenFallbeträgenJeModus)
+{
+    // In mode Anlegen only the invoice amount brings the person's tab forward; in mode Ändern
+    // every amount of the case totals does.
+    for (const bool anlegen : {true, false}) {
+        if (anlegen)
+            öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-L:123456789"));
+        else
+            öffnen(demo105.plaa[1]);
+        if (!anlegen)
+            V::ModusÄndernSetzen();
+        auto* f = fallÖffnen(1);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        const std::pair<platform::ui::TextBox*, int> fälle[]
+            = {{f->ui->txtIAF_0, anlegen ? 1 : 0}, {f->ui->txtIAF_3, 0}};
+        for (const auto& [feld, tab] : fälle) {
+            f->ui->sstAbrechnungsfall->setTab(1);
+            f->ui->txtTabStopper1->setFocus();
+            QCoreApplication::processEvents();
+            f->ui->sstAbrechnungsfall->setTab(1);
+            feld->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f->ui->sstAbrechnungsfall->Tab(), tab) << anlegen << " " << feld->objectName().toStdString();
+        }
+        f->cmdBeenden_Click();
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(Pflege, TabNachDerWahlEinesRegistersInDessenSeite)
 {
     öffnen(demo105.plaa[1]);
