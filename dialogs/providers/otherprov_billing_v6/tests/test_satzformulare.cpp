@@ -184,6 +184,24 @@ TEST_F(Satzformulare, FelderJeVarianteDerHilfsmittelUndHäuslichenPflege)
         QStringLiteral("Daten Leistungserbringer von Hilfsmitteln (SLLA06 Typ A)"));
 }
 
+TEST_F(Satzformulare, SummeDerHäuslichenPflegeJeZeileAufCentGerundet)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA17C"));
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    platform::ui::Grid* g = c->Positionen();
+    // Quantity (column 8), single amount (column 9): a quantity that is no number counts once,
+    // a single amount that is no number adds nothing.
+    const std::pair<const char*, const char*> zeilen[] = {{"2", "10,25"}, {"x", "5"}, {"3", "x"}, {"1", ""}};
+    g->setRows(1 + int(std::size(zeilen)));
+    for (int r = 1; r < g->Rows(); ++r) {
+        g->setTextMatrix(r, 8, QString::fromUtf8(zeilen[r - 1].first));
+        g->setTextMatrix(r, 9, QString::fromUtf8(zeilen[r - 1].second));
+    }
+    c->GesamtsummeBerechnen();
+    EXPECT_EQ(c->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("25,50"));
+}
+
 TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
 {
     öffnen(nachricht(QStringLiteral("SLLA16B")));
