@@ -202,6 +202,28 @@ TEST_F(Satzformulare, SummeDerHäuslichenPflegeJeZeileAufCentGerundet)
     EXPECT_EQ(c->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("25,50"));
 }
 
+TEST_F(Satzformulare, VerordnungsdatenDerHeilmittelJeVariante)
+{
+    // "SLLA13B" writes "6ZHE06" with elements 14 to 18 empty, "SLLA14B" "6ZHE14" with all of them.
+    for (const auto& [variante, schlüssel, alle] :
+        {std::tuple {"SLLA13B", "6ZHE06", false}, std::tuple {"SLLA14B", "6ZHE14", true}}) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100023 -NT:") + QString::fromUtf8(variante));
+        auto* b = satz(QStringLiteral("B"));
+        ASSERT_TRUE(b) << variante;
+        for (int i = 12; i <= 16; ++i)
+            b->setzen(QStringLiteral("txtZHE_%1").arg(i), QString::number(i));
+        const QStringList zhe = alsText(b->FormfelderAuslesen()).filter(QStringLiteral("|ZHE|"));
+        ASSERT_EQ(zhe.size(), 1) << variante;
+        const QStringList e = zhe[0].split(QLatin1Char('|'));
+        ASSERT_EQ(e.size(), 19) << zhe[0].toStdString();
+        EXPECT_EQ(e[0], QString::fromUtf8(schlüssel));
+        for (int i = 14; i <= 18; ++i)
+            EXPECT_EQ(e[i], alle ? QString::number(i - 2) : QString()) << variante << " " << i;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
 {
     öffnen(nachricht(QStringLiteral("SLLA16B")));
