@@ -224,6 +224,38 @@ TEST_F(Satzformulare, VerordnungsdatenDerHeilmittelJeVariante)
     }
 }
 
+TEST_F(Satzformulare, MengeneinheitAbVersion20)
+{
+    // From version 20 the unit goes to column 6 and to EHI element 18 of "6EHI20"; version 19
+    // writes "6EHI06" with element 18 empty.
+    for (const auto& [variante, schlüssel, v20] :
+        {std::tuple {"SLLA20A", "6EHI20", true}, std::tuple {"SLLA19A", "6EHI06", false}}) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:") + QString::fromUtf8(variante));
+        auto* a = satz(QStringLiteral("A"));
+        ASSERT_TRUE(a) << variante;
+        auto* einheit = a->liste(QStringLiteral("cmbMengeneinheit"));
+        ASSERT_TRUE(einheit);
+        QString code;
+        if (v20) {
+            ASSERT_GT(einheit->count(), 1);
+            einheit->setCurrentIndex(1);
+            code = einheit->currentText().section(QStringLiteral("; "), 0, 0);
+        }
+        a->setzen(QStringLiteral("txtEHI_2"), QStringLiteral("1500000001"));
+        a->PositionÜbernehmen();
+        if (v20) {
+            EXPECT_EQ(a->Positionen()->TextMatrix(1, 6), code);
+        }
+        const QStringList ehi = alsText(a->FormfelderAuslesen()).filter(QStringLiteral("|EHI|"));
+        ASSERT_EQ(ehi.size(), 1) << variante;
+        const QStringList e = ehi[0].split(QLatin1Char('|'));
+        EXPECT_EQ(e.value(0), QString::fromUtf8(schlüssel));
+        EXPECT_EQ(e.value(18), code) << ehi[0].toStdString();
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
 {
     öffnen(nachricht(QStringLiteral("SLLA16B")));
