@@ -468,6 +468,18 @@ TEST_F(WeitereFormulare, KrankentransportVersionsregeln)
     }
 }
 
+TEST_F(WeitereFormulare, UrsprünglicheRechnungDerHebammenAbVersion18)
+{
+    // The main form's frame of the original invoice follows the midwives' version.
+    for (const auto& [variante, sichtbar] : {std::pair {"SLLA17F", false}, std::pair {"SLLA18F", true}}) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100067 -NT:") + QString::fromUtf8(variante));
+        ASSERT_TRUE(satz(QStringLiteral("F"))) << variante;
+        EXPECT_EQ(ui->frmURI->isVisibleTo(form), sichtbar) << variante;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 /// Form F: lines grouped under midwife and hospital (HEB) and service date (HEL); a line with an
 /// empty date gets its own HEL group instead of taking the later lines.
 TEST_F(WeitereFormulare, HebammenGruppenNachIKUndDatum)
