@@ -394,6 +394,30 @@ TEST_F(WeitereFormulare, BeschriftungNenntVersionUndTyp)
     }
 }
 
+TEST_F(WeitereFormulare, EinträgeDesAuswahlmenüsJeFormular)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> fälle[] = {
+        {" -L:330100012 -NT:SLLA20A", "A", "Von bis Wert einfügen", "Leistungen Aufsplitten"},
+        {" -L:330100012 -NT:SLLA16E", "E", "von bis Wert einfügen", "Leistungen Aufsplitten"},
+        {" -L:330100067 -NT:SLLA18F", "F", "von bis Wert einfügen", "Leistungen Aufsplitten"},
+        {" -L:330100078 -NT:SLLA16", "GN", "Von bis Wert einfügen", "Leistungen aufsplitten"},
+        {" -L:330100012 -NT:SLLA09Q", "Q", "Von bis Wert einfügen", "Leistungen aufsplitten"},
+    };
+    for (const auto& [start, sart, vonBis, aufsplitten] : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
+        auto* f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f) << start;
+        EXPECT_EQ(
+            f->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_1"))->Caption(), QString::fromUtf8(vonBis))
+            << start;
+        EXPECT_EQ(f->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_2"))->Caption(),
+            QString::fromUtf8(aufsplitten))
+            << start;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(WeitereFormulare, AuswahlmenüVonBisUndRechteTaste)
 {
     öffnen(nachricht(QStringLiteral("SLLA16E")));
