@@ -211,6 +211,18 @@ void frmAbrechnungsfälle::verbinden()
     for (TextBox* t : {ui->txtIAF_0, ui->txtIAF_1, ui->txtIAF_2})
         seite(t, 0, true);
     seite(ui->txtTabStopper1, 1, false);
+    // The position grid and its take-over button bring the single services forward; their focus
+    // may land on an inner widget.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (!neu || (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen))
+            return;
+        for (QWidget* w :
+            {static_cast<QWidget*>(ui->grdVerordnungsPositionen), static_cast<QWidget*>(ui->cmdVPÜbernehmen)})
+            if (w == neu || w->isAncestorOf(neu)) {
+                ui->sstAbrechnungsfall->setTab(1);
+                return;
+            }
+    });
 }
 
 int frmAbrechnungsfälle::version() const
@@ -383,8 +395,9 @@ void frmAbrechnungsfälle::AbrechnungsfallLaden(int fall)
     const Variant daten = fall >= 1 && fall <= m.vFälle.size() ? m.vFälle[fall - 1] : leereGruppe();
     monateFüllen();
     const bool zwei = version() >= 3;
-    MonatsGruppe
-        = gruppe({segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), 5, {})});
+    // The care grade (element 5) exists from version 3 on only.
+    MonatsGruppe = gruppe(
+        {segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), zwei ? 5 : 4, {})});
     m_imgSegmente.clear();
     const SafeArray& f = daten.asArray();
     for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
@@ -746,7 +759,7 @@ void frmAbrechnungsfälle::cmdESKHinzufügen_Click()
     if (zwei)
         werte.append({5, comboSchlüssel(ui->cmbPflegegrad)});
     const Variant man
-        = segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), 5, werte);
+        = segment(zwei ? QStringLiteral("7MAN2") : QStringLiteral("7MAN"), QStringLiteral("MAN"), zwei ? 5 : 4, werte);
     if (MonatsGruppe.isArray() && MonatsGruppe.asArray().upperBound() >= 1)
         MonatsGruppe.array().set(1, man);
     else

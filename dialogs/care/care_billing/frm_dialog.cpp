@@ -150,11 +150,15 @@ void frmDialog::verbinden()
     partner(ui->cmdRechnungsstellerAnzeigen, "Leistungserbringer", ui->txtRechnungsstellerIK);
     partner(ui->cmdEmpfängerAnzeigen, "Krankenkasse", ui->txtKostenträgerIK);
     partner(ui->cmdPflegeKasseAnzeigen, "Krankenkasse", ui->txtIKPflegeKasse);
-    connect(ui->cmbVKZ, &platform::ui::ComboBox::Click, this, [this] {
+    // Choosing a processing code and leaving its list both take the code in front of its ";".
+    const auto vkzÜbernehmen = [this] {
         const QString text = ui->cmbVKZ->Text();
         if (const qsizetype p = text.indexOf(QLatin1Char(';')); p >= 0)
             ui->txtVerarbeitungsKennzeichen->setText(text.left(p));
-    });
+    };
+    connect(ui->cmbVKZ, &platform::ui::ComboBox::Click, this, vkzÜbernehmen);
+    connect(ui->cmbVKZ, &platform::ui::ComboBox::Change, this, vkzÜbernehmen);
+    connect(ui->cmbVKZ, &platform::ui::ComboBox::LostFocus, this, vkzÜbernehmen);
     connect(ui->cmbNachrichtenVersion, &platform::ui::ComboBox::Click, this, [this] { cmbNachrichtenVersion_Click(); });
 
     // The invoice date.

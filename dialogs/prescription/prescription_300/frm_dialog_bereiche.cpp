@@ -357,8 +357,7 @@ void frmDialog::cmdGEPübernehmen_Click(int satz)
     miZeileGEP = 0;
     for (TextBox* t : felder)
         t->setText(QString());
-    steuer<platform::ui::Frame>(QStringLiteral("fraGEP"), satz)
-        ->setCaption(satz == 0 ? QStringLiteral("Rechnungssummen   GEP") : QStringLiteral("Rechnungssummen   GEP/RES"));
+    steuer<platform::ui::Frame>(QStringLiteral("fraGEP"), satz)->setCaption(QString());
     SummenAnzeigen(satz);
     ZuAbschlägeAnzeigen(satz);
     status->setFocus();

@@ -560,9 +560,12 @@ void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
     m_auswahl->setObjectName(QStringLiteral("frmAuswahl"));
     m_auswahl->setCaption(QStringLiteral("Auswahl"));
     auto* g = new QGridLayout(m_auswahl);
+    // The forms spell two of the entries each in their own way.
+    const bool ef = m_buchstabe == QLatin1String("E") || m_buchstabe == QLatin1String("F");
+    const bool ad = m_buchstabe.size() == 1 && QStringLiteral("ABCD").contains(m_buchstabe);
     const QStringList texte {QStringLiteral("% Zuzahlung berechnen"),
-        QStringLiteral("Von bis Wert einfügen"),
-        QStringLiteral("Leistungen Aufsplitten"),
+        ef ? QStringLiteral("von bis Wert einfügen") : QStringLiteral("Von bis Wert einfügen"),
+        ef || ad ? QStringLiteral("Leistungen Aufsplitten") : QStringLiteral("Leistungen aufsplitten"),
         QStringLiteral("Zeile Löschen")};
     for (int i = 0; i < 4; ++i) {
         auto* eintrag = new platform::ui::Label(m_auswahl);

@@ -235,7 +235,7 @@ void NachrichtenVorlage::FehlerLöschen()
         return;
     if (std::any_of(felder.begin(), felder.end(), [](auto* t) { return !t->Text().isEmpty(); })) {
         framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"),
-            framework::dialog::Knöpfe::Ausrufezeichen,
+            framework::dialog::Knöpfe::Kritisch,
             QStringLiteral("Nachricht löschen"));
         return;
     }
@@ -272,6 +272,9 @@ void NachrichtenVorlage::FehlerÜbernehmen()
         t->setText(QString());
     if (r && seite >= 0)
         r->setTab(seite);
+    // The next error is typed from its text on.
+    if (felder[3]->isVisible() && felder[3]->isEnabled())
+        felder[3]->setFocus();
 }
 
 // --- Grid routines -------------------------------------------------------------------------

@@ -56,6 +56,33 @@ TEST_F(Pflege, FallUnverändertZurück)
     }
 }
 
+TEST_F(Pflege, VersionBestimmtDieSchlüsselVonNadUndMan)
+{
+    // A new case under version 2 is written with "7NAD" and "7MAN" without the care grade, under
+    // version 3 with "7NAD03" and "7MAN2".
+    const std::tuple<int, const char*, const char*, qint32> fälle[]
+        = {{1, "7NAD", "7MAN", 4}, {2, "7NAD03", "7MAN2", 5}};
+    for (const auto& [version, nad, man, letztes] : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-L:123456789"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+        ui->cmbNachrichtenVersion->setListIndex(version);
+        auto* f = fallÖffnen(1);
+        ASSERT_TRUE(f);
+        f->ui->txtNAD_6->setText(QStringLiteral("12"));
+        f->cmdSpeichern_Click();
+        const Variant fall = form->modell.vFälle[0];
+        const Variant nadSegment = fall.asArray().at(2);
+        EXPECT_EQ(ElementText(nadSegment, 0), QString::fromUtf8(nad)) << version;
+        EXPECT_EQ(ElementText(nadSegment, 8), version == 1 ? QString() : QStringLiteral("12")) << version;
+        const Variant monat = fall.asArray().at(fall.asArray().upperBound() - 1);
+        const Variant manSegment = monat.asArray().at(1);
+        EXPECT_EQ(ElementText(manSegment, 0), QString::fromUtf8(man)) << version;
+        EXPECT_EQ(manSegment.asArray().upperBound(), letztes) << version;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 // Leaving the month list lets the next change of month reload the Einsätze; after a change the
 // focus goes back to the month list.
 TEST_F(Pflege, MonatswechselNachDemVerlassenDerMonatsliste)
@@ -298,6 +325,58 @@ TEST_F(Pflege, MonatEineEbeneTieferGelesen)
     f->cmdSpeichern_Click();
     // Written back in the regular layout, the Einsätze kept.
     EXPECT_TRUE(tags(form->modell.vFälle[0]).join(QLatin1Char(' ')).contains(QStringLiteral("(MAN (ESK")));
+}
+
+TEST_F(Pflege, FokusAufPositionenHoltDieEinzelleistungen)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    auto* f = fallÖffnen(1);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (QWidget* w :
+        {static_cast<QWidget*>(f->ui->grdVerordnungsPositionen), static_cast<QWidget*>(f->ui->cmdVPÜbernehmen)}) {
+        f->ui->sstAbrechnungsfall->setTab(0);
+        f->ui->txtVersicherungsnummer->setFocus();
+        QCoreApplication::processEvents();
+        w->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->ui->sstAbrechnungsfall->Tab(), 1) << w->objectName().toStdString();
+    }
+    f->cmdSpeichern_Click();
+}
+
+TEST_F(Pflege, FokusAufDenFallbeträgenJeModus)
+{
+    // In mode Anlegen only the invoice amount brings the person's tab forward; in mode Ändern
+    // every amount of the case totals does.
+    for (const bool anlegen : {true, false}) {
+        if (anlegen)
+            öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-L:123456789"));
+        else
+            öffnen(demo105.plaa[1]);
+        if (!anlegen)
+            V::ModusÄndernSetzen();
+        auto* f = fallÖffnen(1);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        const std::pair<platform::ui::TextBox*, int> fälle[]
+            = {{f->ui->txtIAF_0, anlegen ? 1 : 0}, {f->ui->txtIAF_3, 0}};
+        for (const auto& [feld, tab] : fälle) {
+            f->ui->sstAbrechnungsfall->setTab(1);
+            f->ui->txtTabStopper1->setFocus();
+            QCoreApplication::processEvents();
+            f->ui->sstAbrechnungsfall->setTab(1);
+            feld->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f->ui->sstAbrechnungsfall->Tab(), tab) << anlegen << " " << feld->objectName().toStdString();
+        }
+        f->cmdBeenden_Click();
+        this->schließen();
+        form = nullptr;
+    }
 }
 
 TEST_F(Pflege, TabNachDerWahlEinesRegistersInDessenSeite)

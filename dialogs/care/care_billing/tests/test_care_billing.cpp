@@ -109,6 +109,24 @@ TEST_F(Pflege, NeueNachrichtMitLeistungserbringer)
                                     "'Leistungserbringer für §105'\r\nangelegt werden!")});
 }
 
+TEST_F(Pflege, VerarbeitungskennzeichenAusDerListe)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-L:123456789"));
+    ASSERT_GT(ui->cmbVKZ->ListCount(), 2);
+    const QString code = ui->cmbVKZ->List(2).section(QLatin1Char(';'), 0, 0);
+    ui->cmbVKZ->setListIndex(2);
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), code);
+    // Leaving the list takes its code again over what was typed meanwhile.
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("77"));
+    Q_EMIT ui->cmbVKZ->LostFocus();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), code);
+    // An entry without ";" changes nothing.
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("77"));
+    ui->cmbVKZ->setListIndex(0);
+    Q_EMIT ui->cmbVKZ->LostFocus();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("77"));
+}
+
 TEST_F(Pflege, VersionBestimmtDieVarianteBeimSpeichern)
 {
     const qint32 nr = demo105.plaa[1];

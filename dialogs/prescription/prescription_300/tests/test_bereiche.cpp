@@ -52,6 +52,7 @@ TEST_F(Rezept, SummenUndAbschlägeBeiderSeitenErreichenDieNachricht)
     ASSERT_TRUE(ui->cmdGEPübernehmen_1->isEnabled());
     ui->cmdGEPübernehmen_1->click();
     EXPECT_EQ(ui->grdGEP_1->Rows(), 3);
+    EXPECT_TRUE(ui->fraGEP_1->Caption().isEmpty()) << "the take-over empties the frame's caption";
 
     // Reference side, second reference: new totals, then delete the old ones.
     ui->grdRFP->setRow(2);

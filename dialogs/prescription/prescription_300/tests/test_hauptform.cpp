@@ -4,6 +4,8 @@
 #include "platform/ui/label.h"
 #include "rezept_fixture.h"
 
+#include <QApplication>
+
 namespace rezepttest
 {
 
@@ -295,6 +297,38 @@ TEST_F(Rezept, FehlerGridsUndModul)
         EXPECT_EQ(platform::automation::toLong(s.asArray().at(0).asArray().at(1)), tab) << tag;
     }
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+}
+
+TEST_F(Rezept, FehlerbereichFokusUndLöschsperre)
+{
+    öffnen(demoNachricht(QStringLiteral("E")));
+    V::ModusÄndernSetzen();
+    ui->sstBenutzer->setTab(ui->sstBenutzer->indexOf(ui->tabFehler));
+    QApplication::processEvents();
+    ui->txtSegmentName->setText(QStringLiteral("RFP"));
+    EXPECT_FALSE(ui->cmdFehlerÜbernehmen->isEnabled()) << "a segment name alone is not enough";
+    ui->txtFehlercode->setText(QStringLiteral("30001"));
+    ASSERT_TRUE(ui->cmdFehlerÜbernehmen->isEnabled());
+    ui->txtSegmentName->setFocus();
+    ui->cmdFehlerÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehler->TextMatrix(ui->grdFehler->Rows() - 1, 5), QStringLiteral("30001"));
+    EXPECT_TRUE(form->focusWidget() == ui->txtFehlertext || ui->txtFehlertext->isAncestorOf(form->focusWidget()))
+        << "the next error is typed from its text on: "
+        << (form->focusWidget() ? form->focusWidget()->objectName().toStdString() : std::string("-"));
+
+    // Deleting while a field holds text is refused with the error icon.
+    const int zeilen = ui->grdFehler->Rows();
+    ui->txtDateinr->setText(QStringLiteral("7"));
+    meldungen.clear();
+    titelListe.clear();
+    knopfListe.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    ui->cmdFehlerLöschen->click();
+    ASSERT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!")});
+    EXPECT_EQ(titelListe.value(0), QStringLiteral("Nachricht löschen"));
+    EXPECT_EQ(knopfListe.value(0) & 0x70, framework::dialog::Knöpfe::Kritisch);
+    EXPECT_EQ(ui->grdFehler->Rows(), zeilen);
+    EXPECT_EQ(ui->txtDateinr->Text(), QStringLiteral("7"));
 }
 
 /// At the provider's demo installation.

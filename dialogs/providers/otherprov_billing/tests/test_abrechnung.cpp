@@ -314,6 +314,23 @@ TEST_F(Abrechnung, LöschenNurImÄndern)
     EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 1), QStringLiteral("Schmidt, Hans"));
 }
 
+TEST_F(Abrechnung, TestkennzeichenNurOhneVersandeinheiten)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    öffnen(nachricht());
+    ASSERT_FALSE(framework::message::KALVORITesDialogNachricht::Kopf.VersandEinheiten.isArray()
+        && framework::message::KALVORITesDialogNachricht::Kopf.VersandEinheiten.asArray().upperBound() >= 1);
+    V::ModusÄndernSetzen();
+    EXPECT_TRUE(ui->chkTestnachricht->isEnabled()) << "a message not yet sent may change its test flag";
+    V::ModusAnzeigenSetzen();
+    EXPECT_FALSE(ui->chkTestnachricht->isEnabled());
+    // Once the message has a dispatch unit, only a new message may change the flag.
+    framework::message::KALVORITesDialogNachricht::Kopf.VersandEinheiten
+        = Variant(SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant::null(), Variant(1)}))}));
+    V::ModusÄndernSetzen();
+    EXPECT_FALSE(ui->chkTestnachricht->isEnabled());
+}
+
 TEST_F(Abrechnung, LeistungserbringerMitFührenderNull)
 {
     abfrage(QStringLiteral("UPDATE \"Leistungserbringer\" SET \"IK\" = '033010001' WHERE \"IK\" = '330100023'"));

@@ -320,6 +320,59 @@ TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
             QStringLiteral("Das Rechnungsdatum muß gefüllt sein!")}));
 }
 
+TEST_F(Abrechnung, VerordnungstextImGroßenFeld)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA06A"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->txtEVO_0->setText(QStringLiteral("alt"));
+    Q_EMIT ui->txtEVO_0->DblClick();
+    ASSERT_TRUE(ui->frmEVO_1->isVisibleTo(form));
+    EXPECT_EQ(ui->txtEVO_1->Text(), QStringLiteral("alt"));
+    ui->txtEVO_1->setText(QStringLiteral("Verordnung ganz"));
+    ui->cmdEVO_0->click();
+    EXPECT_FALSE(ui->frmEVO_1->isVisibleTo(form));
+    EXPECT_EQ(ui->txtEVO_0->Text(), QStringLiteral("Verordnung ganz"));
+    // "X" only closes the frame.
+    Q_EMIT ui->txtEVO_0->DblClick();
+    ui->txtEVO_1->setText(QStringLiteral("verworfen"));
+    ui->cmdEVO_1->click();
+    EXPECT_FALSE(ui->frmEVO_1->isVisibleTo(form));
+    EXPECT_EQ(ui->txtEVO_0->Text(), QStringLiteral("Verordnung ganz"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(alsText(segmente(nr)).filter(QStringLiteral("|EVO|")).filter(QStringLiteral("Verordnung ganz")).size(), 1)
+        << meldungen.join('|').toStdString();
+}
+
+TEST_F(Abrechnung, NameMitBlanksUndLeereUriImgBeimSpeichern)
+{
+    const qint32 nr = nachricht(QStringLiteral("SLLA06A"));
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    ui->txtNAD_0->setText(QStringLiteral("  Meyer"));
+    ui->txtNAD_1->setText(QStringLiteral("  Anna"));
+    for (auto* t : {ui->txtURI_0, ui->txtURI_1, ui->txtURI_2, ui->txtURI_3, ui->txtURI_4, ui->txtURI_5})
+        t->setText(QString());
+    ui->txtUrRechnungsdatumAnzeige->setText(QString());
+    for (auto* t : {ui->txtIMG_0, ui->txtIMG_1})
+        t->setText(QString());
+    ui->txtIMG_2->setText(QStringLiteral("123456789"));
+    const QStringList zeilen = alsText(form->FormfelderAuslesen());
+    // The surname keeps its leading blanks, the first name loses them.
+    const QStringList nad = zeilen.filter(QStringLiteral("6NAD06|NAD|"));
+    ASSERT_EQ(nad.size(), 1);
+    EXPECT_TRUE(nad[0].startsWith(QStringLiteral("6NAD06|NAD|  Meyer|Anna|"))) << nad[0].toStdString();
+    // Without any URI box nor year and month of the image there is neither segment.
+    EXPECT_TRUE(zeilen.filter(QStringLiteral("|URI|")).isEmpty());
+    EXPECT_TRUE(zeilen.filter(QStringLiteral("|IMG|")).isEmpty());
+    // In mode Ändern an empty invoice date stays empty.
+    ui->txtREC_2->setText(QString());
+    const QStringList rec = alsText(form->FormfelderAuslesen()).filter(QStringLiteral("6REC3|REC|"));
+    ASSERT_EQ(rec.size(), 1);
+    EXPECT_EQ(rec[0].section(QLatin1Char('|'), 4, 4), QString());
+}
+
 TEST_F(Abrechnung, VersichertenstatusAusDenListenUndGetippt)
 {
     öffnen(nachricht(QStringLiteral("SLLA13A")));

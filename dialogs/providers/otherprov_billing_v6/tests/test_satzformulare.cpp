@@ -137,6 +137,125 @@ TEST_F(Satzformulare, SondertarifUndTarifkennzeichen)
     EXPECT_EQ(a->text(QStringLiteral("txtSondertarif")), QStringLiteral("007"));
 }
 
+TEST_F(Satzformulare, FelderJeVarianteDerHilfsmittelUndHäuslichenPflege)
+{
+    struct Fall
+    {
+        const char* start;
+        const char* sart;
+        QStringList sichtbar;
+        QStringList verborgen;
+        int identLänge;
+    };
+    const Fall fälle[] = {
+        // A variant outside the table sets only the length and the additional costs; the rest keeps
+        // what an earlier variant set.
+        {" -L:330100012 -NT:SLLA06A", "A", {"frmMEH"}, {}, 2},
+        {" -L:330100012 -NT:SLLA07A", "A", {}, {"cmbArtGenehmigung", "txtZUH_6", "frmMEH"}, 3},
+        {" -L:330100012 -NT:SLLA11A", "A", {"txtZUH_6", "cmbArtGenehmigung"}, {"frmMEH"}, 3},
+        {" -L:330100034 -NT:SLLA17C", "C", {"txtEHK_6", "txtEHK_7"}, {}, 0},
+        {" -L:330100034 -NT:SLLA10C", "C", {"cmbArtGenehmigung"}, {"txtEHK_6", "txtEHK_7"}, 0},
+        {" -L:330100034 -NT:SLLA07C", "C", {}, {"cmbArtGenehmigung"}, 0},
+    };
+    // A page not in front hides its controls with it: each control is asked whether it is hidden itself.
+    for (const Fall& f : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(f.start));
+        auto* s = satz(QString::fromUtf8(f.sart));
+        ASSERT_TRUE(s) << f.start;
+        for (const QString& name : f.sichtbar) {
+            auto* w = s->findChild<QWidget*>(name);
+            ASSERT_TRUE(w) << f.start << " " << name.toStdString();
+            EXPECT_FALSE(w->isHidden()) << f.start << " " << name.toStdString();
+        }
+        for (const QString& name : f.verborgen) {
+            auto* w = s->findChild<QWidget*>(name);
+            ASSERT_TRUE(w) << f.start << " " << name.toStdString();
+            EXPECT_TRUE(w->isHidden()) << f.start << " " << name.toStdString();
+        }
+        if (f.identLänge > 0) {
+            EXPECT_EQ(s->feld(QStringLiteral("txtHIL_0"))->MaxLength(), f.identLänge) << f.start;
+        }
+        this->schließen();
+        form = nullptr;
+    }
+    // The caption names the version and the type.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA06A"));
+    EXPECT_EQ(satz(QStringLiteral("A"))->windowTitle(),
+        QStringLiteral("Daten Leistungserbringer von Hilfsmitteln (SLLA06 Typ A)"));
+}
+
+TEST_F(Satzformulare, SummeDerHäuslichenPflegeJeZeileAufCentGerundet)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA17C"));
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    platform::ui::Grid* g = c->Positionen();
+    // Quantity (column 8), single amount (column 9): a quantity that is no number counts once,
+    // a single amount that is no number adds nothing.
+    const std::pair<const char*, const char*> zeilen[] = {{"2", "10,25"}, {"x", "5"}, {"3", "x"}, {"1", ""}};
+    g->setRows(1 + int(std::size(zeilen)));
+    for (int r = 1; r < g->Rows(); ++r) {
+        g->setTextMatrix(r, 8, QString::fromUtf8(zeilen[r - 1].first));
+        g->setTextMatrix(r, 9, QString::fromUtf8(zeilen[r - 1].second));
+    }
+    c->GesamtsummeBerechnen();
+    EXPECT_EQ(c->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("25,50"));
+}
+
+TEST_F(Satzformulare, VerordnungsdatenDerHeilmittelJeVariante)
+{
+    // "SLLA13B" writes "6ZHE06" with elements 14 to 18 empty, "SLLA14B" "6ZHE14" with all of them.
+    for (const auto& [variante, schlüssel, alle] :
+        {std::tuple {"SLLA13B", "6ZHE06", false}, std::tuple {"SLLA14B", "6ZHE14", true}}) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100023 -NT:") + QString::fromUtf8(variante));
+        auto* b = satz(QStringLiteral("B"));
+        ASSERT_TRUE(b) << variante;
+        for (int i = 12; i <= 16; ++i)
+            b->setzen(QStringLiteral("txtZHE_%1").arg(i), QString::number(i));
+        const QStringList zhe = alsText(b->FormfelderAuslesen()).filter(QStringLiteral("|ZHE|"));
+        ASSERT_EQ(zhe.size(), 1) << variante;
+        const QStringList e = zhe[0].split(QLatin1Char('|'));
+        ASSERT_EQ(e.size(), 19) << zhe[0].toStdString();
+        EXPECT_EQ(e[0], QString::fromUtf8(schlüssel));
+        for (int i = 14; i <= 18; ++i)
+            EXPECT_EQ(e[i], alle ? QString::number(i - 2) : QString()) << variante << " " << i;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
+TEST_F(Satzformulare, MengeneinheitAbVersion20)
+{
+    // From version 20 the unit goes to column 6 and to EHI element 18 of "6EHI20"; version 19
+    // writes "6EHI06" with element 18 empty.
+    for (const auto& [variante, schlüssel, v20] :
+        {std::tuple {"SLLA20A", "6EHI20", true}, std::tuple {"SLLA19A", "6EHI06", false}}) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:") + QString::fromUtf8(variante));
+        auto* a = satz(QStringLiteral("A"));
+        ASSERT_TRUE(a) << variante;
+        auto* einheit = a->liste(QStringLiteral("cmbMengeneinheit"));
+        ASSERT_TRUE(einheit);
+        QString code;
+        if (v20) {
+            ASSERT_GT(einheit->count(), 1);
+            einheit->setCurrentIndex(1);
+            code = einheit->currentText().section(QStringLiteral("; "), 0, 0);
+        }
+        a->setzen(QStringLiteral("txtEHI_2"), QStringLiteral("1500000001"));
+        a->PositionÜbernehmen();
+        if (v20) {
+            EXPECT_EQ(a->Positionen()->TextMatrix(1, 6), code);
+        }
+        const QStringList ehi = alsText(a->FormfelderAuslesen()).filter(QStringLiteral("|EHI|"));
+        ASSERT_EQ(ehi.size(), 1) << variante;
+        const QStringList e = ehi[0].split(QLatin1Char('|'));
+        EXPECT_EQ(e.value(0), QString::fromUtf8(schlüssel));
+        EXPECT_EQ(e.value(18), code) << ehi[0].toStdString();
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
 {
     öffnen(nachricht(QStringLiteral("SLLA16B")));

@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
+#include <QTest>
 
 namespace abrtest
 {
@@ -375,6 +376,96 @@ TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Identifikationsnummer ist zu befüllen")});
 }
 
+TEST_F(WeitereFormulare, BeschriftungNenntVersionUndTyp)
+{
+    const std::tuple<const char*, const char*, const char*> fälle[] = {
+        {"SLLA09", "GN", "Daten Sonstige (SLLA09)"},
+        {"SLLA09O", "O", "Daten Spezialisiert ambulante Palliativversorgung (SLLA09 Typ O)"},
+        {"SLLA13P", "P", "Daten gesundheitliche Versorgungsplanung (SLLA13 Typ P)"},
+        {"SLLA09Q", "Q", "Daten Kurzzeitpflege(SLLA09 Typ Q)"},
+    };
+    for (const auto& [variante, sart, titel] : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:") + QString::fromUtf8(variante));
+        auto* f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f) << variante;
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(titel)) << variante;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
+TEST_F(WeitereFormulare, EinträgeDesAuswahlmenüsJeFormular)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> fälle[] = {
+        {" -L:330100012 -NT:SLLA20A", "A", "Von bis Wert einfügen", "Leistungen Aufsplitten"},
+        {" -L:330100012 -NT:SLLA16E", "E", "von bis Wert einfügen", "Leistungen Aufsplitten"},
+        {" -L:330100067 -NT:SLLA18F", "F", "von bis Wert einfügen", "Leistungen Aufsplitten"},
+        {" -L:330100078 -NT:SLLA16", "GN", "Von bis Wert einfügen", "Leistungen aufsplitten"},
+        {" -L:330100012 -NT:SLLA09Q", "Q", "Von bis Wert einfügen", "Leistungen aufsplitten"},
+    };
+    for (const auto& [start, sart, vonBis, aufsplitten] : fälle) {
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
+        auto* f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f) << start;
+        EXPECT_EQ(
+            f->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_1"))->Caption(), QString::fromUtf8(vonBis))
+            << start;
+        EXPECT_EQ(f->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_2"))->Caption(),
+            QString::fromUtf8(aufsplitten))
+            << start;
+        this->schließen();
+        form = nullptr;
+    }
+}
+
+TEST_F(WeitereFormulare, AuswahlmenüVonBisUndRechteTaste)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16E")));
+    V::ModusÄndernSetzen();
+    auto* e = satz(QStringLiteral("E"));
+    ASSERT_TRUE(e);
+    platform::ui::Grid* g = e->Positionen();
+    ASSERT_EQ(g->Rows(), 3);
+    auto* menü = e->findChild<QWidget*>(QStringLiteral("frmAuswahl"));
+    auto* vonBis = e->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_1"));
+    ASSERT_TRUE(menü && vonBis);
+    e->setzen(QStringLiteral("txtWertVon"), QString());
+    e->setzen(QStringLiteral("txtWertBis"), QString());
+    // A right press on the grid opens the menu with the bounds 1 and the number of rows.
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(menü->isVisibleTo(e));
+    EXPECT_EQ(e->text(QStringLiteral("txtWertVon")), QStringLiteral("1"));
+    EXPECT_EQ(e->text(QStringLiteral("txtWertBis")), QStringLiteral("2"));
+    const QString zeile1 = g->TextMatrix(1, 7);
+    g->setCol(7);
+    e->setzen(QStringLiteral("txtWertEingabe"), QStringLiteral("33"));
+    // A right click on an entry runs nothing and leaves the menu open.
+    QTest::mouseClick(vonBis, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(menü->isVisibleTo(e));
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+    // A bound that is no number changes nothing.
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("x"));
+    e->setzen(QStringLiteral("txtWertBis"), QStringLiteral("2"));
+    Q_EMIT vonBis->Click();
+    EXPECT_FALSE(menü->isVisibleTo(e));
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+    EXPECT_NE(g->TextMatrix(2, 7), QStringLiteral("33"));
+    // The bounds 2 and 2 change row 2 only.
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("2"));
+    Q_EMIT vonBis->Click();
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+    EXPECT_EQ(g->TextMatrix(2, 7), QStringLiteral("33"));
+    // Outside the editing modes a click only closes the menu.
+    V::ModusAnzeigenSetzen();
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(menü->isVisibleTo(e));
+    e->setzen(QStringLiteral("txtWertVon"), QStringLiteral("1"));
+    e->setzen(QStringLiteral("txtWertEingabe"), QStringLiteral("44"));
+    Q_EMIT vonBis->Click();
+    EXPECT_FALSE(menü->isVisibleTo(e));
+    EXPECT_EQ(g->TextMatrix(1, 7), zeile1);
+}
+
 /// The identification number's length and the tax field follow the version.
 TEST_F(WeitereFormulare, KrankentransportVersionsregeln)
 {
@@ -398,6 +489,18 @@ TEST_F(WeitereFormulare, KrankentransportVersionsregeln)
             e->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->currentText().startsWith(QStringLiteral("0; ")));
         EXPECT_EQ(e->text(QStringLiteral("txtBES_1")), QStringLiteral("0,00"));
         this->schließen();
+    }
+}
+
+TEST_F(WeitereFormulare, UrsprünglicheRechnungDerHebammenAbVersion18)
+{
+    // The main form's frame of the original invoice follows the midwives' version.
+    for (const auto& [variante, sichtbar] : {std::pair {"SLLA17F", false}, std::pair {"SLLA18F", true}}) {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100067 -NT:") + QString::fromUtf8(variante));
+        ASSERT_TRUE(satz(QStringLiteral("F"))) << variante;
+        EXPECT_EQ(ui->frmURI->isVisibleTo(form), sichtbar) << variante;
+        this->schließen();
+        form = nullptr;
     }
 }
 

@@ -72,6 +72,8 @@ protected:
     qint32 beantworten(const QString& text, qint32 knöpfe, const QString& titel)
     {
         meldungen << text;
+        titelListe << titel;
+        knopfListe << knöpfe;
         if (vorabAntwort)
             if (const std::optional<qint32> a = vorabAntwort(text))
                 return *a;
@@ -176,6 +178,9 @@ protected:
     QPointer<Form> form;
     U* ui = nullptr;
     QStringList meldungen;
+    /// Title and buttons/icon of each box in `meldungen`.
+    QStringList titelListe;
+    QList<qint32> knopfListe;
     std::deque<qint32> antworten;
     /// Answers a question by its text before the queue of `antworten` does; nothing leaves it to the queue.
     std::function<std::optional<qint32>(const QString&)> vorabAntwort;
