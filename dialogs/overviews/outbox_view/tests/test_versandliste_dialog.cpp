@@ -25,6 +25,8 @@
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -164,6 +166,74 @@ TEST_F(Versandliste, BlaetternBeiVierzehnFuenfzehnSechzehn)
     }
     form->scrNachrichten->setValue(2);
     EXPECT_EQ(form->grdNachrichten->TopRow(), 2);
+}
+
+namespace
+{
+/// A mouse move over the widget at the point with the buttons held.
+void mausBewegen(QWidget* w, const QPoint& ort, Qt::MouseButtons knöpfe = Qt::NoButton)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(ort), w->mapToGlobal(QPointF(ort)), Qt::NoButton, knöpfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
+{
+    const QList<qint32> nummern = kopien(20, QDate(2002, 2, 1));
+    // The seventh copy waits for resubmission, the ninth holds a system note only.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?"),
+        {qlonglong(nummern[6])});
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.02.2002 00:00", "01.02.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 20);
+    const int zeile = int(form->Treffer().indexOf(nummern[6])) + 1;
+    ASSERT_GE(zeile, 3);
+    form->scrNachrichten->setValue(zeile - 2);
+    ASSERT_EQ(form->grdNachrichten->TopRow(), zeile - 2);
+    auto* bild = form->imgNotizNachrichtVorhanden[2];
+    ASSERT_FALSE(bild->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[2]->isHidden());
+    // A status alone gives the narrow picture.
+    EXPECT_EQ(bild->width(), 13);
+    mausBewegen(bild, QPoint(3, 3));
+    EXPECT_FALSE(form->frmNotizNachricht->isHidden());
+    EXPECT_EQ(form->frmNotizNachricht->Caption(), "Notiz zu Nachricht " + QString::number(zeile));
+    EXPECT_FALSE(form->lblHinweisNachricht->Caption().isEmpty());
+    // Moving onto the strip along the note column hides the preview.
+    ASSERT_TRUE(form->imgNotizNachricht);
+    mausBewegen(form->imgNotizNachricht, QPoint(3, 2));
+    EXPECT_TRUE(form->frmNotizNachricht->isHidden());
+    // Moving onto the picture of a row without notes empties and hides it.
+    mausBewegen(bild, QPoint(3, 3));
+    ASSERT_FALSE(form->frmNotizNachricht->isHidden());
+    mausBewegen(form->imgNotizNachrichtNichtVorhanden[0], QPoint(3, 3));
+    EXPECT_TRUE(form->frmNotizNachricht->isHidden());
+    EXPECT_TRUE(form->lblHinweisNachricht->Caption().isEmpty());
+}
+
+TEST_F(Versandliste, RechteTasteGezogenWaehltDieZeileUnterDemZeiger)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 3);
+    form->show();
+    QWidget* fläche = form->grdNachrichten->viewport();
+    // The viewport holds the data rows; grid row r is the view's row r - 1 below the header.
+    const int y = form->grdNachrichten->rowViewportPosition(3 - 1) + 2;
+    // The left button held moves nothing.
+    mausBewegen(fläche, QPoint(30, y), Qt::LeftButton);
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+    mausBewegen(fläche, QPoint(30, y), Qt::RightButton);
+    EXPECT_EQ(form->grdNachrichten->Row(), 3);
+    EXPECT_EQ(form->grdNachrichten->SelStartCol(), 1);
+    EXPECT_EQ(form->grdNachrichten->SelEndCol(), form->grdNachrichten->Cols() - 1);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+    // Drawn on to another row, the menu stays open and follows the row.
+    const int y2 = form->grdNachrichten->rowViewportPosition(2 - 1) + 2;
+    mausBewegen(fläche, QPoint(30, y2), Qt::RightButton);
+    EXPECT_EQ(form->grdNachrichten->Row(), 2);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
 }
 
 TEST_F(Versandliste, KlickZeigtInfoUndDoppelklickOeffnet)
@@ -352,6 +422,59 @@ TEST_F(Versandliste, NummernlistenUndVersandprotokoll)
     EXPECT_EQ(gestartet[0].second, " -P:-N" + NummernListe(form->Treffer()) + " -GV1");
     form->mnuFallnummern->trigger();
     EXPECT_TRUE(form->txtNachrichtenNummern->Text().startsWith('('));
+}
+
+TEST_F(Versandliste, NummernlistenAmStartrasterUndRechteTasteSchliesst)
+{
+    öffnen();
+    // The start grid's one empty row gives "()".
+    form->mnuFallnummern->trigger();
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), "()");
+    EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
+    QWidget* feld = form->txtNachrichtenNummern->editor();
+    QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(5, 5), feld->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(feld, &rechts);
+    EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
+    // Without listed rows the message numbers write nothing.
+    form->txtNachrichtenNummern->setText(QString());
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 1);
+    form->mnuFallnummern->trigger();
+    QStringList fälle;
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r)
+        fälle << zelle(r, 2);
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + fälle.join(", ") + ")");
+}
+
+TEST_F(Versandliste, AbgrenzeintraegeFolgenDenStatusfeldern)
+{
+    öffnen();
+    struct Fall
+    {
+        bool abgegrenzt, nichtAbgegrenzt;
+        bool an;
+    };
+    // Only "Nicht abgegrenzte Nachrichten" alone enables the two cut-off items.
+    for (const Fall& f : {Fall {false, true, true}, Fall {true, true, false}, Fall {true, false, false},
+             Fall {false, false, false}}) {
+        form->chkVersendeteNachrichten->setValue(f.abgegrenzt ? 1 : 0);
+        form->chkNichtVersendeteNachrichten->setValue(f.nichtAbgegrenzt ? 1 : 0);
+        // Each box's own click decides, whichever was set last.
+        for (bool vonNicht : {false, true}) {
+            form->AbgrenzMenüSchalten(vonNicht);
+            EXPECT_EQ(form->mnuNachrichtAbgrenzen->isEnabled(), f.an) << f.abgegrenzt << f.nichtAbgegrenzt;
+            EXPECT_EQ(form->mnuNachrichtenAbgrenzen->isEnabled(), f.an) << f.abgegrenzt << f.nichtAbgegrenzt;
+        }
+    }
+    // Clicking the boxes themselves switches the items.
+    form->chkVersendeteNachrichten->setValue(0);
+    form->chkNichtVersendeteNachrichten->setValue(1);
+    EXPECT_TRUE(form->mnuNachrichtenAbgrenzen->isEnabled());
+    form->chkVersendeteNachrichten->setValue(1);
+    EXPECT_FALSE(form->mnuNachrichtenAbgrenzen->isEnabled());
 }
 
 TEST_F(Versandliste, ExportSchreibtDasRasterUndFragtVorDemUeberschreiben)
