@@ -587,6 +587,37 @@ TEST_F(Versandliste, NachrichtenlisteSuchtNachFallnummerUndName)
     EXPECT_FALSE(form->LetzteBedingung().contains("FKH.Name"));
 }
 
+TEST_F(Versandliste, NachrichtenlisteZeigtNurDieNotizDesBenutzers)
+{
+    const QList<qint32> nummern = kopien(3, QDate(2002, 3, 1));
+    const QString text
+        = wert(QStringLiteral("SELECT MAX(\"HinweisText\") FROM \"Nachricht\" WHERE \"HinweisText\" > 0"));
+    // The first copy holds a system note only, the second a note of the user, the third none.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"SystemHinweis\" = 1, \"BearbeitungsStatus\" = 1 WHERE "
+                           "\"Nummer\" = ?"),
+        {qlonglong(nummern[0])});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = ? WHERE \"Nummer\" = ?"),
+        {text.isEmpty() ? 1 : text.toInt(), qlonglong(nummern[1])});
+    öffnen(Programm::Nachrichtenliste);
+    // The start proposes one day, yesterday to today, and empty name and case boxes.
+    EXPECT_TRUE(form->txtTag[0]->Text().startsWith(QDate::currentDate().addDays(-1).toString("dd.MM. yyyy")))
+        << form->txtTag[0]->Text().toStdString();
+    EXPECT_TRUE(form->txtTag[1]->Text().endsWith(" 23:59"));
+    EXPECT_TRUE(form->txtName->Text().isEmpty() && form->txtVorname->Text().isEmpty()
+        && form->txtFallNummer->Text().isEmpty());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.03.2002 00:00", "01.03.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 3);
+    const int breite = form->imgNotizNachrichtVorhanden[0]->width();
+    for (int k = 0; k < 3; ++k) {
+        const int i = int(form->Treffer().indexOf(nummern[k]));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(i)]->isHidden(), k != 1) << k;
+        EXPECT_EQ(form->imgNotizNachrichtNichtVorhanden[size_t(i)]->isHidden(), k == 1) << k;
+        // The picture keeps its design width.
+        EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(i)]->width(), breite);
+    }
+}
+
 TEST_F(Versandliste, AktualisierungMitAusfallendemServer)
 {
     öffnen(Programm::Nachrichtenliste);
