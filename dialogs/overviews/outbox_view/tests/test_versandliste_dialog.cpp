@@ -26,9 +26,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -432,8 +432,12 @@ TEST_F(Versandliste, NummernlistenAmStartrasterUndRechteTasteSchliesst)
     EXPECT_EQ(form->txtNachrichtenNummern->Text(), "()");
     EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
     QWidget* feld = form->txtNachrichtenNummern->editor();
-    QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(5, 5), feld->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
-        Qt::RightButton, Qt::NoModifier);
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(5, 5),
+        feld->mapToGlobal(QPointF(5, 5)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
     QApplication::sendEvent(feld, &rechts);
     EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
     // Without listed rows the message numbers write nothing.
@@ -458,8 +462,8 @@ TEST_F(Versandliste, AbgrenzeintraegeFolgenDenStatusfeldern)
         bool an;
     };
     // Only "Nicht abgegrenzte Nachrichten" alone enables the two cut-off items.
-    for (const Fall& f : {Fall {false, true, true}, Fall {true, true, false}, Fall {true, false, false},
-             Fall {false, false, false}}) {
+    for (const Fall& f :
+        {Fall {false, true, true}, Fall {true, true, false}, Fall {true, false, false}, Fall {false, false, false}}) {
         form->chkVersendeteNachrichten->setValue(f.abgegrenzt ? 1 : 0);
         form->chkNichtVersendeteNachrichten->setValue(f.nichtAbgegrenzt ? 1 : 0);
         // Each box's own click decides, whichever was set last.
@@ -603,8 +607,8 @@ TEST_F(Versandliste, NachrichtenlisteZeigtNurDieNotizDesBenutzers)
     EXPECT_TRUE(form->txtTag[0]->Text().startsWith(QDate::currentDate().addDays(-1).toString("dd.MM. yyyy")))
         << form->txtTag[0]->Text().toStdString();
     EXPECT_TRUE(form->txtTag[1]->Text().endsWith(" 23:59"));
-    EXPECT_TRUE(form->txtName->Text().isEmpty() && form->txtVorname->Text().isEmpty()
-        && form->txtFallNummer->Text().isEmpty());
+    EXPECT_TRUE(
+        form->txtName->Text().isEmpty() && form->txtVorname->Text().isEmpty() && form->txtFallNummer->Text().isEmpty());
     suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.03.2002 00:00", "01.03.2002 23:59");
     ASSERT_EQ(form->Zeilenzahl(), 3);
     const int breite = form->imgNotizNachrichtVorhanden[0]->width();
