@@ -496,6 +496,44 @@ TEST_P(GruppeMitInhaus, FalscheKostentraegerRueckmeldungBleibtGespeichert)
         9);
 }
 
+TEST_P(GruppeMitInhaus, GespeicherteWerteAusserhalbDerListenWerdenNull)
+{
+    struct Fall
+    {
+        qint32 fortschreibung;
+        QString anzeige;
+        qint32 gespeichert;
+    };
+    starten();
+    ASSERT_TRUE(form);
+    for (const Fall& f : {Fall {7, QStringLiteral("nur 7. Fortschreibung"), 7},
+             Fall {0, QStringLiteral("<keine Festlegung>"), 0},
+             Fall {12, QStringLiteral("<keine Festlegung>"), 0}}) {
+        abfrage(QStringLiteral("UPDATE \"InhausPartner\" SET \"Fortschreibung3011\" = ?, \"RechenZentrumNr\" = 999999, "
+                               "\"RechnungsNr302\" = NULL WHERE \"IK\" = ?"),
+            {f.fortschreibung, Beide});
+        // Another group and back reads the record afresh.
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        EXPECT_EQ(ui->comFortschreibung->Text(), f.anzeige) << f.fortschreibung;
+        // A computing centre the list does not know leaves the first entry.
+        EXPECT_EQ(ui->comRechenzentrum->ListIndex(), 0);
+        EXPECT_EQ(ui->comRechenzentrum->Text(), QStringLiteral("<kein Rechenzentrum>"));
+        knopf(QStringLiteral("Ändern"));
+        ui->txtRechnungsNr302->setText(QString());
+        speichern();
+        QSqlQuery ip
+            = abfrage(QStringLiteral("SELECT \"Fortschreibung3011\", \"RechenZentrumNr\", \"RechnungsNr302\" FROM "
+                                     "\"InhausPartner\" WHERE \"IK\" = ?"),
+                {Beide});
+        EXPECT_EQ(ip.value(0).toInt(), f.gespeichert) << f.fortschreibung;
+        EXPECT_EQ(ip.value(1).toInt(), 0);
+        // An empty invoice number is stored as 0.
+        EXPECT_FALSE(ip.value(2).isNull());
+        EXPECT_EQ(ip.value(2).toInt(), 0);
+    }
+}
+
 TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
 {
     // An IK with a quote and SQL behind it is refused with a note, not searched in part.
