@@ -14,6 +14,7 @@
 #include "platform/server/bedingung.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -210,6 +212,46 @@ TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
     mausBewegen(form->imgNotizNachrichtNichtVorhanden[0], QPoint(3, 3));
     EXPECT_TRUE(form->frmNotizNachricht->isHidden());
     EXPECT_TRUE(form->lblHinweisNachricht->Caption().isEmpty());
+}
+
+TEST_F(Versandliste, HinweisEditorSpeichertDenStatusOhneNotizzeile)
+{
+    const QList<qint32> nummern = kopien(2, QDate(2002, 4, 1));
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.04.2002 00:00", "01.04.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 2);
+    const int zeile = int(form->Treffer().indexOf(nummern[0])) + 1;
+    form->grdNachrichten->setRow(zeile);
+    form->grdNachrichten_Rechtsklick(zeile);
+    form->lblAuswahl_Click(7);
+    ASSERT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+    EXPECT_EQ(form->cmbBearbeitungsStatus->List(1), "1; zur Wiedervorlage");
+    EXPECT_EQ(form->cmbBearbeitungsStatus->ListIndex(), 0);
+    EXPECT_EQ(form->cmdBearbeitungsStatus[0]->Caption(), "&Speichern");
+    EXPECT_EQ(form->cmdBearbeitungsStatus[1]->Caption(), "&Löschen");
+    EXPECT_EQ(form->cmdBearbeitungsStatus[2]->Caption(), "x");
+    // Only the status changes: it is stored, one system note is added, no note of the user.
+    form->cmbBearbeitungsStatus->setListIndex(1);
+    form->cmdBearbeitungsStatus[0]->click();
+    EXPECT_TRUE(form->frmBearbeitungsStatus->isHidden());
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"BearbeitungsStatus\", \"HinweisText\", \"SystemHinweis\" FROM "
+                                         "\"Nachricht\" WHERE \"Nummer\" = ?"),
+        {qlonglong(nummern[0])});
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_GT(q.value(2).toInt(), 0);
+    // The other message stays as it was.
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+                  {qlonglong(nummern[1])}),
+        0);
+    // "x" only closes the editor.
+    form->grdNachrichten->setRow(zeile);
+    form->lblAuswahl_Click(7);
+    EXPECT_EQ(form->cmbBearbeitungsStatus->ListIndex(), 1);
+    form->cmdBearbeitungsStatus[2]->click();
+    EXPECT_TRUE(form->frmBearbeitungsStatus->isHidden());
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
 }
 
 TEST_F(Versandliste, RechteTasteGezogenWaehltDieZeileUnterDemZeiger)
