@@ -88,6 +88,31 @@ TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
     EXPECT_TRUE(form->lstGV->isHidden());
 }
 
+TEST_F(Versandliste, AnzeigeTypFuenfBietetNurDasStandardverfahren)
+{
+    const qint32 nummer = anzahl(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+        {QStringLiteral("§302 SGB V")});
+    ASSERT_GT(nummer, 0);
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = 5, \"DefaultGesetzesvorlage\" = ? WHERE "
+                           "\"Kennung\" = 'ADMIN'"),
+        {nummer});
+    öffnen();
+    ASSERT_EQ(form->Verfahrensliste().size(), 1);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§302 SGB V");
+    for (const Verfahren& v : AlleVerfahren())
+        EXPECT_EQ(form->Menüeintrag(v.Name)->isVisible(), v.Name == "§302 SGB V") << v.Name.toStdString();
+    ASSERT_EQ(form->lstGV->ListCount(), 1);
+    EXPECT_EQ(form->lstGV->List(0), "§302 SGB V");
+    // One key: the list keeps the height of one line.
+    const int eineZeile = form->lstGV->height();
+    // The label click stays on the one procedure.
+    form->lblGestzesVorlage_MouseDown(1);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(form->lstGV->height(), eineZeile);
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+}
+
 TEST_F(Versandliste, JedesVerfahrenSuchtDieDemoMitJedemMandanten)
 {
     öffnen();
