@@ -113,6 +113,37 @@ TEST_F(Versandliste, AnzeigeTypFuenfBietetNurDasStandardverfahren)
     EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
 }
 
+TEST_F(Versandliste, LeistungserbringerAllerMandantenUndBehalteneListe)
+{
+    öffnen();
+    ASSERT_EQ(form->cmbMandanten->Text(), "<alle Mandanten>");
+    ASSERT_FALSE(form->MandantenNummern().isEmpty());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    QStringList gezeigt;
+    for (int i = 0; i < form->cmbLeistungserbringer->ListCount(); ++i)
+        gezeigt << form->cmbLeistungserbringer->List(i);
+    ASSERT_FALSE(gezeigt.isEmpty());
+    EXPECT_EQ(gezeigt.first(), "<alle Leistungserbringer>");
+    EXPECT_EQ(form->cmbLeistungserbringer->ListIndex(), 0);
+    // Every provider of one of the clients is offered, none of a provider without client.
+    int mitMandant = 0;
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"KrankenhausNr\" FROM \"Leistungserbringer\""));
+    while (q.next()) {
+        const QString eintrag = q.value(0).toString() + "; " + q.value(1).toString();
+        const bool mandant = form->MandantenNummern().contains(q.value(2).toInt());
+        mitMandant += mandant ? 1 : 0;
+        EXPECT_EQ(gezeigt.contains(eintrag), mandant) << eintrag.toStdString();
+    }
+    ASSERT_GT(mitMandant, 1);
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+    // A procedure that shows the list without filling it keeps the items of the last filling.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("ASV_TA2a")));
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+    EXPECT_EQ(form->cmbLeistungserbringer->ListCount(), gezeigt.size());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§295 SGB V")));
+    EXPECT_TRUE(form->cmbLeistungserbringer->isHidden());
+}
+
 TEST_F(Versandliste, JedesVerfahrenSuchtDieDemoMitJedemMandanten)
 {
     öffnen();
