@@ -1017,7 +1017,8 @@ QString frmDialog::mnuNeuPrüfen_Click()
 
 Variant frmDialog::AppIni() const
 {
-    return Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("Quittungsanzeige")), Variant(m_grenze)}));
+    // (name, limit) from 0: element 1, which the restore reads, is the limit.
+    return Variant(SafeArray::of({Variant(QStringLiteral("Quittungsanzeige")), Variant(m_grenze)}));
 }
 
 void frmDialog::setAppIni(const Variant& wert)

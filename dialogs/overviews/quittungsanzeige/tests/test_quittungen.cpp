@@ -257,6 +257,29 @@ TEST_F(Quittungsanzeige, AnzeigenKnopfNummernUndFelderLoeschenNachDerSuche)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+TEST_F(Quittungsanzeige, NachrichtengrenzeKommtAusDerEinstellungZurueck)
+{
+    öffnen();
+    EXPECT_EQ(form->Nachrichtengrenze(), 15);
+    form->setAppIni(platform::automation::Variant(
+        platform::automation::SafeArray::of({platform::automation::Variant(QStringLiteral("Quittungsanzeige")),
+            platform::automation::Variant(QStringLiteral("30"))})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
+    EXPECT_EQ(form->mnuNachrichtengrenze->text(), QStringLiteral("Nachrichtengrenze (30)"));
+    // What the program stores is what it takes back.
+    const platform::automation::Variant gespeichert = form->AppIni();
+    EXPECT_EQ(platform::automation::toText(gespeichert.asArray().at(0)), QStringLiteral("Quittungsanzeige"));
+    form->setAppIni(platform::automation::Variant(platform::automation::SafeArray::of(
+        {platform::automation::Variant(QStringLiteral("Quittungsanzeige")), platform::automation::Variant(0)})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 15);
+    form->setAppIni(gespeichert);
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
+    // A list without element 1 changes nothing.
+    form->setAppIni(platform::automation::Variant(
+        platform::automation::SafeArray::of({platform::automation::Variant(QStringLiteral("Quittungsanzeige"))})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
+}
+
 TEST_F(Quittungsanzeige, PruefenZaehltUndSchreibt)
 {
     öffnen();
