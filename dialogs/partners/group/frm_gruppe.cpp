@@ -275,6 +275,8 @@ const std::vector<DAVZeile>& davZeilen()
 }
 
 const char* const KeineDAV = "<keine Datenannahme- und -verteilstelle>";
+/// The office lists' first entry, spelled as the lists have always shown it.
+const char* const KeineDAVListe = "<keine Datenannahme- und -veteilstelle>";
 
 } // namespace
 
@@ -767,12 +769,12 @@ void frmGruppe::ObjektDialogStarten()
         QStringLiteral("DAV"),
         Variant(QStringLiteral("IsAnzeige")),
         QStringLiteral("Kennung"),
-        QString::fromUtf8(KeineDAV));
+        QString::fromUtf8(KeineDAVListe));
     // The bulk actions on the insurer groups: for a group that is no in-house partner, for a user
     // who may see every client.
     // The same offices as the office list, without asking the server again.
     ui->cmbAOKVerknüpfen->Clear();
-    ui->cmbAOKVerknüpfen->AddItem(QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    ui->cmbAOKVerknüpfen->AddItem(QString::fromUtf8(KeineDAVListe));
     ui->cmbAOKVerknüpfen->setItemData(0, 0);
     for (int i = 1; i < ui->comDAV->ListCount(); ++i) {
         ui->cmbAOKVerknüpfen->AddItem(ui->comDAV->List(i));

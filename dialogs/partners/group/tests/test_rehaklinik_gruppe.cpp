@@ -534,6 +534,38 @@ TEST_P(GruppeMitInhaus, GespeicherteWerteAusserhalbDerListenWerdenNull)
     }
 }
 
+TEST_P(GruppeOhneInhaus, NichtAngezeigteAnnahmestelleWirdBeimUebernehmenGeloescht)
+{
+    // The group's §301 office is no longer marked for display.
+    abfrage(QStringLiteral("UPDATE \"DAV\" SET \"IsAnzeige\" = ? WHERE \"Nummer\" = (SELECT \"DAV\" FROM "
+                           "\"KommunikationsPartner\" WHERE \"IK\" = ?)"),
+        {false, Beide});
+    ASSERT_GT(abfrage(QStringLiteral("SELECT \"DAV\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"), {Beide})
+                  .value(0)
+                  .toInt(),
+        0);
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    EXPECT_EQ(ui->grdDAV->TextMatrix(1, 1), QStringLiteral("<Zuweisung zur DAV nicht möglich>"));
+    EXPECT_EQ(ui->grdDAV->TextMatrix(2, 1), QStringLiteral("<Zuweisung zur DAV nicht möglich>"));
+    knopf(QStringLiteral("Ändern"));
+    ui->grdDAV->setRow(1);
+    ui->cmdDAVÄndern->click();
+    // The list's first entry keeps its own spelling; the grid names "no office" correctly.
+    EXPECT_EQ(ui->comDAV->ListIndex(), 0);
+    EXPECT_EQ(ui->comDAV->Text(), QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    ui->cmdDAVÜbernehmen->click();
+    EXPECT_EQ(ui->grdDAV->TextMatrix(1, 1), QStringLiteral("<keine Datenannahme- und -verteilstelle>"));
+    EXPECT_EQ(ui->grdDAV->TextMatrix(2, 1), QStringLiteral("<keine Datenannahme- und -verteilstelle>"));
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"DAV\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"), {Beide})
+                  .value(0)
+                  .toInt(),
+        0);
+}
+
 TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
 {
     // An IK with a quote and SQL behind it is refused with a note, not searched in part.
