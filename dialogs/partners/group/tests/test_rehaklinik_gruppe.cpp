@@ -566,6 +566,43 @@ TEST_P(GruppeOhneInhaus, NichtAngezeigteAnnahmestelleWirdBeimUebernehmenGeloesch
         0);
 }
 
+TEST_P(GruppeMitInhaus, VerschluesselungViaRechenzentrumGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblVerschlüsselungFestlegung->Caption(), "Festlegung des Zertifikats für die Verschlüsselung");
+    EXPECT_EQ(ui->optVerschlüsselnViaRZ->Caption(), "Verschlüsseln via Zertifikat des Rechenzentrums");
+    EXPECT_EQ(ui->optVerschlüsselnViaKHG->Caption(), "Verschlüsseln via Zertifikat der Rehaklinikgruppe");
+    EXPECT_FALSE(ui->fraVerschlüsselungFestlegung->isHidden());
+    for (const bool viaRZ : {true, false}) {
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        // Display mode: both options locked.
+        EXPECT_FALSE(ui->optVerschlüsselnViaRZ->isEnabled());
+        knopf(QStringLiteral("Ändern"));
+        EXPECT_TRUE(ui->optVerschlüsselnViaRZ->isEnabled());
+        EXPECT_TRUE(ui->optVerschlüsselnViaKHG->isEnabled());
+        (viaRZ ? ui->optVerschlüsselnViaRZ : ui->optVerschlüsselnViaKHG)->setValue(true);
+        speichern();
+        EXPECT_EQ(
+            abfrage(QStringLiteral("SELECT \"ViaRZverschlüsseln\" FROM \"InhausPartner\" WHERE \"IK\" = ?"), {Beide})
+                .value(0)
+                .toBool(),
+            viaRZ);
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        EXPECT_EQ(ui->optVerschlüsselnViaRZ->Value(), viaRZ);
+        EXPECT_EQ(ui->optVerschlüsselnViaKHG->Value(), !viaRZ);
+    }
+}
+
+TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeineVerschluesselungsWahl)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->fraVerschlüsselungFestlegung->isHidden());
+}
+
 TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
 {
     // An IK with a quote and SQL behind it is refused with a note, not searched in part.
