@@ -788,6 +788,52 @@ protected:
     }
 };
 
+TEST_F(VersandlisteBeimVersicherer, KrankenhausAbgrenzenNenntDasHausDesFalls)
+{
+    const QList<qint32> n = kopien(1, QDate(2002, 5, 1));
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.05.2002 00:00", "01.05.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 1);
+    EXPECT_EQ(form->lblAuswahl.value(3)->Caption(), "Krankenhaus abgrenzen");
+    EXPECT_TRUE(form->lblAuswahl.value(2)->Caption().isEmpty());
+    const QString ik
+        = wert(QStringLiteral("SELECT k.\"IKKH\" FROM \"FallKK\" k JOIN \"Nachricht\" m ON "
+                              "CAST(k.\"Nummer\" AS TEXT) = CAST(m.\"FallNrKK\" AS TEXT) WHERE m.\"Nummer\" = ?"),
+            {n[0]});
+    ASSERT_FALSE(ik.trimmed().isEmpty());
+    const qint32 vorher = anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher + 1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], "Der Auftrag zum Abgrenzen für die Krankenhaus " + ik.trimmed() + " wurde eingeplant.");
+}
+
+TEST_F(Versandliste, KasseAbgrenzenNenntDieKassengruppeDesFalls)
+{
+    const QList<qint32> n = kopien(1, QDate(2002, 5, 1));
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.05.2002 00:00", "01.05.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 1);
+    EXPECT_EQ(form->lblAuswahl.value(3)->Caption(), "Kasse abgrenzen");
+    const QString ik
+        = wert(QStringLiteral("SELECT k.\"IKKrankenkassenGruppe\" FROM \"FallKK\" k JOIN \"Nachricht\" m "
+                              "ON CAST(k.\"Nummer\" AS TEXT) = CAST(m.\"FallNrKK\" AS TEXT) WHERE m.\"Nummer\" = ?"),
+            {n[0]});
+    ASSERT_FALSE(ik.trimmed().isEmpty());
+    const qint32 vorher = anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher + 1);
+    ASSERT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(meldungen[0], "Der Auftrag zum Abgrenzen für die Krankenkasse " + ik.trimmed() + " wurde eingeplant.");
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+}
+
 TEST_F(VersandlisteBeimVersicherer, SachbearbeiterSiehtAlleNachrichtenSeinerKasse)
 {
     // The clerk of the first insurer finds in both lists what the administrator finds for that
