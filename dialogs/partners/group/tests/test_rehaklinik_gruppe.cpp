@@ -603,6 +603,26 @@ TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeineVerschluesselungsWahl)
     EXPECT_TRUE(ui->fraVerschlüsselungFestlegung->isHidden());
 }
 
+TEST_P(GruppeMitInhaus, SpeichernLegtDieZusammenstellungsauftraegeAn)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    // The demo's in-house record has a protocol order but no configuration order: its frame is empty.
+    EXPECT_TRUE(ui->txtKonfigurationZeitBerechnung->Text().isEmpty());
+    knopf(QStringLiteral("Ändern"));
+    ui->txtKonfigurationZeitBerechnung->setText(QStringLiteral("Tag + 1"));
+    ui->txtProtokollZeitBerechnung->setText(QStringLiteral("Woche + 1"));
+    meldungen.clear();
+    speichern();
+    // Read afresh: both orders were stored with the frames' values.
+    wählen(QStringLiteral("510199993"));
+    EXPECT_TRUE(ui->txtKonfigurationZeitBerechnung->Text().isEmpty());
+    wählen(Beide);
+    EXPECT_EQ(ui->txtKonfigurationZeitBerechnung->Text(), QStringLiteral("Tag + 1"));
+    EXPECT_EQ(ui->txtProtokollZeitBerechnung->Text(), QStringLiteral("Woche + 1"));
+}
+
 TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
 {
     // An IK with a quote and SQL behind it is refused with a note, not searched in part.
