@@ -239,6 +239,17 @@ void frmDialog::aufbauen()
         const int r = grdNachrichten->rowAt(ort.y()) + grdNachrichten->FixedRows();
         grdNachrichten_Rechtsklick(r, grdNachrichten->viewport()->mapTo(centralWidget(), ort));
     });
+    grdNachrichten->viewport()->installEventFilter(new MausFilter(grdNachrichten->viewport(), [this](QMouseEvent* e) {
+        if (e->type() != QEvent::MouseMove || e->buttons() != Qt::RightButton)
+            return;
+        const QPoint ort = e->position().toPoint();
+        // The viewport starts below the header row: a pointer above it is on the header.
+        const int zeile = grdNachrichten->rowAt(ort.y());
+        grdNachrichten_RechtsGezogen(zeile < 0 ? -1 : zeile + grdNachrichten->FixedRows(),
+            grdNachrichten->viewport()->mapTo(centralWidget(), ort));
+    }));
+    imgNotizNachricht = neu<Image>(mitte, QStringLiteral("imgNotizNachricht"), notizX, gy, 13, gh);
+    connect(imgNotizNachricht, &Image::MouseMove, this, [this](int, int, int, int) { frmNotizNachricht->hide(); });
     // The two note pictures, made once for every row.
     const QPixmap mitNotiz = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13);
     const QPixmap ohneNotiz = style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13);

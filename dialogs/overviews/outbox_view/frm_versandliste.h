@@ -100,6 +100,9 @@ public:
     void scrNachrichten_Change();
     /// The right-button press over the grid at the row: the row menu at the pointer.
     void grdNachrichten_Rechtsklick(int zeile, const QPoint& ort = {});
+    /// The pointer moved over the grid with only the right button held: the row under it becomes
+    /// the current row and the row menu stands at the pointer.
+    void grdNachrichten_RechtsGezogen(int zeile, const QPoint& ort = {});
     void txtTag_KeyPress(int index, int taste);
     /// The timer's tick of the message list.
     void tmAktualisieren_Timer();
@@ -149,6 +152,8 @@ public:
     std::array<platform::ui::Label*, Seite + 1> lblNachrichtRichtung {};
     std::array<platform::ui::Image*, Seite + 1> imgNotizNachrichtVorhanden {};
     std::array<platform::ui::Image*, Seite + 1> imgNotizNachrichtNichtVorhanden {};
+    /// The invisible strip along the note column: moving over it hides the preview.
+    platform::ui::Image* imgNotizNachricht = nullptr;
     platform::ui::TextBox* txtFehlerZeile = nullptr;
     platform::ui::TextBox* txtNachrichtenNummern = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;

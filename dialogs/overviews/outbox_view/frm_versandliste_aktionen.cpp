@@ -53,10 +53,16 @@ void frmDialog::grdNachrichten_Rechtsklick(int zeile, const QPoint& ort)
         frmAuswahl->hide();
         return;
     }
-    if (!m_bereit)
+    grdNachrichten_RechtsGezogen(zeile, ort);
+}
+
+void frmDialog::grdNachrichten_RechtsGezogen(int zeile, const QPoint& ort)
+{
+    if (!m_bereit || Zeilenzahl() == 0)
         return;
-    const int letzte = grdNachrichten->Rows() - 1;
-    const int r = std::clamp(zeile < 1 ? 1 : zeile, 1, std::max(1, letzte));
+    // No row under the pointer takes the first row; the row is at most the last one.
+    const int letzte = std::max(1, grdNachrichten->Rows() - 1);
+    const int r = zeile < 1 ? 1 : std::min(zeile, letzte);
     grdNachrichten->setRow(r);
     grdNachrichten->setCol(1);
     grdNachrichten->setSelStartRow(r);
@@ -293,7 +299,7 @@ void frmDialog::alleKassenAbgrenzen(qint32 r)
 void frmDialog::alleNachrichtenAbgrenzen()
 {
     const qint32 n = Zeilenzahl();
-    prgFortschritt->setMin(0);
+    prgFortschritt->setMin(1);
     prgFortschritt->setMax(n + 2);
     prgFortschritt->show();
     for (qint32 i = 1; i <= n; ++i) {

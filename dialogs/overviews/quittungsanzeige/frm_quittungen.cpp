@@ -176,7 +176,6 @@ void frmDialog::aufbauen()
     txtSucheDOKIDVon = neu<TextBox>(fraObjekt, QStringLiteral("txtSucheDOKIDVon"), 112, 48, 146, 22);
     txtSucheDOKIDVon->setMaxLength(20);
     txtSucheDOKIDBis = neu<TextBox>(fraObjekt, QStringLiteral("txtSucheDOKIDBis"), 262, 48, 146, 22);
-    txtSucheDOKIDBis->setMaxLength(20);
     cmdListe = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListe"), 414, 47, 50, 24);
     cmdListe->setCaption(QStringLiteral("Liste"));
     beschriftung(fraObjekt, QStringLiteral("von"), 10, 78, 30);
@@ -222,6 +221,17 @@ void frmDialog::aufbauen()
     txtKennung->hide();
     txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 1, 1);
     txtVorgabe->hide();
+    lblVorgabe = neu<Label>(fraObjekt, QStringLiteral("lblVorgabe"), 0, 0, 1, 1);
+    lblVorgabe->setCaption(QStringLiteral("Vorgabe"));
+    lblVorgabe->hide();
+    cmdSelektieren = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSelektieren"), 0, 0, 1, 1);
+    cmdSelektieren->setCaption(QStringLiteral("..."));
+    cmdSelektieren->hide();
+    connect(cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    cmdPlus = neu<CommandButton>(fraObjekt, QStringLiteral("cmdPlus"), 0, 0, 1, 1);
+    cmdPlus->setCaption(QStringLiteral("+"));
+    cmdPlus->hide();
+    connect(comKennung, &ComboBox::Click, this, [this] { comKennung_Click(); });
 
     cmdSuchen = neu<CommandButton>(mitte, QStringLiteral("cmdSuchen"), 694, 10, 100, 28);
     cmdSuchen->setCaption(QStringLiteral("&Suchen"));
@@ -233,6 +243,11 @@ void frmDialog::aufbauen()
     cmdNeu = neu<CommandButton>(mitte, QStringLiteral("cmdNeu"), 694, 78, 100, 28);
     cmdNeu->setCaption(QStringLiteral("&Anlegen"));
     cmdNeu->hide();
+    connect(cmdNeu, &CommandButton::Click, this, [this] { cmdNeu_Click(); });
+    cmdHilfe = neu<CommandButton>(mitte, QStringLiteral("cmdHilfe"), 694, 78, 60, 28);
+    cmdHilfe->setCaption(QStringLiteral("&Hilfe"));
+    cmdHilfe->hide();
+    connect(cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
     cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 770, 90, 24, 24);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     cmdWartungseintrag->setFont(fett);
@@ -282,6 +297,14 @@ void frmDialog::aufbauen()
         });
     }
     txtFehlerZeile = neu<TextBox>(seite, QStringLiteral("txtFehlerZeile"), gx, gy + gh + 4, gb, 22);
+    // Two buttons below the grid, hidden; "Anzeigen" opens the current row in mode Anzeigen.
+    cmdLöschen = neu<CommandButton>(seite, QStringLiteral("cmdLöschen"), gx + gb - 160, gy + gh + 4, 76, 22);
+    cmdLöschen->setCaption(QStringLiteral("löschen"));
+    cmdLöschen->hide();
+    cmdAnzeigen = neu<CommandButton>(seite, QStringLiteral("cmdAnzeigen"), gx + gb - 80, gy + gh + 4, 76, 22);
+    cmdAnzeigen->setCaption(QStringLiteral("Anzeigen"));
+    cmdAnzeigen->hide();
+    connect(cmdAnzeigen, &CommandButton::Click, this, [this] { cmdAnzeigen_Click(); });
     txtNachrichtenNummern = neu<TextBox>(seite, QStringLiteral("txtNachrichtenNummern"), gx, 200, gb, 120);
     txtNachrichtenNummern->setMultiLine(true);
     txtNachrichtenNummern->hide();
@@ -435,6 +458,7 @@ void frmDialog::menüsBauen()
     mnuEinstellungSpeichern->setCheckable(true);
     mnuEinstellungSpeichern->setChecked(true);
     mnuNachrichtengrenze = fall->addAction(QStringLiteral("Nachrichtengrenze (15)"));
+    fall->addAction(QStringLiteral("mnuPrüfen"))->setObjectName(QStringLiteral("mnuPrüfen"));
     fall->addSeparator();
     QAction* beenden = fall->addAction(QStringLiteral("&Beenden"));
     connect(beenden, &QAction::triggered, this, [] { V::DialogVerlassen(); });
@@ -631,6 +655,7 @@ void frmDialog::ObjektInitialisieren()
         cmbNachrichtBearbeitungsstatus->AddItem(QString::fromUtf8(eintrag));
     cmbNachrichtBearbeitungsstatus->setListIndex(0);
     txtNachrichtBearbeitungsStatus->setText(QString());
+    D::BeschäftigtAnzeigen(true);
     m_bFormLoad = false;
     m_listenZeilen = Variant();
     markenAusblenden();
@@ -642,8 +667,24 @@ void frmDialog::ObjektInitialisieren()
     if (m_jeSeite == 0)
         m_jeSeite = std::max(1, grdNachrichten->height() / 16 - 3);
     gridInitialisieren();
+    D::BeschäftigtAnzeigen(false);
     txtFehlerZeile->setText(QString());
     m_bFormLoad = true;
+}
+
+void frmDialog::cmdNeu_Click()
+{
+    if (cmdNeu->Caption() != QLatin1String("&Verweise lesen"))
+        V::AktionAusführen();
+    else
+        comKennung_Click();
+    cmdNeu->hide();
+}
+
+void frmDialog::cmdAnzeigen_Click()
+{
+    if (V::Bearbeitungsmodus == V::Anzeigen)
+        grdNachrichten_DblClick();
 }
 
 void frmDialog::gridInitialisieren()
@@ -976,7 +1017,8 @@ QString frmDialog::mnuNeuPrüfen_Click()
 
 Variant frmDialog::AppIni() const
 {
-    return Variant(SafeArray::of({Variant::null(), Variant(QStringLiteral("Quittungsanzeige")), Variant(m_grenze)}));
+    // (name, limit) from 0: element 1, which the restore reads, is the limit.
+    return Variant(SafeArray::of({Variant(QStringLiteral("Quittungsanzeige")), Variant(m_grenze)}));
 }
 
 void frmDialog::setAppIni(const Variant& wert)

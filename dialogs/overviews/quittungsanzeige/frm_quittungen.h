@@ -78,6 +78,11 @@ public:
     QString mnuNeuPrüfen_Click();
     void NachrichtenBlättern(int oben);
     void grdNachrichten_DblClick();
+    /// "&Anlegen": the framework's action, or with the caption "&Verweise lesen" the loading of
+    /// the chosen entry; the button hides itself either way.
+    void cmdNeu_Click();
+    /// The hidden "Anzeigen" below the grid: in mode Anzeigen, as a double click on the row.
+    void cmdAnzeigen_Click();
     qint32 NachrichtenJeSeite() const { return m_jeSeite; }
     qint32 Nachrichtengrenze() const { return m_grenze; }
     const QString& gIKKH() const { return m_ik; }
@@ -86,6 +91,9 @@ public:
     platform::ui::ComboBox* comKennung = nullptr;
     platform::ui::TextBox* txtKennung = nullptr;
     platform::ui::TextBox* txtVorgabe = nullptr;
+    platform::ui::Label* lblVorgabe = nullptr;
+    platform::ui::CommandButton* cmdSelektieren = nullptr;
+    platform::ui::CommandButton* cmdPlus = nullptr;
     platform::ui::Toolbar* ToolObjekt = nullptr;
     platform::ui::ComboBox* comKrankenhaus = nullptr;
     platform::ui::TextBox* txtSucheDOKIDVon = nullptr;
@@ -99,6 +107,9 @@ public:
     platform::ui::CommandButton* cmdSuchen = nullptr;
     platform::ui::CommandButton* cmdSchließen = nullptr;
     platform::ui::CommandButton* cmdNeu = nullptr;
+    platform::ui::CommandButton* cmdHilfe = nullptr;
+    platform::ui::CommandButton* cmdLöschen = nullptr;
+    platform::ui::CommandButton* cmdAnzeigen = nullptr;
     platform::ui::CommandButton* cmdWartungseintrag = nullptr;
     platform::ui::TabControl* sstObjekt = nullptr;
     platform::ui::Grid* grdNachrichten = nullptr;

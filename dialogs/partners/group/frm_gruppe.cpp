@@ -38,6 +38,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
@@ -275,6 +276,8 @@ const std::vector<DAVZeile>& davZeilen()
 }
 
 const char* const KeineDAV = "<keine Datenannahme- und -verteilstelle>";
+/// The office lists' first entry, spelled as the lists have always shown it.
+const char* const KeineDAVListe = "<keine Datenannahme- und -veteilstelle>";
 
 } // namespace
 
@@ -703,6 +706,8 @@ void frmGruppe::ObjektDialogStarten()
         f->setCaption(ersetzen(f->Caption()));
     for (platform::ui::Label* l : findChildren<platform::ui::Label*>())
         l->setCaption(ersetzen(l->Caption()));
+    for (platform::ui::OptionButton* o : findChildren<platform::ui::OptionButton*>())
+        o->setCaption(ersetzen(o->Caption()));
     for (QAction* a : findChildren<QAction*>())
         a->setText(ersetzen(a->text()));
     ui->mnuObjekt->setTitle(ersetzen(ui->mnuObjekt->title()));
@@ -767,12 +772,12 @@ void frmGruppe::ObjektDialogStarten()
         QStringLiteral("DAV"),
         Variant(QStringLiteral("IsAnzeige")),
         QStringLiteral("Kennung"),
-        QString::fromUtf8(KeineDAV));
+        QString::fromUtf8(KeineDAVListe));
     // The bulk actions on the insurer groups: for a group that is no in-house partner, for a user
     // who may see every client.
     // The same offices as the office list, without asking the server again.
     ui->cmbAOKVerknüpfen->Clear();
-    ui->cmbAOKVerknüpfen->AddItem(QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    ui->cmbAOKVerknüpfen->AddItem(QString::fromUtf8(KeineDAVListe));
     ui->cmbAOKVerknüpfen->setItemData(0, 0);
     for (int i = 1; i < ui->comDAV->ListCount(); ++i) {
         ui->cmbAOKVerknüpfen->AddItem(ui->comDAV->List(i));
@@ -804,7 +809,8 @@ void frmGruppe::partnerTabsEinrichten()
     // The tabs stand in rows of six, so that every tab is in sight whichever partner kinds are
     // in use; up to six stand in one row.
     ui->sstObjekt->setProperty("TabsPerRow", 6);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_25})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_25, ui->fraVerschlüsselungFestlegung})
         w->setVisible(flags.inhaus);
     // A hospital group keeps its answer frame: the ZAD number stands in it.
     ui->AnzeigeFrame_2->setVisible(flags.inhaus || Krankenhausgruppen());
@@ -1203,6 +1209,10 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     m_gesellschaften->Füllen(kg);
     m_referenzen->Füllen(f("DateiReferenzNummer"), DateiReferenzTab::Inhaus, true);
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
+    // Encryption with the data centre's certificate, else with the group's own.
+    const bool viaRZ = wahr(f("ViaRZverschlüsseln"));
+    ui->optVerschlüsselnViaRZ->setValue(viaRZ);
+    ui->optVerschlüsselnViaKHG->setValue(!viaRZ);
     ui->txtRechnungsNr302->setText(QString::number(zahl(f("RechnungsNr302"))));
     ui->txtRechnungsNr105->setText(QString::number(zahl(f("RechnungsNr105"))));
     ui->txtRechnungsNr300->setText(QString::number(zahl(f("RechnungsNr300"))));
@@ -1313,6 +1323,7 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("Fortschreibung3011"), Variant(gewählteNummer(ui->comFortschreibung)));
     a.name(QStringLiteral("PrüfungMitKVDatenWiederholen"), Variant(ui->chkPrüfungMitKVDatenWiederholen->Value() == 1));
     a.name(QStringLiteral("IsPositivQuittung"), Variant(ui->chkIsPositivQuittungIP->Value() == 1));
+    a.name(QStringLiteral("ViaRZverschlüsseln"), Variant(ui->optVerschlüsselnViaRZ->Value()));
     a.name(QStringLiteral("D2DUserID"), Variant(ui->txtD2D_1->Text().trimmed()));
     a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
@@ -1559,6 +1570,8 @@ void frmGruppe::DAVEintragÜbernehmen()
 
 void frmGruppe::sperren(bool gesperrt)
 {
+    ui->optVerschlüsselnViaRZ->setEnabled(!gesperrt);
+    ui->optVerschlüsselnViaKHG->setEnabled(!gesperrt);
     for (platform::ui::TextBox* t : gruppenFelder())
         t->setEnabled(!gesperrt);
     for (QWidget* w : std::initializer_list<QWidget*> {ui->comRechenzentrum,

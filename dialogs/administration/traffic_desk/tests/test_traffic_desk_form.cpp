@@ -14,7 +14,9 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/uebersetzung.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -713,6 +715,43 @@ TEST_F(Verkehr, EinstellungenUndSuchenImKombifeld)
     EXPECT_EQ(ui->cmbKKG->ListIndex(), 0);
     EXPECT_FALSE(form->ComboSuchen(ui->cmbKKG, QStringLiteral("keine solche")));
     EXPECT_TRUE(form->EreignisseAktiv);
+}
+
+TEST_F(Verkehr, TastenImKombifeldUndVerfahrenOhneAnnahmestelle)
+{
+    starten();
+    form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GE(ui->cmbKKG->ListCount(), 2);
+    const auto taste = [](QWidget* w, Qt::Key key, Qt::KeyboardModifiers mod, const QString& text) {
+        QKeyEvent drücken(QEvent::KeyPress, key, mod, text);
+        QCoreApplication::sendEvent(w, &drücken);
+    };
+    // Ctrl+W without a stored text takes the entry after the selected one and shows it.
+    ui->cmbKKG->setListIndex(0);
+    taste(ui->cmbKKG, Qt::Key_W, Qt::ControlModifier, QString(QChar(23)));
+    EXPECT_EQ(ui->cmbKKG->ListIndex(), 1);
+    EXPECT_TRUE(ui->txtVorschauKKG->Text().startsWith(ui->cmbKKG->List(1) + "\r\n"))
+        << ui->txtVorschauKKG->Text().toStdString();
+    // Enter stores the shown text: from the last entry the search starts again at the first.
+    taste(ui->cmbKKG, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(ui->cmbKKG->ListIndex(), 1);
+    // A procedure without acceptance offices shows "<keine Treffer>" in both lists.
+    bool gefunden = false;
+    for (int i = 0; i < ui->lstGV->ListCount() && !gefunden; ++i) {
+        form->VerfahrenWählen(ui->lstGV->List(i));
+        if (ui->cmbDAV->List(0) != QStringLiteral("<keine Treffer>"))
+            continue;
+        gefunden = true;
+        EXPECT_EQ(ui->cmbDAV->ListCount(), 1);
+        EXPECT_EQ(ui->cmbKKG->ListCount(), 1);
+        EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("<keine Treffer>"));
+        const QString vorher = ui->txtVorschauDAV->Text();
+        ui->cmbDAV->setListIndex(0);
+        form->cmbDAV_Click();
+        EXPECT_EQ(ui->txtVorschauDAV->Text(), vorher);
+    }
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(meldungen, QStringList());
 }
 
 TEST_F(Verkehr, DateienFeldVergroessern)

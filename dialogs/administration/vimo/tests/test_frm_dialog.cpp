@@ -218,6 +218,41 @@ TEST(Programmtabelle, Programm215IstDerSystemstatus)
     EXPECT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + name));
 }
 
+TEST_F(Systemstatus, ObjekteEinerZeileOeffnenIhrenDialog)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const auto öffnen = [&](const QString& art, const QString& nummern, qint32 gv) {
+        const size_t vorher = gestartet.size();
+        form->ObjekteAnzeigen(art, nummern, gv);
+        return gestartet.size() > vorher ? gestartet.back() : std::pair<qint32, QString> {-1, QString()};
+    };
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK, framework::dialog::Antwort::OK};
+    // No objects, and a list kind the opening does not know, each say so and open nothing.
+    EXPECT_EQ(öffnen(QStringLiteral("NTV"), QStringLiteral("(0)"), 1).first, -1);
+    EXPECT_EQ(öffnen(QStringLiteral("Zertifikat"), QStringLiteral("(4)"), 0).first, -1);
+    EXPECT_EQ(meldungen,
+        (QStringList {QStringLiteral("Es wurden keine Objekte ermittelt fürs Anzeigen!"),
+            QStringLiteral("Zertifikat nicht erfasst beim DialogAufrufen.")}));
+    // Messages open the dispatch log with the procedure, without it for procedure 0.
+    EXPECT_EQ(öffnen(QStringLiteral("FEHL"), QStringLiteral("(3, 4)"), 7).second, QStringLiteral(" -P:-N(3, 4) -GV7"));
+    EXPECT_EQ(öffnen(QStringLiteral("NTV"), QStringLiteral("(3)"), 0).second, QStringLiteral(" -P:-N(3)"));
+    // The in-house and the partner files swap their dialogs at an insurer installation.
+    const auto inhaus = öffnen(QStringLiteral("DateiIP"), QStringLiteral("(5)"), 0);
+    const auto partner = öffnen(QStringLiteral("DateiKP"), QStringLiteral("(6)"), 0);
+    ASSERT_GT(inhaus.first, 0);
+    ASSERT_GT(partner.first, 0);
+    EXPECT_NE(inhaus.first, partner.first);
+    EXPECT_EQ(inhaus.second, QStringLiteral(" -P:(5)"));
+    form->mbKrankenkasse = true;
+    EXPECT_EQ(öffnen(QStringLiteral("DateiIP"), QStringLiteral("(5)"), 0).first, partner.first);
+    EXPECT_EQ(öffnen(QStringLiteral("DateiKP"), QStringLiteral("(6)"), 0).first, inhaus.first);
+    form->mbKrankenkasse = false;
+    EXPECT_EQ(meldungen.size(), 2);
+}
+
 TEST_F(Systemstatus, DateienAufBearbeitetSetzenMitNotiz)
 {
     starten();

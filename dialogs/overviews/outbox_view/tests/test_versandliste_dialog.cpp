@@ -14,6 +14,7 @@
 #include "platform/server/bedingung.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -25,8 +26,11 @@
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -82,6 +86,62 @@ TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
     form->lstGV_Click();
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "EDIKUR");
     EXPECT_TRUE(form->lstGV->isHidden());
+}
+
+TEST_F(Versandliste, AnzeigeTypFuenfBietetNurDasStandardverfahren)
+{
+    const qint32 nummer = anzahl(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+        {QStringLiteral("§302 SGB V")});
+    ASSERT_GT(nummer, 0);
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = 5, \"DefaultGesetzesvorlage\" = ? WHERE "
+                           "\"Kennung\" = 'ADMIN'"),
+        {nummer});
+    öffnen();
+    ASSERT_EQ(form->Verfahrensliste().size(), 1);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§302 SGB V");
+    for (const Verfahren& v : AlleVerfahren())
+        EXPECT_EQ(form->Menüeintrag(v.Name)->isVisible(), v.Name == "§302 SGB V") << v.Name.toStdString();
+    ASSERT_EQ(form->lstGV->ListCount(), 1);
+    EXPECT_EQ(form->lstGV->List(0), "§302 SGB V");
+    // One key: the list keeps the height of one line.
+    const int eineZeile = form->lstGV->height();
+    // The label click stays on the one procedure.
+    form->lblGestzesVorlage_MouseDown(1);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(form->lstGV->height(), eineZeile);
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+}
+
+TEST_F(Versandliste, LeistungserbringerAllerMandantenUndBehalteneListe)
+{
+    öffnen();
+    ASSERT_EQ(form->cmbMandanten->Text(), "<alle Mandanten>");
+    ASSERT_FALSE(form->MandantenNummern().isEmpty());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    QStringList gezeigt;
+    for (int i = 0; i < form->cmbLeistungserbringer->ListCount(); ++i)
+        gezeigt << form->cmbLeistungserbringer->List(i);
+    ASSERT_FALSE(gezeigt.isEmpty());
+    EXPECT_EQ(gezeigt.first(), "<alle Leistungserbringer>");
+    EXPECT_EQ(form->cmbLeistungserbringer->ListIndex(), 0);
+    // Every provider of one of the clients is offered, none of a provider without client.
+    int mitMandant = 0;
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"IK\", \"Name\", \"KrankenhausNr\" FROM \"Leistungserbringer\""));
+    while (q.next()) {
+        const QString eintrag = q.value(0).toString() + "; " + q.value(1).toString();
+        const bool mandant = form->MandantenNummern().contains(q.value(2).toInt());
+        mitMandant += mandant ? 1 : 0;
+        EXPECT_EQ(gezeigt.contains(eintrag), mandant) << eintrag.toStdString();
+    }
+    ASSERT_GT(mitMandant, 1);
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+    // A procedure that shows the list without filling it keeps the items of the last filling.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("ASV_TA2a")));
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+    EXPECT_EQ(form->cmbLeistungserbringer->ListCount(), gezeigt.size());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§295 SGB V")));
+    EXPECT_TRUE(form->cmbLeistungserbringer->isHidden());
 }
 
 TEST_F(Versandliste, JedesVerfahrenSuchtDieDemoMitJedemMandanten)
@@ -164,6 +224,114 @@ TEST_F(Versandliste, BlaetternBeiVierzehnFuenfzehnSechzehn)
     }
     form->scrNachrichten->setValue(2);
     EXPECT_EQ(form->grdNachrichten->TopRow(), 2);
+}
+
+namespace
+{
+/// A mouse move over the widget at the point with the buttons held.
+void mausBewegen(QWidget* w, const QPoint& ort, Qt::MouseButtons knöpfe = Qt::NoButton)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(ort), w->mapToGlobal(QPointF(ort)), Qt::NoButton, knöpfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
+{
+    const QList<qint32> nummern = kopien(20, QDate(2002, 2, 1));
+    // The seventh copy waits for resubmission, the ninth holds a system note only.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?"),
+        {qlonglong(nummern[6])});
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.02.2002 00:00", "01.02.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 20);
+    const int zeile = int(form->Treffer().indexOf(nummern[6])) + 1;
+    ASSERT_GE(zeile, 3);
+    form->scrNachrichten->setValue(zeile - 2);
+    ASSERT_EQ(form->grdNachrichten->TopRow(), zeile - 2);
+    auto* bild = form->imgNotizNachrichtVorhanden[2];
+    ASSERT_FALSE(bild->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[2]->isHidden());
+    // A status alone gives the narrow picture.
+    EXPECT_EQ(bild->width(), 13);
+    mausBewegen(bild, QPoint(3, 3));
+    EXPECT_FALSE(form->frmNotizNachricht->isHidden());
+    EXPECT_EQ(form->frmNotizNachricht->Caption(), "Notiz zu Nachricht " + QString::number(zeile));
+    EXPECT_FALSE(form->lblHinweisNachricht->Caption().isEmpty());
+    // Moving onto the strip along the note column hides the preview.
+    ASSERT_TRUE(form->imgNotizNachricht);
+    mausBewegen(form->imgNotizNachricht, QPoint(3, 2));
+    EXPECT_TRUE(form->frmNotizNachricht->isHidden());
+    // Moving onto the picture of a row without notes empties and hides it.
+    mausBewegen(bild, QPoint(3, 3));
+    ASSERT_FALSE(form->frmNotizNachricht->isHidden());
+    mausBewegen(form->imgNotizNachrichtNichtVorhanden[0], QPoint(3, 3));
+    EXPECT_TRUE(form->frmNotizNachricht->isHidden());
+    EXPECT_TRUE(form->lblHinweisNachricht->Caption().isEmpty());
+}
+
+TEST_F(Versandliste, HinweisEditorSpeichertDenStatusOhneNotizzeile)
+{
+    const QList<qint32> nummern = kopien(2, QDate(2002, 4, 1));
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.04.2002 00:00", "01.04.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 2);
+    const int zeile = int(form->Treffer().indexOf(nummern[0])) + 1;
+    form->grdNachrichten->setRow(zeile);
+    form->grdNachrichten_Rechtsklick(zeile);
+    form->lblAuswahl_Click(7);
+    ASSERT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+    EXPECT_EQ(form->cmbBearbeitungsStatus->List(1), "1; zur Wiedervorlage");
+    EXPECT_EQ(form->cmbBearbeitungsStatus->ListIndex(), 0);
+    EXPECT_EQ(form->cmdBearbeitungsStatus[0]->Caption(), "&Speichern");
+    EXPECT_EQ(form->cmdBearbeitungsStatus[1]->Caption(), "&Löschen");
+    EXPECT_EQ(form->cmdBearbeitungsStatus[2]->Caption(), "x");
+    // Only the status changes: it is stored, one system note is added, no note of the user.
+    form->cmbBearbeitungsStatus->setListIndex(1);
+    form->cmdBearbeitungsStatus[0]->click();
+    EXPECT_TRUE(form->frmBearbeitungsStatus->isHidden());
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"BearbeitungsStatus\", \"HinweisText\", \"SystemHinweis\" FROM "
+                                         "\"Nachricht\" WHERE \"Nummer\" = ?"),
+        {qlonglong(nummern[0])});
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_GT(q.value(2).toInt(), 0);
+    // The other message stays as it was.
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+                  {qlonglong(nummern[1])}),
+        0);
+    // "x" only closes the editor.
+    form->grdNachrichten->setRow(zeile);
+    form->lblAuswahl_Click(7);
+    EXPECT_EQ(form->cmbBearbeitungsStatus->ListIndex(), 1);
+    form->cmdBearbeitungsStatus[2]->click();
+    EXPECT_TRUE(form->frmBearbeitungsStatus->isHidden());
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
+}
+
+TEST_F(Versandliste, RechteTasteGezogenWaehltDieZeileUnterDemZeiger)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 3);
+    form->show();
+    QWidget* fläche = form->grdNachrichten->viewport();
+    // The viewport holds the data rows; grid row r is the view's row r - 1 below the header.
+    const int y = form->grdNachrichten->rowViewportPosition(3 - 1) + 2;
+    // The left button held moves nothing.
+    mausBewegen(fläche, QPoint(30, y), Qt::LeftButton);
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+    mausBewegen(fläche, QPoint(30, y), Qt::RightButton);
+    EXPECT_EQ(form->grdNachrichten->Row(), 3);
+    EXPECT_EQ(form->grdNachrichten->SelStartCol(), 1);
+    EXPECT_EQ(form->grdNachrichten->SelEndCol(), form->grdNachrichten->Cols() - 1);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+    // Drawn on to another row, the menu stays open and follows the row.
+    const int y2 = form->grdNachrichten->rowViewportPosition(2 - 1) + 2;
+    mausBewegen(fläche, QPoint(30, y2), Qt::RightButton);
+    EXPECT_EQ(form->grdNachrichten->Row(), 2);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
 }
 
 TEST_F(Versandliste, KlickZeigtInfoUndDoppelklickOeffnet)
@@ -354,6 +522,63 @@ TEST_F(Versandliste, NummernlistenUndVersandprotokoll)
     EXPECT_TRUE(form->txtNachrichtenNummern->Text().startsWith('('));
 }
 
+TEST_F(Versandliste, NummernlistenAmStartrasterUndRechteTasteSchliesst)
+{
+    öffnen();
+    // The start grid's one empty row gives "()".
+    form->mnuFallnummern->trigger();
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), "()");
+    EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
+    QWidget* feld = form->txtNachrichtenNummern->editor();
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(5, 5),
+        feld->mapToGlobal(QPointF(5, 5)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(feld, &rechts);
+    EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
+    // Without listed rows the message numbers write nothing.
+    form->txtNachrichtenNummern->setText(QString());
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 1);
+    form->mnuFallnummern->trigger();
+    QStringList fälle;
+    for (int r = 1; r < form->grdNachrichten->Rows(); ++r)
+        fälle << zelle(r, 2);
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + fälle.join(", ") + ")");
+}
+
+TEST_F(Versandliste, AbgrenzeintraegeFolgenDenStatusfeldern)
+{
+    öffnen();
+    struct Fall
+    {
+        bool abgegrenzt, nichtAbgegrenzt;
+        bool an;
+    };
+    // Only "Nicht abgegrenzte Nachrichten" alone enables the two cut-off items.
+    for (const Fall& f :
+        {Fall {false, true, true}, Fall {true, true, false}, Fall {true, false, false}, Fall {false, false, false}}) {
+        form->chkVersendeteNachrichten->setValue(f.abgegrenzt ? 1 : 0);
+        form->chkNichtVersendeteNachrichten->setValue(f.nichtAbgegrenzt ? 1 : 0);
+        // Each box's own click decides, whichever was set last.
+        for (bool vonNicht : {false, true}) {
+            form->AbgrenzMenüSchalten(vonNicht);
+            EXPECT_EQ(form->mnuNachrichtAbgrenzen->isEnabled(), f.an) << f.abgegrenzt << f.nichtAbgegrenzt;
+            EXPECT_EQ(form->mnuNachrichtenAbgrenzen->isEnabled(), f.an) << f.abgegrenzt << f.nichtAbgegrenzt;
+        }
+    }
+    // Clicking the boxes themselves switches the items.
+    form->chkVersendeteNachrichten->setValue(0);
+    form->chkNichtVersendeteNachrichten->setValue(1);
+    EXPECT_TRUE(form->mnuNachrichtenAbgrenzen->isEnabled());
+    form->chkVersendeteNachrichten->setValue(1);
+    EXPECT_FALSE(form->mnuNachrichtenAbgrenzen->isEnabled());
+}
+
 TEST_F(Versandliste, ExportSchreibtDasRasterUndFragtVorDemUeberschreiben)
 {
     QTemporaryDir ordner;
@@ -464,6 +689,37 @@ TEST_F(Versandliste, NachrichtenlisteSuchtNachFallnummerUndName)
     EXPECT_FALSE(form->LetzteBedingung().contains("FKH.Name"));
 }
 
+TEST_F(Versandliste, NachrichtenlisteZeigtNurDieNotizDesBenutzers)
+{
+    const QList<qint32> nummern = kopien(3, QDate(2002, 3, 1));
+    const QString text
+        = wert(QStringLiteral("SELECT MAX(\"HinweisText\") FROM \"Nachricht\" WHERE \"HinweisText\" > 0"));
+    // The first copy holds a system note only, the second a note of the user, the third none.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"SystemHinweis\" = 1, \"BearbeitungsStatus\" = 1 WHERE "
+                           "\"Nummer\" = ?"),
+        {qlonglong(nummern[0])});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = ? WHERE \"Nummer\" = ?"),
+        {text.isEmpty() ? 1 : text.toInt(), qlonglong(nummern[1])});
+    öffnen(Programm::Nachrichtenliste);
+    // The start proposes one day, yesterday to today, and empty name and case boxes.
+    EXPECT_TRUE(form->txtTag[0]->Text().startsWith(QDate::currentDate().addDays(-1).toString("dd.MM. yyyy")))
+        << form->txtTag[0]->Text().toStdString();
+    EXPECT_TRUE(form->txtTag[1]->Text().endsWith(" 23:59"));
+    EXPECT_TRUE(
+        form->txtName->Text().isEmpty() && form->txtVorname->Text().isEmpty() && form->txtFallNummer->Text().isEmpty());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.03.2002 00:00", "01.03.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 3);
+    const int breite = form->imgNotizNachrichtVorhanden[0]->width();
+    for (int k = 0; k < 3; ++k) {
+        const int i = int(form->Treffer().indexOf(nummern[k]));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(i)]->isHidden(), k != 1) << k;
+        EXPECT_EQ(form->imgNotizNachrichtNichtVorhanden[size_t(i)]->isHidden(), k == 1) << k;
+        // The picture keeps its design width.
+        EXPECT_EQ(form->imgNotizNachrichtVorhanden[size_t(i)]->width(), breite);
+    }
+}
+
 TEST_F(Versandliste, AktualisierungMitAusfallendemServer)
 {
     öffnen(Programm::Nachrichtenliste);
@@ -531,6 +787,52 @@ protected:
         o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
     }
 };
+
+TEST_F(VersandlisteBeimVersicherer, KrankenhausAbgrenzenNenntDasHausDesFalls)
+{
+    const QList<qint32> n = kopien(1, QDate(2002, 5, 1));
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.05.2002 00:00", "01.05.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 1);
+    EXPECT_EQ(form->lblAuswahl.value(3)->Caption(), "Krankenhaus abgrenzen");
+    EXPECT_TRUE(form->lblAuswahl.value(2)->Caption().isEmpty());
+    const QString ik
+        = wert(QStringLiteral("SELECT k.\"IKKH\" FROM \"FallKK\" k JOIN \"Nachricht\" m ON "
+                              "CAST(k.\"Nummer\" AS TEXT) = CAST(m.\"FallNrKK\" AS TEXT) WHERE m.\"Nummer\" = ?"),
+            {n[0]});
+    ASSERT_FALSE(ik.trimmed().isEmpty());
+    const qint32 vorher = anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher + 1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], "Der Auftrag zum Abgrenzen für die Krankenhaus " + ik.trimmed() + " wurde eingeplant.");
+}
+
+TEST_F(Versandliste, KasseAbgrenzenNenntDieKassengruppeDesFalls)
+{
+    const QList<qint32> n = kopien(1, QDate(2002, 5, 1));
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.05.2002 00:00", "01.05.2002 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 1);
+    EXPECT_EQ(form->lblAuswahl.value(3)->Caption(), "Kasse abgrenzen");
+    const QString ik
+        = wert(QStringLiteral("SELECT k.\"IKKrankenkassenGruppe\" FROM \"FallKK\" k JOIN \"Nachricht\" m "
+                              "ON CAST(k.\"Nummer\" AS TEXT) = CAST(m.\"FallNrKK\" AS TEXT) WHERE m.\"Nummer\" = ?"),
+            {n[0]});
+    ASSERT_FALSE(ik.trimmed().isEmpty());
+    const qint32 vorher = anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), vorher + 1);
+    ASSERT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(meldungen[0], "Der Auftrag zum Abgrenzen für die Krankenkasse " + ik.trimmed() + " wurde eingeplant.");
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+}
 
 TEST_F(VersandlisteBeimVersicherer, SachbearbeiterSiehtAlleNachrichtenSeinerKasse)
 {

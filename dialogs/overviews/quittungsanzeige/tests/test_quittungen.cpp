@@ -4,6 +4,7 @@
 #include "dialogs/overviews/quittungsanzeige/quittung_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -204,6 +205,79 @@ TEST_F(Quittungsanzeige, ResetKnoepfeBehaltenAufnahmeUndKrankenhaus)
     EXPECT_EQ(form->cmbNachrichtBearbeitungsstatus->List(2), "2; Nachricht bearbeitet");
     EXPECT_TRUE(form->txtNachrichtBearbeitungsStatus->Text().isEmpty());
     EXPECT_TRUE(form->frmBearbeitungsStatus->isHidden());
+}
+
+TEST_F(Quittungsanzeige, AnzeigenKnopfNummernUndFelderLoeschenNachDerSuche)
+{
+    öffnen();
+    form->txtVon->setText(QString());
+    form->cmdSuchen_Click();
+    ASSERT_FALSE(form->Quittungen().isEmpty()) << form->LetzteBedingung().toStdString();
+    const qsizetype gefunden = form->Quittungen().size();
+    // The hidden "Anzeigen" below the grid opens the current row in mode Anzeigen.
+    ASSERT_TRUE(form->cmdAnzeigen);
+    EXPECT_EQ(form->cmdAnzeigen->Caption(), "Anzeigen");
+    EXPECT_TRUE(form->cmdAnzeigen->isHidden());
+    ASSERT_EQ(framework::dialog::kalVORITesVorgabe::Bearbeitungsmodus, framework::dialog::kalVORITesVorgabe::Anzeigen);
+    form->grdNachrichten->setRow(1);
+    form->cmdAnzeigen->click();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1U) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(gestartet[0].second, "-P:-N" + QString::number(nummern().first()));
+    // "Nachrichtennummern" shows and hides the listed numbers.
+    EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
+    QAction* liste = nullptr;
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == "Nachrichtennummern")
+            liste = a;
+    ASSERT_TRUE(liste);
+    liste->trigger();
+    EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
+    QStringList n;
+    for (qint32 k : nummern())
+        n << QString::number(k);
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + n.join(", ") + ")");
+    liste->trigger();
+    EXPECT_TRUE(form->txtNachrichtenNummern->isHidden());
+    // "X" keeps the chosen hospital; "Felder löschen" keeps the last search's receipts.
+    form->comKrankenhaus->setListIndex(1);
+    const QString krankenhaus = form->comKrankenhaus->Text();
+    form->cmdSelektionLöschen[0]->click();
+    EXPECT_EQ(form->comKrankenhaus->Text(), krankenhaus);
+    form->mnuFelderLöschen->trigger();
+    EXPECT_EQ(form->Quittungen().size(), gefunden);
+    // Only the "von" box of the document ID is limited to 20 characters.
+    EXPECT_EQ(form->txtSucheDOKIDVon->MaxLength(), 20);
+    EXPECT_EQ(form->txtSucheDOKIDBis->MaxLength(), 0);
+    // "&Anlegen" hides itself after its action.
+    form->cmdNeu->show();
+    form->cmdNeu->setCaption("&Verweise lesen");
+    form->cmdNeu->click();
+    EXPECT_TRUE(form->cmdNeu->isHidden());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Quittungsanzeige, NachrichtengrenzeKommtAusDerEinstellungZurueck)
+{
+    öffnen();
+    EXPECT_EQ(form->Nachrichtengrenze(), 15);
+    form->setAppIni(platform::automation::Variant(
+        platform::automation::SafeArray::of({platform::automation::Variant(QStringLiteral("Quittungsanzeige")),
+            platform::automation::Variant(QStringLiteral("30"))})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
+    EXPECT_EQ(form->mnuNachrichtengrenze->text(), QStringLiteral("Nachrichtengrenze (30)"));
+    // What the program stores is what it takes back.
+    const platform::automation::Variant gespeichert = form->AppIni();
+    EXPECT_EQ(platform::automation::toText(gespeichert.asArray().at(0)), QStringLiteral("Quittungsanzeige"));
+    form->setAppIni(platform::automation::Variant(platform::automation::SafeArray::of(
+        {platform::automation::Variant(QStringLiteral("Quittungsanzeige")), platform::automation::Variant(0)})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 15);
+    form->setAppIni(gespeichert);
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
+    // A list without element 1 changes nothing.
+    form->setAppIni(platform::automation::Variant(
+        platform::automation::SafeArray::of({platform::automation::Variant(QStringLiteral("Quittungsanzeige"))})));
+    EXPECT_EQ(form->Nachrichtengrenze(), 30);
 }
 
 TEST_F(Quittungsanzeige, PruefenZaehltUndSchreibt)

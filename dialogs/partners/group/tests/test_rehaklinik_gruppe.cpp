@@ -496,6 +496,133 @@ TEST_P(GruppeMitInhaus, FalscheKostentraegerRueckmeldungBleibtGespeichert)
         9);
 }
 
+TEST_P(GruppeMitInhaus, GespeicherteWerteAusserhalbDerListenWerdenNull)
+{
+    struct Fall
+    {
+        qint32 fortschreibung;
+        QString anzeige;
+        qint32 gespeichert;
+    };
+    starten();
+    ASSERT_TRUE(form);
+    for (const Fall& f : {Fall {7, QStringLiteral("nur 7. Fortschreibung"), 7},
+             Fall {0, QStringLiteral("<keine Festlegung>"), 0},
+             Fall {12, QStringLiteral("<keine Festlegung>"), 0}}) {
+        abfrage(QStringLiteral("UPDATE \"InhausPartner\" SET \"Fortschreibung3011\" = ?, \"RechenZentrumNr\" = 999999, "
+                               "\"RechnungsNr302\" = NULL WHERE \"IK\" = ?"),
+            {f.fortschreibung, Beide});
+        // Another group and back reads the record afresh.
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        EXPECT_EQ(ui->comFortschreibung->Text(), f.anzeige) << f.fortschreibung;
+        // A computing centre the list does not know leaves the first entry.
+        EXPECT_EQ(ui->comRechenzentrum->ListIndex(), 0);
+        EXPECT_EQ(ui->comRechenzentrum->Text(), QStringLiteral("<kein Rechenzentrum>"));
+        knopf(QStringLiteral("Ändern"));
+        ui->txtRechnungsNr302->setText(QString());
+        speichern();
+        QSqlQuery ip
+            = abfrage(QStringLiteral("SELECT \"Fortschreibung3011\", \"RechenZentrumNr\", \"RechnungsNr302\" FROM "
+                                     "\"InhausPartner\" WHERE \"IK\" = ?"),
+                {Beide});
+        EXPECT_EQ(ip.value(0).toInt(), f.gespeichert) << f.fortschreibung;
+        EXPECT_EQ(ip.value(1).toInt(), 0);
+        // An empty invoice number is stored as 0.
+        EXPECT_FALSE(ip.value(2).isNull());
+        EXPECT_EQ(ip.value(2).toInt(), 0);
+    }
+}
+
+TEST_P(GruppeOhneInhaus, NichtAngezeigteAnnahmestelleWirdBeimUebernehmenGeloescht)
+{
+    // The group's §301 office is no longer marked for display.
+    abfrage(QStringLiteral("UPDATE \"DAV\" SET \"IsAnzeige\" = ? WHERE \"Nummer\" = (SELECT \"DAV\" FROM "
+                           "\"KommunikationsPartner\" WHERE \"IK\" = ?)"),
+        {false, Beide});
+    ASSERT_GT(abfrage(QStringLiteral("SELECT \"DAV\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"), {Beide})
+                  .value(0)
+                  .toInt(),
+        0);
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    EXPECT_EQ(ui->grdDAV->TextMatrix(1, 1), QStringLiteral("<Zuweisung zur DAV nicht möglich>"));
+    EXPECT_EQ(ui->grdDAV->TextMatrix(2, 1), QStringLiteral("<Zuweisung zur DAV nicht möglich>"));
+    knopf(QStringLiteral("Ändern"));
+    ui->grdDAV->setRow(1);
+    ui->cmdDAVÄndern->click();
+    // The list's first entry keeps its own spelling; the grid names "no office" correctly.
+    EXPECT_EQ(ui->comDAV->ListIndex(), 0);
+    EXPECT_EQ(ui->comDAV->Text(), QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    ui->cmdDAVÜbernehmen->click();
+    EXPECT_EQ(ui->grdDAV->TextMatrix(1, 1), QStringLiteral("<keine Datenannahme- und -verteilstelle>"));
+    EXPECT_EQ(ui->grdDAV->TextMatrix(2, 1), QStringLiteral("<keine Datenannahme- und -verteilstelle>"));
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"DAV\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"), {Beide})
+                  .value(0)
+                  .toInt(),
+        0);
+}
+
+TEST_P(GruppeMitInhaus, VerschluesselungViaRechenzentrumGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblVerschlüsselungFestlegung->Caption(), "Festlegung des Zertifikats für die Verschlüsselung");
+    EXPECT_EQ(ui->optVerschlüsselnViaRZ->Caption(), "Verschlüsseln via Zertifikat des Rechenzentrums");
+    EXPECT_EQ(ui->optVerschlüsselnViaKHG->Caption(), "Verschlüsseln via Zertifikat der Rehaklinikgruppe");
+    EXPECT_FALSE(ui->fraVerschlüsselungFestlegung->isHidden());
+    for (const bool viaRZ : {true, false}) {
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        // Display mode: both options locked.
+        EXPECT_FALSE(ui->optVerschlüsselnViaRZ->isEnabled());
+        knopf(QStringLiteral("Ändern"));
+        EXPECT_TRUE(ui->optVerschlüsselnViaRZ->isEnabled());
+        EXPECT_TRUE(ui->optVerschlüsselnViaKHG->isEnabled());
+        (viaRZ ? ui->optVerschlüsselnViaRZ : ui->optVerschlüsselnViaKHG)->setValue(true);
+        speichern();
+        EXPECT_EQ(
+            abfrage(QStringLiteral("SELECT \"ViaRZverschlüsseln\" FROM \"InhausPartner\" WHERE \"IK\" = ?"), {Beide})
+                .value(0)
+                .toBool(),
+            viaRZ);
+        wählen(QStringLiteral("510199993"));
+        wählen(Beide);
+        EXPECT_EQ(ui->optVerschlüsselnViaRZ->Value(), viaRZ);
+        EXPECT_EQ(ui->optVerschlüsselnViaKHG->Value(), !viaRZ);
+    }
+}
+
+TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeineVerschluesselungsWahl)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->fraVerschlüsselungFestlegung->isHidden());
+}
+
+TEST_P(GruppeMitInhaus, SpeichernLegtDieZusammenstellungsauftraegeAn)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    // The demo's in-house record has a protocol order but no configuration order: its frame is empty.
+    EXPECT_TRUE(ui->txtKonfigurationZeitBerechnung->Text().isEmpty());
+    knopf(QStringLiteral("Ändern"));
+    ui->txtKonfigurationZeitBerechnung->setText(QStringLiteral("Tag + 1"));
+    ui->txtProtokollZeitBerechnung->setText(QStringLiteral("Woche + 1"));
+    meldungen.clear();
+    speichern();
+    // Read afresh: both orders were stored with the frames' values.
+    wählen(QStringLiteral("510199993"));
+    EXPECT_TRUE(ui->txtKonfigurationZeitBerechnung->Text().isEmpty());
+    wählen(Beide);
+    EXPECT_EQ(ui->txtKonfigurationZeitBerechnung->Text(), QStringLiteral("Tag + 1"));
+    EXPECT_EQ(ui->txtProtokollZeitBerechnung->Text(), QStringLiteral("Woche + 1"));
+}
+
 TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
 {
     // An IK with a quote and SQL behind it is refused with a note, not searched in part.
