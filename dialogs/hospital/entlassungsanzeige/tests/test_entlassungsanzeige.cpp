@@ -23,25 +23,6 @@ using namespace anzeigetest;
 
 class Entlassung : public AnzeigeTest<entlassung::frmDialog, Ui::frmDialog>
 {
-protected:
-    void SetUp() override
-    {
-        AnzeigeTest::SetUp();
-        // As the fixture answers, with the titles kept as well; a notice the test expects
-        // (`erwartet`) is confirmed.
-        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32 knöpfe, const QString& titel) {
-            titelListe << titel;
-            for (const QString& anfang : std::as_const(erwartet))
-                if (text.startsWith(anfang) && antworten.empty()) {
-                    meldungen << text;
-                    return framework::dialog::Antwort::OK;
-                }
-            return beantworten(text, knöpfe, titel);
-        });
-    }
-    QStringList titelListe;
-    /// The beginnings of the notices a test expects to see.
-    QStringList erwartet;
 };
 
 /// The texts of segments and segment groups, a group on one line (its members joined by " / "),

@@ -78,6 +78,10 @@ protected:
             if (const std::optional<qint32> a = vorabAntwort(text))
                 return *a;
         if (antworten.empty()) {
+            // A notice the test expects is confirmed.
+            for (const QString& anfang : std::as_const(erwartet))
+                if (text.startsWith(anfang))
+                    return framework::dialog::Antwort::OK;
             // Closing the form (schließen) answers Yes to its question whether to close
             // without saving or checking.
             const qint32 art = knöpfe & 7;
@@ -182,6 +186,8 @@ protected:
     QStringList titelListe;
     QList<qint32> knopfListe;
     std::deque<qint32> antworten;
+    /// The beginnings of the notices a test expects to see, confirmed when the queue is empty.
+    QStringList erwartet;
     /// Answers a question by its text before the queue of `antworten` does; nothing leaves it to the queue.
     std::function<std::optional<qint32>(const QString&)> vorabAntwort;
 };
