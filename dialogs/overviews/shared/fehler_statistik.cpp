@@ -10,6 +10,34 @@
 namespace uebersichten
 {
 
+namespace
+{
+/// The text as toCaseFolded() gives it: a text of ASCII characters alone (the error texts as a
+/// rule) by its capitals A–Z, a text without capitals as it is; any other by Qt's folding.
+QString gefaltet(const QString& text)
+{
+    const char16_t* z = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && z[i] < 0x80 && !(z[i] >= u'A' && z[i] <= u'Z'))
+        ++i;
+    if (i == n)
+        return text;
+    if (z[i] >= 0x80)
+        return text.toCaseFolded();
+    QString ergebnis(n, Qt::Uninitialized);
+    char16_t* e = reinterpret_cast<char16_t*>(ergebnis.data());
+    std::copy(z, z + i, e);
+    for (; i < n; ++i) {
+        const char16_t c = z[i];
+        if (c >= 0x80)
+            return text.toCaseFolded();
+        e[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return ergebnis;
+}
+} // namespace
+
 QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kostenträgerFehler)
 {
     QList<FehlerEintrag> einträge;
@@ -41,12 +69,12 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                     anzeige.code.size() + anzeige.segment.size() + anzeige.position.size() + anzeige.text.size());
                 schlüssel.append(anzeige.code).append(anzeige.segment).append(anzeige.position).append(anzeige.text);
             }
-            QString gefaltet = schlüssel.toCaseFolded();
-            auto it = index.constFind(gefaltet);
+            QString gefalteterSchlüssel = gefaltet(schlüssel);
+            auto it = index.constFind(gefalteterSchlüssel);
             if (it == index.constEnd()) {
-                it = index.insert(gefaltet, einträge.size());
+                it = index.insert(gefalteterSchlüssel, einträge.size());
                 einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
-                gefalteteSchlüssel << std::move(gefaltet);
+                gefalteteSchlüssel << std::move(gefalteterSchlüssel);
                 gelistet.append(QSet<qint32>());
             }
             const qsizetype nummer = *it;
