@@ -61,7 +61,9 @@ QStringList werte(const Variant& v)
     QStringList l;
     if (v.isArray()) {
         const SafeArray& a = v.asArray();
-        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
+        const qint32 von = std::max(a.lowerBound(), 1), bis = a.upperBound();
+        l.reserve(std::max(0, bis - von + 1));
+        for (qint32 i = von; i <= bis; ++i)
             l << wert(a.at(i));
     } else if (!v.isEmpty() && !v.isNull()) {
         l << listenvorlage::text(v);
@@ -424,9 +426,10 @@ QList<uebersichten::FehlerZeile> FehlerZeilen(const Variant& zeilen)
         fz.nachricht = listenvorlage::zahlVon(feld(6));
         const QStringList codes = werte(feld(1)), segmente = werte(feld(2)), positionen = werte(feld(3)),
                           texte = werte(feld(4));
+        fz.fehler.reserve(codes.size());
         for (qsizetype j = 0; j < codes.size(); ++j)
             fz.fehler.append({codes.at(j), segmente.value(j), positionen.value(j), texte.value(j)});
-        ergebnis.append(fz);
+        ergebnis.append(std::move(fz));
     }
     return ergebnis;
 }

@@ -43,6 +43,9 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
     QList<FehlerEintrag> einträge;
     QList<QString> gefalteteSchlüssel; // per entry, for the order
     QHash<QString, qsizetype> index; // folded key -> entry
+    // The same error comes back in the same writing as a rule: its key as written finds its
+    // entry without folding it again.
+    QHash<QString, qsizetype> geschrieben; // key as written -> entry
     // The messages already listed per entry: a look-up instead of a search of its list, which
     // grew with every message and made the tally quadratic.
     QList<QSet<qint32>> gelistet;
@@ -69,15 +72,21 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                     anzeige.code.size() + anzeige.segment.size() + anzeige.position.size() + anzeige.text.size());
                 schlüssel.append(anzeige.code).append(anzeige.segment).append(anzeige.position).append(anzeige.text);
             }
-            QString gefalteterSchlüssel = gefaltet(schlüssel);
-            auto it = index.constFind(gefalteterSchlüssel);
-            if (it == index.constEnd()) {
-                it = index.insert(gefalteterSchlüssel, einträge.size());
-                einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
-                gefalteteSchlüssel << std::move(gefalteterSchlüssel);
-                gelistet.append(QSet<qint32>());
+            qsizetype nummer = -1;
+            if (const auto bekannt = geschrieben.constFind(schlüssel); bekannt != geschrieben.constEnd()) {
+                nummer = *bekannt;
+            } else {
+                QString gefalteterSchlüssel = gefaltet(schlüssel);
+                auto it = index.constFind(gefalteterSchlüssel);
+                if (it == index.constEnd()) {
+                    it = index.insert(gefalteterSchlüssel, einträge.size());
+                    einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
+                    gefalteteSchlüssel << std::move(gefalteterSchlüssel);
+                    gelistet.append(QSet<qint32>());
+                }
+                nummer = *it;
+                geschrieben.insert(schlüssel, nummer);
             }
-            const qsizetype nummer = *it;
             FehlerEintrag& e = einträge[nummer];
             if (!gezählt.contains(nummer)) {
                 // An error without text in insurer-error mode is counted as well.
