@@ -36,6 +36,26 @@ QString gefaltet(const QString& text)
     }
     return ergebnis;
 }
+
+/// An error's key in its parts as written (code, segment, position, text, with the fillers
+/// for empty ones): looked up without joining them into one text.
+struct Schlüsselteile
+{
+    QString code;
+    QString segment;
+    QString position;
+    QString text;
+
+    bool operator==(const Schlüsselteile& b) const
+    {
+        return text == b.text && code == b.code && segment == b.segment && position == b.position;
+    }
+};
+
+size_t qHash(const Schlüsselteile& t, size_t seed = 0)
+{
+    return qHashMulti(seed, t.code, t.segment, t.position, t.text);
+}
 } // namespace
 
 QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kostenträgerFehler)
@@ -45,7 +65,7 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
     QHash<QString, qsizetype> index; // folded key -> entry
     // The same error comes back in the same writing as a rule: its key as written finds its
     // entry without folding it again.
-    QHash<QString, qsizetype> geschrieben; // key as written -> entry
+    QHash<Schlüsselteile, qsizetype> geschrieben; // key as written -> entry
     // The messages already listed per entry: a look-up instead of a search of its list, which
     // grew with every message and made the tally quadratic.
     QList<QSet<qint32>> gelistet;
@@ -58,24 +78,24 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
         gezählt.clear();
         for (const Fehler& f : zeile.fehler) {
             Fehler anzeige = f;
-            QString schlüssel;
-            if (kostenträgerFehler) {
-                schlüssel = f.text;
-            } else {
+            if (!kostenträgerFehler) {
                 if (anzeige.code.isEmpty())
                     anzeige.code = QStringLiteral("----------");
                 if (anzeige.segment.isEmpty())
                     anzeige.segment = QStringLiteral("-------");
                 if (anzeige.position.isEmpty())
                     anzeige.position = QStringLiteral("----");
-                schlüssel.reserve(
-                    anzeige.code.size() + anzeige.segment.size() + anzeige.position.size() + anzeige.text.size());
-                schlüssel.append(anzeige.code).append(anzeige.segment).append(anzeige.position).append(anzeige.text);
             }
+            Schlüsselteile teile = kostenträgerFehler
+                ? Schlüsselteile {{}, {}, {}, f.text}
+                : Schlüsselteile {anzeige.code, anzeige.segment, anzeige.position, anzeige.text};
             qsizetype nummer = -1;
-            if (const auto bekannt = geschrieben.constFind(schlüssel); bekannt != geschrieben.constEnd()) {
+            if (const auto bekannt = geschrieben.constFind(teile); bekannt != geschrieben.constEnd()) {
                 nummer = *bekannt;
             } else {
+                QString schlüssel;
+                schlüssel.reserve(teile.code.size() + teile.segment.size() + teile.position.size() + teile.text.size());
+                schlüssel.append(teile.code).append(teile.segment).append(teile.position).append(teile.text);
                 QString gefalteterSchlüssel = gefaltet(schlüssel);
                 auto it = index.constFind(gefalteterSchlüssel);
                 if (it == index.constEnd()) {
@@ -85,7 +105,7 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
                     gelistet.append(QSet<qint32>());
                 }
                 nummer = *it;
-                geschrieben.insert(schlüssel, nummer);
+                geschrieben.insert(std::move(teile), nummer);
             }
             FehlerEintrag& e = einträge[nummer];
             if (!gezählt.contains(nummer)) {
