@@ -65,6 +65,9 @@ QString ElementText(const Variant& feld, qint32 index)
     if (a.dimensions() != 1 || index < a.lowerBound() || index > a.upperBound())
         return {};
     const Variant& v = a.at(index);
+    // Most elements are texts already: no conversion.
+    if (v.isString())
+        return v.asString();
     if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() || v.isObject())
         return {};
     try {

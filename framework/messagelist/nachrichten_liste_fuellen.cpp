@@ -423,10 +423,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             throw AutomationError(0, QString());
         const qint32 anzahlGegeben = obergrenze(nachrichtenListe);
         if (fortschritt) {
-            fortschritt->setMin(0);
-            fortschritt->setMax(versatz + std::max(anzahlGegeben, 0) + 1);
-            // With the list's next paint as well: drawn at once, the first and the last value
-            // painted the whole window, not painted yet, in the middle of its load.
+            // With the list's next paint as well: drawn at once, the range, the first and the
+            // last value painted the whole window, not painted yet, in the middle of its load.
+            fortschritt->BereichVormerken(0, versatz + std::max(anzahlGegeben, 0) + 1);
             fortschritt->WertVormerken(versatz);
         }
         if (o.beschäftigt)

@@ -138,7 +138,15 @@ Variant& slot(Args& args, size_t i)
 
 QString einWert(Datenbank& db, const QString& sql, const QVariantList& werte)
 {
-    QSqlQuery q = db.ausführen(sql, werte);
+    // Prepared once per connection: a routing asks its four partners on every message read.
+    QSqlQuery q = db.vorbereitet(sql);
+    // A kept statement left open would hold its read snapshot: finished on every way out.
+    struct Abschluss
+    {
+        QSqlQuery& q;
+        ~Abschluss() { q.finish(); }
+    } abschluss {q};
+    db.ausführen(q, werte);
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 

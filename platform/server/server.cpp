@@ -47,6 +47,16 @@ struct ThreadVerbindung
 };
 thread_local ThreadVerbindung t_verbindung;
 
+/// The connections of this thread's ended transactions, for its next ones: a new connection
+/// reads and parses the whole schema first, which cost more than a transaction's own work.
+struct FreieTransaktionsVerbindung
+{
+    quint64 generation = 0;
+    std::unique_ptr<Datenbank> db;
+};
+thread_local std::vector<FreieTransaktionsVerbindung> t_freieTransaktionsVerbindungen;
+constexpr size_t HöchstensFreieTransaktionsVerbindungen = 2;
+
 /// Rolls back a transaction and closes its connection; called with its lock held.
 void zurücknehmen(Transaktion& t)
 {
@@ -202,7 +212,17 @@ void Server::transaktionBeginnen(SitzungsDaten& sitzung)
                                               "es später erneut."));
     }
     auto t = std::make_shared<Transaktion>();
-    t->db = neueVerbindung();
+    auto& freie = t_freieTransaktionsVerbindungen;
+    while (!freie.empty() && !t->db) {
+        FreieTransaktionsVerbindung f = std::move(freie.back());
+        freie.pop_back();
+        if (f.generation == m_generation)
+            t->db = std::move(f.db);
+    }
+    if (!t->db)
+        t->db = neueVerbindung();
+    t->thread = std::this_thread::get_id();
+    t->generation = m_generation;
     t->db->beginTrans(Datenbank::Sperre::BeimSchreiben);
     t->frist = QDeadlineTimer(m_optionen.transaktionsFristMs);
     t->verbindung = aktuellerAufrufer().verbindung;
@@ -211,6 +231,20 @@ void Server::transaktionBeginnen(SitzungsDaten& sitzung)
         m_transaktionen.push_back(t);
     }
     sitzung.transaktion = std::move(t);
+}
+
+Transaktion::~Transaktion()
+{
+    if (db && db->transaktionsTiefe() == 0 && thread == std::this_thread::get_id())
+        Server::transaktionsVerbindungAblegen(generation, std::move(db));
+}
+
+void Server::transaktionsVerbindungAblegen(quint64 generation, std::unique_ptr<Datenbank> db)
+{
+    auto& freie = t_freieTransaktionsVerbindungen;
+    if (!läuft() || instanz().m_generation != generation || freie.size() >= HöchstensFreieTransaktionsVerbindungen)
+        return;
+    freie.push_back({generation, std::move(db)});
 }
 
 void Server::abgelaufeneTransaktionenBeenden()
@@ -301,6 +335,8 @@ void Server::beenden()
 {
     klassenAbmelden();
     laufenderServer().reset();
+    // Those of other threads are closed with their thread or on its next transaction.
+    t_freieTransaktionsVerbindungen.clear();
 }
 
 bool Server::läuft()

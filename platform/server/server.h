@@ -100,11 +100,20 @@ struct TESSARO_SERVER_EXPORT DokumentAuftrag
 /// writes are never part of it; rolled back when the session ends or its time is up.
 struct TESSARO_SERVER_EXPORT Transaktion
 {
+    Transaktion() = default;
+    /// A connection whose transaction ended (committed or rolled back) is kept for the next
+    /// transaction begun on the thread that opened it.
+    ~Transaktion();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+
     std::mutex sperre; ///< held while a call works in it and while it is ended
     std::unique_ptr<Datenbank> db; ///< null once rolled back at the end of its time
     QDeadlineTimer frist;
     quint64 verbindung = 0; ///< the connection that began it (0 in process)
     std::atomic<bool> verwaist = false; ///< that connection has ended
+    std::thread::id thread; ///< the thread that opened `db`
+    quint64 generation = 0; ///< the server run `db` belongs to
 };
 
 /// The reader's state of a session between its calls of `Einlesen` (einlesen.cpp).
@@ -198,6 +207,9 @@ public:
     Datenbank& db();
     /// A new connection to the server's database, for a worker thread or a transaction.
     std::unique_ptr<Datenbank> neueVerbindung() const;
+    /// Keeps the connection of an ended transaction of this server run for the next one begun
+    /// on this thread (a few at most); any other is closed.
+    static void transaktionsVerbindungAblegen(quint64 generation, std::unique_ptr<Datenbank> db);
     const ServerOptionen& optionen() const { return m_optionen; }
     /// The demo passwords created by this start (empty when the database existed).
     const std::vector<DemoKennwort>& demoKennwörter() const { return m_demoKennwörter; }

@@ -36,4 +36,15 @@ void ProgressBar::WertVormerken(int value)
     setUpdatesEnabled(true);
 }
 
+void ProgressBar::BereichVormerken(int min, int max)
+{
+    if (!updatesEnabled()) {
+        setRange(min, max);
+        return;
+    }
+    setUpdatesEnabled(false);
+    setRange(min, max);
+    setUpdatesEnabled(true);
+}
+
 } // namespace platform::ui

@@ -31,6 +31,10 @@ public:
     /// `setValue` draws it at once, and with it everything else the window has to draw (the
     /// rows of a list being filled, at every step). For work that lets the event loop in.
     void WertVormerken(int value);
+    /// Sets Min and Max as `setMin` and `setMax` do, the bar drawn with the window's next paint:
+    /// a range that leaves the value outside empties the bar and draws it at once, and with it
+    /// everything else the window has to draw.
+    void BereichVormerken(int min, int max);
 };
 
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 // A LocalSession member that the workstation forwards to the server, called from a dialog
 // process, beside the same call made straight to the server in the same run. The program plays
 // all three parts: "server <socket>", "workstation <socket> <server socket>", and the dialog.
+#include "bench/median_reporter.h"
 #include "platform/automation/declared_object.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/object_server.h"
@@ -108,13 +109,13 @@ void DirektZumServer(benchmark::State& state)
 {
     aufrufen(state, prozesse().direkt);
 }
-BENCHMARK(DirektZumServer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DirektZumServer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void UeberLocalSession(benchmark::State& state)
 {
     aufrufen(state, prozesse().weitergeleitet);
 }
-BENCHMARK(UeberLocalSession)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UeberLocalSession)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -139,7 +140,13 @@ int main(int argc, char** argv)
         return dienen(server, a.at(2));
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    tessaro::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.verhältnis("UeberLocalSession",
+        "DirektZumServer",
+        "EinstellungLesen dialog -> workstation -> server / dialog -> server",
+        3,
+        "us");
     return 0;
 }

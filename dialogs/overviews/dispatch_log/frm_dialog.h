@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -557,7 +558,9 @@ private:
     void zeileDetails(int zeile);
     void vorzeichenAnwenden();
     /// The state colours of the number column; `mitPfeil` also puts the arrow before numbers without.
-    void zeilenMarkieren(bool mitPfeil = true);
+    /// `bekannt` holds the rows' directions where the caller has them already (from row 1 on).
+    void zeilenMarkieren(bool mitPfeil = true,
+        const std::vector<framework::messagelist::kalVORITesDialogNachrichten::Richtung>* bekannt = nullptr);
     /// The FHL segments of the message's bound hospital file (a 1-based list, empty for none).
     platform::automation::Variant FehlerSegmenteDerBindung(qint32 nummer);
     /// The arrow and light colour of a row, from its sides, state and its type's positive direction.

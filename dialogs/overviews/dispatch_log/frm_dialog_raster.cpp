@@ -328,6 +328,10 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     platform::ui::Grid* g = ui->grdNachrichten;
     QList<QStringList> gridZeilen;
     gridZeilen.reserve(bis - von + 1);
+    // Each row's direction, worked out once for its arrow and again for its colour before.
+    std::vector<N::Richtung> richtungen;
+    if (!csv)
+        richtungen.reserve(size_t(bis - von + 1));
     // The dates of a fill repeat (days of admission, of dispatch): each text is read once.
     QHash<QString, QString> datumTexte;
     QHash<double, QString> datumsWerte;
@@ -341,8 +345,10 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         const QString notiz = text(zeilenFeld(roh, n + 1));
         QStringList zellen;
         zellen.reserve(n + 1);
+        if (!csv)
+            richtungen.push_back(zeilenRichtung(roh));
         zellen << (csv ? QString::number(i)
-                       : zeilenRichtung(roh).pfeil + QLatin1Char(' ') + QString::number(i)
+                       : richtungen.back().pfeil + QLatin1Char(' ') + QString::number(i)
                     + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
@@ -478,7 +484,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         g->setRows(std::max<int>(2, int(gridZeilen.size()) + 1));
         // The row colours before the texts (which carry their arrows): the grid lays itself out
         // once, not twice.
-        zeilenMarkieren(false);
+        zeilenMarkieren(false, &richtungen);
         framework::dialog::kalVORITesDialog::GridZeilenSetzen(g, 1, gridZeilen);
         vorzeichenAnwenden();
         if (m_sortierSpalte > 0)
@@ -556,7 +562,7 @@ N::Richtung frmDialog::zeilenRichtung(const Variant& roh)
         herkunft, empfänger, positiv, bereich == QLatin1String("KK"), status, false, schlüssel);
 }
 
-void frmDialog::zeilenMarkieren(bool mitPfeil)
+void frmDialog::zeilenMarkieren(bool mitPfeil, const std::vector<N::Richtung>* bekannt)
 {
     // The number column is the marker of each row: its arrow tells the direction, its colour
     // whether the message travels its type's positive direction in its state.
@@ -565,9 +571,12 @@ void frmDialog::zeilenMarkieren(bool mitPfeil)
         return;
     QList<platform::ui::OleColor> farben;
     farben.reserve(g->Rows() - 1);
+    // Directions given for exactly the rows kept, one each.
+    const bool gegeben = bekannt && bekannt->size() == size_t(m_zeilenwerte.size());
     for (int r = 1; r < g->Rows(); ++r) {
-        const Variant& roh = m_zeilenwerte.value(r - 1);
-        const N::Richtung richtung = zeilenRichtung(roh);
+        const N::Richtung richtung = gegeben && size_t(r - 1) < bekannt->size()
+            ? (*bekannt)[size_t(r - 1)]
+            : zeilenRichtung(m_zeilenwerte.value(r - 1));
         // The light colours of the lights, so that the number stays readable.
         platform::ui::OleColor farbe = 0xFFFFFF;
         if (richtung.farbe == 255)

@@ -107,11 +107,31 @@ QList<Variant> datensätze(const QString& klasse, const Variant& felder, const Q
 /// "IN (1, 2, 3)"; "IN (0)" for none, so that the condition stays valid and finds nothing.
 QString InListe(const QList<qint32>& nummern)
 {
-    QStringList t;
-    for (qint32 n : nummern)
-        t << QString::number(n);
-    return QStringLiteral("IN (") + (t.isEmpty() ? QStringLiteral("0") : t.join(QStringLiteral(", ")))
-        + QLatin1Char(')');
+    if (nummern.isEmpty())
+        return QStringLiteral("IN (0)");
+    // Written into one text: a text per number and their join cost more than the numbers.
+    QString t;
+    t.reserve(4 + nummern.size() * 13);
+    t += QLatin1String("IN (");
+    char ziffern[12];
+    for (qsizetype i = 0; i < nummern.size(); ++i) {
+        if (i > 0)
+            t += QLatin1String(", ");
+        qint64 n = nummern.at(i);
+        const bool negativ = n < 0;
+        if (negativ)
+            n = -n;
+        int k = int(sizeof ziffern);
+        do {
+            ziffern[--k] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        if (negativ)
+            ziffern[--k] = '-';
+        t += QLatin1String(ziffern + k, int(sizeof ziffern) - k);
+    }
+    t += QLatin1Char(')');
+    return t;
 }
 
 QList<qint32> variantenVon(const Variant& typ)
@@ -683,7 +703,8 @@ void frmDialog::StatistikErmitteln()
     const auto lesen = [&](const QString& bedingung, Art art) {
         m_letzteBedingung = bedingung;
         for (const Variant& r : datensätze(QStringLiteral("Nachricht"), felder, bedingung))
-            z.einordnen({zahlVon(element(r, 1)), text(element(r, 2)), text(element(r, 3)), text(element(r, 4))}, art);
+            z.einordnen(
+                {zahlVon(elementAn(r, 1)), text(elementAn(r, 2)), text(elementAn(r, 3)), text(elementAn(r, 4))}, art);
     };
     try {
         if (!mnuFehlerKostenträger->isChecked() || m_fehlerTypen.isEmpty()) {

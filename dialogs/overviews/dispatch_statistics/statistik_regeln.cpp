@@ -55,19 +55,35 @@ QString wert(const Variant& v)
     return listenvorlage::text(v);
 }
 
-/// The values of a column with one value per segment (from index 1), or a single value.
-QStringList werte(const Variant& v)
+/// The values of a column with one value per segment (from index 1), or a single value: their
+/// number and each by its place, read where they stand.
+class Werte
 {
-    QStringList l;
-    if (v.isArray()) {
-        const SafeArray& a = v.asArray();
-        for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
-            l << wert(a.at(i));
-    } else if (!v.isEmpty() && !v.isNull()) {
-        l << listenvorlage::text(v);
+public:
+    explicit Werte(const Variant& v)
+        : m_v(v)
+    {
+        if (v.isArray()) {
+            m_von = std::max(v.asArray().lowerBound(), 1);
+            m_anzahl = std::max(0, v.asArray().upperBound() - m_von + 1);
+        } else {
+            m_anzahl = !v.isEmpty() && !v.isNull() ? 1 : 0;
+        }
     }
-    return l;
-}
+    qsizetype anzahl() const { return m_anzahl; }
+    /// The value at place j (from 0); "" beyond the last.
+    QString at(qsizetype j) const
+    {
+        if (j < 0 || j >= m_anzahl)
+            return {};
+        return m_v.isArray() ? wert(m_v.asArray().at(m_von + qint32(j))) : listenvorlage::text(m_v);
+    }
+
+private:
+    const Variant& m_v;
+    qint32 m_von = 1;
+    qsizetype m_anzahl = 0;
+};
 
 } // namespace
 
@@ -419,14 +435,15 @@ QList<uebersichten::FehlerZeile> FehlerZeilen(const Variant& zeilen)
         if (!a.at(r).isArray())
             continue;
         const SafeArray& z = a.at(r).asArray();
-        const auto feld = [&](qint32 i) { return i <= z.upperBound() ? z.at(i) : Variant(); };
+        static const Variant leer;
+        const auto feld = [&](qint32 i) -> const Variant& { return i <= z.upperBound() ? z.at(i) : leer; };
         uebersichten::FehlerZeile fz;
         fz.nachricht = listenvorlage::zahlVon(feld(6));
-        const QStringList codes = werte(feld(1)), segmente = werte(feld(2)), positionen = werte(feld(3)),
-                          texte = werte(feld(4));
-        for (qsizetype j = 0; j < codes.size(); ++j)
-            fz.fehler.append({codes.at(j), segmente.value(j), positionen.value(j), texte.value(j)});
-        ergebnis.append(fz);
+        const Werte codes(feld(1)), segmente(feld(2)), positionen(feld(3)), texte(feld(4));
+        fz.fehler.reserve(codes.anzahl());
+        for (qsizetype j = 0; j < codes.anzahl(); ++j)
+            fz.fehler.append({codes.at(j), segmente.at(j), positionen.at(j), texte.at(j)});
+        ergebnis.append(std::move(fz));
     }
     return ergebnis;
 }

@@ -886,14 +886,14 @@ void frmDialog::ListeAnzeigen()
         QList<ServerDaten> daten;
         if (zeilen.isArray())
             for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
-                const Variant z = zeilen.asArray().at(r);
-                daten << ServerDaten {zahlVon(element(z, 1)),
-                    text(element(z, 2)),
-                    text(element(z, 3)),
-                    text(element(z, 4)),
-                    text(element(z, 5)),
-                    zahlVon(element(z, 6)),
-                    text(element(z, 7))};
+                const Variant& z = zeilen.asArray().at(r);
+                daten << ServerDaten {zahlVon(elementAn(z, 1)),
+                    text(elementAn(z, 2)),
+                    text(elementAn(z, 3)),
+                    text(elementAn(z, 4)),
+                    text(elementAn(z, 5)),
+                    zahlVon(elementAn(z, 6)),
+                    text(elementAn(z, 7))};
             }
         return daten;
     };

@@ -21,6 +21,7 @@ namespace Knöpfe = framework::dialog::Knöpfe;
 namespace Antwort = framework::dialog::Antwort;
 using framework::dialog::Meldung;
 using listenvorlage::element;
+using listenvorlage::elementAn;
 using listenvorlage::text;
 using listenvorlage::wahrVon;
 using listenvorlage::zahlVon;

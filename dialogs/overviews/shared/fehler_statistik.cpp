@@ -10,11 +10,62 @@
 namespace uebersichten
 {
 
+namespace
+{
+/// The text as toCaseFolded() gives it: a text of ASCII characters alone (the error texts as a
+/// rule) by its capitals A–Z, a text without capitals as it is; any other by Qt's folding.
+QString gefaltet(const QString& text)
+{
+    const char16_t* z = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && z[i] < 0x80 && !(z[i] >= u'A' && z[i] <= u'Z'))
+        ++i;
+    if (i == n)
+        return text;
+    if (z[i] >= 0x80)
+        return text.toCaseFolded();
+    QString ergebnis(n, Qt::Uninitialized);
+    char16_t* e = reinterpret_cast<char16_t*>(ergebnis.data());
+    std::copy(z, z + i, e);
+    for (; i < n; ++i) {
+        const char16_t c = z[i];
+        if (c >= 0x80)
+            return text.toCaseFolded();
+        e[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return ergebnis;
+}
+
+/// An error's key in its parts as written (code, segment, position, text, with the fillers
+/// for empty ones): looked up without joining them into one text.
+struct Schlüsselteile
+{
+    QString code;
+    QString segment;
+    QString position;
+    QString text;
+
+    bool operator==(const Schlüsselteile& b) const
+    {
+        return text == b.text && code == b.code && segment == b.segment && position == b.position;
+    }
+};
+
+size_t qHash(const Schlüsselteile& t, size_t seed = 0)
+{
+    return qHashMulti(seed, t.code, t.segment, t.position, t.text);
+}
+} // namespace
+
 QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kostenträgerFehler)
 {
     QList<FehlerEintrag> einträge;
     QList<QString> gefalteteSchlüssel; // per entry, for the order
     QHash<QString, qsizetype> index; // folded key -> entry
+    // The same error comes back in the same writing as a rule: its key as written finds its
+    // entry without folding it again.
+    QHash<Schlüsselteile, qsizetype> geschrieben; // key as written -> entry
     // The messages already listed per entry: a look-up instead of a search of its list, which
     // grew with every message and made the tally quadratic.
     QList<QSet<qint32>> gelistet;
@@ -27,29 +78,35 @@ QList<FehlerEintrag> FehlerZählen(const QList<FehlerZeile>& zeilen, bool kosten
         gezählt.clear();
         for (const Fehler& f : zeile.fehler) {
             Fehler anzeige = f;
-            QString schlüssel;
-            if (kostenträgerFehler) {
-                schlüssel = f.text;
-            } else {
+            if (!kostenträgerFehler) {
                 if (anzeige.code.isEmpty())
                     anzeige.code = QStringLiteral("----------");
                 if (anzeige.segment.isEmpty())
                     anzeige.segment = QStringLiteral("-------");
                 if (anzeige.position.isEmpty())
                     anzeige.position = QStringLiteral("----");
-                schlüssel.reserve(
-                    anzeige.code.size() + anzeige.segment.size() + anzeige.position.size() + anzeige.text.size());
-                schlüssel.append(anzeige.code).append(anzeige.segment).append(anzeige.position).append(anzeige.text);
             }
-            QString gefaltet = schlüssel.toCaseFolded();
-            auto it = index.constFind(gefaltet);
-            if (it == index.constEnd()) {
-                it = index.insert(gefaltet, einträge.size());
-                einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
-                gefalteteSchlüssel << std::move(gefaltet);
-                gelistet.append(QSet<qint32>());
+            Schlüsselteile teile = kostenträgerFehler
+                ? Schlüsselteile {{}, {}, {}, f.text}
+                : Schlüsselteile {anzeige.code, anzeige.segment, anzeige.position, anzeige.text};
+            qsizetype nummer = -1;
+            if (const auto bekannt = geschrieben.constFind(teile); bekannt != geschrieben.constEnd()) {
+                nummer = *bekannt;
+            } else {
+                QString schlüssel;
+                schlüssel.reserve(teile.code.size() + teile.segment.size() + teile.position.size() + teile.text.size());
+                schlüssel.append(teile.code).append(teile.segment).append(teile.position).append(teile.text);
+                QString gefalteterSchlüssel = gefaltet(schlüssel);
+                auto it = index.constFind(gefalteterSchlüssel);
+                if (it == index.constEnd()) {
+                    it = index.insert(gefalteterSchlüssel, einträge.size());
+                    einträge << FehlerEintrag {schlüssel, anzeige, 0, {}};
+                    gefalteteSchlüssel << std::move(gefalteterSchlüssel);
+                    gelistet.append(QSet<qint32>());
+                }
+                nummer = *it;
+                geschrieben.insert(std::move(teile), nummer);
             }
-            const qsizetype nummer = *it;
             FehlerEintrag& e = einträge[nummer];
             if (!gezählt.contains(nummer)) {
                 // An error without text in insurer-error mode is counted as well.

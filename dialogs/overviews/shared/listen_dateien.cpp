@@ -71,46 +71,74 @@ QStringList ZeileZerlegen(QStringView zeile)
             felder.removeLast();
         return felder;
     }
-    // The text between quotes and separators is taken in runs, not character by character,
-    // into one buffer that keeps its room from field to field; each field is one new text.
+    // A field without quotes is its trimmed part, made into its text at once; a field with
+    // quotes is gathered in runs, not character by character, into one buffer that keeps its
+    // room from field to field. Each field is one new text.
     QString feld;
-    feld.reserve(zeile.size());
     felder.reserve(16);
-    bool inAnführung = false;
-    bool geradeGeschlossen = false;
     const qsizetype n = zeile.size();
     qsizetype i = 0;
-    while (i < n) {
-        const QChar c = zeile.at(i);
-        if (c == QLatin1Char('"')) {
-            ++i;
-            if (inAnführung) {
-                inAnführung = false;
-                geradeGeschlossen = true;
-                continue;
-            }
-            if (geradeGeschlossen)
-                feld += QLatin1Char('"');
-            inAnführung = true;
-            geradeGeschlossen = false;
-            continue;
-        }
-        geradeGeschlossen = false;
-        if (c == QLatin1Char(',') && !inAnführung) {
-            felder << feldAbschließen(feld);
-            feld.resize(0);
-            ++i;
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < n && zeile.at(j) != QLatin1Char('"') && (inAnführung || zeile.at(j) != QLatin1Char(',')))
+    for (;;) {
+        qsizetype j = i;
+        while (j < n && zeile.at(j) != QLatin1Char(',') && zeile.at(j) != QLatin1Char('"'))
             ++j;
+        if (j == n) {
+            // The last field; an empty one after the last separator is none.
+            const QStringView rest = zeile.mid(i).trimmed();
+            if (!rest.isEmpty())
+                felder << rest.toString();
+            break;
+        }
+        if (zeile.at(j) == QLatin1Char(',')) {
+            felder << zeile.mid(i, j - i).trimmed().toString();
+            i = j + 1;
+            continue;
+        }
+        // Quotes: up to the next separator outside them.
+        if (feld.capacity() == 0)
+            feld.reserve(n);
+        feld.resize(0);
         feld += zeile.mid(i, j - i);
         i = j;
+        bool inAnführung = false;
+        bool geradeGeschlossen = false;
+        bool getrennt = false;
+        while (i < n) {
+            const QChar c = zeile.at(i);
+            if (c == QLatin1Char('"')) {
+                ++i;
+                if (inAnführung) {
+                    inAnführung = false;
+                    geradeGeschlossen = true;
+                    continue;
+                }
+                if (geradeGeschlossen)
+                    feld += QLatin1Char('"');
+                inAnführung = true;
+                geradeGeschlossen = false;
+                continue;
+            }
+            geradeGeschlossen = false;
+            if (c == QLatin1Char(',') && !inAnführung) {
+                ++i;
+                getrennt = true;
+                break;
+            }
+            qsizetype k = i + 1;
+            while (k < n && zeile.at(k) != QLatin1Char('"') && (inAnführung || zeile.at(k) != QLatin1Char(',')))
+                ++k;
+            feld += zeile.mid(i, k - i);
+            i = k;
+        }
+        if (getrennt) {
+            felder << feldAbschließen(feld);
+            continue;
+        }
+        const QString rest = feldAbschließen(feld);
+        if (!rest.isEmpty())
+            felder << rest;
+        break;
     }
-    const QString rest = feldAbschließen(feld);
-    if (!rest.isEmpty())
-        felder << rest;
     return felder;
 }
 

@@ -56,4 +56,15 @@ inline platform::automation::Variant element(const platform::automation::Variant
     return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : platform::automation::Variant();
 }
 
+/// Element i of a list value as it stands in the list, for reading it at once (no copy); Empty
+/// outside it.
+inline const platform::automation::Variant& elementAn(const platform::automation::Variant& liste, qint32 i)
+{
+    static const platform::automation::Variant leer;
+    if (!liste.isArray())
+        return leer;
+    const platform::automation::SafeArray& a = liste.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : leer;
+}
+
 } // namespace listenvorlage

@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -203,6 +205,8 @@ QString zahlen(const std::vector<double>& werte, int stellen)
 Reihe g_einer;
 Reihe g_ruhig;
 std::vector<double> g_verhältnisse;
+/// The medians of the disturbed runs' p99 to the quiet one's, by the disturbance.
+std::map<std::string, double> g_p99Verhältnisse;
 
 void ruhigMessen()
 {
@@ -256,6 +260,7 @@ void BM_32ClientsGestört(benchmark::State& state, const char* störer)
     for (const Ergebnis& e : reihe.läufe)
         verhältnisse.push_back(e.p99Us / ruhig);
     state.counters["p99_vs_quiet"] = median(verhältnisse);
+    g_p99Verhältnisse[störer] = median(verhältnisse);
     state.SetLabel(QStringLiteral("je Lauf %1").arg(zahlen(verhältnisse, 2)).toStdString());
 }
 
@@ -272,5 +277,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!g_verhältnisse.empty())
+        std::printf("32 clients / one client, calls per second: %.2f (per turn %s; target: at least 8)\n",
+            median(g_verhältnisse),
+            qPrintable(zahlen(g_verhältnisse, 2)));
+    for (const auto& [störer, text] :
+        {std::pair {"fehlanmeldung", "failed logins"}, std::pair {"langsam", "slow requests"}})
+        if (const auto it = g_p99Verhältnisse.find(störer); it != g_p99Verhältnisse.end())
+            std::printf("p99 of 32 clients beside %s / without: %.2f (target: at most 3)\n", text, it->second);
     return 0;
 }

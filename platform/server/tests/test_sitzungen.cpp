@@ -107,6 +107,30 @@ TEST_P(Sitzungen, RollbackEinerSitzungNimmtKeineSchreibvorgängeAndererZurück)
     EXPECT_EQ(fehlerNummer([&] { callMethod(a, QStringLiteral("CommitTrans")); }), -90000);
 }
 
+// A session's next transaction (on the connection an ended one left) sees what others committed
+// in between, and nothing of a transaction rolled back before it.
+TEST_P(Sitzungen, FolgendeTransaktionSiehtWasDazwischenBestätigtWurde)
+{
+    ObjectRef a = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef b = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef khA = objekt(a, QStringLiteral("Krankenhaus"));
+    ObjectRef khB = objekt(b, QStringLiteral("Krankenhaus"));
+    callMethod(a, QStringLiteral("BeginTrans"));
+    nameSetzen(khA, 1, QStringLiteral("A eins"));
+    callMethod(a, QStringLiteral("CommitTrans"));
+    nameSetzen(khB, 1, QStringLiteral("B dazwischen"));
+    callMethod(a, QStringLiteral("BeginTrans"));
+    EXPECT_EQ(name(khA, 1), Variant(QStringLiteral("B dazwischen")));
+    nameSetzen(khA, 1, QStringLiteral("A zurückgenommen"));
+    callMethod(a, QStringLiteral("RollbackTrans"));
+    EXPECT_EQ(gespeichert(1), QStringLiteral("B dazwischen"));
+    callMethod(a, QStringLiteral("BeginTrans"));
+    EXPECT_EQ(name(khA, 1), Variant(QStringLiteral("B dazwischen")));
+    callMethod(a, QStringLiteral("CommitTrans"));
+    nameSetzen(khB, 1, QStringLiteral("B danach"));
+    EXPECT_EQ(name(khA, 1), Variant(QStringLiteral("B danach")));
+}
+
 TEST_P(Sitzungen, TransaktionEinerVerschwundenenSitzungWirdZurückgenommen)
 {
     ObjectRef b = anmelden(QStringLiteral("ADMIN"));

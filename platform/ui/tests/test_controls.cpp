@@ -438,6 +438,42 @@ TEST(ProgressBar, VorgemerkterWertMitDemNaechstenBild)
     EXPECT_GT(nachbarBilder.bilder, 0);
 }
 
+// A range set for later is drawn with the window's next paint too, also when it leaves the value
+// outside and so empties the bar, which Qt draws at once.
+TEST(ProgressBar, VorgemerkterBereichMitDemNaechstenBild)
+{
+    QWidget fenster;
+    auto* bar = new ProgressBar(&fenster);
+    auto* nachbar = new QWidget(&fenster);
+    nachbar->move(0, 40);
+    bar->setMax(10);
+    bar->setValue(10);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QCoreApplication::processEvents();
+    struct Zähler : QObject
+    {
+        int bilder = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            bilder += e->type() == QEvent::Paint;
+            return false;
+        }
+    } barBilder, nachbarBilder;
+    bar->installEventFilter(&barBilder);
+    nachbar->installEventFilter(&nachbarBilder);
+    nachbar->update();
+    bar->BereichVormerken(0, 5);
+    EXPECT_EQ(bar->Min(), 0);
+    EXPECT_EQ(bar->Max(), 5);
+    EXPECT_LT(bar->Value(), 0);
+    EXPECT_EQ(barBilder.bilder, 0);
+    EXPECT_EQ(nachbarBilder.bilder, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barBilder.bilder > 0; }, 2000));
+    bar->WertVormerken(5);
+    EXPECT_EQ(bar->Value(), 5);
+}
+
 TEST(RichTextBox, RtfHinUndZurueck)
 {
     RichTextBox box;

@@ -62,6 +62,29 @@ TEST(FehlerStatistik, ReihenfolgeSchluesselUndFueller)
     EXPECT_EQ(unbekannt->anzeige.text, "unbekannte Fehlermeldung");
 }
 
+// Keys fall together as Qt's case folding has them, in ASCII and beyond it.
+TEST(FehlerStatistik, SchluesselOhneUnterschiedDerSchreibung)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+        bool zusammen;
+    } fälle[] = {
+        {"Segment FEHLT", "segment fehlt", true},
+        {"Prüfung", "PRÜFUNG", true},
+        {"Zeile Ä x", "ZEILE ä X", true},
+        {"ÄRGER A", "ärger a", true},
+        {"kein großes", "kein großes", true},
+        {"Text 1", "Text 2", false},
+        {"Größe", "GRÖSSE", false},
+    };
+    for (const auto& fall : fälle) {
+        const auto e = FehlerZählen({FehlerZeile {1, {f("C", fall.a)}}, FehlerZeile {2, {f("C", fall.b)}}});
+        EXPECT_EQ(e.size(), fall.zusammen ? 1 : 2) << fall.a << " / " << fall.b;
+    }
+}
+
 TEST(FehlerStatistik, KostentraegerFehlerNurDerErsteJeNachricht)
 {
     const auto e = FehlerZählen({FehlerZeile {1, {f("A", "abgelehnt"), f("B", "fehlt")}},

@@ -29,6 +29,10 @@ TEST(ListenDatei, ZeilenNachDenRegelnDerListe)
         {"", {}},
         {"\"\"", {}},
         {"\" x \",y", {"x", "y"}},
+        {"ab\"c,d\"e,f", {"abc,de", "f"}},
+        {",\"a\"", {"", "a"}},
+        {"\"a\",", {"a"}},
+        {"x,\"y\" , z ,\"\",w", {"x", "y", "z", "", "w"}},
     };
     for (const ZeilenFall& f : fälle)
         EXPECT_EQ(ZeileZerlegen(QString::fromUtf8(f.zeile)), f.felder) << f.zeile;
