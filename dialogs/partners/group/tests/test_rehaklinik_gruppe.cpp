@@ -883,6 +883,17 @@ TEST_P(GruppeOhneInhaus, SammelaktionenAufKrankenkassengruppen)
 
 // The office switch for §302 sets the fixed flags (not compressed, encrypted and signed, in test
 // and production) and keeps each partner's own invoice-number and cut-off marks.
+// The bulk actions on insurer groups change the partners of every client: a user of some clients
+// only (the demo's AUSKUNFT) is not offered them.
+TEST_P(GruppeOhneInhaus, SammelaktionenNurFuerBenutzerAllerMandanten)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form) << meldungen.join('\n').toStdString();
+    form->timTab_Timer();
+    for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+}
+
 TEST_P(GruppeOhneInhaus, AOKSchalterFür302BehältRechnungsnummernUndAbgrenzung)
 {
     namespace A = framework::dialog::Antwort;
