@@ -320,10 +320,21 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 D::ComboSchlüsselAuswählen(ui->cmbBesondererPersonenkreis, el(s, 7));
                 D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, el(s, 9));
             } else if (tag == QLatin1String("NAD")) {
+                // Every element the save writes is shown, so that a payment saved again keeps
+                // the insured person's birth date and address.
                 ui->txtNameVersicherter->setText(el(s, 2));
                 ui->txtVornameVersicherter->setText(el(s, 3));
                 ui->txtGeschlecht->setText(el(s, 4));
                 D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, el(s, 4));
+                datum(ui->txtGeburtsdatumVersicherterAnzeige,
+                    ui->txtGeburtsdatumVersicherter,
+                    el(s, 5),
+                    QStringLiteral("JJJJMMTT"));
+                ui->txtStrasse->setText(el(s, 6));
+                ui->txtPostleitzahl->setText(el(s, 7));
+                ui->txtWohnort->setText(el(s, 8));
+                ui->txtTitelVersicherter->setText(el(s, 9));
+                D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, el(s, 10));
             } else if (tag == QLatin1String("CUX")) {
                 ui->txtCUX->setText(el(s, 2));
                 D::ComboSchlüsselAuswählen(ui->comWährung, el(s, 2));
