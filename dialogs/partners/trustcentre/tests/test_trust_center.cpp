@@ -447,6 +447,11 @@ TEST_F(TrustCenter, JedesFeldGetipptGespeichertUndWiederGelesen)
         partnertest::tippen(f.box, QString::fromUtf8(f.wert));
         EXPECT_EQ(f.box->Text(), QString::fromUtf8(f.wert)) << f.spalte;
     }
+    // Another error service than the stored one.
+    ASSERT_GT(ui->comService->ListCount(), 1);
+    const int dienst = ui->comService->ListIndex() == 1 ? 0 : 1;
+    ui->comService->setListIndex(dienst);
+    const qint32 dienstNummer = ui->comService->ItemData(dienst);
     partnertest::anschriftRundreise(
         ui,
         QStringLiteral("TrustCenter"),
@@ -468,9 +473,16 @@ TEST_F(TrustCenter, JedesFeldGetipptGespeichertUndWiederGelesen)
                     << f.spalte;
                 f.box->setText(QString());
             }
+            EXPECT_EQ(abfrage(QStringLiteral("SELECT \"FehlerService\" FROM \"TrustCenter\" WHERE \"Kennung\" = ?"),
+                          {kennung})
+                          .value(0)
+                          .toInt(),
+                dienstNummer);
+            ui->comService->setListIndex(-1);
             wählen(kennung);
         },
         QStringLiteral("Kennung"));
     for (const Feld& f : felder)
         EXPECT_EQ(f.box->Text(), QString::fromUtf8(f.wert)) << f.spalte;
+    EXPECT_EQ(ui->comService->ListIndex(), dienst);
 }
