@@ -322,6 +322,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 D::ComboSchlüsselAuswählen(ui->cmbBesondererPersonenkreis, el(s, 7));
                 D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, el(s, 9));
             } else if (tag == QLatin1String("NAD")) {
+                // Every element the save writes is shown, so that a payment saved again keeps
+                // the insured person's birth date and address.
                 ui->txtNameVersicherter->setText(el(s, 2));
                 ui->txtVornameVersicherter->setText(el(s, 3));
                 ui->txtGeschlecht->setText(el(s, 4));

@@ -231,6 +231,33 @@ TEST_F(Rechnung, GetippteRechnungsdatenBleibenBeimSpeichern)
     EXPECT_EQ(ui->comRechnungsArt->currentText(), art);
 }
 
+// The name addition, the prefix and the address addition of the insured person typed in, saved
+// and opened again: the NAD segment holds them and each box shows what was typed.
+TEST_F(Rechnung, NamensUndAnschriftenzusatzBleibenBeimSpeichern)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const std::pair<platform::ui::TextBox*, const char*> felder[]
+        = {{ui->txtNamenszusatz, "Freiherr"}, {ui->txtVorsatzwort, "von"}, {ui->txtAnschriftenZusatz, "Hinterhaus"}};
+    for (const auto& [box, wert] : felder)
+        messagetest::tippen(box, QString::fromUtf8(wert));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    std::string nad;
+    for (const std::string& z : alleSegmente(gelesen(nr, "Segmente")))
+        if (z.find("|NAD|") != std::string::npos)
+            nad = z;
+    EXPECT_NE(nad.find("|Freiherr|von|Hinterhaus"), std::string::npos) << nad;
+    schließen();
+    form = nullptr;
+    öffnen(nr);
+    for (const auto& [box, wert] : felder)
+        EXPECT_EQ(box->Text(), QString::fromUtf8(wert)) << box->objectName().toStdString();
+}
+
 // A user who may only look cannot change an invoice: the change is refused when chosen and the
 // stored invoice stays as it was.
 TEST_F(Rechnung, AuskunftDarfNichtSpeichern)

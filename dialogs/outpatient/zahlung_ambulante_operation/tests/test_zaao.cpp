@@ -290,6 +290,34 @@ TEST_F(Zahlung, EinzelvergütungGetipptGespeichertUndZurückInDieFelder)
     EXPECT_EQ(ui->cmdEinzelvergütungÜbernehmen->Caption(), QStringLiteral("&Ändern"));
 }
 
+// Each box of the insured person filled in, the payment saved and opened again: each box shows
+// what was stored, so that a second save keeps it.
+TEST_F(Zahlung, VersicherterGetipptGespeichertUndWiederGelesen)
+{
+    const qint32 nr = anlegen(16);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const std::pair<platform::ui::TextBox * Ui::frmDialog::*, const char*> felder[]
+        = {{&Ui::frmDialog::txtNameVersicherter, "Rundmann"},
+            {&Ui::frmDialog::txtVornameVersicherter, "Erika"},
+            {&Ui::frmDialog::txtTitelVersicherter, "Prof."},
+            {&Ui::frmDialog::txtStrasse, "Rundweg 17"},
+            {&Ui::frmDialog::txtPostleitzahl, "23456"},
+            {&Ui::frmDialog::txtWohnort, "Rundstadt"}};
+    for (const auto& [box, wert] : felder)
+        (ui->*box)->setText(QString::fromUtf8(wert));
+    ui->txtGeburtsdatumVersicherter->setText(QStringLiteral("19700201"));
+    antworten = {A::Nein, A::Ja};
+    meldungen.clear();
+    ui->cmdNeu->click();
+    schließen();
+    form = nullptr;
+    öffnen(nr);
+    for (const auto& [box, wert] : felder)
+        EXPECT_EQ((ui->*box)->Text(), QString::fromUtf8(wert)) << (ui->*box)->objectName().toStdString();
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
+}
+
 // Typing a card or invoice date brings its page to the front; reading a payment does not.
 TEST_F(Zahlung, DatumsfelderHolenIhreSeite)
 {

@@ -248,6 +248,9 @@ TEST_F(Editor, NeuerAktiverWegMitBestaetigung)
     EXPECT_EQ(u->chkAktiv->Value(), 0);
     u->chkAktiv->setValue(1);
     u->txtServer->setText(QStringLiteral("sftp.example"));
+    // The new active channel takes the transfer number and the active fetching shown with it.
+    u->txtTransfernummer->setText(QStringLiteral("7"));
+    u->chkAktivesAbholen->setValue(1);
     antworten = {framework::dialog::Antwort::Nein};
     editor->btnKommunikationÜbernehmen_Click();
     ASSERT_EQ(meldungen.size(), 1);
@@ -263,7 +266,8 @@ TEST_F(Editor, NeuerAktiverWegMitBestaetigung)
     k.setAsVariant(editor->Schreiben());
     EXPECT_EQ(k.Kommunikationsweg(p), QStringLiteral("SFTP"));
     EXPECT_EQ(k.ParameterSFTPHost(p), QStringLiteral("sftp.example"));
-    EXPECT_EQ(k.AktivesAbholen(p), 2);
+    EXPECT_EQ(k.TransferNummer(p), 7);
+    EXPECT_EQ(k.AktivesAbholen(p), 1);
     // Without a chosen channel nothing is taken over.
     meldungen.clear();
     editor->btnKommunikationÜbernehmen_Click();

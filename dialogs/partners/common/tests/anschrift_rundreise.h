@@ -106,16 +106,17 @@ inline void gespeichertGetipptes(
 /// by key (at least `mindestens` boxes take a value), the record saved through `speichern`
 /// (which checks that the save went through), each field of the record `kennung` in `tabelle`
 /// stored as typed; then the boxes emptied, the choice taken back and the record chosen again
-/// through `wählen`: each box shows what was typed.
+/// through `wählen`: each box shows what was typed. `kennungFeld` names the record's key field.
 template <class U>
 void anschriftRundreise(U* ui,
     const QString& tabelle,
     const QString& kennung,
     size_t mindestens,
     const std::function<void()>& speichern,
-    const std::function<void()>& wählen)
+    const std::function<void()>& wählen,
+    const QString& kennungFeld = QStringLiteral("IK"))
 {
-    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, QStringLiteral("IK"));
+    const partnerform::Anschrift a = partnerform::AnschriftVon(ui, kennungFeld);
     const Getippt getippt = anschriftTippen(a);
     EXPECT_GE(getippt.size(), mindestens);
     speichern();

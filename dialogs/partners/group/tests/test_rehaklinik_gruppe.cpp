@@ -237,6 +237,14 @@ TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
     ui->comFortschreibung->setListIndex(3);
     ui->txtEMailAdresse->setText(QStringLiteral("neu@reha.example"));
     ui->chkDiagnoseUC->setValue(1);
+    // The in-house switches, each turned the other way.
+    platform::ui::CheckBox* const schalter[]
+        = {ui->chkIsQuittungIP, ui->chkIsPositivQuittungIP, ui->chkPrüfungMitKVDatenWiederholen};
+    std::vector<int> geschaltet;
+    for (platform::ui::CheckBox* c : schalter) {
+        geschaltet.push_back(c->Value() == 1 ? 0 : 1);
+        c->setValue(geschaltet.back());
+    }
     if (e.partner) {
         // §302 production row: no office, signed.
         ui->grdDAV->setRow(4);
@@ -287,6 +295,8 @@ TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
         EXPECT_EQ(ui->txtD2D_0->Text(), QStringLiteral("********"));
         EXPECT_EQ(ui->txtD2D_2->Text(), QStringLiteral("E:\\D2D\\"));
         EXPECT_EQ(ui->comFortschreibung->ListIndex(), 3);
+        for (size_t i = 0; i < std::size(schalter); ++i)
+            EXPECT_EQ(schalter[i]->Value(), geschaltet[i]) << schalter[i]->objectName().toStdString();
     }
     if (e.partner) {
         EXPECT_EQ(ui->txtEMailAdresse->Text(), QStringLiteral("neu@reha.example"));
@@ -1010,6 +1020,17 @@ TEST_P(GruppeOhneInhaus, SammelaktionenAufKrankenkassengruppen)
 
 // The office switch for §302 sets the fixed flags (not compressed, encrypted and signed, in test
 // and production) and keeps each partner's own invoice-number and cut-off marks.
+// The bulk actions on insurer groups change the partners of every client: a user of some clients
+// only (the demo's AUSKUNFT) is not offered them.
+TEST_P(GruppeOhneInhaus, SammelaktionenNurFuerBenutzerAllerMandanten)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form) << meldungen.join('\n').toStdString();
+    form->timTab_Timer();
+    for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+}
+
 TEST_P(GruppeOhneInhaus, AOKSchalterFür302BehältRechnungsnummernUndAbgrenzung)
 {
     namespace A = framework::dialog::Antwort;

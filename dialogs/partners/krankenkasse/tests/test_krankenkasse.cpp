@@ -6,6 +6,7 @@
 // user without the right cannot write. The rules without a form are tested as tables.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_steuerung.h"
@@ -922,4 +923,125 @@ TEST_F(Krankenkasse, JedesAnschriftFeldGetipptGespeichertUndWiederGelesen)
             ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
         },
         [&] { wählen(ik); });
+}
+
+// The four name lines typed into key by key and another entry of each catalogue list chosen,
+// saved and the insurer chosen again: each field stored as typed or chosen and shown again.
+TEST_F(Krankenkasse, NamenszeilenUndKatalogfelderGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("101000015");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const std::pair<platform::ui::TextBox*, const char*> zeilen[]
+        = {{ui->txtNAM_0, "NAM1"}, {ui->txtNAM_1, "NAM2"}, {ui->txtNAM_2, "NAM3"}, {ui->txtNAM_3, "NAM4"}};
+    for (const auto& [box, spalte] : zeilen)
+        partnertest::tippen(box, QStringLiteral("Zeile ") + QString::fromUtf8(spalte));
+    const std::pair<platform::ui::ComboBox*, const char*> listen[] = {{ui->comBundesland, "Bundesland"},
+        {ui->comKostenträgerArt, "KostenträgerArt"},
+        {ui->comKostenträgerTyp, "KostenträgerTyp"}};
+    QHash<QString, QString> gewählt;
+    for (const auto& [box, spalte] : listen) {
+        ASSERT_GT(box->ListCount(), 2) << spalte;
+        box->setListIndex(box->ListIndex() == box->ListCount() - 1 ? 1 : box->ListCount() - 1);
+        gewählt.insert(QString::fromUtf8(spalte), box->Text());
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const auto& [box, spalte] : zeilen)
+        EXPECT_EQ(feld(spalte, "101000015"), QStringLiteral("Zeile ") + QString::fromUtf8(spalte)) << spalte;
+    for (const auto& [box, spalte] : listen)
+        EXPECT_EQ(feld(spalte, "101000015"), gewählt.value(QString::fromUtf8(spalte)).section(QLatin1Char(';'), 0, 0))
+            << spalte;
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    for (const auto& [box, spalte] : zeilen)
+        EXPECT_EQ(box->Text(), QStringLiteral("Zeile ") + QString::fromUtf8(spalte)) << spalte;
+    for (const auto& [box, spalte] : listen)
+        EXPECT_EQ(box->Text(), gewählt.value(QString::fromUtf8(spalte))) << spalte;
+}
+
+// A user who may only look (the demo's AUSKUNFT) is offered no new, change or delete, and the
+// server refuses a write with its German text: the insurer stays as it was.
+TEST_F(Krankenkasse, AuskunftOhneAenderungsrecht)
+{
+    starten(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    for (int i : {1, 3, 4})
+        EXPECT_FALSE(ui->ToolObjekt->Buttons(i)->Visible()) << i;
+    ASSERT_GT(ui->comKennung->ListCount(), 0);
+    ui->comKennung->setListIndex(0);
+    form->comKennung_Click();
+    const QString ik = ui->txtKennung->Text();
+    const QString name = feld("Name", ik.toUtf8().constData());
+    const auto o = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"));
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + ik + QLatin1Char('\''))});
+    QString text;
+    try {
+        platform::automation::callMethod(o, QStringLiteral("Edit"));
+        platform::automation::Args a;
+        a.name(QStringLiteral("Name"), Variant(QStringLiteral("Fremd")));
+        platform::automation::invoke(
+            o, QStringLiteral("KrankenkasseSchreiben"), platform::automation::InvokeKind::Method, a);
+        platform::automation::callMethod(o, QStringLiteral("Update"));
+    } catch (const platform::automation::AutomationError& f) {
+        text = f.description();
+    }
+    EXPECT_EQ(text, QStringLiteral("Keine Berechtigung, Krankenkasse zu ändern.")) << text.toStdString();
+    EXPECT_EQ(feld("Name", ik.toUtf8().constData()), name);
+}
+
+namespace
+{
+
+/// The insurer dialog on an insurer's installation, where the certificate tab can be changed.
+class KrankenkasseBeiDerKasse : public Krankenkasse
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+} // namespace
+
+// The certificate tab's contact person and the key's end of validity typed in, saved twice (a new
+// part, then the stored part changed) and the insurer chosen again: the boxes show what was typed.
+TEST_F(KrankenkasseBeiDerKasse, ZertifikatsteilGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ASSERT_GE(ui->comKennung->ListCount(), 2);
+    const QString ik = ui->comKennung->List(0).left(9);
+    const QString anderes = ui->comKennung->List(1).left(9);
+    auto* kontakt = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtVerschlüsselungAnsprechpartner"));
+    auto* bis = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtSchlüsselGültigBis"));
+    ASSERT_TRUE(kontakt && bis);
+    int jahre = 2;
+    for (const char* name : {"Frau Erstmals", "Herr Zweitmals"}) {
+        SCOPED_TRACE(name);
+        const QDate datum = QDate::currentDate().addYears(++jahre);
+        wählen(ik);
+        knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        ASSERT_TRUE(kontakt->isEnabled() && bis->isEnabled());
+        partnertest::tippen(kontakt, QString::fromUtf8(name));
+        partnertest::tippen(bis, datum.toString(QStringLiteral("dd.MM.yyyy")));
+        meldungen.clear();
+        speichern();
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+        kontakt->setText(QString());
+        bis->setText(QString());
+        wählen(anderes);
+        wählen(ik);
+        EXPECT_EQ(kontakt->Text(), QString::fromUtf8(name));
+        EXPECT_EQ(bis->Text(), zertifikat::DatumFormatiert(datum));
+    }
 }

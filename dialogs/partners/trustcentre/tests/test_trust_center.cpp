@@ -7,6 +7,7 @@
 
 #include "dialogs/partners/certificates/frm_zertifikat.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/trustcentre/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
@@ -420,4 +421,68 @@ TEST_F(TrustCenter, DruckenStempeltDenRequestUndDieLoeschknoepfeAendernDieDatenb
         offen = offen || qobject_cast<frmZertifikat*>(f) != nullptr;
     EXPECT_FALSE(offen);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// Every address box and each box of the configuration typed into key by key, saved and the trust
+// centre chosen again: each field stored as typed and shown again.
+TEST_F(TrustCenter, JedesFeldGetipptGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString kennung = QStringLiteral("000000012");
+    wählen(kennung);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    struct Feld
+    {
+        platform::ui::TextBox* box;
+        const char* spalte;
+        const char* wert;
+    };
+    const Feld felder[] = {{ui->txtKonfigurationKontaktversuche, "AnzahlKontakte", "7"},
+        {ui->txtKonfigurationZeitberechnung, "ZeitberechnungFehler", "Stunde + 2"},
+        {ui->txtSatzEndeKennung, "ZertifikatSatzendeKennung", "0A"},
+        {ui->txtEmailSchluesselAntrag, "EmailSchluesselAntrag", "schluessel@rund.example"}};
+    for (const Feld& f : felder) {
+        partnertest::tippen(f.box, QString::fromUtf8(f.wert));
+        EXPECT_EQ(f.box->Text(), QString::fromUtf8(f.wert)) << f.spalte;
+    }
+    // Another error service than the stored one.
+    ASSERT_GT(ui->comService->ListCount(), 1);
+    const int dienst = ui->comService->ListIndex() == 1 ? 0 : 1;
+    ui->comService->setListIndex(dienst);
+    const qint32 dienstNummer = ui->comService->ItemData(dienst);
+    partnertest::anschriftRundreise(
+        ui,
+        QStringLiteral("TrustCenter"),
+        kennung,
+        11,
+        [this] {
+            meldungen.clear();
+            speichern();
+            ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+        },
+        [&] {
+            for (const Feld& f : felder) {
+                EXPECT_EQ(abfrage(QStringLiteral("SELECT \"%1\" FROM \"TrustCenter\" WHERE \"Kennung\" = ?")
+                                      .arg(QString::fromUtf8(f.spalte)),
+                              {kennung})
+                              .value(0)
+                              .toString(),
+                    QString::fromUtf8(f.wert))
+                    << f.spalte;
+                f.box->setText(QString());
+            }
+            EXPECT_EQ(abfrage(QStringLiteral("SELECT \"FehlerService\" FROM \"TrustCenter\" WHERE \"Kennung\" = ?"),
+                          {kennung})
+                          .value(0)
+                          .toInt(),
+                dienstNummer);
+            ui->comService->setListIndex(-1);
+            wählen(kennung);
+        },
+        QStringLiteral("Kennung"));
+    for (const Feld& f : felder)
+        EXPECT_EQ(f.box->Text(), QString::fromUtf8(f.wert)) << f.spalte;
+    EXPECT_EQ(ui->comService->ListIndex(), dienst);
 }

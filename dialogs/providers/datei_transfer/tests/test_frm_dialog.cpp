@@ -57,6 +57,18 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
     platform::ui::testing::saveScreenshot(form, QStringLiteral("dateitransfer_fortschritt"));
 }
 
+// Importing stores messages: a user who may look at everything but change no message (the demo's
+// "Service") is not offered it. (AUSKUNFT may not even open the dialog: it lacks the right to see
+// the users.)
+TEST_F(DateiTransfer, ImportierenNurMitDemRechtNachrichtenZuAendern)
+{
+    starten(QStringLiteral("Service"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->lblBenutzerKennung_0->Caption(), QStringLiteral("Service"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->cmdImportieren->isHidden());
+}
+
 TEST_F(DateiTransfer, VerfahrenWechselnImKreis)
 {
     starten();
