@@ -36,6 +36,7 @@
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -1659,4 +1660,51 @@ TEST_F(Dateistatistik, ZeilenklickZeigtDieVerarbeitungsampel)
     const qint32 erwartet[] = {Grün, Grün, Gelb, Rot};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(form->shpVerarbeitung[size_t(i)]->FillColor(), erwartet[i]) << i;
+}
+
+// At an insurer's the labels name the hospitals; a hospital group whose representative field
+// holds "+K7M" carries it behind its name.
+TEST_F(DateistatistikKasse, BeschriftungenUndGruppenDerKassenseite)
+{
+    abfrage("UPDATE \"KrankenhausGruppe\" SET \"AnsprechpartnerVertreter\" = 'Frau Kern +K7M' WHERE \"Nummer\" = "
+            "(SELECT MIN(\"Nummer\") FROM \"KrankenhausGruppe\" WHERE \"Nummer\" > 0)");
+    const QSqlQuery g = abfrage("SELECT \"IK\", \"Name\" FROM \"KrankenhausGruppe\" WHERE \"AnsprechpartnerVertreter\" "
+                                "LIKE '%+K7M%'");
+    ASSERT_TRUE(g.isValid());
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblKrankenkassenGruppe->Caption(), "Krankenhausgruppe");
+    EXPECT_EQ(form->lblDateiKK->Caption(), "gefundene Dateien Krankenhaus");
+    EXPECT_EQ(
+        form->IKMitName(g.value(0).toString(), true), g.value(0).toString() + "; " + g.value(1).toString() + " +K7M");
+    EXPECT_EQ(form->IKMitName(g.value(0).toString()), g.value(0).toString() + "  " + g.value(1).toString() + " +K7M");
+}
+
+// A period field selects its text on focus; Enter on a shorthand puts in the date with the
+// field's time, Enter on a valid date leaves it.
+TEST_F(Dateistatistik, ZeitraumfelderMitKurzeingabe)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    auto* bis = form->txtTag[1];
+    bis->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(bis->SelLength(), bis->Text().size());
+    const QString morgen = QDate::currentDate().addDays(1).toString("dd. MM. yyyy") + " 23:59";
+    const struct
+    {
+        int feld;
+        const char* eingabe;
+        QString danach;
+    } fälle[] = {{1, "T+1", morgen},
+        {0, "T+1", QDate::currentDate().addDays(1).toString("dd. MM. yyyy") + " 00:00"},
+        {1, "17.12. 2026 12:00", "17.12. 2026 12:00"}};
+    for (const auto& f : fälle) {
+        form->txtTag[size_t(f.feld)]->setText(QString::fromUtf8(f.eingabe));
+        form->txtTag[size_t(f.feld)]->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(form->txtTag[size_t(f.feld)]->Text(), f.danach) << f.eingabe;
+    }
 }
