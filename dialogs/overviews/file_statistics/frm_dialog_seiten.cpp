@@ -156,6 +156,11 @@ QString frmDialog::NegativListeEmpfangen() const
 void frmDialog::NachrichtenStatusZählen()
 {
     shpStatusNachricht->setFillColor(Grün);
+    chkC->setCaption(QStringLiteral("C - geprüft"));
+    chkH->setCaption(QStringLiteral("H - angehalten"));
+    chkR->setCaption(QStringLiteral("R - gelesen"));
+    chkE->setCaption(QStringLiteral("E - fehlerhaft"));
+    lblNachricht->setCaption(QStringLiteral("Anzahl nicht abgegrenzte Nachrichten"));
     for (Label* l : lblS)
         l->setCaption(QString());
     for (Label* l : lblE)
@@ -262,7 +267,7 @@ void frmDialog::NachrichtenStatusZählen()
 
 void frmDialog::NegativListeAnzeigen(const QString& liste)
 {
-    if (liste.size() < 3 || !liste.contains(QRegularExpression(QStringLiteral("\\d")))) {
+    if (liste.size() < 3) {
         Meldung(QStringLiteral("Es wurden keine Nachrichten gefunden!"));
         return;
     }

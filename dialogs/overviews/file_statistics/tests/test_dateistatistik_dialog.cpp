@@ -1178,6 +1178,27 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     EXPECT_TRUE(nummern.contains(geöffnet)) << geöffnet.toStdString() << " " << gesendet.toStdString();
     form->NachrichtenStatusÖffnen(anzahl + 1);
     EXPECT_EQ(gestartet.size(), 1u);
+    // "Anzeigen" opens the dispatch log with the side's list and the procedure.
+    gestartet.clear();
+    form->findChild<platform::ui::CommandButton*>("cmdNachrichtenNegativAnzeigen")->click();
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(gestartet[0].second, " -P:-N" + gesendet + "-GV" + QString::number(form->Verfahrenseintrag().verfahren));
+    form->txtNegativNachrichtNrEmpfang->setText(" )");
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    form->findChild<platform::ui::CommandButton*>("cmdNachrichtenNegativAnzeigenEmpfang")->click();
+    EXPECT_EQ(meldungen, QStringList {"Es wurden keine Nachrichten gefunden!"});
+    EXPECT_EQ(gestartet.size(), 1u);
+    // Without "Empfangen" the received side's controls are hidden.
+    form->show();
+    form->SSTab1->setTab(2);
+    ASSERT_TRUE(form->txtNegativNachrichtNrEmpfang->isVisible());
+    QTest::mouseClick(form->chkEmpfang, Qt::LeftButton);
+    ASSERT_EQ(form->chkEmpfang->Value(), 0);
+    EXPECT_FALSE(form->txtNegativNachrichtNrEmpfang->isVisible());
+    EXPECT_FALSE(form->lblE[0]->isVisible());
+    EXPECT_FALSE(form->findChild<platform::ui::CommandButton*>("cmdNachrichtenNegativAnzeigenEmpfang")->isVisible());
+    EXPECT_TRUE(form->txtNegativNachrichtNr->isVisible());
     // A list edited into something else than message numbers is refused; an empty side is nothing.
     form->txtNegativNachrichtNr->setText("( 1) OR (1 = 1 )");
     meldungen.clear();
