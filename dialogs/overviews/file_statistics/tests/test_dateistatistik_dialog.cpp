@@ -1729,3 +1729,25 @@ TEST_F(Dateistatistik, ZeitraumfelderMitKurzeingabe)
         EXPECT_EQ(form->txtTag[size_t(f.feld)]->Text(), f.danach) << f.eingabe;
     }
 }
+
+// Both directions exclude the messages in status "V" from a period's search, not from the
+// messages a preset names; a search that finds any turns the light red.
+TEST_F(Dateistatistik, SuchvorgabeZeigtAuchNachrichtenInV)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    ASSERT_FALSE(form->FehlnachrichtenNummern().isEmpty());
+    const qint32 n = form->FehlnachrichtenNummern().first();
+    abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ?", {n});
+    form->cmdFehlnachrichtenSuchen->click();
+    EXPECT_FALSE(form->FehlnachrichtenNummern().contains(n));
+    schließen();
+
+    öffnen(QStringLiteral("-F(") + QString::number(n) + QStringLiteral(") "));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->FehlnachrichtenNummern(), QList<qint32> {n});
+    EXPECT_EQ(form->shpStatusFehlnachrichten->FillColor(), Rot);
+}
