@@ -1751,3 +1751,19 @@ TEST_F(Dateistatistik, SuchvorgabeZeigtAuchNachrichtenInV)
     EXPECT_EQ(form->FehlnachrichtenNummern(), QList<qint32> {n});
     EXPECT_EQ(form->shpStatusFehlnachrichten->FillColor(), Rot);
 }
+
+// A user without the right to change the protocol gets no requests, no filling, no files
+// directory page and no deleting there.
+TEST_F(Dateistatistik, OhneProtokollrechtKeineAnforderung)
+{
+    for (const char* benutzer : {"ADMIN", "AUSKUNFT"}) {
+        öffnen({}, QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        const bool admin = QByteArray(benutzer) == "ADMIN";
+        EXPECT_EQ(!form->cmdLückenAnfordernAnzeigen->isHidden(), admin) << benutzer;
+        EXPECT_EQ(!form->cmdLückenAuffüllenAnzeigen->isHidden(), admin) << benutzer;
+        EXPECT_EQ(form->SSTab1->TabVisible(5), admin) << benutzer;
+        EXPECT_EQ(!form->cmdDateienverzeichisLöschen->isHidden(), admin) << benutzer;
+        schließen();
+    }
+}
