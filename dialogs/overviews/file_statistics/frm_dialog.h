@@ -502,7 +502,7 @@ private:
     qint32 mnÜberlaufVorsystem = 0;
     qint32 mlZählerDatei = 0;
     qint32 mlÜberlaufDatei = 0;
-    QDateTime mdPrüfungBis;
+    QDateTime mdPrüfungVon, mdPrüfungBis;
     QList<qint32> mvFehlnachrichtenNr;
     QList<std::pair<QString, QString>> mvFehlnachrichtenIK;
 };

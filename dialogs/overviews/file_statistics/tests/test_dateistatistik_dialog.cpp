@@ -1767,3 +1767,23 @@ TEST_F(Dateistatistik, OhneProtokollrechtKeineAnforderung)
         schließen();
     }
 }
+
+// The refresh captions the request button for the procedure it ran in: the eXTra pickup in
+// the rehabilitation XML procedure, the error messages elsewhere.
+TEST_F(Dateistatistik, AktualisierenBeschriftetDieAnforderung)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    const struct
+    {
+        const char* menü;
+        const char* beschriftung;
+    } fälle[] = {{"mnu3014XML", "via eXTra  (DSRV)"}, {"mnu301", "via DTA  (Fehlnachricht erzeugen)"}};
+    for (const auto& f : fälle) {
+        form->Menüeintrag(f.menü)->trigger();
+        form->cmdReferenznummern->click();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+        EXPECT_EQ(form->cmdLückenAnfordern[0]->Caption(), f.beschriftung) << f.menü;
+    }
+}
