@@ -1787,3 +1787,44 @@ TEST_F(Dateistatistik, AktualisierenBeschriftetDieAnforderung)
         EXPECT_EQ(form->cmdLückenAnfordern[0]->Caption(), f.beschriftung) << f.menü;
     }
 }
+
+// At an insurer's the external pseudo files go into the partner files' table, where the check
+// reads the external sequence.
+TEST_F(DateistatistikKasse, ExterneLückenfüllerInDerPartnertabelle)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->cmbMandanten->setListIndex(1);
+    form->cmdReferenznummern->click();
+    form->sstLücken->setTab(1);
+    form->cmdLückenAuffüllenIndividuel[1]->click();
+    ASSERT_FALSE(form->frmLückenAuffüllenIndividuell->isHidden());
+    ASSERT_GE(form->cmbIKAbsender->ListCount(), 3);
+    form->cmbIKAbsender->setListIndex(1);
+    form->cmbIKEmpfänger->setListIndex(form->cmbIKEmpfänger->ListCount() - 1);
+    const QString s = form->cmbIKAbsender->Text().section("; ", 0, 0);
+    const QString r = form->cmbIKEmpfänger->Text().section("; ", 0, 0);
+    form->txtNummerDateilückeAuffüllen[0]->setText("40");
+    form->txtNummerDateilückeAuffüllen[1]->setText("41");
+    meldungen.clear();
+    vorabAntwort
+        = [](const QString& t) -> std::optional<qint32> { return t.startsWith("Soll") ? Antwort::Ja : Antwort::OK; };
+    EXPECT_EQ(form->IndividuellAnlegen(), 2);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Sollen Externe-Dateillücken")) << meldungen.value(0).toStdString();
+    const auto pseudo = [&](const char* tabelle) {
+        return abfrage(
+            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Name\" LIKE 'Dateilückenfüller %' AND "
+                           "\"EigentümerIK\" = ? AND \"EmpfängerIK\" = ? AND \"DateiReferenzNr\" IN (40, 41)")
+                .arg(QString::fromUtf8(tabelle)),
+            {s, r})
+            .value(0)
+            .toInt();
+    };
+    EXPECT_EQ(pseudo("DateiKommunikationsPartner"), 2);
+    EXPECT_EQ(pseudo("DateiInhausPartner"), 0);
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektTyp\" = 8 AND \"Meldung\" "
+                      "LIKE 'Dateilücke aufgefüllt durch den Benutzer:%'")
+                  .value(0)
+                  .toInt(),
+        2);
+}
