@@ -489,6 +489,10 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->cmdMultiFunktionen_2,
                  ui->cmdMultiFunktionen_3})
             w->setVisible(false);
+        // The row menu's cut-off entries.
+        for (int i : {2, 3})
+            if (m_auswahl.contains(i))
+                m_auswahl[i]->setVisible(false);
     }
     if (mitDritterRegel && (!recht("BerechtigungKrankenkasseÄndern") || !recht("BerechtigungprotokollÄndern"))) {
         ui->cmdDRneuErmitteln->setVisible(false);

@@ -22,6 +22,7 @@
 #include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -824,6 +825,28 @@ TEST_F(Kasse, FaelleNeuAufbauenNachFrage)
             + QStringLiteral(") AND n.\"FallNr\" > 0 AND NOT EXISTS (SELECT 1 FROM \"FallKH\" f WHERE f.\"Nummer\" = "
                              "n.\"FallNr\")")),
         "0");
+}
+
+// The row menu offers the cut-off entries only to a user who may plan orders.
+TEST_F(Kasse, AbgrenzenImZeilenmenueNurMitTerminrecht)
+{
+    const QString e = datei("TKH00101");
+    for (const char* benutzer : {"ADMIN", "AUSKUNFT"}) {
+        öffnen(e, QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        const bool admin = QByteArray(benutzer) == "ADMIN";
+        for (int i : {2, 3}) {
+            auto* eintrag = form->findChild<platform::ui::Label*>(
+                platform::ui::arrayElementName(QStringLiteral("lblAuswahl"), i));
+            ASSERT_TRUE(eintrag) << i;
+            EXPECT_EQ(!eintrag->isHidden(), admin) << benutzer << " " << i;
+        }
+        // The message entries stay for both.
+        EXPECT_FALSE(
+            form->findChild<platform::ui::Label*>(platform::ui::arrayElementName(QStringLiteral("lblAuswahl"), 1))
+                ->isHidden());
+        schließen();
+    }
 }
 
 TEST_F(Kasse, FaelleNeuAufbauenOhneRechtAbgewiesen)
