@@ -1146,6 +1146,11 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
     EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
     EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)),
         QString::number(form->ÜbersichtsNummern().value(0)));
+    // Another tab closes the menu.
+    QCoreApplication::sendEvent(ui->grdNachrichten->viewport(), &rechts);
+    ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    ui->sstObjekt->setTab(4);
+    EXPECT_TRUE(form->ZeilenMenü()->isHidden());
 }
 
 // "Nachrichtenformulare" prints the marked rows' messages, without a mark every row's.
