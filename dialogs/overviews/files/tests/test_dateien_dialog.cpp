@@ -10,9 +10,11 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -2351,3 +2353,27 @@ TEST_F(Kasse, DateiEinesAnderenMandantenLaesstDieSeiteStehen)
 }
 
 } // namespace
+
+// "D" puts back the user's default procedure; a period box selects its text on focus.
+TEST_F(Haus, VorgabenMitStandardverfahrenUndMarkiertemZeitraum)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    const qint32 standard = framework::dialog::kalVORITesDialog::StandardGesetzesvorlageNummer();
+    ASSERT_GT(standard, 0);
+    const platform::automation::Variant zeile
+        = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(platform::automation::Variant(int(standard)));
+    ASSERT_TRUE(zeile.isArray());
+    const QString name = platform::automation::toText(zeile.asArray().at(1));
+    ASSERT_GE(ui->cmbGesetzenbereich->findText(name), 1) << name.toStdString();
+    ui->cmbGesetzenbereich->setListIndex(0);
+    ui->chkVorgabeSenden->setValue(0);
+    ui->cmdSelektionLöschen_1->click();
+    EXPECT_EQ(ui->cmbGesetzenbereich->Text(), name);
+    EXPECT_EQ(ui->chkVorgabeSenden->Value(), 1);
+    ui->txtVorgabeBereitstellung_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui->txtVorgabeBereitstellung_1->SelLength(), ui->txtVorgabeBereitstellung_1->Text().size());
+    EXPECT_GT(ui->txtVorgabeBereitstellung_1->Text().size(), 0);
+}
