@@ -129,6 +129,10 @@ void frmDialog::aufbauen()
     beschriftung(frmDateien, QStringLiteral("bis"), 526, 50, 30);
     for (int i = 0; i < 2; ++i) {
         txtTag[size_t(i)] = neu<TextBox>(frmDateien, QStringLiteral("txtTag_%1").arg(i), 556, 20 + 28 * i, 130, 22);
+        connect(txtTag[size_t(i)], &TextBox::GotFocus, this, [this, i] {
+            txtTag[size_t(i)]->setSelStart(0);
+            txtTag[size_t(i)]->setSelLength(int(txtTag[size_t(i)]->Text().size()));
+        });
         connect(txtTag[size_t(i)], &TextBox::KeyPress, this, [this, i](int& taste) {
             if (mbBereit) {
                 gDateiCacheKH.clear();
@@ -539,6 +543,8 @@ void frmDialog::NutzerBereichEinstellen()
     msDateiartPartner = mbKrankenkasse ? QStringLiteral("DateiKH") : QStringLiteral("DateiKK");
     lblKrankenkassenGruppe->setCaption(
         mbKrankenkasse ? QStringLiteral("Krankenhausgruppe") : QStringLiteral("Kostenträgergruppe"));
+    lblDateiKK->setCaption(mbKrankenkasse ? QStringLiteral("gefundene Dateien Krankenhaus")
+                                          : QStringLiteral("gefundene Dateien Krankenkasse"));
 }
 
 void frmDialog::GruppenLesen()
@@ -679,6 +685,8 @@ void frmDialog::GesetzesvorlageZurücksetzen()
 {
     for (QAction* a : std::as_const(m_menü))
         a->setChecked(false);
+    // The files listed belong to the procedure chosen before.
+    mvDateien.clear();
 }
 
 bool frmDialog::VerfahrenWählen(const QString& name)

@@ -91,6 +91,8 @@ public:
     /// A click on a files bar: 0 all files again, 1 the processed ones, 2 the faulty, 3 the empty.
     void AuswertungsBalkenKlick(int index);
     void LeereAnzeigen();
+    /// Shows the listed files with the deletion button (the "->" of "leere Dateien" and both bars).
+    void ListeMitLöschenAnzeigen(const QList<std::pair<QString, qint32>>& liste);
     void DateiDoppelklick();
 
     // Page 1: file numbers.
@@ -500,7 +502,7 @@ private:
     qint32 mnÜberlaufVorsystem = 0;
     qint32 mlZählerDatei = 0;
     qint32 mlÜberlaufDatei = 0;
-    QDateTime mdPrüfungBis;
+    QDateTime mdPrüfungVon, mdPrüfungBis;
     QList<qint32> mvFehlnachrichtenNr;
     QList<std::pair<QString, QString>> mvFehlnachrichtenIK;
 };

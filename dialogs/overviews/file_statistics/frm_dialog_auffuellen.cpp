@@ -186,7 +186,8 @@ int frmDialog::LückenGruppeAuffüllen(int position)
         return 0;
     }
     const D::Beschäftigt beschäftigt;
-    const bool inhaus = extern_ == mbKrankenkasse;
+    // The external side is the partner files' table at every installation, as the check reads it.
+    const bool inhaus = !extern_;
     const ObjectRef tabelle
         = D::ServerObjektErzeugen(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
     const ObjectRef zähler = D::ServerObjektErzeugen(QStringLiteral("DateiReferenzNummern"));
@@ -441,7 +442,8 @@ int frmDialog::IndividuellAnlegen()
         txtNummerDateilückeAuffüllen[0]->setText(txtNummerDateilückeAuffüllen[1]->Text());
         txtNummerDateilückeAuffüllen[1]->setText(t);
     }
-    const bool inhaus = extern_ == mbKrankenkasse;
+    // The external side is the partner files' table at every installation, as the check reads it.
+    const bool inhaus = !extern_;
     const ObjectRef tabelle
         = D::ServerObjektErzeugen(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
     const qint32 vorsystem = inhaus && cmbLückenVorsystem->ListIndex() > 0

@@ -104,6 +104,7 @@ void frmDialog::DateinummernAktualisieren()
     frmLückenAuffüllen->hide();
     frmLückenAnalyse->hide();
     frmLückenAnfordern->hide();
+    mdPrüfungVon = *tagDatum(0);
     mdPrüfungBis = *tagDatum(1);
     sstLücken->setTabCaption(0, QStringLiteral("Intern"));
     sstLücken->setTabCaption(1, QStringLiteral("Extern"));
@@ -115,8 +116,12 @@ void frmDialog::DateinummernAktualisieren()
     shpStatusDateinummern->setFillColor(Grün);
     mvLückenExtern.clear();
     mbLückenExtern = false;
-    if (!mbNurIntern)
+    if (!mbNurIntern) {
         DateilückenPrüfen(true);
+        cmdLückenAnfordern[0]->setCaption(AktuellesVerfahren() == QStringLiteral("§301 Abs 4 SGB V XML")
+                ? QStringLiteral("via eXTra  (DSRV)")
+                : QStringLiteral("via DTA  (Fehlnachricht erzeugen)"));
+    }
     mvLückenIntern.clear();
     mbLückenIntern = false;
     if (!mbNurExtern)
@@ -166,8 +171,8 @@ void frmDialog::DateilückenPrüfen(bool extern_)
 
     std::map<QString, QString, BackoFunktionen::TextOrdnung> protokoll;
     int zähl = 0;
-    const auto vonDatum = *tagDatum(0);
-    const auto bisDatum = *tagDatum(1);
+    const QDateTime vonDatum = mdPrüfungVon;
+    const QDateTime bisDatum = mdPrüfungBis;
     for (int index : einträge) {
         const QString eintrag = cmbMandanten->List(index);
         if (!(msLückenIK.isEmpty() || einträge.size() == 1

@@ -156,6 +156,11 @@ QString frmDialog::NegativListeEmpfangen() const
 void frmDialog::NachrichtenStatusZählen()
 {
     shpStatusNachricht->setFillColor(Grün);
+    chkC->setCaption(QStringLiteral("C - geprüft"));
+    chkH->setCaption(QStringLiteral("H - angehalten"));
+    chkR->setCaption(QStringLiteral("R - gelesen"));
+    chkE->setCaption(QStringLiteral("E - fehlerhaft"));
+    lblNachricht->setCaption(QStringLiteral("Anzahl nicht abgegrenzte Nachrichten"));
     for (Label* l : lblS)
         l->setCaption(QString());
     for (Label* l : lblE)
@@ -262,7 +267,7 @@ void frmDialog::NachrichtenStatusZählen()
 
 void frmDialog::NegativListeAnzeigen(const QString& liste)
 {
-    if (liste.size() < 3 || !liste.contains(QRegularExpression(QStringLiteral("\\d")))) {
+    if (liste.size() < 3) {
         Meldung(QStringLiteral("Es wurden keine Nachrichten gefunden!"));
         return;
     }
@@ -515,9 +520,11 @@ void frmDialog::FehlnachrichtenSuchen()
         ? QStringLiteral("WHERE Eingelesen BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ") + D::SQLDatum(*bis)
             + QStringLiteral(" AND NachrichtenTypVariante ") + variantenListe + filter
         : QStringLiteral("WHERE Nummer IN ") + vorgabe.trimmed() + filter;
-    if ((chkKHKK->Value() == 1) == (chkKKKH->Value() == 1))
-        b += QStringLiteral(" AND NachrichtStatus <> 'V'");
-    else
+    if ((chkKHKK->Value() == 1) == (chkKKKH->Value() == 1)) {
+        // The messages named by a preset are shown in any status but deleted ones.
+        if (vorgabe.trimmed().isEmpty())
+            b += QStringLiteral(" AND NachrichtStatus <> 'V'");
+    } else
         b += chkKHKK->Value() == 1 ? QStringLiteral(" AND Herkunft = 'KH'") : QStringLiteral(" AND Herkunft = 'KK'");
     if (cmbMandanten->Text().contains(QLatin1String("; "))) {
         const QString ik = D::SQLText(cmbMandanten->Text().section(QStringLiteral("; "), 0, 0));
@@ -547,8 +554,7 @@ void frmDialog::FehlnachrichtenSuchen()
             : QStringLiteral("IN (") + gefunden.join(QStringLiteral(", ")) + QLatin1Char(')'));
     if (zeilen.isEmpty())
         return;
-    if (mbBereit)
-        shpStatusFehlnachrichten->setFillColor(Rot);
+    shpStatusFehlnachrichten->setFillColor(Rot);
     std::vector<Variant> nummern {Variant()};
     for (const Variant& z : zeilen) {
         m_fehlNummern << zahlVon(element(z, 1));

@@ -10,6 +10,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -468,32 +469,29 @@ qint32 frmDialog::zeileNummer(int zeile) const
 void frmDialog::gridZeileZeigen()
 {
     const int zeile = grdDateien->Row();
+    const int spalte = grdDateien->Col();
     const qint32 nr = zeileNummer(zeile);
-    for (auto* s : shpVerarbeitung)
-        s->setFillColor(SystemColor::ButtonFace);
     if (nr == 0)
         return;
+    // The file's dispatch-unit type: the procedure's in-house type for a row of the own kind,
+    // its partner type otherwise; the lights show its processing state as in every message list.
     const bool eigen = grdDateien->TextMatrix(zeile, 1).contains(msDateiartEigen);
+    const qint32 typ = eigen ? Verfahrenseintrag().typIntern : Verfahrenseintrag().typExtern;
     try {
-        const ObjectRef t = D::ServerObjektErzeugen(dateiKlasse(eigen, mbKrankenkasse));
-        const QString s = text(platform::automation::callMethod(t,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("StatusVerarbeitung")),
-                Variant(QStringLiteral("Where Nummer = ") + D::SQLZahl(nr))}));
-        for (auto* l : shpVerarbeitung)
-            l->setFillColor(Rot);
-        if (s == QLatin1String("O") || s == QLatin1String("B") || s == QLatin1String("I"))
-            for (auto* l : shpVerarbeitung)
-                l->setFillColor(Grün);
-        else if (s == QLatin1String("G") || s == QLatin1String("P")) {
-            shpVerarbeitung[0]->setFillColor(Grün);
-            shpVerarbeitung[1]->setFillColor(Grün);
-            shpVerarbeitung[2]->setFillColor(Gelb);
-            shpVerarbeitung[3]->setFillColor(Gelb);
-        }
+        const Variant eintrag(SafeArray::of({element(T::VersandEinheitsTypHolen(Variant(typ)), 1),
+            Variant(typ),
+            Variant::currencyRaw(qint64(nr) * 10000)}));
+        framework::messagelist::kalVORITesDialogNachrichten::VerarbeitungsAmpel(
+            Variant(SafeArray::of({Variant::null(), eintrag})),
+            1,
+            shpVerarbeitung[0],
+            shpVerarbeitung[1],
+            shpVerarbeitung[2],
+            shpVerarbeitung[3]);
     } catch (const platform::automation::AutomationError& fehler) {
         framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Verarbeitungsstand lesen"));
     }
+    grdDateien->setCol(spalte);
 }
 
 void frmDialog::DateiZeileEntfernen(int zeile)
@@ -517,10 +515,10 @@ void frmDialog::AuswertungsBalkenKlick(int index)
         VerarbeitungPrüfen(m_auswertung.positiv);
         break;
     case 2:
-        FehlerhafteAnzeigen();
+        ListeMitLöschenAnzeigen(m_auswertung.fehlerhaft);
         break;
     case 3:
-        LeereAnzeigen();
+        ListeMitLöschenAnzeigen(m_auswertung.leer);
         break;
     default:
         break;
@@ -543,9 +541,16 @@ void frmDialog::FehlerhafteAnzeigen()
 
 void frmDialog::LeereAnzeigen()
 {
-    if (m_auswertung.leer.isEmpty())
+    ListeMitLöschenAnzeigen(m_auswertung.leer);
+}
+
+void frmDialog::ListeMitLöschenAnzeigen(const QList<std::pair<QString, qint32>>& liste)
+{
+    if (liste.isEmpty())
         return;
-    VerarbeitungPrüfen(m_auswertung.leer);
+    // The refresh below may rebuild the counts; the list shown is the one clicked.
+    const QList<std::pair<QString, qint32>> dateien = liste;
+    VerarbeitungPrüfen(dateien);
     cmdDateienZählen->hide();
     const bool protokoll = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungProtokollÄndern")));
     const bool beide = protokoll && wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
@@ -673,11 +678,10 @@ void frmDialog::DateiLöschen()
     if (erste.isEmpty())
         return;
     const D::Beschäftigt beschäftigt;
-    const bool eigen = zeileEigeneArt(zeile);
     const qint32 nr = zeileNummer(zeile);
-    const bool inhaus = eigen != mbKrankenkasse;
-    const ObjectRef t
-        = D::ServerObjektErzeugen(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+    // A row of the own kind is an in-house file on both sides, as the overview read it.
+    const bool inhaus = zeileEigeneArt(zeile);
+    const ObjectRef t = D::ServerObjektErzeugen(dateiKlasse(inhaus, mbKrankenkasse));
     platform::automation::Args args;
     args.name(QStringLiteral("Nummer"), Variant(nr));
     args.name(QStringLiteral("Bindungen"), Variant(), true);
@@ -736,9 +740,8 @@ void frmDialog::DateiStatusAufBearbeitet()
         if (nr == 0)
             return;
         const QString alt = grdDateien->TextMatrix(zeile, 8);
-        const bool inhaus = eigen != mbKrankenkasse;
-        const ObjectRef t = D::ServerObjektErzeugen(
-            inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+        const bool inhaus = eigen;
+        const ObjectRef t = D::ServerObjektErzeugen(dateiKlasse(inhaus, mbKrankenkasse));
         platform::automation::callMethod(
             t, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
         platform::automation::callMethod(t, QStringLiteral("Edit"));
@@ -777,6 +780,9 @@ void frmDialog::DateiStatusAufBearbeitet()
 
 void frmDialog::DateienMitSendeauftrag()
 {
+    // A send job's object is a file of its own table: the in-house send jobs name in-house files,
+    // which are rows of the own kind on both sides (at an insurer's too, where listing them under
+    // "DateiKH" would read the partner file of the same number).
     QList<std::pair<QString, qint32>> liste;
     for (const Variant& z : datensätze(
              QStringLiteral("DateiAnIP"), feldliste({"Objekt"}), QStringLiteral("WHERE StatusVerarbeitung = 'P'")))

@@ -14,6 +14,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -126,6 +127,19 @@ void frmDialog::verbinden()
         partnerName(ui->txtVorgabeEmpfänger->Text(), false);
     });
 
+    // A period box selects its whole text on focus.
+    for (TextBox* box : {ui->txtVorgabeBereitstellung_0, ui->txtVorgabeBereitstellung_1})
+        connect(box, &TextBox::GotFocus, this, [box] {
+            box->setSelStart(0);
+            box->setSelLength(int(box->Text().size()));
+        });
+    // Enter on "Senden" searches as Enter in a search box does.
+    connect(ui->chkVorgabeSenden, &CheckBox::KeyPress, this, [this](int& taste) {
+        if (taste != 13)
+            return;
+        taste = 0;
+        cmdSuchen_Click();
+    });
     // At least one direction stays checked.
     for (auto [a, b] : {std::pair {ui->chkVorgabeSenden, ui->chkVorgabeEmpfangen},
              std::pair {ui->chkVorgabeEmpfangen, ui->chkVorgabeSenden}})
@@ -489,6 +503,10 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->cmdMultiFunktionen_2,
                  ui->cmdMultiFunktionen_3})
             w->setVisible(false);
+        // The row menu's cut-off entries.
+        for (int i : {2, 3})
+            if (m_auswahl.contains(i))
+                m_auswahl[i]->setVisible(false);
     }
     if (mitDritterRegel && (!recht("BerechtigungKrankenkasseÄndern") || !recht("BerechtigungprotokollÄndern"))) {
         ui->cmdDRneuErmitteln->setVisible(false);
@@ -697,7 +715,13 @@ void frmDialog::selektionLöschen(bool standard)
     for (platform::ui::CheckBox* c : {ui->chkNichtVersendet, ui->chkFehlerhaft, ui->chkBearbeiteteDateien})
         c->setEnabled(true);
     ui->cmbKrankenhausGruppe->setListIndex(0);
-    ui->cmbGesetzenbereich->setListIndex(0);
+    // The user's default procedure, "<alle Gesetzesbereiche>" without one.
+    int standardEintrag = 0;
+    if (const qint32 standard = D::StandardGesetzesvorlageNummer(); standard > 0)
+        for (int i = 1; i < ui->cmbGesetzenbereich->ListCount() && standardEintrag == 0; ++i)
+            if (zahlVon(element(T::GesetzesVorlageHolen(Variant(ui->cmbGesetzenbereich->List(i))), 0)) == standard)
+                standardEintrag = i;
+    ui->cmbGesetzenbereich->setListIndex(standardEintrag);
     ui->lblVorgabeBereitstellung->setCaption(QStringLiteral("Verarbeitung von/bis"));
     zeitraumStandard();
     ui->cmbKrankenhaus->setListIndex(0);

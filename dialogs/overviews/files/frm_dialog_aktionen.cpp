@@ -729,6 +729,8 @@ void frmDialog::partnerNamenAnzeigen(const QString& eigentümer,
 void frmDialog::sstObjekt_Click(int vorher)
 {
     const int tab = ui->sstObjekt->Tab();
+    if (m_zeilenMenü)
+        m_zeilenMenü->setVisible(false);
     if (tab == 1 && m_datei > 0) {
         ui->cmdSicherung_1->setVisible(m_inhaus);
         QString pfad;
@@ -736,7 +738,8 @@ void frmDialog::sstObjekt_Click(int vorher)
             pfad = text(callMethod(
                 tabellenObjekt(), QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"), {Variant(int(m_datei))}));
         } catch (const platform::automation::AutomationError& fehler) {
-            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Sicherungsverzeichnis lesen"));
+            // Without a readable backup folder the backup frame is left out, without a box.
+            framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Sicherungsverzeichnis lesen"));
             ui->frmSicherung->setVisible(false);
             return;
         }

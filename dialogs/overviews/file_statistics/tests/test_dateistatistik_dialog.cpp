@@ -36,6 +36,7 @@
 #include "testsupport/export_faelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -58,12 +59,12 @@ protected:
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
     }
-    void öffnen(const QString& parameter = {})
+    void öffnen(const QString& parameter = {}, const QString& benutzer = QStringLiteral("ADMIN"))
     {
         platform::ui::deutscheOberflaecheLaden();
         if (!parameter.isEmpty())
             framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
-        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        dialogtest::LocalSession::registrieren(benutzer);
         form = new frmDialog();
         platform::ui::Load(form);
     }
@@ -1177,6 +1178,27 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     EXPECT_TRUE(nummern.contains(geöffnet)) << geöffnet.toStdString() << " " << gesendet.toStdString();
     form->NachrichtenStatusÖffnen(anzahl + 1);
     EXPECT_EQ(gestartet.size(), 1u);
+    // "Anzeigen" opens the dispatch log with the side's list and the procedure.
+    gestartet.clear();
+    form->findChild<platform::ui::CommandButton*>("cmdNachrichtenNegativAnzeigen")->click();
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(gestartet[0].second, " -P:-N" + gesendet + "-GV" + QString::number(form->Verfahrenseintrag().verfahren));
+    form->txtNegativNachrichtNrEmpfang->setText(" )");
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    form->findChild<platform::ui::CommandButton*>("cmdNachrichtenNegativAnzeigenEmpfang")->click();
+    EXPECT_EQ(meldungen, QStringList {"Es wurden keine Nachrichten gefunden!"});
+    EXPECT_EQ(gestartet.size(), 1u);
+    // Without "Empfangen" the received side's controls are hidden.
+    form->show();
+    form->SSTab1->setTab(2);
+    ASSERT_TRUE(form->txtNegativNachrichtNrEmpfang->isVisible());
+    QTest::mouseClick(form->chkEmpfang, Qt::LeftButton);
+    ASSERT_EQ(form->chkEmpfang->Value(), 0);
+    EXPECT_FALSE(form->txtNegativNachrichtNrEmpfang->isVisible());
+    EXPECT_FALSE(form->lblE[0]->isVisible());
+    EXPECT_FALSE(form->findChild<platform::ui::CommandButton*>("cmdNachrichtenNegativAnzeigenEmpfang")->isVisible());
+    EXPECT_TRUE(form->txtNegativNachrichtNr->isVisible());
     // A list edited into something else than message numbers is refused; an empty side is nothing.
     form->txtNegativNachrichtNr->setText("( 1) OR (1 = 1 )");
     meldungen.clear();
@@ -1336,3 +1358,473 @@ INSTANTIATE_TEST_SUITE_P(
     Arten, DateistatistikJeArt, programmbasis::test::alleDemoArten, programmbasis::test::demoArtName);
 
 } // namespace
+
+namespace
+{
+
+/// Moves the provision of the demo's files of today back to yesterday evening, so that no
+/// question about today's files comes up at any time of day.
+void nichtsVonHeute()
+{
+    auto& db = platform::server::Server::instanz().db();
+    const auto datum = [&db](const QDateTime& z) {
+        return db.schreiben(
+            platform::automation::Variant::date(platform::automation::toOADate(z)), platform::server::Spaltentyp::Date);
+    };
+    const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+    for (const char* tabelle : {"DateiKommunikationsPartner", "DateiInhausPartner"})
+        db.ausführen(QStringLiteral("UPDATE \"%1\" SET \"Bereitstellung\" = ? WHERE \"Bereitstellung\" >= ?")
+                         .arg(QString::fromUtf8(tabelle)),
+            {datum(heute.addSecs(-3600)), datum(heute)});
+}
+
+QString tabelleDerArt(const QString& zelle, bool krankenkasse)
+{
+    const bool eigen = zelle.endsWith(krankenkasse ? "DateiKK" : "DateiKH");
+    return eigen ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
+}
+
+QString dateiStatus(const QString& tabelle, qint32 nr)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"%1\" WHERE \"Nummer\" = ?").arg(tabelle), {nr});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+/// Binds `anzahl` messages not bound to any file to the file; their numbers.
+QList<qint64> nachrichtenBinden(const QString& tabelle, qint32 datei, int anzahl)
+{
+    auto& db = platform::server::Server::instanz().db();
+    QSqlQuery t = db.ausführen(
+        "SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE lower(\"Tabelle\") = lower(?) ORDER BY \"Nummer\"",
+        {tabelle});
+    if (!t.next())
+        return {};
+    const qint64 typ = t.value(0).toLongLong();
+    QSqlQuery n = db.ausführen("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Nummer\" NOT IN (SELECT "
+                               "\"Nachricht\" FROM \"NachrichtenZuordnung\") ORDER BY \"Nummer\" DESC");
+    QList<qint64> nummern;
+    while (nummern.size() < anzahl && n.next())
+        nummern << n.value(0).toLongLong();
+    for (int i = 0; i < nummern.size(); ++i)
+        db.ausführen("INSERT INTO \"NachrichtenZuordnung\" (\"Nachricht\", \"VersandEinheitsTyp\", \"DateiNr\", "
+                     "\"Position\") VALUES (?, ?, ?, ?)",
+            {nummern[i], typ, datei, i + 1});
+    return nummern;
+}
+
+QString nachrichtStatus(qint64 n)
+{
+    QSqlQuery s = platform::server::Server::instanz().db().ausführen(
+        "SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {n});
+    return s.next() ? s.value(0).toString() : QStringLiteral("-");
+}
+
+} // namespace
+
+// The deleting and the status buttons act on the table of the row's kind: at an insurer's its own
+// "DateiKK" files are in-house files, and the partner file of the same number stays as it was.
+TEST_F(DateistatistikKasse, DateiLöschenUndBearbeitetInDerTabelleDerZeile)
+{
+    nichtsVonHeute();
+    öffnen();
+    ASSERT_TRUE(form);
+    form->cmdAkutalisieren->click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    QList<int> eigene;
+    for (int r = 1; r < form->grdDateien->Rows(); ++r)
+        if (form->grdDateien->TextMatrix(r, 1).endsWith("; DateiKK"))
+            eigene << r;
+    ASSERT_GE(eigene.size(), 2);
+    const int zeile = eigene[0];
+    const qint32 nr = form->grdDateien->TextMatrix(zeile, 1).section("; ", 0, 0).toInt();
+    const QString zelle = form->grdDateien->TextMatrix(zeile, 1);
+    const QString fremdVorher = dateiStatus("DateiKommunikationsPartner", nr);
+    const QList<qint64> gebunden = nachrichtenBinden("DateiInhausPartner", nr, 2);
+    ASSERT_EQ(gebunden.size(), 2);
+
+    // Logical deletion: the file and its messages get "L", without a second question.
+    const int zeilen = form->grdDateien->Rows();
+    form->grdDateien->setRow(zeile);
+    antworten = {Antwort::Ja, Antwort::OK};
+    form->cmdDateiLöschen->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen[0], "Soll die Datei > " + zelle + "< gelöscht werden?");
+    EXPECT_EQ(meldungen[1], "Die Datei > " + zelle + "< wurde gelöscht!");
+    EXPECT_EQ(dateiStatus("DateiInhausPartner", nr), "L");
+    for (const qint64 n : gebunden)
+        EXPECT_EQ(nachrichtStatus(n), "L") << n;
+    EXPECT_EQ(dateiStatus("DateiKommunikationsPartner", nr), fremdVorher);
+    EXPECT_EQ(form->grdDateien->Rows(), zeilen - 1);
+
+    // Marked as processed: status "B" in the in-house table and one log entry of object type 7.
+    const int zweite = eigene[1] - 1;
+    const qint32 nr2 = form->grdDateien->TextMatrix(zweite, 1).section("; ", 0, 0).toInt();
+    const QString alt = form->grdDateien->TextMatrix(zweite, 8);
+    const QString fremd2 = dateiStatus("DateiKommunikationsPartner", nr2);
+    meldungen.clear();
+    form->grdDateien->setRow(zweite);
+    antworten = {Antwort::Ja};
+    form->cmdDateiSatusAufOK->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        "Soll der Status bei der Datei > " + QString::number(nr2) + "; DateiKK < auf \"bearbeitet\" gesetzt werden?");
+    EXPECT_EQ(dateiStatus("DateiInhausPartner", nr2), "B");
+    EXPECT_EQ(dateiStatus("DateiKommunikationsPartner", nr2), fremd2);
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektTyp\" = 7 AND "
+                      "\"ObjektNr\" = ? AND \"Meldung\" = ?",
+                  {nr2, "Status '" + alt + "' auf bearbeitet geändert von Benutzer:ADMIN"})
+                  .value(0)
+                  .toInt(),
+        1);
+}
+
+// A file in "L" asks once more: No keeps it and sets its messages to "L" again, Yes deletes it
+// with its messages in "L" and sets the others to "L".
+TEST_F(Dateistatistik, GelöschteDateiPhysikalischLöschen)
+{
+    nichtsVonHeute();
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_GE(form->grdDateien->Rows(), 3);
+    QList<std::pair<int, QString>> mitNachrichten;
+    QList<QList<qint64>> gebunden;
+    for (int r = 1; r <= 2; ++r) {
+        const QString tabelle = tabelleDerArt(form->grdDateien->TextMatrix(r, 1), false);
+        const qint32 nr = form->grdDateien->TextMatrix(r, 1).section("; ", 0, 0).toInt();
+        mitNachrichten << std::pair {r, tabelle};
+        gebunden << nachrichtenBinden(tabelle, nr, 2);
+        ASSERT_EQ(gebunden.last().size(), 2);
+        abfrage(
+            QStringLiteral("UPDATE \"%1\" SET \"StatusVerarbeitung\" = 'L' WHERE \"Nummer\" = ?").arg(tabelle), {nr});
+    }
+
+    const struct
+    {
+        qint32 zweiteAntwort;
+        const char* danach;
+    } fälle[] = {{Antwort::Nein, "L"}, {Antwort::Ja, ""}};
+    for (int i = 1; i >= 0; --i) {
+        const auto& [zeile, tabelle] = mitNachrichten[i];
+        const auto& fall = fälle[i];
+        const qint32 nr = form->grdDateien->TextMatrix(zeile, 1).section("; ", 0, 0).toInt();
+        // The first bound message already in "L", the other not.
+        const QList<qint64> nachrichten = gebunden[i];
+        abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'L' WHERE \"Nummer\" = ?", {nachrichten[0]});
+        abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'O' WHERE \"Nummer\" = ?", {nachrichten[1]});
+        meldungen.clear();
+        form->grdDateien->setRow(zeile);
+        antworten = {Antwort::Ja, fall.zweiteAntwort, Antwort::OK};
+        form->cmdDateiLöschen->click();
+        ASSERT_EQ(meldungen.size(), 3) << meldungen.join("; ").toStdString();
+        EXPECT_EQ(meldungen[1], "Wollen Sie die Datei wirklich physikalisch löschen?");
+        EXPECT_EQ(dateiStatus(tabelle, nr), QString::fromUtf8(fall.danach)) << i;
+        EXPECT_EQ(nachrichtStatus(nachrichten[0]), fall.zweiteAntwort == Antwort::Ja ? "-" : "L") << i;
+        EXPECT_EQ(nachrichtStatus(nachrichten[1]), "L") << i;
+    }
+}
+
+// "alle" marks every listed file as processed after one question, with a log entry each, and
+// leaves one empty row.
+TEST_F(Dateistatistik, AlleDateienAufBearbeitet)
+{
+    nichtsVonHeute();
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    form->FehlerhafteAnzeigen();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_TRUE(form->chbDateiStatusAlle->isVisible());
+    QList<std::pair<QString, qint32>> dateien;
+    for (int r = 1; r < form->grdDateien->Rows(); ++r)
+        dateien << std::pair {tabelleDerArt(form->grdDateien->TextMatrix(r, 1), false),
+            form->grdDateien->TextMatrix(r, 1).section("; ", 0, 0).toInt()};
+    ASSERT_GE(dateien.size(), 2);
+    const int protokollVorher = abfrage(
+        "SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Meldung\" LIKE '%auf bearbeitet geändert von Benutzer:ADMIN'")
+                                    .value(0)
+                                    .toInt();
+    form->chbDateiStatusAlle->setValue(1);
+    antworten = {Antwort::Ja};
+    form->cmdDateiSatusAufOK->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], "Soll der Status bei allen Dateien auf \"bearbeitet\" gesetzt werden?");
+    for (const auto& [tabelle, nr] : dateien)
+        EXPECT_EQ(dateiStatus(tabelle, nr), "B") << nr;
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Meldung\" LIKE '%auf bearbeitet geändert von "
+                      "Benutzer:ADMIN'")
+                  .value(0)
+                  .toInt()
+            - protokollVorher,
+        int(dateien.size()));
+    EXPECT_EQ(form->grdDateien->Rows(), 2);
+    EXPECT_EQ(form->grdDateien->TextMatrix(1, 1), "");
+}
+
+// Which buttons the lists show: the bar "Dateien fehlerhaft" and both lists of empty files offer
+// deleting, the "->" of the faulty files does not; a user without the rights gets neither.
+TEST_F(Dateistatistik, KnöpfeDerListenNachRechten)
+{
+    // A faulty and an empty received file of the clinic the information desk sees.
+    partnerDatei("EAUF77777", "109000093", "260100013", "E", "P", 3, 2);
+    partnerDatei("EAUF77778", "109000093", "260100013", "E", "G", 0, 2);
+    for (const char* benutzer : {"ADMIN", "AUSKUNFT"}) {
+        nichtsVonHeute();
+        öffnen({}, QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        form->show();
+        const bool admin = QByteArray(benutzer) == "ADMIN";
+        // The first client of the user with faulty and empty files.
+        QStringList gesehen;
+        for (int i = 0; i < form->cmbMandanten->ListCount(); ++i) {
+            form->cmbMandanten->setListIndex(i);
+            form->cmdAkutalisieren->click();
+            gesehen << form->cmbMandanten->Text();
+            if (!form->LetzteAuswertung().fehlerhaft.isEmpty() && !form->LetzteAuswertung().leer.isEmpty())
+                break;
+        }
+        const struct
+        {
+            std::function<void()> zeigen;
+            bool löschen;
+        } wege[] = {{[this] { form->cmdFehlerDateienAnzeigen->click(); }, false},
+            {[this] { QTest::mouseClick(form->prgAuswertung[2], Qt::LeftButton); }, true},
+            {[this] { form->cmdLerreAnzeigen->click(); }, true},
+            {[this] { QTest::mouseClick(form->prgAuswertung[3], Qt::LeftButton); }, true}};
+        for (const auto& weg : wege) {
+            form->cmdAkutalisieren->click();
+            ASSERT_FALSE(form->cmdDateiLöschen->isVisible());
+            ASSERT_FALSE(form->LetzteAuswertung().fehlerhaft.isEmpty()) << benutzer << gesehen.join(", ").toStdString();
+            ASSERT_FALSE(form->LetzteAuswertung().leer.isEmpty()) << benutzer;
+            weg.zeigen();
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+            EXPECT_FALSE(form->cmdDateienZählen->isVisible()) << benutzer;
+            EXPECT_EQ(form->cmdDateiLöschen->isVisible(), admin && weg.löschen) << benutzer;
+            EXPECT_EQ(form->cmdDateiSatusAufOK->isVisible(), admin) << benutzer;
+            EXPECT_EQ(form->chbDateiStatusAlle->isVisible(), admin) << benutzer;
+        }
+        schließen();
+    }
+}
+
+// Two faulty files provided today are offered for hiding; after Yes they leave the grid but
+// still count as faulty.
+TEST_F(Dateistatistik, FehlerhafteDateienVonHeuteAusblenden)
+{
+    nichtsVonHeute();
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    const auto fehlerhaft = form->LetzteAuswertung().fehlerhaft;
+    ASSERT_GE(fehlerhaft.size(), 3);
+    auto& db = platform::server::Server::instanz().db();
+    const QVariant jetzt = db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(
+                                            QDateTime(QDate::currentDate(), QTime(0, 0, 1)))),
+        platform::server::Spaltentyp::Date);
+    for (int i = 0; i < 2; ++i)
+        abfrage(QStringLiteral("UPDATE \"%1\" SET \"Bereitstellung\" = ? WHERE \"Nummer\" = ?")
+                    .arg(tabelleDerArt(fehlerhaft[i].first, false)),
+            {jetzt, fehlerhaft[i].second});
+    antworten = {Antwort::Ja};
+    form->cmdFehlerDateienAnzeigen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        "Sollen 2 fehlerhafte Dateien von heute ausgeblendet werden?\r\n\r\nFehlerhafte Dateien von heute können "
+        "sich noch in der Verarbeitung befinden!\r\nAusblenden wird daher empfohlen!");
+    EXPECT_EQ(form->grdDateien->Rows() - 1, fehlerhaft.size() - 2);
+    for (int r = 1; r < form->grdDateien->Rows(); ++r)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NE(
+                form->grdDateien->TextMatrix(r, 1), QString::number(fehlerhaft[i].second) + "; " + fehlerhaft[i].first);
+    EXPECT_EQ(form->LetzteAuswertung().fehlerhaft.size(), fehlerhaft.size());
+    // A period ending yesterday asks nothing.
+    form->txtTag[1]->setText(QDateTime(QDate::currentDate().addDays(-1), QTime(23, 59)).toString("dd.MM. yyyy hh:mm"));
+    form->cmdAkutalisieren->click();
+    meldungen.clear();
+    form->cmdFehlerDateienAnzeigen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+}
+
+// A row click shows the file's processing state in the lights: a received partner file waiting
+// in "P" is green, green, yellow, red; the current column stays.
+TEST_F(Dateistatistik, ZeilenklickZeigtDieVerarbeitungsampel)
+{
+    nichtsVonHeute();
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->show();
+    form->cmdAkutalisieren->click();
+    int zeile = 0;
+    for (int r = 1; r < form->grdDateien->Rows() && zeile == 0; ++r)
+        if (form->grdDateien->TextMatrix(r, 1).endsWith("; DateiKK"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    abfrage("UPDATE \"DateiKommunikationsPartner\" SET \"StatusVerarbeitung\" = 'P' WHERE \"Nummer\" = ?",
+        {form->grdDateien->TextMatrix(zeile, 1).section("; ", 0, 0).toInt()});
+    form->grdDateien->setTopRow(zeile);
+    QTest::mouseClick(form->grdDateien->viewport(),
+        Qt::LeftButton,
+        {},
+        form->grdDateien
+            ->visualRect(form->grdDateien->model()->index(
+                zeile - form->grdDateien->FixedRows(), 3 - form->grdDateien->FixedCols()))
+            .center());
+    ASSERT_EQ(form->grdDateien->Row(), zeile);
+    EXPECT_EQ(form->grdDateien->Col(), 3);
+    constexpr qint32 Gelb = 0x00FFFF;
+    const qint32 erwartet[] = {Grün, Grün, Gelb, Rot};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form->shpVerarbeitung[size_t(i)]->FillColor(), erwartet[i]) << i;
+}
+
+// At an insurer's the labels name the hospitals; a hospital group whose representative field
+// holds "+K7M" carries it behind its name.
+TEST_F(DateistatistikKasse, BeschriftungenUndGruppenDerKassenseite)
+{
+    abfrage("UPDATE \"KrankenhausGruppe\" SET \"AnsprechpartnerVertreter\" = 'Frau Kern +K7M' WHERE \"Nummer\" = "
+            "(SELECT MIN(\"Nummer\") FROM \"KrankenhausGruppe\" WHERE \"Nummer\" > 0)");
+    const QSqlQuery g = abfrage("SELECT \"IK\", \"Name\" FROM \"KrankenhausGruppe\" WHERE \"AnsprechpartnerVertreter\" "
+                                "LIKE '%+K7M%'");
+    ASSERT_TRUE(g.isValid());
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblKrankenkassenGruppe->Caption(), "Krankenhausgruppe");
+    EXPECT_EQ(form->lblDateiKK->Caption(), "gefundene Dateien Krankenhaus");
+    EXPECT_EQ(
+        form->IKMitName(g.value(0).toString(), true), g.value(0).toString() + "; " + g.value(1).toString() + " +K7M");
+    EXPECT_EQ(form->IKMitName(g.value(0).toString()), g.value(0).toString() + "  " + g.value(1).toString() + " +K7M");
+}
+
+// A period field selects its text on focus; Enter on a shorthand puts in the date with the
+// field's time, Enter on a valid date leaves it.
+TEST_F(Dateistatistik, ZeitraumfelderMitKurzeingabe)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    auto* bis = form->txtTag[1];
+    bis->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(bis->SelLength(), bis->Text().size());
+    const QString morgen = QDate::currentDate().addDays(1).toString("dd. MM. yyyy") + " 23:59";
+    const struct
+    {
+        int feld;
+        const char* eingabe;
+        QString danach;
+    } fälle[] = {{1, "T+1", morgen},
+        {0, "T+1", QDate::currentDate().addDays(1).toString("dd. MM. yyyy") + " 00:00"},
+        {1, "17.12. 2026 12:00", "17.12. 2026 12:00"}};
+    for (const auto& f : fälle) {
+        form->txtTag[size_t(f.feld)]->setText(QString::fromUtf8(f.eingabe));
+        form->txtTag[size_t(f.feld)]->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(form->txtTag[size_t(f.feld)]->Text(), f.danach) << f.eingabe;
+    }
+}
+
+// Both directions exclude the messages in status "V" from a period's search, not from the
+// messages a preset names; a search that finds any turns the light red.
+TEST_F(Dateistatistik, SuchvorgabeZeigtAuchNachrichtenInV)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    ASSERT_FALSE(form->FehlnachrichtenNummern().isEmpty());
+    const qint32 n = form->FehlnachrichtenNummern().first();
+    abfrage("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ?", {n});
+    form->cmdFehlnachrichtenSuchen->click();
+    EXPECT_FALSE(form->FehlnachrichtenNummern().contains(n));
+    schließen();
+
+    öffnen(QStringLiteral("-F(") + QString::number(n) + QStringLiteral(") "));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->FehlnachrichtenNummern(), QList<qint32> {n});
+    EXPECT_EQ(form->shpStatusFehlnachrichten->FillColor(), Rot);
+}
+
+// A user without the right to change the protocol gets no requests, no filling, no files
+// directory page and no deleting there.
+TEST_F(Dateistatistik, OhneProtokollrechtKeineAnforderung)
+{
+    for (const char* benutzer : {"ADMIN", "AUSKUNFT"}) {
+        öffnen({}, QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        const bool admin = QByteArray(benutzer) == "ADMIN";
+        EXPECT_EQ(!form->cmdLückenAnfordernAnzeigen->isHidden(), admin) << benutzer;
+        EXPECT_EQ(!form->cmdLückenAuffüllenAnzeigen->isHidden(), admin) << benutzer;
+        EXPECT_EQ(form->SSTab1->TabVisible(5), admin) << benutzer;
+        EXPECT_EQ(!form->cmdDateienverzeichisLöschen->isHidden(), admin) << benutzer;
+        schließen();
+    }
+}
+
+// The refresh captions the request button for the procedure it ran in: the eXTra pickup in
+// the rehabilitation XML procedure, the error messages elsewhere.
+TEST_F(Dateistatistik, AktualisierenBeschriftetDieAnforderung)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    const struct
+    {
+        const char* menü;
+        const char* beschriftung;
+    } fälle[] = {{"mnu3014XML", "via eXTra  (DSRV)"}, {"mnu301", "via DTA  (Fehlnachricht erzeugen)"}};
+    for (const auto& f : fälle) {
+        form->Menüeintrag(f.menü)->trigger();
+        form->cmdReferenznummern->click();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+        EXPECT_EQ(form->cmdLückenAnfordern[0]->Caption(), f.beschriftung) << f.menü;
+    }
+}
+
+// At an insurer's the external pseudo files go into the partner files' table, where the check
+// reads the external sequence.
+TEST_F(DateistatistikKasse, ExterneLückenfüllerInDerPartnertabelle)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->cmbMandanten->setListIndex(1);
+    form->cmdReferenznummern->click();
+    form->sstLücken->setTab(1);
+    form->cmdLückenAuffüllenIndividuel[1]->click();
+    ASSERT_FALSE(form->frmLückenAuffüllenIndividuell->isHidden());
+    ASSERT_GE(form->cmbIKAbsender->ListCount(), 3);
+    form->cmbIKAbsender->setListIndex(1);
+    form->cmbIKEmpfänger->setListIndex(form->cmbIKEmpfänger->ListCount() - 1);
+    const QString s = form->cmbIKAbsender->Text().section("; ", 0, 0);
+    const QString r = form->cmbIKEmpfänger->Text().section("; ", 0, 0);
+    form->txtNummerDateilückeAuffüllen[0]->setText("40");
+    form->txtNummerDateilückeAuffüllen[1]->setText("41");
+    meldungen.clear();
+    vorabAntwort
+        = [](const QString& t) -> std::optional<qint32> { return t.startsWith("Soll") ? Antwort::Ja : Antwort::OK; };
+    EXPECT_EQ(form->IndividuellAnlegen(), 2);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Sollen Externe-Dateillücken")) << meldungen.value(0).toStdString();
+    const auto pseudo = [&](const char* tabelle) {
+        return abfrage(
+            QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"Name\" LIKE 'Dateilückenfüller %' AND "
+                           "\"EigentümerIK\" = ? AND \"EmpfängerIK\" = ? AND \"DateiReferenzNr\" IN (40, 41)")
+                .arg(QString::fromUtf8(tabelle)),
+            {s, r})
+            .value(0)
+            .toInt();
+    };
+    EXPECT_EQ(pseudo("DateiKommunikationsPartner"), 2);
+    EXPECT_EQ(pseudo("DateiInhausPartner"), 0);
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektTyp\" = 8 AND \"Meldung\" "
+                      "LIKE 'Dateilücke aufgefüllt durch den Benutzer:%'")
+                  .value(0)
+                  .toInt(),
+        2);
+}

@@ -10,9 +10,11 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -22,6 +24,7 @@
 #include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -826,6 +829,28 @@ TEST_F(Kasse, FaelleNeuAufbauenNachFrage)
         "0");
 }
 
+// The row menu offers the cut-off entries only to a user who may plan orders.
+TEST_F(Kasse, AbgrenzenImZeilenmenueNurMitTerminrecht)
+{
+    const QString e = datei("TKH00101");
+    for (const char* benutzer : {"ADMIN", "AUSKUNFT"}) {
+        öffnen(e, QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        const bool admin = QByteArray(benutzer) == "ADMIN";
+        for (int i : {2, 3}) {
+            auto* eintrag = form->findChild<platform::ui::Label*>(
+                platform::ui::arrayElementName(QStringLiteral("lblAuswahl"), i));
+            ASSERT_TRUE(eintrag) << i;
+            EXPECT_EQ(!eintrag->isHidden(), admin) << benutzer << " " << i;
+        }
+        // The message entries stay for both.
+        EXPECT_FALSE(
+            form->findChild<platform::ui::Label*>(platform::ui::arrayElementName(QStringLiteral("lblAuswahl"), 1))
+                ->isHidden());
+        schließen();
+    }
+}
+
 TEST_F(Kasse, FaelleNeuAufbauenOhneRechtAbgewiesen)
 {
     const QString e = datei("TKH00101");
@@ -1123,6 +1148,11 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
     EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
     EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)),
         QString::number(form->ÜbersichtsNummern().value(0)));
+    // Another tab closes the menu.
+    QCoreApplication::sendEvent(ui->grdNachrichten->viewport(), &rechts);
+    ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    ui->sstObjekt->setTab(4);
+    EXPECT_TRUE(form->ZeilenMenü()->isHidden());
 }
 
 // "Nachrichtenformulare" prints the marked rows' messages, without a mark every row's.
@@ -2323,3 +2353,27 @@ TEST_F(Kasse, DateiEinesAnderenMandantenLaesstDieSeiteStehen)
 }
 
 } // namespace
+
+// "D" puts back the user's default procedure; a period box selects its text on focus.
+TEST_F(Haus, VorgabenMitStandardverfahrenUndMarkiertemZeitraum)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    const qint32 standard = framework::dialog::kalVORITesDialog::StandardGesetzesvorlageNummer();
+    ASSERT_GT(standard, 0);
+    const platform::automation::Variant zeile
+        = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(platform::automation::Variant(int(standard)));
+    ASSERT_TRUE(zeile.isArray());
+    const QString name = platform::automation::toText(zeile.asArray().at(1));
+    ASSERT_GE(ui->cmbGesetzenbereich->findText(name), 1) << name.toStdString();
+    ui->cmbGesetzenbereich->setListIndex(0);
+    ui->chkVorgabeSenden->setValue(0);
+    ui->cmdSelektionLöschen_1->click();
+    EXPECT_EQ(ui->cmbGesetzenbereich->Text(), name);
+    EXPECT_EQ(ui->chkVorgabeSenden->Value(), 1);
+    ui->txtVorgabeBereitstellung_1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui->txtVorgabeBereitstellung_1->SelLength(), ui->txtVorgabeBereitstellung_1->Text().size());
+    EXPECT_GT(ui->txtVorgabeBereitstellung_1->Text().size(), 0);
+}
