@@ -371,6 +371,13 @@ TEST_F(Quarzel05, VorsystemWirdGezeigtGewähltUndGespeichert)
     vorsystemGewähltUndGespeichert("MEDR05%");
 }
 
+// The note to the message: the toolbar shows its frame, its save stores the note and the
+// processing status, and the note picture and its hint show it.
+TEST_F(Quarzel05, NotizWirdGespeichertUndImHinweisGezeigt)
+{
+    notizGespeichertUndImHinweis(demo().vonKlinik);
+}
+
 } // namespace
 
 namespace

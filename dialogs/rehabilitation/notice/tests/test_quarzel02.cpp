@@ -672,6 +672,13 @@ TEST_F(Quarzel02, VorsystemWirdGezeigtGewähltUndGespeichert)
     vorsystemGewähltUndGespeichert("MEDR02%");
 }
 
+// The note to the message: the toolbar shows its frame, its save stores the note and the
+// processing status, and the note picture and its hint show it.
+TEST_F(Quarzel02, NotizWirdGespeichertUndImHinweisGezeigt)
+{
+    notizGespeichertUndImHinweis(demo().nummer(QStringLiteral("06")));
+}
+
 } // namespace
 
 namespace
