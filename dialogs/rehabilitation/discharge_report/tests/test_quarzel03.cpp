@@ -798,6 +798,33 @@ TEST_F(Quarzel03, NotizUndSystemmeldungenImHinweis)
     this->schließen();
 }
 
+// The three lines of a diagnosis text hold 40 characters each; typing the fortieth character of
+// line 1 or 2 moves on to the next line, line 3 keeps the focus.
+TEST_F(Quarzel03, DiagnosetextZeilenFassenVierzigZeichenUndRückenWeiter)
+{
+    neu(QStringLiteral("21"));
+    form->show();
+    form->activateWindow();
+    ui->sstBenutzer->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    auto imFokus = [this](QWidget* w) {
+        QWidget* f = form->focusWidget();
+        return f == w || w->isAncestorOf(f);
+    };
+    const QString zeile(45, QLatin1Char('x'));
+    messagetest::tippen(ui->txtDiagnoseTextB1X_0, zeile);
+    EXPECT_EQ(ui->txtDiagnoseTextB1X_0->Text(), zeile.left(40));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_1));
+    messagetest::tippen(ui->txtDiagnoseTextB1X_1, zeile.left(39));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_1)) << "39 characters stay on line 2";
+    messagetest::tippen(ui->txtDiagnoseTextB1X_1, zeile);
+    EXPECT_EQ(ui->txtDiagnoseTextB1X_1->Text(), zeile.left(40));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_2));
+    messagetest::tippen(ui->txtDiagnoseTextB1X_2, zeile);
+    EXPECT_EQ(ui->txtDiagnoseTextB1X_2->Text(), zeile.left(40));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_2));
+}
+
 TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
 {
     neu(QStringLiteral("04"));
