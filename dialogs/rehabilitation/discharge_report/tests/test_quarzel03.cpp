@@ -825,6 +825,36 @@ TEST_F(Quarzel03, DiagnosetextZeilenFassenVierzigZeichenUndRückenWeiter)
     EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_2));
 }
 
+// A double-click on a measure row copies its text for a further row: the take-over adds a row and
+// leaves the clicked one as it was. A performance row without its qualifier loads nothing.
+TEST_F(Quarzel03, DoppelklickAufMaßnahmeUndLeistungsbeurteilung)
+{
+    neu(QStringLiteral("21"));
+    ui->txtDurchgeführteMaßnahme->setText(QStringLiteral("Physiotherapie"));
+    ui->cmdDurchgeführteMaßnahme->click();
+    ASSERT_EQ(ui->grdDurchgeführteMaßnahme->TextMatrix(1, 1), QStringLiteral("Physiotherapie"));
+    ui->grdDurchgeführteMaßnahme->setRow(1);
+    Q_EMIT ui->grdDurchgeführteMaßnahme->DblClick();
+    EXPECT_EQ(ui->txtDurchgeführteMaßnahme->Text(), QStringLiteral("Physiotherapie"));
+    ui->txtDurchgeführteMaßnahme->setText(QStringLiteral("Ergotherapie"));
+    ui->cmdDurchgeführteMaßnahme->click();
+    EXPECT_EQ(ui->grdDurchgeführteMaßnahme->TextMatrix(1, 1), QStringLiteral("Physiotherapie"));
+    EXPECT_EQ(ui->grdDurchgeführteMaßnahme->TextMatrix(2, 1), QStringLiteral("Ergotherapie"));
+
+    ui->grdDiagnoseB1a->setTextMatrix(1, 1, QStringLiteral("1; 6 Stunden und mehr"));
+    ui->grdDiagnoseB1a->setTextMatrix(1, 2, QString());
+    ui->grdDiagnoseB1a->setRow(1);
+    ASSERT_GT(ui->cmbAuswahl_13->count(), 1);
+    ui->cmbAuswahl_13->setCurrentIndex(1);
+    const int leistung = ui->cmbAuswahl_12->currentIndex();
+    const int kennzeichner = ui->cmbAuswahl_13->currentIndex();
+    const QString knopf = ui->cmdLeistungsbeurteilungB1a->Caption();
+    Q_EMIT ui->grdDiagnoseB1a->DblClick();
+    EXPECT_EQ(ui->cmbAuswahl_12->currentIndex(), leistung);
+    EXPECT_EQ(ui->cmbAuswahl_13->currentIndex(), kennzeichner);
+    EXPECT_EQ(ui->cmdLeistungsbeurteilungB1a->Caption(), knopf);
+}
+
 TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
 {
     neu(QStringLiteral("04"));
