@@ -139,6 +139,8 @@ frmDialog295::frmDialog295(Art295 art, QWidget* parent)
             element(QStringLiteral("txtRGD"), 0),
             QStringLiteral("cmdRGDübernehmen"));
         rgd.listen = {{1, element(QStringLiteral("cmbAuswahl"), fehlersatz ? 10 : 1)}};
+        // The insured status is chosen in its list, which lies over its field.
+        rgd.fokus = rgd.listen.value(1);
         m_editoren << rgd;
     }
     verbinden();

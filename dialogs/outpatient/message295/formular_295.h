@@ -45,6 +45,8 @@ struct ZeilenEditor
     QHash<int, int> datumAnzeigen; // column → display box index
     QString ändern, übernehmen, löschen;
     int seite = 0;
+    /// The control that takes the focus after a load or a take-over (empty: the first field).
+    QString fokus;
 };
 
 /// The main form of the three section-295 programs: the single-case invoice, the error record

@@ -701,7 +701,8 @@ void frmDialog295::ZeileÄndern(const QString& kürzel)
         }
     }
     FormularBereit = bereit;
-    if (auto* erstes = s<QWidget>(e->felder.first()); erstes && erstes->isVisible() && erstes->isEnabled())
+    if (auto* erstes = s<QWidget>(e->fokus.isEmpty() ? e->felder.first() : e->fokus);
+        erstes && erstes->isVisible() && erstes->isEnabled())
         erstes->setFocus();
 }
 
@@ -742,7 +743,8 @@ void frmDialog295::ZeileÜbernehmen(const QString& kürzel)
         text(QStringLiteral("txtDatumAnzeige"), anzeige)->setText(QString());
     FormularBereit = bereit;
     g->setProperty("BearbeiteteZeile", 0);
-    if (auto* erstes = s<QWidget>(e->felder.first()); erstes && erstes->isVisible() && erstes->isEnabled())
+    if (auto* erstes = s<QWidget>(e->fokus.isEmpty() ? e->felder.first() : e->fokus);
+        erstes && erstes->isVisible() && erstes->isEnabled())
         erstes->setFocus();
 }
 

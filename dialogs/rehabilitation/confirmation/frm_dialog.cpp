@@ -31,6 +31,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/key_codes.h"
 
 #include <QAction>
 #include <QDate>
@@ -226,6 +227,19 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
     return {{0, {}, QStringLiteral("cmdStaatsangehörigkeit"), QStringLiteral("cmdStaatsangehörigkeitLöschen")},
         {2, {}, QStringLiteral("cmdFEHWARÜbernehmen"), QStringLiteral("cmdFEHWARLöschen")},
         {4, {}, QStringLiteral("cmdFehler"), {}}};
+}
+
+void frmDialog::Form_KeyUp(int& keyCode, int shift)
+{
+    const bool löschen = shift == platform::ui::ShiftMask::Alt && keyCode == platform::ui::KeyCode::OUmlaut;
+    const int seite = ui->sstBenutzer->Tab();
+    QuarzelHauptform::Form_KeyUp(keyCode, shift);
+    if (!löschen)
+        return;
+    for (const auto& b : Bearbeitungsbereiche())
+        if (b.seite == seite && !b.löschen.isEmpty())
+            if (auto* k = findChild<platform::ui::CommandButton*>(b.löschen); k && k->isEnabled() && k->isVisible())
+                k->setFocus();
 }
 
 QStringList frmDialog::ReiterEinstiege() const

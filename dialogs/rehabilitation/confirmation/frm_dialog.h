@@ -67,6 +67,8 @@ public:
 protected:
     void Form_Load() override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    /// Alt+Ö deletes in the editor of the shown tab and leaves the focus on its delete button.
+    void Form_KeyUp(int& keyCode, int shift) override;
     QStringList ReiterEinstiege() const override;
 
 private:

@@ -38,7 +38,8 @@ ZeilenFormDaten formDaten(const char* dialog, const char* präfix, bool klinik)
 DialogZeilen aab()
 {
     DialogZeilen z;
-    SegmentZeilen sac {QStringLiteral("SAC"), QStringLiteral("rxSAC"), 30, 0, 20, {}, {}};
+    // The clinic's contact person has the enquiry's clerk layout, its control list too.
+    SegmentZeilen sac {QStringLiteral("SAC"), QStringLiteral("rxSAC"), 30, 0, 23, {}, {}};
     sac.felder = {f(2, "txtSAC", 0, 1), f(18, "txtSAC", 1, 17), f(20, "txtSAC", 2, 19), f(21, "txtSAC", 3, 20)};
     SegmentZeilen antwort {QStringLiteral("AAB"), QStringLiteral("rxAAB"), 4, 1, 3, {}, {}};
     FeldZeile text = f(3, "txtAAB", 2, 2);

@@ -5,6 +5,7 @@
 // installation, and its segment arrays as lists of texts to compare.
 
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
@@ -91,6 +92,33 @@ protected:
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    /// The note of message `nummer` through the toolbar's frame: saved with its processing
+    /// status, stored on the server, shown by the note picture and by the hint over it.
+    void notizGespeichertUndImHinweis(qint32 nummer)
+    {
+        this->öffnen(nummer);
+        ASSERT_TRUE(this->form);
+        auto* ui = this->ui;
+        EXPECT_FALSE(ui->frmBearbeitungsStatus->isVisibleTo(this->form));
+        this->knopf(QStringLiteral("BearbeitungsStatus"));
+        ASSERT_TRUE(ui->frmBearbeitungsStatus->isVisibleTo(this->form));
+        ASSERT_GT(ui->cmbBearbeitungsStatus->ListCount(), 1);
+        ui->cmbBearbeitungsStatus->setListIndex(1);
+        ui->txtBearbeitungsStatus->setText(QStringLiteral("Rückruf erbeten"));
+        ui->cmdBearbeitungsStatus_0->click();
+        EXPECT_FALSE(ui->frmBearbeitungsStatus->isVisibleTo(this->form));
+        EXPECT_EQ(platform::automation::toLong(this->gelesen(nummer, "BearbeitungsStatus")), 1);
+        const QString notiz = platform::automation::toText(
+            framework::dialog::kalVORITesDialog::LangtextLesen(this->gelesen(nummer, "HinweisText")));
+        EXPECT_TRUE(notiz.startsWith(QStringLiteral("Rückruf erbeten"))) << notiz.toStdString();
+        EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(this->form));
+        EXPECT_FALSE(ui->imgKeineNotiz->isVisibleTo(this->form));
+        Q_EMIT ui->imgNotizVorhanden->MouseMove(0, 0, 0, 0);
+        EXPECT_TRUE(ui->lblHinweisText->isVisibleTo(this->form));
+        EXPECT_TRUE(ui->lblHinweisText->Caption().startsWith(QStringLiteral("Rückruf erbeten")))
+            << ui->lblHinweisText->Caption().toStdString();
+        this->schließen();
     }
     /// The message `nummer` opened, changed as the clerk changes it (the patient's title typed
     /// into its box), saved with its check and opened again: the check is passed, the box shows

@@ -431,6 +431,57 @@ TEST_F(Einzelfall295, ZeilenEditorAbrechnung)
     EXPECT_EQ(abr->TextMatrix(1, 4), QStringLiteral("01102"));
 }
 
+// The diagnosis, operation and reduction editors: the first take-over into an empty grid fills
+// row 1, the next appends; a load without selection takes row 1 and its take-over overwrites it;
+// deleting the only row leaves one empty numbered row; an empty key field takes nothing over.
+TEST_F(Einzelfall295, ZeilenEditorenDiagnoseOperationMinderung)
+{
+    öffnen(demo295("DIR73B6"));
+    V::ModusÄndernSetzen();
+    struct Fall
+    {
+        const char* kürzel;
+        const char* feld;
+        const char* erster;
+        const char* zweiter;
+    } const fälle[] {{"DIA", "txtDIA", "M54.5", "J06.9"},
+        {"OPS", "txtOPS", "5-812.5", "5-811.2"},
+        {"MND", "txtMND", "12,50", "3,00"}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.kürzel);
+        const QString k = QString::fromUtf8(fall.kürzel);
+        const QString feld = QString::fromUtf8(fall.feld);
+        auto* g = grid(QStringLiteral("grd") + k);
+        // Down to one empty row.
+        while (g->Rows() > 2) {
+            g->setSelStartRow(1);
+            f().ZeileLöschen(k);
+        }
+        f().ZeileLöschen(k);
+        ASSERT_EQ(g->Rows(), 2);
+        ASSERT_TRUE(g->TextMatrix(1, 1).isEmpty());
+        setzen(feld, 0, QString::fromUtf8(fall.erster));
+        f().ZeileÜbernehmen(k);
+        EXPECT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 1), QString::fromUtf8(fall.erster));
+        EXPECT_TRUE(text(feld, 0)->Text().isEmpty());
+        f().ZeileÜbernehmen(k);
+        EXPECT_EQ(g->Rows(), 2) << "an empty key field takes nothing over";
+        setzen(feld, 0, QString::fromUtf8(fall.zweiter));
+        f().ZeileÜbernehmen(k);
+        ASSERT_EQ(g->Rows(), 3);
+        EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("2"));
+        EXPECT_EQ(g->TextMatrix(2, 1), QString::fromUtf8(fall.zweiter));
+        g->setSelStartRow(0);
+        f().ZeileÄndern(k);
+        EXPECT_EQ(text(feld, 0)->Text(), QString::fromUtf8(fall.erster));
+        setzen(feld, 0, QString::fromUtf8(fall.zweiter));
+        f().ZeileÜbernehmen(k);
+        EXPECT_EQ(g->Rows(), 3) << "the loaded row is overwritten";
+        EXPECT_EQ(g->TextMatrix(1, 1), QString::fromUtf8(fall.zweiter));
+    }
+}
+
 TEST_F(Einzelfall295, VerarbeitungskennzeichenAusDerListeGetippt)
 {
     öffnen(demo295("DIR73B5"));

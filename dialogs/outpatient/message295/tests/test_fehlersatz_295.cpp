@@ -113,6 +113,37 @@ TEST_F(Sammel295, SammelrechnungGleichInJederVersion)
     EXPECT_EQ(tags(gespeichert(nr)), tags(s)) << meldungen.join('|').toStdString();
 }
 
+// The invoice-data editor of the collective invoice: a double-click loads the row and puts the
+// focus into the insured-status list, a take-over writes the row back and leaves the focus there.
+TEST_F(Sammel295, RechnungsdatenZeileLädtUndÜbernimmtMitDemStatusImFokus)
+{
+    const qint32 nr = demo295("RGS73B");
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    f().ObjektÖffnen();
+    form->show();
+    form->activateWindow();
+    auto* rgd = grid(QStringLiteral("grdRGD"));
+    ASSERT_GE(rgd->Rows(), 3);
+    f().s<platform::ui::TabControl>(QStringLiteral("sstBenutzer"))->setCurrentIndex(f().Seite(QStringLiteral("RGD")));
+    QCoreApplication::processEvents();
+    auto* status = f().s<QWidget>(QStringLiteral("cmbAuswahl_1"));
+    ASSERT_TRUE(status);
+    auto imFokus = [&](QWidget* w) {
+        QWidget* fw = form->focusWidget();
+        return fw == w || w->isAncestorOf(fw);
+    };
+    rgd->setSelStartRow(2);
+    Q_EMIT rgd->DblClick();
+    EXPECT_EQ(text(QStringLiteral("txtRGD"), 1)->Text(), rgd->TextMatrix(2, 2));
+    EXPECT_TRUE(imFokus(status)) << (form->focusWidget() ? form->focusWidget()->objectName().toStdString() : "");
+    setzen(QStringLiteral("txtRGD"), 7, QStringLiteral("99,00"));
+    f().ZeileÜbernehmen(QStringLiteral("RGD"));
+    EXPECT_EQ(rgd->TextMatrix(2, 8), QStringLiteral("99,00"));
+    EXPECT_TRUE(imFokus(status)) << (form->focusWidget() ? form->focusWidget()->objectName().toStdString() : "");
+}
+
 TEST_F(Sammel295, KassensucheNimmtPlatzhalterWörtlich)
 {
     öffnen(0);

@@ -85,6 +85,11 @@ TEST_F(AABKV1, AntwortOhneNamenImTitelUndImPräfix)
     const Variant vrs = form->SteuerElementeSegment(QStringLiteral("VRS"));
     EXPECT_EQ(SteuerelementAus(vrs.asArray().at(29)), ui->txtVRS_0);
     EXPECT_EQ(SteuerelementAus(vrs.asArray().at(15)), ui->cmbAuswahl_4);
+    // The contact person's list has the enquiry's clerk layout: elements up to 23.
+    const Variant sac = form->SteuerElementeSegment(QStringLiteral("SAC"));
+    EXPECT_EQ(sac.asArray().upperBound(), 23);
+    EXPECT_EQ(SteuerelementAus(sac.asArray().at(1)), ui->txtSAC_0);
+    EXPECT_EQ(SteuerelementAus(sac.asArray().at(20)), ui->txtSAC_3);
     reiterBilder(QStringLiteral("aab_kv1"));
 }
 

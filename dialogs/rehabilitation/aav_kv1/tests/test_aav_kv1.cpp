@@ -224,6 +224,35 @@ TEST_F(AAVKV1, TherapienLebendspenderUndKinder)
     }
 }
 
+// Children that arrive inside segment groups each take a row of their own, numbered on from the
+// children before them; the other segments of a group are not read.
+TEST_F(AAVKV1, KinderAuchInGruppen)
+{
+    öffnen(nachricht("AAV_KV11"));
+    form->ObjektInitialisieren();
+    using platform::automation::SafeArray;
+    auto seg = [](const char* schlüssel, const char* tag, int höchster, const char* wert) {
+        SafeArray a(0, höchster);
+        a.set(0, Variant(QString::fromUtf8(schlüssel)));
+        a.set(1, Variant(QString::fromUtf8(tag)));
+        for (int i = 2; i <= höchster; ++i)
+            a.set(i, Variant(i == 5 || (i == 2 && tag[0] == 'K') ? QString::fromUtf8(wert) : QString()));
+        return Variant(std::move(a));
+    };
+    auto knd = [&](const char* name) { return seg("rxKND", "KND", 12, name); };
+    form->FormfelderFüllen(Variant(SafeArray::of({Variant::null(),
+        knd("Erst"),
+        Variant(SafeArray::of({Variant::null(), knd("Zweit")})),
+        Variant(SafeArray::of({Variant::null(), knd("Dritt"), seg("rxBPS", "BPS", 30, "Begleiter")}))})));
+    ASSERT_EQ(ui->grdKND->Rows(), 4);
+    const QStringList namen {QString(), QStringLiteral("Erst"), QStringLiteral("Zweit"), QStringLiteral("Dritt")};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(ui->grdKND->TextMatrix(r, 0), QString::number(r));
+        EXPECT_EQ(ui->grdKND->TextMatrix(r, 1), namen[r]);
+    }
+    EXPECT_TRUE(ui->grdBPS->TextMatrix(1, 1).isEmpty()) << "a companion inside a group is not read";
+}
+
 TEST_F(AAVKV1, BegleitpersonNurMitVorname)
 {
     öffnen(nachricht("AAV_KV11"));

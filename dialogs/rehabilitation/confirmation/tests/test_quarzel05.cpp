@@ -265,6 +265,41 @@ TEST_F(Quarzel05, DieEditorenÄndernLöschenUndRücken)
     EXPECT_TRUE(ui->txtStaatsangehörigkeit->Text().isEmpty());
 }
 
+// Alt+Ö on the errors-and-warnings tab deletes the current row and leaves the focus on the delete
+// button; on the messages tab it does nothing. Nine nationalities: a further one gets a row of its
+// own, the ninth is not overwritten.
+TEST_F(Quarzel05, AltÖLöschtAufDemGezeigtenReiterUndNeunteStaatsangehörigkeitBleibt)
+{
+    neu();
+    form->show();
+    form->activateWindow();
+    fehWar(1, QStringLiteral("eins"));
+    fehWar(2, QStringLiteral("zwei"));
+    ui->sstBenutzer->setTab(5);
+    ui->grdFehWar->setRow(1);
+    auto altÖ = [this] {
+        QKeyEvent runter(QEvent::KeyPress, Qt::Key_Odiaeresis, Qt::AltModifier, QStringLiteral("ö"));
+        QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_Odiaeresis, Qt::AltModifier, QStringLiteral("ö"));
+        QCoreApplication::sendEvent(ui->txtFEHWARZeile1->editor(), &runter);
+        QCoreApplication::sendEvent(ui->txtFEHWARZeile1->editor(), &hoch);
+    };
+    altÖ();
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(1, 1), QStringLiteral("eins")) << "nothing on another tab";
+    ui->sstBenutzer->setTab(2);
+    QCoreApplication::processEvents();
+    ui->grdFehWar->setRow(1);
+    altÖ();
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(1, 1), QStringLiteral("zwei"));
+    EXPECT_EQ(form->focusWidget(), ui->cmdFEHWARLöschen);
+
+    for (int r = 1; r <= 9; ++r)
+        ui->grdStaatsangehörigkeit->setTextMatrix(r, 1, QStringLiteral("D%1").arg(r));
+    ui->txtStaatsangehörigkeit->setText(QStringLiteral("AT"));
+    ui->cmdStaatsangehörigkeit->click();
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(9, 1), QStringLiteral("D9"));
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(10, 1), QStringLiteral("AT"));
+}
+
 TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
 {
     const auto d = demo();
@@ -369,6 +404,13 @@ TEST_F(Quarzel05, DatumKlinikUndF3)
 TEST_F(Quarzel05, VorsystemWirdGezeigtGewähltUndGespeichert)
 {
     vorsystemGewähltUndGespeichert("MEDR05%");
+}
+
+// The note to the message: the toolbar shows its frame, its save stores the note and the
+// processing status, and the note picture and its hint show it.
+TEST_F(Quarzel05, NotizWirdGespeichertUndImHinweisGezeigt)
+{
+    notizGespeichertUndImHinweis(demo().vonKlinik);
 }
 
 } // namespace

@@ -161,9 +161,10 @@ TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
         this->schließen();
         öffnen(nr);
         ASSERT_TRUE(form);
-        // The status is the check's: "geprüft" now.
+        // The status is the check's: "geprüft" now; the save writes its system note.
         for (const auto* t : form->findChildren<platform::ui::TextBox*>()) {
-            if (t->objectName() != QLatin1String("txtStatus")) {
+            if (t->objectName() != QLatin1String("txtStatus")
+                && t->objectName() != QLatin1String("txtSystemMeldungen")) {
                 EXPECT_EQ(t->Text(), gezeigt.value(t->objectName())) << t->objectName().toStdString();
             }
         }
@@ -760,6 +761,13 @@ TEST_F(Quarzel01Kasse, DieEmpfangenenBewilligungenBestehenIhrePrüfung)
 TEST_F(Quarzel01, VorsystemWirdGezeigtGewähltUndGespeichert)
 {
     vorsystemGewähltUndGespeichert("MEDR01%");
+}
+
+// The note to the message: the toolbar shows its frame, its save stores the note and the
+// processing status, and the note picture and its hint show it.
+TEST_F(Quarzel01, NotizWirdGespeichertUndImHinweisGezeigt)
+{
+    notizGespeichertUndImHinweis(demo().mitAnhängen);
 }
 
 } // namespace

@@ -798,6 +798,63 @@ TEST_F(Quarzel03, NotizUndSystemmeldungenImHinweis)
     this->schließen();
 }
 
+// The three lines of a diagnosis text hold 40 characters each; typing the fortieth character of
+// line 1 or 2 moves on to the next line, line 3 keeps the focus.
+TEST_F(Quarzel03, DiagnosetextZeilenFassenVierzigZeichenUndRückenWeiter)
+{
+    neu(QStringLiteral("21"));
+    form->show();
+    form->activateWindow();
+    ui->sstBenutzer->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    auto imFokus = [this](QWidget* w) {
+        QWidget* f = form->focusWidget();
+        return f == w || w->isAncestorOf(f);
+    };
+    const QString zeile(45, QLatin1Char('x'));
+    messagetest::tippen(ui->txtDiagnoseTextB1X_0, zeile);
+    EXPECT_EQ(ui->txtDiagnoseTextB1X_0->Text(), zeile.left(40));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_1));
+    messagetest::tippen(ui->txtDiagnoseTextB1X_1, zeile.left(39));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_1)) << "39 characters stay on line 2";
+    messagetest::tippen(ui->txtDiagnoseTextB1X_1, zeile);
+    EXPECT_EQ(ui->txtDiagnoseTextB1X_1->Text(), zeile.left(40));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_2));
+    messagetest::tippen(ui->txtDiagnoseTextB1X_2, zeile);
+    EXPECT_EQ(ui->txtDiagnoseTextB1X_2->Text(), zeile.left(40));
+    EXPECT_TRUE(imFokus(ui->txtDiagnoseTextB1X_2));
+}
+
+// A double-click on a measure row copies its text for a further row: the take-over adds a row and
+// leaves the clicked one as it was. A performance row without its qualifier loads nothing.
+TEST_F(Quarzel03, DoppelklickAufMaßnahmeUndLeistungsbeurteilung)
+{
+    neu(QStringLiteral("21"));
+    ui->txtDurchgeführteMaßnahme->setText(QStringLiteral("Physiotherapie"));
+    ui->cmdDurchgeführteMaßnahme->click();
+    ASSERT_EQ(ui->grdDurchgeführteMaßnahme->TextMatrix(1, 1), QStringLiteral("Physiotherapie"));
+    ui->grdDurchgeführteMaßnahme->setRow(1);
+    Q_EMIT ui->grdDurchgeführteMaßnahme->DblClick();
+    EXPECT_EQ(ui->txtDurchgeführteMaßnahme->Text(), QStringLiteral("Physiotherapie"));
+    ui->txtDurchgeführteMaßnahme->setText(QStringLiteral("Ergotherapie"));
+    ui->cmdDurchgeführteMaßnahme->click();
+    EXPECT_EQ(ui->grdDurchgeführteMaßnahme->TextMatrix(1, 1), QStringLiteral("Physiotherapie"));
+    EXPECT_EQ(ui->grdDurchgeführteMaßnahme->TextMatrix(2, 1), QStringLiteral("Ergotherapie"));
+
+    ui->grdDiagnoseB1a->setTextMatrix(1, 1, QStringLiteral("1; 6 Stunden und mehr"));
+    ui->grdDiagnoseB1a->setTextMatrix(1, 2, QString());
+    ui->grdDiagnoseB1a->setRow(1);
+    ASSERT_GT(ui->cmbAuswahl_13->count(), 1);
+    ui->cmbAuswahl_13->setCurrentIndex(1);
+    const int leistung = ui->cmbAuswahl_12->currentIndex();
+    const int kennzeichner = ui->cmbAuswahl_13->currentIndex();
+    const QString knopf = ui->cmdLeistungsbeurteilungB1a->Caption();
+    Q_EMIT ui->grdDiagnoseB1a->DblClick();
+    EXPECT_EQ(ui->cmbAuswahl_12->currentIndex(), leistung);
+    EXPECT_EQ(ui->cmbAuswahl_13->currentIndex(), kennzeichner);
+    EXPECT_EQ(ui->cmdLeistungsbeurteilungB1a->Caption(), knopf);
+}
+
 TEST_F(Quarzel03, DasKlinikinterneKennzeichenIstPflicht)
 {
     neu(QStringLiteral("04"));

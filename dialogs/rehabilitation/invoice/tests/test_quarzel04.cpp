@@ -574,6 +574,13 @@ TEST_F(Quarzel04, VorsystemWirdGezeigtGewähltUndGespeichert)
     vorsystemGewähltUndGespeichert("MEDR04%");
 }
 
+// The note to the message: the toolbar shows its frame, its save stores the note and the
+// processing status, and the note picture and its hint show it.
+TEST_F(Quarzel04, NotizWirdGespeichertUndImHinweisGezeigt)
+{
+    notizGespeichertUndImHinweis(demo().nummer(QStringLiteral("MEDR04-61a")));
+}
+
 } // namespace
 
 namespace

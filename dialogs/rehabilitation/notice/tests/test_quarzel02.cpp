@@ -470,6 +470,42 @@ TEST_F(Quarzel02, AnsichtNachAnlassUndStartparameter)
     EXPECT_TRUE(ui->chkFreigabeNummer->isHidden());
 }
 
+// The row editors take as many characters as their fields hold: typed key by key, a longer
+// entry stops at the field's length (the unlimited title and kind of companion take it all).
+TEST_F(Quarzel02, ZeileneditorenNehmenSoVieleZeichenWieDasFeldFasst)
+{
+    const auto d = demo();
+    öffnen(d.nummer(QStringLiteral("03")));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    const QString lang(80, QLatin1Char('7'));
+    const std::pair<platform::ui::TextBox*, int> felder[] {{ui->txtStaatsangehörigkeit, 3},
+        {ui->txtDIA_0, 5},
+        {ui->txtDIA_3, 5},
+        {ui->txtDIAVER_0, 5},
+        {ui->txtDIAVER_3, 5},
+        {ui->txtVRSB_1, 47},
+        {ui->txtVRSB_2, 47},
+        {ui->txtVRSB_3, 17},
+        {ui->txtVRSB_4, 80},
+        {ui->txtVRSB_6, 17},
+        {ui->txtFehler_0, 10},
+        {ui->txtFehler_1, 3},
+        {ui->txtFehler_2, 3},
+        {ui->txtFehler_3, 70},
+        {ui->txtFehler_4, 5},
+        {ui->txtFehler_5, 2},
+        {ui->txtFehler_6, 8},
+        {ui->txtFehler_7, 4},
+        {ui->txtFehler_8, 4},
+        {ui->txtFehler_9, 4}};
+    for (const auto& [box, länge] : felder) {
+        messagetest::tippen(box, lang);
+        EXPECT_EQ(box->Text(), lang.left(länge)) << box->objectName().toStdString();
+        box->setText(QString());
+    }
+}
+
 TEST_F(Quarzel02, BegleitpersonenUndDiagnosenImBearbeitungsbereich)
 {
     const auto d = demo();
@@ -670,6 +706,13 @@ TEST_F(Quarzel02, DieKlinikIKZeigtDenOrtDerBehandlungsstätte)
 TEST_F(Quarzel02, VorsystemWirdGezeigtGewähltUndGespeichert)
 {
     vorsystemGewähltUndGespeichert("MEDR02%");
+}
+
+// The note to the message: the toolbar shows its frame, its save stores the note and the
+// processing status, and the note picture and its hint show it.
+TEST_F(Quarzel02, NotizWirdGespeichertUndImHinweisGezeigt)
+{
+    notizGespeichertUndImHinweis(demo().nummer(QStringLiteral("06")));
 }
 
 } // namespace
