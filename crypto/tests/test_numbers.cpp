@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <openssl/bn.h>
+#include <vector>
 
 using namespace krypto_test;
 
@@ -197,6 +200,35 @@ TEST(Numbers, PrimeSearchFromTwoWords)
     }
     Owned empty;
     EXPECT_TRUE(Owned(numGenPrime(empty.ref())).isNull());
+}
+
+/// The search answers the first candidate of the wheel, from the largest entry not above the
+/// start's residue on, that passes the library's own test: none is skipped.
+TEST(Numbers, PrimeSearchAnswersTheFirstPassingWheelCandidate)
+{
+    std::vector<uint64_t> rad {3, 7, 11};
+    for (uint64_t r = 0; r < 60060; ++r)
+        if (r % 4 == 3 && std::gcd(r, uint64_t(60060)) == 1)
+            rad.push_back(r);
+    ASSERT_EQ(rad.size(), 5763u);
+    ASSERT_EQ(rad.back(), 60059u);
+    std::mt19937 rng(21);
+    for (int i = 0; i < 20; ++i) {
+        const uint32_t zufall = static_cast<uint32_t>(rng());
+        Bytes start {uint8_t(zufall), uint8_t(zufall >> 8), uint8_t(zufall >> 16), uint8_t(zufall >> 24)};
+        Owned zahl(start);
+        const std::string gefunden = taken(numGenPrime(zahl.ref()));
+
+        const uint64_t n = zufall | 3u | 0xC0000000u;
+        uint64_t block = n - n % 60060;
+        std::size_t k = std::upper_bound(rad.begin(), rad.end(), n % 60060) - rad.begin() - 1;
+        while (numIsPrime(dec(std::to_string(block + rad[k])).get()) == 0)
+            if (++k == rad.size()) {
+                k = 0;
+                block += 60060;
+            }
+        EXPECT_EQ(gefunden, std::to_string(block + rad[k])) << "start " << zufall;
+    }
 }
 
 TEST(Numbers, PrimeSearchFromALargeStartGivesAPrimeOfThatSize)

@@ -418,6 +418,11 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
     NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
 }
 
+bool frmDialog::ObjektPrüfen()
+{
+    return S301::IKPrüfen() && UngültigeDatumsfelderBestätigt();
+}
+
 void frmDialog::VarianteAnzeigen()
 {
     const int v = Version();

@@ -79,6 +79,8 @@ public:
     int FremdeVersion() const { return m_fremdeVersion; }
     /// The toolbar: a payment of a version the form only shows is neither changed nor checked.
     void ToolObjekt_ButtonClick(const QString& schlüssel) override;
+    /// Before a save: both IKs filled (the section-301 check), invalid dates confirmed.
+    bool ObjektPrüfen() override;
 
     std::unique_ptr<Ui::frmDialog> ui;
 

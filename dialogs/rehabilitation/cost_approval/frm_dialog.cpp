@@ -989,7 +989,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 Variant frmDialog::FormfelderAuslesen()
 {
     N::Kopf.TestNachricht = ui->chkTestNachricht->Value() == 1;
-    if (!ui->txtPrüfergebnis->isVisible() && !ui->txtPrüfergebnis->isHidden())
+    // The check result belongs to reason 18 alone: hidden for any other reason it is emptied,
+    // while a shown one is kept even when its page is not in front.
+    if (ui->txtPrüfergebnis->isHidden())
         ui->txtPrüfergebnis->setText(QString());
     if (ui->txtAnlassNachricht->Text() == QLatin1String("18"))
         ui->txtAnredePatient->setText(QString());

@@ -367,6 +367,32 @@ TEST_F(Konfig, PrivateCopyUnderLocalAppData)
     EXPECT_TRUE(read(QStringLiteral("Inst/kalVORI.ini")).contains("UseLocalAppData=Ja"));
 }
 
+/// A program run from the private copy under the local application data: the private file's
+/// "UpdateFrom" names the installation whose shared file and folders it uses.
+TEST_F(Konfig, PrivateCopyReadsTheInstallationItCameFrom)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("daten/kalVORI/Tessaro"));
+    write(QStringLiteral("daten/kalVORI/Tessaro/kalVORI.ini"),
+        ("[Global]\nUpdateFrom=" + win(QStringLiteral("Inst\\")) + " ; Basisverzeichnis\n").toUtf8());
+    ClntKonfig k(win(QStringLiteral("daten\\kalVORI\\Tessaro")));
+    EXPECT_EQ(k.InstallationsVerzeichnis->Value(), Variant(win(QStringLiteral("Inst\\"))));
+    EXPECT_EQ(k.KonfigurationServer->Value(), Variant(win(QStringLiteral("Inst\\kalVORI.ini"))));
+    EXPECT_EQ(k.DebugVerzeichnis->Value(), Variant(win(QStringLiteral("Inst\\Debug\\"))));
+    EXPECT_EQ(k.pathDefaultEintragen(QStringLiteral("$KTS-SERVER$")), win(QStringLiteral("Inst\\")));
+}
+
+/// The per-user server name is read from "User." + login name, the global one from "Global",
+/// both under "ServerName"; a per-user name switches the automatic update on by default.
+TEST_F(Konfig, ServerNamenJeBenutzerUndGlobal)
+{
+    write(QStringLiteral("Inst/kalVORI.ini"),
+        ("[Global]\nServerName=global-srv\n[User." + os::loginName() + "]\nServerName=eigener-srv\n").toUtf8());
+    ClntKonfig k(win(QStringLiteral("Inst\\Programme")));
+    EXPECT_EQ(k.ServerName->Value(), Variant(QStringLiteral("eigener-srv")));
+    EXPECT_EQ(k.ServerNameGlobal->Value(), Variant(QStringLiteral("global-srv")));
+    EXPECT_EQ(k.DialogArbeitsplatzAutomatischUpdaten->Value(), Variant(true));
+}
+
 /// Started without an installation above the program (no kalvori.ini upwards): the shared file
 /// is the one in the user's data folder, never one at the file system's root.
 TEST_F(Konfig, OhneInstallationLiegtDieGemeinsameDateiImDatenordnerDesBenutzers)

@@ -131,6 +131,55 @@ TEST_F(ObjektSteuerung, EinTrefferWirdSofortGeladen)
             {QStringLiteral("comKennung_Click"), QStringLiteral("ObjektLesen"), QStringLiteral("ObjektSchließen")}));
 }
 
+TEST_F(ObjektSteuerung, UeberEinunddreissigtausendTrefferWirdDieListeGekuerzt)
+{
+    for (qint32 n = 4; n <= 31000; ++n)
+        objekt->hinzufügen(n, QStringLiteral("Kasse %1").arg(n));
+    V::SucheAusführen();
+    EXPECT_EQ(form->comKennung->count(), 31000);
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    objekt->hinzufügen(31001, QStringLiteral("Kasse 31001"));
+    V::SucheAusführen();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Ihre Suchabfrage ergibt 31.001 Treffer!\r\n\r\n"
+                                    "Das Suchergebnis wird auf die ersten 30.000 Einträge reduziert!")});
+    ASSERT_EQ(form->comKennung->count(), 30000);
+    EXPECT_EQ(form->comKennung->itemData(29999).toInt(), 30000);
+    EXPECT_EQ(form->findChild<QGroupBox*>(QStringLiteral("fraObjekt"))->title(),
+        QStringLiteral("Auswahl  aus  30000  Treffern"));
+}
+
+TEST_F(ObjektSteuerung, WartungWirdUeberDerTrefferschwelleGefragt)
+{
+    auto treffer = [this](qint32 bis) {
+        for (qint32 n = 4; n <= bis; ++n)
+            objekt->hinzufügen(n, QStringLiteral("Kasse %1").arg(n));
+    };
+    treffer(1500);
+    V::SucheAusführen();
+    EXPECT_TRUE(meldungen.isEmpty()) << "only the maintenance user is asked";
+
+    sitzung->setzen(QStringLiteral("BenutzerKennung"), Variant(QStringLiteral("Wartung")));
+    antworten = {framework::dialog::Antwort::Ja};
+    V::SucheAusführen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Suchabfrage ergibt 1.500 Treffer!\r\n\r\nAuswahl anzeigen?")});
+    EXPECT_EQ(form->comKennung->count(), 1500);
+
+    // Yes raised the threshold to 2500.
+    meldungen.clear();
+    treffer(2400);
+    V::SucheAusführen();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(form->comKennung->count(), 2400);
+
+    treffer(2600);
+    antworten = {framework::dialog::Antwort::Nein};
+    V::SucheAusführen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Suchabfrage ergibt 2.600 Treffer!\r\n\r\nAuswahl anzeigen?")});
+    EXPECT_EQ(form->comKennung->count(), 0);
+}
+
 TEST_F(ObjektSteuerung, SucheWaehrendDieListeGefuelltWirdLaeuftDanach)
 {
     // A search asked for while the list is being read (the form's activation during the wait

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace workstation;
 using platform::automation::Variant;
 
@@ -472,4 +474,69 @@ TEST(Anmeldefenster, InfoVorDerAnmeldungOhneWiederverbindung)
             anwendung = l->property("Caption").toString();
     EXPECT_TRUE(anwendung.endsWith(QStringLiteral("Version auf dem Server  "))) << anwendung.toStdString();
     InfoEntladen();
+}
+
+namespace
+{
+
+QStringList einträgeVon(QComboBox* liste)
+{
+    QStringList einträge;
+    for (int i = 0; i < liste->count(); ++i)
+        einträge.append(liste->itemText(i));
+    return einträge;
+}
+
+} // namespace
+
+/// The server list of the start: filled for "CORBA", and for the other remote protocols only
+/// over the proxy type "KTSProxy.net"; a server named on the command line stands alone, hidden.
+TEST(Anmeldefenster, ServerlisteDesStartsNachProtokollUndProxyTyp)
+{
+    QTemporaryDir programm;
+    QFile(programm.filePath(QStringLiteral("ktsservice"))).open(QIODevice::WriteOnly);
+    Umgebung u;
+    u.ap.konfiguration.programmVerzeichnisClient = programm.path() + QLatin1Char('/');
+    u.ap.konfiguration.serverHistory = {QStringLiteral("ts1"), QStringLiteral("ts2"), QString()};
+
+    u.ap.konfiguration.serverProtokoll = QStringLiteral("CORBA");
+    {
+        frmAnmelden f(u.ap);
+        f.serverListeFüllen(QStringLiteral("ts1"), QString());
+        auto* liste = feld<QComboBox>(f, "cmdServer");
+        EXPECT_EQ(einträgeVon(liste),
+            (QStringList {QStringLiteral("ts1"), QStringLiteral("ts2"), QStringLiteral("<TCP/IP direkt>")}));
+        EXPECT_EQ(liste->currentIndex(), 0);
+        EXPECT_FALSE(liste->isHidden());
+        EXPECT_FALSE(feld<QLabel>(f, "lblServer")->isHidden());
+    }
+    {
+        // "0.0.0.0" is no server; without the service program no protocol choice.
+        QFile::remove(programm.filePath(QStringLiteral("ktsservice")));
+        frmAnmelden f(u.ap);
+        f.serverListeFüllen(QStringLiteral("0.0.0.0"), QString());
+        EXPECT_EQ(
+            einträgeVon(feld<QComboBox>(f, "cmdServer")), (QStringList {QStringLiteral("ts1"), QStringLiteral("ts2")}));
+    }
+    for (const auto& [protokoll, proxyTyp, gefüllt] : {std::tuple {"HTTPS", "KTSProxy.net", true},
+             std::tuple {"CORBASSL", "KTSProxy.net", true},
+             std::tuple {"HTTP", "ktsproxy.net", false},
+             std::tuple {"HTTPS", "KTSProxy", false},
+             std::tuple {"NCACN_IP_TCP", "KTSProxy.net", false}}) {
+        u.ap.konfiguration.serverProtokoll = QString::fromUtf8(protokoll);
+        frmAnmelden f(u.ap);
+        f.serverListeFüllen(QStringLiteral("ts9"), QString::fromUtf8(proxyTyp));
+        auto* liste = feld<QComboBox>(f, "cmdServer");
+        EXPECT_EQ(liste->count() > 0, gefüllt) << protokoll << " " << proxyTyp;
+        EXPECT_EQ(liste->isHidden(), !gefüllt) << protokoll << " " << proxyTyp;
+    }
+
+    u.ap.konfiguration.serverProtokoll = QStringLiteral("CORBA");
+    u.ap.schalter = AufrufParameterLesen(QStringLiteral("-server=ts-kommando"));
+    frmAnmelden f(u.ap);
+    f.serverListeFüllen(QStringLiteral("ts-kommando"), QString());
+    auto* liste = feld<QComboBox>(f, "cmdServer");
+    EXPECT_EQ(einträgeVon(liste), QStringList {QStringLiteral("ts-kommando")});
+    EXPECT_EQ(liste->currentIndex(), 0);
+    EXPECT_TRUE(liste->isHidden());
 }

@@ -408,6 +408,58 @@ TEST_F(Band, DirektesAbgrenzenErstNachDemAktualisierenKnopf)
     EXPECT_FALSE(aktualisieren->isHidden());
 }
 
+// --- the marker of insurers' NAD segments received
+
+struct NadFall
+{
+    const char* name;
+    const char* benutzer;
+    const char* ik;
+    const char* vorsystem;
+    const char* nutzerBereich;
+    bool sichtbar;
+};
+
+class NadErhalten : public Band, public testing::WithParamInterface<NadFall>
+{
+};
+
+/// Shown when a row of the setting names a listed client's IK and a permitted source system;
+/// never in an insurer installation.
+TEST_P(NadErhalten, NurFuerEigenenMandantenUndVorsystem)
+{
+    anmelden(GetParam().benutzer);
+    ap->konfiguration.nutzerBereich = QString::fromUtf8(GetParam().nutzerBereich);
+    frmDialog f(*ap);
+    QAction* marke = f.menü(QStringLiteral("mnuKK_NAD_Erhalten"));
+    ASSERT_TRUE(marke);
+    EXPECT_EQ(marke->text(), QStringLiteral("3011_KK_NAD_ERHALTEN aktiv"));
+    EXPECT_FALSE(marke->isVisible());
+    // "*": the IK of the window's own first client, whichever list shows it.
+    QString ik = QString::fromUtf8(GetParam().ik);
+    if (ik == QLatin1String("*")) {
+        auto* liste = teil<QComboBox>(f, "cmbMandanten");
+        ik = (liste->count() > 0 ? liste->itemText(0) : teil<QLineEdit>(f, "txtMandanten")->text())
+                 .section(QLatin1Char(';'), 0, 0);
+        ASSERT_FALSE(ik.isEmpty());
+    }
+    db().ausführen(
+        QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", "
+                       "\"Referenz2\", \"Wert\", \"Typ\") VALUES (?, '3011_KK_NAD_ERHALTEN', ?, ?, 'True', 11)"),
+        {qlonglong(db().neueNummer(QStringLiteral("Einstellung"))), ik, QString::fromUtf8(GetParam().vorsystem)});
+    f.KKNADErhaltenAnzeigen();
+    EXPECT_EQ(marke->isVisible(), GetParam().sichtbar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    NadErhalten,
+    testing::Values(NadFall {"EigenerMandant", "ADMIN", "*", "KIS", "KH", true},
+        NadFall {"NurEinMandantImTextfeld", "SACHBEARBEITER", "260100013", "KIS", "KH", true},
+        NadFall {"FremdesIk", "ADMIN", "999999999", "KIS", "KH", false},
+        NadFall {"UnbekanntesVorsystem", "ADMIN", "260100013", "FREMD", "KH", false},
+        NadFall {"Kasseninstallation", "ADMIN", "*", "KIS", "KK", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- the maintenance reminder "CL versorgen"
 
 struct Erinnerungsfall

@@ -10,6 +10,7 @@
 #include "workstation/fenster/frm_session_manager.h"
 #include "workstation/fenster/hauptfenster_tabellen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -147,6 +148,16 @@ TEST(WinVersion, TabelleNachVersionUndProdukttyp)
     EXPECT_EQ(windowsVersionsName(10, 0, 19045, 1), QStringLiteral("Win10"));
     EXPECT_EQ(windowsVersionsName(6, 1, 0, 2), QStringLiteral("WinServer2008R2"));
     EXPECT_EQ(windowsVersionsName(4, 9, 0, 1), QStringLiteral("Win?? 4.9"));
+}
+
+/// A writable program folder is no read-only folder and keeps no test file; a folder the test
+/// file cannot be written into counts as read-only.
+TEST(ProgrammordnerPruefen, SchreibbarOderNurLesen)
+{
+    QTemporaryDir ordner;
+    EXPECT_FALSE(ProgrammordnerPrüfen(ordner.path()));
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(ProgrammordnerPrüfen(ordner.filePath(QStringLiteral("fehlt"))));
 }
 
 TEST(Ersetze, LetztesVorkommenOhneGrossKlein)

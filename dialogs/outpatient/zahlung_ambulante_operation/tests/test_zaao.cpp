@@ -145,6 +145,35 @@ INSTANTIATE_TEST_SUITE_P(Versionen,
         std::pair {10, true},
         std::pair {12, true}));
 
+/// A save with an empty sender or recipient IK is refused with the section-301 check's text
+/// and writes nothing; the sender is asked for first.
+TEST_F(Zahlung, SpeichernOhneIkWirdAbgelehnt)
+{
+    const qint32 nr = anlegen(12);
+    öffnen(nr);
+    const Variant vorher = gelesen(nr, "Segmente");
+    V::ModusÄndernSetzen();
+    ui->txtAbsenderIK->setText(QStringLiteral("  "));
+    ui->txtEmpfängerIK->setText(QString());
+    ui->txtRechnungsNr->setText(QStringLiteral("R-NEU-1"));
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::OK};
+    ui->cmdNeu->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Absender-IK muß gefüllt sein!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_FALSE(meldungen.contains(QStringLiteral("Die Empfänger-IK muß gefüllt sein!")));
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
+
+    ui->txtAbsenderIK->setText(QString::fromUtf8(Kasse));
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::OK};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Empfänger-IK muß gefüllt sein!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(alleSegmente(gelesen(nr, "Segmente")), alleSegmente(vorher));
+}
+
 TEST_F(Zahlung, NeueZahlungMitStandardversionUndFalldaten)
 {
     zaao::frmDialog::Heute = [] { return QDate(2023, 3, 31); };
@@ -361,6 +390,10 @@ TEST_F(Zahlung, NachrichtDatumIstDasRechnungsdatumUndFelderLöschenBehältDenKop
     EXPECT_EQ(N::Kopf.Herkunft, herkunft);
     EXPECT_EQ(N::Kopf.Nummer, nr);
     ui->txtRechnungsDatumAnzeige->setText(QStringLiteral("05.01.2026"));
+    // Clearing the fields empties both IKs too; a save needs them again.
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QString());
+    ui->txtAbsenderIK->setText(QString::fromUtf8(Kasse));
+    ui->txtEmpfängerIK->setText(QString::fromUtf8(Haus));
     antworten = {A::Nein, A::Ja};
     ui->cmdNeu->click();
     const Variant datum = gelesen(nr, "NachrichtDatum");

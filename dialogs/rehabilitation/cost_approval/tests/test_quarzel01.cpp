@@ -192,6 +192,45 @@ TEST_F(Quarzel01, FehlerZeilenAusDenFHLSegmenten)
     bild(QStringLiteral("quarzel01_fehler"));
 }
 
+/// An empty approval of reason 11 writes the constant items only; the check result goes to
+/// "4BGM" element 5 only while its box is shown (reason 18), a hidden box is emptied.
+TEST_F(Quarzel01, LeereBewilligungSchreibtNurDieFestenSegmente)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    ui->txtPrüfergebnis->setText(QStringLiteral("verborgen"));
+    QStringList schlüssel;
+    QString bgm5;
+    for (const QStringList& s : flach(form->FormfelderAuslesen())) {
+        schlüssel << s.value(0);
+        if (s.value(0) == QLatin1String("4BGM"))
+            bgm5 = s.value(5);
+    }
+    EXPECT_EQ(schlüssel,
+        (QStringList {QStringLiteral("4BGM"),
+            QStringLiteral("4D137"),
+            QStringLiteral("4RFNG"),
+            QStringLiteral("4PNMT"),
+            QStringLiteral("4AGR"),
+            QStringLiteral("4FCBD"),
+            QStringLiteral("4D182"),
+            QStringLiteral("4PNBM"),
+            QStringLiteral("4RFBN"),
+            QStringLiteral("4RFMN"),
+            QStringLiteral("4D329")}));
+    EXPECT_EQ(bgm5, QString());
+    EXPECT_EQ(ui->txtPrüfergebnis->Text(), QString());
+
+    ui->txtAnlassNachricht->setText(QStringLiteral("18"));
+    ASSERT_FALSE(ui->txtPrüfergebnis->isHidden());
+    ui->txtPrüfergebnis->setText(QStringLiteral("1"));
+    for (const QStringList& s : flach(form->FormfelderAuslesen())) {
+        if (s.value(0) == QLatin1String("4BGM")) {
+            EXPECT_EQ(s.value(5), QStringLiteral("1"));
+        }
+    }
+}
+
 TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:18 IKKH510912345"));
