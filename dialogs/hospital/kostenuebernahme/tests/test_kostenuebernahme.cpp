@@ -248,6 +248,64 @@ TEST_F(Kosten, VariantenDerVersionen)
     EXPECT_EQ(framework::message::SteuerelementAus(m.asArray().at(2)), ui->txtMerkmalKostenübernahme);
 }
 
+// A new cost coverage started with a hospital case and both IKs: the hospital's IK is the
+// recipient, the insurer's the sender; the header takes the case, the new message "10" and "01"
+// and the user. Without an insurer case the first set-up on 1 April 2023 chooses version 16; the
+// version the user then chose survives "Radieren", and every key box is back at its entry 0.
+TEST_F(Kosten, StartParameterUndVorbelegung)
+{
+    kostenuebernahme::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-FKH4711 IKKH260100013 IKKK101000015"));
+    kostenuebernahme::frmDialog::Heute = [] { return QDate::currentDate(); };
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(N::Kopf.FallNr, 4711);
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->txtNameBenutzer->Text(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(ui->comLänderkennzeichen->currentText().left(3), QStringLiteral("D; "));
+    EXPECT_EQ(form->Version(), 16);
+    ui->scrVersion->setValue(14);
+    ui->cmbVKZ->setCurrentIndex(1);
+    ui->cmbMerkmal12->setCurrentIndex(1);
+    V::AktionNachSchlüssel(QStringLiteral("Radieren"), Variant());
+    EXPECT_EQ(form->Version(), 14);
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->cmbVKZ), static_cast<QComboBox*>(ui->cmbMerkmal12)})
+        EXPECT_EQ(c->currentText(), QStringLiteral("<keine Auswahl>")) << c->objectName().toStdString();
+}
+
+// Opened for one message, set-up leaves the processing code, the running number and the user
+// empty: they come from the message.
+TEST_F(Kosten, EinzelneNachrichtOhneVorbelegung)
+{
+    öffnen(demoNachrichten("KOUB").last());
+    ASSERT_EQ(D::StartModus, 4);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QString());
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QString());
+    EXPECT_EQ(ui->txtNameBenutzer->Text(), QString());
+    EXPECT_EQ(ui->comLänderkennzeichen->currentIndex(), 0);
+}
+
+// The six date display boxes of comfort entry are shown exactly when it is on.
+TEST_F(Kosten, AnzeigefelderNachKomforterfassung)
+{
+    for (const bool komfort : {false, true}) {
+        N::IstKomforterfassung = komfort;
+        öffnen(0);
+        N::IstKomforterfassung = komfort;
+        form->ObjektInitialisieren();
+        for (platform::ui::TextBox* t : {ui->txtGeburtsdatumVersicherterAnzeige,
+                 ui->txtVersichertenkarteGültigBisAnzeige,
+                 ui->txtBeginnVersicherungsschutzAnzeige,
+                 ui->txtDatumKostenübernahmeAnzeige,
+                 ui->txtKostenübernahmeAbAnzeige,
+                 ui->txtKostenübernahmeBisAnzeige})
+            EXPECT_EQ(!t->isHidden(), komfort) << t->objectName().toStdString();
+        schließen();
+    }
+}
+
 TEST_F(Kosten, Datumsfelder)
 {
     datumsfelderPrüfen();
