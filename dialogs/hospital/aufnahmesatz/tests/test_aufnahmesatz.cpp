@@ -563,6 +563,24 @@ TEST_F(Aufnahme, GewählteVersionWirdGespeichertUndWiederGezeigt)
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN07")));
 }
 
+TEST_F(Aufnahme, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("grdDiagnose"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("txtTabStopper4"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("AUFN").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
 TEST_F(Aufnahme, Datumsfelder)
 {
     datumsfelderPrüfen();

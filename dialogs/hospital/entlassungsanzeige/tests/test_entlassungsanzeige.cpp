@@ -796,6 +796,42 @@ TEST_F(Entlassung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
         QDir::tempPath() + QStringLiteral("/entlassung_arbeitsunfaehigkeit.png"));
 }
 
+TEST_F(Entlassung, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("grdETL"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("grdFachabteilung"),
+        QStringLiteral("grdDurchgeführteReha"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("ENTL").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
+// On the sites page the Alt keys press their buttons only while "L&öschen" there is enabled.
+TEST_F(Entlassung, AltTastenDerStandorteNurMitLöschknopf)
+{
+    öffnen(0);
+    int übernommen = 0;
+    QObject::connect(ui->cmdSTA_2, &platform::ui::CommandButton::Click, [&übernommen] { ++übernommen; });
+    ui->sstBenutzer->setTab(1);
+    ui->cmdSTA_2->setEnabled(true);
+    ui->cmdSTA_1->setEnabled(false);
+    int ü = platform::ui::KeyCode::UUmlaut;
+    form->previewKeyUp(ü, platform::ui::ShiftMask::Alt);
+    EXPECT_EQ(übernommen, 0);
+    ui->cmdSTA_1->setEnabled(true);
+    form->previewKeyUp(ü, platform::ui::ShiftMask::Alt);
+    EXPECT_EQ(übernommen, 1);
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

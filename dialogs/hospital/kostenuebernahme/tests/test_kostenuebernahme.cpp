@@ -306,6 +306,24 @@ TEST_F(Kosten, AnzeigefelderNachKomforterfassung)
     }
 }
 
+TEST_F(Kosten, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("txtTabStopper4"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("KOUB").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
 TEST_F(Kosten, Datumsfelder)
 {
     datumsfelderPrüfen();

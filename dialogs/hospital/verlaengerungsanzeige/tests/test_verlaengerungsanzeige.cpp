@@ -232,6 +232,23 @@ TEST_F(Verlaengerung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
         QDir::tempPath() + QStringLiteral("/verlaengerung_arbeitsunfaehigkeit.png"));
 }
 
+TEST_F(Verlaengerung, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("grdFachabteilung"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("VERL").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
