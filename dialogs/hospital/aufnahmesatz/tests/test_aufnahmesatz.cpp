@@ -581,6 +581,43 @@ TEST_F(Aufnahme, TabAusDerReiterleisteFührtInDieSeite)
     reiterEinstiegePrüfen(einstiege);
 }
 
+// The admission record's own rules for the insured person: version 11 sends the mother's name
+// only to private insurers, and from version 12 an accident insurer (recipient IK "12…") gets
+// no insured number.
+TEST_F(Aufnahme, VersichertensegmentDerAufnahme)
+{
+    öffnen(0);
+    S301::IKPrüfungAus = true;
+    auto inv = [this] {
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+            if (z.find("|INV|") != std::string::npos || z.find("|PNV|") != std::string::npos)
+                return QString::fromStdString(z).split(QLatin1Char('|'));
+        return QStringList();
+    };
+    ui->scrVersion->setValue(11);
+    ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+    ui->txtPNV_1->setText(QStringLiteral("Mutter"));
+    ui->txtPNV_2->setText(QStringLiteral("Ma"));
+    QStringList z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[0], QStringLiteral("INV11"));
+    EXPECT_EQ(z[14], QString());
+    EXPECT_EQ(z[15], QString());
+    ui->scrVersion->setValue(12);
+    z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[2], QStringLiteral("A123456789"));
+    EXPECT_EQ(z[14], QStringLiteral("Mutter"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("120000001"));
+    z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[2], QString());
+    ui->scrVersion->setValue(11);
+    z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[2], QStringLiteral("A123456789"));
+}
+
 TEST_F(Aufnahme, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -249,6 +249,90 @@ TEST_F(Verlaengerung, TabAusDerReiterleisteFührtInDieSeite)
     reiterEinstiegePrüfen(einstiege);
 }
 
+// The insured-person segment by version and insurer kind: its key, its tag, which fields it
+// carries and where; the person number formatted on the form and in the segment.
+TEST_F(Verlaengerung, VersichertensegmentNachVersionUndKostenträger)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+        const char* segment;
+    };
+    // Elements 0 to 17: key, tag, number, status, kind, person number, card, group, admission
+    // number, DMP, case, file, begin, contract mark, mother's name and first name, contract
+    // number, KVNR.
+    const Fall fälle[] = {
+        {5, false, "VERL05", "INV|INV|A1|10001||P0012|2512||K7||F1|AZ|20240101|||||"},
+        {7, false, "VERL07", "INV07|INV|A1|10001||P0012|2512||K7||F1|AZ|20240101|VK||||"},
+        {11, false, "VERL11", "INV11|INV|A1|10001||P0012|2512||K7||F1|AZ|20240101|VK|Mutter|Ma||"},
+        {11, true, "PVER11", "9PNV11|PNV|A1|10001||P0012|2512||K7||F1|AZ|20240101|VK|Mutter|Ma||"},
+        {13, false, "VERL13", "INV12|INV|A1|10001|1|P0012|2512|4|K7|1|F1|AZ|20240101|VK|Mutter|Ma||"},
+        {13, true, "PVER13", "9PNV12|PNV|A1|10001|1|P0012|2512|4|K7|1|F1|AZ|20240101|VK|Mutter|Ma||"},
+        {16, false, "VERL16", "INV12|INV|A1|10001|1|P0012|2512|4|K7|01|F1|AZ|20240101|VK|Mutter|Ma|V123|"},
+        {16, true, "PVER16", "9PNV12|PNV|A1|10001|1|P0012|2512|4|K7|01|F1|AZ|20240101|VK|Mutter|Ma||KV1"},
+    };
+    for (const Fall& f : fälle) {
+        S301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 16 ? 15 : 16);
+        ui->scrVersion->setValue(f.version);
+        ASSERT_EQ(N::EigeneNachrichtenKennung, QString::fromUtf8(f.kennung));
+        ui->txtKrankenversichertennr->setText(QStringLiteral("A1"));
+        ui->txtVersichertenstatus->setText(QStringLiteral("10001"));
+        ui->txtPNV_0->setText(QStringLiteral("12"));
+        ui->txtVersichertenkarteGültigBis->setText(QStringLiteral("2512"));
+        ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("K7"));
+        ui->txtKKFallNr->setText(QStringLiteral("F1"));
+        ui->txtKKAktenzeichen->setText(QStringLiteral("AZ"));
+        ui->txtBeginnVersicherungsschutz->setText(QStringLiteral("20240101"));
+        ui->txtVertragskennzeichen->setText(QStringLiteral("VK"));
+        ui->txtPNV_1->setText(QStringLiteral("Mutter"));
+        ui->txtPNV_2->setText(QStringLiteral("Ma"));
+        ui->txtPNV_3->setText(QStringLiteral("KV1"));
+        ui->txtINV_0->setText(QStringLiteral("V123"));
+        ui->cmbVersichertenArt->addItem(QStringLiteral("1; Mitglied"));
+        ui->cmbVersichertenArt->setCurrentIndex(ui->cmbVersichertenArt->count() - 1);
+        ui->cmbBesondererPersonenkreis->addItem(QStringLiteral("4; BVG"));
+        ui->cmbBesondererPersonenkreis->setCurrentIndex(ui->cmbBesondererPersonenkreis->count() - 1);
+        ui->cmbDMPTeilnahme->addItem(QStringLiteral("01; DMP"));
+        ui->cmbDMPTeilnahme->setCurrentIndex(ui->cmbDMPTeilnahme->count() - 1);
+        const std::vector<std::string> z = alleSegmente(form->FormfelderAuslesen());
+        ASSERT_GE(z.size(), 2u) << f.kennung;
+        EXPECT_EQ(z[0].rfind(f.privat ? "9FKT|FKT|" : "FKT|FKT|", 0), 0u) << z[0];
+        EXPECT_EQ(z[1], f.segment) << f.kennung;
+        EXPECT_EQ(ui->txtPNV_0->Text(), QStringLiteral("P0012"));
+    }
+    // Only the status, privately: no PNV, the condition asks for the person number; no FKT either,
+    // so the address is the first segment.
+    S301::PKVNachricht = true;
+    ui->scrVersion->setValue(15);
+    for (platform::ui::TextBox* t : {ui->txtKrankenversichertennr,
+             ui->txtPNV_0,
+             ui->txtVersichertenkarteGültigBis,
+             ui->txtKHVersichertenKennzeichen,
+             ui->txtKKFallNr,
+             ui->txtKKAktenzeichen,
+             ui->txtBeginnVersicherungsschutz,
+             ui->txtVerarbeitungsKennzeichen,
+             ui->txtLaufendeNummer})
+        t->setText(QString());
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    std::vector<std::string> z = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0].substr(0, 10), "9NAD12|NAD") << z[0];
+    // The person number alone, statutory: no INV.
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(16);
+    ui->txtVersichertenstatus->setText(QString());
+    ui->txtPNV_0->setText(QStringLiteral("12345"));
+    z = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0].rfind("NAD", 0), 0u) << z[0];
+    EXPECT_EQ(ui->txtPNV_0->Text(), QStringLiteral("12345"));
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
