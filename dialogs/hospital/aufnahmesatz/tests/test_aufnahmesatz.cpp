@@ -618,6 +618,47 @@ TEST_F(Aufnahme, VersichertensegmentDerAufnahme)
     EXPECT_EQ(z[2], QStringLiteral("A123456789"));
 }
 
+// The admission record's address: a German postcode padded to five digits on the form and in
+// the segment, no country without postcode, street and town, an unknown sex dropped, and the
+// sex alone no reason for a segment.
+TEST_F(Aufnahme, AdresssegmentDerAufnahme)
+{
+    öffnen(0);
+    auto nad = [this] {
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+            if (z.find("|NAD|") != std::string::npos)
+                return QString::fromStdString(z).split(QLatin1Char('|'));
+        return QStringList();
+    };
+    ui->scrVersion->setValue(12);
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtPostleitzahl->setText(QStringLiteral("1234"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    QStringList z = nad();
+    ASSERT_EQ(z.size(), 14);
+    EXPECT_EQ(z[7], QStringLiteral("01234"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("01234"));
+    EXPECT_EQ(z[4], QStringLiteral("w"));
+    EXPECT_EQ(z[10], QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("A"));
+    ui->txtPostleitzahl->setText(QStringLiteral("1234"));
+    EXPECT_EQ(nad().value(7), QStringLiteral("1234"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    ui->txtPostleitzahl->setText(QString());
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("Q"));
+    z = nad();
+    ASSERT_EQ(z.size(), 14);
+    EXPECT_EQ(z[10], QString());
+    EXPECT_EQ(z[4], QString());
+    EXPECT_EQ(ui->txtGeschlecht->Text(), QString());
+    EXPECT_TRUE(ui->cmbGeschlecht3011->currentText().startsWith(QStringLiteral("Q; ")));
+    ui->txtNameVersicherter->setText(QString());
+    ui->comLänderkennzeichen->setCurrentIndex(0);
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    EXPECT_EQ(nad(), QStringList());
+}
+
 TEST_F(Aufnahme, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -324,6 +324,28 @@ TEST_F(Kosten, TabAusDerReiterleisteFührtInDieSeite)
     reiterEinstiegePrüfen(einstiege);
 }
 
+// The processing code is chosen in its list: entering the field opens the list at the code,
+// without the field's tab stop; leaving the list at "<keine Auswahl>" clears the code, hides the
+// list and gives the tab stop back.
+TEST_F(Kosten, VerarbeitungskennzeichenÜberDieListe)
+{
+    öffnen(0);
+    ASSERT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    ui->txtVerarbeitungsKennzeichen->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(ui->frmVKZ->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), ui->cmbVKZ);
+    EXPECT_TRUE(ui->cmbVKZ->currentText().startsWith(QStringLiteral("10; ")))
+        << ui->cmbVKZ->currentText().toStdString();
+    EXPECT_FALSE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+    ui->cmbVKZ->setCurrentIndex(0);
+    ui->txtLaufendeNummer->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QString());
+    EXPECT_TRUE(ui->frmVKZ->isHidden());
+    EXPECT_TRUE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+}
+
 TEST_F(Kosten, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
+#include "framework/dialog/listen.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/automation/oa_date.h"
@@ -331,6 +332,55 @@ TEST_F(Verlaengerung, VersichertensegmentNachVersionUndKostenträger)
     ASSERT_FALSE(z.empty());
     EXPECT_EQ(z[0].rfind("NAD", 0), 0u) << z[0];
     EXPECT_EQ(ui->txtPNV_0->Text(), QStringLiteral("12345"));
+}
+
+// The address segment of the extension notice: its key by version and insurer kind, the sex
+// in lower case up to version 11, the postcode as typed; the supplements alone give none.
+TEST_F(Verlaengerung, AdresssegmentNachVersion)
+{
+    öffnen(0);
+    auto nad = [this] {
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+            if (z.find("|NAD|") != std::string::npos)
+                return QString::fromStdString(z).split(QLatin1Char('|'));
+        return QStringList();
+    };
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtPostleitzahl->setText(QStringLiteral("1234"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("M"));
+    const std::tuple<int, bool, const char*, const char*> fälle[] = {{6, false, "NAD", ""},
+        {6, true, "9NAD", ""},
+        {7, false, "NAD07", "m"},
+        {11, true, "9NAD07", "m"},
+        {12, false, "NAD12", "M"},
+        {16, true, "9NAD12", "M"}};
+    for (const auto& [version, privat, schlüssel, geschlecht] : fälle) {
+        S301::PKVNachricht = privat;
+        ui->scrVersion->setValue(version == 16 ? 15 : 16);
+        ui->scrVersion->setValue(version);
+        const QStringList z = nad();
+        ASSERT_EQ(z.size(), 14) << schlüssel;
+        EXPECT_EQ(z[0], QString::fromUtf8(schlüssel));
+        EXPECT_EQ(z[2], QStringLiteral("Muster"));
+        EXPECT_EQ(z[4], QString::fromUtf8(geschlecht)) << schlüssel;
+        EXPECT_EQ(z[7], QStringLiteral("1234"));
+        EXPECT_EQ(z[10], QStringLiteral("D"));
+    }
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("1234"));
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(12);
+    ui->txtNameVersicherter->setText(QString());
+    ui->txtPostleitzahl->setText(QString());
+    ui->comLänderkennzeichen->setCurrentIndex(0);
+    ui->cmbGeschlecht3011->setCurrentIndex(0);
+    ui->txtNamenszusatz->setText(QStringLiteral("Freiherr"));
+    ui->txtVorsatzwort->setText(QStringLiteral("von"));
+    ui->txtAnschriftenZusatz->setText(QStringLiteral("c/o"));
+    EXPECT_EQ(nad(), QStringList());
+    // The sex alone counts here.
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("W"));
+    EXPECT_EQ(nad().value(4), QStringLiteral("W"));
 }
 
 TEST_F(Verlaengerung, Datumsfelder)
