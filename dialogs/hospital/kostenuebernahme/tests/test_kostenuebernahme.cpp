@@ -346,6 +346,51 @@ TEST_F(Kosten, VerarbeitungskennzeichenÜberDieListe)
     EXPECT_TRUE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
 }
 
+// The case data of a cost coverage: the filled sender IK is kept, the empty recipient filled;
+// the postcode unpadded; the expected discharge day as the end when no discharge day is known;
+// the mark 01 and every amount 0,00 whatever they held.
+TEST_F(Kosten, FalldatenDerKostenübernahme)
+{
+    öffnen(0);
+    // A case array of elements 0 to 52 with the given elements set.
+    auto fall = [](std::initializer_list<std::pair<int, const char*>> werte) {
+        SafeArray a(0, 52);
+        for (int i = 0; i <= 52; ++i)
+            a(i) = Variant(QString());
+        for (const auto& [i, w] : werte)
+            a(i) = Variant(QString::fromUtf8(w));
+        return Variant(a);
+    };
+    ui->txtAbsenderIK->setText(QStringLiteral("109999999"));
+    ui->txtEmpfängerIK->setText(QString());
+    ui->txtKostenübernahmeAb->setText(QStringLiteral("20200101"));
+    ui->txtallgemKHpT->setText(QStringLiteral("12,50"));
+    ui->txtMerkmalKostenübernahme->setText(QStringLiteral("02"));
+    N::Kopf.Herkunft = QStringLiteral("KK");
+    N::Kopf.Empfänger = QStringLiteral("KH");
+    form->FalldatenEintragen(
+        fall({{1, "260100013"}, {6, "101000015"}, {33, "1234"}, {36, "D"}, {46, "20250317"}, {4, "Muster"}}));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("109999999"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("1234"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("Muster"));
+    EXPECT_EQ(ui->txtKostenübernahmeBis->Text(), QStringLiteral("20250317"));
+    EXPECT_TRUE(ui->txtKostenübernahmeBisAnzeige->Text().startsWith(QStringLiteral("17.")))
+        << ui->txtKostenübernahmeBisAnzeige->Text().toStdString();
+    EXPECT_EQ(ui->txtKostenübernahmeAb->Text(), QStringLiteral("20200101"));
+    EXPECT_EQ(ui->txtMerkmalKostenübernahme->Text(), QStringLiteral("01"));
+    for (platform::ui::TextBox* t : {ui->txtallgemKHpT,
+             ui->txt1BettpT,
+             ui->txt2BettpT,
+             ui->txtHöchstBetrag,
+             ui->txtHöchstBetragGesamt,
+             ui->txtSBpT,
+             ui->txtSBgesamt,
+             ui->txtDMKostenübernBegleitperson})
+        EXPECT_EQ(t->Text(), QStringLiteral("0,00")) << t->objectName().toStdString();
+    EXPECT_EQ(ui->txtDatumKostenübernahme->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+}
+
 TEST_F(Kosten, Datumsfelder)
 {
     datumsfelderPrüfen();

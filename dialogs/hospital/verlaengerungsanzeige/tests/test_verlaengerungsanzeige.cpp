@@ -383,6 +383,43 @@ TEST_F(Verlaengerung, AdresssegmentNachVersion)
     EXPECT_EQ(nad().value(4), QStringLiteral("W"));
 }
 
+// The case data of an extension notice: the status by version, the selections of version 12 to
+// 14 only for a key other than 0, always from 15; a German postcode padded.
+TEST_F(Verlaengerung, FalldatenDerVerlängerung)
+{
+    öffnen(0);
+    // A case array of elements 0 to 52 with the given elements set.
+    auto fall = [](std::initializer_list<std::pair<int, const char*>> werte) {
+        SafeArray a(0, 52);
+        for (int i = 0; i <= 52; ++i)
+            a(i) = Variant(QString());
+        for (const auto& [i, w] : werte)
+            a(i) = Variant(QString::fromUtf8(w));
+        return Variant(a);
+    };
+    ui->scrVersion->setValue(11);
+    const std::pair<const char*, const char*> status[] = {{"10004", "10004"}, {"1", "10004"}, {"100", "10"}};
+    for (const auto& [element, feld] : status) {
+        form->FalldatenEintragen(fall({{25, element}, {33, "1234"}, {36, "D"}}));
+        EXPECT_EQ(ui->txtVersichertenstatus->Text(), QString::fromUtf8(feld)) << element;
+    }
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("01234"));
+    EXPECT_EQ(ui->txtLänderkennzeichen->Text(), QStringLiteral("D"));
+    ui->scrVersion->setValue(12);
+    ui->cmbBesondererPersonenkreis->setCurrentIndex(1);
+    ui->cmbDMPTeilnahme->setCurrentIndex(1);
+    const QString kreis = ui->cmbBesondererPersonenkreis->currentText();
+    const QString dmp = ui->cmbDMPTeilnahme->currentText();
+    form->FalldatenEintragen(fall({{48, "0"}}));
+    EXPECT_EQ(ui->cmbBesondererPersonenkreis->currentText(), kreis);
+    EXPECT_EQ(ui->cmbDMPTeilnahme->currentText(), dmp);
+    ui->scrVersion->setValue(15);
+    form->FalldatenEintragen(fall({{48, "0"}}));
+    EXPECT_TRUE(ui->cmbBesondererPersonenkreis->currentText().startsWith(QStringLiteral("0; ")))
+        << ui->cmbBesondererPersonenkreis->currentText().toStdString();
+    EXPECT_EQ(ui->cmbDMPTeilnahme->currentIndex(), 0);
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
