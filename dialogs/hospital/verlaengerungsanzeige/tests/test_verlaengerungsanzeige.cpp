@@ -420,6 +420,67 @@ TEST_F(Verlaengerung, FalldatenDerVerlängerung)
     EXPECT_EQ(ui->cmbDMPTeilnahme->currentIndex(), 0);
 }
 
+// The treatment segments of the extension notice by variant: DPV from version 4 or for private
+// insurers and only with an ICD version; DAU only when one of its four fields is filled, the
+// follow-up diagnosis of version 1 in element 5; FAB rows once per distinct row, the empty row of
+// the new layout included, none from an empty grid of version 1.
+TEST_F(Verlaengerung, BehandlungssegmenteNachVariante)
+{
+    öffnen(0);
+    auto mit = [this](const char* tag) {
+        std::vector<QStringList> r;
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen())) {
+            const QStringList e = QString::fromStdString(z).split(QLatin1Char('|'));
+            if (e.value(1) == QLatin1String(tag))
+                r.push_back(e);
+        }
+        return r;
+    };
+    ui->txtVersionICD->setText(QStringLiteral("2024"));
+    ui->scrVersion->setValue(3);
+    EXPECT_TRUE(mit("DPV").empty());
+    S301::PKVNachricht = true;
+    ui->scrVersion->setValue(5);
+    ASSERT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PVER05"));
+    ASSERT_EQ(mit("DPV").size(), 1u);
+    EXPECT_EQ(mit("DPV")[0].value(0), QStringLiteral("9DPV"));
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(16);
+    ui->txtVersionICD->setText(QString());
+    EXPECT_TRUE(mit("DPV").empty());
+
+    ui->scrVersion->setValue(5);
+    ui->txtAufnahmeTag->setText(QString());
+    ui->txtNachfolgediagnose_3->setText(QStringLiteral("E11.9"));
+    EXPECT_TRUE(mit("DAU").empty());
+    ui->txtNachfolgediagnose_3->setText(QString());
+    ui->scrVersion->setValue(1);
+    ui->txtNachfolgediagnose_0->setText(QStringLiteral("J18"));
+    auto dau = mit("DAU");
+    ASSERT_EQ(dau.size(), 1u);
+    EXPECT_EQ(dau[0].value(0), QStringLiteral("DAU"));
+    EXPECT_EQ(dau[0].value(5), QStringLiteral("J18"));
+    EXPECT_EQ(dau[0].value(4), QString());
+    EXPECT_TRUE(mit("FAB").empty());
+
+    ui->scrVersion->setValue(16);
+    EXPECT_EQ(mit("FAB").size(), 1u) << "the one empty row";
+    ui->grdFachabteilung->setRows(3);
+    for (int zeile : {1, 2}) {
+        ui->grdFachabteilung->setTextMatrix(zeile, 0, QStringLiteral("0100"));
+        ui->grdFachabteilung->setTextMatrix(zeile, 1, QStringLiteral("I10"));
+    }
+    auto fab = mit("FAB");
+    ASSERT_EQ(fab.size(), 1u);
+    EXPECT_EQ(fab[0].value(0), QStringLiteral("FAB02"));
+    EXPECT_EQ(fab[0].value(2), QStringLiteral("0100"));
+    EXPECT_EQ(fab[0].value(4), QStringLiteral("I10"));
+    ui->grdFachabteilung->setTextMatrix(2, 3, QStringLiteral("V"));
+    fab = mit("FAB");
+    ASSERT_EQ(fab.size(), 2u);
+    EXPECT_EQ(fab[1].value(8), QStringLiteral("V"));
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
