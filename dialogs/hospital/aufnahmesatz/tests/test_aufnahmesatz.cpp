@@ -659,6 +659,33 @@ TEST_F(Aufnahme, AdresssegmentDerAufnahme)
     EXPECT_EQ(nad(), QStringList());
 }
 
+// An accident insurer as recipient: the admission reasons of accident insurance, the chosen
+// reason kept; no choices of insured type, person group and programme. A statutory recipient
+// again: the usual reasons and the three lists filled anew.
+TEST_F(Aufnahme, UnfallversicherungAlsEmpfänger)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    D::ComboSchlüsselAuswählen(ui->cmbAufnahmeGrund, QStringLiteral("0101"));
+    ASSERT_TRUE(ui->cmbAufnahmeGrund->currentText().startsWith(QStringLiteral("0101; ")));
+    ui->txtEmpfängerIK->setText(QStringLiteral("120391239"));
+    EXPECT_GE(ui->cmbAufnahmeGrund->findText(QStringLiteral("0901; Behandlung nach Arbeitsunfall")), 1);
+    EXPECT_TRUE(ui->cmbAufnahmeGrund->currentText().startsWith(QStringLiteral("0101; ")));
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->cmbVersichertenArt),
+             static_cast<QComboBox*>(ui->cmbBesondererPersonenkreis),
+             static_cast<QComboBox*>(ui->cmbDMPTeilnahme)}) {
+        EXPECT_EQ(c->count(), 1) << c->objectName().toStdString();
+        EXPECT_EQ(c->currentText(), QStringLiteral("<keine Auswahl>"));
+    }
+    ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
+    EXPECT_EQ(ui->cmbAufnahmeGrund->findText(QStringLiteral("0901; Behandlung nach Arbeitsunfall")), -1);
+    EXPECT_TRUE(ui->cmbAufnahmeGrund->currentText().startsWith(QStringLiteral("0101; ")));
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->cmbVersichertenArt),
+             static_cast<QComboBox*>(ui->cmbBesondererPersonenkreis),
+             static_cast<QComboBox*>(ui->cmbDMPTeilnahme)})
+        EXPECT_GT(c->count(), 1) << c->objectName().toStdString();
+}
+
 TEST_F(Aufnahme, Datumsfelder)
 {
     datumsfelderPrüfen();
