@@ -10,6 +10,7 @@
 #include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/automation/oa_date.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace
@@ -479,6 +480,29 @@ TEST_F(Verlaengerung, BehandlungssegmenteNachVariante)
     fab = mit("FAB");
     ASSERT_EQ(fab.size(), 2u);
     EXPECT_EQ(fab[1].value(8), QStringLiteral("V"));
+}
+
+// A four-digit department key typed into the department box moves the list to its entry; three
+// digits or four characters that are not a number leave the list alone.
+TEST_F(Verlaengerung, VierstelligerAbteilungsschlüsselSpringtZumEintrag)
+{
+    öffnen(0);
+    ui->sstBenutzer->setTab(3);
+    platform::ui::ComboBox* c = ui->comFachabteilung;
+    ASSERT_GT(c->count(), 2);
+    const QString schlüssel = c->itemText(2).section(QStringLiteral("; "), 0, 0);
+    ASSERT_EQ(schlüssel.size(), 4);
+    c->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), c);
+    for (const QString& t : {schlüssel.left(3), QStringLiteral("01a0")}) {
+        c->setListIndex(0);
+        c->setText(t);
+        EXPECT_EQ(c->ListIndex(), 0) << t.toStdString();
+    }
+    c->setListIndex(0);
+    c->setText(schlüssel);
+    EXPECT_EQ(c->ListIndex(), 2);
 }
 
 TEST_F(Verlaengerung, Datumsfelder)
