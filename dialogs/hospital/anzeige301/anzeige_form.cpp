@@ -732,6 +732,9 @@ void Anzeigeform::txtVerarbeitungsKennzeichen_GotFocus()
     if (!EreignisseAktiv || !rahmen || !combo || !feld)
         return;
     rahmen->setVisible(true);
+    // Without its tab stop while the list is open, so that Shift+Tab out of the list does not
+    // land in the field and open the list again; leaving the list gives it back.
+    feld->setFocusPolicy(Qt::FocusPolicy(feld->focusPolicy() & ~Qt::TabFocus));
     EreignisseAktiv = false;
     if (const QString k = feld->Text(); k.size() == 2)
         D::ComboSchlüsselAuswählen(combo, k);

@@ -388,6 +388,19 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
         6);
 }
 
+// The control the Tab key reaches first from the tab strip, per page.
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("grdDiagnose"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("txtTabStopper4"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+}
+
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
     return {{2,

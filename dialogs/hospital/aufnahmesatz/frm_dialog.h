@@ -69,6 +69,7 @@ protected:
     void AusstehendeEingabenÜbernehmen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    QStringList ReiterEinstiege() const override;
 
 private:
     void verbinden();

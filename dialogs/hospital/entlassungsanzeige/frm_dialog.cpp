@@ -18,6 +18,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/key_codes.h"
 
 #include <QDateTime>
 
@@ -495,6 +496,29 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
                            {"grdNachrichten", 8},
                            {"grdDateien", 8}},
         7);
+}
+
+void frmDialog::Form_KeyUp(int& keyCode, int shift)
+{
+    namespace K = platform::ui::KeyCode;
+    const bool buchstabe = keyCode == K::AUmlaut || keyCode == K::UUmlaut || keyCode == K::OUmlaut;
+    if (buchstabe && shift == platform::ui::ShiftMask::Alt && ui->sstBenutzer->Tab() == 1 && !ui->cmdSTA_1->isEnabled())
+        return;
+    Anzeigeform::Form_KeyUp(keyCode, shift);
+}
+
+// The control the Tab key reaches first from the tab strip, per page.
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("grdETL"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("grdFachabteilung"),
+        QStringLiteral("grdDurchgeführteReha"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

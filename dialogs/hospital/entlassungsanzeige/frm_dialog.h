@@ -38,6 +38,8 @@ public:
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
     void VarianteAnzeigen() override;
+    /// On the sites page Alt+Ä, Alt+Ü and Alt+Ö act only while its delete button is enabled.
+    void Form_KeyUp(int& keyCode, int shift) override;
 
     /// "ENTL" and "ENTL02" hold one discharge in the edit fields, without grids.
     bool Einzelfelder() const;
@@ -120,6 +122,7 @@ protected:
     void FormularSperren(bool gesperrt) override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    QStringList ReiterEinstiege() const override;
 
 private:
     void verbinden();

@@ -285,6 +285,19 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
     return r;
 }
 
+// The control the Tab key reaches first from the tab strip, per page.
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("txtTabStopper4"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+}
+
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
     return {{5,

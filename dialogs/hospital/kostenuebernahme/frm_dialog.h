@@ -48,6 +48,7 @@ protected:
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override { return {}; }
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
+    QStringList ReiterEinstiege() const override;
 
 private:
     void verbinden();

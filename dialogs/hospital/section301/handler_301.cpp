@@ -225,8 +225,10 @@ void cmbVKZ_LostFocus()
     setzen("txtVerarbeitungsKennzeichen", c->ListIndex() > 0 ? D::ComboSchlüsselLesen(c) : QString());
     if (auto* rahmen = steuer<QWidget>(QStringLiteral("frmVKZ")))
         rahmen->setVisible(false);
-    if (TextBox* t = feld("txtVerarbeitungsKennzeichen"))
+    if (TextBox* t = feld("txtVerarbeitungsKennzeichen")) {
         t->setVisible(true);
+        t->setFocusPolicy(Qt::FocusPolicy(t->focusPolicy() | Qt::TabFocus));
+    }
 }
 
 namespace

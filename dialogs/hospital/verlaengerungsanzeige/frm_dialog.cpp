@@ -260,6 +260,18 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
         5);
 }
 
+// The control the Tab key reaches first from the tab strip, per page.
+QStringList frmDialog::ReiterEinstiege() const
+{
+    return {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("grdFachabteilung"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+}
+
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
     return {{3,

@@ -204,6 +204,32 @@ protected:
             << this->meldungen.join('|').toStdString();
         geburt->setText(QString());
     }
+    /// Per shown page of `sstBenutzer`, the control the Tab key goes to from the tab strip is the
+    /// page's anchor (a text box takes the focus in its edit line).
+    void reiterEinstiegePrüfen(const QStringList& einstiege)
+    {
+        auto* r = this->form->template findChild<QTabWidget*>(QStringLiteral("sstBenutzer"));
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->count(), einstiege.size());
+        QWidget* leiste = r->tabBar();
+        const auto danach = [this, leiste] {
+            QWidget* w = leiste->nextInFocusChain();
+            while (w && w != this->form->window()
+                && (leiste->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+                w = w->nextInFocusChain();
+            return w;
+        };
+        for (int seite = einstiege.size() - 1; seite >= 0; --seite) {
+            if (!r->isTabVisible(seite))
+                continue;
+            r->setCurrentIndex(seite);
+            auto* anker = this->form->template findChild<QWidget*>(einstiege.at(seite));
+            ASSERT_TRUE(anker) << einstiege.at(seite).toStdString();
+            QWidget* w = danach();
+            EXPECT_TRUE(w && (w == anker || anker->isAncestorOf(w)))
+                << seite << " " << (w ? w->objectName().toStdString() : std::string("-"));
+        }
+    }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()
     {

@@ -563,6 +563,129 @@ TEST_F(Aufnahme, GewählteVersionWirdGespeichertUndWiederGezeigt)
     EXPECT_EQ(gelesen(nr, "NachrichtenKennung"), Variant(QStringLiteral("AUFN07")));
 }
 
+TEST_F(Aufnahme, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("grdDiagnose"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("txtTabStopper4"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("AUFN").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
+// The admission record's own rules for the insured person: version 11 sends the mother's name
+// only to private insurers, and from version 12 an accident insurer (recipient IK "12…") gets
+// no insured number.
+TEST_F(Aufnahme, VersichertensegmentDerAufnahme)
+{
+    öffnen(0);
+    S301::IKPrüfungAus = true;
+    auto inv = [this] {
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+            if (z.find("|INV|") != std::string::npos || z.find("|PNV|") != std::string::npos)
+                return QString::fromStdString(z).split(QLatin1Char('|'));
+        return QStringList();
+    };
+    ui->scrVersion->setValue(11);
+    ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+    ui->txtPNV_1->setText(QStringLiteral("Mutter"));
+    ui->txtPNV_2->setText(QStringLiteral("Ma"));
+    QStringList z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[0], QStringLiteral("INV11"));
+    EXPECT_EQ(z[14], QString());
+    EXPECT_EQ(z[15], QString());
+    ui->scrVersion->setValue(12);
+    z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[2], QStringLiteral("A123456789"));
+    EXPECT_EQ(z[14], QStringLiteral("Mutter"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("120000001"));
+    z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[2], QString());
+    ui->scrVersion->setValue(11);
+    z = inv();
+    ASSERT_EQ(z.size(), 18);
+    EXPECT_EQ(z[2], QStringLiteral("A123456789"));
+}
+
+// The admission record's address: a German postcode padded to five digits on the form and in
+// the segment, no country without postcode, street and town, an unknown sex dropped, and the
+// sex alone no reason for a segment.
+TEST_F(Aufnahme, AdresssegmentDerAufnahme)
+{
+    öffnen(0);
+    auto nad = [this] {
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+            if (z.find("|NAD|") != std::string::npos)
+                return QString::fromStdString(z).split(QLatin1Char('|'));
+        return QStringList();
+    };
+    ui->scrVersion->setValue(12);
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtPostleitzahl->setText(QStringLiteral("1234"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    QStringList z = nad();
+    ASSERT_EQ(z.size(), 14);
+    EXPECT_EQ(z[7], QStringLiteral("01234"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("01234"));
+    EXPECT_EQ(z[4], QStringLiteral("w"));
+    EXPECT_EQ(z[10], QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("A"));
+    ui->txtPostleitzahl->setText(QStringLiteral("1234"));
+    EXPECT_EQ(nad().value(7), QStringLiteral("1234"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    ui->txtPostleitzahl->setText(QString());
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("Q"));
+    z = nad();
+    ASSERT_EQ(z.size(), 14);
+    EXPECT_EQ(z[10], QString());
+    EXPECT_EQ(z[4], QString());
+    EXPECT_EQ(ui->txtGeschlecht->Text(), QString());
+    EXPECT_TRUE(ui->cmbGeschlecht3011->currentText().startsWith(QStringLiteral("Q; ")));
+    ui->txtNameVersicherter->setText(QString());
+    ui->comLänderkennzeichen->setCurrentIndex(0);
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    EXPECT_EQ(nad(), QStringList());
+}
+
+// An accident insurer as recipient: the admission reasons of accident insurance, the chosen
+// reason kept; no choices of insured type, person group and programme. A statutory recipient
+// again: the usual reasons and the three lists filled anew.
+TEST_F(Aufnahme, UnfallversicherungAlsEmpfänger)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    D::ComboSchlüsselAuswählen(ui->cmbAufnahmeGrund, QStringLiteral("0101"));
+    ASSERT_TRUE(ui->cmbAufnahmeGrund->currentText().startsWith(QStringLiteral("0101; ")));
+    ui->txtEmpfängerIK->setText(QStringLiteral("120391239"));
+    EXPECT_GE(ui->cmbAufnahmeGrund->findText(QStringLiteral("0901; Behandlung nach Arbeitsunfall")), 1);
+    EXPECT_TRUE(ui->cmbAufnahmeGrund->currentText().startsWith(QStringLiteral("0101; ")));
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->cmbVersichertenArt),
+             static_cast<QComboBox*>(ui->cmbBesondererPersonenkreis),
+             static_cast<QComboBox*>(ui->cmbDMPTeilnahme)}) {
+        EXPECT_EQ(c->count(), 1) << c->objectName().toStdString();
+        EXPECT_EQ(c->currentText(), QStringLiteral("<keine Auswahl>"));
+    }
+    ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
+    EXPECT_EQ(ui->cmbAufnahmeGrund->findText(QStringLiteral("0901; Behandlung nach Arbeitsunfall")), -1);
+    EXPECT_TRUE(ui->cmbAufnahmeGrund->currentText().startsWith(QStringLiteral("0101; ")));
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->cmbVersichertenArt),
+             static_cast<QComboBox*>(ui->cmbBesondererPersonenkreis),
+             static_cast<QComboBox*>(ui->cmbDMPTeilnahme)})
+        EXPECT_GT(c->count(), 1) << c->objectName().toStdString();
+}
+
 TEST_F(Aufnahme, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -907,6 +907,73 @@ TEST_F(Entlassung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
         QDir::tempPath() + QStringLiteral("/entlassung_arbeitsunfaehigkeit.png"));
 }
 
+TEST_F(Entlassung, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("grdETL"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("grdFachabteilung"),
+        QStringLiteral("grdDurchgeführteReha"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("ENTL").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
+// On the sites page the Alt keys press their buttons only while "L&öschen" there is enabled.
+TEST_F(Entlassung, AltTastenDerStandorteNurMitLöschknopf)
+{
+    öffnen(0);
+    int übernommen = 0;
+    QObject::connect(ui->cmdSTA_2, &platform::ui::CommandButton::Click, [&übernommen] { ++übernommen; });
+    ui->sstBenutzer->setTab(1);
+    ui->cmdSTA_2->setEnabled(true);
+    ui->cmdSTA_1->setEnabled(false);
+    int ü = platform::ui::KeyCode::UUmlaut;
+    form->previewKeyUp(ü, platform::ui::ShiftMask::Alt);
+    EXPECT_EQ(übernommen, 0);
+    ui->cmdSTA_1->setEnabled(true);
+    form->previewKeyUp(ü, platform::ui::ShiftMask::Alt);
+    EXPECT_EQ(übernommen, 1);
+}
+
+// The discharge notice's DPV: from version 4 always written, also empty; the Alpha-ID-SE version
+// only from version 16, emptied on the form below. A department row of blanks only is not sent.
+TEST_F(Entlassung, DPVUndLeereAbteilungszeilen)
+{
+    öffnen(0);
+    auto mit = [this](const char* tag) {
+        std::vector<QStringList> r;
+        for (const std::string& z : messagetest::mitGruppen(form->FormfelderAuslesen())) {
+            const QStringList e = QString::fromStdString(z).split(QLatin1Char('|'));
+            if (e.value(1) == QLatin1String(tag))
+                r.push_back(e);
+        }
+        return r;
+    };
+    ui->scrVersion->setValue(4);
+    ui->txtVersionICD->setText(QString());
+    ui->txtVersionOPS->setText(QString());
+    auto dpv = mit("DPV");
+    ASSERT_EQ(dpv.size(), 1u);
+    EXPECT_EQ(dpv[0], QStringList({QStringLiteral("DPV04"), QStringLiteral("DPV"), {}, {}, {}}));
+    ui->scrVersion->setValue(15);
+    ui->txtDPV_0->setText(QStringLiteral("2024"));
+    EXPECT_EQ(mit("DPV").at(0).value(4), QString());
+    EXPECT_EQ(ui->txtDPV_0->Text(), QString());
+    ui->scrVersion->setValue(16);
+    ui->txtDPV_0->setText(QStringLiteral("2024"));
+    EXPECT_EQ(mit("DPV").at(0).value(4), QStringLiteral("2024"));
+    ui->grdFachabteilung->setTextMatrix(1, 1, QStringLiteral("  "));
+    EXPECT_TRUE(mit("FAB").empty());
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -129,6 +129,30 @@ TEST_F(InfoKH, UnfallversichererLeertDieAuswahlen)
     EXPECT_GT(ui->cmbBesondererPersonenkreis->count(), 1);
 }
 
+// The mandatory fields are named one box each, in their order; a field of blanks is empty.
+TEST_F(InfoKH, PflichtfelderEinzelnInIhrerReihenfolge)
+{
+    öffnen(0);
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
+    ui->txtEmpfängerIK->setText(QStringLiteral("101000015"));
+    ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("A7"));
+    ui->txtVornameVersicherter->setText(QStringLiteral("Erika"));
+    ui->txtLaufendeNummer->setText(QString());
+    ui->txtNameVersicherter->setText(QStringLiteral("   "));
+    meldungen.clear();
+    antworten = {A::OK, A::OK};
+    EXPECT_FALSE(form->PflichtfelderPrüfen());
+    EXPECT_EQ(meldungen,
+        QStringList({QStringLiteral("Das Feld 'Laufende Nummer' muss gefüllt sein, damit die Nachricht angelegt "
+                                    "werden kann!"),
+            QStringLiteral("Das Feld 'Name' muss gefüllt sein, damit die Nachricht angelegt werden kann!")}));
+    ui->txtLaufendeNummer->setText(QStringLiteral("01"));
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    meldungen.clear();
+    EXPECT_TRUE(form->PflichtfelderPrüfen());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(InfoKH, Bildschirmfotos)
 {
     öffnen(demoNachricht("INKA16"));

@@ -282,6 +282,149 @@ TEST_F(Kosten, VariantenDerVersionen)
     EXPECT_EQ(framework::message::SteuerelementAus(m.asArray().at(2)), ui->txtMerkmalKostenübernahme);
 }
 
+// A new cost coverage started with a hospital case and both IKs: the hospital's IK is the
+// recipient, the insurer's the sender; the header takes the case, the new message "10" and "01"
+// and the user. Without an insurer case the first set-up on 1 April 2023 chooses version 16; the
+// version the user then chose survives "Radieren", and every key box is back at its entry 0.
+TEST_F(Kosten, StartParameterUndVorbelegung)
+{
+    kostenuebernahme::frmDialog::Heute = [] { return QDate(2023, 4, 1); };
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-FKH4711 IKKH260100013 IKKK101000015"));
+    kostenuebernahme::frmDialog::Heute = [] { return QDate::currentDate(); };
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(N::Kopf.FallNr, 4711);
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->txtNameBenutzer->Text(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(ui->comLänderkennzeichen->currentText().left(3), QStringLiteral("D; "));
+    EXPECT_EQ(form->Version(), 16);
+    ui->scrVersion->setValue(14);
+    ui->cmbVKZ->setCurrentIndex(1);
+    ui->cmbMerkmal12->setCurrentIndex(1);
+    V::AktionNachSchlüssel(QStringLiteral("Radieren"), Variant());
+    EXPECT_EQ(form->Version(), 14);
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->cmbVKZ), static_cast<QComboBox*>(ui->cmbMerkmal12)})
+        EXPECT_EQ(c->currentText(), QStringLiteral("<keine Auswahl>")) << c->objectName().toStdString();
+}
+
+// Opened for one message, set-up leaves the processing code, the running number and the user
+// empty: they come from the message.
+TEST_F(Kosten, EinzelneNachrichtOhneVorbelegung)
+{
+    öffnen(demoNachrichten("KOUB").last());
+    ASSERT_EQ(D::StartModus, 4);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QString());
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QString());
+    EXPECT_EQ(ui->txtNameBenutzer->Text(), QString());
+    EXPECT_EQ(ui->comLänderkennzeichen->currentIndex(), 0);
+}
+
+// The six date display boxes of comfort entry are shown exactly when it is on.
+TEST_F(Kosten, AnzeigefelderNachKomforterfassung)
+{
+    for (const bool komfort : {false, true}) {
+        N::IstKomforterfassung = komfort;
+        öffnen(0);
+        N::IstKomforterfassung = komfort;
+        form->ObjektInitialisieren();
+        for (platform::ui::TextBox* t : {ui->txtGeburtsdatumVersicherterAnzeige,
+                 ui->txtVersichertenkarteGültigBisAnzeige,
+                 ui->txtBeginnVersicherungsschutzAnzeige,
+                 ui->txtDatumKostenübernahmeAnzeige,
+                 ui->txtKostenübernahmeAbAnzeige,
+                 ui->txtKostenübernahmeBisAnzeige})
+            EXPECT_EQ(!t->isHidden(), komfort) << t->objectName().toStdString();
+        schließen();
+    }
+}
+
+TEST_F(Kosten, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("txtTabStopper3"),
+        QStringLiteral("txtTabStopper4"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("KOUB").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
+// The processing code is chosen in its list: entering the field opens the list at the code,
+// without the field's tab stop; leaving the list at "<keine Auswahl>" clears the code, hides the
+// list and gives the tab stop back.
+TEST_F(Kosten, VerarbeitungskennzeichenÜberDieListe)
+{
+    öffnen(0);
+    ASSERT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+    ui->txtVerarbeitungsKennzeichen->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(ui->frmVKZ->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), ui->cmbVKZ);
+    EXPECT_TRUE(ui->cmbVKZ->currentText().startsWith(QStringLiteral("10; ")))
+        << ui->cmbVKZ->currentText().toStdString();
+    EXPECT_FALSE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+    ui->cmbVKZ->setCurrentIndex(0);
+    ui->txtLaufendeNummer->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QString());
+    EXPECT_TRUE(ui->frmVKZ->isHidden());
+    EXPECT_TRUE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+}
+
+// The case data of a cost coverage: the filled sender IK is kept, the empty recipient filled;
+// the postcode unpadded; the expected discharge day as the end when no discharge day is known;
+// the mark 01 and every amount 0,00 whatever they held.
+TEST_F(Kosten, FalldatenDerKostenübernahme)
+{
+    öffnen(0);
+    // A case array of elements 0 to 52 with the given elements set.
+    auto fall = [](std::initializer_list<std::pair<int, const char*>> werte) {
+        SafeArray a(0, 52);
+        for (int i = 0; i <= 52; ++i)
+            a(i) = Variant(QString());
+        for (const auto& [i, w] : werte)
+            a(i) = Variant(QString::fromUtf8(w));
+        return Variant(a);
+    };
+    ui->txtAbsenderIK->setText(QStringLiteral("109999999"));
+    ui->txtEmpfängerIK->setText(QString());
+    ui->txtKostenübernahmeAb->setText(QStringLiteral("20200101"));
+    ui->txtallgemKHpT->setText(QStringLiteral("12,50"));
+    ui->txtMerkmalKostenübernahme->setText(QStringLiteral("02"));
+    N::Kopf.Herkunft = QStringLiteral("KK");
+    N::Kopf.Empfänger = QStringLiteral("KH");
+    form->FalldatenEintragen(
+        fall({{1, "260100013"}, {6, "101000015"}, {33, "1234"}, {36, "D"}, {46, "20250317"}, {4, "Muster"}}));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("109999999"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("1234"));
+    EXPECT_EQ(ui->txtNameVersicherter->Text(), QStringLiteral("Muster"));
+    EXPECT_EQ(ui->txtKostenübernahmeBis->Text(), QStringLiteral("20250317"));
+    EXPECT_TRUE(ui->txtKostenübernahmeBisAnzeige->Text().startsWith(QStringLiteral("17.")))
+        << ui->txtKostenübernahmeBisAnzeige->Text().toStdString();
+    EXPECT_EQ(ui->txtKostenübernahmeAb->Text(), QStringLiteral("20200101"));
+    EXPECT_EQ(ui->txtMerkmalKostenübernahme->Text(), QStringLiteral("01"));
+    for (platform::ui::TextBox* t : {ui->txtallgemKHpT,
+             ui->txt1BettpT,
+             ui->txt2BettpT,
+             ui->txtHöchstBetrag,
+             ui->txtHöchstBetragGesamt,
+             ui->txtSBpT,
+             ui->txtSBgesamt,
+             ui->txtDMKostenübernBegleitperson})
+        EXPECT_EQ(t->Text(), QStringLiteral("0,00")) << t->objectName().toStdString();
+    EXPECT_EQ(ui->txtDatumKostenübernahme->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+}
+
 TEST_F(Kosten, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -227,6 +227,28 @@ template <class Form> void unfallkasseOhneVersichertennummer(Form* form, Ui::frm
     }
 }
 
+// A new message before 1 April 2023 gets version 15, from that day 16; clearing the form keeps
+// the version the user chose.
+TEST_F(Info, StandardversionNachStichtagUndBeimLeeren)
+{
+    using Heute = QDate (*)();
+    const std::pair<Heute, int> fälle[]
+        = {{[] { return QDate(2023, 3, 31); }, 15}, {[] { return QDate(2023, 4, 1); }, 16}};
+    for (const auto& [heute, version] : fälle) {
+        khin::frmDialog::Heute = heute;
+        öffnen(0);
+        khin::frmDialog::Heute = [] { return QDate::currentDate(); };
+        EXPECT_EQ(ui->scrVersion->Value(), version);
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KHIN%1").arg(version));
+        schließen();
+    }
+    öffnen(0);
+    ui->scrVersion->setValue(14);
+    V::AktionNachSchlüssel(QStringLiteral("Radieren"), platform::automation::Variant());
+    EXPECT_EQ(ui->scrVersion->Value(), 14);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("KHIN14"));
+}
+
 TEST_F(Info, UnfallkasseOhneVersichertennummer)
 {
     öffnen(0);

@@ -230,6 +230,36 @@ TEST_F(Kasseninfo, TextOhnePvvZeileUndLeereZeile)
     EXPECT_TRUE(ui->grdPVV->TextMatrix(1, 2).isEmpty());
 }
 
+// Deleting is refused while a code stands in the edit area; the only row deleted leaves the
+// fresh grid with one empty row and no texts.
+TEST_F(Kasseninfo, PruefverfahrenLöschen)
+{
+    öffnen(0);
+    pvv("01", "R1");
+    pvv("02", "R2");
+    ui->grdPVV->setSelStartRow(1);
+    ui->cmdPVVÄndern->click();
+    ASSERT_FALSE(ui->txtPVV_0->Text().isEmpty());
+    antworten = {framework::dialog::Antwort::OK};
+    ui->cmdPVVLöschen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
+    EXPECT_EQ(ui->grdPVV->Rows(), 3);
+    ui->cmdPVVübernehmen->click();
+    meldungen.clear();
+    ui->grdPVV->setSelStartRow(2);
+    ui->grdPVV->setRow(2);
+    ui->cmdPVVLöschen->click();
+    ASSERT_EQ(ui->grdPVV->Rows(), 2);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 2), QStringLiteral("R1"));
+    ui->grdPVV->setSelStartRow(1);
+    ui->grdPVV->setRow(1);
+    ui->cmdPVVLöschen->click();
+    EXPECT_EQ(ui->grdPVV->Rows(), 2);
+    EXPECT_TRUE(ui->grdPVV->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(form->mvPVTListen.size(), 1);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Kasseninfo, Bildschirmfotos)
 {
     öffnen(demoNachrichten().value(0));

@@ -5,10 +5,12 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
+#include "framework/dialog/listen.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/automation/oa_date.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace
@@ -230,6 +232,277 @@ TEST_F(Verlaengerung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
     ui->sstBenutzer->setTab(ui->sstBenutzer->indexOf(ui->lblDatumArbeitsunfähigkeit->parentWidget()->parentWidget()));
     ui->lblDatumArbeitsunfähigkeit->parentWidget()->grab().save(
         QDir::tempPath() + QStringLiteral("/verlaengerung_arbeitsunfaehigkeit.png"));
+}
+
+TEST_F(Verlaengerung, TabAusDerReiterleisteFührtInDieSeite)
+{
+    const QStringList einstiege {QStringLiteral("txtTabStopper0"),
+        QStringLiteral("txtTabStopper1"),
+        QStringLiteral("txtTabStopper2"),
+        QStringLiteral("grdFachabteilung"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdNachrichten")};
+    öffnen(0);
+    reiterEinstiegePrüfen(einstiege);
+    // A message shown read-only, where the tab stoppers take the focus.
+    schließen();
+    öffnen(demoNachrichten("VERL").last());
+    reiterEinstiegePrüfen(einstiege);
+}
+
+// The insured-person segment by version and insurer kind: its key, its tag, which fields it
+// carries and where; the person number formatted on the form and in the segment.
+TEST_F(Verlaengerung, VersichertensegmentNachVersionUndKostenträger)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+        const char* segment;
+    };
+    // Elements 0 to 17: key, tag, number, status, kind, person number, card, group, admission
+    // number, DMP, case, file, begin, contract mark, mother's name and first name, contract
+    // number, KVNR.
+    const Fall fälle[] = {
+        {5, false, "VERL05", "INV|INV|A1|10001||P0012|2512||K7||F1|AZ|20240101|||||"},
+        {7, false, "VERL07", "INV07|INV|A1|10001||P0012|2512||K7||F1|AZ|20240101|VK||||"},
+        {11, false, "VERL11", "INV11|INV|A1|10001||P0012|2512||K7||F1|AZ|20240101|VK|Mutter|Ma||"},
+        {11, true, "PVER11", "9PNV11|PNV|A1|10001||P0012|2512||K7||F1|AZ|20240101|VK|Mutter|Ma||"},
+        {13, false, "VERL13", "INV12|INV|A1|10001|1|P0012|2512|4|K7|1|F1|AZ|20240101|VK|Mutter|Ma||"},
+        {13, true, "PVER13", "9PNV12|PNV|A1|10001|1|P0012|2512|4|K7|1|F1|AZ|20240101|VK|Mutter|Ma||"},
+        {16, false, "VERL16", "INV12|INV|A1|10001|1|P0012|2512|4|K7|01|F1|AZ|20240101|VK|Mutter|Ma|V123|"},
+        {16, true, "PVER16", "9PNV12|PNV|A1|10001|1|P0012|2512|4|K7|01|F1|AZ|20240101|VK|Mutter|Ma||KV1"},
+    };
+    for (const Fall& f : fälle) {
+        S301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 16 ? 15 : 16);
+        ui->scrVersion->setValue(f.version);
+        ASSERT_EQ(N::EigeneNachrichtenKennung, QString::fromUtf8(f.kennung));
+        ui->txtKrankenversichertennr->setText(QStringLiteral("A1"));
+        ui->txtVersichertenstatus->setText(QStringLiteral("10001"));
+        ui->txtPNV_0->setText(QStringLiteral("12"));
+        ui->txtVersichertenkarteGültigBis->setText(QStringLiteral("2512"));
+        ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("K7"));
+        ui->txtKKFallNr->setText(QStringLiteral("F1"));
+        ui->txtKKAktenzeichen->setText(QStringLiteral("AZ"));
+        ui->txtBeginnVersicherungsschutz->setText(QStringLiteral("20240101"));
+        ui->txtVertragskennzeichen->setText(QStringLiteral("VK"));
+        ui->txtPNV_1->setText(QStringLiteral("Mutter"));
+        ui->txtPNV_2->setText(QStringLiteral("Ma"));
+        ui->txtPNV_3->setText(QStringLiteral("KV1"));
+        ui->txtINV_0->setText(QStringLiteral("V123"));
+        ui->cmbVersichertenArt->addItem(QStringLiteral("1; Mitglied"));
+        ui->cmbVersichertenArt->setCurrentIndex(ui->cmbVersichertenArt->count() - 1);
+        ui->cmbBesondererPersonenkreis->addItem(QStringLiteral("4; BVG"));
+        ui->cmbBesondererPersonenkreis->setCurrentIndex(ui->cmbBesondererPersonenkreis->count() - 1);
+        ui->cmbDMPTeilnahme->addItem(QStringLiteral("01; DMP"));
+        ui->cmbDMPTeilnahme->setCurrentIndex(ui->cmbDMPTeilnahme->count() - 1);
+        const std::vector<std::string> z = alleSegmente(form->FormfelderAuslesen());
+        ASSERT_GE(z.size(), 2u) << f.kennung;
+        EXPECT_EQ(z[0].rfind(f.privat ? "9FKT|FKT|" : "FKT|FKT|", 0), 0u) << z[0];
+        EXPECT_EQ(z[1], f.segment) << f.kennung;
+        EXPECT_EQ(ui->txtPNV_0->Text(), QStringLiteral("P0012"));
+    }
+    // Only the status, privately: no PNV, the condition asks for the person number; no FKT either,
+    // so the address is the first segment.
+    S301::PKVNachricht = true;
+    ui->scrVersion->setValue(15);
+    for (platform::ui::TextBox* t : {ui->txtKrankenversichertennr,
+             ui->txtPNV_0,
+             ui->txtVersichertenkarteGültigBis,
+             ui->txtKHVersichertenKennzeichen,
+             ui->txtKKFallNr,
+             ui->txtKKAktenzeichen,
+             ui->txtBeginnVersicherungsschutz,
+             ui->txtVerarbeitungsKennzeichen,
+             ui->txtLaufendeNummer})
+        t->setText(QString());
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    std::vector<std::string> z = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0].substr(0, 10), "9NAD12|NAD") << z[0];
+    // The person number alone, statutory: no INV.
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(16);
+    ui->txtVersichertenstatus->setText(QString());
+    ui->txtPNV_0->setText(QStringLiteral("12345"));
+    z = alleSegmente(form->FormfelderAuslesen());
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0].rfind("NAD", 0), 0u) << z[0];
+    EXPECT_EQ(ui->txtPNV_0->Text(), QStringLiteral("12345"));
+}
+
+// The address segment of the extension notice: its key by version and insurer kind, the sex
+// in lower case up to version 11, the postcode as typed; the supplements alone give none.
+TEST_F(Verlaengerung, AdresssegmentNachVersion)
+{
+    öffnen(0);
+    auto nad = [this] {
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+            if (z.find("|NAD|") != std::string::npos)
+                return QString::fromStdString(z).split(QLatin1Char('|'));
+        return QStringList();
+    };
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtPostleitzahl->setText(QStringLiteral("1234"));
+    D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("M"));
+    const std::tuple<int, bool, const char*, const char*> fälle[] = {{6, false, "NAD", ""},
+        {6, true, "9NAD", ""},
+        {7, false, "NAD07", "m"},
+        {11, true, "9NAD07", "m"},
+        {12, false, "NAD12", "M"},
+        {16, true, "9NAD12", "M"}};
+    for (const auto& [version, privat, schlüssel, geschlecht] : fälle) {
+        S301::PKVNachricht = privat;
+        ui->scrVersion->setValue(version == 16 ? 15 : 16);
+        ui->scrVersion->setValue(version);
+        const QStringList z = nad();
+        ASSERT_EQ(z.size(), 14) << schlüssel;
+        EXPECT_EQ(z[0], QString::fromUtf8(schlüssel));
+        EXPECT_EQ(z[2], QStringLiteral("Muster"));
+        EXPECT_EQ(z[4], QString::fromUtf8(geschlecht)) << schlüssel;
+        EXPECT_EQ(z[7], QStringLiteral("1234"));
+        EXPECT_EQ(z[10], QStringLiteral("D"));
+    }
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("1234"));
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(12);
+    ui->txtNameVersicherter->setText(QString());
+    ui->txtPostleitzahl->setText(QString());
+    ui->comLänderkennzeichen->setCurrentIndex(0);
+    ui->cmbGeschlecht3011->setCurrentIndex(0);
+    ui->txtNamenszusatz->setText(QStringLiteral("Freiherr"));
+    ui->txtVorsatzwort->setText(QStringLiteral("von"));
+    ui->txtAnschriftenZusatz->setText(QStringLiteral("c/o"));
+    EXPECT_EQ(nad(), QStringList());
+    // The sex alone counts here.
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("W"));
+    EXPECT_EQ(nad().value(4), QStringLiteral("W"));
+}
+
+// The case data of an extension notice: the status by version, the selections of version 12 to
+// 14 only for a key other than 0, always from 15; a German postcode padded.
+TEST_F(Verlaengerung, FalldatenDerVerlängerung)
+{
+    öffnen(0);
+    // A case array of elements 0 to 52 with the given elements set.
+    auto fall = [](std::initializer_list<std::pair<int, const char*>> werte) {
+        SafeArray a(0, 52);
+        for (int i = 0; i <= 52; ++i)
+            a(i) = Variant(QString());
+        for (const auto& [i, w] : werte)
+            a(i) = Variant(QString::fromUtf8(w));
+        return Variant(a);
+    };
+    ui->scrVersion->setValue(11);
+    const std::pair<const char*, const char*> status[] = {{"10004", "10004"}, {"1", "10004"}, {"100", "10"}};
+    for (const auto& [element, feld] : status) {
+        form->FalldatenEintragen(fall({{25, element}, {33, "1234"}, {36, "D"}}));
+        EXPECT_EQ(ui->txtVersichertenstatus->Text(), QString::fromUtf8(feld)) << element;
+    }
+    EXPECT_EQ(ui->txtPostleitzahl->Text(), QStringLiteral("01234"));
+    EXPECT_EQ(ui->txtLänderkennzeichen->Text(), QStringLiteral("D"));
+    ui->scrVersion->setValue(12);
+    ui->cmbBesondererPersonenkreis->setCurrentIndex(1);
+    ui->cmbDMPTeilnahme->setCurrentIndex(1);
+    const QString kreis = ui->cmbBesondererPersonenkreis->currentText();
+    const QString dmp = ui->cmbDMPTeilnahme->currentText();
+    form->FalldatenEintragen(fall({{48, "0"}}));
+    EXPECT_EQ(ui->cmbBesondererPersonenkreis->currentText(), kreis);
+    EXPECT_EQ(ui->cmbDMPTeilnahme->currentText(), dmp);
+    ui->scrVersion->setValue(15);
+    form->FalldatenEintragen(fall({{48, "0"}}));
+    EXPECT_TRUE(ui->cmbBesondererPersonenkreis->currentText().startsWith(QStringLiteral("0; ")))
+        << ui->cmbBesondererPersonenkreis->currentText().toStdString();
+    EXPECT_EQ(ui->cmbDMPTeilnahme->currentIndex(), 0);
+}
+
+// The treatment segments of the extension notice by variant: DPV from version 4 or for private
+// insurers and only with an ICD version; DAU only when one of its four fields is filled, the
+// follow-up diagnosis of version 1 in element 5; FAB rows once per distinct row, the empty row of
+// the new layout included, none from an empty grid of version 1.
+TEST_F(Verlaengerung, BehandlungssegmenteNachVariante)
+{
+    öffnen(0);
+    auto mit = [this](const char* tag) {
+        std::vector<QStringList> r;
+        for (const std::string& z : alleSegmente(form->FormfelderAuslesen())) {
+            const QStringList e = QString::fromStdString(z).split(QLatin1Char('|'));
+            if (e.value(1) == QLatin1String(tag))
+                r.push_back(e);
+        }
+        return r;
+    };
+    ui->txtVersionICD->setText(QStringLiteral("2024"));
+    ui->scrVersion->setValue(3);
+    EXPECT_TRUE(mit("DPV").empty());
+    S301::PKVNachricht = true;
+    ui->scrVersion->setValue(5);
+    ASSERT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PVER05"));
+    ASSERT_EQ(mit("DPV").size(), 1u);
+    EXPECT_EQ(mit("DPV")[0].value(0), QStringLiteral("9DPV"));
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(16);
+    ui->txtVersionICD->setText(QString());
+    EXPECT_TRUE(mit("DPV").empty());
+
+    ui->scrVersion->setValue(5);
+    ui->txtAufnahmeTag->setText(QString());
+    ui->txtNachfolgediagnose_3->setText(QStringLiteral("E11.9"));
+    EXPECT_TRUE(mit("DAU").empty());
+    ui->txtNachfolgediagnose_3->setText(QString());
+    ui->scrVersion->setValue(1);
+    ui->txtNachfolgediagnose_0->setText(QStringLiteral("J18"));
+    auto dau = mit("DAU");
+    ASSERT_EQ(dau.size(), 1u);
+    EXPECT_EQ(dau[0].value(0), QStringLiteral("DAU"));
+    EXPECT_EQ(dau[0].value(5), QStringLiteral("J18"));
+    EXPECT_EQ(dau[0].value(4), QString());
+    EXPECT_TRUE(mit("FAB").empty());
+
+    ui->scrVersion->setValue(16);
+    EXPECT_EQ(mit("FAB").size(), 1u) << "the one empty row";
+    ui->grdFachabteilung->setRows(3);
+    for (int zeile : {1, 2}) {
+        ui->grdFachabteilung->setTextMatrix(zeile, 0, QStringLiteral("0100"));
+        ui->grdFachabteilung->setTextMatrix(zeile, 1, QStringLiteral("I10"));
+    }
+    auto fab = mit("FAB");
+    ASSERT_EQ(fab.size(), 1u);
+    EXPECT_EQ(fab[0].value(0), QStringLiteral("FAB02"));
+    EXPECT_EQ(fab[0].value(2), QStringLiteral("0100"));
+    EXPECT_EQ(fab[0].value(4), QStringLiteral("I10"));
+    ui->grdFachabteilung->setTextMatrix(2, 3, QStringLiteral("V"));
+    fab = mit("FAB");
+    ASSERT_EQ(fab.size(), 2u);
+    EXPECT_EQ(fab[1].value(8), QStringLiteral("V"));
+}
+
+// A four-digit department key typed into the department box moves the list to its entry; three
+// digits or four characters that are not a number leave the list alone.
+TEST_F(Verlaengerung, VierstelligerAbteilungsschlüsselSpringtZumEintrag)
+{
+    öffnen(0);
+    ui->sstBenutzer->setTab(3);
+    platform::ui::ComboBox* c = ui->comFachabteilung;
+    ASSERT_GT(c->count(), 2);
+    const QString schlüssel = c->itemText(2).section(QStringLiteral("; "), 0, 0);
+    ASSERT_EQ(schlüssel.size(), 4);
+    c->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), c);
+    for (const QString& t : {schlüssel.left(3), QStringLiteral("01a0")}) {
+        c->setListIndex(0);
+        c->setText(t);
+        EXPECT_EQ(c->ListIndex(), 0) << t.toStdString();
+    }
+    c->setListIndex(0);
+    c->setText(schlüssel);
+    EXPECT_EQ(c->ListIndex(), 2);
 }
 
 TEST_F(Verlaengerung, Datumsfelder)
