@@ -402,6 +402,22 @@ TEST(ProgressBar, WertAusserhalbGibtFehler380)
     EXPECT_EQ(errorOf([&] { bar.setValue(11); }), 380);
 }
 
+namespace
+{
+
+/// Counts the paint events of the widget it filters.
+struct Bildzähler : QObject
+{
+    int bilder = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        bilder += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
 // A value set for later is drawn with the window's next paint: the window's other parts waiting
 // to be drawn are not drawn with it.
 TEST(ProgressBar, VorgemerkterWertMitDemNaechstenBild)
@@ -414,15 +430,7 @@ TEST(ProgressBar, VorgemerkterWertMitDemNaechstenBild)
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     QCoreApplication::processEvents();
-    struct Zähler : QObject
-    {
-        int bilder = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            bilder += e->type() == QEvent::Paint;
-            return false;
-        }
-    } barBilder, nachbarBilder;
+    Bildzähler barBilder, nachbarBilder;
     bar->installEventFilter(&barBilder);
     nachbar->installEventFilter(&nachbarBilder);
     nachbar->update();
@@ -451,15 +459,7 @@ TEST(ProgressBar, VorgemerkterBereichMitDemNaechstenBild)
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     QCoreApplication::processEvents();
-    struct Zähler : QObject
-    {
-        int bilder = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            bilder += e->type() == QEvent::Paint;
-            return false;
-        }
-    } barBilder, nachbarBilder;
+    Bildzähler barBilder, nachbarBilder;
     bar->installEventFilter(&barBilder);
     nachbar->installEventFilter(&nachbarBilder);
     nachbar->update();

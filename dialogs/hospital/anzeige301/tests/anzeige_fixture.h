@@ -230,6 +230,16 @@ protected:
                 << seite << " " << (w ? w->objectName().toStdString() : std::string("-"));
         }
     }
+    /// The anchors of the pages, in a new notice and in the newest demo notice of the type code
+    /// shown read-only, where the tab stoppers take the focus.
+    void reiterEinstiegeNeuUndAngezeigt(const QStringList& einstiege, const char* kennung)
+    {
+        this->öffnen(0);
+        reiterEinstiegePrüfen(einstiege);
+        this->schließen();
+        this->öffnen(this->demoNachrichten(kennung).last());
+        reiterEinstiegePrüfen(einstiege);
+    }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()
     {

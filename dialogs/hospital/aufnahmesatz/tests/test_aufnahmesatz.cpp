@@ -573,12 +573,7 @@ TEST_F(Aufnahme, TabAusDerReiterleisteFührtInDieSeite)
         QStringLiteral("grdFehler"),
         QStringLiteral("grdFehlerKK"),
         QStringLiteral("grdNachrichten")};
-    öffnen(0);
-    reiterEinstiegePrüfen(einstiege);
-    // A message shown read-only, where the tab stoppers take the focus.
-    schließen();
-    öffnen(demoNachrichten("AUFN").last());
-    reiterEinstiegePrüfen(einstiege);
+    reiterEinstiegeNeuUndAngezeigt(einstiege, "AUFN");
 }
 
 // The admission record's own rules for the insured person: version 11 sends the mother's name

@@ -187,7 +187,7 @@ TEST_F(Entlassung, NachrichtDatumIstDerEntlassungstag)
         const QDateTime datum
             = platform::automation::fromOADate(platform::automation::toDouble(gelesen(nr, "NachrichtDatum")));
         EXPECT_EQ(datum.date(), f.erwartet) << f.box << " " << f.text << " " << meldungen.join('|').toStdString();
-        platform::ui::Unload(form);
+        schließen();
         form = nullptr;
         meldungen.clear();
     }
@@ -199,6 +199,7 @@ TEST_F(Entlassung, NachrichtDatumIstDerEntlassungstag)
 // field holds text is refused, and the saved notice carries the site in its STA segment.
 TEST_F(Entlassung, StandortEditor)
 {
+    erwartet = {QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!")};
     const qint32 nr = demoNachrichten("ENTL16").value(0);
     ASSERT_GT(nr, 0);
     öffnen(nr);
@@ -269,7 +270,7 @@ TEST_F(Entlassung, StandortEditor)
     EXPECT_NE(std::find(s.begin(), s.end(), std::string("STA15|STA|771234001||2315")), s.end());
 
     // The last row deleted: the grid starts anew with one empty row.
-    platform::ui::Unload(form);
+    schließen();
     form = nullptr;
     öffnen(nr);
     V::ModusÄndernSetzen();
@@ -918,12 +919,7 @@ TEST_F(Entlassung, TabAusDerReiterleisteFührtInDieSeite)
         QStringLiteral("grdFehler"),
         QStringLiteral("grdFehlerKK"),
         QStringLiteral("grdNachrichten")};
-    öffnen(0);
-    reiterEinstiegePrüfen(einstiege);
-    // A message shown read-only, where the tab stoppers take the focus.
-    schließen();
-    öffnen(demoNachrichten("ENTL").last());
-    reiterEinstiegePrüfen(einstiege);
+    reiterEinstiegeNeuUndAngezeigt(einstiege, "ENTL");
 }
 
 // On the sites page the Alt keys press their buttons only while "L&öschen" there is enabled.

@@ -61,18 +61,7 @@ TEST_F(InfoKH, DemoInformationenBleibenBeimSpeichernGleich)
 // A saved information is dated by the time of saving, not by the date it was read with.
 TEST_F(InfoKH, GespeicherteInformationTrägtDasHeutigeDatum)
 {
-    const qint32 nr = demoNachricht("INKA16");
-    ASSERT_GT(nr, 0);
-    platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
-        {platform::server::Server::instanz().db().schreiben(
-             Variant::date(46000.25), platform::server::Spaltentyp::Date),
-            nr});
-    öffnen(nr);
-    ändernUndSpeichern();
-    const Variant datum = gelesen(nr, "NachrichtDatum");
-    ASSERT_TRUE(datum.isDate()) << meldungen.join('|').toStdString();
-    EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
+    gespeichertMitHeutigemDatum("INKA16");
 }
 
 TEST_F(InfoKH, TextzeilenVon256Zeichen)

@@ -350,12 +350,7 @@ TEST_F(Kosten, TabAusDerReiterleisteFührtInDieSeite)
         QStringLiteral("grdFehler"),
         QStringLiteral("grdFehlerKK"),
         QStringLiteral("grdNachrichten")};
-    öffnen(0);
-    reiterEinstiegePrüfen(einstiege);
-    // A message shown read-only, where the tab stoppers take the focus.
-    schließen();
-    öffnen(demoNachrichten("KOUB").last());
-    reiterEinstiegePrüfen(einstiege);
+    reiterEinstiegeNeuUndAngezeigt(einstiege, "KOUB");
 }
 
 // The processing code is chosen in its list: entering the field opens the list at the code,

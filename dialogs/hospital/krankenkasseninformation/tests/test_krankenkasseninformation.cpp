@@ -91,18 +91,7 @@ TEST_F(Kasseninfo, DemoInformationenBleibenBeimSpeichernGleich)
 // A saved information is dated by the time of saving, not by the date it was read with.
 TEST_F(Kasseninfo, GespeicherteInformationTrägtDasHeutigeDatum)
 {
-    const qint32 nr = demoNachricht("KAIN16");
-    ASSERT_GT(nr, 0);
-    platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
-        {platform::server::Server::instanz().db().schreiben(
-             Variant::date(46000.25), platform::server::Spaltentyp::Date),
-            nr});
-    öffnen(nr);
-    ändernUndSpeichern();
-    const Variant datum = gelesen(nr, "NachrichtDatum");
-    ASSERT_TRUE(datum.isDate()) << meldungen.join('|').toStdString();
-    EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
+    gespeichertMitHeutigemDatum("KAIN16");
 }
 
 TEST_F(Kasseninfo, PruefverfahrenInSeinerTabelle)

@@ -10,6 +10,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/automation/oa_date.h"
 #include "platform/server/server.h"
 
 #include <QSqlQuery>
@@ -47,6 +48,22 @@ protected:
         framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
         this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
         this->ui->cmdNeu->click();
+    }
+    /// The demo's first message of the type code, dated long ago, opened and saved: the save
+    /// dates it with today, not with the date it was read with.
+    void gespeichertMitHeutigemDatum(const char* kennung)
+    {
+        using platform::automation::Variant;
+        const qint32 nr = demoNachricht(kennung);
+        ASSERT_GT(nr, 0) << kennung;
+        auto& db = platform::server::Server::instanz().db();
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
+            {db.schreiben(Variant::date(46000.25), platform::server::Spaltentyp::Date), nr});
+        this->öffnen(nr);
+        ändernUndSpeichern();
+        const Variant datum = this->gelesen(nr, "NachrichtDatum");
+        ASSERT_TRUE(datum.isDate()) << this->meldungen.join('|').toStdString();
+        EXPECT_EQ(platform::automation::fromOADate(datum.asDate()).date(), QDate::currentDate());
     }
 };
 

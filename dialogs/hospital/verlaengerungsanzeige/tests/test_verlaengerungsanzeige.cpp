@@ -243,12 +243,7 @@ TEST_F(Verlaengerung, TabAusDerReiterleisteFührtInDieSeite)
         QStringLiteral("grdFehler"),
         QStringLiteral("grdFehlerKK"),
         QStringLiteral("grdNachrichten")};
-    öffnen(0);
-    reiterEinstiegePrüfen(einstiege);
-    // A message shown read-only, where the tab stoppers take the focus.
-    schließen();
-    öffnen(demoNachrichten("VERL").last());
-    reiterEinstiegePrüfen(einstiege);
+    reiterEinstiegeNeuUndAngezeigt(einstiege, "VERL");
 }
 
 // The insured-person segment by version and insurer kind: its key, its tag, which fields it
