@@ -246,12 +246,16 @@ TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
     suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.02.2002 00:00", "01.02.2002 23:59");
     ASSERT_EQ(form->Zeilenzahl(), 20);
     const int zeile = int(form->Treffer().indexOf(nummern[6])) + 1;
-    ASSERT_GE(zeile, 3);
-    form->scrNachrichten->setValue(zeile - 2);
-    ASSERT_EQ(form->grdNachrichten->TopRow(), zeile - 2);
-    auto* bild = form->imgNotizNachrichtVorhanden[2];
+    ASSERT_GE(zeile, 1);
+    // The copies carry the same time, so their order is the database's: the row is paged to the
+    // third place of the page where it can be.
+    const int oben = std::max(1, zeile - 2);
+    form->scrNachrichten->setValue(oben);
+    ASSERT_EQ(form->grdNachrichten->TopRow(), oben);
+    const int platz = zeile - oben;
+    auto* bild = form->imgNotizNachrichtVorhanden[platz];
     ASSERT_FALSE(bild->isHidden());
-    EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[2]->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[platz]->isHidden());
     // A status alone gives the narrow picture.
     EXPECT_EQ(bild->width(), 13);
     mausBewegen(bild, QPoint(3, 3));
@@ -265,7 +269,7 @@ TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
     // Moving onto the picture of a row without notes empties and hides it.
     mausBewegen(bild, QPoint(3, 3));
     ASSERT_FALSE(form->frmNotizNachricht->isHidden());
-    mausBewegen(form->imgNotizNachrichtNichtVorhanden[0], QPoint(3, 3));
+    mausBewegen(form->imgNotizNachrichtNichtVorhanden[platz == 0 ? 1 : 0], QPoint(3, 3));
     EXPECT_TRUE(form->frmNotizNachricht->isHidden());
     EXPECT_TRUE(form->lblHinweisNachricht->Caption().isEmpty());
 }
