@@ -338,6 +338,35 @@ TEST_F(KeyDirectory, SubKeysPlaceThePartIntoThePattern)
     EXPECT_EQ(table->SubKeys(QStringLiteral("ABCDEF")).asArray().at(1), Variant(QStringLiteral("ABXYEF")));
 }
 
+/// A key of two parts resolves through a branch whose table the server holds: the lookup asks
+/// the branch table, an unknown second part answers nothing, a branch without any table counts
+/// as found, and the full keys of the branch are its part followed by each key of its table.
+TEST_F(KeyDirectory, ABranchResolvesTheKeyThroughItsTable)
+{
+    SchluesselServer::Table& status = SchluesselServer::tables[QStringLiteral("NachrichtStatus")];
+    status.rows = Variant(SafeArray::of(
+        {Variant(), row("01", false, "x", "Eins"), row("05", true, "Teil05", ""), row("06", true, "", "")}, 0));
+    SchluesselServer::Table teil;
+    teil.position = 3;
+    teil.length = 1;
+    teil.rows = Variant(SafeArray::of({Variant(), row("A", false, "a", "Fünf A"), row("B", false, "b", "Fünf B")}, 0));
+    SchluesselServer::tables[QStringLiteral("Teil05")] = teil;
+
+    auto table = Schluessel::create();
+    table->setKennung(QStringLiteral("NachrichtStatus"));
+    EXPECT_EQ(table->Bezeichnung(QStringLiteral("05B")), QStringLiteral("Fünf B"));
+    EXPECT_EQ(table->Daten1(QStringLiteral("05A")), QStringLiteral("a"));
+    EXPECT_FALSE(table->Exists(QStringLiteral("05C")));
+    EXPECT_TRUE(table->Exists(QStringLiteral("06")));
+    EXPECT_TRUE(table->Daten(QStringLiteral("06")).isEmpty());
+    const SafeArray keys = table->AllKeys().asArray();
+    QStringList all;
+    for (qint32 i = 1; i <= keys.upperBound(); ++i)
+        all << keys.at(i).asString();
+    EXPECT_EQ(
+        all, (QStringList {QStringLiteral("01"), QStringLiteral("05A"), QStringLiteral("05B"), QStringLiteral("06")}));
+}
+
 // Card reader
 
 class CardStandIn : public platform::os::CardReader

@@ -419,6 +419,36 @@ TEST_F(ObjektSteuerung, PruefenFalschSchreibtNichts)
     EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
 }
 
+/// "Rückgängig" re-reads the chosen object in mode Ändern and only empties the fields of a new
+/// one in mode Anlegen; "Radieren" empties the fields and opens them for input.
+TEST_F(ObjektSteuerung, RueckgaengigUndRadierenFolgenDemModus)
+{
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    form->txtName->setText(QStringLiteral("anders"));
+    protokoll->clear();
+    V::AktionNachSchlüssel(QStringLiteral("Rückgängig"));
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
+    EXPECT_TRUE(protokoll->contains(QStringLiteral("DialogObjekt.OpenRecordSet(Nummer = 2)")));
+    EXPECT_EQ(formAufrufe(), QStringList {QStringLiteral("ObjektLesen")});
+
+    protokoll->clear();
+    V::AktionNachSchlüssel(QStringLiteral("Radieren"));
+    EXPECT_EQ(formAufrufe(), (QStringList {QStringLiteral("ObjektInitialisieren"), QStringLiteral("ObjektÖffnen")}));
+    EXPECT_TRUE(form->txtName->text().isEmpty());
+    EXPECT_FALSE(form->txtName->isReadOnly());
+
+    V::ModusAnzeigenSetzen();
+    form->comKennung->setCurrentIndex(-1);
+    V::ModusAnlegenSetzen();
+    form->txtName->setText(QStringLiteral("TK"));
+    protokoll->clear();
+    V::AktionNachSchlüssel(QStringLiteral("Rückgängig"));
+    EXPECT_EQ(formAufrufe(), QStringList {QStringLiteral("ObjektInitialisieren")});
+    EXPECT_TRUE(form->txtName->text().isEmpty());
+    EXPECT_FALSE(protokoll->contains(QStringLiteral("DialogObjekt.OpenRecordSet(Nummer = 2)")));
+}
+
 TEST_F(ObjektSteuerung, NeinZumSpeichernVerwirftAenderungen)
 {
     suchenUndWählen(1);

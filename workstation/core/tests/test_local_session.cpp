@@ -5,6 +5,10 @@
 #include "workstation/core/local_session.h"
 #include "workstation/core/tests/fake_server_session.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace workstation;
@@ -243,6 +247,101 @@ TEST_F(Sitzung, ProzessIdDerVerbindungZaehlt)
     callMethod(vonDerVerbindung, QStringLiteral("DialogAbmelden"));
     EXPECT_TRUE(ap.gestarteteDialoge.leer());
     EXPECT_TRUE(ap.angemeldeteDialoge.isEmpty());
+}
+
+/// The document output starts the server's job and then program 273 with the job id, the type,
+/// the display part of the header's second text and the header's caption; a failure of the
+/// server names the step in its box and gives 0.
+TEST_F(Sitzung, DokumentAusgabeStartetDasAusgabeprogrammMitDerAuftragsnummer)
+{
+    anmelden();
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    ap.konfiguration.updateVerzeichnis = programme.path() + QLatin1Char('/');
+    {
+        QFile datei(programme.filePath(QStringLiteral("DokumentAusgabe")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    std::vector<QStringList> gestartet;
+    ap.system.starten = [&gestartet](const QString&, const QStringList& a, const QProcessEnvironment&, QString*) {
+        gestartet.push_back(a);
+        return qint64(77);
+    };
+    QStringList meldungen;
+    ap.oberflaeche.meldung = [&meldungen](const QString& t, int, const QString&) {
+        meldungen << t;
+        return Mb::Ok;
+    };
+    server->antwort(QStringLiteral("DokumentAusgabeStarten"), Variant(17));
+    // The output folder of the temporary folder is emptied once a day, before the first job.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray altesTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const QString ablage = temp.path() + QStringLiteral("/KTS/Dokumentausgabe");
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    {
+        QFile alt(ablage + QStringLiteral("/alt.pdf"));
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    }
+    const Variant nummern = Variant(SafeArray::of(
+        {Variant(SafeArray::of({Variant(QStringLiteral("Titel")), Variant(QStringLiteral("3 Seiten"))})), Variant(5)}));
+    EXPECT_EQ(callMethod(obj, QStringLiteral("DokumentAusgabe"), {Variant("Brief"), nummern}), Variant(17));
+    if (altesTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", altesTemp);
+    EXPECT_TRUE(QDir(ablage).exists());
+    EXPECT_FALSE(QFile::exists(ablage + QStringLiteral("/alt.pdf")));
+    EXPECT_EQ(ap.dokumentAusgabeGeleert, QDate::currentDate());
+    ASSERT_EQ(gestartet.size(), 1u);
+    EXPECT_EQ(gestartet[0],
+        (QStringList {QStringLiteral("-KALVORI TESSARO CLIENT"),
+            QStringLiteral("-P:P:-ID:17 -Typ:Brief -Anzeige:3 -Caption:Titel"),
+            QStringLiteral("-MULTIPLE CALL")}));
+    EXPECT_EQ(
+        server->letzteArgumente.value(memberKey(QStringLiteral("DokumentAusgabeStarten"))).at(0), Variant("Brief"));
+
+    // "Aktualisieren" only tells the server and starts nothing.
+    EXPECT_EQ(callMethod(obj, QStringLiteral("DokumentAusgabe"), {Variant("Aktualisieren"), Variant(5)}), Variant(0));
+    EXPECT_EQ(gestartet.size(), 1u);
+    EXPECT_EQ(server->anzahl(QStringLiteral("DokumentAusgabeStarten")), 2);
+
+    server->scheitern(QStringLiteral("DokumentAusgabeStarten"), 1, -90000, QStringLiteral("kein Auftrag"));
+    EXPECT_EQ(callMethod(obj, QStringLiteral("DokumentAusgabe"), {Variant("Brief"), Variant(5)}), Variant(0));
+    EXPECT_EQ(gestartet.size(), 1u);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Dokumentenausgabe(Starten) nicht möglich!\r\n\r\nFehler: kein Auftrag")});
+}
+
+/// A dialog that ends while the server is unreachable leaves the table of started programs, but
+/// its name stays in the list of registered dialogs; while the server answers, its name goes and
+/// the server's dialog text names the dialogs left.
+TEST_F(Sitzung, DialogAbmeldenOhneServerBehaeltDenNamenInDerListe)
+{
+    anmelden();
+    QStringList dialogTexte;
+    server->antwort(QStringLiteral("DialogText"), [&dialogTexte](Args& a) {
+        if (!a.positional.empty())
+            dialogTexte << a.positional.back().asString();
+        return Variant();
+    });
+    auto erster = std::make_shared<LocalSession>(ap);
+    auto zweiter = std::make_shared<LocalSession>(ap);
+    callMethod(erster, QStringLiteral("DialogAnmelden"), {Variant("Verfahren"), Variant(11)});
+    callMethod(zweiter, QStringLiteral("DialogAnmelden"), {Variant("Partner"), Variant(12)});
+    EXPECT_EQ(dialogTexte.last(), QStringLiteral("Verfahren, Partner"));
+    EXPECT_EQ(lesen("AktiveDialoge"), Variant(qint16(2)));
+
+    server->antwort(QStringLiteral("SessionAktuell"), Variant(false));
+    callMethod(erster, QStringLiteral("DialogAbmelden"));
+    EXPECT_FALSE(ap.gestarteteDialoge.enthält(11));
+    EXPECT_EQ(ap.angemeldeteDialoge, (QStringList {QStringLiteral("Verfahren"), QStringLiteral("Partner")}));
+
+    server->antwort(QStringLiteral("SessionAktuell"), Variant(true));
+    callMethod(zweiter, QStringLiteral("DialogAbmelden"));
+    EXPECT_EQ(ap.angemeldeteDialoge, QStringList {QStringLiteral("Verfahren")});
+    EXPECT_EQ(dialogTexte.last(), QStringLiteral("Verfahren"));
 }
 
 TEST_F(Sitzung, KlassenNeuJeErzeugungUndPingOhneAnmeldung)
