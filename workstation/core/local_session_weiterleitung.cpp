@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The forwarding members of LocalSession: each passes its arguments unchanged to the server
 // session's member of the same name, by the rule of its family.
+#include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -165,10 +166,9 @@ Variant LocalSession::SessionNummer()
     return weiterleiten(
         Familie::C,
         [this] {
+            // The server's answer as text, read without any locale, as a 16-bit integer.
             const QString text = toText(m_ap.serverEigenschaft(QStringLiteral("SessionNummer")));
-            bool ok = false;
-            const double zahl = text.trimmed().toDouble(&ok);
-            return Variant(qint16(ok ? zahl : 0));
+            return coerce(framework::base::kalVORITesKonvertierung::ZahlAusText(text), VarType::Integer);
         },
         {},
         m_ap.angemeldet,

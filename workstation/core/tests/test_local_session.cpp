@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/local_session.h"
@@ -50,6 +51,20 @@ TEST_F(Sitzung, VorDerAnmeldungFesteAntwortenOhneServer)
     ASSERT_TRUE(tabelle.isArray());
     EXPECT_TRUE(tabelle.asArray().at(0).isNull());
     EXPECT_TRUE(server->aufrufe.isEmpty());
+}
+
+/// The session number is the server's answer read as text without any locale, up to the first
+/// character that is no part of a number, and handed on as a 16-bit integer.
+TEST_F(Sitzung, SessionNummerIstDieZahlAmAnfangDesServertexts)
+{
+    anmelden();
+    for (const auto& [antwort, nummer] : std::vector<std::pair<Variant, qint16>> {{Variant(QStringLiteral(" 12")), 12},
+             {Variant(QStringLiteral("7 von 9")), 7},
+             {Variant(15.0), 15},
+             {Variant(QStringLiteral("keine")), 0}}) {
+        server->antwort(QStringLiteral("SessionNummer"), antwort);
+        EXPECT_EQ(lesen("SessionNummer"), Variant(nummer)) << platform::automation::toText(antwort).toStdString();
+    }
 }
 
 TEST_F(Sitzung, InstallationsWerteWieEinzelnGelesen)
