@@ -51,6 +51,35 @@ TEST_F(Markieren, FeldWirdGefärbtUndSeineSeiteGezeigt)
     EXPECT_EQ(form->markiert.asArray().upperBound(), 0);
 }
 
+/// An error grid without a fixed column holds tag, position and field from column 0 on; the
+/// tag is read in upper case, a position or field that is no number counts as 0, and the grid
+/// keeps its current cell.
+TEST_F(Markieren, FehlergridOhneFesteSpalteWirdAbSpalteNullGelesen)
+{
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    platform::ui::Grid* grid = ui->grdFehler;
+    grid->setFixedCols(0);
+    grid->setRows(3);
+    grid->setCols(5);
+    grid->setTextMatrix(1, 0, QStringLiteral("fkt"));
+    grid->setTextMatrix(1, 1, QStringLiteral("2"));
+    grid->setTextMatrix(1, 2, QStringLiteral("4"));
+    grid->setTextMatrix(2, 0, QStringLiteral("REC"));
+    grid->setTextMatrix(2, 1, QStringLiteral("x"));
+    grid->setTextMatrix(2, 2, QStringLiteral("y"));
+    grid->setRow(1);
+    grid->setCol(3);
+    EXPECT_EQ(N::FehlerZeileLesen(),
+        Variant(SafeArray::of(
+            {Variant::null(), Variant(QString()), Variant(QStringLiteral("FKT")), Variant(2), Variant(4)})));
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 3);
+    grid->setRow(2);
+    EXPECT_EQ(N::FehlerZeileLesen(),
+        Variant(SafeArray::of(
+            {Variant::null(), Variant(QString()), Variant(QStringLiteral("REC")), Variant(0), Variant(0)})));
+}
+
 TEST_F(Markieren, FeldJenseitsDerSteuerelementeMarkiertDasLetzte)
 {
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));

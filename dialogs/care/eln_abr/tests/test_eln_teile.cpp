@@ -22,6 +22,37 @@ TEST(Nachricht105, SeiteDerNachrichtentypen)
     EXPECT_EQ(modul.FehlerPositionKKLesen(), Variant(SafeArray::of({Variant::null()})));
 }
 
+/// The error grid is laid out with the fixed numbering column "Nr", the columns of a pre-check
+/// error and the details of the procedure, and one empty data row.
+TEST_F(ElnAbr, FehlerGridMitNummernspalteUndDenSpaltenDesVerfahrens)
+{
+    öffnen(demoNachricht());
+    ui->grdFehler->setRows(5);
+    ui->grdFehler->setTextMatrix(3, 1, QStringLiteral("ALT"));
+    form->modul.FehlerGridInitialisieren(ui->grdFehler);
+    const QStringList titel {QStringLiteral("Nr"),
+        QStringLiteral("Typ"),
+        QStringLiteral("Pos."),
+        QStringLiteral("Feld"),
+        QStringLiteral("Text"),
+        QStringLiteral("Code"),
+        QStringLiteral("Datei"),
+        QStringLiteral("Datum"),
+        QStringLiteral("Zeit"),
+        QStringLiteral("Datei-Absender"),
+        QStringLiteral("Datei-Nummer"),
+        QStringLiteral("Nachricht-Gruppe-Nummer"),
+        QStringLiteral("Nachricht"),
+        QStringLiteral("DateiNr.")};
+    ASSERT_EQ(ui->grdFehler->Cols(), titel.size());
+    for (int spalte = 0; spalte < titel.size(); ++spalte)
+        EXPECT_EQ(ui->grdFehler->TextMatrix(0, spalte), titel.at(spalte)) << spalte;
+    EXPECT_EQ(ui->grdFehler->FixedCols(), 1);
+    ASSERT_EQ(ui->grdFehler->Rows(), 2);
+    for (int spalte = 0; spalte < titel.size(); ++spalte)
+        EXPECT_TRUE(ui->grdFehler->TextMatrix(1, spalte).isEmpty()) << spalte;
+}
+
 TEST_F(ElnAbr, PrüffehlerMitGekürztemText)
 {
     öffnen(demoNachricht());
