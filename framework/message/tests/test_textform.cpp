@@ -153,6 +153,31 @@ TEST_F(Textform, ServerfehlerOhneDieMarkierungszeilen)
                        "2.FHL.1:=[elnFHL]\r\n.2:=HDR"));
 }
 
+/// Imported messages keep their import text unless the server setting says they go without it;
+/// a setting that is not set, or that is no flag, keeps it. The setting is asked with both
+/// references 0.
+TEST_F(Textform, EinlesenMitSicherungIstDieVerneinungDerEinstellung)
+{
+    const std::vector<std::pair<Variant, bool>> fälle {{Variant(QStringLiteral("True")), false},
+        {Variant(true), false},
+        {Variant(QStringLiteral("False")), true},
+        {Variant(QString()), true},
+        {Variant(), true},
+        {Variant(QStringLiteral("vielleicht")), true}};
+    for (const auto& [wert, mitSicherung] : fälle) {
+        std::vector<Variant> gefragt;
+        sitzung->wenn(QStringLiteral("EinstellungLesen"), [&gefragt, wert = wert](Args& a) {
+            gefragt = a.positional;
+            return wert;
+        });
+        EXPECT_EQ(E::EinlesenMitSicherung(), mitSicherung) << platform::automation::toText(wert).toStdString();
+        ASSERT_EQ(gefragt.size(), 3u);
+        EXPECT_EQ(gefragt[0], Variant(QStringLiteral("EINLESEN_OHNE_SICHERUNG_IN_DB")));
+        EXPECT_EQ(gefragt[1], Variant(0));
+        EXPECT_EQ(gefragt[2], Variant(0));
+    }
+}
+
 TEST(TextReduzieren, MitteUndWiederaufbau)
 {
     qint32 p = -1;
