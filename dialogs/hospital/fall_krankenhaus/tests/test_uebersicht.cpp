@@ -181,6 +181,29 @@ TEST_F(Uebersicht, GrenzeEinstellenUndGeloeschteNachrichtenZaehlen)
     EXPECT_EQ(ui->mnuGelöschteNachrichten->text(), QStringLiteral("Gelöschte Nachrichten anzeigen"));
 }
 
+/// The report messages (receipts) of a case stay out of the overview until "Quittungen" is
+/// checked; a case whose messages all stay out keeps the empty header, hides the hit-limit
+/// frame and leaves the list of message numbers as it was.
+TEST_F(Uebersicht, QuittungenNurMitDemHaekchen)
+{
+    ui->txtNachrichtenNummern->setText(QStringLiteral("(vorher)"));
+    aufNachrichten(QStringLiteral("Q-MELD-01"));
+    const int quittungen = sichtbareNachrichten(form->FallNummer());
+    ASSERT_GT(quittungen, 0);
+    EXPECT_EQ(form->Übersicht().Zeilen(), 0);
+    EXPECT_FALSE(ui->frmTreffer->isVisibleTo(form));
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 2);
+    EXPECT_EQ(ui->grdNachrichten->TextMatrix(0, 3), QStringLiteral("angelegt/verändert"));
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QStringLiteral("(vorher)"));
+
+    ui->mnuQuittungen->trigger();
+    ASSERT_TRUE(ui->mnuQuittungen->isChecked());
+    ui->cmdNachrichtAktualisieren->click();
+    EXPECT_EQ(form->Übersicht().Zeilen(), quittungen);
+    EXPECT_EQ(ui->grdNachrichten->Rows(), quittungen + 1);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Uebersicht, AuswahlEinerZeileZeigtDateienFehlerUndInfo)
 {
     ui->mnuTrefferGrenze->trigger();
