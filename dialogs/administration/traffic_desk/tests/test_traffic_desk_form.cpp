@@ -514,6 +514,61 @@ TEST_F(Verkehr, DateienSuchenUndZeigen)
     EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Kein gültiges Datumsformat für Zeitraum angegeben")));
 }
 
+/// The search fields' keys and buttons: a refused search keeps the grid it had and still narrows
+/// the folder column; Enter in "bis" turns a short date into the day's last minute and searches;
+/// the date picker writes its day with the last second; "X" empties number and name; the two
+/// sort entries always carry opposite marks.
+TEST_F(Verkehr, SuchfelderTastenUndKnoepfe)
+{
+    starten();
+    ui->cmdDateienSuchen->click();
+    ASSERT_EQ(ui->grdDateien->Rows(), 4);
+    const QString von = ui->txtDatumVon->Text();
+
+    ui->grdDateien->setColWidth(4, 900);
+    ui->txtDatumVon->setText(QString());
+    antworten = {Antwort::OK};
+    ui->cmdDateienSuchen->click();
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Kein gültiges Datumsformat für Zeitraum angegeben")));
+    EXPECT_EQ(ui->grdDateien->Rows(), 4);
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 1), QStringLiteral("421"));
+    EXPECT_EQ(ui->grdDateien->ColWidth(4), 30);
+
+    ui->txtDatumVon->setText(von);
+    ui->txtDatumBis->setText(QStringLiteral("T+1"));
+    ui->grdDateien->setColWidth(4, 900);
+    const auto vorher = meldungen.size();
+    int enter = 13;
+    Q_EMIT ui->txtDatumBis->KeyDown(enter, 0);
+    EXPECT_EQ(ui->txtDatumBis->Text(),
+        QDate::currentDate().addDays(1).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 23:59"));
+    EXPECT_EQ(meldungen.size(), vorher) << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->grdDateien->Rows(), 4);
+    EXPECT_EQ(ui->grdDateien->ColWidth(4), 30);
+
+    ui->ccrDatumBis->setDate(QDate(2024, 3, 5));
+    EXPECT_EQ(ui->txtDatumBis->Text(), QStringLiteral("05.03.2024 23:59:59"));
+    ui->ccrDatumVon->setDate(QDate(2024, 2, 1));
+    EXPECT_EQ(ui->txtDatumVon->Text(), QStringLiteral("01.02.2024 00:00:00"));
+
+    ui->txtRefNr->setText(QStringLiteral("12"));
+    ui->txtRefNrBis->setText(QStringLiteral("20"));
+    ui->txtDateiname->setText(QStringLiteral("TKH"));
+    ui->cmdRefNrlöschen->click();
+    EXPECT_TRUE(ui->txtRefNr->Text().isEmpty());
+    EXPECT_TRUE(ui->txtRefNrBis->Text().isEmpty());
+    EXPECT_TRUE(ui->txtDateiname->Text().isEmpty());
+
+    EXPECT_TRUE(ui->mnuSortierungReferenzNummer->isChecked());
+    EXPECT_FALSE(ui->mnuSortierungChronologisch->isChecked());
+    ui->mnuSortierungChronologisch->trigger();
+    EXPECT_TRUE(ui->mnuSortierungChronologisch->isChecked());
+    EXPECT_FALSE(ui->mnuSortierungReferenzNummer->isChecked());
+    ui->mnuSortierungChronologisch->trigger();
+    EXPECT_FALSE(ui->mnuSortierungChronologisch->isChecked());
+    EXPECT_TRUE(ui->mnuSortierungReferenzNummer->isChecked());
+}
+
 TEST_F(Verkehr, ReferenznummernAnzeigenUndSetzen)
 {
     starten();
