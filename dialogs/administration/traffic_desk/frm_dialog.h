@@ -218,6 +218,8 @@ private:
     void markierungenErzeugen();
     void ausgangsmaßeMerken();
     void dateienGridEinrichten();
+    /// The files grid before the rows of a search: the headers name the columns the rows fill.
+    void dateienGridFürTreffer();
     void nachrichtenGridEinrichten();
     void dateienFrameZeigen(bool zeigen);
 

@@ -205,7 +205,7 @@ void frmDialog::cmdDateienSuchen_Click()
         return;
     }
     // 3. The grid and the markers are reset.
-    dateienGridEinrichten();
+    dateienGridFürTreffer();
     DateiZeilen.clear();
     LetzteDateiZeile = -1;
     for (int i = 0; i < NachrichtenJeSeite && size_t(i) < m_markierungen.size(); ++i)

@@ -557,8 +557,8 @@ void frmDialog::RechenzentrenLaden()
         QStringLiteral("Telefon"),
         QStringLiteral("Ansprechpartner")};
     const QString mandant = ui->cmbMandanten->Text();
-    RechenzentrenListe.clear();
     if (mandant != AlleMandanten) {
+        // Without a client chosen the lists stay as they are, rows and entries alike.
         if (mandant.isEmpty())
             return;
         const Variant nr = FeldLesen(QStringLiteral("InhausPartner"),

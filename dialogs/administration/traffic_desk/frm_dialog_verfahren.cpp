@@ -75,6 +75,23 @@ void frmDialog::dateienGridEinrichten()
         1);
 }
 
+void frmDialog::dateienGridFürTreffer()
+{
+    D::GridInitialisieren(ui->grdDateien,
+        {QString(),
+            QStringLiteral("RefNr"),
+            QStringLiteral("Richtung"),
+            QStringLiteral("Name"),
+            QStringLiteral("Verzeichnis"),
+            QStringLiteral("Verarbeitung"),
+            QStringLiteral("Bereitstellung"),
+            QStringLiteral("Status"),
+            QStringLiteral("Test"),
+            QStringLiteral("TS DateiNr."),
+            QStringLiteral("DateiTyp")},
+        1);
+}
+
 void frmDialog::VerfahrenZurücksetzen()
 {
     for (const Verfahren& v : VerfahrensTabelle())

@@ -330,6 +330,33 @@ TEST_F(Verkehr, KassenAbgrenzenNurMitAktivemDauerauftrag)
     EXPECT_EQ(meldungen.last(), QStringLiteral("Das Abgrenzen aller aktiven Krankenkassengruppen wurde eingeplant."));
 }
 
+/// With "mit aktivierter Abgrenzung" ticked the insurer groups of the office are only those
+/// whose partner owns an unlocked cut-off standing order of the procedure and kind of data.
+TEST_F(Verkehr, MitAktivierterAbgrenzungNurKassenMitIhremDauerauftrag)
+{
+    dauerauftrag("KP.ABGRENZEN.PROD",
+        "KP",
+        "KP_NACHRICHTEN_ABGRENZEN",
+        nummer(QStringLiteral("SELECT \"Nummer\" FROM \"KommunikationsPartner\" WHERE \"IK\" = '107299005'")));
+    starten();
+    ASSERT_EQ(ui->cmbKKG->ListCount(), 2);
+    ui->chkAbgrenzenAktiv->click();
+    ASSERT_EQ(ui->chkAbgrenzenAktiv->Value(), 1);
+    ASSERT_EQ(ui->cmbKKG->ListCount(), 1);
+    EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("107299005; Ersatzkassen Nord"));
+
+    // A locked order counts as none.
+    abfrage(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"SperrKennzeichen\" = 1 WHERE \"Kennung\" = "
+                           "'KP.ABGRENZEN.PROD'"));
+    ui->chkAbgrenzenAktiv->click();
+    ui->chkAbgrenzenAktiv->click();
+    ASSERT_EQ(ui->chkAbgrenzenAktiv->Value(), 1);
+    ASSERT_EQ(ui->cmbKKG->ListCount(), 1);
+    EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("<keine Treffer>"));
+    ui->chkAbgrenzenAktiv->click();
+    EXPECT_EQ(ui->cmbKKG->ListCount(), 2);
+}
+
 TEST_F(Verkehr, AlleKassenStartetDenDauerauftrag)
 {
     dauerauftrag("KP_ALLE_ABGRENZEN_3011", "DA", "KP_NACHRICHTEN_ABGRENZEN", 0);
@@ -523,6 +550,22 @@ TEST_F(Verkehr, SuchfelderTastenUndKnoepfe)
     starten();
     ui->cmdDateienSuchen->click();
     ASSERT_EQ(ui->grdDateien->Rows(), 4);
+    // The headers name what the rows hold: the reference number first, the file number and
+    // table last.
+    const QStringList kopf {QStringLiteral("Nr"),
+        QStringLiteral("RefNr"),
+        QStringLiteral("Richtung"),
+        QStringLiteral("Name"),
+        QStringLiteral("Verzeichnis"),
+        QStringLiteral("Verarbeitung"),
+        QStringLiteral("Bereitstellung"),
+        QStringLiteral("Status"),
+        QStringLiteral("Test"),
+        QStringLiteral("TS DateiNr."),
+        QStringLiteral("DateiTyp")};
+    ASSERT_EQ(ui->grdDateien->Cols(), kopf.size());
+    for (int spalte = 0; spalte < kopf.size(); ++spalte)
+        EXPECT_EQ(ui->grdDateien->TextMatrix(0, spalte), kopf.at(spalte)) << spalte;
     const QString von = ui->txtDatumVon->Text();
 
     ui->grdDateien->setColWidth(4, 900);
