@@ -314,6 +314,34 @@ TEST_F(AuswertungTest, NeueZeilenNurBeiNeuerAuswertungUndMandantenFilter)
     EXPECT_EQ(quelle.zeilenLesungen, 6);
 }
 
+/// A red file gap with a transfer partner: received, the text names the address to ask (none
+/// found leaves "EMail: " empty) and the gap goes into the mail text of its prefix and address;
+/// sent, it reads "Email: " and goes into no mail; both mark both institutions of the row.
+TEST_F(AuswertungTest, DateilueckenExternMitAdresseUndMailtext)
+{
+    zeile(QStringLiteral("DateiLückenKP"),
+        1,
+        QStringLiteral("E"),
+        2,
+        {{0, 1, 1, QString(), 2, QStringLiteral("KK1.004, KK1.005, ")}});
+    zeile(QStringLiteral("DateiLückenKP"), 9, QStringLiteral("S"), 1, {{0, 1, 1, QString(), 1, QStringLiteral("7, ")}});
+    auswerten();
+    EXPECT_EQ(a.zähler(QStringLiteral("DateiLückenKP")), 3);
+    EXPECT_EQ(schlüssel(QStringLiteral("DateiLückenKP")),
+        (QStringList {QStringLiteral("A:Empfangen  §301 Abs 1 SGB V") + CRLF + QStringLiteral("EMail: ") + CRLF
+                + QStringLiteral("101000015; <unbekannt> --> 260100013; Klinikum") + CRLF
+                + QStringLiteral("KK1.004, KK1.005, "),
+            QStringLiteral("C:Senden  PKV 301") + CRLF + QStringLiteral("Email: ") + CRLF
+                + QStringLiteral("260100013; Klinikum --> 101000015; <unbekannt>") + CRLF + QStringLiteral("7, ")}));
+    ASSERT_EQ(a.lückenEmail.size(), 1u);
+    EXPECT_EQ(a.lückenEmail.at(QStringLiteral("A:")),
+        QStringLiteral("101000015; <unbekannt> --> 260100013; Klinikum") + CRLF + QStringLiteral("KK1.004, KK1.005, ")
+            + CRLF + CRLF + CRLF);
+    for (const char* schlüssel : {"§301 Abs 1 SGB V:260100013", "§301 Abs 1 SGB V:101000015", "PKV 301:260100013"})
+        EXPECT_TRUE(a.lückenIKs[QString::fromUtf8(schlüssel)]) << schlüssel;
+    EXPECT_FALSE(a.lückenIKs[QStringLiteral("§302 SGB V:260100013")]);
+}
+
 TEST_F(AuswertungTest, GelbeZeilenUndRegeln)
 {
     Zeile z;
