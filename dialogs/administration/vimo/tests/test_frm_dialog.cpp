@@ -88,6 +88,42 @@ TEST_F(Systemstatus, ZeilenUndLichterDerDemoAuswertung)
     bild(QStringLiteral("vimo_luecken"));
 }
 
+/// What the buttons under a list allow follows the list shown: certificates allow nothing, file
+/// gaps only "Anzeigen" (and the external ones the mail text), files both; the directories of a
+/// workstation that is not the server machine are never set processed. A list without processed
+/// entries folds its "Bearb." column away.
+TEST_F(Systemstatus, KnoepfeUnterDerListeNachIhrerArt)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->mbServerRechner);
+    struct Fall
+    {
+        const char* typ;
+        bool anzeigen, bearbeiten, email;
+    };
+    for (const Fall& f : {Fall {"Zertifikat", false, false, false},
+             Fall {"DateiLückenKP", true, false, true},
+             Fall {"DateiKP", true, true, false},
+             Fall {"VerzeichnisIP", true, false, false}}) {
+        SCOPED_TRACE(f.typ);
+        form->reihe(QString::fromUtf8(f.typ))->knopf[1]->click();
+        EXPECT_EQ(form->msListenTyp, QString::fromUtf8(f.typ));
+        EXPECT_TRUE(form->reihe(QString::fromUtf8(f.typ))->knopf[0]->font().bold());
+        EXPECT_EQ(ui->cmdAnzeigen->isEnabled(), f.anzeigen);
+        EXPECT_EQ(ui->cmdAnzeigenAlle->isEnabled(), f.anzeigen);
+        EXPECT_EQ(ui->lblKontAnzeigen->isVisibleTo(ui->frmKontext), f.anzeigen);
+        EXPECT_EQ(ui->cmdBearbeitet->isEnabled(), f.bearbeiten);
+        EXPECT_EQ(ui->cmdBearbeitetAlle->isEnabled(), f.bearbeiten);
+        EXPECT_EQ(ui->lblKontBearbeitet->isVisibleTo(ui->frmKontext), f.bearbeiten);
+        EXPECT_EQ(ui->cmdEmailText->isVisibleTo(form), f.email);
+    }
+    form->reihe(QStringLiteral("DateiKP"))->knopf[0]->click();
+    EXPECT_FALSE(form->reihe(QStringLiteral("Zertifikat"))->knopf[0]->font().bold());
+    ASSERT_TRUE(ui->grdStatus->isVisibleTo(form));
+    EXPECT_EQ(ui->grdStatus->ColWidth(4), 1);
+}
+
 TEST_F(Systemstatus, DieGezeigteListeNimmtDenFokus)
 {
     starten();
