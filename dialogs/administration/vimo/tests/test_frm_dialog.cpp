@@ -216,6 +216,52 @@ TEST_F(Systemstatus, WartenAufNeueAuswertung)
 
 // The timer's questions never take the focus from the window the clerk works in: while another
 // window is active they wait, and they come once he is back in the system status.
+/// "Status überprüfen" starts the check and tells once per run of the program that the dialog
+/// stays usable meanwhile; a new evaluation that is not finished yet does not end the waiting,
+/// the finished one does.
+TEST_F(Systemstatus, StatusUeberpruefenWartetAufDieFertigeAuswertung)
+{
+    abfrage(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" IN ('DateiKP', 'DateiIP', 'NTV')"));
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    starten();
+    ASSERT_TRUE(form);
+    aktivieren();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui->cmdStatusÜberprüfen->isEnabled());
+    const QString hinweis = QStringLiteral("Während die Anwendung auf eine neue Auswertung wartet,\r\nsteht Ihnen "
+                                           "weiterhin der Dialog im vollen Umfang zur Verfügung!");
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    ui->cmdStatusÜberprüfen->click();
+    EXPECT_EQ(aufträge("VERARBEITUNGSSTATUS_ÜBERPRÜFEN"), 1);
+    EXPECT_EQ(meldungen, QStringList {hinweis});
+    EXPECT_TRUE(ui->Timer->Enabled());
+    EXPECT_FALSE(ui->cmdStatusÜberprüfen->isEnabled());
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral(" Warten auf neue Auswertung:"));
+
+    // A new evaluation still running: the waiting goes on.
+    const QString jetzt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = ?, \"IstAktuell\" = ? WHERE "
+                           "\"Typ\" = 'Meldung'"),
+        {jetzt, false});
+    form->Timer_Timer();
+    form->Timer_Timer();
+    EXPECT_TRUE(ui->Timer->Enabled());
+    abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"IstAktuell\" = ? WHERE \"Typ\" = 'Meldung'"), {true});
+    form->Timer_Timer();
+    form->Timer_Timer();
+    EXPECT_FALSE(ui->Timer->Enabled());
+    EXPECT_TRUE(ui->cmdStatusÜberprüfen->isEnabled());
+
+    // The second check of the run comes without the hint.
+    meldungen.clear();
+    ui->cmdStatusÜberprüfen->click();
+    EXPECT_EQ(aufträge("VERARBEITUNGSSTATUS_ÜBERPRÜFEN"), 2);
+    EXPECT_FALSE(meldungen.contains(hinweis)) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(ui->Timer->Enabled());
+}
+
 TEST_F(Systemstatus, FragenWartenBisDerBenutzerImFensterIst)
 {
     abfrage(QStringLiteral("DELETE FROM \"VerarbeitungsStatus\" WHERE \"Typ\" IN ('DateiKP', 'DateiIP', 'NTV')"));
