@@ -110,7 +110,8 @@ bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         if (maus->button() == Qt::RightButton && m_a) {
             // Twips from the grid's top, its header row included.
-            grdStatus_RechtsKlick(int(maus->position().y()) * 15 + ui->grdStatus->RowHeight(0));
+            grdStatus_RechtsKlick(
+                int(maus->position().y()) * 15 + ui->grdStatus->RowHeight(0), int(maus->position().x()) * 15);
             return true;
         }
     }

@@ -81,7 +81,8 @@ public:
     void cmdBearbeitetAlle_Click();
     void cmdEmailText_Click();
     void lblKontAbschließen_Click();
-    void grdStatus_RechtsKlick(int y);
+    /// A right click at y twips below the grid's top and x twips right of its left edge.
+    void grdStatus_RechtsKlick(int y, int x = 600);
     void ObjekteAnzeigen(const QString& art, const QString& nummern, qint32 gv = 0);
     void NegativlisteGenerieren(const QString& kennung);
     void mnuInformation_Click();

@@ -79,7 +79,7 @@ void frmDialog::EintragsZeileWählen()
     g->setSelEndCol(g->Cols() - 1);
 }
 
-void frmDialog::grdStatus_RechtsKlick(int y)
+void frmDialog::grdStatus_RechtsKlick(int y, int x)
 {
     auto* g = ui->grdStatus;
     if (y <= 0)
@@ -98,7 +98,8 @@ void frmDialog::grdStatus_RechtsKlick(int y)
     }
     g->setRow(std::clamp(zeile, 1, std::max(1, g->Rows() - 1)));
     ui->frmKontext->setTop(std::min(y + g->Top(), ui->fraStatus->Height() - ui->frmKontext->Height()));
-    ui->frmKontext->setLeft(std::min(g->Left() + 600, ui->fraStatus->Width() - ui->frmKontext->Width() - 60));
+    // At the pointer, kept 60 twips inside the status frame.
+    ui->frmKontext->setLeft(std::min(g->Left() + x, ui->fraStatus->Width() - ui->frmKontext->Width() - 60));
     ui->frmKontext->setVisible(true);
     ui->frmKontext->raise();
     FormularBeschäftigt();

@@ -122,6 +122,9 @@ TEST_F(Systemstatus, KnoepfeUnterDerListeNachIhrerArt)
     EXPECT_FALSE(form->reihe(QStringLiteral("Zertifikat"))->knopf[0]->font().bold());
     ASSERT_TRUE(ui->grdStatus->isVisibleTo(form));
     EXPECT_EQ(ui->grdStatus->ColWidth(4), 1);
+    // Another user's context frame ends below "Abbrechen".
+    EXPECT_LE(ui->frmKontext->Height(), ui->lblKontNummernObjekte->Top());
+    EXPECT_GT(ui->frmKontext->Height(), ui->lblKontAbbruch->Top());
 }
 
 TEST_F(Systemstatus, DieGezeigteListeNimmtDenFokus)
@@ -424,6 +427,13 @@ TEST_F(Systemstatus, KontextrahmenZeigtDieNummernDerZeile)
     form->grdStatus_RechtsKlick(10);
     EXPECT_EQ(ui->grdStatus->Row(), 1);
     EXPECT_TRUE(ui->frmKontext->isVisibleTo(form));
+    // The frame opens at the pointer and stays inside the status frame; the maintenance user's
+    // frame holds all eight items.
+    form->grdStatus_RechtsKlick(10, 300);
+    EXPECT_EQ(ui->frmKontext->Left(), ui->grdStatus->Left() + 300);
+    form->grdStatus_RechtsKlick(10, 1000000);
+    EXPECT_EQ(ui->frmKontext->Left(), ui->fraStatus->Width() - ui->frmKontext->Width() - 60);
+    EXPECT_GT(ui->frmKontext->Height(), ui->lblKontAbschließen->Top());
     bild(QStringLiteral("vimo_kontext"));
     Q_EMIT ui->lblKontNummernObjekte->Click();
     // The maintenance user sees the expert view: the letter C (objects 1 and 2) comes first.
