@@ -358,6 +358,68 @@ TEST_F(Systemstatus, DateienAufBearbeitetSetzenMitNotiz)
     EXPECT_TRUE(form->mbÜberprüfenNötig);
 }
 
+/// "Abbrechen" in the note prompt writes nothing; "Ja" with a blank note sets the file processed
+/// without a note line and logs the status it left, with the status's description; a file that
+/// is processed already is written again without a second log entry.
+TEST_F(Systemstatus, DateiBearbeitetAbbrechenLeereNotizUndProtokoll)
+{
+    starten();
+    ASSERT_TRUE(form);
+    form->reihe(QStringLiteral("DateiKP"))->knopf[0]->click();
+    ui->grdStatus->setRow(2);
+    const auto status = [] {
+        return abfrage(
+            QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = 2"))
+            .value(0)
+            .toString();
+    };
+    const auto einträge = [] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"ObjektTyp\" = 8 "
+                                      "AND \"ObjektNr\" = 2"))
+            .value(0)
+            .toInt();
+    };
+    const QString vorher = status();
+    ASSERT_NE(vorher, QStringLiteral("B"));
+    const int protokolle = einträge();
+
+    antworten = {framework::dialog::Antwort::Ja};
+    QTimer::singleShot(0, form, [this] { ui->cmdNotizAbbrechen->click(); });
+    ui->cmdBearbeitet->click();
+    EXPECT_EQ(status(), vorher);
+    EXPECT_EQ(einträge(), protokolle);
+    EXPECT_FALSE(ui->frmNotiz->isVisibleTo(form));
+
+    antworten = {framework::dialog::Antwort::Ja};
+    QTimer::singleShot(0, form, [this] {
+        ui->txtNotiz->setText(QStringLiteral("   "));
+        ui->cmdNotizSpeichern->click();
+    });
+    ui->cmdBearbeitet->click();
+    EXPECT_EQ(status(), QStringLiteral("B"));
+    ASSERT_EQ(einträge(), protokolle + 1);
+    const QString meldung = abfrage(QStringLiteral("SELECT \"Meldung\" FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND "
+                                                   "\"ObjektNr\" = 2 ORDER BY \"Nummer\" DESC"))
+                                .value(0)
+                                .toString();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Status '") + vorher + QStringLiteral(" :  ")))
+        << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith(QStringLiteral("' auf bearbeitet geändert von Benutzer:ADMIN")))
+        << meldung.toStdString();
+    const QString hinweis
+        = abfrage(QStringLiteral("SELECT t.\"Text\" FROM \"DateiKommunikationsPartner\" d JOIN "
+                                 "\"Texte\" t ON t.\"Nummer\" = d.\"HinweisText\" WHERE d.\"Nummer\" = 2"))
+              .value(0)
+              .toString();
+    EXPECT_FALSE(hinweis.contains(QStringLiteral("-- Anhang --"))) << hinweis.toStdString();
+
+    ui->grdStatus->setRow(2);
+    antworten = {framework::dialog::Antwort::Ja};
+    QTimer::singleShot(0, form, [this] { ui->cmdNotizNein->click(); });
+    ui->cmdBearbeitet->click();
+    EXPECT_EQ(einträge(), protokolle + 1);
+}
+
 // Messages set to processed with a note: the note goes below the note each message has, kept as
 // one text as the message list's note form writes it, and the system note says what was done.
 TEST_F(Systemstatus, NachrichtenAufBearbeitetSetzenMitNotiz)
