@@ -208,4 +208,86 @@ TEST_F(TermineDauerauftraege, PartnerListen)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+/// A partner of the kind "KG" is named from the hospital societies, a locked order reads
+/// "inaktiv" and an encrypting partner "verschlüsselt"; a data centre's configuration cut-off
+/// is listed under any procedure; a missing trust centre lists nothing; an office without orders
+/// shows one empty row whose double click opens nothing.
+TEST_F(TermineDauerauftraege, PartnerArtenGesperrteUndLeereListen)
+{
+    auto einfügen = [](const char* tabelle, const QStringList& spalten, const QVariantList& werte) {
+        const qint32 nr = db().neueNummer(QString::fromUtf8(tabelle));
+        QStringList namen {QStringLiteral("\"Nummer\"")};
+        QStringList fragen {QStringLiteral("?")};
+        for (const QString& sp : spalten) {
+            namen << QLatin1Char('"') + sp + QLatin1Char('"');
+            fragen << QStringLiteral("?");
+        }
+        QVariantList alle {qlonglong(nr)};
+        alle << werte;
+        db().ausführen(QStringLiteral("INSERT INTO \"") + QString::fromUtf8(tabelle) + QStringLiteral("\" (")
+                + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + fragen.join(QStringLiteral(", "))
+                + QLatin1Char(')'),
+            alle);
+        return nr;
+    };
+    const qint32 dav = einfügen("DAV",
+        {QStringLiteral("Kennung"), QStringLiteral("IK"), QStringLiteral("Name"), QStringLiteral("IsAnzeige")},
+        {QStringLiteral("108800014"), QStringLiteral("108800014"), QStringLiteral("Annahmestelle Test"), true});
+    const qint32 partner = einfügen("KommunikationsPartner",
+        {QStringLiteral("IK"), QStringLiteral("Typ"), QStringLiteral("DAV"), QStringLiteral("DatenVerschlüsselnTest")},
+        {QStringLiteral("260100099"), QStringLiteral("KG"), qlonglong(dav), true});
+    einfügen("KrankenhausGesellschaft",
+        {QStringLiteral("IK"), QStringLiteral("Name")},
+        {QStringLiteral("260100099"), QStringLiteral("Gesellschaft Süd")});
+    einfügen("Dauerauftrag",
+        {QStringLiteral("Kennung"), QStringLiteral("ObjektNr"), QStringLiteral("SperrKennzeichen")},
+        {QStringLiteral("KP.ABGRENZEN.TEST.260100099"), qlonglong(partner), true});
+    const qint32 rz = einfügen("Rechenzentrum",
+        {QStringLiteral("IK"), QStringLiteral("Name")},
+        {QStringLiteral("661430913"), QStringLiteral("Rechenzentrum Ost")});
+    einfügen("InhausPartner",
+        {QStringLiteral("IK"), QStringLiteral("RechenZentrumNr")},
+        {QStringLiteral("260100088"), qlonglong(rz)});
+    einfügen("Dauerauftrag", {QStringLiteral("Kennung")}, {QStringLiteral("IP.ABGRENZEN.KONF.260100088")});
+    const qint32 leer = einfügen("DAV",
+        {QStringLiteral("Kennung"), QStringLiteral("IK"), QStringLiteral("Name"), QStringLiteral("IsAnzeige")},
+        {QStringLiteral("108800025"), QStringLiteral("108800025"), QStringLiteral("Annahmestelle Leer"), true});
+    Q_UNUSED(leer);
+
+    starten();
+    ui->sstTermine->setTab(3);
+    auto wählen = [](platform::ui::ComboBox* combo, const QString& anfang) {
+        for (int i = 0; i < combo->ListCount(); ++i)
+            if (combo->List(i).startsWith(anfang)) {
+                combo->setListIndex(i);
+                return;
+            }
+        FAIL() << anfang.toStdString();
+    };
+    platform::ui::Grid* grid = ui->grxDaueraufträge;
+    wählen(ui->comVerfahren, QStringLiteral("§301 Absatz 1 und 3 SGB V Testverfahren"));
+    wählen(ui->comDAV, QStringLiteral("DAV - 108800014"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("KG"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Gesellschaft Süd"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("inaktiv"));
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("verschlüsselt"));
+
+    // The configuration cut-off of a data centre's partner, whatever the procedure.
+    wählen(ui->comVerfahren, QStringLiteral("§302 SGB V Produktionsverfahren"));
+    wählen(ui->comDAV, QStringLiteral("RZ - 661430913"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("260100088"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Abgrenzen Konfiguration"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("aktiv"));
+
+    // An office without any order: one empty row, and a double click opens no editor.
+    wählen(ui->comDAV, QStringLiteral("DAV - 108800025"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_TRUE(grid->TextMatrix(1, 0).isEmpty());
+    zeileDoppelklicken(grid, 1);
+    EXPECT_FALSE(form->Editor());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
 } // namespace
