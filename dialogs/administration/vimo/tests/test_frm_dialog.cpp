@@ -127,6 +127,22 @@ TEST_F(Systemstatus, KnoepfeUnterDerListeNachIhrerArt)
     EXPECT_GT(ui->frmKontext->Height(), ui->lblKontAbbruch->Top());
 }
 
+/// File gaps that are only suppressed leave the gap light green and the row unselected, while
+/// the count shows the suppressed number.
+TEST_F(Systemstatus, UnterdrueckteLueckenBleibenGruen)
+{
+    abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"IstAbgeschlossen\" = ?, \"AnzahlUnterdrückt\" = 2 "
+                           "WHERE \"Typ\" = 'DateiLückenKP'"),
+        {true});
+    starten();
+    ASSERT_TRUE(form);
+    const auto* lücken = form->reihe(QStringLiteral("DateiLückenKP"));
+    EXPECT_EQ(lücken->licht->FillColor(), 65280);
+    EXPECT_EQ(lücken->knopf[1]->Caption(), QStringLiteral("2"));
+    EXPECT_FALSE(lücken->knopf[0]->font().bold());
+    EXPECT_NE(form->msListenTyp, QStringLiteral("DateiLückenKP"));
+}
+
 TEST_F(Systemstatus, DieGezeigteListeNimmtDenFokus)
 {
     starten();
