@@ -6,6 +6,7 @@
 #include "dialogs/administration/vimo/frm_dialog.h"
 #include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "dialogs/administration/vimo/server_quelle.h"
+#include "dialogs/administration/vimo/status_ansicht.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler_melden.h"
@@ -44,21 +45,6 @@ QDate alsDatum(const QString& t)
             return dd;
     }
     return {};
-}
-
-/// The numbers of a text in blocks of at most 1000.
-std::vector<QStringList> nummernBlöcke(const QString& text)
-{
-    std::vector<QStringList> blöcke;
-    for (QString teil : text.split(QLatin1Char(','))) {
-        teil.remove(QLatin1Char(' '));
-        if (teil.isEmpty())
-            continue;
-        if (blöcke.empty() || blöcke.back().size() == 1000)
-            blöcke.emplace_back();
-        blöcke.back() << teil;
-    }
-    return blöcke;
 }
 
 } // namespace
@@ -170,7 +156,7 @@ bool frmDialog::ObjekteVerändert(const QString& tabelle, const QString& feld, c
     const QString extra = nachricht ? QStringLiteral(" OR BearbeitungsStatus = 2 ") : QString();
     const ObjectRef objekt = D::ServerObjektErzeugen(klasse, true);
     for (const auto& [buchstabe, nummern] : karte)
-        for (const QStringList& block : nummernBlöcke(nummern)) {
+        for (const QStringList& block : vimo::nummernBlöcke(nummern)) {
             const QString liste = QStringLiteral("IN (") + block.join(QStringLiteral(", ")) + QLatin1Char(')');
             const Variant n = platform::automation::callMethod(objekt,
                 QStringLiteral("FeldLesen"),

@@ -172,6 +172,20 @@ QString nummernObjekteRichtung(const StatusListe& liste, bool gesendet)
     return klammern(alle);
 }
 
+std::vector<QStringList> nummernBlöcke(const QString& text)
+{
+    std::vector<QStringList> blöcke;
+    for (QString teil : text.split(QLatin1Char(','))) {
+        teil.remove(QLatin1Char(' '));
+        if (teil.isEmpty())
+            continue;
+        if (blöcke.empty() || blöcke.back().size() == 1000)
+            blöcke.emplace_back();
+        blöcke.back() << teil;
+    }
+    return blöcke;
+}
+
 QStringList emailTexte(const std::map<QString, QString>& lückenEmail)
 {
     static const QString pfeil = QStringLiteral(" --> ");

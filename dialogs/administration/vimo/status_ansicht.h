@@ -48,6 +48,9 @@ QString nummernObjekte(const StatusListe& liste, const QString& schlüssel);
 QString nummernVS(const StatusListe& liste, const QString& schlüssel);
 QString nummernObjekteAlle(const StatusListe& liste);
 QString nummernObjekteRichtung(const StatusListe& liste, bool gesendet);
+/// The numbers of an object text (split at commas, blanks removed, empty items dropped) in
+/// blocks of at most 1000, so that no in-list of a condition holds more.
+std::vector<QStringList> nummernBlöcke(const QString& text);
 
 /// The request texts for missing files, one per address and procedure, in key order.
 QStringList emailTexte(const std::map<QString, QString>& lückenEmail);

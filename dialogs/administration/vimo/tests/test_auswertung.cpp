@@ -451,6 +451,24 @@ QString betreff(const QString& text)
     return text.split(CRLF).value(4);
 }
 
+/// 2,500 object numbers give three in-lists of 1000, 1000 and 500; blanks and empty items of
+/// the text are dropped.
+TEST(Listenansicht, NummernInBloeckenZuTausend)
+{
+    QString text;
+    for (int n = 1; n <= 2500; ++n)
+        text += QString::number(n) + QStringLiteral(", ");
+    text += QStringLiteral(" , ,");
+    const std::vector<QStringList> blöcke = nummernBlöcke(text);
+    ASSERT_EQ(blöcke.size(), 3u);
+    EXPECT_EQ(blöcke[0].size(), 1000);
+    EXPECT_EQ(blöcke[1].size(), 1000);
+    EXPECT_EQ(blöcke[2].size(), 500);
+    EXPECT_EQ(blöcke[0].front(), QStringLiteral("1"));
+    EXPECT_EQ(blöcke[2].back(), QStringLiteral("2500"));
+    EXPECT_TRUE(nummernBlöcke(QStringLiteral(" , ")).empty());
+}
+
 TEST(EmailTexte, BetreffUndBereich)
 {
     std::map<QString, QString> lücken;
