@@ -359,6 +359,64 @@ TEST_F(Sitzung, DialogAbmeldenOhneServerBehaeltDenNamenInDerListe)
     EXPECT_EQ(dialogTexte.last(), QStringLiteral("Verfahren"));
 }
 
+/// Ending the server asks first, with No preselected, and only Yes hands the close timer its
+/// tag; the workstation's own end needs no question.
+TEST_F(Sitzung, ServerBeendenFragtUndGibtDemTimerSeinenTag)
+{
+    QStringList tags;
+    ap.oberflaeche.schliessTimer = [&tags](const QString& tag) { tags << tag; };
+    int antwort = Mb::No;
+    QStringList texte;
+    QList<int> knöpfe;
+    QStringList titel;
+    ap.oberflaeche.meldung = [&](const QString& t, int k, const QString& ti) {
+        texte << t;
+        knöpfe << k;
+        titel << ti;
+        return antwort;
+    };
+    const QString kopf = QStringLiteral("Der Tessaro Server kontrolliert alle Aktivitäten.\r\n");
+    const QString fuß = QStringLiteral("\r\nund neue Funktionen und Dialoge können nicht angemeldet werden.\r\n");
+    const QString restart = QStringLiteral(
+        "Wenn Sie ihn restarten, können in dieser Zeit die aktiven Funktionen und Dialoge nicht weiterarbeiten");
+    struct Fall
+    {
+        const char* member;
+        QString text;
+        const char* tag;
+    };
+    const Fall fälle[] = {{"ServerBeenden",
+                              kopf
+                                  + QStringLiteral("Wenn Sie ihn beenden, können die aktiven Funktionen und Dialoge "
+                                                   "nicht weiterarbeiten")
+                                  + fuß + QStringLiteral("Wollen Sie den Tessaro Server beenden?"),
+                              "End"},
+        {"ServerRestarten",
+            kopf + restart + fuß + QStringLiteral("Wollen Sie den Tessaro Server restarten?"),
+            "Restart"},
+        {"ServerWindowsRestarten",
+            kopf + restart + fuß + QStringLiteral("Wollen Sie den Tessaro Server restarten?"),
+            "Reboot"}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.member);
+        texte.clear();
+        antwort = Mb::No;
+        callMethod(obj, QString::fromUtf8(f.member));
+        ASSERT_EQ(texte, QStringList {f.text});
+        EXPECT_EQ(knöpfe.last(), Mb::YesNo | Mb::DefaultButton2 | Mb::Critical);
+        EXPECT_EQ(titel.last(), QStringLiteral("Tessaro Server"));
+        EXPECT_TRUE(tags.isEmpty());
+        antwort = Mb::Yes;
+        callMethod(obj, QString::fromUtf8(f.member));
+        EXPECT_EQ(tags, QStringList {QString::fromUtf8(f.tag)});
+        tags.clear();
+    }
+    texte.clear();
+    callMethod(obj, QStringLiteral("DialogArbeitsplatzBeenden"));
+    EXPECT_TRUE(texte.isEmpty());
+    EXPECT_EQ(tags, QStringList {QStringLiteral("Close")});
+}
+
 TEST_F(Sitzung, KlassenNeuJeErzeugungUndPingOhneAnmeldung)
 {
     ap.konfiguration.nutzerBereich = QStringLiteral("KK");
