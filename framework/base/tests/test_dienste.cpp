@@ -325,6 +325,32 @@ TEST_F(KeyDirectory, StoringWritesTheTableAndCreatesBranches)
     EXPECT_FALSE(table->Exists(QStringLiteral("04CD")));
 }
 
+/// `GlobalKey` loads the table only for the exact prefix "SCHLUESSEL:", and a table filled with
+/// `Initialisieren` enters the global cache under its identifier like a loaded one.
+TEST_F(KeyDirectory, GlobalKeyAndInitialisierenUseTheCache)
+{
+    auto table = Schluessel::create();
+    table->setGlobalKey(QStringLiteral("schluessel:NachrichtStatus"));
+    EXPECT_EQ(table->Kennung(), QString());
+    EXPECT_EQ(SchluesselServer::reads, 0);
+    table->setGlobalKey(QStringLiteral("SCHLUESSEL:NachrichtStatus"));
+    EXPECT_EQ(table->Kennung(), QStringLiteral("NachrichtStatus"));
+    EXPECT_EQ(table->GlobalKey(), QStringLiteral("SCHLUESSEL:NachrichtStatus"));
+    EXPECT_EQ(table->Bezeichnung(QStringLiteral("02")), QStringLiteral("Zwei"));
+
+    auto filled = Schluessel::create();
+    filled->Initialisieren(Variant(SafeArray::of({Variant(QStringLiteral("Eigen")),
+        Variant(SafeArray::of({Variant(), row("7", false, "", "Sieben")}, 0)),
+        Variant(1),
+        Variant(1),
+        Variant(QStringLiteral("d"))})));
+    EXPECT_TRUE(kalVoriTesGlobalObjects::GlobalesObjektVorhanden(filled, QStringLiteral("Eigen")));
+    const ObjectRef same = kalVoriTesGlobalObjects::GlobalesObjekt(Schluessel::create(), QStringLiteral("eigen"));
+    EXPECT_EQ(same, ObjectRef(filled));
+    EXPECT_EQ(SchluesselServer::reads, 1);
+    EXPECT_EQ(filled->Bezeichnung(QStringLiteral("7")), QStringLiteral("Sieben"));
+}
+
 TEST_F(KeyDirectory, SubKeysPlaceThePartIntoThePattern)
 {
     auto table = Schluessel::create();
