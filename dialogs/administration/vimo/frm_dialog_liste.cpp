@@ -153,6 +153,8 @@ void frmDialog::StatusListeZeigen(const QString& typ)
             }
             bearbeitet = bearbeitet || !z.bearbeitet.isEmpty();
         }
+        ui->txtStatus->setVisible(false);
+        grid->setVisible(true);
         const int textSpalte = text ? 2 : 3;
         const int bearbSpalte = textSpalte + 1;
         if (text)
@@ -161,15 +163,16 @@ void frmDialog::StatusListeZeigen(const QString& typ)
         for (int c = 0; c < grid->Cols(); ++c)
             if (c != textSpalte)
                 belegt += grid->ColWidth(c);
-        const int rest = grid->Width() - belegt - 380;
+        // The text column takes the rest of the width, leaving room for the scroll bar while
+        // the last row is out of view.
+        const int rand = grid->isVisible() && !grid->RowIsVisible(grid->Rows() - 1) ? 380 : 130;
+        const int rest = grid->Width() - belegt - rand;
         if (rest > grid->ColWidth(textSpalte))
             grid->setColWidth(textSpalte, rest);
         if (!bearbeitet) {
             grid->setColWidth(textSpalte, grid->ColWidth(textSpalte) + grid->ColWidth(bearbSpalte) - 1);
             grid->setColWidth(bearbSpalte, 1);
         }
-        ui->txtStatus->setVisible(false);
-        grid->setVisible(true);
         grid->setRow(1);
         grid->setSelStartRow(1);
         grid->setSelEndRow(1);

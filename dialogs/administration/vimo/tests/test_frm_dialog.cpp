@@ -42,6 +42,14 @@ protected:
             .value(0)
             .toInt();
     }
+    /// A time of today for a new evaluation, a minute away from the demo's one, which was made
+    /// when the test's server started.
+    static QString neueAuswertungsZeit()
+    {
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        return (jetzt.time() < QTime(23, 58) ? jetzt.addSecs(61) : jetzt.addSecs(-61))
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
     QStringList spalte(int c)
     {
         QStringList t;
@@ -122,6 +130,12 @@ TEST_F(Systemstatus, KnoepfeUnterDerListeNachIhrerArt)
     EXPECT_FALSE(form->reihe(QStringLiteral("Zertifikat"))->knopf[0]->font().bold());
     ASSERT_TRUE(ui->grdStatus->isVisibleTo(form));
     EXPECT_EQ(ui->grdStatus->ColWidth(4), 1);
+    // All rows in view: the columns fill the grid but for 130 twips.
+    ASSERT_TRUE(ui->grdStatus->RowIsVisible(ui->grdStatus->Rows() - 1));
+    int summe = 0;
+    for (int c = 0; c < ui->grdStatus->Cols(); ++c)
+        summe += ui->grdStatus->ColWidth(c);
+    EXPECT_EQ(summe, ui->grdStatus->Width() - 130);
     // Another user's context frame ends below "Abbrechen".
     EXPECT_LE(ui->frmKontext->Height(), ui->lblKontNummernObjekte->Top());
     EXPECT_GT(ui->frmKontext->Height(), ui->lblKontAbbruch->Top());
@@ -225,7 +239,7 @@ TEST_F(Systemstatus, WartenAufNeueAuswertung)
     EXPECT_TRUE(ui->Timer->Enabled());
     // A new finished evaluation, of today, ends the waiting without a word.
     abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = ? WHERE \"Typ\" = 'Meldung'"),
-        {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        {neueAuswertungsZeit()});
     meldungen.clear();
     ticks(2);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
@@ -260,7 +274,7 @@ TEST_F(Systemstatus, StatusUeberpruefenWartetAufDieFertigeAuswertung)
     EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral(" Warten auf neue Auswertung:"));
 
     // A new evaluation still running: the waiting goes on.
-    const QString jetzt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString jetzt = neueAuswertungsZeit();
     abfrage(QStringLiteral("UPDATE \"VerarbeitungsStatus\" SET \"ErstellDatum\" = ?, \"IstAktuell\" = ? WHERE "
                            "\"Typ\" = 'Meldung'"),
         {jetzt, false});
