@@ -116,13 +116,12 @@ void frmDialog::übersichtVerbinden()
     ui->frmTreffer->setAutoFillBackground(true);
     connect(übernehmen, &CommandButton::Click, this, [this] { grenzeÜbernehmen(); });
     connect(verwerfen, &CommandButton::Click, this, [this] { m_frmÜbersicht->hide(); });
+    // Enter takes the limit, Escape leaves it; every other key is typing.
     connect(eingabe, &platform::ui::TextBox::KeyDown, this, [this](int& taste, int) {
         if (taste == platform::ui::KeyCode::Return)
             grenzeÜbernehmen();
         else if (taste == platform::ui::KeyCode::Escape)
-            m_frmÜbersicht->setAutoFillBackground(true);
-        m_frmÜbersicht->hide();
-        ui->frmTreffer->setAutoFillBackground(true);
+            m_frmÜbersicht->hide();
     });
     connect(ui->mnuTrefferGrenze, &QAction::triggered, this, [this] { trefferKnopf(3); });
 

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/key_codes.h"
 
 namespace
 {
@@ -202,6 +203,37 @@ TEST_F(Uebersicht, QuittungenNurMitDemHaekchen)
     EXPECT_EQ(form->Übersicht().Zeilen(), quittungen);
     EXPECT_EQ(ui->grdNachrichten->Rows(), quittungen + 1);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+/// In the limit's text box the user types the number; Enter takes it, Escape closes the frame and
+/// keeps the limit as it was.
+TEST_F(Uebersicht, GrenzeMitEnterUndEscape)
+{
+    ui->mnuTrefferGrenze->trigger();
+    auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmÜbersicht"));
+    ASSERT_TRUE(rahmen);
+    auto* eingabe = rahmen->findChild<platform::ui::TextBox*>(QStringLiteral("txtÜbersicht"));
+    const int vorher = form->Nachrichtengrenze();
+    eingabe->setText(QString());
+    for (const QChar c : QStringLiteral("35")) {
+        int taste = c.unicode();
+        Q_EMIT eingabe->KeyDown(taste, 0);
+        eingabe->setText(eingabe->Text() + c);
+        EXPECT_TRUE(rahmen->isVisibleTo(form)) << "a typed digit keeps the frame open";
+    }
+    int escape = platform::ui::KeyCode::Escape;
+    Q_EMIT eingabe->KeyDown(escape, 0);
+    EXPECT_FALSE(rahmen->isVisibleTo(form));
+    EXPECT_EQ(form->Nachrichtengrenze(), vorher);
+
+    ui->mnuTrefferGrenze->trigger();
+    ASSERT_TRUE(rahmen->isVisibleTo(form));
+    EXPECT_EQ(eingabe->Text(), QStringLiteral("35"));
+    int enter = platform::ui::KeyCode::Return;
+    Q_EMIT eingabe->KeyDown(enter, 0);
+    EXPECT_FALSE(rahmen->isVisibleTo(form));
+    EXPECT_EQ(form->Nachrichtengrenze(), 35);
+    EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (35)"));
 }
 
 TEST_F(Uebersicht, AuswahlEinerZeileZeigtDateienFehlerUndInfo)
