@@ -94,6 +94,24 @@ TEST_F(TermineDauerauftraege, AllgemeineListeUndEditor)
     QTest::mouseClick(e->ui->cmdSchließen, Qt::LeftButton);
 }
 
+/// A user who may see but not change schedules sees the standing orders but opens no editor.
+TEST_F(TermineDauerauftraege, OhneTerminrechtOeffnetDerDoppelklickNichts)
+{
+    rechteSetzen("SACHBEARBEITER", "TerminAnzeigen;KrankenhausAnzeigen;KrankenkasseAnzeigen;NachrichtAnzeigen", ">ALL");
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ui->sstTermine->setTab(3);
+    for (int i = 0; i < ui->comVerfahren->ListCount(); ++i)
+        if (ui->comVerfahren->List(i) == QStringLiteral("Daueraufträge"))
+            ui->comVerfahren->setListIndex(i);
+    platform::ui::Grid* grid = ui->grxDaueraufträge;
+    ASSERT_TRUE(grid->isVisibleTo(form));
+    ASSERT_GT(grid->Rows(), 2);
+    ASSERT_FALSE(grid->TextMatrix(1, 0).isEmpty());
+    zeileDoppelklicken(grid, 1);
+    EXPECT_FALSE(editor());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
 TEST_F(TermineDauerauftraege, JetztAusfuehrenMeldetEinenVerschwundenenAuftrag)
 {
     allgemeineListe();
