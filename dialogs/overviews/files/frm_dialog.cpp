@@ -309,6 +309,9 @@ void frmDialog::verbinden()
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdTreffer_Click(i); });
+    for (auto [i, knopf] :
+        {std::pair {0, ui->cmdÜbersichtaktualisieren_0}, std::pair {1, ui->cmdÜbersichtaktualisieren_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdÜbersichtaktualisieren_Click(i); });
     connect(ui->mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
     connect(ui->cmdSchnittstellenformateSchliessen, &CommandButton::Click, this, [this] {
         ui->frmNachrichtenTexte->setVisible(false);

@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace dateien
 {
@@ -801,6 +802,10 @@ void frmDialog::cmdTreffer_Click(int index)
         ui->mnuTrefferGrenze->trigger();
         return;
     }
+    // The pressed button stays disabled while the overview is filled.
+    platform::ui::CommandButton* knopf = index == 0 ? ui->cmdTreffer_0 : ui->cmdTreffer_1;
+    knopf->setEnabled(false);
+    const auto wieder = qScopeGuard([knopf] { knopf->setEnabled(true); });
     if (index == 1) {
         bool vonZahl = false, bisZahl = false;
         qint64 von = std::abs(ui->txtTrefferVon->Text().trimmed().toLongLong(&vonZahl));
@@ -829,6 +834,17 @@ void frmDialog::cmdTreffer_Click(int index)
     }
     ui->frmTreffer->setVisible(false);
     nachrichtenFüllen();
+}
+
+void frmDialog::cmdÜbersichtaktualisieren_Click(int index)
+{
+    // The chosen file is read again: its message tabs reload on their next visit, the shown one now.
+    platform::ui::CommandButton* knopf = index == 0 ? ui->cmdÜbersichtaktualisieren_0 : ui->cmdÜbersichtaktualisieren_1;
+    knopf->setEnabled(false);
+    comKennung_Click();
+    ui->txtFehlerZeile->setText(QString());
+    knopf->setEnabled(true);
+    knopf->setFocus();
 }
 
 void frmDialog::fehlerSeiteFüllen()

@@ -543,6 +543,19 @@ TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
+TEST_F(Kasse, RichtungAusserSendenUndEmpfangenSteht)
+{
+    // A direction letter other than "S" or "E" is shown as it is stored.
+    const QString x = datei("EAUF0008");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Richtung\" = 'Q' WHERE \"Nummer\" = ?"),
+        {x.toLongLong()});
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Q");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Kasse, SeiteJeStatusUndFreigaben)
 {
     öffnen(QStringLiteral("(") + datei("TKH00101") + QStringLiteral(", ") + datei("EAUF0007") + QStringLiteral(", ")
@@ -1385,6 +1398,39 @@ TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 5);
 }
 
+TEST_F(Kasse, AktualisierenLiestDieDateiUndIhreNachrichtenNeu)
+{
+    const QString x = datei("TSL00102");
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const auto zeilen = [this] { return form->ÜbersichtsZeilen().asArray(); };
+    ASSERT_GE(zeilen().upperBound(), 2);
+    form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_1"))->setValue(1);
+    ASSERT_EQ(platform::automation::toLong(zeilen().at(2).asArray().at(13)), 1);
+    ui->txtFehlerZeile->setText(QStringLiteral("alte Fehlerzeile"));
+    // Meanwhile the server counts one message more for the file.
+    const int anzahl = dateiFeld(x, "AnzahlNachrichten").toInt();
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AnzahlNachrichten\" = ? WHERE \"Nummer\" = ?"),
+        {anzahl + 1, x.toLongLong()});
+    ui->cmdÜbersichtaktualisieren_0->Click();
+    EXPECT_EQ(ui->txtAnzahlNachrichten->Text(), QString::number(anzahl + 1));
+    // The overview is filled anew: the marks are the list's, the error line is empty.
+    EXPECT_NE(platform::automation::toText(zeilen().at(2).asArray().at(13)), "1");
+    EXPECT_TRUE(ui->txtFehlerZeile->Text().isEmpty());
+    EXPECT_TRUE(ui->cmdÜbersichtaktualisieren_0->isEnabled());
+    EXPECT_TRUE(ui->txtInfotext->Text().contains(QStringLiteral("weicht von der ursprünglichen Anzahl Nachrichten")));
+
+    // The error tab's button reads the file again in the same way.
+    ui->sstObjekt->setTab(6);
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AnzahlNachrichten\" = ? WHERE \"Nummer\" = ?"),
+        {anzahl, x.toLongLong()});
+    ui->cmdÜbersichtaktualisieren_1->Click();
+    EXPECT_EQ(ui->txtAnzahlNachrichten->Text(), QString::number(anzahl));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
 {
     öffnen(datei("TSL00102"));
@@ -1887,6 +1933,72 @@ TEST_F(Kasse, DateiAnfordernMitFehlernachricht)
                 + platform::automation::toText(an.asArray().at(i).asArray().at(2)).section(QLatin1Char(':'), 0, 0);
     EXPECT_TRUE(typen.contains("8:" + x)) << typen.join(',').toStdString();
     EXPECT_EQ(typen.size(), 3) << typen.join(',').toStdString();
+}
+
+TEST_F(Kasse, DateiOhneReferenznummerFordertDieFolgendenNummernAn)
+{
+    // Partners of their own: the file numbered 41, then two unnumbered files of different names.
+    auto& db = platform::server::Server::instanz().db();
+    const QString a = datei("EAUF0008");
+    const QString ik = QStringLiteral("109988776");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = ?, \"DateiReferenzNr\" = 41 "
+                           "WHERE \"Nummer\" = ?"),
+        {ik, a.toLongLong()});
+    const auto kopie = [&](const QString& name) {
+        const qlonglong nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
+        abfrage(QStringLiteral("CREATE TABLE \"DateiKopie\" AS SELECT * FROM \"DateiKommunikationsPartner\" WHERE "
+                               "\"Nummer\" = ?"),
+            {a.toLongLong()});
+        abfrage(QStringLiteral("UPDATE \"DateiKopie\" SET \"Nummer\" = ?, \"Name\" = ?, \"DateiReferenzNr\" = 0"),
+            {nr, name});
+        abfrage(QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" SELECT * FROM \"DateiKopie\""));
+        abfrage(QStringLiteral("DROP TABLE \"DateiKopie\""));
+        return QString::number(nr);
+    };
+    const QString s = kopie(QStringLiteral("EAUF0108")), t = kopie(QStringLiteral("EAUF0109"));
+    abfrage(QStringLiteral("INSERT INTO \"DateiReferenzNummer\" (\"Nummer\", \"IKAbsender\", \"IKEmpfänger\", "
+                           "\"VersandEinheitsTypNr\", \"Test\", \"DateiReferenzNr\") SELECT ?, \"EigentümerIK\", "
+                           "\"EmpfängerIK\", \"VersandEinheitsTyp\", \"TestDaten\", 41 FROM "
+                           "\"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+        {qlonglong(db.neueNummer(QStringLiteral("DateiReferenzNummer"))), a.toLongLong()});
+    öffnen(s);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_EQ(ui->txtNummer->Text(), s);
+    antworten = {Antwort::OK, Antwort::Nein};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldungen[0], "Es wruden weitere Dateien mit Referenznummer=0 gefunden!\r\nAnzahl: 2 von 2");
+    EXPECT_TRUE(meldungen[1].startsWith(
+        "Soll folgende Meldung erzeugt werden?\r\n\r\nDateinummernfolge nicht korrekt (erwartet 00042 bis 00043)\r\n"))
+        << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].endsWith("Aktueller Dateireferenzzähler liegt bei 00041.")) << meldungen[1].toStdString();
+    EXPECT_EQ(form->AngeforderteNachricht(), 0);
+
+    // A numbered file arrived after the shown one: the request is refused and nothing is written.
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 42 WHERE \"Nummer\" = ?"),
+        {t.toLongLong()});
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Datei mit Referenznummer=0 wird nicht angefordert, weil bereits nachfolgend"));
+    EXPECT_TRUE(meldungen[0].endsWith("in der file_statistics anfordern!"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
+
+    // The setting "Abgrenzen_Keine_FEHL" for the sender refuses every request.
+    abfrage("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\") "
+            "VALUES (?, 'Abgrenzen_Keine_FEHL', ?, ?, 'True', 11)",
+        {qlonglong(db.neueNummer(QStringLiteral("Einstellung"))), ik, dateiFeld(a, "GesetzesVorlage")});
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(
+        meldungen[0], "Datei anfordern nicht möglich!\r\n\r\nEinstellung 'Abgrenzen_Keine_FEHL' ist aktiv für " + ik);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
 }
 
 TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
