@@ -10,6 +10,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/datei_ausgabe.h"
+#include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -260,13 +261,22 @@ void frmDialog::verbinden()
         VerfahrenWählen(ui->lstGV->Text());
         ui->lstGV->setVisible(false);
     });
-    for (platform::ui::TextBox* feld : {ui->txtDatumVon, ui->txtDatumBis})
+    for (platform::ui::TextBox* feld : {ui->txtDatumVon, ui->txtDatumBis}) {
         connect(feld, &platform::ui::TextBox::KeyPress, this, [this, feld](int& taste) {
             if (taste == 13) {
                 taste = 0;
                 DatumEingabe(feld);
             }
         });
+        // Entering a date field selects its whole text, to be typed over.
+        connect(feld, &platform::ui::TextBox::GotFocus, this, [feld] {
+            feld->setSelStart(0);
+            feld->setSelLength(int(feld->Text().size()));
+        });
+    }
+    connect(ui->txtWHERE, &platform::ui::TextBox::DblClick, this, [this] {
+        framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtWHERE->Text()), Variant(QStringLiteral("WHERE")));
+    });
     ui->txtWHERE->installEventFilter(new platform::ui::MausFilter(ui->txtWHERE, [this](QMouseEvent* e) {
         if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
             ui->txtWHERE->setVisible(false);
@@ -365,6 +375,8 @@ void frmDialog::ObjektInitialisieren()
         DatenartAnzeigen();
     }
     ui->txtErgebnis->setText({});
+    ui->lstDateien->Clear();
+    ui->txtIKSuchen->setText(QString());
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
     ui->txtDatumBis->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59:59"));
@@ -435,6 +447,8 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
         mnuOptionen->menuAction()->setVisible(false);
         mnuOptionen->setEnabled(false);
     }
+    ÜbersichtsrahmenUmschalten(schlüssel != QStringLiteral("§295 SGB V") && schlüssel != QStringLiteral("ASV_TA2a")
+        && schlüssel != QStringLiteral("§115f SGB V") && schlüssel != QStringLiteral("Statistik BPflV"));
     m_verfahren = schlüssel;
     m_fallErgebnis = v->fallErgebnis;
     m_ausgeblendet = v->ausgeblendet;

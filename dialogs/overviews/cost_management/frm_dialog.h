@@ -224,6 +224,7 @@ public:
     void PartnerSuchen();
     /// "Detail Suche": the partner frame beside a tree of half the width.
     void DetailSucheUmschalten(bool an);
+    void ÜbersichtsrahmenUmschalten(bool bleiben);
     /// The condition on the chosen partners (detail search) and the chosen client; `präfix` goes
     /// before every column.
     QString Partnerbedingung(bool rechnungsliste, const QString& präfix = {});

@@ -574,6 +574,7 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
     öffnen();
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
     zeitraum();
+    antworten = {framework::dialog::Antwort::Nein};
     form->mnuDetailSuche->trigger();
     ASSERT_EQ(ui->cmbAnzeigeTyp->ListCount(), 3);
     EXPECT_EQ(ui->cmbAnzeigeTyp->List(1), QStringLiteral("Auswahl über Dateien"));
@@ -1344,6 +1345,7 @@ TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
     // Detail search: the partner frame beside half the tree; an insurer stands for itself and the
     // IKs on its cards.
     const int breite = ui->treStatistiken->width();
+    antworten = {framework::dialog::Antwort::Nein};
     form->mnuDetailSuche->trigger();
     EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
     EXPECT_LT(ui->treStatistiken->width(), breite);
@@ -1381,6 +1383,50 @@ TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
     form->mnuDetailSuche->trigger();
     EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
     EXPECT_EQ(ui->treStatistiken->width(), breite);
+}
+
+TEST_F(Kostenmanagement, DetailSucheBeginntMitDerErstenAnzeigeart)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    // Ticking the detail search selects the first display type and applies it: the partner frame,
+    // and the question whether to refresh the display (Yes runs the statistics).
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    form->mnuDetailSuche->trigger();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Soll die Anzeige aktualisiert werden?")});
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 0);
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_FALSE(ui->frmÜbersichtNachDateien->isVisible());
+    // The selection by files shows the file frame; a procedure without it puts the partner frame back.
+    ui->cmbAnzeigeTyp->setListIndex(1);
+    ASSERT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    EXPECT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    ASSERT_EQ(ui->grdStatistik->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§295 SGB V")));
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_FALSE(ui->frmÜbersichtNachDateien->isVisible());
+    // §295 has no categories and keeps the invoice columns of the procedure before it.
+    EXPECT_EQ(ui->treStatistiken->NodeCount(), 0);
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
+    // Unticked, both frames go and the display type with them.
+    form->mnuDetailSuche->trigger();
+    EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_FALSE(ui->cmbAnzeigeTyp->isVisible());
+}
+
+TEST_F(Kostenmanagement, DatumsfeldWirdBeimBetretenGanzMarkiert)
+{
+    öffnen();
+    form->show();
+    ui->txtDatumBis->setFocus();
+    ui->txtDatumVon->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui->txtDatumVon->hasFocus());
+    EXPECT_EQ(ui->txtDatumVon->SelStart(), 0);
+    EXPECT_EQ(ui->txtDatumVon->SelLength(), ui->txtDatumVon->Text().size());
 }
 
 TEST_F(Kostenmanagement, ZeitraumVorgaben)
@@ -1460,6 +1506,7 @@ TEST_P(KostenmanagementJeArt, LaengsteInhalteStehenUngeschnitten)
     QStringList befund = programmbasis::test::längsteInhalteBefund(form);
     // The detail search beside the categories: the files, then the overview per IK with each
     // kind of partner listed in turn.
+    antworten = {framework::dialog::Antwort::Nein};
     form->mnuDetailSuche->trigger();
     ui->cmbAnzeigeTyp->setListIndex(1);
     ASSERT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
