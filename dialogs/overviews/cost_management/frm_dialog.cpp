@@ -736,8 +736,10 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     }
     const QString präfix
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
-    ui->frmStatistik->setCaption(
-        präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
+    // A selection by files or read-in dates that ended before any case was read keeps the caption.
+    if (!m_keinFallGelesen)
+        ui->frmStatistik->setCaption(
+            präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
     // The previous selection is freed here, on the dialog's thread: freed on a worker it took
     // the allocator's lock from under the filling of the grid, which then waited at every cell.
     m_fälle = std::move(fälle);

@@ -302,6 +302,8 @@ private:
     void kategorienbaumAufbauen();
     void gridEinrichten();
     QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung, const QString& typ = {});
+    /// Set when the last selection by files or read-in dates ended before any case was read.
+    bool m_keinFallGelesen = false;
     /// The case rows of the selection mode: 0 the condition, 1 the messages of the selected
     /// files, 2 the messages read in during the period; `typ` narrows the messages.
     QList<platform::automation::Variant> FallzeilenNachModus(

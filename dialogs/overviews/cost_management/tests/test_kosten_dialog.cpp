@@ -601,11 +601,14 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
                   .arg(dateien.join(QLatin1Char(',')))))
         << form->LetzteBedingung().toStdString();
     EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("NACHRICHT.ÜBERSICHTSLISTE::")));
-    // Without a chosen file no case.
+    // Without a chosen file no case; the frame keeps the count of the run before.
+    const QString titel = ui->frmStatistik->Caption();
+    EXPECT_TRUE(titel.endsWith(QStringLiteral("  --  Anzahl Fälle: %1").arg(form->Fallauswahl().size())));
     for (int i = 0; i < l->ListCount(); ++i)
         l->setSelected(i, false);
     ASSERT_TRUE(form->Statistiklauf());
     EXPECT_TRUE(form->Fallauswahl().isEmpty());
+    EXPECT_EQ(ui->frmStatistik->Caption(), titel);
 
     // By read-in date: the cases with a message read in during the period, each once; the
     // chosen insurer of the detail search narrows them.
@@ -1317,6 +1320,29 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
     form->setAppIni(
         platform::automation::Variant(platform::automation::SafeArray::of({platform::automation::Variant()})));
     EXPECT_FALSE(form->mnuEinstellungSpeichern->isEnabled());
+}
+
+TEST_F(Kostenmanagement, GespeicherteWerteOhneGegenstueckBleibenUnbeachtet)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    const int mandant = ui->cmbMandanten->ListIndex();
+    ASSERT_FALSE(ui->sstErgebnis->TabVisible(3));
+    const int tab = ui->sstErgebnis->Tab();
+    auto a = form->AppIni().asArray();
+    a(1) = platform::automation::Variant(true);
+    a(2) = platform::automation::Variant(3);
+    a(3) = platform::automation::Variant(QStringLiteral("§999 nicht angeboten"));
+    a(6) = platform::automation::Variant(ui->cmbMandanten->ListCount());
+    a(7) = platform::automation::Variant(ui->cmbLeistungserbringer->ListCount());
+    form->setAppIni(platform::automation::Variant(a));
+    // A hidden tab is not selected, positions beyond the lists are not applied.
+    EXPECT_EQ(ui->sstErgebnis->Tab(), tab);
+    EXPECT_EQ(ui->cmbMandanten->ListIndex(), mandant);
+    // A procedure no longer offered: the search goes once round, ending one after the one before.
+    ASSERT_GT(ui->lstGV->ListCount(), 1);
+    EXPECT_EQ(form->AktuellesVerfahren(), ui->lstGV->List(1));
+    EXPECT_NE(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
 }
 
 TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
