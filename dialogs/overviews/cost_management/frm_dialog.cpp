@@ -220,7 +220,7 @@ void frmDialog::verbinden()
     connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Kostenmanagement"));
     });
-    connect(ui->cmdExportCSV, &QPushButton::clicked, this, [this] {
+    connect(ui->cmdExportStarten, &QPushButton::clicked, this, [this] {
         // An empty result is not exported; the user confirms the export first.
         if (ui->grdStatistik->Rows() < 2 || ui->grdStatistik->TextMatrix(1, 1).trimmed().isEmpty()
             || framework::dialog::Meldung(
@@ -941,6 +941,8 @@ bool frmDialog::Statistiklauf()
     ui->frmAktivität->hide();
     aktivität({});
     D::BeschäftigtAnzeigen(false);
+    // Every run ends ready, also one whose definition holds its head only (the invoice lists):
+    // a form left not ready ignored the clicks on the rows it had just listed.
     m_bereit = true;
     m_läuft = false;
     // The first result row shows its details.

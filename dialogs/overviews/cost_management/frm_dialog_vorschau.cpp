@@ -115,7 +115,8 @@ void frmDialog::vorschauVerbinden()
         }
         const bool rechts = (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
             || (e->type() == QEvent::MouseMove && (e->buttons() & Qt::RightButton));
-        if (!rechts)
+        // While a run fills the grid its rows are not offered.
+        if (!rechts || !m_bereit)
             return;
         const int spalte = g->columnAt(e->position().toPoint().x());
         if (e->type() == QEvent::MouseButtonPress && (e->modifiers() & Qt::ShiftModifier)) {
@@ -365,7 +366,10 @@ void frmDialog::VorschauÖffnen()
         if (zeile >= 1 && zeile <= m_vorschauNachrichten.size()) {
             const qint32 nr = m_vorschauNachrichten[zeile - 1];
             const QString typ = v->TextMatrix(zeile, 4).section(QStringLiteral("; "), 0, 0);
+            // The preview takes no second double-click while its message's dialog starts.
+            v->setEnabled(false);
             D::DialogAufrufen(typ, nr, QStringLiteral(" -P:-N") + QString::number(nr));
+            v->setEnabled(true);
         }
     } else if (zeile >= 1 && !v->TextMatrix(zeile, 1).isEmpty()) {
         const bool partner

@@ -779,11 +779,11 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     ui->lblPfad->setCaption(ordner.path() + QLatin1Char('/'));
     antworten = {framework::dialog::Antwort::Nein};
     meldungen.clear();
-    ui->cmdExportCSV->click();
+    ui->cmdExportStarten->click();
     EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("EXCEL-Tabelle exportieren?")));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("Gefragt.csv"))));
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
-    ui->cmdExportCSV->click();
+    ui->cmdExportStarten->click();
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Gefragt.csv"))));
     // An existing file is overwritten only when the user says so.
     antworten = {framework::dialog::Antwort::Nein};
