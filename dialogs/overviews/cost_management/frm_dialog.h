@@ -31,6 +31,7 @@ class TextBox;
 
 namespace suchliste
 {
+struct Markierung;
 class ZeilenMarker;
 }
 
@@ -249,6 +250,11 @@ public:
     void MahntextWählen();
     /// The paragraphs of a rich text box, read from its RTF source, as rows of the column widths
     /// with the bold flag of each paragraph.
+    /// The marker beside preview row `zeile`: the light's colour and the arrow of the message
+    /// list, a border 2 wide for a bound message (element 19), the note picture when the
+    /// processing status, the note or the system note is set.
+    static suchliste::Markierung VorschauMarkierung(
+        const platform::automation::Variant& zeilen, const platform::automation::Variant& notizen, int zeile);
     static QList<framework::dialog::kalVORITesDialog::RTFZeile> RTFInZeilen(
         const platform::ui::RichTextBox* box, const QList<int>& breiten);
     /// One reminder per selected case in one new in-house file; the file's number, 0 when

@@ -88,7 +88,7 @@ void frmDialog::vorschauVerbinden()
     m_vorschauMarker->setObjectName(QStringLiteral("picMarkierungen"));
     m_vorschauMarker->setGeometry(ui->grdVorschau->x() - 48, ui->grdVorschau->y(), 46, ui->grdVorschau->height());
     m_vorschauMarker->markierung
-        = [this](int zeile) { return suchliste::MarkierungDerZeile(m_vorschauZeilen, m_vorschauNotizen, zeile); };
+        = [this](int zeile) { return VorschauMarkierung(m_vorschauZeilen, m_vorschauNotizen, zeile); };
     connect(m_vorschauMarker, &suchliste::ZeilenMarker::NotizBewegt, this, [this](int zeile, bool vorhanden) {
         if (vorhanden)
             NotizZeigen(zeile);
@@ -159,6 +159,20 @@ void frmDialog::vorschauVerbinden()
         if (!ui->txtErgebnis->Text().trimmed().isEmpty())
             framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtErgebnis->Text()));
     });
+}
+
+suchliste::Markierung frmDialog::VorschauMarkierung(const Variant& zeilen, const Variant& notizen, int zeile)
+{
+    suchliste::Markierung m = suchliste::MarkierungDerZeile(zeilen, notizen, zeile);
+    if (!m.sichtbar)
+        return m;
+    const Variant z = element(zeilen, zeile);
+    const Variant gebunden = z.isArray() && z.asArray().upperBound() >= 19 ? element(z, 19) : Variant();
+    m.rahmen = zahlVon(element(gebunden, 1)) > 0;
+    m.ausruf = false;
+    const Variant n = element(notizen, zeile);
+    m.notiz = zahlVon(element(n, 1)) != 0 || zahlVon(element(n, 2)) != 0 || zahlVon(element(n, 3)) != 0;
+    return m;
 }
 
 void frmDialog::vorschauZurücksetzen()

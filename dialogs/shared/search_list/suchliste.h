@@ -161,7 +161,8 @@ struct Markierung
     qint32 füllfarbe = -1; ///< OLE colour; -1 the default
     QString pfeil;
     qint32 pfeilfarbe = -1;
-    bool rahmen = false; ///< a processing status is set: border 2 wide and "!"
+    bool rahmen = false; ///< border 2 wide (the search lists: a processing status is set)
+    bool ausruf = false; ///< "!" before the arrow (the search lists: a processing status is set)
     bool notiz = false; ///< note present
 };
 

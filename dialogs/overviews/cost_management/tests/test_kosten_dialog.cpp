@@ -7,6 +7,7 @@
 #include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/scheiternde_sitzung.h"
@@ -917,6 +918,44 @@ QList<qint32> nachrichtenDesFalls(qint32 fall, const QString& weiter = {})
     while (q.next())
         nummern << q.value(0).toInt();
     return nummern;
+}
+
+TEST(KostenVorschau, MarkeGebundenerNachrichtenUndNotizbild)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    // Rows of the message list: element 16 the light, 15 the arrow, 19 the bound messages.
+    const auto zeile = [](const Variant& gebunden) {
+        std::vector<Variant> z(20);
+        z[15] = Variant(QStringLiteral("-->"));
+        z[16] = Variant(255);
+        z[19] = gebunden;
+        return Variant(SafeArray::of(std::move(z), 0));
+    };
+    const Variant zeilen(SafeArray::of({Variant(),
+        zeile(Variant(SafeArray::of({Variant(), Variant(4711)}, 0))),
+        zeile(Variant(SafeArray::of({Variant(), Variant(0)}, 0))),
+        zeile(Variant())}));
+    const auto notiz = [](int status, int text, int system) {
+        return Variant(SafeArray::of({Variant(), Variant(status), Variant(text), Variant(system)}, 0));
+    };
+    const Variant notizen(SafeArray::of({Variant(), notiz(0, 0, 0), notiz(1, 0, 0), notiz(0, 0, 9)}));
+    struct Fall
+    {
+        int zeile;
+        bool rahmen;
+        bool notiz;
+    };
+    for (const Fall& f : {Fall {1, true, false}, Fall {2, false, true}, Fall {3, false, true}}) {
+        const suchliste::Markierung m = kosten::frmDialog::VorschauMarkierung(zeilen, notizen, f.zeile);
+        EXPECT_TRUE(m.sichtbar) << f.zeile;
+        EXPECT_EQ(m.rahmen, f.rahmen) << f.zeile;
+        EXPECT_EQ(m.notiz, f.notiz) << f.zeile;
+        EXPECT_FALSE(m.ausruf) << f.zeile;
+        EXPECT_EQ(m.pfeil, QStringLiteral("-->"));
+        EXPECT_EQ(m.füllfarbe, 255);
+    }
+    EXPECT_FALSE(kosten::frmDialog::VorschauMarkierung(zeilen, notizen, 4).sichtbar);
 }
 
 TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
