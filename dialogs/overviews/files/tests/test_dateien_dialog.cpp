@@ -20,8 +20,10 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
 #include "platform/os/shell_open.h"
 #include "platform/os/text_viewer.h"
+#include "platform/server/datenbank.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
@@ -1999,6 +2001,80 @@ TEST_F(Kasse, DateiOhneReferenznummerFordertDieFolgendenNummernAn)
     EXPECT_EQ(
         meldungen[0], "Datei anfordern nicht möglich!\r\n\r\nEinstellung 'Abgrenzen_Keine_FEHL' ist aktiv für " + ik);
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
+}
+
+TEST_F(Kasse, EinlesenNimmtDieGebundenenTexteDerFehlernachrichten)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    auto& db = platform::server::Server::instanz().db();
+    const QString datei = wert(QStringLiteral("SELECT MIN(\"Datei\") FROM \"DateiFehlerNachricht\" WHERE "
+                                              "\"DateiTabelle\" = 'DateiKommunikationsPartner'"));
+    ASSERT_FALSE(datei.isEmpty());
+    QStringList fehler = spalte(
+        QStringLiteral("SELECT \"Nachricht\" FROM \"DateiFehlerNachricht\" WHERE \"Datei\" = ? ORDER BY \"Nachricht\""),
+        {datei.toLongLong()});
+    ASSERT_EQ(fehler.size(), 2);
+    // A third error message of the file, bound to no text.
+    const QString ohne = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = "
+                                             "'FEHL' AND \"Nummer\" NOT IN (?, ?)"),
+        {fehler[0].toLongLong(), fehler[1].toLongLong()});
+    ASSERT_FALSE(ohne.isEmpty());
+    abfrage(
+        QStringLiteral("INSERT INTO \"DateiFehlerNachricht\" (\"Nummer\", \"DateiTabelle\", \"Datei\", \"Nachricht\") "
+                       "VALUES (?, 'DateiKommunikationsPartner', ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("DateiFehlerNachricht"))), datei.toLongLong(), ohne.toLongLong()});
+    // The first two carry the text of an admission, each of its own interchange.
+    const QString vorlage
+        = wert(QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Text\" LIKE 'UNB%' ORDER BY \"Nummer\""));
+    ASSERT_FALSE(vorlage.isEmpty());
+    const auto binden = [&](const QString& nachricht, const Variant& gebunden) {
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+            {db.schreiben(gebunden, platform::server::Spaltentyp::Array), nachricht.toLongLong()});
+    };
+    for (int i = 0; i < 2; ++i) {
+        const qlonglong text = db.neueNummer(QStringLiteral("Texte"));
+        abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"),
+            {text, QString(vorlage).replace(QStringLiteral("4712"), QString::number(5800 + i))});
+        binden(fehler[i],
+            Variant(SafeArray::of(
+                {Variant::null(), Variant(SafeArray::of({Variant(QString()), Variant(85), Variant(int(text))}))})));
+    }
+    binden(ohne, Variant(SafeArray::of({Variant::null()})));
+    const auto dateien = [this] {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\"")).toInt()
+            + wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toInt();
+    };
+    const int vorher = dateien();
+    öffnen(datei);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(6);
+    ASSERT_EQ(ui->grdFehler->Rows(), 4);
+    antworten = {Antwort::Nein};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_0->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden 2 gebundende Texte eingelesen.")))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(dateien(), vorher + 2);
+
+    // A text the intake refuses ends the run with the reason; nothing is asked after it.
+    const qlonglong kaputt = db.neueNummer(QStringLiteral("Texte"));
+    abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, 'kein Datenaustausch')"), {kaputt});
+    for (const QString& n : fehler)
+        binden(n,
+            Variant(SafeArray::of(
+                {Variant::null(), Variant(SafeArray::of({Variant(QString()), Variant(85), Variant(int(kaputt))}))})));
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_0->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen wurde abgebrochen!\r\n\r\nFehler ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(
+        QStringLiteral("Zurzeit ist das Einlesen über CORBA unter der KTSProxy.net nicht möglich!")));
+    EXPECT_EQ(dateien(), vorher + 2);
 }
 
 TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
