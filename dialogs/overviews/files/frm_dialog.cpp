@@ -247,6 +247,16 @@ void frmDialog::verbinden()
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
     });
+    // A click in the error list selects its whole row, the current column kept.
+    connect(ui->grdFehler, &platform::ui::Grid::Click, this, [this] {
+        platform::ui::Grid* g = ui->grdFehler;
+        const int spalte = g->Col();
+        if (g->Row() > 0 && g->Cols() > 1) {
+            g->setCol(spalte);
+            g->setRowSel(g->Row());
+            g->setColSel(g->Cols() - 1);
+        }
+    });
     connect(ui->cmdSendeAuftragAktualisieren, &CommandButton::Click, this, [this] { SendeAufträgeAnzeigen(); });
     connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });

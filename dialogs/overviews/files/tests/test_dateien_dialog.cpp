@@ -1380,7 +1380,17 @@ TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
     // "bis" below "von" swaps them; a negative "von" counts as its amount; "bis" stops at the count.
     ui->txtTrefferVon->setText(QStringLiteral("-4"));
     ui->txtTrefferBis->setText(QStringLiteral("2"));
+    // While the overview fills, the button is disabled and the frame's progress bar runs.
+    QList<bool> während;
+    const auto beobachter = QObject::connect(ui->prgFortschritt, &QProgressBar::valueChanged, form, [&] {
+        während << (ui->prgFortschritt->isVisibleTo(form) && !ui->cmdTreffer_1->isEnabled());
+    });
     ui->cmdTreffer_1->click();
+    QObject::disconnect(beobachter);
+    ASSERT_FALSE(während.isEmpty());
+    EXPECT_FALSE(während.contains(false));
+    EXPECT_FALSE(ui->prgFortschritt->isVisibleTo(form));
+    EXPECT_TRUE(ui->cmdTreffer_1->isEnabled());
     EXPECT_FALSE(ui->frmTreffer->isVisibleTo(form));
     EXPECT_EQ(form->Bindungen(), alle.mid(1, 3));
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 3);
@@ -2051,6 +2061,13 @@ TEST_F(Kasse, EinlesenNimmtDieGebundenenTexteDerFehlernachrichten)
     wählen(0);
     ui->sstObjekt->setTab(6);
     ASSERT_EQ(ui->grdFehler->Rows(), 4);
+    // A click in the error list selects the whole row.
+    ui->grdFehler->setRow(2);
+    ui->grdFehler->setCol(3);
+    Q_EMIT ui->grdFehler->Click();
+    EXPECT_EQ(ui->grdFehler->RowSel(), 2);
+    EXPECT_EQ(ui->grdFehler->Col(), 3);
+    EXPECT_EQ(ui->grdFehler->ColSel(), ui->grdFehler->Cols() - 1);
     antworten = {Antwort::Nein};
     meldungen.clear();
     ui->cmdFehlnachrichtenEinlesen_0->click();
