@@ -1141,6 +1141,17 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
         Qt::NoModifier);
     QCoreApplication::sendEvent(ui->grdNachrichten->viewport(), &rechts);
     ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    // Moving with the right button held takes the row under the pointer along, the menu stays open.
+    auto* g = ui->grdNachrichten;
+    ASSERT_GE(letzte, 3);
+    const int ziel = letzte - g->FixedRows();
+    const QPointF unten(40, g->rowViewportPosition(ziel) + g->rowHeight(ziel) / 2);
+    QMouseEvent ziehen(
+        QEvent::MouseMove, unten, g->viewport()->mapToGlobal(unten), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(g->viewport(), &ziehen);
+    EXPECT_EQ(g->Row(), letzte);
+    EXPECT_EQ(g->ColSel(), g->Cols() - 1);
+    EXPECT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
     ui->grdNachrichten->setRow(1);
     form->lblAuswahl_Click(4);
     EXPECT_EQ(ui->grdNachrichten->Row(), letzte);
