@@ -1958,6 +1958,46 @@ TEST_F(Kasse, DateiAnfordernMitFehlernachricht)
     EXPECT_EQ(typen.size(), 3) << typen.join(',').toStdString();
 }
 
+TEST_F(Kasse, DateiAnfordernDesPrivatenVersicherers)
+{
+    // A received file of the private insurers' procedure asks with their own error message.
+    const QString x = datei("EAUF0008");
+    öffnen(x);
+    ASSERT_TRUE(form);
+    const qlonglong pkv
+        = platform::automation::toLong(framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(
+            platform::automation::Variant(QStringLiteral("DateiKK-PKV")))
+                                           .asArray()
+                                           .at(0));
+    ASSERT_GT(pkv, 0);
+    abfrage(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 17, \"VersandeinheitsTyp\" = ? "
+                       "WHERE \"Nummer\" = ?"),
+        {pkv, x.toLongLong()});
+    wählen(0);
+    ASSERT_EQ(ui->txtDateiReferenzNr->Text(), QStringLiteral("17"));
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    const qint32 neu = form->AngeforderteNachricht();
+    ASSERT_GT(neu, 0) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {neu}),
+        dateien::FehlVariante(true, QDate::currentDate()));
+    platform::automation::Args lesen;
+    lesen.name(QStringLiteral("Nummer"), platform::automation::Variant(neu));
+    lesen.name(QStringLiteral("Segmente"), platform::automation::Variant(), true);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        lesen);
+    const auto& segmente = lesen.named.back().value;
+    ASSERT_TRUE(segmente.isArray());
+    QStringList schlüssel;
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
+        schlüssel << platform::automation::toText(segmente.asArray().at(i).asArray().at(0));
+    EXPECT_EQ(schlüssel.join(QLatin1Char(',')), QStringLiteral("9FKT,9FHL,9FHL,9FHL"));
+}
+
 TEST_F(Kasse, DateiOhneReferenznummerFordertDieFolgendenNummernAn)
 {
     // Partners of their own: the file numbered 41, then two unnumbered files of different names.
