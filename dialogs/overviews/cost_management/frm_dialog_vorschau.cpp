@@ -172,6 +172,8 @@ suchliste::Markierung frmDialog::VorschauMarkierung(const Variant& zeilen, const
     m.ausruf = false;
     const Variant n = element(notizen, zeile);
     m.notiz = zahlVon(element(n, 1)) != 0 || zahlVon(element(n, 2)) != 0 || zahlVon(element(n, 3)) != 0;
+    // A note text of its own widens the picture.
+    m.breit = zahlVon(element(n, 2)) != 0;
     return m;
 }
 

@@ -413,7 +413,7 @@ void ZeilenMarker::paintEvent(QPaintEvent*)
             (m.ausruf ? QStringLiteral("!") : QString()) + m.pfeil);
         p.setPen(QPen(QColor(120, 120, 120), 1));
         p.setBrush(m.notiz ? QBrush(QColor(255, 230, 90)) : QBrush(Qt::NoBrush));
-        p.drawRect(QRect(kNotizX, mitte - 5, 9, 10));
+        p.drawRect(QRect(m.breit ? kNotizX - 3 : kNotizX, mitte - 5, m.breit ? 14 : 9, 10));
     }
 }
 

@@ -164,6 +164,7 @@ struct Markierung
     bool rahmen = false; ///< border 2 wide (the search lists: a processing status is set)
     bool ausruf = false; ///< "!" before the arrow (the search lists: a processing status is set)
     bool notiz = false; ///< note present
+    bool breit = false; ///< the note picture drawn wide (a note text of its own)
 };
 
 /// The marker of list row `zeile` from the message list's row data (element 16 the fill colour,

@@ -939,18 +939,20 @@ TEST(KostenVorschau, MarkeGebundenerNachrichtenUndNotizbild)
     const auto notiz = [](int status, int text, int system) {
         return Variant(SafeArray::of({Variant(), Variant(status), Variant(text), Variant(system)}, 0));
     };
-    const Variant notizen(SafeArray::of({Variant(), notiz(0, 0, 0), notiz(1, 0, 0), notiz(0, 0, 9)}));
+    const Variant notizen(SafeArray::of({Variant(), notiz(0, 0, 0), notiz(1, 0, 0), notiz(0, 7, 9)}));
     struct Fall
     {
         int zeile;
         bool rahmen;
         bool notiz;
+        bool breit;
     };
-    for (const Fall& f : {Fall {1, true, false}, Fall {2, false, true}, Fall {3, false, true}}) {
+    for (const Fall& f : {Fall {1, true, false, false}, Fall {2, false, true, false}, Fall {3, false, true, true}}) {
         const suchliste::Markierung m = kosten::frmDialog::VorschauMarkierung(zeilen, notizen, f.zeile);
         EXPECT_TRUE(m.sichtbar) << f.zeile;
         EXPECT_EQ(m.rahmen, f.rahmen) << f.zeile;
         EXPECT_EQ(m.notiz, f.notiz) << f.zeile;
+        EXPECT_EQ(m.breit, f.breit) << f.zeile;
         EXPECT_FALSE(m.ausruf) << f.zeile;
         EXPECT_EQ(m.pfeil, QStringLiteral("-->"));
         EXPECT_EQ(m.füllfarbe, 255);
