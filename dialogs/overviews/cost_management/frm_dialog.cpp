@@ -12,6 +12,7 @@
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
+#include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -362,8 +363,15 @@ void frmDialog::ObjektInitialisieren()
     ui->sstErgebnis->setTabVisible(3, false);
     ui->txtExportCSV->setText(
         QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
-    if (ui->lblPfad->Caption().isEmpty())
-        ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
+    // The export folder: the installation's working folder; never the shared temporary folder,
+    // where others could read or replace the file (the user's home stands in for it).
+    QString ordner = framework::base::WindowsPfade::ArbeitsVerzeichnis(
+        framework::dialog::kalVORITesDialog::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
+    if (ordner.isEmpty() || QDir(ordner) == QDir(QDir::tempPath()))
+        ordner = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (!ordner.endsWith(QLatin1Char('/')) && !ordner.endsWith(QLatin1Char('\\')))
+        ordner += QLatin1Char('/');
+    ui->lblPfad->setCaption(ordner);
     // The printers are set up when first needed (druckerEinrichten).
     m_druckerBereit = false;
     ui->cmdVerprobung->hide();
