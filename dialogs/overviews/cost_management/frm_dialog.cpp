@@ -229,12 +229,17 @@ void frmDialog::verbinden()
                    framework::dialog::Knöpfe::JaNein)
                 != framework::dialog::Antwort::Ja)
             return;
+        // The grid is written as it stands: its rows take no clicks meanwhile.
+        D::BeschäftigtAnzeigen(true);
+        m_bereit = false;
         const QString pfad = ListeInCsvExportieren(ui->lblPfad->Caption(), ui->txtExportCSV->Text());
+        m_bereit = true;
         if (!pfad.isEmpty()
             && framework::dialog::Meldung(QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?"),
                    framework::dialog::Knöpfe::JaNein)
                 == framework::dialog::Antwort::Ja)
             QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+        D::BeschäftigtAnzeigen(false);
     });
     connect(ui->treStatistiken, &platform::ui::TreeView::DblClick, this, [this] { Statistiklauf(); });
     // Enter takes the node under the cursor as the category, as its click does, and runs.
