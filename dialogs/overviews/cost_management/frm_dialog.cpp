@@ -10,7 +10,9 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/datei_ausgabe.h"
+#include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
+#include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -219,7 +221,7 @@ void frmDialog::verbinden()
     connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Kostenmanagement"));
     });
-    connect(ui->cmdExportCSV, &QPushButton::clicked, this, [this] {
+    connect(ui->cmdExportStarten, &QPushButton::clicked, this, [this] {
         // An empty result is not exported; the user confirms the export first.
         if (ui->grdStatistik->Rows() < 2 || ui->grdStatistik->TextMatrix(1, 1).trimmed().isEmpty()
             || framework::dialog::Meldung(
@@ -227,12 +229,17 @@ void frmDialog::verbinden()
                    framework::dialog::Knöpfe::JaNein)
                 != framework::dialog::Antwort::Ja)
             return;
+        // The grid is written as it stands: its rows take no clicks meanwhile.
+        D::BeschäftigtAnzeigen(true);
+        m_bereit = false;
         const QString pfad = ListeInCsvExportieren(ui->lblPfad->Caption(), ui->txtExportCSV->Text());
+        m_bereit = true;
         if (!pfad.isEmpty()
             && framework::dialog::Meldung(QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?"),
                    framework::dialog::Knöpfe::JaNein)
                 == framework::dialog::Antwort::Ja)
             QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+        D::BeschäftigtAnzeigen(false);
     });
     connect(ui->treStatistiken, &platform::ui::TreeView::DblClick, this, [this] { Statistiklauf(); });
     // Enter takes the node under the cursor as the category, as its click does, and runs.
@@ -260,13 +267,22 @@ void frmDialog::verbinden()
         VerfahrenWählen(ui->lstGV->Text());
         ui->lstGV->setVisible(false);
     });
-    for (platform::ui::TextBox* feld : {ui->txtDatumVon, ui->txtDatumBis})
+    for (platform::ui::TextBox* feld : {ui->txtDatumVon, ui->txtDatumBis}) {
         connect(feld, &platform::ui::TextBox::KeyPress, this, [this, feld](int& taste) {
             if (taste == 13) {
                 taste = 0;
                 DatumEingabe(feld);
             }
         });
+        // Entering a date field selects its whole text, to be typed over.
+        connect(feld, &platform::ui::TextBox::GotFocus, this, [feld] {
+            feld->setSelStart(0);
+            feld->setSelLength(int(feld->Text().size()));
+        });
+    }
+    connect(ui->txtWHERE, &platform::ui::TextBox::DblClick, this, [this] {
+        framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtWHERE->Text()), Variant(QStringLiteral("WHERE")));
+    });
     ui->txtWHERE->installEventFilter(new platform::ui::MausFilter(ui->txtWHERE, [this](QMouseEvent* e) {
         if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
             ui->txtWHERE->setVisible(false);
@@ -352,8 +368,15 @@ void frmDialog::ObjektInitialisieren()
     ui->sstErgebnis->setTabVisible(3, false);
     ui->txtExportCSV->setText(
         QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
-    if (ui->lblPfad->Caption().isEmpty())
-        ui->lblPfad->setCaption(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
+    // The export folder: the installation's working folder; never the shared temporary folder,
+    // where others could read or replace the file (the user's home stands in for it).
+    QString ordner = framework::base::WindowsPfade::ArbeitsVerzeichnis(
+        framework::dialog::kalVORITesDialog::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
+    if (ordner.isEmpty() || QDir(ordner) == QDir(QDir::tempPath()))
+        ordner = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (!ordner.endsWith(QLatin1Char('/')) && !ordner.endsWith(QLatin1Char('\\')))
+        ordner += QLatin1Char('/');
+    ui->lblPfad->setCaption(ordner);
     // The printers are set up when first needed (druckerEinrichten).
     m_druckerBereit = false;
     ui->cmdVerprobung->hide();
@@ -365,6 +388,8 @@ void frmDialog::ObjektInitialisieren()
         DatenartAnzeigen();
     }
     ui->txtErgebnis->setText({});
+    ui->lstDateien->Clear();
+    ui->txtIKSuchen->setText(QString());
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
     ui->txtDatumBis->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59:59"));
@@ -435,6 +460,8 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
         mnuOptionen->menuAction()->setVisible(false);
         mnuOptionen->setEnabled(false);
     }
+    ÜbersichtsrahmenUmschalten(schlüssel != QStringLiteral("§295 SGB V") && schlüssel != QStringLiteral("ASV_TA2a")
+        && schlüssel != QStringLiteral("§115f SGB V") && schlüssel != QStringLiteral("Statistik BPflV"));
     m_verfahren = schlüssel;
     m_fallErgebnis = v->fallErgebnis;
     m_ausgeblendet = v->ausgeblendet;
@@ -722,8 +749,10 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     }
     const QString präfix
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
-    ui->frmStatistik->setCaption(
-        präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
+    // A selection by files or read-in dates that ended before any case was read keeps the caption.
+    if (!m_keinFallGelesen)
+        ui->frmStatistik->setCaption(
+            präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
     // The previous selection is freed here, on the dialog's thread: freed on a worker it took
     // the allocator's lock from under the filling of the grid, which then waited at every cell.
     m_fälle = std::move(fälle);
@@ -925,6 +954,8 @@ bool frmDialog::Statistiklauf()
     ui->frmAktivität->hide();
     aktivität({});
     D::BeschäftigtAnzeigen(false);
+    // Every run ends ready, also one whose definition holds its head only (the invoice lists):
+    // a form left not ready ignored the clicks on the rows it had just listed.
     m_bereit = true;
     m_läuft = false;
     // The first result row shows its details.

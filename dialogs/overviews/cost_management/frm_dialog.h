@@ -31,6 +31,7 @@ class TextBox;
 
 namespace suchliste
 {
+struct Markierung;
 class ZeilenMarker;
 }
 
@@ -224,6 +225,7 @@ public:
     void PartnerSuchen();
     /// "Detail Suche": the partner frame beside a tree of half the width.
     void DetailSucheUmschalten(bool an);
+    void ÜbersichtsrahmenUmschalten(bool bleiben);
     /// The condition on the chosen partners (detail search) and the chosen client; `präfix` goes
     /// before every column.
     QString Partnerbedingung(bool rechnungsliste, const QString& präfix = {});
@@ -248,6 +250,11 @@ public:
     void MahntextWählen();
     /// The paragraphs of a rich text box, read from its RTF source, as rows of the column widths
     /// with the bold flag of each paragraph.
+    /// The marker beside preview row `zeile`: the light's colour and the arrow of the message
+    /// list, a border 2 wide for a bound message (element 19), the note picture when the
+    /// processing status, the note or the system note is set.
+    static suchliste::Markierung VorschauMarkierung(
+        const platform::automation::Variant& zeilen, const platform::automation::Variant& notizen, int zeile);
     static QList<framework::dialog::kalVORITesDialog::RTFZeile> RTFInZeilen(
         const platform::ui::RichTextBox* box, const QList<int>& breiten);
     /// One reminder per selected case in one new in-house file; the file's number, 0 when
@@ -301,6 +308,8 @@ private:
     void kategorienbaumAufbauen();
     void gridEinrichten();
     QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung, const QString& typ = {});
+    /// Set when the last selection by files or read-in dates ended before any case was read.
+    bool m_keinFallGelesen = false;
     /// The case rows of the selection mode: 0 the condition, 1 the messages of the selected
     /// files, 2 the messages read in during the period; `typ` narrows the messages.
     QList<platform::automation::Variant> FallzeilenNachModus(

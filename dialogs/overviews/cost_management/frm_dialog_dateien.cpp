@@ -226,6 +226,7 @@ QList<Variant> frmDialog::FallzeilenNachModus(
     const QString v = typ.isEmpty()
         ? QString()
         : QStringLiteral(" AND Nachricht.NachrichtenTypVariante IN ") + typVarianten(m_verfahren, typ);
+    m_keinFallGelesen = false;
     if (modus == 0) {
         m_letzteBedingung = QStringLiteral("FALLKK::") + bedingung;
         ui->txtWHERE->setText(m_letzteBedingung);
@@ -250,8 +251,10 @@ QList<Variant> frmDialog::FallzeilenNachModus(
                 const QString e = l->List(i);
                 dateien << zahlVon(Variant(e.left(e.indexOf(QLatin1Char(';')))));
             }
-        if (dateien.isEmpty())
+        if (dateien.isEmpty()) {
+            m_keinFallGelesen = true;
             return {};
+        }
         m_letzteBedingung
             = QStringLiteral("FALLKK::") + bedingung + QStringLiteral("\r\n\r\nNACHRICHT.ÜBERSICHTSLISTE::") + v;
         ui->txtWHERE->setText(m_letzteBedingung);
@@ -263,11 +266,14 @@ QList<Variant> frmDialog::FallzeilenNachModus(
                  {{QStringLiteral("Nachricht"), QStringLiteral("FallNrKK")}}))
             aufnehmen(zahlVon(z.value(1)));
         vor = bedingung + QStringLiteral(" AND Nummer IN");
+        m_keinFallGelesen = fälle.isEmpty();
     } else {
         const QString von = ui->txtDatumVon->Text(), bis = ui->txtDatumBis->Text();
         const auto z = Zeitraum(von, bis);
-        if (!z)
+        if (!z) {
+            m_keinFallGelesen = true;
             return {};
+        }
         // The partner part and the category's condition joined inside the case clause: an empty
         // partner part left "WHERE AND" behind.
         QStringList innen;
@@ -288,6 +294,7 @@ QList<Variant> frmDialog::FallzeilenNachModus(
                  m + QStringLiteral(" AND Nummer <> 0 ORDER BY Nummer")))
             aufnehmen(zahlVon(element(r, 1)));
         vor = QStringLiteral("WHERE Nummer IN");
+        m_keinFallGelesen = fälle.isEmpty();
         if (fälle.size() <= 500)
             return fälle.isEmpty() ? QList<Variant> {}
                                    : datensätze(QStringLiteral("FallKK"), spalten, vor + zahlenliste(fälle));

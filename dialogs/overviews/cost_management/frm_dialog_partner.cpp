@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSignalBlocker>
 
 namespace kosten
 {
@@ -285,23 +286,37 @@ void frmDialog::DetailSucheUmschalten(bool an)
     if (m_baumBreite == 0)
         m_baumBreite = ui->treStatistiken->width();
     const int breite = m_baumBreite;
-    // The frame of the display type: the file list for the selection by files.
-    const bool dateien = an && ui->cmbAnzeigeTyp->ListIndex() == 1;
-    ui->frmÜbersichtIK->setVisible(an && !dateien);
-    ui->frmÜbersichtNachDateien->setVisible(dateien);
     ui->cmbAnzeigeTyp->setVisible(an);
     // Shown, the frame takes the right part of the tree's place; the tree keeps what is left of it.
     const int neben = ui->frmÜbersichtIK->x() - ui->treStatistiken->x() - 5;
     ui->treStatistiken->resize(an ? neben : breite, ui->treStatistiken->height());
-    if (dateien)
-        DateienListeFüllen();
-    if (an) {
-        ui->frmÜbersichtIK->raise();
-        if (ui->lstKommunikationsPartner->ListCount() == 0)
-            PartnerartWählen(Partnerart());
-    } else {
+    if (!an) {
+        ui->frmÜbersichtIK->hide();
+        ui->frmÜbersichtNachDateien->hide();
         ui->cmdStatistikVorbereiten->setEnabled(true);
+        return;
     }
+    // Ticked, the detail search starts with the first display type and applies it.
+    ui->frmÜbersichtIK->show();
+    ui->frmÜbersichtNachDateien->hide();
+    ui->frmÜbersichtIK->raise();
+    {
+        const QSignalBlocker still(ui->cmbAnzeigeTyp);
+        ui->cmbAnzeigeTyp->setListIndex(0);
+    }
+    if (ui->lstKommunikationsPartner->ListCount() == 0)
+        PartnerartWählen(Partnerart());
+    AnzeigeTypGeklickt();
+}
+
+void frmDialog::ÜbersichtsrahmenUmschalten(bool bleiben)
+{
+    // A procedure without the file overview puts the partner frame in its place.
+    if (!mnuDetailSuche->isChecked() || bleiben)
+        return;
+    ui->frmÜbersichtIK->show();
+    ui->frmÜbersichtIK->raise();
+    ui->frmÜbersichtNachDateien->hide();
 }
 
 QList<Partnereintrag> frmDialog::partnerAusgewählt() const

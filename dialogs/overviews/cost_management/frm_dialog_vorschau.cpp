@@ -88,7 +88,7 @@ void frmDialog::vorschauVerbinden()
     m_vorschauMarker->setObjectName(QStringLiteral("picMarkierungen"));
     m_vorschauMarker->setGeometry(ui->grdVorschau->x() - 48, ui->grdVorschau->y(), 46, ui->grdVorschau->height());
     m_vorschauMarker->markierung
-        = [this](int zeile) { return suchliste::MarkierungDerZeile(m_vorschauZeilen, m_vorschauNotizen, zeile); };
+        = [this](int zeile) { return VorschauMarkierung(m_vorschauZeilen, m_vorschauNotizen, zeile); };
     connect(m_vorschauMarker, &suchliste::ZeilenMarker::NotizBewegt, this, [this](int zeile, bool vorhanden) {
         if (vorhanden)
             NotizZeigen(zeile);
@@ -115,7 +115,8 @@ void frmDialog::vorschauVerbinden()
         }
         const bool rechts = (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
             || (e->type() == QEvent::MouseMove && (e->buttons() & Qt::RightButton));
-        if (!rechts)
+        // While a run fills the grid its rows are not offered.
+        if (!rechts || !m_bereit)
             return;
         const int spalte = g->columnAt(e->position().toPoint().x());
         if (e->type() == QEvent::MouseButtonPress && (e->modifiers() & Qt::ShiftModifier)) {
@@ -158,6 +159,22 @@ void frmDialog::vorschauVerbinden()
         if (!ui->txtErgebnis->Text().trimmed().isEmpty())
             framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtErgebnis->Text()));
     });
+}
+
+suchliste::Markierung frmDialog::VorschauMarkierung(const Variant& zeilen, const Variant& notizen, int zeile)
+{
+    suchliste::Markierung m = suchliste::MarkierungDerZeile(zeilen, notizen, zeile);
+    if (!m.sichtbar)
+        return m;
+    const Variant z = element(zeilen, zeile);
+    const Variant gebunden = z.isArray() && z.asArray().upperBound() >= 19 ? element(z, 19) : Variant();
+    m.rahmen = zahlVon(element(gebunden, 1)) > 0;
+    m.ausruf = false;
+    const Variant n = element(notizen, zeile);
+    m.notiz = zahlVon(element(n, 1)) != 0 || zahlVon(element(n, 2)) != 0 || zahlVon(element(n, 3)) != 0;
+    // A note text of its own widens the picture.
+    m.breit = zahlVon(element(n, 2)) != 0;
+    return m;
 }
 
 void frmDialog::vorschauZurücksetzen()
@@ -365,7 +382,10 @@ void frmDialog::VorschauÖffnen()
         if (zeile >= 1 && zeile <= m_vorschauNachrichten.size()) {
             const qint32 nr = m_vorschauNachrichten[zeile - 1];
             const QString typ = v->TextMatrix(zeile, 4).section(QStringLiteral("; "), 0, 0);
+            // The preview takes no second double-click while its message's dialog starts.
+            v->setEnabled(false);
             D::DialogAufrufen(typ, nr, QStringLiteral(" -P:-N") + QString::number(nr));
+            v->setEnabled(true);
         }
     } else if (zeile >= 1 && !v->TextMatrix(zeile, 1).isEmpty()) {
         const bool partner

@@ -247,6 +247,16 @@ void frmDialog::verbinden()
     connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
     });
+    // A click in the error list selects its whole row, the current column kept.
+    connect(ui->grdFehler, &platform::ui::Grid::Click, this, [this] {
+        platform::ui::Grid* g = ui->grdFehler;
+        const int spalte = g->Col();
+        if (g->Row() > 0 && g->Cols() > 1) {
+            g->setCol(spalte);
+            g->setRowSel(g->Row());
+            g->setColSel(g->Cols() - 1);
+        }
+    });
     connect(ui->cmdSendeAuftragAktualisieren, &CommandButton::Click, this, [this] { SendeAufträgeAnzeigen(); });
     connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
@@ -309,6 +319,9 @@ void frmDialog::verbinden()
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdTreffer_Click(i); });
+    for (auto [i, knopf] :
+        {std::pair {0, ui->cmdÜbersichtaktualisieren_0}, std::pair {1, ui->cmdÜbersichtaktualisieren_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdÜbersichtaktualisieren_Click(i); });
     connect(ui->mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
     connect(ui->cmdSchnittstellenformateSchliessen, &CommandButton::Click, this, [this] {
         ui->frmNachrichtenTexte->setVisible(false);

@@ -90,6 +90,7 @@ public:
     /// The buttons of "Gefundene Nachrichten": 0 all messages, 1 the range von/bis (which
     /// stays the file's list until it is read again), 2 close, 3 the message limit.
     void cmdTreffer_Click(int index);
+    void cmdÜbersichtaktualisieren_Click(int index);
 
     // The state ObjektLesen leaves for the actions.
     QString Status() const { return m_status; }

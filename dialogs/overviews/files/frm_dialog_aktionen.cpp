@@ -21,10 +21,12 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
 #include "platform/os/paths.h"
+#include "platform/ui/progress_bar.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace dateien
 {
@@ -801,6 +803,17 @@ void frmDialog::cmdTreffer_Click(int index)
         ui->mnuTrefferGrenze->trigger();
         return;
     }
+    // The pressed button stays disabled and the frame's progress bar runs while the overview is
+    // filled; the frame closes once it is filled.
+    platform::ui::CommandButton* knopf = index == 0 ? ui->cmdTreffer_0 : ui->cmdTreffer_1;
+    knopf->setEnabled(false);
+    ui->prgFortschritt->setValue(0);
+    ui->prgFortschritt->setVisible(true);
+    const auto wieder = qScopeGuard([this, knopf] {
+        knopf->setEnabled(true);
+        ui->prgFortschritt->setVisible(false);
+        ui->frmTreffer->setVisible(false);
+    });
     if (index == 1) {
         bool vonZahl = false, bisZahl = false;
         qint64 von = std::abs(ui->txtTrefferVon->Text().trimmed().toLongLong(&vonZahl));
@@ -810,7 +823,6 @@ void frmDialog::cmdTreffer_Click(int index)
                 = Meldung(QStringLiteral("Ungültige Angabe 'von bis'. Sollen alle Nachrichten angezeigt werden?"),
                       Knöpfe::JaNein)
                 == Antwort::Ja;
-            ui->frmTreffer->setVisible(false);
             if (alle)
                 übersichtFüllen(m_bindungen, false);
             return;
@@ -823,12 +835,21 @@ void frmDialog::cmdTreffer_Click(int index)
         ui->txtTrefferBis->setText(QString::number(bis));
         // The range stays the file's message list until the file is read again.
         m_bindungen = von <= bis ? m_bindungen.mid(von - 1, bis - von + 1) : QList<qint32>();
-        ui->frmTreffer->setVisible(false);
         übersichtFüllen(m_bindungen, false);
         return;
     }
-    ui->frmTreffer->setVisible(false);
     nachrichtenFüllen();
+}
+
+void frmDialog::cmdÜbersichtaktualisieren_Click(int index)
+{
+    // The chosen file is read again: its message tabs reload on their next visit, the shown one now.
+    platform::ui::CommandButton* knopf = index == 0 ? ui->cmdÜbersichtaktualisieren_0 : ui->cmdÜbersichtaktualisieren_1;
+    knopf->setEnabled(false);
+    comKennung_Click();
+    ui->txtFehlerZeile->setText(QString());
+    knopf->setEnabled(true);
+    knopf->setFocus();
 }
 
 void frmDialog::fehlerSeiteFüllen()

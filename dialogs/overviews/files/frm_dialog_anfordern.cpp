@@ -270,7 +270,7 @@ void frmDialog::DateiAnfordern()
         D::SystemHinweisAnhängen(
             neu, QStringLiteral("Dateireferenznummer ") + angefordert + QStringLiteral(" angefordert"));
     m_angefordert = neu;
-    comKennung_Click();
+    cmdÜbersichtaktualisieren_Click(1);
 }
 
 void frmDialog::FehlnachrichtenTexteEinlesen()
@@ -279,7 +279,6 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
         return;
     QList<qint32> neue;
     qint32 anzahl = 0;
-    QStringList abgewiesen;
     QList<qint32> fehler;
     if (m_fehlerZeilen.isArray())
         for (qint32 i = std::max(1, m_fehlerZeilen.asArray().lowerBound()); i <= m_fehlerZeilen.asArray().upperBound();
@@ -340,14 +339,8 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
                     Variant(inhalt),
                     Variant(0)};
                 a.markByRef(5);
-                // The intake checks every text; one it refuses is reported and the others go on.
-                try {
-                    platform::automation::invoke(einlesen, QStringLiteral("Einlesen"), InvokeKind::Method, a);
-                } catch (const platform::automation::AutomationError& e) {
-                    abgewiesen << QStringLiteral("Nachricht ") + QString::number(nr) + QStringLiteral(": ")
-                            + e.description();
-                    continue;
-                }
+                // A text the intake refuses ends the run; the texts read in before it stay read in.
+                platform::automation::invoke(einlesen, QStringLiteral("Einlesen"), InvokeKind::Method, a);
                 if (const qint32 datei = std::abs(zahlVon(a.positional[5])); datei > 0)
                     neue << datei;
                 ++anzahl;
@@ -360,9 +353,6 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
             return;
         }
     }
-    if (!abgewiesen.isEmpty())
-        Meldung(QStringLiteral("Diese gebundenen Texte wurden nicht eingelesen:") + CRLF + CRLF + abgewiesen.join(CRLF),
-            Knöpfe::Ausrufezeichen);
     if (Meldung(QStringLiteral("Es wurden ") + QString::number(anzahl) + QStringLiteral(" gebundende Texte eingelesen.")
                 + CRLF + CRLF + QStringLiteral("Möchten Sie sich die dazugehörigen") + CRLF
                 + QStringLiteral("Dateien anzeigen lassen?"),

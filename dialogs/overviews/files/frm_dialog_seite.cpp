@@ -159,9 +159,14 @@ void frmDialog::seiteBauen(int g)
                 s.marken << marke;
             }
         }
-        connect(grid, &platform::ui::Grid::Scroll, this, [this, g] {
-            if (bFormLoad && m_seite[g].leiste->isVisible())
-                seiteAnzeigen(g, seitenGrid(g)->TopRow());
+        connect(grid, &platform::ui::Grid::Scroll, this, [this, g, grid] {
+            if (!bFormLoad || !m_seite[g].leiste->isVisible() || m_seite[g].zeichnen)
+                return;
+            // The last page stays full.
+            const int n = m_seite[g].zeilen;
+            if (grid->TopRow() > grid->Rows() - n && n < grid->Rows() - 1)
+                grid->setTopRow(grid->TopRow() - 1);
+            seiteAnzeigen(g, grid->TopRow());
         });
         connect(grid, &platform::ui::Grid::KeyUp, this, [this, g, grid](int& taste, int) {
             // The down arrow keeps the last page full.
@@ -204,12 +209,10 @@ void frmDialog::seiteAnzeigen(int grid, int erste)
     if (anzahl >= s.zeilen) {
         const int maximum = anzahl - s.zeilen + 1;
         erste = std::min(erste, maximum);
-        if (anzahl > s.zeilen) {
-            s.leiste->setMin(1);
-            s.leiste->setMax(maximum);
-            s.leiste->setValue(erste);
-            s.leiste->setVisible(true);
-        }
+        s.leiste->setMin(1);
+        s.leiste->setMax(maximum);
+        s.leiste->setValue(erste);
+        s.leiste->setVisible(true);
     }
     if (g->Rows() > erste && g->TopRow() != erste) {
         try {

@@ -83,13 +83,9 @@ void frmDialog::zeilenMenüBauen()
     }
     rahmen->resize(220, oben + 6);
     new platform::ui::MausFilter(ui->grdNachrichten->viewport(), [this](QMouseEvent* maus) {
-        if (maus->type() != QEvent::MouseButtonPress)
-            return;
-        if (maus->button() == Qt::LeftButton) {
-            m_zeilenMenü->setVisible(false);
-        } else if (maus->button() == Qt::RightButton && bFormLoad) {
-            // The row under the pointer becomes the current row, selected whole.
-            platform::ui::Grid* g = ui->grdNachrichten;
+        platform::ui::Grid* g = ui->grdNachrichten;
+        // The row under the pointer becomes the current row, selected whole.
+        const auto zeileWählen = [this, g, maus] {
             const int zeile = g->rowAt(int(maus->position().y()));
             if (g->Rows() > 1) {
                 const int r = std::clamp(zeile < 0 ? 1 : zeile + g->FixedRows(), 1, g->Rows() - 1);
@@ -98,8 +94,23 @@ void frmDialog::zeilenMenüBauen()
                 g->setRowSel(r);
                 g->setColSel(g->Cols() - 1);
             }
-            const QPoint p = g->viewport()->mapTo(ui->tabNachrichten, maus->position().toPoint());
-            zeilenMenüÖffnen(p.x());
+            return g->viewport()->mapTo(ui->tabNachrichten, maus->position().toPoint()).x();
+        };
+        if (maus->type() == QEvent::MouseMove) {
+            // Moving with the right button alone held carries the row menu along to the row.
+            if (maus->buttons() != Qt::RightButton || maus->position().y() <= 0 || !bFormLoad)
+                return;
+            const int x = zeileWählen();
+            m_zeilenMenü->setVisible(false);
+            zeilenMenüÖffnen(x);
+            return;
+        }
+        if (maus->type() != QEvent::MouseButtonPress)
+            return;
+        if (maus->button() == Qt::LeftButton) {
+            m_zeilenMenü->setVisible(false);
+        } else if (maus->button() == Qt::RightButton && bFormLoad) {
+            zeilenMenüÖffnen(zeileWählen());
         }
     });
     int links = ui->grdNachrichten->x();

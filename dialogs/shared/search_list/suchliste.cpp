@@ -410,10 +410,10 @@ void ZeilenMarker::paintEvent(QPaintEvent*)
                                    : palette().color(QPalette::Text));
         p.drawText(QRect(12, oben, kNotizX - 12, h),
             Qt::AlignVCenter | Qt::AlignLeft,
-            (m.rahmen ? QStringLiteral("!") : QString()) + m.pfeil);
+            (m.ausruf ? QStringLiteral("!") : QString()) + m.pfeil);
         p.setPen(QPen(QColor(120, 120, 120), 1));
         p.setBrush(m.notiz ? QBrush(QColor(255, 230, 90)) : QBrush(Qt::NoBrush));
-        p.drawRect(QRect(kNotizX, mitte - 5, 9, 10));
+        p.drawRect(QRect(m.breit ? kNotizX - 3 : kNotizX, mitte - 5, m.breit ? 14 : 9, 10));
     }
 }
 
@@ -449,6 +449,7 @@ Markierung MarkierungDerZeile(const Variant& zeilen, const Variant& notizen, int
         m.pfeilfarbe = listenvorlage::zahlVon(element(z, 18));
     const Variant notiz = element(notizen, zeile);
     m.rahmen = listenvorlage::zahlVon(element(notiz, 1)) > 0;
+    m.ausruf = m.rahmen;
     m.notiz = listenvorlage::zahlVon(element(notiz, 2)) != 0;
     return m;
 }

@@ -161,8 +161,10 @@ struct Markierung
     qint32 füllfarbe = -1; ///< OLE colour; -1 the default
     QString pfeil;
     qint32 pfeilfarbe = -1;
-    bool rahmen = false; ///< a processing status is set: border 2 wide and "!"
+    bool rahmen = false; ///< border 2 wide (the search lists: a processing status is set)
+    bool ausruf = false; ///< "!" before the arrow (the search lists: a processing status is set)
     bool notiz = false; ///< note present
+    bool breit = false; ///< the note picture drawn wide (a note text of its own)
 };
 
 /// The marker of list row `zeile` from the message list's row data (element 16 the fill colour,

@@ -7,6 +7,7 @@
 #include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/scheiternde_sitzung.h"
@@ -574,6 +575,7 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
     öffnen();
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
     zeitraum();
+    antworten = {framework::dialog::Antwort::Nein};
     form->mnuDetailSuche->trigger();
     ASSERT_EQ(ui->cmbAnzeigeTyp->ListCount(), 3);
     EXPECT_EQ(ui->cmbAnzeigeTyp->List(1), QStringLiteral("Auswahl über Dateien"));
@@ -600,11 +602,14 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
                   .arg(dateien.join(QLatin1Char(',')))))
         << form->LetzteBedingung().toStdString();
     EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("NACHRICHT.ÜBERSICHTSLISTE::")));
-    // Without a chosen file no case.
+    // Without a chosen file no case; the frame keeps the count of the run before.
+    const QString titel = ui->frmStatistik->Caption();
+    EXPECT_TRUE(titel.endsWith(QStringLiteral("  --  Anzahl Fälle: %1").arg(form->Fallauswahl().size())));
     for (int i = 0; i < l->ListCount(); ++i)
         l->setSelected(i, false);
     ASSERT_TRUE(form->Statistiklauf());
     EXPECT_TRUE(form->Fallauswahl().isEmpty());
+    EXPECT_EQ(ui->frmStatistik->Caption(), titel);
 
     // By read-in date: the cases with a message read in during the period, each once; the
     // chosen insurer of the detail search narrows them.
@@ -775,11 +780,11 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     ui->lblPfad->setCaption(ordner.path() + QLatin1Char('/'));
     antworten = {framework::dialog::Antwort::Nein};
     meldungen.clear();
-    ui->cmdExportCSV->click();
+    ui->cmdExportStarten->click();
     EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("EXCEL-Tabelle exportieren?")));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("Gefragt.csv"))));
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
-    ui->cmdExportCSV->click();
+    ui->cmdExportStarten->click();
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Gefragt.csv"))));
     // An existing file is overwritten only when the user says so.
     antworten = {framework::dialog::Antwort::Nein};
@@ -913,6 +918,46 @@ QList<qint32> nachrichtenDesFalls(qint32 fall, const QString& weiter = {})
     while (q.next())
         nummern << q.value(0).toInt();
     return nummern;
+}
+
+TEST(KostenVorschau, MarkeGebundenerNachrichtenUndNotizbild)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    // Rows of the message list: element 16 the light, 15 the arrow, 19 the bound messages.
+    const auto zeile = [](const Variant& gebunden) {
+        std::vector<Variant> z(20);
+        z[15] = Variant(QStringLiteral("-->"));
+        z[16] = Variant(255);
+        z[19] = gebunden;
+        return Variant(SafeArray::of(std::move(z), 0));
+    };
+    const Variant zeilen(SafeArray::of({Variant(),
+        zeile(Variant(SafeArray::of({Variant(), Variant(4711)}, 0))),
+        zeile(Variant(SafeArray::of({Variant(), Variant(0)}, 0))),
+        zeile(Variant())}));
+    const auto notiz = [](int status, int text, int system) {
+        return Variant(SafeArray::of({Variant(), Variant(status), Variant(text), Variant(system)}, 0));
+    };
+    const Variant notizen(SafeArray::of({Variant(), notiz(0, 0, 0), notiz(1, 0, 0), notiz(0, 7, 9)}));
+    struct Fall
+    {
+        int zeile;
+        bool rahmen;
+        bool notiz;
+        bool breit;
+    };
+    for (const Fall& f : {Fall {1, true, false, false}, Fall {2, false, true, false}, Fall {3, false, true, true}}) {
+        const suchliste::Markierung m = kosten::frmDialog::VorschauMarkierung(zeilen, notizen, f.zeile);
+        EXPECT_TRUE(m.sichtbar) << f.zeile;
+        EXPECT_EQ(m.rahmen, f.rahmen) << f.zeile;
+        EXPECT_EQ(m.notiz, f.notiz) << f.zeile;
+        EXPECT_EQ(m.breit, f.breit) << f.zeile;
+        EXPECT_FALSE(m.ausruf) << f.zeile;
+        EXPECT_EQ(m.pfeil, QStringLiteral("-->"));
+        EXPECT_EQ(m.füllfarbe, 255);
+    }
+    EXPECT_FALSE(kosten::frmDialog::VorschauMarkierung(zeilen, notizen, 4).sichtbar);
 }
 
 TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
@@ -1318,6 +1363,29 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
     EXPECT_FALSE(form->mnuEinstellungSpeichern->isEnabled());
 }
 
+TEST_F(Kostenmanagement, GespeicherteWerteOhneGegenstueckBleibenUnbeachtet)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    const int mandant = ui->cmbMandanten->ListIndex();
+    ASSERT_FALSE(ui->sstErgebnis->TabVisible(3));
+    const int tab = ui->sstErgebnis->Tab();
+    auto a = form->AppIni().asArray();
+    a(1) = platform::automation::Variant(true);
+    a(2) = platform::automation::Variant(3);
+    a(3) = platform::automation::Variant(QStringLiteral("§999 nicht angeboten"));
+    a(6) = platform::automation::Variant(ui->cmbMandanten->ListCount());
+    a(7) = platform::automation::Variant(ui->cmbLeistungserbringer->ListCount());
+    form->setAppIni(platform::automation::Variant(a));
+    // A hidden tab is not selected, positions beyond the lists are not applied.
+    EXPECT_EQ(ui->sstErgebnis->Tab(), tab);
+    EXPECT_EQ(ui->cmbMandanten->ListIndex(), mandant);
+    // A procedure no longer offered: the search goes once round, ending one after the one before.
+    ASSERT_GT(ui->lstGV->ListCount(), 1);
+    EXPECT_EQ(form->AktuellesVerfahren(), ui->lstGV->List(1));
+    EXPECT_NE(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+}
+
 TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
 {
     öffnen();
@@ -1344,6 +1412,7 @@ TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
     // Detail search: the partner frame beside half the tree; an insurer stands for itself and the
     // IKs on its cards.
     const int breite = ui->treStatistiken->width();
+    antworten = {framework::dialog::Antwort::Nein};
     form->mnuDetailSuche->trigger();
     EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
     EXPECT_LT(ui->treStatistiken->width(), breite);
@@ -1381,6 +1450,50 @@ TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
     form->mnuDetailSuche->trigger();
     EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
     EXPECT_EQ(ui->treStatistiken->width(), breite);
+}
+
+TEST_F(Kostenmanagement, DetailSucheBeginntMitDerErstenAnzeigeart)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    // Ticking the detail search selects the first display type and applies it: the partner frame,
+    // and the question whether to refresh the display (Yes runs the statistics).
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    form->mnuDetailSuche->trigger();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Soll die Anzeige aktualisiert werden?")});
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 0);
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_FALSE(ui->frmÜbersichtNachDateien->isVisible());
+    // The selection by files shows the file frame; a procedure without it puts the partner frame back.
+    ui->cmbAnzeigeTyp->setListIndex(1);
+    ASSERT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    EXPECT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    ASSERT_EQ(ui->grdStatistik->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§295 SGB V")));
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_FALSE(ui->frmÜbersichtNachDateien->isVisible());
+    // §295 has no categories and keeps the invoice columns of the procedure before it.
+    EXPECT_EQ(ui->treStatistiken->NodeCount(), 0);
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
+    // Unticked, both frames go and the display type with them.
+    form->mnuDetailSuche->trigger();
+    EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_FALSE(ui->cmbAnzeigeTyp->isVisible());
+}
+
+TEST_F(Kostenmanagement, DatumsfeldWirdBeimBetretenGanzMarkiert)
+{
+    öffnen();
+    form->show();
+    ui->txtDatumBis->setFocus();
+    ui->txtDatumVon->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui->txtDatumVon->hasFocus());
+    EXPECT_EQ(ui->txtDatumVon->SelStart(), 0);
+    EXPECT_EQ(ui->txtDatumVon->SelLength(), ui->txtDatumVon->Text().size());
 }
 
 TEST_F(Kostenmanagement, ZeitraumVorgaben)
@@ -1460,6 +1573,7 @@ TEST_P(KostenmanagementJeArt, LaengsteInhalteStehenUngeschnitten)
     QStringList befund = programmbasis::test::längsteInhalteBefund(form);
     // The detail search beside the categories: the files, then the overview per IK with each
     // kind of partner listed in turn.
+    antworten = {framework::dialog::Antwort::Nein};
     form->mnuDetailSuche->trigger();
     ui->cmbAnzeigeTyp->setListIndex(1);
     ASSERT_TRUE(ui->frmÜbersichtNachDateien->isVisible());

@@ -20,8 +20,10 @@
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
 #include "platform/os/shell_open.h"
 #include "platform/os/text_viewer.h"
+#include "platform/server/datenbank.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
@@ -541,6 +543,19 @@ TEST_F(Haus, StartMitVorabGefragtenLesungenWieOhne)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_GE(beantwortet, 13 + 2 + 2 + 2 + 4 + 2) << beantwortet;
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(Kasse, RichtungAusserSendenUndEmpfangenSteht)
+{
+    // A direction letter other than "S" or "E" is shown as it is stored.
+    const QString x = datei("EAUF0008");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Richtung\" = 'Q' WHERE \"Nummer\" = ?"),
+        {x.toLongLong()});
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    EXPECT_EQ(ui->txtVerwaltung_0->Text(), "Q");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Kasse, SeiteJeStatusUndFreigaben)
@@ -1126,6 +1141,17 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
         Qt::NoModifier);
     QCoreApplication::sendEvent(ui->grdNachrichten->viewport(), &rechts);
     ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    // Moving with the right button held takes the row under the pointer along, the menu stays open.
+    auto* g = ui->grdNachrichten;
+    ASSERT_GE(letzte, 3);
+    const int ziel = letzte - g->FixedRows();
+    const QPointF unten(40, g->rowViewportPosition(ziel) + g->rowHeight(ziel) / 2);
+    QMouseEvent ziehen(
+        QEvent::MouseMove, unten, g->viewport()->mapToGlobal(unten), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(g->viewport(), &ziehen);
+    EXPECT_EQ(g->Row(), letzte);
+    EXPECT_EQ(g->ColSel(), g->Cols() - 1);
+    EXPECT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
     ui->grdNachrichten->setRow(1);
     form->lblAuswahl_Click(4);
     EXPECT_EQ(ui->grdNachrichten->Row(), letzte);
@@ -1365,7 +1391,17 @@ TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
     // "bis" below "von" swaps them; a negative "von" counts as its amount; "bis" stops at the count.
     ui->txtTrefferVon->setText(QStringLiteral("-4"));
     ui->txtTrefferBis->setText(QStringLiteral("2"));
+    // While the overview fills, the button is disabled and the frame's progress bar runs.
+    QList<bool> während;
+    const auto beobachter = QObject::connect(ui->prgFortschritt, &QProgressBar::valueChanged, form, [&] {
+        während << (ui->prgFortschritt->isVisibleTo(form) && !ui->cmdTreffer_1->isEnabled());
+    });
     ui->cmdTreffer_1->click();
+    QObject::disconnect(beobachter);
+    ASSERT_FALSE(während.isEmpty());
+    EXPECT_FALSE(während.contains(false));
+    EXPECT_FALSE(ui->prgFortschritt->isVisibleTo(form));
+    EXPECT_TRUE(ui->cmdTreffer_1->isEnabled());
     EXPECT_FALSE(ui->frmTreffer->isVisibleTo(form));
     EXPECT_EQ(form->Bindungen(), alle.mid(1, 3));
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 3);
@@ -1383,6 +1419,39 @@ TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
     ui->sstObjekt->setTab(0);
     ui->sstObjekt->setTab(5);
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 5);
+}
+
+TEST_F(Kasse, AktualisierenLiestDieDateiUndIhreNachrichtenNeu)
+{
+    const QString x = datei("TSL00102");
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const auto zeilen = [this] { return form->ÜbersichtsZeilen().asArray(); };
+    ASSERT_GE(zeilen().upperBound(), 2);
+    form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_1"))->setValue(1);
+    ASSERT_EQ(platform::automation::toLong(zeilen().at(2).asArray().at(13)), 1);
+    ui->txtFehlerZeile->setText(QStringLiteral("alte Fehlerzeile"));
+    // Meanwhile the server counts one message more for the file.
+    const int anzahl = dateiFeld(x, "AnzahlNachrichten").toInt();
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AnzahlNachrichten\" = ? WHERE \"Nummer\" = ?"),
+        {anzahl + 1, x.toLongLong()});
+    ui->cmdÜbersichtaktualisieren_0->Click();
+    EXPECT_EQ(ui->txtAnzahlNachrichten->Text(), QString::number(anzahl + 1));
+    // The overview is filled anew: the marks are the list's, the error line is empty.
+    EXPECT_NE(platform::automation::toText(zeilen().at(2).asArray().at(13)), "1");
+    EXPECT_TRUE(ui->txtFehlerZeile->Text().isEmpty());
+    EXPECT_TRUE(ui->cmdÜbersichtaktualisieren_0->isEnabled());
+    EXPECT_TRUE(ui->txtInfotext->Text().contains(QStringLiteral("weicht von der ursprünglichen Anzahl Nachrichten")));
+
+    // The error tab's button reads the file again in the same way.
+    ui->sstObjekt->setTab(6);
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"AnzahlNachrichten\" = ? WHERE \"Nummer\" = ?"),
+        {anzahl, x.toLongLong()});
+    ui->cmdÜbersichtaktualisieren_1->Click();
+    EXPECT_EQ(ui->txtAnzahlNachrichten->Text(), QString::number(anzahl));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
@@ -1887,6 +1956,193 @@ TEST_F(Kasse, DateiAnfordernMitFehlernachricht)
                 + platform::automation::toText(an.asArray().at(i).asArray().at(2)).section(QLatin1Char(':'), 0, 0);
     EXPECT_TRUE(typen.contains("8:" + x)) << typen.join(',').toStdString();
     EXPECT_EQ(typen.size(), 3) << typen.join(',').toStdString();
+}
+
+TEST_F(Kasse, DateiAnfordernDesPrivatenVersicherers)
+{
+    // A received file of the private insurers' procedure asks with their own error message.
+    const QString x = datei("EAUF0008");
+    öffnen(x);
+    ASSERT_TRUE(form);
+    const qlonglong pkv
+        = platform::automation::toLong(framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(
+            platform::automation::Variant(QStringLiteral("DateiKK-PKV")))
+                                           .asArray()
+                                           .at(0));
+    ASSERT_GT(pkv, 0);
+    abfrage(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 17, \"VersandeinheitsTyp\" = ? "
+                       "WHERE \"Nummer\" = ?"),
+        {pkv, x.toLongLong()});
+    wählen(0);
+    ASSERT_EQ(ui->txtDateiReferenzNr->Text(), QStringLiteral("17"));
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    const qint32 neu = form->AngeforderteNachricht();
+    ASSERT_GT(neu, 0) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {neu}),
+        dateien::FehlVariante(true, QDate::currentDate()));
+    platform::automation::Args lesen;
+    lesen.name(QStringLiteral("Nummer"), platform::automation::Variant(neu));
+    lesen.name(QStringLiteral("Segmente"), platform::automation::Variant(), true);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        lesen);
+    const auto& segmente = lesen.named.back().value;
+    ASSERT_TRUE(segmente.isArray());
+    QStringList schlüssel;
+    for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
+        schlüssel << platform::automation::toText(segmente.asArray().at(i).asArray().at(0));
+    EXPECT_EQ(schlüssel.join(QLatin1Char(',')), QStringLiteral("9FKT,9FHL,9FHL,9FHL"));
+}
+
+TEST_F(Kasse, DateiOhneReferenznummerFordertDieFolgendenNummernAn)
+{
+    // Partners of their own: the file numbered 41, then two unnumbered files of different names.
+    auto& db = platform::server::Server::instanz().db();
+    const QString a = datei("EAUF0008");
+    const QString ik = QStringLiteral("109988776");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EigentümerIK\" = ?, \"DateiReferenzNr\" = 41 "
+                           "WHERE \"Nummer\" = ?"),
+        {ik, a.toLongLong()});
+    const auto kopie = [&](const QString& name) {
+        const qlonglong nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
+        abfrage(QStringLiteral("CREATE TABLE \"DateiKopie\" AS SELECT * FROM \"DateiKommunikationsPartner\" WHERE "
+                               "\"Nummer\" = ?"),
+            {a.toLongLong()});
+        abfrage(QStringLiteral("UPDATE \"DateiKopie\" SET \"Nummer\" = ?, \"Name\" = ?, \"DateiReferenzNr\" = 0"),
+            {nr, name});
+        abfrage(QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" SELECT * FROM \"DateiKopie\""));
+        abfrage(QStringLiteral("DROP TABLE \"DateiKopie\""));
+        return QString::number(nr);
+    };
+    const QString s = kopie(QStringLiteral("EAUF0108")), t = kopie(QStringLiteral("EAUF0109"));
+    abfrage(QStringLiteral("INSERT INTO \"DateiReferenzNummer\" (\"Nummer\", \"IKAbsender\", \"IKEmpfänger\", "
+                           "\"VersandEinheitsTypNr\", \"Test\", \"DateiReferenzNr\") SELECT ?, \"EigentümerIK\", "
+                           "\"EmpfängerIK\", \"VersandEinheitsTyp\", \"TestDaten\", 41 FROM "
+                           "\"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+        {qlonglong(db.neueNummer(QStringLiteral("DateiReferenzNummer"))), a.toLongLong()});
+    öffnen(s);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_EQ(ui->txtNummer->Text(), s);
+    antworten = {Antwort::OK, Antwort::Nein};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldungen[0], "Es wruden weitere Dateien mit Referenznummer=0 gefunden!\r\nAnzahl: 2 von 2");
+    EXPECT_TRUE(meldungen[1].startsWith(
+        "Soll folgende Meldung erzeugt werden?\r\n\r\nDateinummernfolge nicht korrekt (erwartet 00042 bis 00043)\r\n"))
+        << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].endsWith("Aktueller Dateireferenzzähler liegt bei 00041.")) << meldungen[1].toStdString();
+    EXPECT_EQ(form->AngeforderteNachricht(), 0);
+
+    // A numbered file arrived after the shown one: the request is refused and nothing is written.
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 42 WHERE \"Nummer\" = ?"),
+        {t.toLongLong()});
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Datei mit Referenznummer=0 wird nicht angefordert, weil bereits nachfolgend"));
+    EXPECT_TRUE(meldungen[0].endsWith("in der file_statistics anfordern!"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
+
+    // The setting "Abgrenzen_Keine_FEHL" for the sender refuses every request.
+    abfrage("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\") "
+            "VALUES (?, 'Abgrenzen_Keine_FEHL', ?, ?, 'True', 11)",
+        {qlonglong(db.neueNummer(QStringLiteral("Einstellung"))), ik, dateiFeld(a, "GesetzesVorlage")});
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(
+        meldungen[0], "Datei anfordern nicht möglich!\r\n\r\nEinstellung 'Abgrenzen_Keine_FEHL' ist aktiv für " + ik);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
+}
+
+TEST_F(Kasse, EinlesenNimmtDieGebundenenTexteDerFehlernachrichten)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    auto& db = platform::server::Server::instanz().db();
+    const QString datei = wert(QStringLiteral("SELECT MIN(\"Datei\") FROM \"DateiFehlerNachricht\" WHERE "
+                                              "\"DateiTabelle\" = 'DateiKommunikationsPartner'"));
+    ASSERT_FALSE(datei.isEmpty());
+    QStringList fehler = spalte(
+        QStringLiteral("SELECT \"Nachricht\" FROM \"DateiFehlerNachricht\" WHERE \"Datei\" = ? ORDER BY \"Nachricht\""),
+        {datei.toLongLong()});
+    ASSERT_EQ(fehler.size(), 2);
+    // A third error message of the file, bound to no text.
+    const QString ohne = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = "
+                                             "'FEHL' AND \"Nummer\" NOT IN (?, ?)"),
+        {fehler[0].toLongLong(), fehler[1].toLongLong()});
+    ASSERT_FALSE(ohne.isEmpty());
+    abfrage(
+        QStringLiteral("INSERT INTO \"DateiFehlerNachricht\" (\"Nummer\", \"DateiTabelle\", \"Datei\", \"Nachricht\") "
+                       "VALUES (?, 'DateiKommunikationsPartner', ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("DateiFehlerNachricht"))), datei.toLongLong(), ohne.toLongLong()});
+    // The first two carry the text of an admission, each of its own interchange.
+    const QString vorlage
+        = wert(QStringLiteral("SELECT \"Text\" FROM \"Texte\" WHERE \"Text\" LIKE 'UNB%' ORDER BY \"Nummer\""));
+    ASSERT_FALSE(vorlage.isEmpty());
+    const auto binden = [&](const QString& nachricht, const Variant& gebunden) {
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+            {db.schreiben(gebunden, platform::server::Spaltentyp::Array), nachricht.toLongLong()});
+    };
+    for (int i = 0; i < 2; ++i) {
+        const qlonglong text = db.neueNummer(QStringLiteral("Texte"));
+        abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)"),
+            {text, QString(vorlage).replace(QStringLiteral("4712"), QString::number(5800 + i))});
+        binden(fehler[i],
+            Variant(SafeArray::of(
+                {Variant::null(), Variant(SafeArray::of({Variant(QString()), Variant(85), Variant(int(text))}))})));
+    }
+    binden(ohne, Variant(SafeArray::of({Variant::null()})));
+    const auto dateien = [this] {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\"")).toInt()
+            + wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toInt();
+    };
+    const int vorher = dateien();
+    öffnen(datei);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(6);
+    ASSERT_EQ(ui->grdFehler->Rows(), 4);
+    // A click in the error list selects the whole row.
+    ui->grdFehler->setRow(2);
+    ui->grdFehler->setCol(3);
+    Q_EMIT ui->grdFehler->Click();
+    EXPECT_EQ(ui->grdFehler->RowSel(), 2);
+    EXPECT_EQ(ui->grdFehler->Col(), 3);
+    EXPECT_EQ(ui->grdFehler->ColSel(), ui->grdFehler->Cols() - 1);
+    antworten = {Antwort::Nein};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_0->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden 2 gebundende Texte eingelesen.")))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(dateien(), vorher + 2);
+
+    // A text the intake refuses ends the run with the reason; nothing is asked after it.
+    const qlonglong kaputt = db.neueNummer(QStringLiteral("Texte"));
+    abfrage(QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, 'kein Datenaustausch')"), {kaputt});
+    for (const QString& n : fehler)
+        binden(n,
+            Variant(SafeArray::of(
+                {Variant::null(), Variant(SafeArray::of({Variant(QString()), Variant(85), Variant(int(kaputt))}))})));
+    antworten = {Antwort::OK};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_0->click();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen wurde abgebrochen!\r\n\r\nFehler ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(
+        QStringLiteral("Zurzeit ist das Einlesen über CORBA unter der KTSProxy.net nicht möglich!")));
+    EXPECT_EQ(dateien(), vorher + 2);
 }
 
 TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)
