@@ -231,6 +231,35 @@ TEST_F(Quarzel01, LeereBewilligungSchreibtNurDieFestenSegmente)
     }
 }
 
+// Building the message drops what was typed into a row editor without taking it over (the last
+// four error boxes keep theirs), and names the "a" variant while the version label is shown.
+TEST_F(Quarzel01, AuslesenVerwirftNichtÜbernommeneZeilenUndNimmtDieVariante)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    ui->txtDIA_0->setText(QStringLiteral("F32.1"));
+    ui->txtAdressInfo_0->setText(QStringLiteral("Erika"));
+    ui->txtAnforderungBedingung->setText(QStringLiteral("07"));
+    ui->txtFehler_0->setText(QStringLiteral("4BGM"));
+    ui->txtFehler_6->setText(QStringLiteral("bleibt"));
+    ui->lblVersion->setVisible(true);
+    QStringList schlüssel;
+    for (const QStringList& s : flach(form->FormfelderAuslesen())) {
+        schlüssel << s.value(0);
+    }
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4CIDI")));
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4PNBR")));
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4RCS")));
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->txtDIA_0, ui->txtAdressInfo_0, ui->txtAnforderungBedingung, ui->txtFehler_0})
+        EXPECT_EQ(Quarzel::SteuerelementText(w), QString()) << w->objectName().toStdString();
+    EXPECT_EQ(ui->txtFehler_6->Text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11a")));
+    EXPECT_NE(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11")));
+    EXPECT_TRUE(ui->grdAdressinformationen_0->isEnabled());
+    EXPECT_TRUE(ui->grdAdressinformationen_1->isEnabled());
+}
+
 TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:18 IKKH510912345"));
@@ -394,6 +423,33 @@ TEST_F(Quarzel01, EinSteuerelementMitDemFokusZeigtSeineSeite)
     }
     ui->sstBenutzer->setTab(10);
     bild(QStringLiteral("quarzel01_nachricht"));
+}
+
+// A click on a row of the files grid shows the texts bound to that dispatch unit in the
+// rich-text box of the message page; blank lines are left out.
+TEST_F(Quarzel01, DerKlickAufEineDateiZeigtIhreGebundenenTexte)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    const auto einheit = [](const QStringList& zeilen) {
+        SafeArray texte(1, qint32(zeilen.size()));
+        for (qint32 i = 0; i < zeilen.size(); ++i)
+            texte(i + 1) = Variant(zeilen[i]);
+        SafeArray e(0, 7);
+        e(0) = Variant::null();
+        e(7) = Variant(texte);
+        return Variant(e);
+    };
+    N::VersandEinheitenKopie = Variant(SafeArray::of({Variant::null(),
+        einheit({QStringLiteral("Erste Datei")}),
+        einheit({QStringLiteral("Text A"), QStringLiteral("  "), QStringLiteral("Text B")})}));
+    ui->grdDateien->setRows(3);
+    ui->grdDateien->setRow(2);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(ui->txtGebundeneTexte->Text(), QStringLiteral("Text A\r\nText B\r\n"));
+    ui->grdDateien->setRow(1);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(ui->txtGebundeneTexte->Text(), QStringLiteral("Erste Datei\r\n"));
 }
 
 TEST_F(Quarzel01, OhneAnlassIstDieKlinikDerAbsender)
