@@ -924,8 +924,10 @@ void frmDialog::ObjektInitialisieren()
     m_formularBereit = true;
 }
 
-void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+void frmDialog::FormfelderFüllen(const Variant& gelesen)
 {
+    // Segments stored with the number of their variant are read by its structure key.
+    const Variant mvSegmente = Quarzel::StrukturSchlüsselAuflösen(gelesen);
     const bool bereit = m_formularBereit;
     m_formularBereit = false;
     ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);

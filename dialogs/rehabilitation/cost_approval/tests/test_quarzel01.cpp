@@ -134,6 +134,19 @@ TEST_F(Quarzel01, LesenUndAuslesenGibtDieSegmenteZurück)
     }
 }
 
+TEST_F(Quarzel01, SegmenteMitVariantennummerWerdenGelesen)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    const Variant gelesen = N::Kopf.Segmente;
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(quarzeltest::mitVariantenNummern(gelesen));
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("11"));
+    const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
+    for (const QStringList& s : flach(gelesen))
+        EXPECT_TRUE(ausgelesen.contains(s)) << s.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
 {
     // Checked and saved as the clerk saves a message he may change: the check finds nothing, the
