@@ -742,8 +742,10 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
                         {4, "711"}}));
         dazu(g, u);
     }
+    // The proposals keep only their codes in the grid.
     for (int r = 1; r < ui->grdWeitereBehandlung->Rows(); ++r) {
         const QString code = zellSchlüssel(ui->grdWeitereBehandlung->TextMatrix(r, 1));
+        ui->grdWeitereBehandlung->setTextMatrix(r, 1, code);
         if (code.isEmpty())
             break;
         dazu(g, Quarzel::Segment("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));

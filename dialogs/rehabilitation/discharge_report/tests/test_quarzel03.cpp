@@ -340,7 +340,8 @@ TEST_F(Quarzel03, LeereFormulareGebenDieSegmenteIhresAnlasses)
 
 // Sheet 1's grids end where their rows are empty: a diagnosis or a diagnosis text whose first
 // cell is empty still counts while another cell is filled, a treatment with a start but no kind
-// keeps its period, and an occupational text line left empty is passed over.
+// keeps its period, an occupational text line left empty is passed over, and a proposal keeps
+// only its code.
 TEST_F(Quarzel03, DieZeilenDesBlattsEinsEndenAnDerLeerenZeile)
 {
     neu(QStringLiteral("20"));
@@ -361,7 +362,12 @@ TEST_F(Quarzel03, DieZeilenDesBlattsEinsEndenAnDerLeerenZeile)
     auto* behandlung = ui->grdArtBehandlung;
     behandlung->setTextMatrix(1, 2, QStringLiteral("20260101"));
     behandlung->setTextMatrix(1, 3, QStringLiteral("20260131"));
+    ui->grdWeitereBehandlung->setTextMatrix(1, 1, QStringLiteral("01; Nachsorge"));
     const Variant s = form->FormfelderAuslesen();
+    const QList<QStringList> vms = alle(s, QStringLiteral("4CVMS"));
+    ASSERT_EQ(vms.size(), 1);
+    EXPECT_EQ(vms[0].value(3), QStringLiteral("01"));
+    EXPECT_EQ(ui->grdWeitereBehandlung->TextMatrix(1, 1), QStringLiteral("01"));
     const QList<QStringList> cidi = alle(s, QStringLiteral("4CIDI"));
     ASSERT_EQ(cidi.size(), 2);
     EXPECT_EQ(cidi[1].value(4), QString());
