@@ -810,10 +810,12 @@ void frmDialog::txtAnlassNachricht_Change()
         AnsichtAnlass18();
     else if (anlass == QLatin1String("50"))
         AnsichtAnlass50();
-    if (!Bewilligungsanlässe().contains(anlass))
-        return;
+    // The caption follows every reason, also an empty one; the variant only a reason of the cost
+    // approval (another names none), with its "a" while the version label is shown.
     const QString variante = QStringLiteral("MEDR01-") + anlass;
-    N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(variante);
+    if (Bewilligungsanlässe().contains(anlass))
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(
+            variante + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a")));
     BeschriftungSetzen(variante);
 }
 

@@ -271,6 +271,18 @@ TEST_F(Quarzel01, AuslesenVerwirftNichtÜbernommeneZeilenUndNimmtDieVariante)
     EXPECT_NE(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11")));
     EXPECT_TRUE(ui->grdAdressinformationen_0->isEnabled());
     EXPECT_TRUE(ui->grdAdressinformationen_1->isEnabled());
+    // A change of the reason names the "a" variant as well; an empty reason keeps the variant
+    // and titles the window without a reason.
+    ui->txtAnlassNachricht->setText(QStringLiteral("50"));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-50a")));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR Bewilligung Nachsorge")))
+        << form->windowTitle().toStdString();
+    ui->txtVersicherungsnummer->setText(QStringLiteral("V123"));
+    ui->txtAnlassNachricht->setText(QString());
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-50a")));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR01-")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" ; VersicherungsNr.: V123")))
+        << form->windowTitle().toStdString();
 }
 
 TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
