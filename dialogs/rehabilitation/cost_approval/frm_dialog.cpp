@@ -922,6 +922,9 @@ void frmDialog::ObjektInitialisieren()
     if (V::Bearbeitungsmodus == V::Anlegen)
         NachrichtKopfVorbelegen();
     txtAnlassNachricht_Change();
+    // The reason of the start parameters names its variant without the version's "a".
+    if (Bewilligungsanlässe().contains(anlass))
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass);
     EreignisseAktiv = true;
     m_formularBereit = true;
 }

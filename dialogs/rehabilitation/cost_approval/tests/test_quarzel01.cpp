@@ -283,6 +283,11 @@ TEST_F(Quarzel01, AuslesenVerwirftNichtÜbernommeneZeilenUndNimmtDieVariante)
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR01-")));
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" ; VersicherungsNr.: V123")))
         << form->windowTitle().toStdString();
+    // The reason of the start parameters names its variant without the "a".
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("11"));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11")));
 }
 
 TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
