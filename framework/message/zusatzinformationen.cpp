@@ -16,6 +16,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -196,8 +197,10 @@ void GebundeneTexteAnzeigen(const Variant& einheiten, qint32 zeile)
 {
     if (!einheiten.isArray() || einheiten.asArray().upperBound() < zeile || zeile < einheiten.asArray().lowerBound())
         return;
+    // A plain text box in most dialogs, a rich-text box in the rehabilitation dialogs.
     auto* feld = Feld<platform::ui::TextBox>(QStringLiteral("txtGebundeneTexte"));
-    if (!feld)
+    auto* rtf = feld ? nullptr : Feld<platform::ui::RichTextBox>(QStringLiteral("txtGebundeneTexte"));
+    if (!feld && !rtf)
         return;
     QString text;
     const Variant& einheit = einheiten.asArray().at(zeile);
@@ -209,7 +212,10 @@ void GebundeneTexteAnzeigen(const Variant& einheiten, qint32 zeile)
                 text += t + CRLF;
         }
     }
-    feld->setText(text);
+    if (feld)
+        feld->setText(text);
+    else
+        rtf->setText(text);
 }
 
 void GebundeneTexteAusgeben(const Variant& einheit)

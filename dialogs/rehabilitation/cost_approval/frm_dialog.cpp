@@ -810,10 +810,12 @@ void frmDialog::txtAnlassNachricht_Change()
         AnsichtAnlass18();
     else if (anlass == QLatin1String("50"))
         AnsichtAnlass50();
-    if (!Bewilligungsanlässe().contains(anlass))
-        return;
+    // The caption follows every reason, also an empty one; the variant only a reason of the cost
+    // approval (another names none), with its "a" while the version label is shown.
     const QString variante = QStringLiteral("MEDR01-") + anlass;
-    N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(variante);
+    if (Bewilligungsanlässe().contains(anlass))
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(
+            variante + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a")));
     BeschriftungSetzen(variante);
 }
 
@@ -920,12 +922,17 @@ void frmDialog::ObjektInitialisieren()
     if (V::Bearbeitungsmodus == V::Anlegen)
         NachrichtKopfVorbelegen();
     txtAnlassNachricht_Change();
+    // The reason of the start parameters names its variant without the version's "a".
+    if (Bewilligungsanlässe().contains(anlass))
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass);
     EreignisseAktiv = true;
     m_formularBereit = true;
 }
 
-void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+void frmDialog::FormfelderFüllen(const Variant& gelesen)
 {
+    // Segments stored with the number of their variant are read by its structure key.
+    const Variant mvSegmente = Quarzel::StrukturSchlüsselAuflösen(gelesen);
     const bool bereit = m_formularBereit;
     m_formularBereit = false;
     ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
@@ -988,7 +995,28 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant frmDialog::FormfelderAuslesen()
 {
+    // What was typed into a row editor and not taken over into its grid is dropped; the last
+    // four error boxes keep their text.
+    QList<QWidget*> zeilenEditoren {ui->txtAnforderungBedingung, ui->txtKennzeichnerAnfBed};
+    for (int i = 0; i <= 5; ++i)
+        zeilenEditoren << steuer<QWidget>(QStringLiteral("txtDIA"), i);
+    for (int i = 0; i <= 8; ++i)
+        zeilenEditoren << steuer<QWidget>(QStringLiteral("txtAdressInfo"), i);
+    for (int i = 0; i <= 5; ++i)
+        zeilenEditoren << steuer<QWidget>(QStringLiteral("txtFehler"), i);
+    Quarzel::SteuerelementeLeeren(zeilenEditoren);
     N::Kopf.TestNachricht = ui->chkTestNachricht->Value() == 1;
+    // The address grids take no click while the message is built from them.
+    ui->grdAdressinformationen_0->setEnabled(false);
+    ui->grdAdressinformationen_1->setEnabled(false);
+    // The information and therapy fields hold the keys their combos show.
+    for (const auto& [combo, feld] : {std::pair {ui->cmbAuswahl_42, ui->txtIAU_5},
+             std::pair {ui->cmbAuswahl_40, ui->txtIAU_9},
+             std::pair {ui->cmbAuswahl_43, ui->txtIAU_0},
+             std::pair {ui->cmbAuswahl_44, ui->txtIAU_6},
+             std::pair {ui->cmbAuswahl_41, ui->txtTHE_0},
+             std::pair {ui->cmbAuswahl_36, ui->txtTHE_2}})
+        D::ComboSchlüsselÜbertragen(combo, feld);
     // The check result belongs to reason 18 alone: hidden for any other reason it is emptied,
     // while a shown one is kept even when its page is not in front.
     if (ui->txtPrüfergebnis->isHidden())
@@ -1126,8 +1154,12 @@ Variant frmDialog::FormfelderAuslesen()
     if (!m_dokument.isEmpty())
         alle.append(Variant(SafeArray::of({Variant("4DOK"), Variant("DOK"), Variant(m_dokument)})));
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);
+    // Only a reason of the cost approval names a variant of its message type.
     if (const QString anlass = ui->txtAnlassNachricht->Text(); Bewilligungsanlässe().contains(anlass))
-        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass);
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(
+            QStringLiteral("MEDR01-") + anlass + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a")));
+    ui->grdAdressinformationen_0->setEnabled(true);
+    ui->grdAdressinformationen_1->setEnabled(true);
     return segmente;
 }
 

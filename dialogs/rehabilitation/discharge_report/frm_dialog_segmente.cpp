@@ -683,9 +683,12 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
     if (!ui->cmbAuswahl_24->isHidden() && !t("txtAUbeiAufnahme").isEmpty())
         dazu(g, Quarzel::Segment("4IM15", "IMD", 7, {{6, t("txtAUbeiAufnahme")}, {7, "B15"}}));
     const QString kz = ui->cmbDiagnoseKZBL1->currentText();
+    // The diagnoses end at the first row with all four cells empty.
     for (int r = 1; r < ui->grdDiagnoseBL1->Rows(); ++r) {
         const QString d = ui->grdDiagnoseBL1->TextMatrix(r, 1);
-        if (d.isEmpty())
+        if ((d + ui->grdDiagnoseBL1->TextMatrix(r, 2) + ui->grdDiagnoseBL1->TextMatrix(r, 3)
+                + ui->grdDiagnoseBL1->TextMatrix(r, 4))
+                .isEmpty())
             break;
         dazu(g,
             Quarzel::Segment("4CIDI",
@@ -702,10 +705,13 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
     if (a == QLatin1String("20") || a == QLatin1String("21") || a == QLatin1String("59")) {
         if (!t("txtBerufsgruppeBL1", 0).isEmpty())
             dazu(g, Quarzel::Segment("4RFBG", "RFF", 3, {{2, "AEA"}, {3, t("txtBerufsgruppeBL1", 0)}}));
+        // No text lines without a first one; a line left empty further down is passed over.
         for (int r = 1; r < ui->grdBreufsgruppeTextBl1->Rows(); ++r) {
             const QString text = ui->grdBreufsgruppeTextBl1->TextMatrix(r, 1);
-            if (text.isEmpty())
+            if (text.isEmpty() && r == 1)
                 break;
+            if (text.isEmpty())
+                continue;
             dazu(g,
                 Quarzel::Segment(
                     "4FTXT", "FTX", 13, {{2, "BRF"}, {5, ui->grdBreufsgruppeTextBl1->TextMatrix(r, 2)}, {7, text}}));
@@ -719,9 +725,10 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
         if (!t("txtKörpergrößeBL1").isEmpty())
             dazu(g, Quarzel::Segment("4QGRO", "QTY", 4, {{2, "GRO"}, {3, t("txtKörpergrößeBL1")}, {4, "CM"}}));
     }
+    // The treatments end at the first row without kind and without start.
     for (int r = 1; r < ui->grdArtBehandlung->Rows(); ++r) {
         const QString art = zellSchlüssel(ui->grdArtBehandlung->TextMatrix(r, 1));
-        if (art.isEmpty())
+        if (art.isEmpty() && ui->grdArtBehandlung->TextMatrix(r, 2).isEmpty())
             break;
         Variant u = Quarzel::NeueGruppe();
         dazu(u, Quarzel::Segment("4PAS", "PAS", 2, {{2, art}}));
@@ -735,8 +742,10 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
                         {4, "711"}}));
         dazu(g, u);
     }
+    // The proposals keep only their codes in the grid.
     for (int r = 1; r < ui->grdWeitereBehandlung->Rows(); ++r) {
         const QString code = zellSchlüssel(ui->grdWeitereBehandlung->TextMatrix(r, 1));
+        ui->grdWeitereBehandlung->setTextMatrix(r, 1, code);
         if (code.isEmpty())
             break;
         dazu(g, Quarzel::Segment("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));
@@ -749,11 +758,15 @@ Variant frmDialog::Blatt1TexteAuslesen()
     Variant g = Quarzel::NeueGruppe();
     dazu(g, Quarzel::Segment("4PR1X", "PRC", 3, {{2, "B1X"}, {3, ui->txtVersionsnummerBL1->Text()}}));
     auto* texte = ui->grdDiagnoseTexteB1X;
-    if (!texte->TextMatrix(1, 1).isEmpty()) {
+    // The diagnosis texts end at the first row with its three lines empty.
+    const auto zeileLeer = [texte](int r) {
+        return (texte->TextMatrix(r, 1) + texte->TextMatrix(r, 2) + texte->TextMatrix(r, 3)).isEmpty();
+    };
+    if (texte->Rows() > 1 && !zeileLeer(1)) {
         Variant u = Quarzel::NeueGruppe();
         dazu(u, Quarzel::Segment("4CDTX", "CLI", 6, {{2, "DTX"}}));
         for (int r = 1; r < texte->Rows(); ++r) {
-            if (texte->TextMatrix(r, 1).isEmpty())
+            if (zeileLeer(r))
                 break;
             dazu(u,
                 Quarzel::Segment("4FTXT",
@@ -898,8 +911,10 @@ Variant frmDialog::FehlerSegmenteAuslesen()
 
 // ---- segments to form ------------------------------------------------------------------------
 
-void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+void frmDialog::FormfelderFüllen(const Variant& gelesen)
 {
+    // Segments stored with the number of their variant are read by its structure key.
+    const Variant mvSegmente = Quarzel::StrukturSchlüsselAuflösen(gelesen);
     FormfelderGefüllt = false;
     LeistungsZeile = 0;
     KNDSegmente = {Variant::null()};

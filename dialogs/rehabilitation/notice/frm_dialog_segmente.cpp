@@ -494,8 +494,10 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 
 // ---- segments to form ------------------------------------------------------------------------
 
-void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
+void frmDialog::FormfelderFüllen(const Variant& gelesen)
 {
+    // Segments stored with the number of their variant are read by its structure key.
+    const Variant mvSegmente = Quarzel::StrukturSchlüsselAuflösen(gelesen);
     if (!mvSegmente.isArray())
         return;
     mbFormularBereit = false;

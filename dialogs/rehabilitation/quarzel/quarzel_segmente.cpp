@@ -2,6 +2,9 @@
 // The segments and segment groups the rehabilitation message dialogs build and read.
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/coerce.h"
+
 namespace Quarzel
 {
 
@@ -47,6 +50,57 @@ bool IstGruppe(const Variant& eintrag)
         return false;
     const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
     return erstes.isNull() || erstes.isEmpty();
+}
+
+namespace
+{
+
+/// The segment with its variant's key in element 0 when element 0 holds a variant number.
+void SchlüsselAuflösen(Variant& segment)
+{
+    if (!segment.isArray() || segment.asArray().size() == 0)
+        return;
+    SafeArray& s = segment.array();
+    const Variant& erstes = s.at(s.lowerBound());
+    if (erstes.isNull() || erstes.isEmpty())
+        return;
+    bool zahl = false;
+    const int nummer = platform::automation::toText(erstes).trimmed().toInt(&zahl);
+    if (!zahl)
+        return;
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(nummer));
+    if (!zeile.isArray() || zeile.asArray().upperBound() < 1)
+        return;
+    const QString schlüssel = platform::automation::toText(zeile.asArray().at(1));
+    if (!schlüssel.isEmpty())
+        s.set(s.lowerBound(), Variant(schlüssel));
+}
+
+} // namespace
+
+Variant StrukturSchlüsselAuflösen(const Variant& segmente)
+{
+    if (!segmente.isArray())
+        return segmente;
+    Variant ergebnis = segmente;
+    SafeArray& liste = ergebnis.array();
+    for (qint32 i = liste.lowerBound() + 1; i <= liste.upperBound(); ++i) {
+        Variant eintrag = liste.at(i);
+        if (IstGruppe(eintrag)) {
+            SafeArray& gruppe = eintrag.array();
+            for (qint32 k = gruppe.lowerBound() + 1; k <= gruppe.upperBound(); ++k) {
+                Variant glied = gruppe.at(k);
+                if (IstGruppe(glied))
+                    continue;
+                SchlüsselAuflösen(glied);
+                gruppe.set(k, glied);
+            }
+        } else {
+            SchlüsselAuflösen(eintrag);
+        }
+        liste.set(i, eintrag);
+    }
+    return ergebnis;
 }
 
 QList<Variant> AnhangSegmente(const Variant& anhänge)

@@ -42,5 +42,9 @@ QList<Variant> AnhangSegmente(const Variant& anhänge);
 Variant NeueGruppe();
 /// An entry of a segment array is a group when its first element is Null or Empty.
 bool IstGruppe(const Variant& eintrag);
+/// The segment array with the structure key in element 0 of every segment and group member: a
+/// segment stored with the number of its segment variant gets that variant's key; a number the
+/// structure table does not know stays as it is.
+Variant StrukturSchlüsselAuflösen(const Variant& segmente);
 
 } // namespace Quarzel

@@ -7,6 +7,7 @@
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/mainform/tests/schluessel_namen.h"
@@ -82,6 +83,32 @@ inline QList<QStringList> alle(const Variant& segmente, const QString& schlüsse
         if (s.value(0) == schlüssel)
             l << s;
     return l;
+}
+
+/// The segment array as a store may hold it: element 0 of every segment and group member the
+/// number of its segment variant instead of its structure key.
+inline Variant mitVariantenNummern(const Variant& segmente)
+{
+    using platform::automation::SafeArray;
+    const auto nummer = [](Variant s) {
+        SafeArray& a = s.array();
+        const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(a.at(0));
+        a.set(0, Variant(qint32(platform::automation::toLong(zeile.asArray().at(0)))));
+        return s;
+    };
+    Variant ergebnis = segmente;
+    SafeArray& liste = ergebnis.array();
+    for (qint32 i = 1; i <= liste.upperBound(); ++i) {
+        Variant eintrag = liste.at(i);
+        if (istGruppe(eintrag)) {
+            for (qint32 k = 1; k <= eintrag.asArray().upperBound(); ++k)
+                eintrag.array().set(k, nummer(eintrag.asArray().at(k)));
+            liste.set(i, eintrag);
+        } else {
+            liste.set(i, nummer(eintrag));
+        }
+    }
+    return ergebnis;
 }
 
 /// The fixture of a Quarzel form on the rehabilitation clinic's demo installation.

@@ -134,6 +134,19 @@ TEST_F(Quarzel01, LesenUndAuslesenGibtDieSegmenteZurück)
     }
 }
 
+TEST_F(Quarzel01, SegmenteMitVariantennummerWerdenGelesen)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    const Variant gelesen = N::Kopf.Segmente;
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(quarzeltest::mitVariantenNummern(gelesen));
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("11"));
+    const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
+    for (const QStringList& s : flach(gelesen))
+        EXPECT_TRUE(ausgelesen.contains(s)) << s.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
 {
     // Checked and saved as the clerk saves a message he may change: the check finds nothing, the
@@ -229,6 +242,52 @@ TEST_F(Quarzel01, LeereBewilligungSchreibtNurDieFestenSegmente)
             EXPECT_EQ(s.value(5), QStringLiteral("1"));
         }
     }
+}
+
+// Building the message drops what was typed into a row editor without taking it over (the last
+// four error boxes keep theirs), and names the "a" variant while the version label is shown.
+TEST_F(Quarzel01, AuslesenVerwirftNichtÜbernommeneZeilenUndNimmtDieVariante)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    ui->txtDIA_0->setText(QStringLiteral("F32.1"));
+    ui->txtAdressInfo_0->setText(QStringLiteral("Erika"));
+    ui->txtAnforderungBedingung->setText(QStringLiteral("07"));
+    ui->txtFehler_0->setText(QStringLiteral("4BGM"));
+    ui->txtFehler_6->setText(QStringLiteral("bleibt"));
+    ui->lblVersion->setVisible(true);
+    QStringList schlüssel;
+    for (const QStringList& s : flach(form->FormfelderAuslesen())) {
+        schlüssel << s.value(0);
+    }
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4CIDI")));
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4PNBR")));
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4RCS")));
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->txtDIA_0, ui->txtAdressInfo_0, ui->txtAnforderungBedingung, ui->txtFehler_0})
+        EXPECT_EQ(Quarzel::SteuerelementText(w), QString()) << w->objectName().toStdString();
+    EXPECT_EQ(ui->txtFehler_6->Text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11a")));
+    EXPECT_NE(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11")));
+    EXPECT_TRUE(ui->grdAdressinformationen_0->isEnabled());
+    EXPECT_TRUE(ui->grdAdressinformationen_1->isEnabled());
+    // A change of the reason names the "a" variant as well; an empty reason keeps the variant
+    // and titles the window without a reason.
+    ui->txtAnlassNachricht->setText(QStringLiteral("50"));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-50a")));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR Bewilligung Nachsorge")))
+        << form->windowTitle().toStdString();
+    ui->txtVersicherungsnummer->setText(QStringLiteral("V123"));
+    ui->txtAnlassNachricht->setText(QString());
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-50a")));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR01-")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" ; VersicherungsNr.: V123")))
+        << form->windowTitle().toStdString();
+    // The reason of the start parameters names its variant without the "a".
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("11"));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-11")));
 }
 
 TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
@@ -394,6 +453,33 @@ TEST_F(Quarzel01, EinSteuerelementMitDemFokusZeigtSeineSeite)
     }
     ui->sstBenutzer->setTab(10);
     bild(QStringLiteral("quarzel01_nachricht"));
+}
+
+// A click on a row of the files grid shows the texts bound to that dispatch unit in the
+// rich-text box of the message page; blank lines are left out.
+TEST_F(Quarzel01, DerKlickAufEineDateiZeigtIhreGebundenenTexte)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    const auto einheit = [](const QStringList& zeilen) {
+        SafeArray texte(1, qint32(zeilen.size()));
+        for (qint32 i = 0; i < zeilen.size(); ++i)
+            texte(i + 1) = Variant(zeilen[i]);
+        SafeArray e(0, 7);
+        e(0) = Variant::null();
+        e(7) = Variant(texte);
+        return Variant(e);
+    };
+    N::VersandEinheitenKopie = Variant(SafeArray::of({Variant::null(),
+        einheit({QStringLiteral("Erste Datei")}),
+        einheit({QStringLiteral("Text A"), QStringLiteral("  "), QStringLiteral("Text B")})}));
+    ui->grdDateien->setRows(3);
+    ui->grdDateien->setRow(2);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(ui->txtGebundeneTexte->Text(), QStringLiteral("Text A\r\nText B\r\n"));
+    ui->grdDateien->setRow(1);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(ui->txtGebundeneTexte->Text(), QStringLiteral("Erste Datei\r\n"));
 }
 
 TEST_F(Quarzel01, OhneAnlassIstDieKlinikDerAbsender)

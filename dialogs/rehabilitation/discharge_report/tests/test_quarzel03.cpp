@@ -75,6 +75,19 @@ TEST_F(Quarzel03, DieDemoBerichteKommenUnverändertWiederHeraus)
     }
 }
 
+TEST_F(Quarzel03, SegmenteMitVariantennummerWerdenGelesen)
+{
+    const auto d = demo();
+    ASSERT_FALSE(d.nachrichten.empty());
+    öffnen(d.nachrichten.begin()->second);
+    ASSERT_TRUE(form);
+    const Variant gelesen = N::Kopf.Segmente;
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(quarzeltest::mitVariantenNummern(gelesen));
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), d.nachrichten.begin()->first.mid(7, 2));
+    vergleichen(gelesen, form->FormfelderAuslesen());
+}
+
 TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
 {
     const auto d = demo();
@@ -323,6 +336,57 @@ TEST_F(Quarzel03, LeereFormulareGebenDieSegmenteIhresAnlasses)
         EXPECT_EQ(form->VarianteErmitteln(), QString::fromUtf8(f.variante));
         this->schließen();
     }
+}
+
+// Sheet 1's grids end where their rows are empty: a diagnosis or a diagnosis text whose first
+// cell is empty still counts while another cell is filled, a treatment with a start but no kind
+// keeps its period, an occupational text line left empty is passed over, and a proposal keeps
+// only its code.
+TEST_F(Quarzel03, DieZeilenDesBlattsEinsEndenAnDerLeerenZeile)
+{
+    neu(QStringLiteral("20"));
+    ASSERT_TRUE(form);
+    leeren();
+    ui->txtAnlassNachricht->setText(QStringLiteral("20"));
+    auto* diagnosen = ui->grdDiagnoseBL1;
+    diagnosen->setTextMatrix(1, 1, QStringLiteral("M54.5"));
+    diagnosen->setTextMatrix(2, 2, QStringLiteral("L; links"));
+    diagnosen->setTextMatrix(4, 1, QStringLiteral("Z99.9"));
+    auto* berufe = ui->grdBreufsgruppeTextBl1;
+    ASSERT_GE(berufe->Rows(), 2);
+    berufe->setRows(std::max(berufe->Rows(), 4));
+    berufe->setTextMatrix(1, 1, QStringLiteral("Lagerist"));
+    berufe->setTextMatrix(3, 1, QStringLiteral("Staplerfahrer"));
+    auto* texte = ui->grdDiagnoseTexteB1X;
+    texte->setTextMatrix(1, 2, QStringLiteral("zweite Zeile"));
+    auto* behandlung = ui->grdArtBehandlung;
+    behandlung->setTextMatrix(1, 2, QStringLiteral("20260101"));
+    behandlung->setTextMatrix(1, 3, QStringLiteral("20260131"));
+    ui->grdWeitereBehandlung->setTextMatrix(1, 1, QStringLiteral("01; Nachsorge"));
+    const Variant s = form->FormfelderAuslesen();
+    const QList<QStringList> vms = alle(s, QStringLiteral("4CVMS"));
+    ASSERT_EQ(vms.size(), 1);
+    EXPECT_EQ(vms[0].value(3), QStringLiteral("01"));
+    EXPECT_EQ(ui->grdWeitereBehandlung->TextMatrix(1, 1), QStringLiteral("01"));
+    const QList<QStringList> cidi = alle(s, QStringLiteral("4CIDI"));
+    ASSERT_EQ(cidi.size(), 2);
+    EXPECT_EQ(cidi[1].value(4), QString());
+    EXPECT_EQ(cidi[1].value(7), QStringLiteral("L"));
+    QStringList brf;
+    QStringList txt;
+    for (const QStringList& f : alle(s, QStringLiteral("4FTXT"))) {
+        if (f.value(2) == QLatin1String("BRF"))
+            brf << f.value(7);
+        else if (f.value(2) == QLatin1String("TXT"))
+            txt << f.value(8);
+    }
+    EXPECT_EQ(brf, (QStringList {QStringLiteral("Lagerist"), QStringLiteral("Staplerfahrer")}));
+    EXPECT_EQ(txt, QStringList {QStringLiteral("zweite Zeile")});
+    EXPECT_EQ(alle(s, QStringLiteral("4CDTX")).size(), 1);
+    EXPECT_EQ(alle(s, QStringLiteral("4PAS")).size(), 1);
+    const QList<QStringList> zeitraum = alle(s, QStringLiteral("4D322"));
+    ASSERT_EQ(zeitraum.size(), 1);
+    EXPECT_EQ(zeitraum[0].value(3), QStringLiteral("2026010120260131"));
 }
 
 struct Variantenfall

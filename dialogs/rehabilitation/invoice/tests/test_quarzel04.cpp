@@ -9,11 +9,13 @@
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/automation/oa_date.h"
 #include "platform/server/demo_reha.h"
 #include "platform/ui/form.h"
 #include "platform/ui/key_codes.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLocale>
 
@@ -180,6 +182,27 @@ TEST_F(Quarzel04, GespeicherteNachrichtenBehaltenIhreEntgeltzeilen)
         EXPECT_GT(alle(zweimal, QStringLiteral("4ENT")).size() + alle(zweimal, QStringLiteral("4CENT")).size(), 0);
         EXPECT_TRUE(meldungen.filter(QStringLiteral("Fehler")).isEmpty()) << meldungen.join('\n').toStdString();
     }
+}
+
+// A changed message keeps the date it was created with; the time of the change is new.
+TEST_F(Quarzel04, ÄndernBehältDasNachrichtendatumUndSetztDieÄnderungszeit)
+{
+    const qint32 nr = demo().nummer(QStringLiteral("MEDR04-30a"));
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    const Variant datumVorher = gelesen(nr, "NachrichtDatum");
+    const Variant geändertVorher = gelesen(nr, "Manipuliert");
+    ASSERT_TRUE(datumVorher.isDate());
+    this->schließen();
+    const double vorher = platform::automation::toOADate(QDateTime::currentDateTime());
+    speichern(nr);
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(gelesen(nr, "NachrichtDatum").asDate(), datumVorher.asDate());
+    const Variant geändert = gelesen(nr, "Manipuliert");
+    ASSERT_TRUE(geändert.isDate());
+    EXPECT_GE(geändert.asDate() + 1.0 / 86400, vorher);
+    EXPECT_NE(geändert.asDate(), geändertVorher.isDate() ? geändertVorher.asDate() : 0.0);
 }
 
 TEST_F(Quarzel04, GeändertGespeichertZeigtDenNeuenTitel)

@@ -99,6 +99,23 @@ TEST_F(Quarzel02, DieDemoMeldungenKommenUnverändertWiederHeraus)
     }
 }
 
+TEST_F(Quarzel02, SegmenteMitVariantennummerWerdenGelesen)
+{
+    const auto d = demo();
+    ASSERT_FALSE(d.nachrichten.empty());
+    öffnen(d.nachrichten.begin()->second);
+    ASSERT_TRUE(form);
+    const Variant gelesen = N::Kopf.Segmente;
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(quarzeltest::mitVariantenNummern(gelesen));
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), d.nachrichten.begin()->first);
+    const QList<QStringList> soll = flach(gelesen);
+    const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
+    EXPECT_EQ(ausgelesen.size(), soll.size());
+    for (int i = 0; i < std::min(soll.size(), ausgelesen.size()); ++i)
+        EXPECT_EQ(ausgelesen[i].join(QLatin1Char('|')).toStdString(), soll[i].join(QLatin1Char('|')).toStdString());
+}
+
 TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
 {
     const auto d = demo();
