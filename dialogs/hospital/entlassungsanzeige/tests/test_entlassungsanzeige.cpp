@@ -10,7 +10,9 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/getipptes_datum.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/control_array.h"
 
 #include <QDir>
 
@@ -827,12 +829,49 @@ TEST_F(Entlassung, VariantenAnzeige)
         EXPECT_EQ(!ui->fraSTA->isHidden(), f.sta);
         EXPECT_EQ(ui->sstBenutzer->TabVisible(5), f.reiter5);
         EXPECT_EQ(ui->sstBenutzer->TabCaption(5), QString::fromUtf8(f.reiterText));
+        for (int i : {1, 3, 5, 7})
+            EXPECT_EQ(!platform::ui::control<QWidget>(form, QStringLiteral("cmdDialogICDAufrufen"), i)->isHidden(),
+                f.nebenfelder)
+                << "catalogue button " << i;
+        EXPECT_TRUE(ui->cmdDialogICDAufrufen_0->isHidden()) << "the primary's catalogue button never shows";
     }
     S301::PKVNachricht = false;
     ui->scrVersion->setValue(1);
     EXPECT_EQ(ui->lblNachfolgediagnose_0->Caption(), QStringLiteral("Nachfolgediagnose"));
     ui->scrVersion->setValue(2);
     EXPECT_EQ(ui->lblNachfolgediagnose_0->Caption(), QStringLiteral("Diagnose"));
+}
+
+TEST_F(Entlassung, KatalogknöpfeÖffnenDenICDKatalogBeimCodeIhresFeldes)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    const std::pair<platform::ui::CommandButton*, platform::ui::TextBox*> knöpfe[]
+        = {{ui->cmdDialogICDAufrufen_0, ui->txtDiagnoseEntlassungVerlegung_0},
+            {ui->cmdDialogICDAufrufen_1, ui->txtDiagnoseEntlassungVerlegung_3},
+            {ui->cmdDialogICDAufrufen_2, ui->txtNachfolgediagnose_0},
+            {ui->cmdDialogICDAufrufen_3, ui->txtNachfolgediagnose_3},
+            {ui->cmdDialogICDAufrufen_4, ui->txtDiagnose_0},
+            {ui->cmdDialogICDAufrufen_5, ui->txtDiagnose_3},
+            {ui->cmdDialogICDAufrufen_6, ui->txtZusatzschlüsselDiagnose_0},
+            {ui->cmdDialogICDAufrufen_7, ui->txtZusatzschlüsselDiagnose_3}};
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    int n = 0;
+    for (const auto& [knopf, feld] : knöpfe) {
+        const QString code = QStringLiteral("E1%1.9").arg(n++);
+        for (const auto& [k, f] : knöpfe)
+            f->setText(f == feld ? code : QStringLiteral("Z99.9"));
+        gestartet.clear();
+        knopf->click();
+        ASSERT_EQ(gestartet.size(), 1u) << knopf->objectName().toStdString();
+        EXPECT_EQ(gestartet.back().second, QStringLiteral("-P:-ICD10") + code) << knopf->objectName().toStdString();
+    }
+    // An empty field opens nothing.
+    ui->txtDiagnose_3->setText(QStringLiteral("  "));
+    gestartet.clear();
+    ui->cmdDialogICDAufrufen_5->click();
+    EXPECT_TRUE(gestartet.empty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Entlassung, SteuerelementeNachSegment)
