@@ -71,7 +71,8 @@ QString Postleitzahl(const QString& plz, const QString& land)
     const QString p = plz.trimmed();
     if (land != QLatin1String("D") || p.isEmpty())
         return plz;
-    return (QStringLiteral("00000") + p).right(5);
+    // Padded to five, never cut: a longer value stays whole for the check to report.
+    return p.rightJustified(5, u'0');
 }
 
 void FalldatenEintragen(QWidget* form, const Variant& fall, const FalldatenOptionen& o)
