@@ -175,6 +175,34 @@ TEST_F(Mbeg, NeueBegründungRichtungUndStartIK)
             "Das Feld 'Vorname' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));
 }
 
+TEST_F(Mbeg, VersionZeigtIhreFelderUndLängen)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        int plz;
+        bool vertrag;
+        int fallNr, name;
+        bool vertragsNr;
+    };
+    for (const Fall& f : {Fall {1, 5, false, 12, 47, false},
+             Fall {3, 7, false, 12, 47, false},
+             Fall {7, 7, true, 17, 47, false},
+             Fall {12, 10, true, 17, 45, false},
+             Fall {15, 10, true, 17, 45, false},
+             Fall {16, 10, true, 17, 45, true},
+             Fall {13, 10, true, 17, 45, false}}) {
+        ui->scrVersion->setValue(f.version);
+        EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), f.plz) << f.version;
+        EXPECT_EQ(!ui->txtVertragskennzeichen->isHidden(), f.vertrag) << f.version;
+        EXPECT_EQ(ui->txtKKFallNr->MaxLength(), f.fallNr) << f.version;
+        EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), f.name) << f.version;
+        EXPECT_EQ(!ui->txtINV_0->isHidden(), f.vertragsNr) << f.version;
+        EXPECT_EQ(!ui->lblText_20->isHidden(), f.vertragsNr) << "the caption goes with its box, " << f.version;
+    }
+}
+
 TEST_F(Mbeg, PostleitzahlNachLand)
 {
     öffnen(0);
@@ -183,7 +211,10 @@ TEST_F(Mbeg, PostleitzahlNachLand)
         const char* plz;
         const char* land;
         const char* erwartet;
-    } fälle[] = {{"1234", "D", "01234"}, {"1234", "A", "1234"}, {"123456", "D", "23456"}};
+    } fälle[] = {{"1234", "D", "01234"},
+        {"1234", "A", "1234"},
+        // A longer entry stays whole: cut to five it would read as another, plausible postcode.
+        {"123456", "D", "123456"}};
     for (const auto& f : fälle) {
         ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
         ui->txtPostleitzahl->setText(QString::fromUtf8(f.plz));
