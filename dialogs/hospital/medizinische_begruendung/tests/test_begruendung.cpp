@@ -203,6 +203,26 @@ TEST_F(Mbeg, VersionZeigtIhreFelderUndLängen)
     }
 }
 
+TEST_F(Mbeg, DMPSchlüsselDerVersionen12Bis14NurMitSeinerLetztenZiffer)
+{
+    öffnen(0);
+    for (int version : {13, 15}) {
+        ui->scrVersion->setValue(version);
+        ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+        // A two-digit key, as the later key table has them.
+        D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, QStringLiteral("02"));
+        const QString schlüssel = D::ComboSchlüsselLesen(ui->cmbDMPTeilnahme);
+        ASSERT_EQ(schlüssel, QStringLiteral("02")) << version;
+        const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+        const auto inv
+            = std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("INV12|", 0) == 0; });
+        ASSERT_NE(inv, s.end()) << version;
+        const QStringList e = QString::fromStdString(*inv).split(QLatin1Char('|'));
+        ASSERT_GT(e.size(), 9);
+        EXPECT_EQ(e[9], version <= 14 ? QStringLiteral("2") : QStringLiteral("02")) << version;
+    }
+}
+
 TEST_F(Mbeg, PostleitzahlNachLand)
 {
     öffnen(0);
