@@ -531,6 +531,27 @@ TEST_F(Mbeg, WartungseintragMitDemKürzelDerBegründung)
         << meldungen.join('|').toStdString();
 }
 
+TEST_F(Mbeg, TextbausteinePflegenÖffnetDieWartungseinträge)
+{
+    öffnen(demoNr("MBEG16", 0));
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    // The "->" button and the help menu's item open the maintenance entries without a code.
+    gestartet.clear();
+    ui->cmdWartungseintragAufrufen->click();
+    ui->mnuTextbausteine->trigger();
+    ASSERT_EQ(gestartet.size(), 2u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].second, QString());
+    EXPECT_EQ(gestartet[1], gestartet[0]);
+    const qint32 wartung = gestartet[0].first;
+    gestartet.clear();
+    ui->cmdWartungseintrag->click();
+    ASSERT_EQ(gestartet.size(), 1u);
+    EXPECT_EQ(gestartet[0].first, wartung) << "the same dialog as the \"W\" button's";
+    // A shown message keeps its text: the module buttons are hidden, the list takes no choice.
+    EXPECT_TRUE(ui->cmdTextBausteineUmsetzen->isHidden());
+    EXPECT_TRUE(ui->cmdWartungseintragAufrufen->isHidden());
+}
+
 TEST_F(Mbeg, StartMitVorabFragenZeigtDasselbe)
 {
     const qint32 nr = demoNr("MBEG16", 0);
