@@ -308,6 +308,63 @@ TEST_F(Kassenfall, SpeichernSchreibtDieFelderUndLaesstDenRestStehen)
     EXPECT_EQ(k.value(11).toString(), QStringLiteral("ADMIN"));
 }
 
+// Every free-text box of the insurer's record typed anew, the check boxes turned, saved and the
+// case opened again from the list: each box shows what was typed.
+TEST_F(Kassenfall, GetippteFelderBleibenBeimSpeichernUndWiederÖffnen)
+{
+    const qint32 nr
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"Versichertenstatus\" = '10451'"));
+    ASSERT_GT(nr, 0);
+    öffnen();
+    fallÖffnen(nr);
+    V::ModusÄndernSetzen();
+    const std::pair<platform::ui::TextBox*, const char*> felder[] = {{ui->txtIKKarte, "109000001"},
+        {ui->txtKostenträgerNr, "109000002"},
+        {ui->txtFallNrKK, "KK-4711"},
+        {ui->txtAktenzeichenKK, "AZ-4712"},
+        {ui->txtKVNummer, "B987654321"},
+        {ui->txtName, "Neumann"},
+        {ui->txtVorname, "Nora"},
+        {ui->txtStrasse, "Ringstraße 5"},
+        {ui->txtPostleitzahl, "12345"},
+        {ui->txtWohnort, "Neustadt"},
+        {ui->txtTitel, "Dr."},
+        {ui->txtNamenszusatz, "Freifrau"},
+        {ui->txtAnschriftenzusatz, "Hinterhaus"},
+        {ui->txtGeschlechtKK, "W"},
+        {ui->txtBerechtigtennummer, "07"},
+        {ui->txtMassnahmenummer, "0815"},
+        {ui->txtVersicherungsnummer, "65170839J003"},
+        {ui->txtEinweisendesKH, "260100099"},
+        {ui->txtEinweisenderArzt, "123456700"},
+        {ui->txtBewilligungsDiagnose, "M54.5"},
+        {ui->txtVorsatzwort, "von"},
+        {ui->txtPersonenNr, "P-77"},
+        {ui->txtKVNrvonKH, "C111222333"},
+        {ui->txtVertragskennzeichen, "VK-9"},
+        {ui->txtIndikationsGruppenZuordnung, "AB"},
+        {ui->txtBearbeiterKennzeichen, "SB1"},
+        {ui->txtFachabteilung, "0100"},
+        {ui->txtZuzahlungsTage, "14"}};
+    for (const auto& [feld, wert] : felder) {
+        ASSERT_TRUE(feld->isEnabled() && !feld->Locked()) << feld->objectName().toStdString();
+        feld->setText(QString::fromUtf8(wert));
+    }
+    const int storniert = ui->chkFallKKStorniert->Value() == 1 ? 0 : 1;
+    const int mdk = ui->chkMDK->Value() == 1 ? 0 : 1;
+    ui->chkFallKKStorniert->setValue(storniert);
+    ui->chkMDK->setValue(mdk);
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("Fehler")).isEmpty()) << meldungen.join('|').toStdString();
+    this->schließen();
+    öffnen();
+    fallÖffnen(nr);
+    for (const auto& [feld, wert] : felder)
+        EXPECT_EQ(feld->Text(), QString::fromUtf8(wert)) << feld->objectName().toStdString();
+    EXPECT_EQ(ui->chkFallKKStorniert->Value(), storniert);
+    EXPECT_EQ(ui->chkMDK->Value(), mdk);
+}
+
 TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
 {
     öffnen();
