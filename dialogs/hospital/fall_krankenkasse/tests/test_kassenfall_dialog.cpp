@@ -52,6 +52,41 @@ TEST_F(Kassenfall, OhneParameterStehenKassenMandantenUndDieLetzten21Tage)
     bild(QStringLiteral("fall_krankenkasse_start"));
 }
 
+TEST_F(Kassenfall, KassensucheWähltDieNächstePassendeKasse)
+{
+    öffnen();
+    ASSERT_GT(ui->comKrankenkasse->ListCount(), 2);
+    // The name of the second insurer, typed in lower case, chooses it and its IK.
+    const QString eintrag = ui->comKrankenkasse->List(2);
+    const QString name = eintrag.mid(eintrag.indexOf(QStringLiteral("; ")) + 2);
+    ui->txtKrankenkasseSuchen->setText(name.toLower());
+    ui->cmdKrankenkasseSuchen->click();
+    EXPECT_EQ(ui->comKrankenkasse->ListIndex(), 2);
+    EXPECT_EQ(form->gFallKK_IKKK, eintrag.left(9));
+    // A text no insurer holds leaves the insurer of the cases as it was.
+    ui->txtKrankenkasseSuchen->setText(QStringLiteral("keine solche Kasse"));
+    ui->cmdKrankenkasseSuchen->click();
+    EXPECT_EQ(form->gFallKK_IKKK, eintrag.left(9));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // "X" empties the search fields.
+    ui->txtVorgabeName->setText(QStringLiteral("Muster"));
+    ui->txtVorgabeFallNummer->setText(QStringLiteral("12"));
+    ui->cmdSelektionLöschen->click();
+    EXPECT_TRUE(ui->txtVorgabeName->Text().isEmpty());
+    EXPECT_TRUE(ui->txtVorgabeFallNummer->Text().isEmpty());
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+    // The admission-date label fills the date of a week ago and turns its caption.
+    ui->txtVorgabeAufnahmeDatum->setText(QString());
+    Q_EMIT ui->lblVorgabeAufnahmedatum->Click();
+    const QString vorWoche = QDate::currentDate().addDays(-7).toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(ui->txtVorgabeAufnahmeDatum->Text(), vorWoche);
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("Aufnahmedatum >= \"") + vorWoche + QLatin1Char('"'));
+    EXPECT_EQ(ui->lblVorgabeAufnahmedatum->Caption(), QStringLiteral("Aufnahmedatum ="));
+    // The typed key is put in upper case.
+    ui->txtKennung->setText(QStringLiteral("ab12"));
+    EXPECT_EQ(ui->txtKennung->Text(), QStringLiteral("AB12"));
+}
+
 TEST_F(Kassenfall, StartMitKasseUndNummerLiestDenFall)
 {
     const qint32 nr = fallMitNachrichten(3) ? fallMitNachrichten(3) : fallMitNachrichten(2);
