@@ -182,6 +182,28 @@ TEST_F(Kassenfall, FallLesenZeigtBeideSichten)
     EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join('|').toStdString();
 }
 
+TEST_F(Kassenfall, AbgeschlossenerFallNenntSeinenBearbeiterUndUnbegrenzteKostenübernahme)
+{
+    const qint32 nr = fallMitNachrichten(2);
+    ASSERT_GT(nr, 0);
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IstAbgeschlossen\" = 1, \"Benutzer\" = 'SACHB1', "
+                           "\"MerkmalKostenübernahme\" = 1, \"KostenübernahmeBis\" = NULL WHERE \"Nummer\" = ?"),
+        {nr});
+    öffnen();
+    fallÖffnen(nr);
+    EXPECT_EQ(ui->chkFallIstAbgeschlossen->Value(), 1);
+    EXPECT_EQ(ui->lblBearbeiter->Caption(), QStringLiteral("druch SACHB1"));
+    EXPECT_EQ(ui->txtKostenübernahmeBis->Text(), QStringLiteral("<unbegrenzt>"));
+    EXPECT_TRUE(ui->optKOUBUnbegrenzt->Value());
+    // An open case names nobody.
+    this->schließen();
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IstAbgeschlossen\" = 0 WHERE \"Nummer\" = ?"), {nr});
+    öffnen();
+    fallÖffnen(nr);
+    EXPECT_TRUE(ui->lblBearbeiter->Caption().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
 {
     öffnen();
