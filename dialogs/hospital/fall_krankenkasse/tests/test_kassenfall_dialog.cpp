@@ -204,6 +204,26 @@ TEST_F(Kassenfall, AbgeschlossenerFallNenntSeinenBearbeiterUndUnbegrenzteKosten�
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
+TEST_F(Kassenfall, BenutzereinstellungenSetzenDenMenüpunkt)
+{
+    öffnen();
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(false)})));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_EQ(form->AppIni().asArray().upperBound(), 1);
+    EXPECT_FALSE(platform::automation::toBoolean(form->AppIni().asArray().at(1)));
+    // An empty element 1 leaves the mark as it is.
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(QString())})));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isChecked());
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(true), Variant(QStringLiteral("x"))})));
+    EXPECT_TRUE(ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_TRUE(ui->mnuEinstellungSpeichern->isEnabled());
+    // A stored array of one element leaves the user without the setting.
+    form->setAppIni(Variant(SafeArray::of({Variant::missing()})));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isEnabled());
+}
+
 TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
 {
     öffnen();
