@@ -12,6 +12,8 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/label.h"
+#include "platform/ui/shape.h"
 #include "testsupport/dokumenten_ordner.h"
 #include "testsupport/kleiner_ordner.h"
 
@@ -247,6 +249,48 @@ TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
         QStringLiteral("-P:-N") + QString::number(form->NachrichtJeZeile()[0]) + QStringLiteral(" -FKK")
             + QString::number(nr) + QStringLiteral(" -FKH") + QString::number(form->gFallKK_FallNr));
     bild(QStringLiteral("fall_krankenkasse_nachrichten"));
+}
+
+TEST_F(Kassenfall, NachrichtInBearbeitungUndNachrichtennummern)
+{
+    const qint32 nr = fallMitNachrichten(3) ? fallMitNachrichten(3) : fallMitNachrichten(2);
+    ASSERT_GT(nr, 0);
+    öffnen();
+    fallÖffnen(nr);
+    ui->sstObjekt->setTab(3);
+    Q_EMIT ui->sstObjekt->Click(3);
+    ASSERT_GE(form->NachrichtJeZeile().size(), 2u);
+    const qint32 erste = form->NachrichtJeZeile()[0];
+    // The first message is put in processing; the refilled list marks it, and only it.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?"), {erste});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" <> ? AND "
+                           "\"FallNrKK\" = ?"),
+        {erste, QString::number(nr)});
+    // The list filled anew as the case is read again with the tab shown.
+    fallÖffnen(nr);
+    ASSERT_TRUE(form->NachrichtenGelesen());
+    ASSERT_EQ(form->NachrichtJeZeile()[0], erste);
+    auto* pfeil0 = form->findChild<platform::ui::Label*>(QStringLiteral("lblNachrichtRichtung_0"));
+    auto* pfeil1 = form->findChild<platform::ui::Label*>(QStringLiteral("lblNachrichtRichtung_1"));
+    auto* form0 = form->findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_0"));
+    auto* form1 = form->findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_1"));
+    ASSERT_TRUE(pfeil0 && pfeil1 && form0 && form1);
+    EXPECT_TRUE(pfeil0->Caption().startsWith(QLatin1Char('!'))) << pfeil0->Caption().toStdString();
+    EXPECT_EQ(form0->BorderWidth(), 2);
+    EXPECT_FALSE(pfeil1->Caption().startsWith(QLatin1Char('!')));
+    EXPECT_EQ(form1->BorderWidth(), 1);
+    // The page display after "Aktualisieren" shows the directions without the mark.
+    ui->cmdNachrichtAktualisieren->click();
+    EXPECT_FALSE(pfeil0->Caption().startsWith(QLatin1Char('!')));
+    // The help menu lists the numbers of the messages shown, in the list's order.
+    ui->mnuNachrichtenNummern->trigger();
+    QStringList nummern;
+    for (qint32 n : form->NachrichtJeZeile())
+        nummern << QString::number(n);
+    EXPECT_FALSE(ui->txtNachrichtenNummern->isHidden());
+    EXPECT_EQ(
+        ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Kassenfall, FallOhneNachrichtenHatEineLeereZeile)
