@@ -7,6 +7,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/print/printers.h"
@@ -904,6 +905,26 @@ TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
     EXPECT_FALSE(ui->grdDateien->TextMatrix(1, 1).isEmpty());
     const QString tabelle = ui->grdDateien->TextMatrix(1, 9);
     ui->grdDateien->setRow(1);
+    // A click on the file shows its four processing lights.
+    const bool inhaus = tabelle == QLatin1String("DateiInhausPartner");
+    const QSqlQuery datei
+        = abfrage(QStringLiteral("SELECT \"StatusVerarbeitung\", \"Richtung\" FROM \"%1\" WHERE "
+                                 "\"Nummer\" = ?")
+                      .arg(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner")),
+            {ui->grdDateien->TextMatrix(1, 1).toInt()});
+    ASSERT_TRUE(datei.isValid());
+    const QString status = datei.value(0).toString();
+    const auto farben = framework::messagelist::kalVORITesDialogNachrichten::AmpelFarben(
+        status, !inhaus, status == QLatin1String("X") && datei.value(1).toString() == QLatin1String("S"));
+    for (int i = 0; i < 4; ++i)
+        form->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_%1").arg(i))->setFillColor(0x123456);
+    ui->grdDateien->setCol(2);
+    form->grdDateien_Click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_%1").arg(i))->FillColor(),
+            farben[size_t(i)])
+            << "light " << i << " of status " << status.toStdString();
+    EXPECT_EQ(ui->grdDateien->Col(), 2) << "the column stays";
     Q_EMIT ui->grdDateien->DblClick();
     ASSERT_EQ(sitzung().gestartet.size(), 1u) << meldungen.join('|').toStdString();
     EXPECT_EQ(sitzung().gestartet[0].second, QStringLiteral(" -P:") + ui->grdDateien->TextMatrix(1, 1));
