@@ -439,6 +439,113 @@ TEST_F(Entlassung, EintragsEditor)
     V::Bearbeitungsmodus = 0;
 }
 
+TEST_F(Entlassung, NebendiagnosenJeEintrag)
+{
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(16);
+    ASSERT_GT(ui->comFachabteilung->count(), 1);
+    for (const char* diagnose : {"I21.0", "J18.9"}) {
+        ui->txtEntlassTagETL->setText(QStringLiteral("20120305"));
+        ui->comFachabteilung->setCurrentIndex(1);
+        ui->txtDiagnoseEntlassungVerlegung_0->setText(QString::fromUtf8(diagnose));
+        ui->cmdEntlassungV3Übernehmen->click();
+    }
+    ASSERT_EQ(form->Entlassungen.size(), 2);
+    platform::ui::Grid* g = ui->grdNebendiagnose;
+    auto neben = [this](const char* diagnose, const char* lokalisation = "") {
+        ui->txtDiagnoseEntlassungVerlegung_0->setText(QString::fromUtf8(diagnose));
+        ui->txtDiagnoseEntlassungVerlegung_1->setText(QString::fromUtf8(lokalisation));
+        ui->cmdEntlassungV3Übernehmen->click();
+    };
+    auto eintragWählen = [this](int zeile) {
+        ui->grdETL->setRow(zeile);
+        Q_EMIT ui->grdETL->Click();
+    };
+    // Entry 1 takes two secondary diagnoses; the same one again overwrites its row.
+    eintragWählen(1);
+    Q_EMIT g->Click();
+    ASSERT_TRUE(ui->optDiagnoseTyp_1->Value());
+    neben("E11.9");
+    neben("I10.0");
+    neben("E11.9", "L");
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("L"));
+    EXPECT_TRUE(ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty());
+    // Entry 2 has none; entry 1 shows its rows again.
+    eintragWählen(2);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 0).isEmpty());
+    eintragWählen(1);
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("I10.0"));
+    // "Ändern" on row 2 writes row 2 back ...
+    g->setRow(2);
+    ui->cmdNebendiagnoseÄndern->click();
+    EXPECT_EQ(ui->cmdEntlassungV3Übernehmen->Caption(), QStringLiteral("Übernehmen in NDG Zeile 2"));
+    EXPECT_EQ(ui->txtDiagnoseEntlassungVerlegung_0->Text(), QStringLiteral("I10.0"));
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("I10.9"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("I10.9"));
+    EXPECT_EQ(ui->cmdEntlassungV3Übernehmen->Caption(), QStringLiteral("&Übernehmen"));
+    // ... but after a click on another row the entry is a new one.
+    g->setRow(2);
+    ui->cmdNebendiagnoseÄndern->click();
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("N18.3"));
+    g->setRow(1);
+    Q_EMIT g->Click();
+    ui->cmdEntlassungV3Übernehmen->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("I10.9")) << "the row taken into the fields stays";
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("N18.3"));
+    EXPECT_EQ(g->Row(), 1) << "the selection returns to the row chosen";
+    ASSERT_EQ(form->Nebendiagnosen[0].size(), 3);
+    // Deleting a row stores the rest for the entry and returns to the discharge entries.
+    g->setRow(2);
+    ui->cmdNebendiagnoseLöschen->click();
+    ASSERT_EQ(form->Nebendiagnosen[0].size(), 2);
+    EXPECT_EQ(form->Nebendiagnosen[0].value(1).value(0), QStringLiteral("N18.3"));
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_TRUE(ui->optDiagnoseTyp_0->Value()) << "the area is the discharge entry's again";
+    EXPECT_EQ(ui->lblDiagnoseEntlassungVerlegung_0->Caption(), QStringLiteral("Entlassung-Diagn."));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    V::Bearbeitungsmodus = 0;
+}
+
+TEST_F(Entlassung, FünfzigsteNebendiagnoseNurAufNachfrage)
+{
+    erwartet = {QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 49 Wiederholungen anlegen")};
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(16);
+    ui->txtEntlassTagETL->setText(QStringLiteral("20120305"));
+    ui->comFachabteilung->setCurrentIndex(1);
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("I21.0"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    ui->grdETL->setRow(1);
+    form->optDiagnoseTyp_Click(1);
+    for (int i = 1; i <= 49; ++i) {
+        ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("Z%1").arg(i, 2, 10, QLatin1Char('0')));
+        ui->cmdEntlassungV3Übernehmen->click();
+    }
+    ASSERT_EQ(ui->grdNebendiagnose->Rows(), 50);
+    EXPECT_TRUE(meldungen.isEmpty());
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("Z50"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    EXPECT_EQ(meldungen, QStringList({"Möchten Sie tatsächlich mehr als die erlaubten 49 Wiederholungen anlegen"}));
+    EXPECT_EQ(titelListe.value(0), QStringLiteral("Mehr als 49 Wiederholungen"));
+    EXPECT_EQ(ui->grdNebendiagnose->Rows(), 50) << "No adds nothing";
+    EXPECT_TRUE(ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty());
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("Z50"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    EXPECT_EQ(ui->grdNebendiagnose->Rows(), 51);
+    EXPECT_EQ(form->Nebendiagnosen[0].size(), 50);
+    V::Bearbeitungsmodus = 0;
+}
+
 TEST_F(Entlassung, EinzelfelderDerAltenVersionen)
 {
     öffnen(demoNachrichten("ENTL02").last());
