@@ -371,6 +371,8 @@ void EingabenVerbinden(framework::message::hauptform::NachrichtenVorlage* form, 
             if (!form->EreignisseAktiv)
                 return;
             rahmen->setVisible(true);
+            // Out of the Tab order while the chooser is open, so that a step back leads past it.
+            vkz->setFocusPolicy(Qt::FocusPolicy(vkz->focusPolicy() & ~Qt::TabFocus));
             form->EreignisseAktiv = false;
             if (const QString k = vkz->Text(); k.size() == 2)
                 D::ComboSchlüsselAuswählen(auswahl, k);

@@ -186,6 +186,36 @@ TEST_F(Info, AltTastenBedienenDieTabelleDesGezeigtenReiters)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
+TEST_F(Info, VerarbeitungskennzeichenAusDerAuswahl)
+{
+    öffnen(0);
+    form->show();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    // Entering the box opens the chooser at the mark it holds, the box out of the Tab order.
+    ui->txtVerarbeitungsKennzeichen->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ui->frmVKZ->isHidden());
+    EXPECT_TRUE(ui->cmbVKZ->hasFocus());
+    EXPECT_TRUE(ui->cmbVKZ->currentText().startsWith(QStringLiteral("10; ")))
+        << ui->cmbVKZ->currentText().toStdString();
+    EXPECT_FALSE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+    // Another mark chosen and the chooser left: the box takes its key and rejoins the Tab order.
+    int andere = -1;
+    for (int i = 1; i < ui->cmbVKZ->count() && andere < 0; ++i)
+        if (!ui->cmbVKZ->itemText(i).startsWith(QStringLiteral("10; ")))
+            andere = i;
+    ASSERT_GT(andere, 0);
+    ui->cmbVKZ->setCurrentIndex(andere);
+    const QString schlüssel = ui->cmbVKZ->currentText().section(QStringLiteral("; "), 0, 0);
+    ui->txtLaufendeNummer->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), schlüssel);
+    EXPECT_TRUE(ui->frmVKZ->isHidden());
+    EXPECT_TRUE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Info, BearbeitungsstandEndetMitDerNachricht)
 {
     öffnen(0);
