@@ -15,6 +15,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -137,6 +138,11 @@ void frmDialog::verbinden()
             if (EreignisseAktiv)
                 S301::DiagnoseKennzeichenErgänzen(ui->txtNachfolgediagnose_0, ui->txtNachfolgediagnose_3);
         });
+    for (int i = 0; i < 8; ++i)
+        connect(
+            steuer<CommandButton>(QStringLiteral("cmdDialogICDAufrufen"), i), &CommandButton::Click, this, [this, i] {
+                cmdDialogICDAufrufen_Click(i);
+            });
     schlüsselSprungVerbinden(QStringLiteral("comEntlassgrund"), 3);
     schlüsselSprungVerbinden(QStringLiteral("comFachabteilung"), 4);
     // The site's end day and time are typed readable and kept as yyyymmdd and hhmm; Enter on
@@ -294,6 +300,9 @@ void frmDialog::VarianteAnzeigen()
                  static_cast<QWidget*>(ui->cmdETLVerschieben_1),
                  static_cast<QWidget*>(ui->cmdEntlassungV3ÜbernehmenX)})
             w->setVisible(gruppe >= 'C');
+        // The catalogue buttons beside the secondary diagnoses; those of the primaries stay hidden.
+        for (int i : {1, 3, 5, 7})
+            steuer<QWidget>(QStringLiteral("cmdDialogICDAufrufen"), i)->setVisible(!a);
         ui->txtDiagnoseEntlassungVerlegung_0->setMaxLength(a ? 4 : 9);
         ui->txtDiagnose_0->setMaxLength(a ? 4 : 9);
         ui->comFachabteilung->setVisible(gruppe >= 'C');
@@ -311,6 +320,24 @@ void frmDialog::VarianteAnzeigen()
     ui->fraRBG->setVisible(v < 16);
     S301::VersichertenFelderNachVersion(qint16(Version()));
     section301::KALVORITesDialogNachrichtPKV::PKVFelderAnzeigen(qint16(Version()));
+}
+
+void frmDialog::cmdDialogICDAufrufen_Click(int index)
+{
+    // The button's index names the diagnosis field whose code the ICD-10 catalogue opens at.
+    static const std::pair<const char*, int> felder[] = {{"txtDiagnoseEntlassungVerlegung", 0},
+        {"txtDiagnoseEntlassungVerlegung", 3},
+        {"txtNachfolgediagnose", 0},
+        {"txtNachfolgediagnose", 3},
+        {"txtDiagnose", 0},
+        {"txtDiagnose", 3},
+        {"txtZusatzschlüsselDiagnose", 0},
+        {"txtZusatzschlüsselDiagnose", 3}};
+    if (index < 0 || index >= int(std::size(felder)))
+        return;
+    if (auto* feld = steuer<TextBox>(QString::fromUtf8(felder[index].first), felder[index].second))
+        framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
+            QStringLiteral("ICD10"), feld->Text());
 }
 
 // --- Control map ---------------------------------------------------------------------------

@@ -72,6 +72,7 @@ public:
     void NebendiagnosenSpeichern(int eintrag);
     void cmdNebendiagnoseÄndern_Click();
     void cmdNebendiagnoseLöschen_Click();
+    void cmdDialogICDAufrufen_Click(int index);
     /// The selected discharge entry (1 …); 0 for none.
     int GewählterEintrag() const;
 

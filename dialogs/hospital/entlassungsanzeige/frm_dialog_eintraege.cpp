@@ -229,16 +229,28 @@ void frmDialog::cmdEntlassungV3Übernehmen_Click()
         }
         if (diagnose(0)->Text().isEmpty())
             return;
+        if (diagnose(0)->isEnabled())
+            diagnose(0)->setFocus();
         Grid* g = ui->grdNebendiagnose;
+        const int gemerkteZeile = g->Row();
+        const int gemerkteSpalte = g->Col();
         int zeile = 0;
-        if (g->TextMatrix(1, 0).isEmpty() && g->Rows() == 2)
+        // The row under change is the selected one while the button still names it; a click on
+        // another row in between makes the entry a new one.
+        bool gefunden = false;
+        if (g->TextMatrix(1, 0).isEmpty() && g->Rows() == 2) {
             zeile = 1;
-        else if (m_nebendiagnoseZeile > 0 && m_nebendiagnoseZeile < g->Rows())
+        } else if (m_nebendiagnoseZeile > 0 && m_nebendiagnoseZeile == gemerkteZeile && m_nebendiagnoseZeile < g->Rows()
+            && ui->cmdEntlassungV3Übernehmen->Caption()
+                == QStringLiteral("Übernehmen in NDG Zeile ") + QString::number(m_nebendiagnoseZeile)) {
             zeile = m_nebendiagnoseZeile;
-        else
+            gefunden = true;
+        } else {
             for (int r = 1; r < g->Rows() && zeile == 0; ++r)
                 if (g->TextMatrix(r, 0) == diagnose(0)->Text())
                     zeile = r;
+            gefunden = zeile > 0;
+        }
         bool neu = false;
         if (zeile == 0) {
             zeile = g->Rows();
@@ -267,6 +279,8 @@ void frmDialog::cmdEntlassungV3Übernehmen_Click()
         }
         for (int c = 0; c < 6; ++c)
             diagnose(c)->setText(QString());
+        g->setRow(std::clamp(gefunden ? zeile : gemerkteZeile, 1, g->Rows() - 1));
+        g->setCol(std::clamp(gemerkteSpalte, 0, g->Cols() - 1));
         m_nebendiagnoseZeile = 0;
         ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("&Übernehmen"));
         return;
@@ -442,12 +456,15 @@ void frmDialog::NebendiagnosenAnzeigen(int eintrag)
 void frmDialog::cmdNebendiagnoseÄndern_Click()
 {
     const int zeile = std::max(1, ui->grdNebendiagnose->Row());
+    ui->grdNebendiagnose->setRow(zeile);
+    ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("Übernehmen in NDG Zeile ") + QString::number(zeile));
     optDiagnoseTyp_Click(1);
     for (int c = 0; c < 6; ++c)
         steuer<TextBox>(QStringLiteral("txtDiagnoseEntlassungVerlegung"), c)
             ->setText(ui->grdNebendiagnose->TextMatrix(zeile, c));
     m_nebendiagnoseZeile = zeile;
-    ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("Übernehmen in NDG Zeile ") + QString::number(zeile));
+    if (ui->txtDiagnoseEntlassungVerlegung_0->isEnabled())
+        ui->txtDiagnoseEntlassungVerlegung_0->setFocus();
 }
 
 void frmDialog::cmdNebendiagnoseLöschen_Click()
@@ -458,6 +475,9 @@ void frmDialog::cmdNebendiagnoseLöschen_Click()
     else
         g->RemoveItem(std::max(1, g->Row()));
     NebendiagnosenSpeichern(GewählterEintrag());
+    // The entry's rows are shown again from the list, with the discharge area as it was.
+    g->setRow(1);
+    Q_EMIT ui->grdETL->Click();
 }
 
 void frmDialog::AusstehendeEingabenÜbernehmen()

@@ -305,8 +305,6 @@ void frmDialog::NachrichtenUebersicht()
         schritt = 6;
         SafeArray dateien = SafeArray::of({Variant::null()});
         for (qint32 i = 1; i <= anzahl; ++i) {
-            if (i <= 6)
-                markierungZeigen(int(i - 1), int(i), true);
             const Variant zuordnung = platform::automation::callMethod(oNachricht,
                 QStringLiteral("ÜbersichtsListe"),
                 {Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(glNachrichtJeZeile[size_t(i - 1)])),
@@ -323,7 +321,11 @@ void frmDialog::NachrichtenUebersicht()
             schritt = 7;
         }
         gvDateienJeZeile = Variant(std::move(dateien));
+        // The note markers follow the rows of this fill; then the first six rows get their
+        // markers with the mark of a message in processing, which the page display leaves out.
         NachrichtenMarkierungenAnzeigen(1);
+        for (qint32 i = 1; i <= anzahl && i <= 6; ++i)
+            markierungZeigen(int(i - 1), int(i), true);
         if (auto* p = ui->prgFortschritt)
             p->setValue(p->Max());
         if (g->Rows() < 2)

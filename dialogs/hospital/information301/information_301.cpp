@@ -71,7 +71,8 @@ QString Postleitzahl(const QString& plz, const QString& land)
     const QString p = plz.trimmed();
     if (land != QLatin1String("D") || p.isEmpty())
         return plz;
-    return (QStringLiteral("00000") + p).right(5);
+    // Padded to five, never cut: a longer value stays whole for the check to report.
+    return p.rightJustified(5, u'0');
 }
 
 void FalldatenEintragen(QWidget* form, const Variant& fall, const FalldatenOptionen& o)
@@ -370,6 +371,8 @@ void EingabenVerbinden(framework::message::hauptform::NachrichtenVorlage* form, 
             if (!form->EreignisseAktiv)
                 return;
             rahmen->setVisible(true);
+            // Out of the Tab order while the chooser is open, so that a step back leads past it.
+            vkz->setFocusPolicy(Qt::FocusPolicy(vkz->focusPolicy() & ~Qt::TabFocus));
             form->EreignisseAktiv = false;
             if (const QString k = vkz->Text(); k.size() == 2)
                 D::ComboSchlüsselAuswählen(auswahl, k);

@@ -294,6 +294,8 @@ void frmDialog::VarianteAnzeigen()
     if (v >= 12 && v <= 15)
         ui->txtINV_0->setVisible(false);
     S301::VersichertenFelderNachVersion(qint16(v));
+    // The caption "VertragsNr." goes with its box.
+    ui->lblText_20->setVisible(!ui->txtINV_0->isHidden());
 }
 
 // --- Set-up ----------------------------------------------------------------------------------

@@ -163,7 +163,8 @@ void frmDialog::VarianteAnzeigen()
     if (v < 12 || ui->grdFachabteilung->Cols() != 7)
         FachabteilungGridInitialisieren(FachabteilungSpalten());
     ui->txtNameVersicherter->setMaxLength(v >= 12 ? 45 : 47);
-    ui->txtPostleitzahl->setMaxLength(v <= 2 ? 5 : v >= 12 ? 10 : 7);
+    // The private first version is laid out as versions 4 to 6.
+    ui->txtPostleitzahl->setMaxLength(v <= 2 && !privat ? 5 : v >= 12 ? 10 : 7);
     if (v >= 12) {
         const bool vertrag = typ == QLatin1String("VERL16");
         ui->lblINV_0->setVisible(vertrag);

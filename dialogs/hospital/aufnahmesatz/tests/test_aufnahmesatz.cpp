@@ -255,6 +255,55 @@ TEST_F(Aufnahme, VersionWechselLegtDasDiagnoseGridNeuAn)
     EXPECT_GT(ui->grdDiagnose->ColWidth(2), 0);
 }
 
+TEST_F(Aufnahme, VersionZeigtIhreFelderUndLängen)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        int fallNr, plz, diagnose;
+        bool vertrag, betriebsstätte, zahnarzt, qualifizierung, lokalisation;
+    };
+    for (const Fall& f : {Fall {1, 12, 5, 4, false, false, false, false, false},
+             Fall {2, 12, 5, 9, false, false, false, true, true},
+             Fall {3, 12, 7, 9, false, false, true, true, true},
+             Fall {6, 12, 7, 9, false, false, true, false, true},
+             Fall {7, 17, 7, 9, true, false, true, false, true},
+             Fall {11, 17, 7, 9, true, true, true, false, true},
+             Fall {16, 17, 10, 9, true, true, true, false, true}}) {
+        ui->scrVersion->setValue(f.version);
+        EXPECT_EQ(ui->txtKKFallNr->MaxLength(), f.fallNr) << f.version;
+        EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), f.plz) << f.version;
+        EXPECT_EQ(ui->txtAufnahmeDiagnose_0->MaxLength(), f.diagnose) << f.version;
+        EXPECT_EQ(ui->txtEinweisungsDiagnose_0->MaxLength(), f.diagnose) << f.version;
+        EXPECT_EQ(!ui->txtVertragskennzeichen->isHidden(), f.vertrag) << f.version;
+        EXPECT_EQ(!ui->txtBetriebsstätte->isHidden(), f.betriebsstätte) << f.version;
+        EXPECT_EQ(!ui->txtArztnummerZahnarzt->isHidden(), f.zahnarzt) << f.version;
+        EXPECT_EQ(!ui->txtGeburtsgewicht->isHidden(), f.zahnarzt) << f.version;
+        EXPECT_EQ(!ui->txtEinweisungsDiagnose_5->isHidden(), f.qualifizierung) << f.version;
+        EXPECT_EQ(!ui->txtAufnahmeDiagnose_1->isHidden(), f.lokalisation) << f.version;
+        EXPECT_EQ(!ui->cmdDialogICDAufrufen_3->isHidden(), f.lokalisation) << f.version;
+        EXPECT_TRUE(ui->cmdDialogICDAufrufen_0->isHidden()) << "the primary's catalogue button never shows";
+        EXPECT_TRUE(ui->txtRegisterNr->isHidden()) << "statutory " << f.version;
+    }
+    // From version 12 the insurer's case fields are the insurer's; a lower version keeps them so.
+    EXPECT_FALSE(ui->txtKKFallNr->isEnabled());
+    EXPECT_FALSE(ui->txtKKAktenzeichen->isEnabled());
+    EXPECT_FALSE(ui->txtBeginnVersicherungsschutzAnzeige->isEnabled());
+    ui->scrVersion->setValue(8);
+    EXPECT_FALSE(ui->txtKKFallNr->isEnabled());
+    // The name length follows a new layout of the twelve columns only.
+    ui->scrVersion->setValue(1);
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), 45);
+    ui->scrVersion->setValue(8);
+    EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), 45) << "the twelve columns stand: the length stays";
+    this->schließen();
+    // A private message of version 12 or above shows the register number.
+    öffnen(demoNachrichten("PAUF16").value(0));
+    EXPECT_FALSE(ui->txtRegisterNr->isHidden());
+    EXPECT_FALSE(ui->lblRegisterNr->isHidden());
+}
 TEST_F(Aufnahme, KassenfehlerBestimmenDieRichtung)
 {
     // A new admission, as after "Anlegen".

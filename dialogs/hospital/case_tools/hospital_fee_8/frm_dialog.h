@@ -62,6 +62,13 @@ public:
         const std::vector<QStringList>& zeilen,
         QString& grund);
 
+    /// Reads the three address tables of the template's sheets 2 to 4, once a run; false with a
+    /// message when the sheets are not those of the current template.
+    bool VorlageTabellenLesen(const platform::automation::Variant& mappe);
+    /// Puts the template's address of the receiver into elements 5 to 7 of the address record when
+    /// it differs; true when the receiver is in its table.
+    bool EmpfängerAdresseErgänzen(QStringList& adresse, QString& grund);
+
     /// The template; by default "kts_stat.xlt" of the client program folder.
     QString Vorlage;
     /// The selected cases: number, name, first name, IK, case number, discharge, admission.
@@ -75,8 +82,6 @@ protected:
 
 private:
     void verbinden();
-    bool VorlageTabellenLesen(const platform::automation::Variant& mappe);
-    bool EmpfängerAdresseErgänzen(QStringList& adresse, QString& grund);
     void KopfSchreiben(const QStringList& adresse);
     bool RahmenZiehen(const QString& bereich);
     void aktivität(const QString& text);

@@ -10,7 +10,9 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/getipptes_datum.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/control_array.h"
 
 #include <QDir>
 
@@ -437,6 +439,113 @@ TEST_F(Entlassung, EintragsEditor)
     V::Bearbeitungsmodus = 0;
 }
 
+TEST_F(Entlassung, NebendiagnosenJeEintrag)
+{
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(16);
+    ASSERT_GT(ui->comFachabteilung->count(), 1);
+    for (const char* diagnose : {"I21.0", "J18.9"}) {
+        ui->txtEntlassTagETL->setText(QStringLiteral("20120305"));
+        ui->comFachabteilung->setCurrentIndex(1);
+        ui->txtDiagnoseEntlassungVerlegung_0->setText(QString::fromUtf8(diagnose));
+        ui->cmdEntlassungV3Übernehmen->click();
+    }
+    ASSERT_EQ(form->Entlassungen.size(), 2);
+    platform::ui::Grid* g = ui->grdNebendiagnose;
+    auto neben = [this](const char* diagnose, const char* lokalisation = "") {
+        ui->txtDiagnoseEntlassungVerlegung_0->setText(QString::fromUtf8(diagnose));
+        ui->txtDiagnoseEntlassungVerlegung_1->setText(QString::fromUtf8(lokalisation));
+        ui->cmdEntlassungV3Übernehmen->click();
+    };
+    auto eintragWählen = [this](int zeile) {
+        ui->grdETL->setRow(zeile);
+        Q_EMIT ui->grdETL->Click();
+    };
+    // Entry 1 takes two secondary diagnoses; the same one again overwrites its row.
+    eintragWählen(1);
+    Q_EMIT g->Click();
+    ASSERT_TRUE(ui->optDiagnoseTyp_1->Value());
+    neben("E11.9");
+    neben("I10.0");
+    neben("E11.9", "L");
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("L"));
+    EXPECT_TRUE(ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty());
+    // Entry 2 has none; entry 1 shows its rows again.
+    eintragWählen(2);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 0).isEmpty());
+    eintragWählen(1);
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("I10.0"));
+    // "Ändern" on row 2 writes row 2 back ...
+    g->setRow(2);
+    ui->cmdNebendiagnoseÄndern->click();
+    EXPECT_EQ(ui->cmdEntlassungV3Übernehmen->Caption(), QStringLiteral("Übernehmen in NDG Zeile 2"));
+    EXPECT_EQ(ui->txtDiagnoseEntlassungVerlegung_0->Text(), QStringLiteral("I10.0"));
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("I10.9"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("I10.9"));
+    EXPECT_EQ(ui->cmdEntlassungV3Übernehmen->Caption(), QStringLiteral("&Übernehmen"));
+    // ... but after a click on another row the entry is a new one.
+    g->setRow(2);
+    ui->cmdNebendiagnoseÄndern->click();
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("N18.3"));
+    g->setRow(1);
+    Q_EMIT g->Click();
+    ui->cmdEntlassungV3Übernehmen->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("I10.9")) << "the row taken into the fields stays";
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("N18.3"));
+    EXPECT_EQ(g->Row(), 1) << "the selection returns to the row chosen";
+    ASSERT_EQ(form->Nebendiagnosen[0].size(), 3);
+    // Deleting a row stores the rest for the entry and returns to the discharge entries.
+    g->setRow(2);
+    ui->cmdNebendiagnoseLöschen->click();
+    ASSERT_EQ(form->Nebendiagnosen[0].size(), 2);
+    EXPECT_EQ(form->Nebendiagnosen[0].value(1).value(0), QStringLiteral("N18.3"));
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_TRUE(ui->optDiagnoseTyp_0->Value()) << "the area is the discharge entry's again";
+    EXPECT_EQ(ui->lblDiagnoseEntlassungVerlegung_0->Caption(), QStringLiteral("Entlassung-Diagn."));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    V::Bearbeitungsmodus = 0;
+}
+
+TEST_F(Entlassung, FünfzigsteNebendiagnoseNurAufNachfrage)
+{
+    erwartet = {QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 49 Wiederholungen anlegen")};
+    öffnen(0);
+    V::Bearbeitungsmodus = 3;
+    ui->scrVersion->setValue(16);
+    ui->txtEntlassTagETL->setText(QStringLiteral("20120305"));
+    ui->comFachabteilung->setCurrentIndex(1);
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("I21.0"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    ui->grdETL->setRow(1);
+    form->optDiagnoseTyp_Click(1);
+    for (int i = 1; i <= 49; ++i) {
+        ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("Z%1").arg(i, 2, 10, QLatin1Char('0')));
+        ui->cmdEntlassungV3Übernehmen->click();
+    }
+    ASSERT_EQ(ui->grdNebendiagnose->Rows(), 50);
+    EXPECT_TRUE(meldungen.isEmpty());
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("Z50"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    EXPECT_EQ(meldungen, QStringList({"Möchten Sie tatsächlich mehr als die erlaubten 49 Wiederholungen anlegen"}));
+    EXPECT_EQ(titelListe.value(0), QStringLiteral("Mehr als 49 Wiederholungen"));
+    EXPECT_EQ(ui->grdNebendiagnose->Rows(), 50) << "No adds nothing";
+    EXPECT_TRUE(ui->txtDiagnoseEntlassungVerlegung_0->Text().isEmpty());
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->txtDiagnoseEntlassungVerlegung_0->setText(QStringLiteral("Z50"));
+    ui->cmdEntlassungV3Übernehmen->click();
+    EXPECT_EQ(ui->grdNebendiagnose->Rows(), 51);
+    EXPECT_EQ(form->Nebendiagnosen[0].size(), 50);
+    V::Bearbeitungsmodus = 0;
+}
+
 TEST_F(Entlassung, EinzelfelderDerAltenVersionen)
 {
     öffnen(demoNachrichten("ENTL02").last());
@@ -827,12 +936,49 @@ TEST_F(Entlassung, VariantenAnzeige)
         EXPECT_EQ(!ui->fraSTA->isHidden(), f.sta);
         EXPECT_EQ(ui->sstBenutzer->TabVisible(5), f.reiter5);
         EXPECT_EQ(ui->sstBenutzer->TabCaption(5), QString::fromUtf8(f.reiterText));
+        for (int i : {1, 3, 5, 7})
+            EXPECT_EQ(!platform::ui::control<QWidget>(form, QStringLiteral("cmdDialogICDAufrufen"), i)->isHidden(),
+                f.nebenfelder)
+                << "catalogue button " << i;
+        EXPECT_TRUE(ui->cmdDialogICDAufrufen_0->isHidden()) << "the primary's catalogue button never shows";
     }
     S301::PKVNachricht = false;
     ui->scrVersion->setValue(1);
     EXPECT_EQ(ui->lblNachfolgediagnose_0->Caption(), QStringLiteral("Nachfolgediagnose"));
     ui->scrVersion->setValue(2);
     EXPECT_EQ(ui->lblNachfolgediagnose_0->Caption(), QStringLiteral("Diagnose"));
+}
+
+TEST_F(Entlassung, KatalogknöpfeÖffnenDenICDKatalogBeimCodeIhresFeldes)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    const std::pair<platform::ui::CommandButton*, platform::ui::TextBox*> knöpfe[]
+        = {{ui->cmdDialogICDAufrufen_0, ui->txtDiagnoseEntlassungVerlegung_0},
+            {ui->cmdDialogICDAufrufen_1, ui->txtDiagnoseEntlassungVerlegung_3},
+            {ui->cmdDialogICDAufrufen_2, ui->txtNachfolgediagnose_0},
+            {ui->cmdDialogICDAufrufen_3, ui->txtNachfolgediagnose_3},
+            {ui->cmdDialogICDAufrufen_4, ui->txtDiagnose_0},
+            {ui->cmdDialogICDAufrufen_5, ui->txtDiagnose_3},
+            {ui->cmdDialogICDAufrufen_6, ui->txtZusatzschlüsselDiagnose_0},
+            {ui->cmdDialogICDAufrufen_7, ui->txtZusatzschlüsselDiagnose_3}};
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    int n = 0;
+    for (const auto& [knopf, feld] : knöpfe) {
+        const QString code = QStringLiteral("E1%1.9").arg(n++);
+        for (const auto& [k, f] : knöpfe)
+            f->setText(f == feld ? code : QStringLiteral("Z99.9"));
+        gestartet.clear();
+        knopf->click();
+        ASSERT_EQ(gestartet.size(), 1u) << knopf->objectName().toStdString();
+        EXPECT_EQ(gestartet.back().second, QStringLiteral("-P:-ICD10") + code) << knopf->objectName().toStdString();
+    }
+    // An empty field opens nothing.
+    ui->txtDiagnose_3->setText(QStringLiteral("  "));
+    gestartet.clear();
+    ui->cmdDialogICDAufrufen_5->click();
+    EXPECT_TRUE(gestartet.empty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Entlassung, SteuerelementeNachSegment)

@@ -7,11 +7,14 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/label.h"
+#include "platform/ui/shape.h"
 #include "testsupport/dokumenten_ordner.h"
 #include "testsupport/kleiner_ordner.h"
 
@@ -50,6 +53,41 @@ TEST_F(Kassenfall, OhneParameterStehenKassenMandantenUndDieLetzten21Tage)
         EXPECT_TRUE(ui->comKennung->List(i).contains(QStringLiteral(", "))) << ui->comKennung->List(i).toStdString();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     bild(QStringLiteral("fall_krankenkasse_start"));
+}
+
+TEST_F(Kassenfall, KassensucheWähltDieNächstePassendeKasse)
+{
+    öffnen();
+    ASSERT_GT(ui->comKrankenkasse->ListCount(), 2);
+    // The name of the second insurer, typed in lower case, chooses it and its IK.
+    const QString eintrag = ui->comKrankenkasse->List(2);
+    const QString name = eintrag.mid(eintrag.indexOf(QStringLiteral("; ")) + 2);
+    ui->txtKrankenkasseSuchen->setText(name.toLower());
+    ui->cmdKrankenkasseSuchen->click();
+    EXPECT_EQ(ui->comKrankenkasse->ListIndex(), 2);
+    EXPECT_EQ(form->gFallKK_IKKK, eintrag.left(9));
+    // A text no insurer holds leaves the insurer of the cases as it was.
+    ui->txtKrankenkasseSuchen->setText(QStringLiteral("keine solche Kasse"));
+    ui->cmdKrankenkasseSuchen->click();
+    EXPECT_EQ(form->gFallKK_IKKK, eintrag.left(9));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // "X" empties the search fields.
+    ui->txtVorgabeName->setText(QStringLiteral("Muster"));
+    ui->txtVorgabeFallNummer->setText(QStringLiteral("12"));
+    ui->cmdSelektionLöschen->click();
+    EXPECT_TRUE(ui->txtVorgabeName->Text().isEmpty());
+    EXPECT_TRUE(ui->txtVorgabeFallNummer->Text().isEmpty());
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+    // The admission-date label fills the date of a week ago and turns its caption.
+    ui->txtVorgabeAufnahmeDatum->setText(QString());
+    Q_EMIT ui->lblVorgabeAufnahmedatum->Click();
+    const QString vorWoche = QDate::currentDate().addDays(-7).toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(ui->txtVorgabeAufnahmeDatum->Text(), vorWoche);
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("Aufnahmedatum >= \"") + vorWoche + QLatin1Char('"'));
+    EXPECT_EQ(ui->lblVorgabeAufnahmedatum->Caption(), QStringLiteral("Aufnahmedatum ="));
+    // The typed key is put in upper case.
+    ui->txtKennung->setText(QStringLiteral("ab12"));
+    EXPECT_EQ(ui->txtKennung->Text(), QStringLiteral("AB12"));
 }
 
 TEST_F(Kassenfall, StartMitKasseUndNummerLiestDenFall)
@@ -147,6 +185,48 @@ TEST_F(Kassenfall, FallLesenZeigtBeideSichten)
     EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join('|').toStdString();
 }
 
+TEST_F(Kassenfall, AbgeschlossenerFallNenntSeinenBearbeiterUndUnbegrenzteKostenübernahme)
+{
+    const qint32 nr = fallMitNachrichten(2);
+    ASSERT_GT(nr, 0);
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IstAbgeschlossen\" = 1, \"Benutzer\" = 'SACHB1', "
+                           "\"MerkmalKostenübernahme\" = 1, \"KostenübernahmeBis\" = NULL WHERE \"Nummer\" = ?"),
+        {nr});
+    öffnen();
+    fallÖffnen(nr);
+    EXPECT_EQ(ui->chkFallIstAbgeschlossen->Value(), 1);
+    EXPECT_EQ(ui->lblBearbeiter->Caption(), QStringLiteral("druch SACHB1"));
+    EXPECT_EQ(ui->txtKostenübernahmeBis->Text(), QStringLiteral("<unbegrenzt>"));
+    EXPECT_TRUE(ui->optKOUBUnbegrenzt->Value());
+    // An open case names nobody.
+    this->schließen();
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IstAbgeschlossen\" = 0 WHERE \"Nummer\" = ?"), {nr});
+    öffnen();
+    fallÖffnen(nr);
+    EXPECT_TRUE(ui->lblBearbeiter->Caption().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Kassenfall, BenutzereinstellungenSetzenDenMenüpunkt)
+{
+    öffnen();
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(false)})));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_EQ(form->AppIni().asArray().upperBound(), 1);
+    EXPECT_FALSE(platform::automation::toBoolean(form->AppIni().asArray().at(1)));
+    // An empty element 1 leaves the mark as it is.
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(QString())})));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isChecked());
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(true), Variant(QStringLiteral("x"))})));
+    EXPECT_TRUE(ui->mnuEinstellungSpeichern->isChecked());
+    EXPECT_TRUE(ui->mnuEinstellungSpeichern->isEnabled());
+    // A stored array of one element leaves the user without the setting.
+    form->setAppIni(Variant(SafeArray::of({Variant::missing()})));
+    EXPECT_FALSE(ui->mnuEinstellungSpeichern->isEnabled());
+}
+
 TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
 {
     öffnen();
@@ -170,6 +250,48 @@ TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)
         QStringLiteral("-P:-N") + QString::number(form->NachrichtJeZeile()[0]) + QStringLiteral(" -FKK")
             + QString::number(nr) + QStringLiteral(" -FKH") + QString::number(form->gFallKK_FallNr));
     bild(QStringLiteral("fall_krankenkasse_nachrichten"));
+}
+
+TEST_F(Kassenfall, NachrichtInBearbeitungUndNachrichtennummern)
+{
+    const qint32 nr = fallMitNachrichten(3) ? fallMitNachrichten(3) : fallMitNachrichten(2);
+    ASSERT_GT(nr, 0);
+    öffnen();
+    fallÖffnen(nr);
+    ui->sstObjekt->setTab(3);
+    Q_EMIT ui->sstObjekt->Click(3);
+    ASSERT_GE(form->NachrichtJeZeile().size(), 2u);
+    const qint32 erste = form->NachrichtJeZeile()[0];
+    // The first message is put in processing; the refilled list marks it, and only it.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?"), {erste});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" <> ? AND "
+                           "\"FallNrKK\" = ?"),
+        {erste, QString::number(nr)});
+    // The list filled anew as the case is read again with the tab shown.
+    fallÖffnen(nr);
+    ASSERT_TRUE(form->NachrichtenGelesen());
+    ASSERT_EQ(form->NachrichtJeZeile()[0], erste);
+    auto* pfeil0 = form->findChild<platform::ui::Label*>(QStringLiteral("lblNachrichtRichtung_0"));
+    auto* pfeil1 = form->findChild<platform::ui::Label*>(QStringLiteral("lblNachrichtRichtung_1"));
+    auto* form0 = form->findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_0"));
+    auto* form1 = form->findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_1"));
+    ASSERT_TRUE(pfeil0 && pfeil1 && form0 && form1);
+    EXPECT_TRUE(pfeil0->Caption().startsWith(QLatin1Char('!'))) << pfeil0->Caption().toStdString();
+    EXPECT_EQ(form0->BorderWidth(), 2);
+    EXPECT_FALSE(pfeil1->Caption().startsWith(QLatin1Char('!')));
+    EXPECT_EQ(form1->BorderWidth(), 1);
+    // The page display after "Aktualisieren" shows the directions without the mark.
+    ui->cmdNachrichtAktualisieren->click();
+    EXPECT_FALSE(pfeil0->Caption().startsWith(QLatin1Char('!')));
+    // The help menu lists the numbers of the messages shown, in the list's order.
+    ui->mnuNachrichtenNummern->trigger();
+    QStringList nummern;
+    for (qint32 n : form->NachrichtJeZeile())
+        nummern << QString::number(n);
+    EXPECT_FALSE(ui->txtNachrichtenNummern->isHidden());
+    EXPECT_EQ(
+        ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 TEST_F(Kassenfall, FallOhneNachrichtenHatEineLeereZeile)
@@ -306,6 +428,63 @@ TEST_F(Kassenfall, SpeichernSchreibtDieFelderUndLaesstDenRestStehen)
     EXPECT_EQ(k.value(9).toString(), QStringLiteral("von"));
     EXPECT_EQ(k.value(10).toString(), QStringLiteral("X1"));
     EXPECT_EQ(k.value(11).toString(), QStringLiteral("ADMIN"));
+}
+
+// Every free-text box of the insurer's record typed anew, the check boxes turned, saved and the
+// case opened again from the list: each box shows what was typed.
+TEST_F(Kassenfall, GetippteFelderBleibenBeimSpeichernUndWiederÖffnen)
+{
+    const qint32 nr
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"Versichertenstatus\" = '10451'"));
+    ASSERT_GT(nr, 0);
+    öffnen();
+    fallÖffnen(nr);
+    V::ModusÄndernSetzen();
+    const std::pair<platform::ui::TextBox*, const char*> felder[] = {{ui->txtIKKarte, "109000001"},
+        {ui->txtKostenträgerNr, "109000002"},
+        {ui->txtFallNrKK, "KK-4711"},
+        {ui->txtAktenzeichenKK, "AZ-4712"},
+        {ui->txtKVNummer, "B987654321"},
+        {ui->txtName, "Neumann"},
+        {ui->txtVorname, "Nora"},
+        {ui->txtStrasse, "Ringstraße 5"},
+        {ui->txtPostleitzahl, "12345"},
+        {ui->txtWohnort, "Neustadt"},
+        {ui->txtTitel, "Dr."},
+        {ui->txtNamenszusatz, "Freifrau"},
+        {ui->txtAnschriftenzusatz, "Hinterhaus"},
+        {ui->txtGeschlechtKK, "W"},
+        {ui->txtBerechtigtennummer, "07"},
+        {ui->txtMassnahmenummer, "0815"},
+        {ui->txtVersicherungsnummer, "65170839J003"},
+        {ui->txtEinweisendesKH, "260100099"},
+        {ui->txtEinweisenderArzt, "123456700"},
+        {ui->txtBewilligungsDiagnose, "M54.5"},
+        {ui->txtVorsatzwort, "von"},
+        {ui->txtPersonenNr, "P-77"},
+        {ui->txtKVNrvonKH, "C111222333"},
+        {ui->txtVertragskennzeichen, "VK-9"},
+        {ui->txtIndikationsGruppenZuordnung, "AB"},
+        {ui->txtBearbeiterKennzeichen, "SB1"},
+        {ui->txtFachabteilung, "0100"},
+        {ui->txtZuzahlungsTage, "14"}};
+    for (const auto& [feld, wert] : felder) {
+        ASSERT_TRUE(feld->isEnabled() && !feld->Locked()) << feld->objectName().toStdString();
+        feld->setText(QString::fromUtf8(wert));
+    }
+    const int storniert = ui->chkFallKKStorniert->Value() == 1 ? 0 : 1;
+    const int mdk = ui->chkMDK->Value() == 1 ? 0 : 1;
+    ui->chkFallKKStorniert->setValue(storniert);
+    ui->chkMDK->setValue(mdk);
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("Fehler")).isEmpty()) << meldungen.join('|').toStdString();
+    this->schließen();
+    öffnen();
+    fallÖffnen(nr);
+    for (const auto& [feld, wert] : felder)
+        EXPECT_EQ(feld->Text(), QString::fromUtf8(wert)) << feld->objectName().toStdString();
+    EXPECT_EQ(ui->chkFallKKStorniert->Value(), storniert);
+    EXPECT_EQ(ui->chkMDK->Value(), mdk);
 }
 
 TEST_F(Kassenfall, PruefenMeldetDenErstenFehler)
@@ -726,6 +905,26 @@ TEST_F(Kassenfall, DateienDerNachrichtUndIhrDialog)
     EXPECT_FALSE(ui->grdDateien->TextMatrix(1, 1).isEmpty());
     const QString tabelle = ui->grdDateien->TextMatrix(1, 9);
     ui->grdDateien->setRow(1);
+    // A click on the file shows its four processing lights.
+    const bool inhaus = tabelle == QLatin1String("DateiInhausPartner");
+    const QSqlQuery datei
+        = abfrage(QStringLiteral("SELECT \"StatusVerarbeitung\", \"Richtung\" FROM \"%1\" WHERE "
+                                 "\"Nummer\" = ?")
+                      .arg(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner")),
+            {ui->grdDateien->TextMatrix(1, 1).toInt()});
+    ASSERT_TRUE(datei.isValid());
+    const QString status = datei.value(0).toString();
+    const auto farben = framework::messagelist::kalVORITesDialogNachrichten::AmpelFarben(
+        status, !inhaus, status == QLatin1String("X") && datei.value(1).toString() == QLatin1String("S"));
+    for (int i = 0; i < 4; ++i)
+        form->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_%1").arg(i))->setFillColor(0x123456);
+    ui->grdDateien->setCol(2);
+    form->grdDateien_Click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form->findChild<platform::ui::Shape*>(QStringLiteral("shpVerarbeitung_%1").arg(i))->FillColor(),
+            farben[size_t(i)])
+            << "light " << i << " of status " << status.toStdString();
+    EXPECT_EQ(ui->grdDateien->Col(), 2) << "the column stays";
     Q_EMIT ui->grdDateien->DblClick();
     ASSERT_EQ(sitzung().gestartet.size(), 1u) << meldungen.join('|').toStdString();
     EXPECT_EQ(sitzung().gestartet[0].second, QStringLiteral(" -P:") + ui->grdDateien->TextMatrix(1, 1));

@@ -29,6 +29,7 @@ TEST(Information301, PostleitzahlInDeutschlandFünfstellig)
     EXPECT_EQ(information301::Postleitzahl(QStringLiteral(" 1234 "), QStringLiteral("D")), QStringLiteral("01234"));
     EXPECT_EQ(information301::Postleitzahl(QStringLiteral("1234"), QStringLiteral("A")), QStringLiteral("1234"));
     EXPECT_EQ(information301::Postleitzahl(QString(), QStringLiteral("D")), QString());
+    EXPECT_EQ(information301::Postleitzahl(QStringLiteral("123456"), QStringLiteral("D")), QStringLiteral("123456"));
 }
 
 TEST(Information301, PflichtfelderInIhrerReihenfolge)

@@ -140,6 +140,82 @@ TEST_F(Info, LöschenNimmtZeileUndTextGemeinsam)
     EXPECT_EQ(ui->grdIFA->Rows(), 3);
 }
 
+TEST_F(Info, AltTastenBedienenDieTabelleDesGezeigtenReiters)
+{
+    öffnen(0);
+    form->show();
+    form->activateWindow();
+    auto alt = [this](Qt::Key taste, const char* zeichen) {
+        QKeyEvent runter(QEvent::KeyPress, taste, Qt::AltModifier, QString::fromUtf8(zeichen));
+        QKeyEvent hoch(QEvent::KeyRelease, taste, Qt::AltModifier, QString::fromUtf8(zeichen));
+        QCoreApplication::sendEvent(ui->txtTabStopper0, &runter);
+        QCoreApplication::sendEvent(ui->txtTabStopper0, &hoch);
+    };
+    // On the information tab Alt+Ü takes the entry over, Alt+Ö deletes the selected row.
+    ui->sstBenutzer->setTab(2);
+    QCoreApplication::processEvents();
+    for (const char* tag : {"20260101", "20260202"}) {
+        ui->txtIFA_0->setText(QString::fromUtf8(tag));
+        ASSERT_TRUE(ui->cmdIFA_2->isEnabled());
+        alt(Qt::Key_Udiaeresis, "ü");
+    }
+    ASSERT_EQ(ui->grdIFA->Rows(), 3);
+    EXPECT_EQ(ui->grdIFA->TextMatrix(2, 1), QStringLiteral("20260202"));
+    ui->grdIFA->setRow(1);
+    alt(Qt::Key_Odiaeresis, "ö");
+    ASSERT_EQ(ui->grdIFA->Rows(), 2);
+    EXPECT_EQ(ui->grdIFA->TextMatrix(1, 1), QStringLiteral("20260202"));
+    // Alt+Ä takes the row into the fields.
+    ui->grdIFA->setRow(1);
+    alt(Qt::Key_Adiaeresis, "ä");
+    EXPECT_EQ(ui->txtIFA_0->Text(), QStringLiteral("20260202"));
+    ui->txtIFA_0->setText(QString());
+    // On the insured person's tab the keys work the location grid.
+    ui->sstBenutzer->setTab(1);
+    QCoreApplication::processEvents();
+    ui->txtSTA_0->setText(QStringLiteral("771234567"));
+    alt(Qt::Key_Udiaeresis, "ü");
+    EXPECT_EQ(ui->grdSTA->TextMatrix(1, 1), QStringLiteral("771234567"));
+    // On the message tab they do nothing.
+    ui->sstBenutzer->setTab(5);
+    QCoreApplication::processEvents();
+    ui->txtIFA_0->setText(QStringLiteral("20260303"));
+    alt(Qt::Key_Udiaeresis, "ü");
+    EXPECT_EQ(ui->grdIFA->Rows(), 2);
+    EXPECT_EQ(ui->txtIFA_0->Text(), QStringLiteral("20260303"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Info, VerarbeitungskennzeichenAusDerAuswahl)
+{
+    öffnen(0);
+    form->show();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    // Entering the box opens the chooser at the mark it holds, the box out of the Tab order.
+    ui->txtVerarbeitungsKennzeichen->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ui->frmVKZ->isHidden());
+    EXPECT_TRUE(ui->cmbVKZ->hasFocus());
+    EXPECT_TRUE(ui->cmbVKZ->currentText().startsWith(QStringLiteral("10; ")))
+        << ui->cmbVKZ->currentText().toStdString();
+    EXPECT_FALSE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+    // Another mark chosen and the chooser left: the box takes its key and rejoins the Tab order.
+    int andere = -1;
+    for (int i = 1; i < ui->cmbVKZ->count() && andere < 0; ++i)
+        if (!ui->cmbVKZ->itemText(i).startsWith(QStringLiteral("10; ")))
+            andere = i;
+    ASSERT_GT(andere, 0);
+    ui->cmbVKZ->setCurrentIndex(andere);
+    const QString schlüssel = ui->cmbVKZ->currentText().section(QStringLiteral("; "), 0, 0);
+    ui->txtLaufendeNummer->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), schlüssel);
+    EXPECT_TRUE(ui->frmVKZ->isHidden());
+    EXPECT_TRUE(ui->txtVerarbeitungsKennzeichen->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
 TEST_F(Info, BearbeitungsstandEndetMitDerNachricht)
 {
     öffnen(0);

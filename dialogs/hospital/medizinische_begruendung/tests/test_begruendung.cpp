@@ -175,6 +175,54 @@ TEST_F(Mbeg, NeueBegründungRichtungUndStartIK)
             "Das Feld 'Vorname' muss gefüllt sein, damit die Nachricht angelegt werden kann!"}));
 }
 
+TEST_F(Mbeg, VersionZeigtIhreFelderUndLängen)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        int plz;
+        bool vertrag;
+        int fallNr, name;
+        bool vertragsNr;
+    };
+    for (const Fall& f : {Fall {1, 5, false, 12, 47, false},
+             Fall {3, 7, false, 12, 47, false},
+             Fall {7, 7, true, 17, 47, false},
+             Fall {12, 10, true, 17, 45, false},
+             Fall {15, 10, true, 17, 45, false},
+             Fall {16, 10, true, 17, 45, true},
+             Fall {13, 10, true, 17, 45, false}}) {
+        ui->scrVersion->setValue(f.version);
+        EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), f.plz) << f.version;
+        EXPECT_EQ(!ui->txtVertragskennzeichen->isHidden(), f.vertrag) << f.version;
+        EXPECT_EQ(ui->txtKKFallNr->MaxLength(), f.fallNr) << f.version;
+        EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), f.name) << f.version;
+        EXPECT_EQ(!ui->txtINV_0->isHidden(), f.vertragsNr) << f.version;
+        EXPECT_EQ(!ui->lblText_20->isHidden(), f.vertragsNr) << "the caption goes with its box, " << f.version;
+    }
+}
+
+TEST_F(Mbeg, DMPSchlüsselDerVersionen12Bis14NurMitSeinerLetztenZiffer)
+{
+    öffnen(0);
+    for (int version : {13, 15}) {
+        ui->scrVersion->setValue(version);
+        ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+        // A two-digit key, as the later key table has them.
+        D::ComboSchlüsselAuswählen(ui->cmbDMPTeilnahme, QStringLiteral("02"));
+        const QString schlüssel = D::ComboSchlüsselLesen(ui->cmbDMPTeilnahme);
+        ASSERT_EQ(schlüssel, QStringLiteral("02")) << version;
+        const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
+        const auto inv
+            = std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("INV12|", 0) == 0; });
+        ASSERT_NE(inv, s.end()) << version;
+        const QStringList e = QString::fromStdString(*inv).split(QLatin1Char('|'));
+        ASSERT_GT(e.size(), 9);
+        EXPECT_EQ(e[9], version <= 14 ? QStringLiteral("2") : QStringLiteral("02")) << version;
+    }
+}
+
 TEST_F(Mbeg, PostleitzahlNachLand)
 {
     öffnen(0);
@@ -183,7 +231,10 @@ TEST_F(Mbeg, PostleitzahlNachLand)
         const char* plz;
         const char* land;
         const char* erwartet;
-    } fälle[] = {{"1234", "D", "01234"}, {"1234", "A", "1234"}, {"123456", "D", "23456"}};
+    } fälle[] = {{"1234", "D", "01234"},
+        {"1234", "A", "1234"},
+        // A longer entry stays whole: cut to five it would read as another, plausible postcode.
+        {"123456", "D", "123456"}};
     for (const auto& f : fälle) {
         ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
         ui->txtPostleitzahl->setText(QString::fromUtf8(f.plz));
@@ -478,6 +529,27 @@ TEST_F(Mbeg, WartungseintragMitDemKürzelDerBegründung)
     öffnen(demoNr("MBEG16", 0));
     EXPECT_EQ(wartungseintragParameter(ui->cmdWartungseintrag), QStringLiteral("medizinische Begründung §301.1"))
         << meldungen.join('|').toStdString();
+}
+
+TEST_F(Mbeg, TextbausteinePflegenÖffnetDieWartungseinträge)
+{
+    öffnen(demoNr("MBEG16", 0));
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    // The "->" button and the help menu's item open the maintenance entries without a code.
+    gestartet.clear();
+    ui->cmdWartungseintragAufrufen->click();
+    ui->mnuTextbausteine->trigger();
+    ASSERT_EQ(gestartet.size(), 2u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].second, QString());
+    EXPECT_EQ(gestartet[1], gestartet[0]);
+    const qint32 wartung = gestartet[0].first;
+    gestartet.clear();
+    ui->cmdWartungseintrag->click();
+    ASSERT_EQ(gestartet.size(), 1u);
+    EXPECT_EQ(gestartet[0].first, wartung) << "the same dialog as the \"W\" button's";
+    // A shown message keeps its text: the module buttons are hidden, the list takes no choice.
+    EXPECT_TRUE(ui->cmdTextBausteineUmsetzen->isHidden());
+    EXPECT_TRUE(ui->cmdWartungseintragAufrufen->isHidden());
 }
 
 TEST_F(Mbeg, StartMitVorabFragenZeigtDasselbe)

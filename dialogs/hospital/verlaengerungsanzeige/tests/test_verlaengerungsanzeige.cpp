@@ -8,6 +8,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/mainform/tests/getipptes_datum.h"
+#include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/oa_date.h"
 
 #include <QApplication>
@@ -77,27 +78,66 @@ TEST_F(Verlaengerung, VariantenDerVersionen)
         bool dpv;
         bool qualifizierung;
         int plz;
+        bool privat = false;
+        int name = 47;
     };
     for (const Fall& f : {Fall {1, "VERL", 2, false, false, 5},
              Fall {2, "VERL02", 7, false, true, 5},
              Fall {5, "VERL05", 7, true, false, 7},
              Fall {11, "VERL11", 7, true, false, 7},
-             Fall {12, "VERL12", 7, true, false, 10}}) {
+             Fall {12, "VERL12", 7, true, false, 10, false, 45},
+             Fall {1, "PVER", 7, true, false, 7, true},
+             Fall {3, "PVER05", 7, true, false, 7, true},
+             Fall {1, "VERL", 2, false, false, 5}}) {
+        S301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 1 ? 2 : 1);
         ui->scrVersion->setValue(f.version);
         EXPECT_EQ(N::EigeneNachrichtenKennung, QString::fromUtf8(f.kennung));
         EXPECT_EQ(ui->grdFachabteilung->Cols(), f.spalten) << f.kennung;
         EXPECT_EQ(!ui->fraDPV->isHidden(), f.dpv) << f.kennung;
         EXPECT_EQ(!ui->txtDiagnose_2->isHidden(), f.qualifizierung) << f.kennung;
+        EXPECT_EQ(!ui->txtDiagnose_3->isHidden(), f.spalten == 7) << f.kennung;
         EXPECT_EQ(ui->txtPostleitzahl->MaxLength(), f.plz) << f.kennung;
+        EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), f.name) << f.kennung;
+        EXPECT_EQ(ui->txtDiagnose_0->MaxLength(), f.spalten == 2 ? 4 : 9) << f.kennung;
+        EXPECT_EQ(!ui->cmdDialogICDAufrufen_0->isHidden(), f.spalten == 7) << f.kennung;
     }
+    S301::PKVNachricht = false;
     EXPECT_EQ(anzeige301::Anzeigeform::VariantenKennung(QStringLiteral("VERL"), QStringLiteral("PVER"), 4, true),
         QStringLiteral("PVER05"));
     // From version 12 on a version change keeps the rows.
+    ui->scrVersion->setValue(14);
     ui->grdFachabteilung->setTextMatrix(1, 0, QStringLiteral("0100"));
     ui->scrVersion->setValue(15);
     EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 0), QStringLiteral("0100"));
     ui->scrVersion->setValue(11);
     EXPECT_TRUE(ui->grdFachabteilung->TextMatrix(1, 0).isEmpty());
+}
+
+TEST_F(Verlaengerung, KatalogknöpfeÖffnenDenICDKatalogBeimCodeIhresFeldes)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    const std::pair<platform::ui::CommandButton*, platform::ui::TextBox*> knöpfe[]
+        = {{ui->cmdDialogICDAufrufen_0, ui->txtNachfolgediagnose_0},
+            {ui->cmdDialogICDAufrufen_1, ui->txtNachfolgediagnose_3},
+            {ui->cmdDialogICDAufrufen_2, ui->txtDiagnose_0},
+            {ui->cmdDialogICDAufrufen_3, ui->txtDiagnose_3}};
+    auto& gestartet = messagetest::NachrichtenSitzung::zuletzt->gestartet;
+    int n = 0;
+    for (const auto& [knopf, feld] : knöpfe) {
+        const QString code = QStringLiteral("E1%1.9").arg(n++);
+        for (const auto& [k, f] : knöpfe)
+            f->setText(f == feld ? code : QStringLiteral("Z99.9"));
+        gestartet.clear();
+        knopf->click();
+        ASSERT_EQ(gestartet.size(), 1u) << knopf->objectName().toStdString();
+        EXPECT_EQ(gestartet.back().second, QStringLiteral("-P:-ICD10") + code) << knopf->objectName().toStdString();
+    }
+    ui->txtDiagnose_3->setText(QString());
+    gestartet.clear();
+    ui->cmdDialogICDAufrufen_3->click();
+    EXPECT_TRUE(gestartet.empty()) << "an empty field opens nothing";
 }
 
 TEST_F(Verlaengerung, DauerUndAbteilungenAlsSegmente)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "framework/message/mainform/tests/getipptes_datum.h"
 #include "platform/ui/toolbar.h"
@@ -98,6 +99,43 @@ TEST_F(Zahlung, StandardversionNachStichtag)
     öffnen(0);
     EXPECT_EQ(form->Version(), 16);
     zahlung::frmDialog::Heute = [] { return QDate::currentDate(); };
+}
+
+TEST_F(Zahlung, VersionZeigtIhreFelderUndLängen)
+{
+    öffnen(0);
+    struct Fall
+    {
+        int version;
+        bool privat;
+        bool vertrag, zuzahlung, währung;
+        int fallNr, name, anzahl;
+    };
+    for (const Fall& f : {Fall {1, false, false, true, false, 12, 47, 3},
+             Fall {3, false, false, true, true, 12, 47, 3},
+             Fall {6, false, false, true, true, 12, 47, 3},
+             Fall {1, true, false, false, true, 12, 47, 3},
+             Fall {7, false, true, true, true, 17, 47, 3},
+             Fall {11, true, true, false, true, 17, 47, 3},
+             Fall {12, false, true, true, true, 17, 45, 3},
+             Fall {16, false, true, true, true, 17, 45, 5}}) {
+        section301::KALVORITesDialogNachricht301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 1 ? 2 : 1);
+        ui->scrVersion->setValue(f.version);
+        const std::string k = N::EigeneNachrichtenKennung.toStdString();
+        EXPECT_EQ(!ui->txtVertragskennzeichen->isHidden(), f.vertrag) << k;
+        EXPECT_EQ(!ui->lblVertragskennzeichen->isHidden(), f.vertrag) << k;
+        EXPECT_EQ(!ui->fraZLG->isHidden(), f.zuzahlung) << k;
+        EXPECT_EQ(!ui->frmWährung->isHidden(), f.währung) << k;
+        EXPECT_EQ(!ui->txtTagWundheilung->isHidden(), f.währung) << k;
+        EXPECT_EQ(ui->grdEntgelt->Cols(), f.währung ? 8 : 7) << k;
+        EXPECT_EQ(ui->txtKKFallNr->MaxLength(), f.fallNr) << k;
+        EXPECT_EQ(ui->txtNameVersicherter->MaxLength(), f.name) << k;
+        EXPECT_EQ(ui->txtEntgeltanzahl->MaxLength(), f.anzahl) << k;
+        EXPECT_EQ(ui->txtVersichertenkarteGültigBisAnzeige->styleSheet().contains(QLatin1String("#EFEFEF")), f.privat)
+            << k;
+    }
+    section301::KALVORITesDialogNachricht301::PKVNachricht = false;
 }
 
 TEST_F(Zahlung, AlteVersionOhneWährungUndWundheilung)

@@ -10,6 +10,8 @@
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/arbeitsmappe/tests/xlsx_lesen.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -202,6 +204,55 @@ TEST_F(Paragraph8Dialog, ZweiHaeuserBeiZweiKassenGebenVierArbeitsmappen)
         }
     }
     EXPECT_EQ(gefunden, 2);
+}
+
+TEST_F(Paragraph8Dialog, EmpfängerAdresseAusDenTabellenDerVorlage)
+{
+    öffnen();
+    const Variant excel(platform::automation::createObject(QStringLiteral("Excel.Application")));
+    const Variant mappe = platform::automation::callMethod(
+        platform::automation::objectOf(
+            platform::automation::getProperty(platform::automation::objectOf(excel), QStringLiteral("Workbooks"))),
+        QStringLiteral("Open"),
+        {Variant(form->Vorlage)});
+    ASSERT_TRUE(form->VorlageTabellenLesen(mappe));
+    auto adresse = [](const char* empfänger, const char* haus, const char* straße = "alt", const char* ort = "alt") {
+        return QStringList {QStringLiteral("Haus"),
+            QStringLiteral("Weg 1"),
+            QStringLiteral("12345 Stadt"),
+            QString::fromUtf8(haus),
+            QStringLiteral("Kasse"),
+            QString::fromUtf8(straße),
+            QString::fromUtf8(ort),
+            QString::fromUtf8(empfänger)};
+    };
+    QString grund;
+    // The AOK's receiver: a hospital missing from its table is looked up by its first four digits.
+    QStringList a = adresse("102110939", "260199999");
+    ASSERT_TRUE(form->EmpfängerAdresseErgänzen(a, grund));
+    EXPECT_EQ(a.value(4), QStringLiteral("AOK Niedersachsen Abrechnungszentrum"));
+    EXPECT_EQ(a.value(5), QStringLiteral("Hildesheimer Straße 273"));
+    EXPECT_EQ(a.value(6), QStringLiteral("30519 Hannover"));
+    a = adresse("102110939", "270199999");
+    EXPECT_FALSE(form->EmpfängerAdresseErgänzen(a, grund));
+    EXPECT_EQ(a.value(4), QStringLiteral("Kasse"));
+    // The miners' insurer by the hospital; its table names it always "Bundesknappschaft".
+    a = adresse("109905003", "260100013");
+    ASSERT_TRUE(form->EmpfängerAdresseErgänzen(a, grund));
+    EXPECT_EQ(a.value(4), QStringLiteral("Bundesknappschaft"));
+    EXPECT_EQ(a.value(6), QStringLiteral("44789 Bochum"));
+    // Any other receiver by its own IK, the standard table's "IK " taken off; the same address
+    // keeps the insurer's own name.
+    a = adresse("102000026", "260100013", "Postfach 20 11 22", "80011 München");
+    ASSERT_TRUE(form->EmpfängerAdresseErgänzen(a, grund));
+    EXPECT_EQ(a.value(4), QStringLiteral("Kasse"));
+    a = adresse("102000026", "260100013");
+    ASSERT_TRUE(form->EmpfängerAdresseErgänzen(a, grund));
+    EXPECT_EQ(a.value(4), QStringLiteral("Betriebskrankenkasse Süd Datenannahme"));
+    a = adresse("101000015", "260100013");
+    EXPECT_FALSE(form->EmpfängerAdresseErgänzen(a, grund));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    platform::automation::callMethod(platform::automation::objectOf(excel), QStringLiteral("Quit"));
 }
 
 TEST_F(Paragraph8Dialog, OhneKassengruppeWirdDieAbrechnungProtokolliert)
