@@ -296,7 +296,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (dokument == gelesen)
         dokument = m_dokument;
     if (!dokument.isEmpty() || behandlungsart) {
-        I::SegmentForm fdk(QStringLiteral("FDK"), QStringLiteral("rxFDK"), 3);
+        I::SegmentForm fdk(QStringLiteral("FDK"), QStringLiteral("rxFDK"), 6);
         fdk.setze(2, dokument);
         fdk.setze(3, behandlungsart ? ui->txtADM_4->Text() : QString());
         s.append(fdk.segment());

@@ -14,6 +14,7 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/text_viewer.h"
 
 namespace
@@ -122,6 +123,49 @@ TEST_F(FEH, UrsprungsnachrichtNurDerKostenträgerNachricht)
     EXPECT_FALSE(letzte.asArray().at(1).isEmpty());
 }
 
+// A click on a row of the files grid on the last tab lights the four processing lights by the
+// state of that row's file, read at the click: the bound file acknowledged ("Q") shows three
+// greens and a yellow, refused ("A") a green and three reds.
+TEST_F(FEH, DateienZeileZeigtDieVerarbeitungsLichter)
+{
+    öffnen(nachricht("FEH_RV8"));
+    ASSERT_TRUE(form);
+    const Variant dateien = N::VersandEinheitenKopie;
+    ASSERT_TRUE(dateien.isArray());
+    const int letzte = dateien.asArray().upperBound();
+    ASSERT_GE(letzte, 1);
+    const auto markieren = [&](int zeile, const char* status) {
+        const qint32 datei = platform::automation::toLong(dateien.asArray().at(zeile).asArray().at(2));
+        ASSERT_GT(datei, 0);
+        QSqlQuery typ = abfrage(QStringLiteral("SELECT \"Tabelle\" FROM \"VersandEinheitsTyp\" WHERE \"Nummer\" = ?"),
+            {platform::automation::toLong(dateien.asArray().at(zeile).asArray().at(1))});
+        ASSERT_TRUE(typ.isValid());
+        abfrage(QStringLiteral("UPDATE \"%1\" SET \"StatusVerarbeitung\" = ? WHERE \"Nummer\" = ?")
+                    .arg(typ.value(0).toString()),
+            {QString::fromUtf8(status), datei});
+    };
+    markieren(letzte, "Q");
+    ui->sstBenutzer->setTab(ui->sstBenutzer->Tabs() - 1);
+    ASSERT_EQ(ui->grdDateien->Rows(), letzte + 1);
+    platform::ui::Shape* lichter[] {
+        ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3};
+    const auto farben = [&] {
+        QList<qint32> f;
+        for (auto* l : lichter)
+            f << l->FillColor();
+        return f;
+    };
+    const qint32 grün = 0x00FF00;
+    const qint32 gelb = 0x00FFFF;
+    const qint32 rot = 0x0000FF;
+    ui->grdDateien->setRow(letzte);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(farben(), QList<qint32>({grün, grün, grün, gelb}));
+    markieren(letzte, "A");
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(farben(), QList<qint32>({grün, rot, rot, rot}));
+}
+
 // Without an insurer case, the routing of an error message read outside the insurer area goes
 // through the XML insurer group of the first insurer the message is bound to: the frame shows
 // that group's IK.
@@ -178,6 +222,8 @@ TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
         EXPECT_EQ(tags(s).contains(QStringLiteral("FDK")), f.fdk) << f.rv << f.version;
         if (f.fdk) {
             EXPECT_EQ(segment(s, QStringLiteral("FDK"))[3], f.element3) << f.rv << f.version;
+            // The document segment runs to element 6; elements 4 to 6 stay empty.
+            EXPECT_EQ(segment(s, QStringLiteral("FDK")).mid(4), QStringList(3, QString())) << f.rv << f.version;
         }
         // No entry: one empty error segment; no ADM field: no ADM.
         EXPECT_EQ(tags(s).count(QStringLiteral("FHL")), 1);
