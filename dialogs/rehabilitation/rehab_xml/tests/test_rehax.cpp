@@ -18,6 +18,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
@@ -443,6 +444,48 @@ TEST_F(RehaForm, EmpfängerUndAbsenderAusDenIKFeldern)
     EXPECT_TRUE(s<platform::ui::Label>("lblKOP", 21)->font().bold());
 }
 
+// The case values in the header: a commissioned body ("2") puts the cost carrier number into
+// "IK Kostenträger" and the insurer IK into "IK beauftragte Stelle"; a pension insurance number
+// of 12 characters is taken only when it begins with a digit; boxes already filled keep their IK.
+TEST_F(RehaForm, FalldatenImKopfNachBewilligungsstelleUndRVNummer)
+{
+    struct Fall
+    {
+        const char* funktion;
+        const char* rvNummer;
+        const char* vorher1;
+        const char* kop1;
+        const char* kop2;
+        const char* kop6;
+    } const fälle[] {{"2", "15150362R012", "", "109000093", "101000015", "15150362R012"},
+        {"1", "R15150362012", "", "101000015", "", ""},
+        {"1", "15150362R012", "108000001", "108000001", "", "15150362R012"}};
+    for (const Fall& f : fälle) {
+        öffnen(QStringLiteral("ENT_KV1"), QStringLiteral("ENT_KV"), 3);
+        form->modul.BewilligungAngeboten = true;
+        setzen("txtKOP", 1, QString::fromUtf8(f.vorher1));
+        SafeArray werte(0, 35);
+        for (qint32 i = 0; i <= 35; ++i)
+            werte.set(i, Variant(QString()));
+        werte.set(1, Variant(QStringLiteral("260100013")));
+        werte.set(2, Variant(QStringLiteral("101000015")));
+        werte.set(5, Variant(QString::fromUtf8(f.rvNummer)));
+        werte.set(7, Variant(QStringLiteral("01")));
+        werte.set(18, Variant(QStringLiteral("KV")));
+        werte.set(19, Variant(QString::fromUtf8(f.funktion)));
+        werte.set(20, Variant(QStringLiteral("109000093")));
+        form->modul.FalldatenKOPEintragen(Variant(std::move(werte)));
+        EXPECT_EQ(text("txtKOP", 1), QString::fromUtf8(f.kop1)) << f.funktion << f.rvNummer;
+        EXPECT_EQ(text("txtKOP", 2), QString::fromUtf8(f.kop2)) << f.funktion << f.rvNummer;
+        EXPECT_EQ(text("txtKOP", 6), QString::fromUtf8(f.kop6)) << f.funktion << f.rvNummer;
+        EXPECT_EQ(text("txtKOP", 3), QStringLiteral("260100013"));
+        EXPECT_EQ(text("txtKOP", 17), QStringLiteral("1")) << "the entitlement number as a number";
+        EXPECT_EQ(text("txtADM", 1), QStringLiteral("01"));
+        delete form;
+        form = nullptr;
+    }
+}
+
 TEST_F(RehaForm, UnbekannteVersionSchließtDenDialogGeordnet)
 {
     öffnen(QStringLiteral("EBE_RV1"), QStringLiteral("EBE_RV"), 4);
@@ -826,6 +869,36 @@ TEST_F(RehaDemo, FalldatenUndBewilligungsfrage)
     EXPECT_EQ(text("txtKOP", 6), QStringLiteral("15150362R012"));
     EXPECT_EQ(text("txtKOP", 16), QStringLiteral("1"));
     EXPECT_TRUE(form->dia->grid()->TextMatrix(1, 1).isEmpty()) << "No takes nothing over";
+}
+
+// A new message started for an insurer case takes the version and the test flag of the case's
+// newest approval; a case without messages takes the version of the date rule.
+TEST_F(RehaDemo, NeueNachrichtNimmtDieVersionDerNeuestenBewilligung)
+{
+    const Fall f = fall(1);
+    ASSERT_GT(f.bewilligung, 0);
+    const qint32 neueste = zahl(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" "
+                                               "LIKE 'BEW_%' AND \"NachrichtStatus\" <> 'L' AND \"FallNrKK\" = %1")
+                                    .arg(f.kk));
+    const qint32 bew7 = N::NachrichtenTypVarianteNummer(QStringLiteral("BEW_KV7"));
+    ASSERT_GT(bew7, 0);
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenTypVariante\" = ?, \"TestNachricht\" = ? WHERE "
+                       "\"Nummer\" = ?"),
+        {bew7, true, neueste});
+    öffnen(QStringLiteral("AUF_KV1"),
+        QStringLiteral("AUF_KV"),
+        2,
+        QStringLiteral("-N0 -FKK%1 -FKH%2 ").arg(f.kk).arg(f.kh));
+    EXPECT_EQ(version(), 7);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("AUF_KV7"));
+    EXPECT_EQ(s<platform::ui::CheckBox>("chkTestnachricht")->Value(), 1);
+    EXPECT_TRUE(N::Kopf.TestNachricht);
+    EXPECT_EQ(text("txtNachrichtenVersion"), QStringLiteral("07"));
+    delete form;
+    form = nullptr;
+    öffnen(QStringLiteral("AUF_KV1"), QStringLiteral("AUF_KV"), 2, QStringLiteral("-N0 -FKK987654 "));
+    EXPECT_EQ(version(), rehax::StandardVersion(QDateTime::currentDateTime()).toInt());
 }
 
 TEST_F(RehaDemo, AnhangPräfixJeNachricht)
