@@ -70,6 +70,10 @@ GruppenEditor* RehaDialogForm::gruppe(const QString& tag) const
 void RehaDialogForm::rehaEinrichten()
 {
     vorlageEinrichten();
+    // The error grid's double click is the shared members' alone: they keep the one list of
+    // marked fields that the action button and a further double click clear.
+    if (auto* fehler = steuer<platform::ui::Grid>(QStringLiteral("grdFehler")))
+        disconnect(fehler, &platform::ui::Grid::DblClick, this, nullptr);
     mitglieder = std::make_unique<RehaFormularMitglieder>(*this, modul, RehaFormDatenVon(m_dialog));
     mitglieder->verbinden();
     mitglieder->FormfelderAuslesen = [this] { return FormfelderAuslesen(); };

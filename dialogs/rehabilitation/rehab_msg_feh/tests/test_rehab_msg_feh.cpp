@@ -10,10 +10,12 @@
 #include "dialogs/rehabilitation/rehab_xml/zeilen_fehlernachricht.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_viewer.h"
 
@@ -164,6 +166,33 @@ TEST_F(FEH, DateienZeileZeigtDieVerarbeitungsLichter)
     markieren(letzte, "A");
     Q_EMIT ui->grdDateien->Click();
     EXPECT_EQ(farben(), QList<qint32>({grün, rot, rot, rot}));
+}
+
+// A double click on an error row marks its field; the action button clears the mark again,
+// also when the user then cancels the save.
+TEST_F(FEH, FehlerMarkierungEndetMitDemAktionsknopf)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    V::ModusÄndernSetzen();
+    platform::ui::Grid* g = ui->grdFehler;
+    g->setTextMatrix(1, 1, QStringLiteral("ADM"));
+    g->setTextMatrix(1, 3, QStringLiteral("3"));
+    g->setTextMatrix(1, 4, QStringLiteral("Laufende Nummer fehlt"));
+    g->setRow(1);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(platform::ui::BackColor(ui->txtADM_1), D::FarbeFehlerhaft);
+    boxen.clear();
+    boxAntwort = [](const QString& text) -> std::optional<int> {
+        if (text.contains(QStringLiteral("prüfen lassen")))
+            return platform::ui::MsgBoxResult::Cancel;
+        return std::nullopt;
+    };
+    ui->cmdNeu->click();
+    boxAntwort = UrsprungNichtAnzeigen;
+    EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")});
+    EXPECT_NE(platform::ui::BackColor(ui->txtADM_1), D::FarbeFehlerhaft);
 }
 
 // Without an insurer case, the routing of an error message read outside the insurer area goes
