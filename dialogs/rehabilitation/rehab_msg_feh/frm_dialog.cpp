@@ -253,7 +253,9 @@ void frmDialog::FelderNachVersion()
     RehaDialogForm::FelderNachVersion();
     if (m_vrsOben < 0)
         m_vrsOben = ui->frmVRS->y();
-    ui->frmVRS->move(ui->frmVRS->x(), ui->frmBehandlungsart->isHidden() ? ui->frmBehandlungsart->y() : m_vrsOben);
+    // Without the treatment-kind frame the insured person moves up into its place, 4 pixels
+    // below its top edge.
+    ui->frmVRS->move(ui->frmVRS->x(), ui->frmBehandlungsart->isHidden() ? ui->frmBehandlungsart->y() + 4 : m_vrsOben);
 }
 
 void frmDialog::FalldatenEintragen(const Variant& werte)

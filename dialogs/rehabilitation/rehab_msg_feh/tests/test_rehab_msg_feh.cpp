@@ -19,6 +19,8 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/text_viewer.h"
 
+#include <tuple>
+
 namespace
 {
 
@@ -267,6 +269,30 @@ TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
     EXPECT_EQ(segment(s, QStringLiteral("FHL"))[3], QStringLiteral("Zeile 1\r\nZeile 2"));
     EXPECT_EQ(segment(s, QStringLiteral("ADM")).mid(2, 5),
         QStringList({QString(), QStringLiteral("01"), QString(), QString(), QString()}));
+}
+
+// The treatment-kind frame stands from version 8 on for the pension families; without it the
+// insured person's frame takes its place, 4 pixels below its top; with it the frame keeps its own top.
+TEST_F(FEH, VersichertenRahmenRücktAnDieStelleDerBehandlungsart)
+{
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    // The KV message opened without the frame: the insured person stands in its place.
+    ASSERT_TRUE(ui->frmBehandlungsart->isHidden());
+    EXPECT_EQ(ui->frmVRS->y(), ui->frmBehandlungsart->y() + 4);
+    form->modul.ArtRV = true;
+    form->modul.Version = 8;
+    form->FelderNachVersion();
+    const int oben = ui->frmVRS->y();
+    ASSERT_GT(oben, ui->frmBehandlungsart->y() + 4);
+    for (const auto& [rv, version, sichtbar] :
+        {std::tuple {true, 8, true}, {true, 7, false}, {false, 9, false}, {true, 9, true}}) {
+        form->modul.ArtRV = rv;
+        form->modul.Version = qint16(version);
+        form->FelderNachVersion();
+        EXPECT_EQ(!ui->frmBehandlungsart->isHidden(), sichtbar) << rv << version;
+        EXPECT_EQ(ui->frmVRS->y(), sichtbar ? oben : ui->frmBehandlungsart->y() + 4) << rv << version;
+    }
 }
 
 TEST_F(FEH, EintragsEditor)
