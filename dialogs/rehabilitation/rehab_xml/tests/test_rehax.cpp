@@ -25,6 +25,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/testing/screenshot.h"
@@ -36,6 +37,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -677,6 +679,29 @@ TEST_F(RehaForm, RichTextSpiegelFolgtJederÄnderung)
     EXPECT_EQ(text("txtKOP", 12), QStringLiteral("eins\r\nzwei"));
 }
 
+// The header's free text takes at most its 1000 characters as the message counts them, a line
+// end as CR LF, also near the limit and with Enter; a text set by code is taken whole.
+TEST_F(RehaForm, FreitextBleibtInSeinerGrenze)
+{
+    öffnen();
+    auto* box = s<platform::ui::RichTextBox>("rtbText", 0);
+    ASSERT_EQ(box->MaxLength(), 1000);
+    box->setText(QString(993, QLatin1Char('x')) + QStringLiteral("\na\nb"));
+    ASSERT_EQ(box->Text().size(), 1000 - 1);
+    box->setFocus();
+    QTextCursor ende = box->textCursor();
+    ende.movePosition(QTextCursor::End);
+    box->setTextCursor(ende);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->MaxLength(), 1000) << "the limit stays that of the form";
+    EXPECT_EQ(box->Text().size(), 1000 - 1) << "no room for a line end";
+    QTest::keyClicks(box, QStringLiteral("yz"));
+    EXPECT_EQ(box->Text().size(), 1000);
+    EXPECT_EQ(text("txtKOP", 12).size(), 1000);
+    form->modul.RichTextLängeAnpassen(0, 13);
+    EXPECT_EQ(box->MaxLength(), 1000);
+}
+
 TEST_F(RehaForm, GesperrtesFormular)
 {
     öffnen();
@@ -899,6 +924,49 @@ TEST_F(RehaDemo, NeueNachrichtNimmtDieVersionDerNeuestenBewilligung)
     form = nullptr;
     öffnen(QStringLiteral("AUF_KV1"), QStringLiteral("AUF_KV"), 2, QStringLiteral("-N0 -FKK987654 "));
     EXPECT_EQ(version(), rehax::StandardVersion(QDateTime::currentDateTime()).toInt());
+}
+
+// The clinic side of the routing: a KV message of a clinic whose hospital group sends for it
+// goes out under the group's IK; with the pension clinics' setting "3014XML_DRV_KLINIK", or in
+// the RV family, under the clinic's own IK; an IK of eight characters is taken as typed.
+TEST_F(RehaDemo, KlinikSendetÜberIhreKrankenhausGruppe)
+{
+    auto& db = platform::server::Server::instanz().db();
+    const qint32 gruppe
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"KrankenhausGruppe\" WHERE \"IK\" IS NOT NULL AND "
+                              "\"IK\" <> '' AND \"IK\" <> '260100013'"));
+    ASSERT_GT(gruppe, 0);
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" = ?"), {gruppe});
+    ASSERT_TRUE(q.next());
+    const QString gruppenIK = q.value(0).toString();
+    db.ausführen(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = ? WHERE \"IK\" = '260100013'"),
+        {gruppe});
+    const auto drvKlinik = [&](bool an) {
+        db.ausführen(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = ? WHERE \"Kennung\" = '3014XML_DRV_KLINIK'"),
+            {an ? QStringLiteral("True") : QStringLiteral("False")});
+    };
+    struct Fall
+    {
+        bool drv;
+        bool rv;
+        const char* ik;
+        QString absender;
+    } const fälle[] {{false, false, "260100013", gruppenIK},
+        {true, false, "260100013", QStringLiteral("260100013")},
+        {false, true, "260100013", QStringLiteral("260100013")},
+        {false, false, "26010001", QStringLiteral("26010001")}};
+    for (const Fall& f : fälle) {
+        drvKlinik(f.drv);
+        öffnen(QStringLiteral("ENT_KV1"), QStringLiteral("ENT_KV"), 3);
+        form->modul.ArtRV = f.rv;
+        setzen("txtKOP", 3, QString::fromUtf8(f.ik));
+        EXPECT_EQ(text("txtAbsenderIK"), f.absender) << f.drv << f.rv << f.ik;
+        delete form;
+        form = nullptr;
+    }
+    drvKlinik(true);
 }
 
 TEST_F(RehaDemo, AnhangPräfixJeNachricht)
