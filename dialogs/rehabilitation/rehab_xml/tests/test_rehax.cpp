@@ -963,6 +963,12 @@ TEST_F(RehaDemo, KlinikSendetÜberIhreKrankenhausGruppe)
         form->modul.ArtRV = f.rv;
         setzen("txtKOP", 3, QString::fromUtf8(f.ik));
         EXPECT_EQ(text("txtAbsenderIK"), f.absender) << f.drv << f.rv << f.ik;
+        // The insurer side is the insurer group only where the group routing applies.
+        form->modul.KopfFelderAnordnen();
+        EXPECT_EQ(text("lblEmpfängerIK", 0),
+            f.drv || f.rv ? QStringLiteral("IK Empfänger (KK)") : QStringLiteral("IK Empfänger (KKG)"))
+            << f.drv << f.rv;
+        EXPECT_EQ(text("lblAbsenderIK", 0), QStringLiteral("IK Absender (KHG)"));
         delete form;
         form = nullptr;
     }
