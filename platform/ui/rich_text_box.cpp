@@ -7,6 +7,8 @@
 #include "platform/ui/rtf.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -83,6 +85,52 @@ void RichTextBox::setTextRTF(const QString& rtf)
         }
     }
     Q_EMIT textChanged();
+}
+
+int RichTextBox::platzFürEingabe() const
+{
+    const QString ausgewählt = textCursor().selectedText();
+    const int auswahl = int(ausgewählt.size() + ausgewählt.count(QChar::ParagraphSeparator));
+    return m_maxLength - (int(Text().size()) - auswahl);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    // Typed text and line ends go in only while the limit has room for them.
+    const QString text = event->text();
+    // A key handler may hand the line end on as its character alone.
+    const bool zeilenende = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || text == QLatin1String("\r") || text == QLatin1String("\n");
+    const bool eingabe = zeilenende || (!text.isEmpty() && text.at(0).isPrint());
+    if (m_maxLength > 0 && eingabe && !isReadOnly() && !(event->modifiers() & Qt::ControlModifier)) {
+        const int nötig = zeilenende ? 2 : int(text.size());
+        if (nötig > platzFürEingabe()) {
+            event->accept();
+            return;
+        }
+    }
+    ControlBase<QTextEdit>::keyPressEvent(event);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (m_maxLength <= 0 || !source || !source->hasText()) {
+        ControlBase<QTextEdit>::insertFromMimeData(source);
+        return;
+    }
+    // A pasted or dropped text is cut where the limit ends; its line ends count as CR LF.
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    int platz = platzFürEingabe();
+    int n = 0;
+    for (; n < text.size() && platz > 0; ++n) {
+        const int länge = text.at(n) == QLatin1Char('\n') ? 2 : 1;
+        if (länge > platz)
+            break;
+        platz -= länge;
+    }
+    if (n > 0)
+        textCursor().insertText(text.left(n));
 }
 
 int RichTextBox::toPlatformPos(int pos) const

@@ -6,17 +6,20 @@
 
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace platform::ui
 {
 
 /// Rich text box: `Text` (CR LF lines) and `TextRTF` in and out (see rtf.h for how far RTF is
-/// read), `Locked`, `SelStart`/`SelLength`/`SelText`, `SelBold`, `SelColor`, `LoadFile`. Change
-/// fires whenever the text changes, also by code.
+/// read), `Locked`, `MaxLength`, `SelStart`/`SelLength`/`SelText`, `SelBold`, `SelColor`,
+/// `LoadFile`. Change fires whenever the text changes, also by code.
 class TESSARO_UI_EXPORT RichTextBox : public ControlBase<QTextEdit>, public KeySink
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
 
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
@@ -28,6 +31,10 @@ public:
     void setTextRTF(const QString& rtf);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
+    /// The most characters the user may type or paste, a line end counting as CR LF (0: no
+    /// limit). A text set by code is taken whole.
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = std::max(0, length); }
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
@@ -52,7 +59,16 @@ public:
     void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
 
+    /// A pasted or dropped text, cut where the limit ends.
+    void insertFromMimeData(const QMimeData* source) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    /// How many characters the limit leaves for an input that replaces the selection.
+    int platzFürEingabe() const;
+    int m_maxLength = 0;
     int toPlatformPos(int pos) const;
     int fromPlatformPos(int pos) const;
 };

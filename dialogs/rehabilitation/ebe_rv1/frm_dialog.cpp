@@ -13,6 +13,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -231,6 +232,16 @@ Variant frmDialog::FormfelderAuslesen()
     if (!ohneZeilen)
         gridAnhängen(s, QStringLiteral("EDK"));
     return segmenteAbschließen(s);
+}
+
+Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
+{
+    if (sSegm == QLatin1String("EDK"))
+        return Variant(SafeArray::of({Variant::null()}));
+    Variant liste = RehaDialogForm::SteuerElementeSegment(sSegm);
+    if (sSegm == QLatin1String("MAS") && liste.isArray() && liste.asArray().upperBound() >= 2)
+        liste.array().set(2, framework::message::Steuerelement(ui->txtMAS_0));
+    return liste;
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)

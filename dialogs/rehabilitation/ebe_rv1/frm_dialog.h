@@ -33,6 +33,9 @@ public:
 
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
+    /// The control lists of the rows; a measure's element 2 (written empty) marks its KTL code,
+    /// and the discharge-document lines mark nothing.
+    Variant SteuerElementeSegment(const QString& sSegm) override;
 
     /// The clinic's name and address from its hospital row into the proposal box, read again
     /// only when the clinic IK changed.

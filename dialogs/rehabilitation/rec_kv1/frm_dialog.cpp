@@ -227,7 +227,8 @@ void frmDialog::FormularSperren(bool gesperrt)
         for (QObject* o : ui->frmENT->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && w != ui->frmENTHistorie)
                 m_entgeltOrte.emplace_back(w, w->pos());
-    const int versatz = gesperrt ? 0 : ui->frmENTHistorie->width() + 8;
+    // Open: the fee area moves right by the history's width and a gap of 12 pixels.
+    const int versatz = gesperrt ? 0 : ui->frmENTHistorie->width() + 12;
     for (const auto& [w, ort] : m_entgeltOrte)
         w->move(ort.x() + versatz, ort.y());
     ui->frmENTHistorie->move(8, ui->frmENTHistorie->y());

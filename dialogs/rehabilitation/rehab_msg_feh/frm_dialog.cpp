@@ -253,7 +253,9 @@ void frmDialog::FelderNachVersion()
     RehaDialogForm::FelderNachVersion();
     if (m_vrsOben < 0)
         m_vrsOben = ui->frmVRS->y();
-    ui->frmVRS->move(ui->frmVRS->x(), ui->frmBehandlungsart->isHidden() ? ui->frmBehandlungsart->y() : m_vrsOben);
+    // Without the treatment-kind frame the insured person moves up into its place, 4 pixels
+    // below its top edge.
+    ui->frmVRS->move(ui->frmVRS->x(), ui->frmBehandlungsart->isHidden() ? ui->frmBehandlungsart->y() + 4 : m_vrsOben);
 }
 
 void frmDialog::FalldatenEintragen(const Variant& werte)
@@ -296,7 +298,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (dokument == gelesen)
         dokument = m_dokument;
     if (!dokument.isEmpty() || behandlungsart) {
-        I::SegmentForm fdk(QStringLiteral("FDK"), QStringLiteral("rxFDK"), 3);
+        I::SegmentForm fdk(QStringLiteral("FDK"), QStringLiteral("rxFDK"), 6);
         fdk.setze(2, dokument);
         fdk.setze(3, behandlungsart ? ui->txtADM_4->Text() : QString());
         s.append(fdk.segment());

@@ -420,8 +420,12 @@ void kalVORITesDialogNachrichtRehaX::RichTextLängeAnpassen(int index, int taste
         box->setProperty("MaxLength", grenze);
         return;
     }
+    // The box counts a line end as CR LF, as the message does: the text as it holds it never
+    // grows when made uniform, and an Enter gets no extra character, which would let the text
+    // end one character over the limit.
+    (void)tastenCode;
     const int vereinheitlicht = int(ZeilenumbrücheVereinheitlichen(t).size());
-    box->setProperty("MaxLength", grenze + (länge - vereinheitlicht) + (tastenCode == 13 ? 1 : 0));
+    box->setProperty("MaxLength", grenze + (länge - vereinheitlicht));
 }
 
 QString kalVORITesDialogNachrichtRehaX::InListe(const Variant& werte)

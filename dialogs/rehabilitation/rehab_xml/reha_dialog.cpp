@@ -12,6 +12,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
@@ -68,6 +70,10 @@ GruppenEditor* RehaDialogForm::gruppe(const QString& tag) const
 void RehaDialogForm::rehaEinrichten()
 {
     vorlageEinrichten();
+    // The error grid's double click is the shared members' alone: they keep the one list of
+    // marked fields that the action button and a further double click clear.
+    if (auto* fehler = steuer<platform::ui::Grid>(QStringLiteral("grdFehler")))
+        disconnect(fehler, &platform::ui::Grid::DblClick, this, nullptr);
     mitglieder = std::make_unique<RehaFormularMitglieder>(*this, modul, RehaFormDatenVon(m_dialog));
     mitglieder->verbinden();
     mitglieder->FormfelderAuslesen = [this] { return FormfelderAuslesen(); };
@@ -108,6 +114,17 @@ void RehaDialogForm::rehaEinrichten()
                 mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
             else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
                 mnuAnhangAusgabe_Click();
+        });
+
+    // A click in the files grid shows, after the file's bound texts, its processing state in
+    // the four lights beside the grid.
+    if (auto* dateien = steuer<platform::ui::Grid>(QStringLiteral("grdDateien")))
+        connect(dateien, &platform::ui::Grid::Click, this, [this, dateien] {
+            if (!mitglieder->mbInitialisiert)
+                return;
+            auto licht = [this](int i) { return steuer<platform::ui::Shape>(QStringLiteral("shpVerarbeitung"), i); };
+            framework::messagelist::kalVORITesDialogNachrichten::VerarbeitungsAmpel(
+                N::VersandEinheitenKopie, dateien->Row(), licht(0), licht(1), licht(2), licht(3));
         });
 
     // A file dropped onto the document list becomes an attachment, with the medical flag of

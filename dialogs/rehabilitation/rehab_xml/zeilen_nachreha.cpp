@@ -86,7 +86,7 @@ DialogZeilen csw()
 DialogZeilen nra()
 {
     DialogZeilen z;
-    SegmentZeilen n {QStringLiteral("NRA"), QStringLiteral("rxNRA"), 3, 0, 2, {}, {}};
+    SegmentZeilen n {QStringLiteral("NRA"), QStringLiteral("rxNRA"), 5, 0, 2, {}, {}};
     n.felder = {k(2, "txtNRA", 0, 4, 1), d(3, "txtNRA", 1, 2, 2)};
     z.segmente = {admOhneICD(), n};
     z.schlüssel = kopfTabellen();

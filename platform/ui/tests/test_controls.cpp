@@ -37,9 +37,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +474,40 @@ TEST(ProgressBar, VorgemerkterBereichMitDemNaechstenBild)
     EXPECT_TRUE(QTest::qWaitFor([&] { return barBilder.bilder > 0; }, 2000));
     bar->WertVormerken(5);
     EXPECT_EQ(bar->Value(), 5);
+}
+
+// The user types and pastes only up to the limit, a line end counting as CR LF; a text set by
+// code is taken whole, and a typed character replacing a selection still goes in.
+TEST(RichTextBox, GrenzeGiltFürTippenUndEinfügen)
+{
+    RichTextBox box;
+    box.setProperty("MaxLength", 6);
+    EXPECT_EQ(box.MaxLength(), 6);
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("abc"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("dxyz"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abc\r\nd"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), QStringLiteral("abc\r\nd")) << "no room for a line end";
+    box.setSelStart(5);
+    box.setSelLength(1);
+    QTest::keyClick(&box, Qt::Key_E);
+    EXPECT_EQ(box.Text(), QStringLiteral("abc\r\ne"));
+    box.setText(QStringLiteral("ab"));
+    QTextCursor ende = box.textCursor();
+    ende.movePosition(QTextCursor::End);
+    box.setTextCursor(ende);
+    QMimeData daten;
+    daten.setText(QStringLiteral("1\n2345"));
+    box.insertFromMimeData(&daten);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab1\r\n2"));
+    box.setText(QStringLiteral("länger als die Grenze"));
+    EXPECT_EQ(box.Text(), QStringLiteral("länger als die Grenze"));
+    box.setMaxLength(0);
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    EXPECT_EQ(box.Text().size(), 22);
 }
 
 TEST(RichTextBox, RtfHinUndZurueck)

@@ -8,10 +8,12 @@
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/safe_array.h"
 
 namespace
 {
 
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 using rehatest::segment;
 using rehatest::tags;
@@ -77,6 +79,40 @@ TEST_F(AUFKV1, KinderMitIhrenDiagnosen)
     EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2026"));
     EXPECT_TRUE(ui->sstBenutzer->isTabVisible(2));
     reiterBilder(QStringLiteral("auf_kv1"));
+}
+
+// Reading: the ICD version read stays when the admission date of another year follows it, and
+// of two contact persons the first is shown.
+TEST_F(AUFKV1, GeleseneICDVersionUndErsterSachbearbeiterBleiben)
+{
+    öffnen(nachricht("AUF_KV11"));
+    ASSERT_TRUE(form);
+    Variant s = form->FormfelderAuslesen();
+    SafeArray& a = s.array();
+    qint32 sac = -1;
+    for (qint32 i = 1; i <= a.upperBound(); ++i) {
+        if (!a.at(i).isArray() || a.at(i).asArray().upperBound() < 4 || !a.at(i).asArray().at(1).isString())
+            continue;
+        const QString tag = a.at(i).asArray().at(1).asString();
+        // The segments of a child's group are left as they are.
+        if (tag == QLatin1String("ADM"))
+            a(i).array().set(4, Variant(QStringLiteral("2023")));
+        else if (tag == QLatin1String("AUF"))
+            a(i).array().set(4, Variant(QStringLiteral("20240315")));
+        else if (tag == QLatin1String("SAC"))
+            sac = i;
+    }
+    ASSERT_GT(sac, 0);
+    Variant zweiter = a.at(sac);
+    zweiter.array().set(2, Variant(QStringLiteral("Zweiter Kontakt")));
+    a.append(zweiter);
+    const QString erster = a.at(sac).asArray().at(2).asString();
+    ASSERT_FALSE(erster.isEmpty());
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(s);
+    EXPECT_EQ(ui->txtADM_2->Text(), QStringLiteral("2023"));
+    EXPECT_EQ(ui->txtAUF_2->Text(), QStringLiteral("20240315"));
+    EXPECT_EQ(ui->txtSAC_0->Text(), erster);
 }
 
 TEST_F(AUFKV1, RVVerbirgtDieKVFelder)

@@ -9,7 +9,9 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/server.h"
 
@@ -109,6 +111,33 @@ TEST_F(EBERV1, ÖffnetDenBerichtMitEpikriseInZweiTeilen)
 
 // Without an assessment, performance data or document lines the segments are left out; an
 // empty diagnosis grid still gives one DIA segment.
+// The controls an error marks: a diagnosis's field 5 the diagnosis text on page 2, field 2 of
+// the services the explanation on page 3, a measure's fields 1 and 2 the KTL code; the
+// discharge-document lines mark nothing.
+TEST_F(EBERV1, FehlerMarkiertDieSteuerelementeDesFelds)
+{
+    öffnen(nachricht("EBE_RV11"));
+    ASSERT_TRUE(form);
+    const auto eintrag = [this](const char* tag, int i) {
+        const Variant l = form->SteuerElementeSegment(QString::fromUtf8(tag));
+        return l.isArray() && i <= l.asArray().upperBound() ? l.asArray().at(i) : Variant();
+    };
+    const auto seite = [&](const char* tag) { return platform::automation::toLong(eintrag(tag, 0).asArray().at(1)); };
+    using framework::message::SteuerelementAus;
+    EXPECT_EQ(seite("DIA"), 2);
+    EXPECT_EQ(SteuerelementAus(eintrag("DIA", 6)), ui->txtDIA_4);
+    EXPECT_EQ(seite("LEI"), 3);
+    EXPECT_EQ(SteuerelementAus(eintrag("LEI", 2)), ui->rtbText_4);
+    EXPECT_EQ(SteuerelementAus(eintrag("MAS", 1)), ui->grdMAS);
+    EXPECT_EQ(SteuerelementAus(eintrag("MAS", 2)), ui->txtMAS_0);
+    EXPECT_EQ(SteuerelementAus(eintrag("MAS", 3)), ui->txtMAS_0);
+    EXPECT_EQ(SteuerelementAus(eintrag("MAS", 6)), ui->txtMAS_3);
+    const Variant edk = form->SteuerElementeSegment(QStringLiteral("EDK"));
+    ASSERT_TRUE(edk.isArray());
+    EXPECT_EQ(edk.asArray().upperBound(), 0);
+    EXPECT_TRUE(edk.asArray().at(0).isNull());
+}
+
 TEST_F(EBERV1, BedingteSegmente)
 {
     öffnen(nachricht("EBE_RV7"));

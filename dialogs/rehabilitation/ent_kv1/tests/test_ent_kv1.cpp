@@ -96,6 +96,38 @@ TEST_F(ENTKV1, RVVersion7VerbirgtBegleitungUndMaßnahmen)
     bild(QStringLiteral("ent_kv1_rv7"));
 }
 
+// The discharge frame by version and family: the version of the treatment information up to
+// version 4, the admission time up to 5, the discharge time but in 6, the aftercare advice from 6
+// for the pension families, the stationary discharge date from 7 for KV, the transfer IK for KV.
+TEST_F(ENTKV1, EntlassungsfelderNachVersionUndFamilie)
+{
+    öffnen(nachricht("ENT_KV5"));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        bool rv;
+        int version;
+        bool behandlungsinfo, aufnahmezeit, entlassungszeit, nachsorge, stationär, verlegung;
+    } const fälle[] {{false, 4, true, true, true, false, false, true},
+        {false, 5, false, true, true, false, false, true},
+        {false, 6, false, false, false, false, false, true},
+        {true, 6, false, false, false, true, false, false},
+        {false, 7, false, false, true, false, true, true},
+        {true, 7, false, false, true, true, false, false}};
+    for (const Fall& f : fälle) {
+        form->modul.ArtRV = f.rv;
+        form->modul.Version = qint16(f.version);
+        form->FelderNachVersion();
+        const auto sichtbar = [](QWidget* w) { return !w->isHidden(); };
+        EXPECT_EQ(sichtbar(ui->txtETL_8), f.behandlungsinfo) << f.rv << f.version;
+        EXPECT_EQ(sichtbar(ui->txtETL_5), f.aufnahmezeit) << f.rv << f.version;
+        EXPECT_EQ(sichtbar(ui->txtETL_7), f.entlassungszeit) << f.rv << f.version;
+        EXPECT_EQ(sichtbar(ui->cmbAuswahl_15), f.nachsorge) << f.rv << f.version;
+        EXPECT_EQ(sichtbar(ui->txtAnzeigeDatum_9), f.stationär) << f.rv << f.version;
+        EXPECT_EQ(sichtbar(ui->txtETL_3), f.verlegung) << f.rv << f.version;
+    }
+}
+
 TEST_F(ENTKV1, UhrzeitenNachVersion)
 {
     struct Fall

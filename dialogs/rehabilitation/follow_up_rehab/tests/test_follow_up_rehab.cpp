@@ -562,6 +562,16 @@ TEST_F(FollowUpRehab, NeueNachrichtIstEinAntrag)
     EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KH"));
 }
 
+// A new message started for an insurer case takes the number after "-FKK" up to the blank as
+// its insurer case, also when further parameters follow.
+TEST_F(FollowUpRehab, StartparameterNenntDenKassenfall)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -FKK123 -FKH7"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(N::Kopf.FallNrKK, 123);
+    EXPECT_EQ(form->modul.FallNrKK(), 123);
+}
+
 TEST_F(FollowUpRehab, StartMitVorabFragenZeigtDasselbe)
 {
     const auto [ohne, mit] = ohneUndMitVorabÖffnen(nachricht("ARH"), [this] {

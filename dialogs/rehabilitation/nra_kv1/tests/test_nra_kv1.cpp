@@ -65,10 +65,10 @@ TEST_F(NRAKV1, AssessmentImmerGeschriebenMitSchlüsselUndDatum)
         QString prognose, datum;
         QStringList erwartet;
     } const fälle[] {
-        {{}, {}, {"rxNRA", "NRA", "", ""}},
-        {"2", {}, {"rxNRA", "NRA", "2", ""}},
-        {{}, "03.02.2026", {"rxNRA", "NRA", "", "20260203"}},
-        {"1", "1.3.2026", {"rxNRA", "NRA", "1", "20260301"}},
+        {{}, {}, {"rxNRA", "NRA", "", "", "", ""}},
+        {"2", {}, {"rxNRA", "NRA", "2", "", "", ""}},
+        {{}, "03.02.2026", {"rxNRA", "NRA", "", "20260203", "", ""}},
+        {"1", "1.3.2026", {"rxNRA", "NRA", "1", "20260301", "", ""}},
     };
     form->ObjektÖffnen();
     for (const Fall& f : fälle) {

@@ -325,7 +325,8 @@ TEST_F(RECKV1, GesperrtVerschwindenDieEntgeltHilfen)
     const QPoint offen = ui->grdENT->pos();
     form->FormularSperren(true);
     const QPoint zu = ui->grdENT->pos();
-    EXPECT_LT(zu.x(), offen.x());
+    EXPECT_EQ(offen.x() - zu.x(), ui->frmENTHistorie->width() + 12);
+    EXPECT_EQ(ui->frmENTHistorie->x(), 8);
     EXPECT_TRUE(ui->frmENTHistorie->isHidden());
     EXPECT_TRUE(ui->cmdENTÜbernehmen->isHidden());
     form->FormularSperren(true);

@@ -10,11 +10,16 @@
 #include "dialogs/rehabilitation/rehab_xml/zeilen_fehlernachricht.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/text_viewer.h"
+
+#include <tuple>
 
 namespace
 {
@@ -122,6 +127,76 @@ TEST_F(FEH, UrsprungsnachrichtNurDerKostenträgerNachricht)
     EXPECT_FALSE(letzte.asArray().at(1).isEmpty());
 }
 
+// A click on a row of the files grid on the last tab lights the four processing lights by the
+// state of that row's file, read at the click: the bound file acknowledged ("Q") shows three
+// greens and a yellow, refused ("A") a green and three reds.
+TEST_F(FEH, DateienZeileZeigtDieVerarbeitungsLichter)
+{
+    öffnen(nachricht("FEH_RV8"));
+    ASSERT_TRUE(form);
+    const Variant dateien = N::VersandEinheitenKopie;
+    ASSERT_TRUE(dateien.isArray());
+    const int letzte = dateien.asArray().upperBound();
+    ASSERT_GE(letzte, 1);
+    const auto markieren = [&](int zeile, const char* status) {
+        const qint32 datei = platform::automation::toLong(dateien.asArray().at(zeile).asArray().at(2));
+        ASSERT_GT(datei, 0);
+        QSqlQuery typ = abfrage(QStringLiteral("SELECT \"Tabelle\" FROM \"VersandEinheitsTyp\" WHERE \"Nummer\" = ?"),
+            {platform::automation::toLong(dateien.asArray().at(zeile).asArray().at(1))});
+        ASSERT_TRUE(typ.isValid());
+        abfrage(QStringLiteral("UPDATE \"%1\" SET \"StatusVerarbeitung\" = ? WHERE \"Nummer\" = ?")
+                    .arg(typ.value(0).toString()),
+            {QString::fromUtf8(status), datei});
+    };
+    markieren(letzte, "Q");
+    ui->sstBenutzer->setTab(ui->sstBenutzer->Tabs() - 1);
+    ASSERT_EQ(ui->grdDateien->Rows(), letzte + 1);
+    platform::ui::Shape* lichter[] {
+        ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3};
+    const auto farben = [&] {
+        QList<qint32> f;
+        for (auto* l : lichter)
+            f << l->FillColor();
+        return f;
+    };
+    const qint32 grün = 0x00FF00;
+    const qint32 gelb = 0x00FFFF;
+    const qint32 rot = 0x0000FF;
+    ui->grdDateien->setRow(letzte);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(farben(), QList<qint32>({grün, grün, grün, gelb}));
+    markieren(letzte, "A");
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(farben(), QList<qint32>({grün, rot, rot, rot}));
+}
+
+// A double click on an error row marks its field; the action button clears the mark again,
+// also when the user then cancels the save.
+TEST_F(FEH, FehlerMarkierungEndetMitDemAktionsknopf)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    V::ModusÄndernSetzen();
+    platform::ui::Grid* g = ui->grdFehler;
+    g->setTextMatrix(1, 1, QStringLiteral("ADM"));
+    g->setTextMatrix(1, 3, QStringLiteral("3"));
+    g->setTextMatrix(1, 4, QStringLiteral("Laufende Nummer fehlt"));
+    g->setRow(1);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(platform::ui::BackColor(ui->txtADM_1), D::FarbeFehlerhaft);
+    boxen.clear();
+    boxAntwort = [](const QString& text) -> std::optional<int> {
+        if (text.contains(QStringLiteral("prüfen lassen")))
+            return platform::ui::MsgBoxResult::Cancel;
+        return std::nullopt;
+    };
+    ui->cmdNeu->click();
+    boxAntwort = UrsprungNichtAnzeigen;
+    EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")});
+    EXPECT_NE(platform::ui::BackColor(ui->txtADM_1), D::FarbeFehlerhaft);
+}
+
 // Without an insurer case, the routing of an error message read outside the insurer area goes
 // through the XML insurer group of the first insurer the message is bound to: the frame shows
 // that group's IK.
@@ -178,6 +253,8 @@ TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
         EXPECT_EQ(tags(s).contains(QStringLiteral("FDK")), f.fdk) << f.rv << f.version;
         if (f.fdk) {
             EXPECT_EQ(segment(s, QStringLiteral("FDK"))[3], f.element3) << f.rv << f.version;
+            // The document segment runs to element 6; elements 4 to 6 stay empty.
+            EXPECT_EQ(segment(s, QStringLiteral("FDK")).mid(4), QStringList(3, QString())) << f.rv << f.version;
         }
         // No entry: one empty error segment; no ADM field: no ADM.
         EXPECT_EQ(tags(s).count(QStringLiteral("FHL")), 1);
@@ -192,6 +269,30 @@ TEST_F(FEH, SegmenteNachVersionFamilieUndEinträgen)
     EXPECT_EQ(segment(s, QStringLiteral("FHL"))[3], QStringLiteral("Zeile 1\r\nZeile 2"));
     EXPECT_EQ(segment(s, QStringLiteral("ADM")).mid(2, 5),
         QStringList({QString(), QStringLiteral("01"), QString(), QString(), QString()}));
+}
+
+// The treatment-kind frame stands from version 8 on for the pension families; without it the
+// insured person's frame takes its place, 4 pixels below its top; with it the frame keeps its own top.
+TEST_F(FEH, VersichertenRahmenRücktAnDieStelleDerBehandlungsart)
+{
+    öffnen(nachricht("FEH_KV10"));
+    ASSERT_TRUE(form);
+    // The KV message opened without the frame: the insured person stands in its place.
+    ASSERT_TRUE(ui->frmBehandlungsart->isHidden());
+    EXPECT_EQ(ui->frmVRS->y(), ui->frmBehandlungsart->y() + 4);
+    form->modul.ArtRV = true;
+    form->modul.Version = 8;
+    form->FelderNachVersion();
+    const int oben = ui->frmVRS->y();
+    ASSERT_GT(oben, ui->frmBehandlungsart->y() + 4);
+    for (const auto& [rv, version, sichtbar] :
+        {std::tuple {true, 8, true}, {true, 7, false}, {false, 9, false}, {true, 9, true}}) {
+        form->modul.ArtRV = rv;
+        form->modul.Version = qint16(version);
+        form->FelderNachVersion();
+        EXPECT_EQ(!ui->frmBehandlungsart->isHidden(), sichtbar) << rv << version;
+        EXPECT_EQ(ui->frmVRS->y(), sichtbar ? oben : ui->frmBehandlungsart->y() + 4) << rv << version;
+    }
 }
 
 TEST_F(FEH, EintragsEditor)

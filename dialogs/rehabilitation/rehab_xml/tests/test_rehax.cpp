@@ -18,12 +18,14 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/testing/screenshot.h"
@@ -35,6 +37,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -443,6 +446,48 @@ TEST_F(RehaForm, EmpfängerUndAbsenderAusDenIKFeldern)
     EXPECT_TRUE(s<platform::ui::Label>("lblKOP", 21)->font().bold());
 }
 
+// The case values in the header: a commissioned body ("2") puts the cost carrier number into
+// "IK Kostenträger" and the insurer IK into "IK beauftragte Stelle"; a pension insurance number
+// of 12 characters is taken only when it begins with a digit; boxes already filled keep their IK.
+TEST_F(RehaForm, FalldatenImKopfNachBewilligungsstelleUndRVNummer)
+{
+    struct Fall
+    {
+        const char* funktion;
+        const char* rvNummer;
+        const char* vorher1;
+        const char* kop1;
+        const char* kop2;
+        const char* kop6;
+    } const fälle[] {{"2", "15150362R012", "", "109000093", "101000015", "15150362R012"},
+        {"1", "R15150362012", "", "101000015", "", ""},
+        {"1", "15150362R012", "108000001", "108000001", "", "15150362R012"}};
+    for (const Fall& f : fälle) {
+        öffnen(QStringLiteral("ENT_KV1"), QStringLiteral("ENT_KV"), 3);
+        form->modul.BewilligungAngeboten = true;
+        setzen("txtKOP", 1, QString::fromUtf8(f.vorher1));
+        SafeArray werte(0, 35);
+        for (qint32 i = 0; i <= 35; ++i)
+            werte.set(i, Variant(QString()));
+        werte.set(1, Variant(QStringLiteral("260100013")));
+        werte.set(2, Variant(QStringLiteral("101000015")));
+        werte.set(5, Variant(QString::fromUtf8(f.rvNummer)));
+        werte.set(7, Variant(QStringLiteral("01")));
+        werte.set(18, Variant(QStringLiteral("KV")));
+        werte.set(19, Variant(QString::fromUtf8(f.funktion)));
+        werte.set(20, Variant(QStringLiteral("109000093")));
+        form->modul.FalldatenKOPEintragen(Variant(std::move(werte)));
+        EXPECT_EQ(text("txtKOP", 1), QString::fromUtf8(f.kop1)) << f.funktion << f.rvNummer;
+        EXPECT_EQ(text("txtKOP", 2), QString::fromUtf8(f.kop2)) << f.funktion << f.rvNummer;
+        EXPECT_EQ(text("txtKOP", 6), QString::fromUtf8(f.kop6)) << f.funktion << f.rvNummer;
+        EXPECT_EQ(text("txtKOP", 3), QStringLiteral("260100013"));
+        EXPECT_EQ(text("txtKOP", 17), QStringLiteral("1")) << "the entitlement number as a number";
+        EXPECT_EQ(text("txtADM", 1), QStringLiteral("01"));
+        delete form;
+        form = nullptr;
+    }
+}
+
 TEST_F(RehaForm, UnbekannteVersionSchließtDenDialogGeordnet)
 {
     öffnen(QStringLiteral("EBE_RV1"), QStringLiteral("EBE_RV"), 4);
@@ -632,6 +677,29 @@ TEST_F(RehaForm, RichTextSpiegelFolgtJederÄnderung)
     öffnen();
     setzen("rtbText", 0, QStringLiteral("eins\nzwei"));
     EXPECT_EQ(text("txtKOP", 12), QStringLiteral("eins\r\nzwei"));
+}
+
+// The header's free text takes at most its 1000 characters as the message counts them, a line
+// end as CR LF, also near the limit and with Enter; a text set by code is taken whole.
+TEST_F(RehaForm, FreitextBleibtInSeinerGrenze)
+{
+    öffnen();
+    auto* box = s<platform::ui::RichTextBox>("rtbText", 0);
+    ASSERT_EQ(box->MaxLength(), 1000);
+    box->setText(QString(993, QLatin1Char('x')) + QStringLiteral("\na\nb"));
+    ASSERT_EQ(box->Text().size(), 1000 - 1);
+    box->setFocus();
+    QTextCursor ende = box->textCursor();
+    ende.movePosition(QTextCursor::End);
+    box->setTextCursor(ende);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->MaxLength(), 1000) << "the limit stays that of the form";
+    EXPECT_EQ(box->Text().size(), 1000 - 1) << "no room for a line end";
+    QTest::keyClicks(box, QStringLiteral("yz"));
+    EXPECT_EQ(box->Text().size(), 1000);
+    EXPECT_EQ(text("txtKOP", 12).size(), 1000);
+    form->modul.RichTextLängeAnpassen(0, 13);
+    EXPECT_EQ(box->MaxLength(), 1000);
 }
 
 TEST_F(RehaForm, GesperrtesFormular)
@@ -826,6 +894,85 @@ TEST_F(RehaDemo, FalldatenUndBewilligungsfrage)
     EXPECT_EQ(text("txtKOP", 6), QStringLiteral("15150362R012"));
     EXPECT_EQ(text("txtKOP", 16), QStringLiteral("1"));
     EXPECT_TRUE(form->dia->grid()->TextMatrix(1, 1).isEmpty()) << "No takes nothing over";
+}
+
+// A new message started for an insurer case takes the version and the test flag of the case's
+// newest approval; a case without messages takes the version of the date rule.
+TEST_F(RehaDemo, NeueNachrichtNimmtDieVersionDerNeuestenBewilligung)
+{
+    const Fall f = fall(1);
+    ASSERT_GT(f.bewilligung, 0);
+    const qint32 neueste = zahl(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" "
+                                               "LIKE 'BEW_%' AND \"NachrichtStatus\" <> 'L' AND \"FallNrKK\" = %1")
+                                    .arg(f.kk));
+    const qint32 bew7 = N::NachrichtenTypVarianteNummer(QStringLiteral("BEW_KV7"));
+    ASSERT_GT(bew7, 0);
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtenTypVariante\" = ?, \"TestNachricht\" = ? WHERE "
+                       "\"Nummer\" = ?"),
+        {bew7, true, neueste});
+    öffnen(QStringLiteral("AUF_KV1"),
+        QStringLiteral("AUF_KV"),
+        2,
+        QStringLiteral("-N0 -FKK%1 -FKH%2 ").arg(f.kk).arg(f.kh));
+    EXPECT_EQ(version(), 7);
+    EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("AUF_KV7"));
+    EXPECT_EQ(s<platform::ui::CheckBox>("chkTestnachricht")->Value(), 1);
+    EXPECT_TRUE(N::Kopf.TestNachricht);
+    EXPECT_EQ(text("txtNachrichtenVersion"), QStringLiteral("07"));
+    delete form;
+    form = nullptr;
+    öffnen(QStringLiteral("AUF_KV1"), QStringLiteral("AUF_KV"), 2, QStringLiteral("-N0 -FKK987654 "));
+    EXPECT_EQ(version(), rehax::StandardVersion(QDateTime::currentDateTime()).toInt());
+}
+
+// The clinic side of the routing: a KV message of a clinic whose hospital group sends for it
+// goes out under the group's IK; with the pension clinics' setting "3014XML_DRV_KLINIK", or in
+// the RV family, under the clinic's own IK; an IK of eight characters is taken as typed.
+TEST_F(RehaDemo, KlinikSendetÜberIhreKrankenhausGruppe)
+{
+    auto& db = platform::server::Server::instanz().db();
+    const qint32 gruppe
+        = zahl(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"KrankenhausGruppe\" WHERE \"IK\" IS NOT NULL AND "
+                              "\"IK\" <> '' AND \"IK\" <> '260100013'"));
+    ASSERT_GT(gruppe, 0);
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"KrankenhausGruppe\" WHERE \"Nummer\" = ?"), {gruppe});
+    ASSERT_TRUE(q.next());
+    const QString gruppenIK = q.value(0).toString();
+    db.ausführen(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKK\" = ? WHERE \"IK\" = '260100013'"),
+        {gruppe});
+    const auto drvKlinik = [&](bool an) {
+        db.ausführen(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = ? WHERE \"Kennung\" = '3014XML_DRV_KLINIK'"),
+            {an ? QStringLiteral("True") : QStringLiteral("False")});
+    };
+    struct Fall
+    {
+        bool drv;
+        bool rv;
+        const char* ik;
+        QString absender;
+    } const fälle[] {{false, false, "260100013", gruppenIK},
+        {true, false, "260100013", QStringLiteral("260100013")},
+        {false, true, "260100013", QStringLiteral("260100013")},
+        {false, false, "26010001", QStringLiteral("26010001")}};
+    for (const Fall& f : fälle) {
+        drvKlinik(f.drv);
+        öffnen(QStringLiteral("ENT_KV1"), QStringLiteral("ENT_KV"), 3);
+        form->modul.ArtRV = f.rv;
+        setzen("txtKOP", 3, QString::fromUtf8(f.ik));
+        EXPECT_EQ(text("txtAbsenderIK"), f.absender) << f.drv << f.rv << f.ik;
+        // The insurer side is the insurer group only where the group routing applies.
+        form->modul.KopfFelderAnordnen();
+        EXPECT_EQ(text("lblEmpfängerIK", 0),
+            f.drv || f.rv ? QStringLiteral("IK Empfänger (KK)") : QStringLiteral("IK Empfänger (KKG)"))
+            << f.drv << f.rv;
+        EXPECT_EQ(text("lblAbsenderIK", 0), QStringLiteral("IK Absender (KHG)"));
+        delete form;
+        form = nullptr;
+    }
+    drvKlinik(true);
 }
 
 TEST_F(RehaDemo, AnhangPräfixJeNachricht)
