@@ -763,6 +763,14 @@ bool frmDialog::VerfahrenWählen(const QString& name)
         suchfelderAufbauen();
     // The groups offered follow the procedure.
     kassengruppenFüllen();
+    // The row menu opens the hospital and the insurer case only where the procedure has them;
+    // a procedure marked "unveraendert" leaves both entries as the one before set them.
+    if (v->FallKHKK != QLatin1String("unveraendert")) {
+        if (auto* l = lblAuswahl(17))
+            l->setVisible(v->FallKHKK == QLatin1String("beide") || v->FallKHKK == QLatin1String("KH"));
+        if (auto* l = lblAuswahl(21))
+            l->setVisible(v->FallKHKK == QLatin1String("beide"));
+    }
     EreignisseAktiv = true;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,108 @@ TEST_F(Versandprotokoll, AlleAuswahllistenAufEinmal)
         for (auto* l : listen)
             EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
     }
+}
+
+/// A press of a mouse button on a control, as the user gives it.
+void mausDrücken(QWidget* w, Qt::MouseButton knopf)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), knopf, knopf, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QStringList köpfe(const platform::ui::Grid* g)
+{
+    QStringList k;
+    for (int c = 0; c < g->Cols(); ++c)
+        k << g->TextMatrix(0, c);
+    return k;
+}
+
+TEST_F(Versandprotokoll, VerfahrenAmLabelInDerListeUndImMenue)
+{
+    öffnen();
+    const QStringList verfahren = form->AngeboteneVerfahren();
+    ASSERT_GE(verfahren.size(), 3);
+    // A left press on the label steps to the next offered procedure, after the last to the first.
+    ASSERT_TRUE(form->VerfahrenWählen(verfahren.value(verfahren.size() - 2)));
+    for (const QString& erwartet : {verfahren.last(), verfahren.first(), verfahren.value(1)}) {
+        mausDrücken(ui->lblGV, Qt::LeftButton);
+        EXPECT_EQ(ui->lblGV->Caption(), erwartet);
+        EXPECT_EQ(form->AktuellesVerfahren()->Name, erwartet);
+        int markiert = 0;
+        for (const QString& v : verfahren)
+            markiert += form->Menüeintrag(v)->isChecked() ? 1 : 0;
+        EXPECT_EQ(markiert, 1) << erwartet.toStdString();
+        EXPECT_TRUE(form->Menüeintrag(erwartet)->isChecked());
+        EXPECT_TRUE(ui->lstGV->isHidden());
+    }
+    // A right press opens the list, one line of 255 twips per procedure; a second one closes it;
+    // choosing an entry switches and closes it.
+    mausDrücken(ui->lblGV, Qt::RightButton);
+    EXPECT_FALSE(ui->lstGV->isHidden());
+    EXPECT_EQ(ui->lstGV->ListCount(), verfahren.size());
+    EXPECT_GE(ui->lstGV->height(), int(verfahren.size()) * 17);
+    mausDrücken(ui->lblGV, Qt::RightButton);
+    EXPECT_TRUE(ui->lstGV->isHidden());
+    mausDrücken(ui->lblGV, Qt::RightButton);
+    const int pkv = int(verfahren.indexOf(QStringLiteral("PKV 301")));
+    ASSERT_GE(pkv, 0);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    const QStringList spalten301 = köpfe(ui->grdNachrichten);
+    ui->lstGV->setListIndex(pkv);
+    Q_EMIT ui->lstGV->Click();
+    EXPECT_TRUE(ui->lstGV->isHidden());
+    // PKV 301 has the columns of §301 Abs 1 and its own mark.
+    EXPECT_EQ(ui->lblGV->Caption(), "PKV 301");
+    EXPECT_EQ(köpfe(ui->grdNachrichten), spalten301);
+    EXPECT_TRUE(form->Menüeintrag(QStringLiteral("PKV 301"))->isChecked());
+    EXPECT_FALSE(form->Menüeintrag(QStringLiteral("§301 Abs 1 SGB V"))->isChecked());
+}
+
+TEST_F(Versandprotokoll, VerfahrenSetzenRichtungUndFallEintraege)
+{
+    öffnen();
+    const auto fallEinträge = [this] {
+        return std::pair {!form->lblAuswahl(17)->isHidden(), !form->lblAuswahl(21)->isHidden()};
+    };
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden/Empfangen");
+    EXPECT_EQ(fallEinträge(), std::pair(true, true));
+    // §302 sends only and has no hospital or insurer case.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    EXPECT_TRUE(form->mnuSenden->isChecked());
+    EXPECT_FALSE(form->mnuEmpfangen->isChecked());
+    EXPECT_FALSE(form->mnuEmpfangen->isEnabled());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_EQ(fallEinträge(), std::pair(false, false));
+    // Neither direction may end unmarked: taking "Senden" away marks "Empfangen".
+    form->mnuSenden->trigger();
+    EXPECT_FALSE(form->mnuSenden->isChecked());
+    EXPECT_TRUE(form->mnuEmpfangen->isChecked());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Empfangen");
+    // §105 opens the hospital case only.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§105 SGB XI")));
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_EQ(fallEinträge(), std::pair(true, false));
+    // DALE-UV keeps the direction marks and the case entries of the procedure before, and
+    // offers "Empfangen".
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("DALE-UV")));
+    EXPECT_TRUE(form->mnuSenden->isChecked());
+    EXPECT_FALSE(form->mnuEmpfangen->isChecked());
+    EXPECT_TRUE(form->mnuEmpfangen->isEnabled());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_EQ(fallEinträge(), std::pair(true, false));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§137 SGB V")));
+    EXPECT_EQ(fallEinträge(), std::pair(true, true));
+    // The data kind: taking away the only mark leaves the other one marked.
+    form->mnuTestdaten->setChecked(false);
+    form->mnuEchtdaten->setChecked(true);
+    form->mnuEchtdaten->trigger();
+    EXPECT_FALSE(form->mnuEchtdaten->isChecked());
+    EXPECT_TRUE(form->mnuTestdaten->isChecked());
+    EXPECT_EQ(ui->lblTest->Caption(), "Testdaten");
+    form->mnuEchtdaten->trigger();
+    EXPECT_EQ(ui->lblTest->Caption(), "Echt/Testdaten");
 }
 
 TEST_F(Versandprotokoll, DatumAusDemKalender)
