@@ -616,14 +616,18 @@ void frmDialog::leistungserbringerFüllen()
     // The providers of the chosen client; the all-clients entry lists every linked provider.
     const QString mandant = ui->cmbMandanten->Text();
     QList<QStringList> liste;
-    if (ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>"))
+    const bool alle
+        = ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>");
+    if (alle)
         liste = m_leJeMandant.value(ui->cmbMandanten->List(0));
     else if (mandant.contains(QLatin1String("; ")))
         liste = m_leJeMandant.value(mandant.section(QStringLiteral("; "), 0, 0));
     ui->cmbLeistungserbringer->Clear();
     if (liste.isEmpty()) {
         ui->cmbLeistungserbringer->AddItem(QStringLiteral("<keine Leistungserbringer verknüpft>"));
-        ui->cmbLeistungserbringer->setEnabled(false);
+        // Under the all-clients entry an empty list leaves the combo as it was.
+        if (!alle)
+            ui->cmbLeistungserbringer->setEnabled(false);
     } else {
         ui->cmbLeistungserbringer->AddItem(QStringLiteral("<alle Leistungserbringer>"));
         for (const QStringList& le : std::as_const(liste))

@@ -198,6 +198,108 @@ TEST_F(Versandprotokoll, VerfahrenSetzenRichtungUndFallEintraege)
     EXPECT_EQ(ui->lblTest->Caption(), "Echt/Testdaten");
 }
 
+// PANF and PMED stand in the summary's count but get no entry of their own.
+TEST_F(Versandprotokoll, NachrichtenTypenOhnePanfUndPmed)
+{
+    const QString vorlage = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+        {QStringLiteral("§301 Abs 1 SGB V")})
+                                .value(0)
+                                .toString();
+    const QSqlQuery erster = abfrage(QStringLiteral("SELECT \"Nummer\", \"Name\" FROM \"NachrichtenTyp\" WHERE "
+                                                    "\"Gesetzesvorlage\" = ? ORDER BY \"Name\""),
+        {vorlage});
+    ASSERT_TRUE(erster.isValid());
+    const QString kennung = erster.value(1).toString();
+    const QString präfix = kennung.left(kennung.lastIndexOf(QLatin1Char('.')) + 1);
+    abfrage(QStringLiteral("UPDATE \"NachrichtenTyp\" SET \"Name\" = ? WHERE \"Nummer\" = ?"),
+        {präfix + QStringLiteral("PANF"), erster.value(0)});
+    const int anzahl = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenTyp\" WHERE \"Gesetzesvorlage\" = ?"),
+        {vorlage})
+                           .value(0)
+                           .toInt();
+    ASSERT_GT(anzahl, 2);
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    platform::ui::ComboBox* nt = ui->cmbNT;
+    EXPECT_EQ(nt->List(0), QStringLiteral("<Alle NachrichtenTypen (%1)>").arg(anzahl));
+    EXPECT_EQ(nt->ListCount(), anzahl);
+    for (int i = 1; i < nt->ListCount(); ++i)
+        EXPECT_FALSE(nt->List(i).startsWith(QStringLiteral("PANF"))) << nt->List(i).toStdString();
+    // Unchecking "Variante" lists the types again, opened on the summary line.
+    ui->chkVariante->setValue(1);
+    ui->chkVariante->setValue(0);
+    EXPECT_EQ(nt->List(0), QStringLiteral("<Alle NachrichtenTypen (%1)>").arg(anzahl));
+    EXPECT_EQ(nt->ListIndex(), 0);
+}
+
+// The provider combo of the provider procedures lists the providers of the chosen client.
+TEST_F(Versandprotokoll, LeistungserbringerDesGewaehltenMandanten)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    platform::ui::ComboBox* m = ui->cmbMandanten;
+    platform::ui::ComboBox* le = ui->cmbLeistungserbringer;
+    EXPECT_FALSE(le->isHidden());
+    m->setListIndex(0);
+    Q_EMIT m->Click();
+    const int alle = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" WHERE \"KrankenhausNr\" > 0"))
+                         .value(0)
+                         .toInt();
+    ASSERT_GT(alle, 0);
+    EXPECT_EQ(le->ListCount(), alle + 1);
+    EXPECT_EQ(le->List(0), "<alle Leistungserbringer>");
+    EXPECT_EQ(le->ListIndex(), 0);
+    EXPECT_TRUE(le->isEnabled());
+    // Each client lists the providers linked to its hospital, or none in an unavailable combo.
+    bool ohne = false, mit = false;
+    for (int i = 1; i < m->ListCount(); ++i) {
+        m->setListIndex(i);
+        Q_EMIT m->Click();
+        const QString ik = m->Text().section(QStringLiteral("; "), 0, 0);
+        const int anzahl = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" l JOIN \"Krankenhaus\" k "
+                                                  "ON k.\"Nummer\" = l.\"KrankenhausNr\" WHERE k.\"IK\" = ?"),
+            {ik})
+                               .value(0)
+                               .toInt();
+        if (anzahl == 0) {
+            ohne = true;
+            EXPECT_EQ(le->ListCount(), 1) << ik.toStdString();
+            EXPECT_EQ(le->List(0), "<keine Leistungserbringer verknüpft>");
+            EXPECT_FALSE(le->isEnabled()) << ik.toStdString();
+        } else {
+            mit = true;
+            EXPECT_EQ(le->ListCount(), anzahl + 1) << ik.toStdString();
+            EXPECT_EQ(le->List(0), "<alle Leistungserbringer>");
+            EXPECT_TRUE(le->isEnabled()) << ik.toStdString();
+        }
+    }
+    EXPECT_TRUE(mit);
+    EXPECT_TRUE(ohne);
+}
+
+// Without linked providers the all-clients entry leaves the combo's availability as it was.
+TEST_F(Versandprotokoll, OhneLeistungserbringerBleibtDieVerfuegbarkeit)
+{
+    abfrage(QStringLiteral("UPDATE \"Leistungserbringer\" SET \"KrankenhausNr\" = 0"));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    platform::ui::ComboBox* m = ui->cmbMandanten;
+    platform::ui::ComboBox* le = ui->cmbLeistungserbringer;
+    for (bool vorher : {true, false}) {
+        le->setEnabled(vorher);
+        m->setListIndex(0);
+        Q_EMIT m->Click();
+        EXPECT_EQ(le->ListCount(), 1);
+        EXPECT_EQ(le->List(0), "<keine Leistungserbringer verknüpft>");
+        EXPECT_EQ(le->isEnabled(), vorher);
+    }
+    ASSERT_GT(m->ListCount(), 1);
+    le->setEnabled(true);
+    m->setListIndex(1);
+    Q_EMIT m->Click();
+    EXPECT_FALSE(le->isEnabled());
+}
+
 TEST_F(Versandprotokoll, DatumAusDemKalender)
 {
     öffnen();
