@@ -620,6 +620,47 @@ TEST_F(AusgabeTest, SeiteMitUmschlagInEinemAufruf)
     bild(QStringLiteral("dispatch_log_ausgabe"));
 }
 
+// Without rows on the page the output takes the search's messages from memory, without an
+// envelope; with none at all it still loads the procedure and reports the end.
+TEST_F(AusgabeTest, OhneSeiteAusDemSpeicherOhneUmschlag)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    D::ClntKonfig->setzen(
+        QStringLiteral("InstallationsVerzeichnis"), Variant(m_ordner.filePath(QStringLiteral("server")) + "/"));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ASSERT_TRUE(form->SchnittstelleAusgeben()) << meldungen.join('|').toStdString();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->cmbVerfahren->setListIndex(1);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(form->AusgabeAufrufe(), 1);
+    QFile::remove(form->AusgabeDatei());
+
+    QList<qint32> nummern;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
+                       "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
+                       "WHERE g.\"Name\" = ? ORDER BY n.\"Nummer\""),
+        {QStringLiteral("§301 Abs 1 SGB V")});
+    while (q.next() && nummern.size() < 2)
+        nummern << q.value(0).toInt();
+    ASSERT_EQ(nummern.size(), 2);
+    form->SuchergebnisSetzen(nummern);
+    form->cmbVerfahren->setListIndex(0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->cmbVerfahren->setListIndex(1);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(form->AusgabeAufrufe(), 1);
+    QFile f(form->AusgabeDatei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << form->AusgabeDatei().toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("----- ")), 2) << text.left(300).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("UNH+"))) << text.left(300).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("UNT+"))) << text.left(300).toStdString();
+}
+
 TEST_F(AusgabeTest, ArtXEinAufrufJeNachricht)
 {
     abfrage(QStringLiteral("UPDATE \"Verfahren\" SET \"Typ\" = 'X' WHERE \"Kennung\" = '301'"));
@@ -707,6 +748,18 @@ TEST_F(AusgabeTest, FehlendeDateiUndFremderKonverter)
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Verfahrensdatei nicht vorhanden:\r\n")));
     EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("§301 Abs 1 SGB V.Vrf")));
+    // An empty procedure file is refused with its path as well.
+    {
+        QFile leer(vrf);
+        ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+    }
+    form->cmbVerfahren->setListIndex(0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->cmbVerfahren->setListIndex(1);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen[0], QStringLiteral("Verfahrensdateigröße von 0KB unzulässig:\r\n") + QDir::toNativeSeparators(vrf));
+    QFile::remove(vrf);
     QFile::rename(vrf + QStringLiteral(".weg"), vrf);
     abfrage(QStringLiteral("UPDATE \"VerfahrenTyp\" SET \"OLESchlüssel\" = 'Fremd.Konverter'"));
     form->cmbVerfahren->setListIndex(0);
