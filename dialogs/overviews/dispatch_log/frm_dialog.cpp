@@ -1008,8 +1008,10 @@ void frmDialog::startParameterAuswerten()
         for (int i = gv + 3; i < p.size() && p[i].isDigit() && p[i] <= QLatin1Char('9'); ++i)
             ziffern += p[i];
         const int pos = m_verfahrenNummern.indexOf(ziffern.toInt());
-        if (!ziffern.isEmpty() && pos >= 0)
-            VerfahrenWählen(AngeboteneVerfahren().value(pos));
+        // A procedure not offered here leaves the form as it started, without the number list.
+        if (ziffern.isEmpty() || pos < 0)
+            return;
+        VerfahrenWählen(AngeboteneVerfahren().value(pos));
     }
     const int n = p.indexOf(QLatin1String("-N("), 0, Qt::CaseInsensitive);
     if (n >= 0) {
@@ -1041,10 +1043,12 @@ void frmDialog::setAppIni(const Variant& wert)
     if (!wert.isArray())
         return;
     const SafeArray& a = wert.asArray();
-    if (a.upperBound() < 3 || text(element(wert, 1)) != QLatin1String("dispatch_log"))
+    // A shorter array keeps the defaults for what it lacks.
+    if (a.upperBound() < 1 || text(element(wert, 1)) != QLatin1String("dispatch_log"))
         return;
-    NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
-    const QString stamm = text(element(wert, 3));
+    if (a.upperBound() >= 2)
+        NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
+    const QString stamm = a.upperBound() >= 3 ? text(element(wert, 3)) : QString();
     if (!stamm.isEmpty()) {
         exportStammSetzen(stamm);
     }

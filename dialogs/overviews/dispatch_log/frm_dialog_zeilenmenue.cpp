@@ -143,6 +143,25 @@ void frmDialog::zeilenmenüAufbauen()
         if (auto* l = m_lblAuswahl.value(18))
             l->setCaption(QStringLiteral("alle KH"));
     }
+    // Without the right to change messages the copies and the notes are not offered ("Mehrere
+    // Nachrichten" comes back in ZeilenmenüZeigen only with the right); without the right to
+    // change appointments the cut-off entries and their group captions are not.
+    const auto recht = [](const char* name) {
+        return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name)));
+    };
+    const auto verbergen = [this](std::initializer_list<int> indizes) {
+        for (int i : indizes)
+            if (auto* l = m_lblAuswahl.value(i))
+                l->hide();
+    };
+    if (!recht("BerechtigungNachrichtÄndern"))
+        verbergen({0, 7, 8, 13, 15});
+    if (!recht("BerechtigungTerminÄndern")) {
+        verbergen({2, 3, 18, 19, 20});
+        for (auto* l : m_frmAuswahl->findChildren<platform::ui::Label*>(QStringLiteral("lblMenüInfo")))
+            if (l->Caption().startsWith(QLatin1String("Abgrenzen ")))
+                l->hide();
+    }
     for (int r = 0; r < 2; ++r) {
         platform::ui::Frame* rahmen = r == 1 ? m_frmAuswahl2 : m_frmAuswahl;
         rahmen->setCaption(QStringLiteral("Auswahl"));

@@ -9,6 +9,7 @@
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -196,6 +197,19 @@ TEST_F(Versandprotokoll, VerfahrensnummerOhneZiffernBleibtBeimStandard)
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
 }
 
+// A procedure number not offered here leaves the start procedure and ignores the number list.
+TEST_F(Versandprotokoll, NichtAngebotenesVerfahrenIgnoriertDieNummern)
+{
+    const QString a = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\""));
+    ASSERT_FALSE(a.isEmpty());
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-N(") + a + QStringLiteral(") -GV999"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    EXPECT_TRUE(ui->txtNachrichtenNummern->Text().isEmpty());
+    EXPECT_NE(form->sstInfo->currentIndex(), 4);
+}
+
 TEST_F(Versandprotokoll, NummernsucheNichtNummerischWirdAbgewiesen)
 {
     öffnen();
@@ -274,6 +288,52 @@ TEST_F(Versandprotokoll, SelectTextDerSpaltenGezeigtUndImKasten)
     anzeigen->trigger();
     EXPECT_EQ(gezeigt, satz301);
     platform::ui::setTextHandler({});
+}
+
+// The row menu offers copies, notes and cut-offs by the user's rights.
+TEST_F(Versandprotokoll, ZeilenmenueNachDenRechten)
+{
+    const auto menü = [this] {
+        QStringList gezeigt;
+        for (int i : {0, 7, 8, 13, 15, 2, 3, 18, 19, 20})
+            if (!form->lblAuswahl(i)->isHidden())
+                gezeigt << QString::number(i);
+        for (auto* l : form->frmAuswahl()->findChildren<platform::ui::Label*>(QStringLiteral("lblMenüInfo")))
+            if (l->Caption().startsWith(QLatin1String("Abgrenzen ")) && !l->isHidden())
+                gezeigt << l->Caption();
+        return gezeigt;
+    };
+    öffnen(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(platform::automation::toBoolean(
+        framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("BerechtigungTerminÄndern"))));
+    EXPECT_EQ(menü(), QStringList());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    form->mnuSenden->setChecked(true);
+    form->mnuEmpfangen->setChecked(false);
+    form->ZeilenmenüZeigen();
+    EXPECT_EQ(menü(), QStringList());
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueMitAllenRechten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    form->mnuSenden->setChecked(true);
+    form->mnuEmpfangen->setChecked(false);
+    form->ZeilenmenüZeigen();
+    for (int i : {0, 7, 8, 13, 15, 2, 3, 18, 19, 20})
+        EXPECT_FALSE(form->lblAuswahl(i)->isHidden()) << i;
+    int gruppen = 0;
+    for (auto* l : form->frmAuswahl()->findChildren<platform::ui::Label*>(QStringLiteral("lblMenüInfo")))
+        if (l->Caption().startsWith(QLatin1String("Abgrenzen ")))
+            gruppen += l->isHidden() ? 0 : 1;
+    EXPECT_EQ(gruppen, 2);
 }
 
 TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
@@ -464,6 +524,13 @@ TEST_F(Versandprotokoll, HistorieUndEinstellungen)
     form->setAppIni(
         Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
     EXPECT_EQ(form->Nachrichtengrenze(), 500);
+    // A shorter array sets what it holds: a limit below 100 becomes 100.
+    form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(50)}, 1)));
+    EXPECT_EQ(form->Nachrichtengrenze(), 100);
+    form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(QStringLiteral("1000"))}, 1)));
+    EXPECT_EQ(form->Nachrichtengrenze(), 1000);
+    EXPECT_EQ(ui->cmdTreffer_3->Caption(), "Nachrichtengrenze (1000)");
+    form->setAppIni(ini);
     // "D" starts a new history.
     ui->cmdDefault->click();
     EXPECT_TRUE(form->SuchHistorie().isEmpty());
