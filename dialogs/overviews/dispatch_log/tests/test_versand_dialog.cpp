@@ -4,6 +4,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
@@ -586,6 +587,57 @@ TEST_F(Versandprotokoll, SucheMitDatumOderVorgabe)
     ui->chbEingeschränkteSuche->setValue(0);
     EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Vorgabe")));
     EXPECT_FALSE(ui->frmVerarbeitung->font().bold());
+}
+
+TEST_F(Versandprotokoll, SucheOhneTrefferUndHistorieJeNachrichtentyp)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ui->txtTag_0->setText(QStringLiteral("01.01.2090 00:00"));
+    ui->txtTag_1->setText(QStringLiteral("31.12.2090 23:59"));
+    meldungen.clear();
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    EXPECT_EQ(ui->frmVerarbeitung->Caption(), "Es wurden keine Nachrichten gefunden");
+    ASSERT_EQ(form->SuchHistorie().size(), 1);
+    // The same search again adds no line; another message type adds one, and both lines
+    // restore the same selectors.
+    ui->cmdSuchen->click();
+    ASSERT_EQ(form->SuchHistorie().size(), 1);
+    ASSERT_GT(ui->cmbNT->ListCount(), 1);
+    ui->cmbNT->setListIndex(1);
+    ui->cmdSuchen->click();
+    ASSERT_EQ(form->SuchHistorie().size(), 2);
+    EXPECT_TRUE(form->SuchHistorie()[0].endsWith(QStringLiteral(")( )( )")) != form->SuchHistorie()[1].endsWith(QStringLiteral(")( )( )")));
+    for (int i : {0, 1}) {
+        ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+        ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
+        ui->lstSuchHistorie->setListIndex(i);
+        antworten = {framework::dialog::Antwort::Nein};
+        Q_EMIT ui->lstSuchHistorie->DblClick();
+        EXPECT_EQ(ui->lblGV->Caption(), "§301 Abs 1 SGB V") << i;
+        EXPECT_EQ(ui->txtTag_0->Text(), "01.01.2090 00:00") << i;
+        EXPECT_EQ(ui->cmbNT->ListIndex(), 0) << i;
+    }
+    // A search restricted to the number list stores no settings.
+    const auto gespeichert = [] {
+        return platform::automation::toText(listenvorlage::element(
+            platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("dispatch_log"))}),
+            2));
+    };
+    ASSERT_EQ(gespeichert(), "100");
+    form->NachrichtengrenzeSetzen(500);
+    ui->txtNachrichtenNummern->setText(QStringLiteral("(1)"));
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->chbEingeschränkteSuche->setValue(1);
+    meldungen.clear();
+    ui->cmdSuchen->click();
+    EXPECT_EQ(gespeichert(), "100");
+    EXPECT_EQ(form->SuchHistorie().size(), 2);
+    ui->chbEingeschränkteSuche->setValue(0);
+    ui->cmdSuchen->click();
+    EXPECT_EQ(gespeichert(), "500");
 }
 
 TEST_F(Versandprotokoll, NummernsucheNurFuerAlleMandanten)
