@@ -14,6 +14,7 @@
 #include "platform/ui/maus_filter.h"
 #include "platform/ui/text_viewer.h"
 
+#include <QAbstractScrollArea>
 #include <QDateTime>
 #include <QMouseEvent>
 
@@ -532,6 +533,29 @@ void frmDialog::rasterVerbinden()
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
         platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige());
     });
+    connect(ui->txtWhere, &platform::ui::TextBox::DblClick, this, [this] {
+        platform::ui::showText(QStringLiteral("WHERE"), ui->txtWhere->Text());
+    });
+    // A right press on a statement box puts it away.
+    for (platform::ui::TextBox* box : {ui->txtSelect, ui->txtWhere}) {
+        QWidget* fläche = box->editor();
+        if (auto* rollend = qobject_cast<QAbstractScrollArea*>(fläche))
+            fläche = rollend->viewport();
+        fläche->installEventFilter(new platform::ui::MausFilter(fläche, [box](QMouseEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
+                box->hide();
+        }));
+    }
+    // Enter in a value of the special search field searches; so does a click on "Bearbeitete/
+    // Wiedervorlage anzeigen" (a change by code does not).
+    for (platform::ui::TextBox* feld : {ui->txtBesonderesSuchfeld_0, ui->txtBesonderesSuchfeld_1})
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            cmdSuchen_Click();
+        });
+    connect(ui->chkBearbeiteteNachrichten_2, &QAbstractButton::clicked, this, [this] { cmdSuchen_Click(); });
 }
 
 } // namespace versand

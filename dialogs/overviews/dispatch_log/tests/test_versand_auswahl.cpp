@@ -4,13 +4,16 @@
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "platform/ui/text_viewer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +328,60 @@ TEST_F(Versandprotokoll, DatumAusDemKalender)
     const QString vorher = ui->txtTag_0->Text();
     ui->ccrDatumVon->setValue(Variant::null());
     EXPECT_EQ(ui->txtTag_0->Text(), vorher);
+}
+
+// Enter in the special search field and a click on "Bearbeitete/Wiedervorlage anzeigen"
+// search; the statement boxes go away on a right press and show their text on a double click.
+TEST_F(Versandprotokoll, SonderfeldKlickUndAbfrageanzeige)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    const auto gesucht = [this] {
+        const bool ja = !ui->txtWhere->Text().isEmpty();
+        ui->txtWhere->setText(QString());
+        return ja;
+    };
+    ui->txtWhere->setText(QString());
+    for (platform::ui::TextBox* feld : {ui->txtBesonderesSuchfeld_0, ui->txtBesonderesSuchfeld_1}) {
+        int taste = 'a';
+        Q_EMIT feld->KeyPress(taste);
+        EXPECT_EQ(taste, 'a');
+        EXPECT_FALSE(gesucht()) << feld->objectName().toStdString();
+        taste = 13;
+        Q_EMIT feld->KeyPress(taste);
+        EXPECT_EQ(taste, 0);
+        EXPECT_TRUE(gesucht()) << feld->objectName().toStdString();
+    }
+    form->show();
+    QTest::mouseClick(ui->chkBearbeiteteNachrichten_2, Qt::LeftButton);
+    EXPECT_EQ(ui->chkBearbeiteteNachrichten_2->Value(), 1);
+    EXPECT_TRUE(gesucht());
+    ui->chkBearbeiteteNachrichten_2->setValue(0);
+    EXPECT_FALSE(gesucht());
+    ui->cmdSuchen->click();
+    const QString where = ui->txtWhere->Text();
+    ASSERT_FALSE(where.isEmpty());
+    form->mnuWHERE->trigger();
+    EXPECT_FALSE(ui->txtWhere->isHidden());
+    EXPECT_FALSE(ui->txtSelect->isHidden());
+    QString titel, gezeigt;
+    platform::ui::setTextHandler([&](const QString& t, const QString& inhalt) {
+        titel = t;
+        gezeigt = inhalt;
+    });
+    Q_EMIT ui->txtWhere->DblClick();
+    EXPECT_EQ(titel, "WHERE");
+    EXPECT_EQ(gezeigt, where);
+    platform::ui::setTextHandler({});
+    for (platform::ui::TextBox* box : {ui->txtWhere, ui->txtSelect}) {
+        QWidget* fläche = box->editor();
+        if (auto* rollend = qobject_cast<QAbstractScrollArea*>(fläche))
+            fläche = rollend->viewport();
+        QTest::mouseClick(fläche, Qt::LeftButton);
+        EXPECT_FALSE(box->isHidden()) << box->objectName().toStdString();
+        QTest::mousePress(fläche, Qt::RightButton);
+        EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(Versandprotokoll, WeitersucheInDenAuswahlfeldern)
