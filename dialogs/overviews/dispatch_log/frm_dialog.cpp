@@ -928,8 +928,13 @@ void frmDialog::abgrenzungSetzen(int z)
     ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(z));
 }
 
-void frmDialog::auswahllistenSchließen()
+void frmDialog::auswahllistenSchließen(bool nachEinerWahl)
 {
+    if (nachEinerWahl) {
+        if (m_frmAuswahl)
+            m_frmAuswahl->hide();
+        ui->frmTreffer->hide();
+    }
     // While all lists are open, choosing in one closes only that one; the mode ends with the last.
     if (m_alleListenOffen) {
         bool offen = false;

@@ -517,7 +517,10 @@ private:
     void lstSuchHistorie_DblClick();
     void alleTrefferAnzeigen();
     void trefferVonBisAnzeigen();
-    void auswahllistenSchließen();
+    /// After a choice in a selector list (and before a search): ends the all-lists mode once no
+    /// list is open, and puts away the row menu and the limit prompt; a press on a selector
+    /// label (nachEinerWahl false) leaves those two.
+    void auswahllistenSchließen(bool nachEinerWahl = true);
     void richtungAnzeigen();
     void datenAnzeigen();
     void statusSetzen(int zustand);

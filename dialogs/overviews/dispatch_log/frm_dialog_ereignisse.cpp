@@ -301,7 +301,7 @@ void frmDialog::auswahlschalter(platform::ui::Label* label,
     drücken(label, [this, label, liste, weiter, wählen, grundwert, öffnen](int knopf) {
         m_rechteTaste.gedrückt(knopf == 1 ? 1 : 2);
         liste->hide();
-        auswahllistenSchließen();
+        auswahllistenSchließen(false);
         if (knopf == 3) {
             liste->show();
             liste->raise();

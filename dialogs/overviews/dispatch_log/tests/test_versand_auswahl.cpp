@@ -303,6 +303,26 @@ TEST_F(Versandprotokoll, OhneLeistungserbringerBleibtDieVerfuegbarkeit)
     EXPECT_FALSE(le->isEnabled());
 }
 
+// A choice in a selector list puts away the row menu and the limit prompt; a press on a
+// selector label leaves them.
+TEST_F(Versandprotokoll, AuswahlInDerListeSchliesstZeilenmenueUndGrenze)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    for (platform::ui::ListBox* liste : {ui->lstTest, ui->lstGV}) {
+        form->ZeilenmenüZeigen();
+        ui->frmTreffer->show();
+        mausDrücken(ui->lblTest, Qt::LeftButton);
+        EXPECT_FALSE(form->frmAuswahl()->isHidden());
+        EXPECT_FALSE(ui->frmTreffer->isHidden());
+        wählen(liste, 0);
+        EXPECT_TRUE(form->frmAuswahl()->isHidden()) << liste->objectName().toStdString();
+        EXPECT_TRUE(ui->frmTreffer->isHidden()) << liste->objectName().toStdString();
+    }
+}
+
 TEST_F(Versandprotokoll, DatumAusDemKalender)
 {
     öffnen();
