@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -478,8 +479,26 @@ void frmDialog::lstSuchHistorie_DblClick()
 
 void frmDialog::trefferRahmenVerbinden()
 {
-    connect(ui->cmdTreffer_0, &CommandButton::Click, this, [this] { alleTrefferAnzeigen(); });
-    connect(ui->cmdTreffer_1, &CommandButton::Click, this, [this] { trefferVonBisAnzeigen(); });
+    // The pressed button rests while its display runs.
+    const auto ruhend = [](CommandButton* knopf, auto routine) {
+        knopf->setEnabled(false);
+        const auto wieder = qScopeGuard([knopf] { knopf->setEnabled(true); });
+        routine();
+    };
+    connect(ui->cmdTreffer_0, &CommandButton::Click, this, [this, ruhend] {
+        ruhend(ui->cmdTreffer_0, [this] { alleTrefferAnzeigen(); });
+    });
+    connect(ui->cmdTreffer_1, &CommandButton::Click, this, [this, ruhend] {
+        ruhend(ui->cmdTreffer_1, [this] { trefferVonBisAnzeigen(); });
+    });
+    // Enter in a range field presses "Von/Bis anzeigen".
+    for (platform::ui::TextBox* feld : {ui->txtTrefferVon_0, ui->txtTrefferVon_1})
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            ui->cmdTreffer_1->click();
+        });
     connect(ui->cmdTreffer_2, &CommandButton::Click, this, [this] { ui->frmTreffer->hide(); });
     connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] { NachrichtengrenzeWeiterschalten(); });
 }

@@ -397,6 +397,26 @@ TEST_F(Versandprotokoll, GrenzeUndVonBis)
     ui->cmdTreffer_1->click();
     EXPECT_EQ(meldungen.back(), "Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?");
     EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+    EXPECT_FALSE(ui->frmTreffer->isHidden());
+    EXPECT_TRUE(ui->cmdTreffer_1->isEnabled());
+    // Enter in a range field shows the range; a "bis" of 0 runs to the last result.
+    ui->txtTrefferVon_0->setText(QStringLiteral("1"));
+    ui->txtTrefferVon_1->setText(QStringLiteral("0"));
+    int enter = 13;
+    Q_EMIT ui->txtTrefferVon_1->KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_TRUE(ui->frmTreffer->isHidden());
+    EXPECT_EQ(ui->grdNachrichten->Rows(), n + 1);
+    EXPECT_EQ(form->AnzeigeBis(), n);
+    // A "von" above the "bis" asks as well.
+    ui->frmTreffer->show();
+    ui->txtTrefferVon_0->setText(QStringLiteral("30"));
+    ui->txtTrefferVon_1->setText(QStringLiteral("20"));
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    enter = 13;
+    Q_EMIT ui->txtTrefferVon_0->KeyPress(enter);
+    EXPECT_EQ(meldungen, QStringList {"Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?"});
     // "Nachrichtengrenze" steps the limit round and says so; the menu entry reads the same.
     for (qint32 grenze : {500, 1000, 100}) {
         antworten = {framework::dialog::Antwort::OK};
