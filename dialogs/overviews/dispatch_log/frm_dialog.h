@@ -148,6 +148,10 @@ public:
     // Row menu (frm_dialog_zeilenmenue.cpp).
     /// Shows the row menu over the message grid.
     void ZeilenmenüZeigen();
+    /// A right press (or a move with the right button held) at this place of the grid's
+    /// viewport: selects the row under it (row 1 below the last) and opens the row menu there;
+    /// not for §137.
+    void ZeilenmenüAmZeiger(const QPoint& ort);
     /// The label of the array lblAuswahl with this index; nullptr for none.
     platform::ui::Label* lblAuswahl(int index);
     /// The sort state in the row menu: the sort column, and light green on it and its direction.

@@ -24,6 +24,8 @@
 #include <QPalette>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace versand
 {
 
@@ -65,8 +67,48 @@ constexpr LEVerfahren Leistungserbringerverfahren[] = {
 
 void frmDialog::zeilenmenüBauen()
 {
-    ui->grdNachrichten->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->grdNachrichten, &QWidget::customContextMenuRequested, this, [this] { ZeilenmenüZeigen(); });
+    // The row menu opens over the row under the pointer: on a right press, and while the pointer
+    // moves with the right button alone held; a left press puts it away.
+    ui->grdNachrichten->setContextMenuPolicy(Qt::PreventContextMenu);
+    QWidget* fläche = ui->grdNachrichten->viewport();
+    fläche->installEventFilter(new platform::ui::MausFilter(fläche, [this](QMouseEvent* e) {
+        if (!EreignisseAktiv)
+            return;
+        if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+            if (m_frmAuswahl)
+                m_frmAuswahl->hide();
+            return;
+        }
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)
+            && e->buttons() == Qt::RightButton)
+            ZeilenmenüAmZeiger(e->position().toPoint());
+    }));
+}
+
+void frmDialog::ZeilenmenüAmZeiger(const QPoint& ort)
+{
+    if (ui->lblGV->Caption() == QStringLiteral("§137 SGB V"))
+        return;
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (g->Rows() > 1) {
+        // Below the last row the first one is taken.
+        const int treffer = g->rowAt(ort.y());
+        const int zeile = treffer < 0 ? 1 : std::clamp(treffer + g->FixedRows(), 1, g->Rows() - 1);
+        g->setRow(zeile);
+        g->setSelStartRow(zeile);
+        g->setSelEndRow(zeile);
+        g->setSelStartCol(1);
+        g->setSelEndCol(g->Cols() - 1);
+    }
+    ZeilenmenüZeigen();
+    // At the pointer; a menu that would come within 250 twips of the form's right edge ends
+    // 210 twips right of the grid's right edge.
+    const int x = g->viewport()->mapTo(ui->centralwidget, ort).x();
+    int links = x;
+    if (x + m_frmAuswahl->width() > ui->centralwidget->width() - platform::ui::twipsToPixelsX(250))
+        links = g->mapTo(ui->centralwidget, QPoint(g->width(), 0)).x() + platform::ui::twipsToPixelsX(210)
+            - m_frmAuswahl->width();
+    m_frmAuswahl->move(std::max(0, links), m_frmAuswahl->y());
 }
 
 platform::ui::Frame* frmDialog::frmAuswahl()

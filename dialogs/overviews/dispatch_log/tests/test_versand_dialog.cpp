@@ -1006,6 +1006,46 @@ TEST_F(Versandprotokoll, ZeilenmenueRechtsklickUndLeeresRaster)
     EXPECT_FALSE(form->frmAuswahl()->isVisible());
 }
 
+// A right press over the grid selects the row under the pointer and opens the row menu there;
+// moving with the right button held follows the pointer; a left press puts the menu away.
+TEST_F(Versandprotokoll, ZeilenmenueAnDerZeileUnterDemZeiger)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 4);
+    g->setRows(4);
+    form->show();
+    QWidget* fläche = g->viewport();
+    const auto mitte = [g](int zeile) {
+        return g->visualRect(g->model()->index(zeile - g->FixedRows(), 1)).center();
+    };
+    const auto maus = [fläche](QEvent::Type art, QPoint ort, Qt::MouseButton knopf, Qt::MouseButtons knöpfe) {
+        QMouseEvent e(art, QPointF(ort), fläche->mapToGlobal(QPointF(ort)), knopf, knöpfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(fläche, &e);
+    };
+    g->setRow(1);
+    maus(QEvent::MouseButtonPress, mitte(3), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->SelStartRow(), 3);
+    EXPECT_EQ(g->SelEndRow(), 3);
+    EXPECT_FALSE(form->frmAuswahl()->isHidden());
+    maus(QEvent::MouseMove, mitte(2), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(g->Row(), 2);
+    maus(QEvent::MouseButtonPress, mitte(2), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(form->frmAuswahl()->isHidden());
+    // Below the last row the first one is taken.
+    maus(QEvent::MouseButtonPress, QPoint(mitte(3).x(), fläche->height() - 2), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_FALSE(form->frmAuswahl()->isHidden());
+    // §137 opens no row menu.
+    form->frmAuswahl()->hide();
+    suchen(QStringLiteral("§137 SGB V"));
+    ASSERT_GT(g->Rows(), 1);
+    maus(QEvent::MouseButtonPress, mitte(1), Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(form->frmAuswahl()->isHidden());
+}
+
 TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
 {
     öffnen();
