@@ -560,10 +560,10 @@ void frmDialog::rasterVerbinden()
         QWidget* fläche = box->editor();
         if (auto* rollend = qobject_cast<QAbstractScrollArea*>(fläche))
             fläche = rollend->viewport();
-        fläche->installEventFilter(new platform::ui::MausFilter(fläche, [box](QMouseEvent* e) {
+        new platform::ui::MausFilter(fläche, [box](QMouseEvent* e) {
             if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
                 box->hide();
-        }));
+        });
     }
     // Enter in a value of the special search field searches; so does a click on "Bearbeitete/
     // Wiedervorlage anzeigen" (a change by code does not).

@@ -10,11 +10,14 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/maus_filter.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text_box.h"
 
+#include <QMouseEvent>
 #include <QAction>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -107,6 +110,11 @@ void frmDialog::texteRahmenBauen()
         auto* t = new platform::ui::RichTextBox(frmNachrichtenTexte);
         t->setObjectName(QString::fromUtf8(name));
         t->setLocked(true);
+        // A click into a box shows its whole text in a window of its own.
+        new platform::ui::MausFilter(t->viewport(), [t, titel](QMouseEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton)
+                platform::ui::showText(titel, t->Text());
+        });
         box->addWidget(l);
         box->addWidget(t, 1);
         spalten->addLayout(box, 1);
@@ -356,6 +364,21 @@ bool frmDialog::VersendezeitpunktEintragen()
             g->setTextMatrix(r, n - 3, QString());
         }
         m_versandSpaltenAngezeigt = true;
+        // The filter fields name the grid's columns again: the two file columns, then the number
+        // column. The chosen field and the typed texts stay; "Nummer TS" stays chosen.
+        if (platform::ui::ComboBox* felder = cmbFilterAuswahl[0]) {
+            const int gewählt = felder->ListIndex();
+            const bool nummer = gewählt >= 0 && gewählt == felder->ListCount() - 1;
+            QStringList texte;
+            for (platform::ui::TextBox* t : txtFilterAuswahl)
+                texte << (t ? t->Text() : QString());
+            FilterFelderFüllen();
+            for (int i = 0; i < 2; ++i)
+                if (txtFilterAuswahl[i])
+                    txtFilterAuswahl[i]->setText(texte[i]);
+            if (gewählt >= 0)
+                felder->setListIndex(nummer ? felder->ListCount() - 1 : gewählt);
+        }
     }
     const int n = g->Cols();
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;

@@ -71,7 +71,7 @@ void frmDialog::zeilenmenüBauen()
     // moves with the right button alone held; a left press puts it away.
     ui->grdNachrichten->setContextMenuPolicy(Qt::PreventContextMenu);
     QWidget* fläche = ui->grdNachrichten->viewport();
-    fläche->installEventFilter(new platform::ui::MausFilter(fläche, [this](QMouseEvent* e) {
+    new platform::ui::MausFilter(fläche, [this](QMouseEvent* e) {
         if (!EreignisseAktiv)
             return;
         if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
@@ -82,7 +82,7 @@ void frmDialog::zeilenmenüBauen()
         if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)
             && e->buttons() == Qt::RightButton)
             ZeilenmenüAmZeiger(e->position().toPoint());
-    }));
+    });
 }
 
 void frmDialog::ZeilenmenüAmZeiger(const QPoint& ort)

@@ -6,11 +6,14 @@
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "platform/server/server.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QTest>
 
 namespace
 {
@@ -41,6 +44,16 @@ TEST_F(Schnittstellentexte, BeideSeitenNebeneinanderMitUndOhneTrennzeile)
     EXPECT_TRUE(beide.contains(QStringLiteral("----- NachrichtNr:"))) << beide.left(400).toStdString();
     EXPECT_FALSE(form->txtDateiKommunikationsPartner->Text().isEmpty());
     bild(QStringLiteral("dispatch_log_texte"));
+    // A click into a box shows its whole text in a window.
+    QString titel, gezeigt;
+    platform::ui::setTextHandler([&](const QString& t, const QString& inhalt) {
+        titel = t;
+        gezeigt = inhalt;
+    });
+    QTest::mouseClick(form->txtDateiKommunikationsPartner->viewport(), Qt::LeftButton);
+    platform::ui::setTextHandler({});
+    EXPECT_EQ(titel, "extern");
+    EXPECT_EQ(gezeigt, form->txtDateiKommunikationsPartner->Text());
 
     form->mnuTrennzeichen->trigger();
     EXPECT_FALSE(form->mnuTrennzeichen->isChecked());
@@ -105,6 +118,12 @@ TEST_F(Schnittstellentexte, VersendezeitpunkteEinmalEingetragenNummerBleibtLetzt
         }
     }
     EXPECT_GT(mitZeit, 0);
+    // The filter fields name the grid's columns, the number column last.
+    platform::ui::ComboBox* felder = form->cmbFilterAuswahl[0];
+    ASSERT_EQ(felder->ListCount(), n - 1);
+    EXPECT_EQ(felder->List(n - 4), QStringLiteral("Datei KH"));
+    EXPECT_EQ(felder->List(n - 3), QStringLiteral("Datei KK"));
+    EXPECT_EQ(felder->List(n - 2), QStringLiteral("Nummer TS"));
     // A new layout of the grid drops the columns.
     form->NachrichtenEintragen();
     EXPECT_EQ(g->Cols(), spalten);
