@@ -278,6 +278,95 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Zuordnung"));
 }
 
+// Every check of an assignment with its text, in the form's order; a refused one adds no row,
+// points and amount together take the points after a note, and a row edited is written back.
+TEST_F(StornoTest, ZuordnungenJedePruefungUndDasBearbeiten)
+{
+    öffnenMitStorno();
+    ermitteln();
+    struct Fall
+    {
+        const char* entgelt;
+        const char* punkte;
+        const char* punktwert;
+        const char* betrag;
+        const char* anzahl;
+        const char* zuordnung;
+        const char* meldung;
+    };
+    const Fall fälle[] = {
+        {"0004000", "", "", "10", "1", "00031102", "Entgelt muss 8-stellig und alphanumerisch sein"},
+        {"0004000-", "", "", "10", "1", "00031102", "Entgelt muss 8-stellig und alphanumerisch sein"},
+        {"00040001", "12a", "9,5", "", "1", "00031102", "Punktzahl muss numerisch sein"},
+        {"00040001", "12", "abc", "", "1", "00031102", "Punktwert muss numerisch sein"},
+        {"00040001", "12", "150", "", "1", "00031102", "Punktwert muss in Cent angegeben werden"},
+        {"00040001", "", "", "zehn", "1", "00031102", "Betrag muss numerisch sein"},
+        {"00040001", "", "", "10", "", "00031102", "Anzahl fehlt"},
+        {"00040001", "", "", "10", "2y", "00031102", "Anzahl muss numerisch sein"},
+        {"00040001", "", "", "10", "1", "0003110", "Entgelt muss 8-stellig und alphanumerisch sein"},
+        {"00040001", "12", "", "", "1", "00031102", "Es muss Punktzahl und Punktwert angegeben werden"},
+        {"00040001", "", "9,5", "", "1", "00031102", "Es muss Punktzahl und Punktwert angegeben werden"},
+        {"00040001", "", "", "", "1", "00031102",
+            "Es muss entweder Punktzahl und Punktwert oder ein Betrag angegeben werden"},
+    };
+    platform::ui::Grid* g = su->grdEBM;
+    const int zeilen = g->Rows();
+    const auto eingeben = [this](const Fall& f) {
+        su->txtENT_0->setText(QString::fromUtf8(f.entgelt));
+        su->txtENT_1->setText(QString::fromUtf8(f.punkte));
+        su->txtENT_2->setText(QString::fromUtf8(f.punktwert));
+        su->txtENT_3->setText(QString::fromUtf8(f.betrag));
+        su->txtENT_4->setText(QString::fromUtf8(f.anzahl));
+        su->txtENT_5->setText(QString::fromUtf8(f.zuordnung));
+    };
+    for (const Fall& f : fälle) {
+        eingeben(f);
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
+        su->cmdZuordnen->click();
+        EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)}) << f.entgelt << " " << f.meldung;
+        EXPECT_EQ(g->Rows(), zeilen) << f.meldung;
+    }
+    // Points, point value and amount: the amount is ignored after a note; "x" counts and "NE".
+    eingeben({"00040001", "12", "9,5", "10", "x", "00031102", ""});
+    su->Check1->setValue(1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdZuordnen->click();
+    EXPECT_EQ(meldungen, QStringList {"Betrag wird ignoriert und aus Punktzahl und Punktwert berechnet"});
+    ASSERT_EQ(g->Rows(), zeilen + 1);
+    const int neu = zeilen;
+    EXPECT_EQ(g->TextMatrix(neu, 0), QString::number(neu));
+    EXPECT_EQ(g->TextMatrix(neu, 1), "00040001");
+    EXPECT_EQ(g->TextMatrix(neu, 2), "12");
+    EXPECT_EQ(g->TextMatrix(neu, 3), "9,500000");
+    EXPECT_EQ(g->TextMatrix(neu, 8), "00031102");
+    EXPECT_EQ(g->TextMatrix(neu, 9), "x");
+    EXPECT_EQ(g->TextMatrix(neu, 10), "NE");
+    EXPECT_EQ(su->txtENT_0->Text(), "");
+    EXPECT_EQ(su->Check1->Value(), 0);
+    // A double click on the row brings it back into the fields; saving writes the same row.
+    g->setRow(neu);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(su->txtENT_0->Text(), "00040001");
+    EXPECT_EQ(su->txtENT_4->Text(), "x");
+    EXPECT_EQ(su->Check1->Value(), 1);
+    su->txtENT_4->setText(QStringLiteral("3"));
+    su->Check1->setValue(0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdZuordnen->click();
+    EXPECT_EQ(g->Rows(), zeilen + 1);
+    EXPECT_EQ(g->TextMatrix(neu, 9), "3");
+    EXPECT_EQ(g->TextMatrix(neu, 10), "");
+    // Row 1 is no assignment to remove.
+    g->setRow(1);
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdLöschen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Keine markierte Zuordnung"));
+    EXPECT_EQ(g->Rows(), zeilen + 1);
+}
+
 TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
 {
     öffnenMitStorno();
