@@ -194,6 +194,39 @@ TEST_F(StornoTest, QuartalUndJahrNoetig)
     EXPECT_FALSE(su->cmdBerechnen->isEnabled());
 }
 
+// A quarter without sent outpatient invoices says so and goes back to no quarter and year; the
+// new values of a fee are refused with their texts.
+TEST_F(StornoTest, OhneRechnungenImQuartalUndNeueWerteAbgewiesen)
+{
+    öffnenMitStorno();
+    su->cmbQuartal->setListIndex(1);
+    su->cmbJahr->setText(QStringLiteral("2014"));
+    ASSERT_EQ(su->cmbJahr->Text(), QStringLiteral("2014"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdErmitteln->click();
+    EXPECT_EQ(meldungen, QStringList {"Keine letzte versendete AMBO-Nachricht gefunden"});
+    EXPECT_EQ(su->cmbQuartal->ListIndex(), 0);
+    EXPECT_EQ(su->cmbJahr->ListIndex(), 0);
+    EXPECT_FALSE(su->cmdBerechnen->isEnabled());
+
+    ermitteln();
+    su->txtEBMSuchen->setText(QStringLiteral("00031102"));
+    su->cmbEBMSuchen->click();
+    ASSERT_TRUE(su->cmdÜbernehmen->isEnabled());
+    const int zeile = su->grdEBM->Row();
+    for (auto [punkte, meldung] : {std::pair {"12,5", "Punktzahl muss eine Ganzzahl sein"},
+             std::pair {"12a", "Punktzahl muss numerisch sein"}}) {
+        su->txtPunktzahl->setText(QString::fromUtf8(punkte));
+        su->txtPunktwert->setText(QString());
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
+        su->cmdÜbernehmen->click();
+        EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(meldung)}) << punkte;
+        EXPECT_EQ(su->grdEBM->TextMatrix(zeile, 5), QString()) << punkte;
+    }
+}
+
 TEST_F(StornoTest, ErmittelnNimmtJeFallDieLetzteErfolgreicheRechnung)
 {
     öffnenMitStorno();
