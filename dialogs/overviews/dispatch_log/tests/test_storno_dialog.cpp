@@ -452,8 +452,12 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     ASSERT_TRUE(vergleich.open(QIODevice::ReadOnly)) << storno->Vergleichsdatei().toStdString();
     EXPECT_TRUE(storno->Vergleichsdatei().startsWith(m_heim.path())) << storno->Vergleichsdatei().toStdString();
     const QString inhalt = QString::fromLocal8Bit(vergleich.readAll());
-    EXPECT_TRUE(inhalt.startsWith(QStringLiteral("Ermittelt\r\n")));
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("Geändert\r\n00031501")));
+    // Both tables as the dump of their one-array form, without a closing line end.
+    const qsizetype geändert = inhalt.indexOf(QStringLiteral("\r\nGeändert\r\nArray(0 To "));
+    ASSERT_GT(geändert, 0) << inhalt.left(400).toStdString();
+    EXPECT_TRUE(inhalt.startsWith(QStringLiteral("Ermittelt\r\nArray(0 To "))) << inhalt.left(200).toStdString();
+    EXPECT_TRUE(inhalt.mid(geändert).contains(QStringLiteral("\"00031501\""))) << inhalt.mid(geändert).toStdString();
+    EXPECT_FALSE(inhalt.endsWith(QStringLiteral("\r\n")));
 }
 
 TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspringt)
