@@ -616,8 +616,7 @@ void frmDialog::leistungserbringerFüllen()
     // The providers of the chosen client; the all-clients entry lists every linked provider.
     const QString mandant = ui->cmbMandanten->Text();
     QList<QStringList> liste;
-    const bool alle
-        = ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>");
+    const bool alle = ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>");
     if (alle)
         liste = m_leJeMandant.value(ui->cmbMandanten->List(0));
     else if (mandant.contains(QLatin1String("; ")))

@@ -10,19 +10,19 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/oa_date.h"
-#include "platform/ui/text_viewer.h"
-#include "platform/ui/maus_filter.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
+#include "platform/ui/maus_filter.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_viewer.h"
 
-#include <QMouseEvent>
 #include <QAction>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace versand

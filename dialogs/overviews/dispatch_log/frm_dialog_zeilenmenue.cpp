@@ -188,9 +188,7 @@ void frmDialog::zeilenmenüAufbauen()
     // Without the right to change messages the copies and the notes are not offered ("Mehrere
     // Nachrichten" comes back in ZeilenmenüZeigen only with the right); without the right to
     // change appointments the cut-off entries and their group captions are not.
-    const auto recht = [](const char* name) {
-        return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name)));
-    };
+    const auto recht = [](const char* name) { return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name))); };
     const auto verbergen = [this](std::initializer_list<int> indizes) {
         for (int i : indizes)
             if (auto* l = m_lblAuswahl.value(i))

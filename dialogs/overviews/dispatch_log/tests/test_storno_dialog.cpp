@@ -215,8 +215,8 @@ TEST_F(StornoTest, OhneRechnungenImQuartalUndNeueWerteAbgewiesen)
     su->cmbEBMSuchen->click();
     ASSERT_TRUE(su->cmdÜbernehmen->isEnabled());
     const int zeile = su->grdEBM->Row();
-    for (auto [punkte, meldung] : {std::pair {"12,5", "Punktzahl muss eine Ganzzahl sein"},
-             std::pair {"12a", "Punktzahl muss numerisch sein"}}) {
+    for (auto [punkte, meldung] :
+        {std::pair {"12,5", "Punktzahl muss eine Ganzzahl sein"}, std::pair {"12a", "Punktzahl muss numerisch sein"}}) {
         su->txtPunktzahl->setText(QString::fromUtf8(punkte));
         su->txtPunktwert->setText(QString());
         meldungen.clear();
@@ -339,7 +339,12 @@ TEST_F(StornoTest, ZuordnungenJedePruefungUndDasBearbeiten)
         {"00040001", "", "", "10", "1", "0003110", "Entgelt muss 8-stellig und alphanumerisch sein"},
         {"00040001", "12", "", "", "1", "00031102", "Es muss Punktzahl und Punktwert angegeben werden"},
         {"00040001", "", "9,5", "", "1", "00031102", "Es muss Punktzahl und Punktwert angegeben werden"},
-        {"00040001", "", "", "", "1", "00031102",
+        {"00040001",
+            "",
+            "",
+            "",
+            "1",
+            "00031102",
             "Es muss entweder Punktzahl und Punktwert oder ein Betrag angegeben werden"},
     };
     platform::ui::Grid* g = su->grdEBM;
@@ -765,9 +770,10 @@ TEST_F(AusgabeTest, OhneSeiteAusDemSpeicherOhneUmschlag)
 
     QList<qint32> nummern;
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
-                       "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
-                       "WHERE g.\"Name\" = ? ORDER BY n.\"Nummer\""),
+        QStringLiteral(
+            "SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
+            "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
+            "WHERE g.\"Name\" = ? ORDER BY n.\"Nummer\""),
         {QStringLiteral("§301 Abs 1 SGB V")});
     while (q.next() && nummern.size() < 2)
         nummern << q.value(0).toInt();
@@ -884,7 +890,8 @@ TEST_F(AusgabeTest, FehlendeDateiUndFremderKonverter)
     antworten = {framework::dialog::Antwort::OK};
     form->cmbVerfahren->setListIndex(1);
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
-    EXPECT_EQ(meldungen[0], QStringLiteral("Verfahrensdateigröße von 0KB unzulässig:\r\n") + QDir::toNativeSeparators(vrf));
+    EXPECT_EQ(
+        meldungen[0], QStringLiteral("Verfahrensdateigröße von 0KB unzulässig:\r\n") + QDir::toNativeSeparators(vrf));
     QFile::remove(vrf);
     QFile::rename(vrf + QStringLiteral(".weg"), vrf);
     abfrage(QStringLiteral("UPDATE \"VerfahrenTyp\" SET \"OLESchlüssel\" = 'Fremd.Konverter'"));

@@ -194,8 +194,11 @@ TEST(StornoRegeln, VergleichsTabelleAlsEinArrayInSchluesselfolge)
         {QStringLiteral("00031501"), {QStringLiteral("00031501"), QStringLiteral("120"), QString(), QString()}},
         {QStringLiteral("00031102"), {QStringLiteral("00031102"), QString(), QStringLiteral("10,00"), QString()}}};
     const QString t = versand::storno::VergleichsTabelle(tabelle);
-    EXPECT_TRUE(t.startsWith(QStringLiteral("Array(0 To 4)\r\n(0) Array(0 To 0)\r\n  (0) \"\"\r\n(1) \"00031102\"\r\n(2) Array(0 To 4)"))) << t.toStdString();
-    const qsizetype erster = t.indexOf(QStringLiteral("\"00031102\"")), zweiter = t.indexOf(QStringLiteral("\"00031501\""));
+    EXPECT_TRUE(t.startsWith(
+        QStringLiteral("Array(0 To 4)\r\n(0) Array(0 To 0)\r\n  (0) \"\"\r\n(1) \"00031102\"\r\n(2) Array(0 To 4)")))
+        << t.toStdString();
+    const qsizetype erster = t.indexOf(QStringLiteral("\"00031102\"")),
+                    zweiter = t.indexOf(QStringLiteral("\"00031501\""));
     ASSERT_GT(erster, 0) << t.toStdString();
     EXPECT_GT(zweiter, erster) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("\"120\""))) << t.toStdString();

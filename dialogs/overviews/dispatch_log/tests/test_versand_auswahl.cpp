@@ -216,10 +216,10 @@ TEST_F(Versandprotokoll, NachrichtenTypenOhnePanfUndPmed)
     const QString präfix = kennung.left(kennung.lastIndexOf(QLatin1Char('.')) + 1);
     abfrage(QStringLiteral("UPDATE \"NachrichtenTyp\" SET \"Name\" = ? WHERE \"Nummer\" = ?"),
         {präfix + QStringLiteral("PANF"), erster.value(0)});
-    const int anzahl = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenTyp\" WHERE \"Gesetzesvorlage\" = ?"),
-        {vorlage})
-                           .value(0)
-                           .toInt();
+    const int anzahl
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenTyp\" WHERE \"Gesetzesvorlage\" = ?"), {vorlage})
+              .value(0)
+              .toInt();
     ASSERT_GT(anzahl, 2);
     öffnen();
     ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
@@ -259,11 +259,12 @@ TEST_F(Versandprotokoll, LeistungserbringerDesGewaehltenMandanten)
         m->setListIndex(i);
         Q_EMIT m->Click();
         const QString ik = m->Text().section(QStringLiteral("; "), 0, 0);
-        const int anzahl = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" l JOIN \"Krankenhaus\" k "
-                                                  "ON k.\"Nummer\" = l.\"KrankenhausNr\" WHERE k.\"IK\" = ?"),
-            {ik})
-                               .value(0)
-                               .toInt();
+        const int anzahl
+            = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" l JOIN \"Krankenhaus\" k "
+                                     "ON k.\"Nummer\" = l.\"KrankenhausNr\" WHERE k.\"IK\" = ?"),
+                {ik})
+                  .value(0)
+                  .toInt();
         if (anzahl == 0) {
             ohne = true;
             EXPECT_EQ(le->ListCount(), 1) << ik.toStdString();

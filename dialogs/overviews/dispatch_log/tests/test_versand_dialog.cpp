@@ -548,7 +548,8 @@ TEST_F(Versandprotokoll, HistorieUndEinstellungen)
     // A shorter array sets what it holds: a limit below 100 becomes 100.
     form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(50)}, 1)));
     EXPECT_EQ(form->Nachrichtengrenze(), 100);
-    form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(QStringLiteral("1000"))}, 1)));
+    form->setAppIni(
+        Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(QStringLiteral("1000"))}, 1)));
     EXPECT_EQ(form->Nachrichtengrenze(), 1000);
     EXPECT_EQ(ui->cmdTreffer_3->Caption(), "Nachrichtengrenze (1000)");
     form->setAppIni(ini);
@@ -628,7 +629,8 @@ TEST_F(Versandprotokoll, SucheOhneTrefferUndHistorieJeNachrichtentyp)
     ui->cmbNT->setListIndex(1);
     ui->cmdSuchen->click();
     ASSERT_EQ(form->SuchHistorie().size(), 2);
-    EXPECT_TRUE(form->SuchHistorie()[0].endsWith(QStringLiteral(")( )( )")) != form->SuchHistorie()[1].endsWith(QStringLiteral(")( )( )")));
+    EXPECT_TRUE(form->SuchHistorie()[0].endsWith(QStringLiteral(")( )( )"))
+        != form->SuchHistorie()[1].endsWith(QStringLiteral(")( )( )")));
     for (int i : {0, 1}) {
         ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
         ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
@@ -1017,9 +1019,7 @@ TEST_F(Versandprotokoll, ZeilenmenueAnDerZeileUnterDemZeiger)
     g->setRows(4);
     form->show();
     QWidget* fläche = g->viewport();
-    const auto mitte = [g](int zeile) {
-        return g->visualRect(g->model()->index(zeile - g->FixedRows(), 1)).center();
-    };
+    const auto mitte = [g](int zeile) { return g->visualRect(g->model()->index(zeile - g->FixedRows(), 1)).center(); };
     const auto maus = [fläche](QEvent::Type art, QPoint ort, Qt::MouseButton knopf, Qt::MouseButtons knöpfe) {
         QMouseEvent e(art, QPointF(ort), fläche->mapToGlobal(QPointF(ort)), knopf, knöpfe, Qt::NoModifier);
         QCoreApplication::sendEvent(fläche, &e);
