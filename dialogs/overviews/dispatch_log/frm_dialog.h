@@ -169,6 +169,9 @@ public:
     /// Tab "Dateien": the transfer files of the clicked row. The controls of "Dateien" and
     /// "Fall" are built when first asked for or shown, as both pages are hidden after the start.
     platform::ui::Grid* grdDateien();
+    /// On tab "Dateien": shown while the clicked row has a file planned by a cut-off order whose
+    /// record is not there yet.
+    platform::ui::Shape* shpAbgrenzAuftrag();
     /// Tab "Fall": every message of the clicked row's hospital case, with a light and a
     /// direction arrow beside each of its first five rows (0–4).
     platform::ui::Grid* grdFall();
@@ -740,6 +743,7 @@ private:
     platform::ui::Grid* m_grdFall = nullptr;
     platform::ui::ScrollBar* m_scrFall = nullptr;
     platform::ui::Shape* m_shpNachricht[5] = {};
+    platform::ui::Shape* m_shpAbgrenzAuftrag = nullptr;
     platform::ui::Label* m_lblNachrichtRichtung[5] = {};
     // The page "Ausgabe" and its controls, built on first need (ausgabeSeiteBauen).
     QWidget* m_seiteAusgabe = nullptr;
