@@ -309,6 +309,12 @@ TEST_F(Versandprotokoll, ZeilenmenueNachDenRechten)
     ASSERT_FALSE(platform::automation::toBoolean(
         framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("BerechtigungTerminÄndern"))));
     EXPECT_EQ(menü(), QStringList());
+    // Nor the checks, the case rebuild and the printed-stamp reset.
+    EXPECT_FALSE(form->mnuNeuPrüfen->isEnabled());
+    EXPECT_FALSE(form->mnuFälleNeuAufbauen->isEnabled());
+    EXPECT_FALSE(form->mnuGedrucktZurücksetzen->isVisible());
+    EXPECT_TRUE(form->optPrüfen[0]->isHidden());
+    EXPECT_TRUE(form->optPrüfen[1]->isHidden());
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     ASSERT_GT(ui->grdNachrichten->Rows(), 1);
     ui->grdNachrichten->setRow(1);
