@@ -125,6 +125,16 @@ TEST_F(Versandprotokoll, AbgrenzauftragOhneDateisatz)
     g->setRow(andere);
     Q_EMIT g->Click();
     EXPECT_TRUE(form->shpAbgrenzAuftrag()->isHidden());
+    // A new search empties the file list of the row clicked before.
+    for (int r = 1; r < g->Rows() && form->grdDateien()->TextMatrix(1, 1).isEmpty(); ++r) {
+        g->setRow(r);
+        Q_EMIT g->Click();
+    }
+    ASSERT_FALSE(form->grdDateien()->TextMatrix(1, 1).isEmpty());
+    ui->cmdSuchen->click();
+    EXPECT_EQ(form->grdDateien()->Rows(), 2);
+    EXPECT_TRUE(form->grdDateien()->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(form->shpAbgrenzAuftrag()->isHidden());
 }
 
 TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
