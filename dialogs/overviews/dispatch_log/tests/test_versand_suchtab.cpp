@@ -191,6 +191,42 @@ TEST_F(Suchtab, FilterfelderNurMitNeuenSpaltenNeu)
     EXPECT_EQ(ui->grdNachrichten->TextMatrix(0, 29), "Art");
 }
 
+// An empty filter text keeps the empty cells of a text column; a list or date column "contains"
+// it in every row and "does not contain" it in none.
+TEST_F(Suchtab, LeererFiltertextNachDerArtDerSpalte)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    form->sstInfo->setCurrentIndex(4);
+    const qsizetype alle = spaltenWerte(1).size();
+    ASSERT_GT(alle, 2);
+    const qsizetype leer = spaltenWerte(spalte(QStringLiteral("Aktenzeichen KK"))).count(QString());
+    struct Fall
+    {
+        const char* spalte;
+        bool nicht;
+        qsizetype behalten;
+    };
+    for (const Fall& f : {Fall {"Aktenzeichen KK", false, leer},
+             Fall {"Fehler", true, 0},
+             Fall {"Fehler", false, alle},
+             Fall {"Eingelesen", true, 0},
+             Fall {"Eingelesen", false, alle}}) {
+        const int c = spalte(QString::fromUtf8(f.spalte));
+        ASSERT_GT(c, 0) << f.spalte;
+        form->cmbFilterAuswahl[0]->setListIndex(c - 1);
+        if ((form->lblEnthält->Caption() == QStringLiteral("enthält nicht")) != f.nicht)
+            Q_EMIT form->lblEnthält->Click();
+        form->txtFilterAuswahl[0]->setText(QString());
+        form->txtFilterAuswahl[1]->setText(QString());
+        form->cmdFilterAuswahl[0]->click();
+        EXPECT_TRUE(form->FilterAnzahlText().startsWith(QStringLiteral("Filter: %1 von %2").arg(f.behalten).arg(alle)))
+            << f.spalte << " " << f.nicht << ": " << form->FilterAnzahlText().toStdString();
+        form->cmdFilterAuswahl[3]->click();
+        ASSERT_FALSE(form->FilterAktiv());
+    }
+}
+
 TEST_F(Suchtab, AbgrenzStatusLadenUndWaehlen)
 {
     öffnen();
