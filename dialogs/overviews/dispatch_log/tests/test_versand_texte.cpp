@@ -80,6 +80,18 @@ TEST_F(Schnittstellentexte, GebundeneTexteUndAbgewiesenesEinlesen)
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Mandanten aus."));
 }
 
+// Results without bound texts say so.
+TEST_F(Schnittstellentexte, OhneGebundeneTexteEinHinweis)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = NULL"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->GebundeneTexteAnzeigen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine gebundenen Texte gefunden")});
+}
+
 TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
 {
     öffnen(QStringLiteral("AUSKUNFT"));
