@@ -88,9 +88,23 @@ void frmDialog::texteBauen()
     optionen->addSeparator();
     mnuVersand = optionen->addAction(QStringLiteral("Versendezeitpunkt eintragen"));
     mnuVersand->setObjectName(QStringLiteral("mnuVersand"));
-    connect(mnuVersand, &QAction::triggered, this, [this] { VersendezeitpunktEintragen(); });
-    connect(mnuTexteAusgeben, &QAction::triggered, this, [this] { SchnittstellenformateGegenüberstellen(); });
-    connect(mnuGebundene, &QAction::triggered, this, [this] { GebundeneTexteAnzeigen(); });
+    // A server failure ends the action with a box naming it; the progress panel closes and the
+    // form's events run again.
+    const auto sicher = [this](QAction* eintrag, const auto& routine) {
+        connect(eintrag, &QAction::triggered, this, [this, eintrag, routine] {
+            try {
+                routine();
+            } catch (const platform::automation::AutomationError& e) {
+                FortschrittBeenden();
+                EreignisseAktiv = true;
+                Meldung(QStringLiteral("Fehler bei '") + eintrag->text() + QStringLiteral("': ") + e.description(),
+                    Knöpfe::Kritisch);
+            }
+        });
+    };
+    sicher(mnuVersand, [this] { VersendezeitpunktEintragen(); });
+    sicher(mnuTexteAusgeben, [this] { SchnittstellenformateGegenüberstellen(); });
+    sicher(mnuGebundene, [this] { GebundeneTexteAnzeigen(); });
 }
 
 void frmDialog::texteRahmenBauen()
@@ -176,7 +190,9 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
         }
     };
     const int letzteSpalte = g->Cols() - 1;
+    FortschrittStarten(g->Rows(), true);
     for (int r = 1; r < g->Rows(); ++r) {
+        FortschrittSetzen(r);
         const qint32 nummer
             = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(g->TextMatrix(r, letzteSpalte)));
         if (nummer <= 0)
@@ -199,6 +215,7 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
         }
     }
     g->setRow(aktuelleZeile);
+    FortschrittBeenden();
     if (intern.isEmpty() && extern_.isEmpty())
         return false;
     const auto füllen = [](platform::ui::RichTextBox* box, const QStringList& teile) {
@@ -221,8 +238,10 @@ bool frmDialog::GebundeneTexteAnzeigen()
         return false;
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;
     m_gebundeneTexte.clear();
-    for (qint32 p = std::max(1, m_anzeigeVon); p <= std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
-         ++p) {
+    const qint32 bis = std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
+    FortschrittStarten(bis, true);
+    for (qint32 p = std::max(1, m_anzeigeVon); p <= bis; ++p) {
+        FortschrittSetzen(p);
         const qint32 nummer = m_suchergebnis[p - 1];
         for (const Variant& b : einträge(nachrichtLesen(nummer, {QStringLiteral("GebundenAn")}).value(0))) {
             if (zahlVon(element(b, 1)) != 85)
@@ -237,6 +256,7 @@ bool frmDialog::GebundeneTexteAnzeigen()
             m_gebundeneTexte << t;
         }
     }
+    FortschrittBeenden();
     txtDateiInhauspartner->setText(QString());
     if (m_gebundeneTexte.isEmpty()) {
         Meldung(QStringLiteral("Keine gebundenen Texte gefunden"), Knöpfe::Information);

@@ -92,6 +92,23 @@ TEST_F(Schnittstellentexte, OhneGebundeneTexteEinHinweis)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine gebundenen Texte gefunden")});
 }
 
+// A message gone meanwhile ends the view with a box naming it; the progress panel is closed.
+TEST_F(Schnittstellentexte, ServerfehlerBeendetDieAnsichtMitMeldung)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" = ") + g->TextMatrix(1, g->Cols() - 1));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->mnuTexteAusgeben->trigger();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Fehler bei 'Schnittstellenformate gegnüberstellen': ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(form->frmPrüfung->isHidden());
+    EXPECT_TRUE(form->frmNachrichtenTexte->isHidden());
+}
+
 TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
 {
     öffnen(QStringLiteral("AUSKUNFT"));
