@@ -767,12 +767,12 @@ bool frmDialog::VerfahrenWählen(const QString& name)
     // The groups offered follow the procedure.
     kassengruppenFüllen();
     // The row menu opens the hospital and the insurer case only where the procedure has them;
-    // a procedure marked "unveraendert" leaves both entries as the one before set them.
+    // a procedure marked "unveraendert" leaves both entries as the one before set them. The menu
+    // itself is built when first shown and takes the state then.
     if (v->FallKHKK != QLatin1String("unveraendert")) {
-        if (auto* l = lblAuswahl(17))
-            l->setVisible(v->FallKHKK == QLatin1String("beide") || v->FallKHKK == QLatin1String("KH"));
-        if (auto* l = lblAuswahl(21))
-            l->setVisible(v->FallKHKK == QLatin1String("beide"));
+        m_fallKHImMenü = v->FallKHKK == QLatin1String("beide") || v->FallKHKK == QLatin1String("KH");
+        m_fallKKImMenü = v->FallKHKK == QLatin1String("beide");
+        fallEinträgeSetzen();
     }
     EreignisseAktiv = true;
     return true;

@@ -756,6 +756,10 @@ private:
     platform::ui::DirListBox* m_dirExport = nullptr;
     platform::ui::CommandButton* m_cmdSucheÜbernehmen = nullptr;
     platform::ui::CommandButton* m_cmdSucheAbbrechen = nullptr;
+    /// "Fall KH" and "Fall KK" of the row menu as the procedure offers them.
+    bool m_fallKHImMenü = true;
+    bool m_fallKKImMenü = true;
+    void fallEinträgeSetzen();
     platform::ui::Frame* m_frmAuswahl = nullptr;
     platform::ui::Frame* m_frmAuswahl2 = nullptr;
     bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once

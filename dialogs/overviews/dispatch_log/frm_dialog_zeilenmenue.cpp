@@ -202,6 +202,7 @@ void frmDialog::zeilenmenüAufbauen()
             if (l->Caption().startsWith(QLatin1String("Abgrenzen ")))
                 l->hide();
     }
+    fallEinträgeSetzen();
     for (int r = 0; r < 2; ++r) {
         platform::ui::Frame* rahmen = r == 1 ? m_frmAuswahl2 : m_frmAuswahl;
         rahmen->setCaption(QStringLiteral("Auswahl"));
@@ -211,6 +212,14 @@ void frmDialog::zeilenmenüAufbauen()
         rahmen->setBackColor(0xE0E0E0);
         rahmen->hide();
     }
+}
+
+void frmDialog::fallEinträgeSetzen()
+{
+    if (auto* l = m_lblAuswahl.value(17))
+        l->setVisible(m_fallKHImMenü);
+    if (auto* l = m_lblAuswahl.value(21))
+        l->setVisible(m_fallKKImMenü);
 }
 
 void frmDialog::ZeilenmenüZeigen()
