@@ -616,14 +616,17 @@ void frmDialog::leistungserbringerFüllen()
     // The providers of the chosen client; the all-clients entry lists every linked provider.
     const QString mandant = ui->cmbMandanten->Text();
     QList<QStringList> liste;
-    if (ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>"))
+    const bool alle = ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>");
+    if (alle)
         liste = m_leJeMandant.value(ui->cmbMandanten->List(0));
     else if (mandant.contains(QLatin1String("; ")))
         liste = m_leJeMandant.value(mandant.section(QStringLiteral("; "), 0, 0));
     ui->cmbLeistungserbringer->Clear();
     if (liste.isEmpty()) {
         ui->cmbLeistungserbringer->AddItem(QStringLiteral("<keine Leistungserbringer verknüpft>"));
-        ui->cmbLeistungserbringer->setEnabled(false);
+        // Under the all-clients entry an empty list leaves the combo as it was.
+        if (!alle)
+            ui->cmbLeistungserbringer->setEnabled(false);
     } else {
         ui->cmbLeistungserbringer->AddItem(QStringLiteral("<alle Leistungserbringer>"));
         for (const QStringList& le : std::as_const(liste))
@@ -763,6 +766,14 @@ bool frmDialog::VerfahrenWählen(const QString& name)
         suchfelderAufbauen();
     // The groups offered follow the procedure.
     kassengruppenFüllen();
+    // The row menu opens the hospital and the insurer case only where the procedure has them;
+    // a procedure marked "unveraendert" leaves both entries as the one before set them. The menu
+    // itself is built when first shown and takes the state then.
+    if (v->FallKHKK != QLatin1String("unveraendert")) {
+        m_fallKHImMenü = v->FallKHKK == QLatin1String("beide") || v->FallKHKK == QLatin1String("KH");
+        m_fallKKImMenü = v->FallKHKK == QLatin1String("beide");
+        fallEinträgeSetzen();
+    }
     EreignisseAktiv = true;
     return true;
 }
@@ -916,8 +927,13 @@ void frmDialog::abgrenzungSetzen(int z)
     ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(z));
 }
 
-void frmDialog::auswahllistenSchließen()
+void frmDialog::auswahllistenSchließen(bool nachEinerWahl)
 {
+    if (nachEinerWahl) {
+        if (m_frmAuswahl)
+            m_frmAuswahl->hide();
+        ui->frmTreffer->hide();
+    }
     // While all lists are open, choosing in one closes only that one; the mode ends with the last.
     if (m_alleListenOffen) {
         bool offen = false;
@@ -996,8 +1012,10 @@ void frmDialog::startParameterAuswerten()
         for (int i = gv + 3; i < p.size() && p[i].isDigit() && p[i] <= QLatin1Char('9'); ++i)
             ziffern += p[i];
         const int pos = m_verfahrenNummern.indexOf(ziffern.toInt());
-        if (!ziffern.isEmpty() && pos >= 0)
-            VerfahrenWählen(AngeboteneVerfahren().value(pos));
+        // A procedure not offered here leaves the form as it started, without the number list.
+        if (ziffern.isEmpty() || pos < 0)
+            return;
+        VerfahrenWählen(AngeboteneVerfahren().value(pos));
     }
     const int n = p.indexOf(QLatin1String("-N("), 0, Qt::CaseInsensitive);
     if (n >= 0) {
@@ -1029,10 +1047,12 @@ void frmDialog::setAppIni(const Variant& wert)
     if (!wert.isArray())
         return;
     const SafeArray& a = wert.asArray();
-    if (a.upperBound() < 3 || text(element(wert, 1)) != QLatin1String("dispatch_log"))
+    // A shorter array keeps the defaults for what it lacks.
+    if (a.upperBound() < 1 || text(element(wert, 1)) != QLatin1String("dispatch_log"))
         return;
-    NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
-    const QString stamm = text(element(wert, 3));
+    if (a.upperBound() >= 2)
+        NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
+    const QString stamm = a.upperBound() >= 3 ? text(element(wert, 3)) : QString();
     if (!stamm.isEmpty()) {
         exportStammSetzen(stamm);
     }

@@ -148,6 +148,10 @@ public:
     // Row menu (frm_dialog_zeilenmenue.cpp).
     /// Shows the row menu over the message grid.
     void ZeilenmenüZeigen();
+    /// A right press (or a move with the right button held) at this place of the grid's
+    /// viewport: selects the row under it (row 1 below the last) and opens the row menu there;
+    /// not for §137.
+    void ZeilenmenüAmZeiger(const QPoint& ort);
     /// The label of the array lblAuswahl with this index; nullptr for none.
     platform::ui::Label* lblAuswahl(int index);
     /// The sort state in the row menu: the sort column, and light green on it and its direction.
@@ -165,6 +169,9 @@ public:
     /// Tab "Dateien": the transfer files of the clicked row. The controls of "Dateien" and
     /// "Fall" are built when first asked for or shown, as both pages are hidden after the start.
     platform::ui::Grid* grdDateien();
+    /// On tab "Dateien": shown while the clicked row has a file planned by a cut-off order whose
+    /// record is not there yet.
+    platform::ui::Shape* shpAbgrenzAuftrag();
     /// Tab "Fall": every message of the clicked row's hospital case, with a light and a
     /// direction arrow beside each of its first five rows (0–4).
     platform::ui::Grid* grdFall();
@@ -517,7 +524,10 @@ private:
     void lstSuchHistorie_DblClick();
     void alleTrefferAnzeigen();
     void trefferVonBisAnzeigen();
-    void auswahllistenSchließen();
+    /// After a choice in a selector list (and before a search): ends the all-lists mode once no
+    /// list is open, and puts away the row menu and the limit prompt; a press on a selector
+    /// label (nachEinerWahl false) leaves those two.
+    void auswahllistenSchließen(bool nachEinerWahl = true);
     void richtungAnzeigen();
     void datenAnzeigen();
     void statusSetzen(int zustand);
@@ -733,6 +743,7 @@ private:
     platform::ui::Grid* m_grdFall = nullptr;
     platform::ui::ScrollBar* m_scrFall = nullptr;
     platform::ui::Shape* m_shpNachricht[5] = {};
+    platform::ui::Shape* m_shpAbgrenzAuftrag = nullptr;
     platform::ui::Label* m_lblNachrichtRichtung[5] = {};
     // The page "Ausgabe" and its controls, built on first need (ausgabeSeiteBauen).
     QWidget* m_seiteAusgabe = nullptr;
@@ -745,6 +756,10 @@ private:
     platform::ui::DirListBox* m_dirExport = nullptr;
     platform::ui::CommandButton* m_cmdSucheÜbernehmen = nullptr;
     platform::ui::CommandButton* m_cmdSucheAbbrechen = nullptr;
+    /// "Fall KH" and "Fall KK" of the row menu as the procedure offers them.
+    bool m_fallKHImMenü = true;
+    bool m_fallKKImMenü = true;
+    void fallEinträgeSetzen();
     platform::ui::Frame* m_frmAuswahl = nullptr;
     platform::ui::Frame* m_frmAuswahl2 = nullptr;
     bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once

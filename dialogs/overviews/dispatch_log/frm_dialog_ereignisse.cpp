@@ -14,8 +14,10 @@
 #include "platform/ui/maus_filter.h"
 #include "platform/ui/text_viewer.h"
 
+#include <QAbstractScrollArea>
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -300,7 +302,7 @@ void frmDialog::auswahlschalter(platform::ui::Label* label,
     drücken(label, [this, label, liste, weiter, wählen, grundwert, öffnen](int knopf) {
         m_rechteTaste.gedrückt(knopf == 1 ? 1 : 2);
         liste->hide();
-        auswahllistenSchließen();
+        auswahllistenSchließen(false);
         if (knopf == 3) {
             liste->show();
             liste->raise();
@@ -477,8 +479,26 @@ void frmDialog::lstSuchHistorie_DblClick()
 
 void frmDialog::trefferRahmenVerbinden()
 {
-    connect(ui->cmdTreffer_0, &CommandButton::Click, this, [this] { alleTrefferAnzeigen(); });
-    connect(ui->cmdTreffer_1, &CommandButton::Click, this, [this] { trefferVonBisAnzeigen(); });
+    // The pressed button rests while its display runs.
+    const auto ruhend = [](CommandButton* knopf, auto routine) {
+        knopf->setEnabled(false);
+        const auto wieder = qScopeGuard([knopf] { knopf->setEnabled(true); });
+        routine();
+    };
+    connect(ui->cmdTreffer_0, &CommandButton::Click, this, [this, ruhend] {
+        ruhend(ui->cmdTreffer_0, [this] { alleTrefferAnzeigen(); });
+    });
+    connect(ui->cmdTreffer_1, &CommandButton::Click, this, [this, ruhend] {
+        ruhend(ui->cmdTreffer_1, [this] { trefferVonBisAnzeigen(); });
+    });
+    // Enter in a range field presses "Von/Bis anzeigen".
+    for (platform::ui::TextBox* feld : {ui->txtTrefferVon_0, ui->txtTrefferVon_1})
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            ui->cmdTreffer_1->click();
+        });
     connect(ui->cmdTreffer_2, &CommandButton::Click, this, [this] { ui->frmTreffer->hide(); });
     connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] { NachrichtengrenzeWeiterschalten(); });
 }
@@ -532,6 +552,29 @@ void frmDialog::rasterVerbinden()
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
         platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige());
     });
+    connect(ui->txtWhere, &platform::ui::TextBox::DblClick, this, [this] {
+        platform::ui::showText(QStringLiteral("WHERE"), ui->txtWhere->Text());
+    });
+    // A right press on a statement box puts it away.
+    for (platform::ui::TextBox* box : {ui->txtSelect, ui->txtWhere}) {
+        QWidget* fläche = box->editor();
+        if (auto* rollend = qobject_cast<QAbstractScrollArea*>(fläche))
+            fläche = rollend->viewport();
+        new platform::ui::MausFilter(fläche, [box](QMouseEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
+                box->hide();
+        });
+    }
+    // Enter in a value of the special search field searches; so does a click on "Bearbeitete/
+    // Wiedervorlage anzeigen" (a change by code does not).
+    for (platform::ui::TextBox* feld : {ui->txtBesonderesSuchfeld_0, ui->txtBesonderesSuchfeld_1})
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            cmdSuchen_Click();
+        });
+    connect(ui->chkBearbeiteteNachrichten_2, &QAbstractButton::clicked, this, [this] { cmdSuchen_Click(); });
 }
 
 } // namespace versand

@@ -126,10 +126,17 @@ void frmDialog::FilterAnwenden(
         if (mitAbgrenzung)
             passt = abgrenzEintrag.startsWith(abgrenzStatusVon(nummer, roh) + Trenner);
         if (passt && (!mitAbgrenzung || !filtertext.isEmpty())) {
-            if (filtertext.isEmpty())
+            // An empty text finds the empty cells of a text column; in a list, number or date
+            // column every cell "contains" it and none "does not contain" it.
+            const Variant& gespeichert = zeilenFeld(roh, spalte);
+            const bool textZelle
+                = !gespeichert.isArray() && (gespeichert.isString() || gespeichert.isEmpty() || gespeichert.isNull());
+            if (filtertext.isEmpty() && textZelle)
                 passt = zelle.isEmpty();
+            else if (nicht)
+                passt = !filtertext.isEmpty() && !zelle.toUpper().contains(filtertext.toUpper());
             else
-                passt = zelle.toUpper().contains(filtertext.toUpper()) != nicht;
+                passt = zelle.toUpper().contains(filtertext.toUpper());
         }
         if (!passt)
             continue;

@@ -152,6 +152,16 @@ void frmDialog::dateienSeiteBauen()
     for (int spalte = 0; spalte < m_grdDateien->Cols(); ++spalte)
         m_grdDateien->setColAlignment(spalte, 2); // every column centred
     notizDateiBauen(m_seiteDateien, m_seitenBreite);
+    // The square of a cut-off order: a file of the message that the server has planned but whose
+    // record there is none yet.
+    m_shpAbgrenzAuftrag = new platform::ui::Shape(m_seiteDateien);
+    m_shpAbgrenzAuftrag->setObjectName(QStringLiteral("shpAbgrenzAuftrag"));
+    m_shpAbgrenzAuftrag->setShape(1);
+    m_shpAbgrenzAuftrag->setFillStyle(0);
+    m_shpAbgrenzAuftrag->setFillColor(0x0080FF);
+    m_shpAbgrenzAuftrag->setGeometry(m_seitenBreite - 16, 22, 12, 12);
+    m_shpAbgrenzAuftrag->setToolTip(QStringLiteral("Abgrenzauftrag"));
+    m_shpAbgrenzAuftrag->hide();
     // A file row opens its file in the dialog of its side; the current cell stays.
     connect(m_grdDateien, &platform::ui::Grid::DblClick, this, [this] {
         const int zeile = m_grdDateien->Row(), spalte = m_grdDateien->Col();
@@ -279,6 +289,12 @@ platform::ui::Grid* frmDialog::grdDateien()
 {
     dateienSeiteBauen();
     return m_grdDateien;
+}
+
+platform::ui::Shape* frmDialog::shpAbgrenzAuftrag()
+{
+    dateienSeiteBauen();
+    return m_shpAbgrenzAuftrag;
 }
 
 platform::ui::Grid* frmDialog::grdFall()
@@ -553,9 +569,14 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
     const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
     int zeile = 0;
     m_dateiNotizen = {0};
+    m_shpAbgrenzAuftrag->hide();
     const QList<QStringList> sätze = m_dateienJeNachricht.value(nummer);
     for (qsizetype k = 0; k < sätze.size(); ++k) {
         const QStringList& s = sätze[k];
+        if (s.isEmpty()) {
+            m_shpAbgrenzAuftrag->show();
+            continue;
+        }
         if (s.size() < 11 || s[1].toInt() <= 0)
             continue;
         ++zeile;

@@ -199,6 +199,8 @@ void frmDialog::cmdSuchen_Click()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     exportStammSetzen(
         QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
+    // The files of the row clicked before belong to no row of the new result.
+    dateienAnzeigen(0);
     NachrichtenErmitteln();
     if (!vorgabe) {
         historieErgänzen(historieText());

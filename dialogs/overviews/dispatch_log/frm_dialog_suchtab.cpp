@@ -211,6 +211,10 @@ void frmDialog::FilterFelderFüllen()
     c->Clear();
     for (const QString& t : titel)
         c->AddItem(t);
+    // Texts typed for the columns before mean nothing in the new ones.
+    for (platform::ui::TextBox* t : txtFilterAuswahl)
+        if (t)
+            t->setText(QString());
     if (c->ListCount() > 0)
         c->setListIndex(0);
     EreignisseAktiv = vorher;

@@ -13,13 +13,16 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
+#include "platform/ui/maus_filter.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_viewer.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace versand
@@ -85,9 +88,23 @@ void frmDialog::texteBauen()
     optionen->addSeparator();
     mnuVersand = optionen->addAction(QStringLiteral("Versendezeitpunkt eintragen"));
     mnuVersand->setObjectName(QStringLiteral("mnuVersand"));
-    connect(mnuVersand, &QAction::triggered, this, [this] { VersendezeitpunktEintragen(); });
-    connect(mnuTexteAusgeben, &QAction::triggered, this, [this] { SchnittstellenformateGegenüberstellen(); });
-    connect(mnuGebundene, &QAction::triggered, this, [this] { GebundeneTexteAnzeigen(); });
+    // A server failure ends the action with a box naming it; the progress panel closes and the
+    // form's events run again.
+    const auto sicher = [this](QAction* eintrag, const auto& routine) {
+        connect(eintrag, &QAction::triggered, this, [this, eintrag, routine] {
+            try {
+                routine();
+            } catch (const platform::automation::AutomationError& e) {
+                FortschrittBeenden();
+                EreignisseAktiv = true;
+                Meldung(QStringLiteral("Fehler bei '") + eintrag->text() + QStringLiteral("': ") + e.description(),
+                    Knöpfe::Kritisch);
+            }
+        });
+    };
+    sicher(mnuVersand, [this] { VersendezeitpunktEintragen(); });
+    sicher(mnuTexteAusgeben, [this] { SchnittstellenformateGegenüberstellen(); });
+    sicher(mnuGebundene, [this] { GebundeneTexteAnzeigen(); });
 }
 
 void frmDialog::texteRahmenBauen()
@@ -107,6 +124,11 @@ void frmDialog::texteRahmenBauen()
         auto* t = new platform::ui::RichTextBox(frmNachrichtenTexte);
         t->setObjectName(QString::fromUtf8(name));
         t->setLocked(true);
+        // A click into a box shows its whole text in a window of its own.
+        new platform::ui::MausFilter(t->viewport(), [t, titel](QMouseEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton)
+                platform::ui::showText(titel, t->Text());
+        });
         box->addWidget(l);
         box->addWidget(t, 1);
         spalten->addLayout(box, 1);
@@ -168,7 +190,9 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
         }
     };
     const int letzteSpalte = g->Cols() - 1;
+    FortschrittStarten(g->Rows(), true);
     for (int r = 1; r < g->Rows(); ++r) {
+        FortschrittSetzen(r);
         const qint32 nummer
             = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(g->TextMatrix(r, letzteSpalte)));
         if (nummer <= 0)
@@ -191,6 +215,7 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
         }
     }
     g->setRow(aktuelleZeile);
+    FortschrittBeenden();
     if (intern.isEmpty() && extern_.isEmpty())
         return false;
     const auto füllen = [](platform::ui::RichTextBox* box, const QStringList& teile) {
@@ -213,8 +238,10 @@ bool frmDialog::GebundeneTexteAnzeigen()
         return false;
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;
     m_gebundeneTexte.clear();
-    for (qint32 p = std::max(1, m_anzeigeVon); p <= std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
-         ++p) {
+    const qint32 bis = std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
+    FortschrittStarten(bis, true);
+    for (qint32 p = std::max(1, m_anzeigeVon); p <= bis; ++p) {
+        FortschrittSetzen(p);
         const qint32 nummer = m_suchergebnis[p - 1];
         for (const Variant& b : einträge(nachrichtLesen(nummer, {QStringLiteral("GebundenAn")}).value(0))) {
             if (zahlVon(element(b, 1)) != 85)
@@ -229,6 +256,7 @@ bool frmDialog::GebundeneTexteAnzeigen()
             m_gebundeneTexte << t;
         }
     }
+    FortschrittBeenden();
     txtDateiInhauspartner->setText(QString());
     if (m_gebundeneTexte.isEmpty()) {
         Meldung(QStringLiteral("Keine gebundenen Texte gefunden"), Knöpfe::Information);
@@ -356,6 +384,21 @@ bool frmDialog::VersendezeitpunktEintragen()
             g->setTextMatrix(r, n - 3, QString());
         }
         m_versandSpaltenAngezeigt = true;
+        // The filter fields name the grid's columns again: the two file columns, then the number
+        // column. The chosen field and the typed texts stay; "Nummer TS" stays chosen.
+        if (platform::ui::ComboBox* felder = cmbFilterAuswahl[0]) {
+            const int gewählt = felder->ListIndex();
+            const bool nummer = gewählt >= 0 && gewählt == felder->ListCount() - 1;
+            QStringList texte;
+            for (platform::ui::TextBox* t : txtFilterAuswahl)
+                texte << (t ? t->Text() : QString());
+            FilterFelderFüllen();
+            for (int i = 0; i < 2; ++i)
+                if (txtFilterAuswahl[i])
+                    txtFilterAuswahl[i]->setText(texte[i]);
+            if (gewählt >= 0)
+                felder->setListIndex(nummer ? felder->ListCount() - 1 : gewählt);
+        }
     }
     const int n = g->Cols();
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;

@@ -24,6 +24,8 @@
 #include <QPalette>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace versand
 {
 
@@ -65,8 +67,48 @@ constexpr LEVerfahren Leistungserbringerverfahren[] = {
 
 void frmDialog::zeilenmenüBauen()
 {
-    ui->grdNachrichten->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->grdNachrichten, &QWidget::customContextMenuRequested, this, [this] { ZeilenmenüZeigen(); });
+    // The row menu opens over the row under the pointer: on a right press, and while the pointer
+    // moves with the right button alone held; a left press puts it away.
+    ui->grdNachrichten->setContextMenuPolicy(Qt::PreventContextMenu);
+    QWidget* fläche = ui->grdNachrichten->viewport();
+    new platform::ui::MausFilter(fläche, [this](QMouseEvent* e) {
+        if (!EreignisseAktiv)
+            return;
+        if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+            if (m_frmAuswahl)
+                m_frmAuswahl->hide();
+            return;
+        }
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)
+            && e->buttons() == Qt::RightButton)
+            ZeilenmenüAmZeiger(e->position().toPoint());
+    });
+}
+
+void frmDialog::ZeilenmenüAmZeiger(const QPoint& ort)
+{
+    if (ui->lblGV->Caption() == QStringLiteral("§137 SGB V"))
+        return;
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (g->Rows() > 1) {
+        // Below the last row the first one is taken.
+        const int treffer = g->rowAt(ort.y());
+        const int zeile = treffer < 0 ? 1 : std::clamp(treffer + g->FixedRows(), 1, g->Rows() - 1);
+        g->setRow(zeile);
+        g->setSelStartRow(zeile);
+        g->setSelEndRow(zeile);
+        g->setSelStartCol(1);
+        g->setSelEndCol(g->Cols() - 1);
+    }
+    ZeilenmenüZeigen();
+    // At the pointer; a menu that would come within 250 twips of the form's right edge ends
+    // 210 twips right of the grid's right edge.
+    const int x = g->viewport()->mapTo(ui->centralwidget, ort).x();
+    int links = x;
+    if (x + m_frmAuswahl->width() > ui->centralwidget->width() - platform::ui::twipsToPixelsX(250))
+        links = g->mapTo(ui->centralwidget, QPoint(g->width(), 0)).x() + platform::ui::twipsToPixelsX(210)
+            - m_frmAuswahl->width();
+    m_frmAuswahl->move(std::max(0, links), m_frmAuswahl->y());
 }
 
 platform::ui::Frame* frmDialog::frmAuswahl()
@@ -143,6 +185,24 @@ void frmDialog::zeilenmenüAufbauen()
         if (auto* l = m_lblAuswahl.value(18))
             l->setCaption(QStringLiteral("alle KH"));
     }
+    // Without the right to change messages the copies and the notes are not offered ("Mehrere
+    // Nachrichten" comes back in ZeilenmenüZeigen only with the right); without the right to
+    // change appointments the cut-off entries and their group captions are not.
+    const auto recht = [](const char* name) { return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name))); };
+    const auto verbergen = [this](std::initializer_list<int> indizes) {
+        for (int i : indizes)
+            if (auto* l = m_lblAuswahl.value(i))
+                l->hide();
+    };
+    if (!recht("BerechtigungNachrichtÄndern"))
+        verbergen({0, 7, 8, 13, 15});
+    if (!recht("BerechtigungTerminÄndern")) {
+        verbergen({2, 3, 18, 19, 20});
+        for (auto* l : m_frmAuswahl->findChildren<platform::ui::Label*>(QStringLiteral("lblMenüInfo")))
+            if (l->Caption().startsWith(QLatin1String("Abgrenzen ")))
+                l->hide();
+    }
+    fallEinträgeSetzen();
     for (int r = 0; r < 2; ++r) {
         platform::ui::Frame* rahmen = r == 1 ? m_frmAuswahl2 : m_frmAuswahl;
         rahmen->setCaption(QStringLiteral("Auswahl"));
@@ -152,6 +212,14 @@ void frmDialog::zeilenmenüAufbauen()
         rahmen->setBackColor(0xE0E0E0);
         rahmen->hide();
     }
+}
+
+void frmDialog::fallEinträgeSetzen()
+{
+    if (auto* l = m_lblAuswahl.value(17))
+        l->setVisible(m_fallKHImMenü);
+    if (auto* l = m_lblAuswahl.value(21))
+        l->setVisible(m_fallKKImMenü);
 }
 
 void frmDialog::ZeilenmenüZeigen()

@@ -333,9 +333,7 @@ void Storno::cmdErmitteln_Click()
             for (int c = 1; c <= 4; ++c)
                 framework::dialog::kalVORITesDialog::GridZelleSetzen(ui->grdEBM, c, zeile, it.value().value(c - 1));
         }
-        m_vergleichErmittelt.clear();
-        for (auto it = mEntgelte.cbegin(); it != mEntgelte.cend(); ++it)
-            m_vergleichErmittelt += it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; ")) + CRLF;
+        m_vergleichErmittelt = storno::VergleichsTabelle(mEntgelte);
         ui->grdEBM->setEnabled(true);
         if (!mEntgelte.isEmpty()) {
             for (auto* w :

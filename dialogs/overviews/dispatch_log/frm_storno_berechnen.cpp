@@ -141,9 +141,7 @@ void Storno::ÄnderungenSammeln()
         else
             m_änderungen.entgeltNeu[c(1)] = {c(1), c(5), c(6), c(7)};
     }
-    m_vergleichGeändert.clear();
-    for (auto it = m_änderungen.entgeltNeu.cbegin(); it != m_änderungen.entgeltNeu.cend(); ++it)
-        m_vergleichGeändert += it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; ")) + CRLF;
+    m_vergleichGeändert = storno::VergleichsTabelle(m_änderungen.entgeltNeu);
     VergleichsdateiSchreiben();
 }
 

@@ -3,6 +3,7 @@
 // the changes made to one outpatient-surgery invoice while its segments lie in a segment map.
 #include "dialogs/overviews/dispatch_log/storno_regeln.h"
 
+#include "framework/base/debug.h"
 #include "framework/base/little_helpers.h"
 #include "framework/segments/segmap/segmap.h"
 #include "platform/automation/safe_array.h"
@@ -302,6 +303,21 @@ void EinmalMarkenZurücksetzen(Änderungen& ä)
     for (QStringList& z : ä.zuordnung)
         if (z.value(5) == QLatin1String("KK"))
             z[5] = QStringLiteral("NE");
+}
+
+QString VergleichsTabelle(const QMap<QString, QStringList>& tabelle)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    std::vector<Variant> feld {Variant(SafeArray::of({Variant::null()}))};
+    for (auto it = tabelle.cbegin(); it != tabelle.cend(); ++it) {
+        feld.emplace_back(it.key());
+        std::vector<Variant> werte {Variant::null()};
+        for (const QString& w : it.value())
+            werte.emplace_back(w);
+        feld.emplace_back(SafeArray::of(std::move(werte)));
+    }
+    return framework::base::kalVORITesDebug::WertAlsDebugText(Variant(SafeArray::of(std::move(feld))));
 }
 
 } // namespace versand::storno

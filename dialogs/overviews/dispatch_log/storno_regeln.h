@@ -62,6 +62,10 @@ bool EntgeltGültig(const QString& text);
 bool NurZiffern(const QString& text);
 /// 14 digits: year, month, day, hour, minute, second.
 QString ZeitStempel(const QDateTime& zeit);
+/// A fee table of the comparison file: the multi-line dump of its one-array form, the default
+/// (a list holding only Null) first, then key and value of each fee in key order, each value a
+/// list with the fee's fields from element 1.
+QString VergleichsTabelle(const QMap<QString, QStringList>& tabelle);
 
 /// The grid's changes as the run uses them.
 struct Änderungen

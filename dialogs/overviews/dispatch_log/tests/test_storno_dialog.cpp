@@ -194,6 +194,39 @@ TEST_F(StornoTest, QuartalUndJahrNoetig)
     EXPECT_FALSE(su->cmdBerechnen->isEnabled());
 }
 
+// A quarter without sent outpatient invoices says so and goes back to no quarter and year; the
+// new values of a fee are refused with their texts.
+TEST_F(StornoTest, OhneRechnungenImQuartalUndNeueWerteAbgewiesen)
+{
+    öffnenMitStorno();
+    su->cmbQuartal->setListIndex(1);
+    su->cmbJahr->setText(QStringLiteral("2014"));
+    ASSERT_EQ(su->cmbJahr->Text(), QStringLiteral("2014"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdErmitteln->click();
+    EXPECT_EQ(meldungen, QStringList {"Keine letzte versendete AMBO-Nachricht gefunden"});
+    EXPECT_EQ(su->cmbQuartal->ListIndex(), 0);
+    EXPECT_EQ(su->cmbJahr->ListIndex(), 0);
+    EXPECT_FALSE(su->cmdBerechnen->isEnabled());
+
+    ermitteln();
+    su->txtEBMSuchen->setText(QStringLiteral("00031102"));
+    su->cmbEBMSuchen->click();
+    ASSERT_TRUE(su->cmdÜbernehmen->isEnabled());
+    const int zeile = su->grdEBM->Row();
+    for (auto [punkte, meldung] :
+        {std::pair {"12,5", "Punktzahl muss eine Ganzzahl sein"}, std::pair {"12a", "Punktzahl muss numerisch sein"}}) {
+        su->txtPunktzahl->setText(QString::fromUtf8(punkte));
+        su->txtPunktwert->setText(QString());
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
+        su->cmdÜbernehmen->click();
+        EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(meldung)}) << punkte;
+        EXPECT_EQ(su->grdEBM->TextMatrix(zeile, 5), QString()) << punkte;
+    }
+}
+
 TEST_F(StornoTest, ErmittelnNimmtJeFallDieLetzteErfolgreicheRechnung)
 {
     öffnenMitStorno();
@@ -278,6 +311,100 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     EXPECT_EQ(meldungen.last(), QStringLiteral("Keine Zuordnung"));
 }
 
+// Every check of an assignment with its text, in the form's order; a refused one adds no row,
+// points and amount together take the points after a note, and a row edited is written back.
+TEST_F(StornoTest, ZuordnungenJedePruefungUndDasBearbeiten)
+{
+    öffnenMitStorno();
+    ermitteln();
+    struct Fall
+    {
+        const char* entgelt;
+        const char* punkte;
+        const char* punktwert;
+        const char* betrag;
+        const char* anzahl;
+        const char* zuordnung;
+        const char* meldung;
+    };
+    const Fall fälle[] = {
+        {"0004000", "", "", "10", "1", "00031102", "Entgelt muss 8-stellig und alphanumerisch sein"},
+        {"0004000-", "", "", "10", "1", "00031102", "Entgelt muss 8-stellig und alphanumerisch sein"},
+        {"00040001", "12a", "9,5", "", "1", "00031102", "Punktzahl muss numerisch sein"},
+        {"00040001", "12", "abc", "", "1", "00031102", "Punktwert muss numerisch sein"},
+        {"00040001", "12", "150", "", "1", "00031102", "Punktwert muss in Cent angegeben werden"},
+        {"00040001", "", "", "zehn", "1", "00031102", "Betrag muss numerisch sein"},
+        {"00040001", "", "", "10", "", "00031102", "Anzahl fehlt"},
+        {"00040001", "", "", "10", "2y", "00031102", "Anzahl muss numerisch sein"},
+        {"00040001", "", "", "10", "1", "0003110", "Entgelt muss 8-stellig und alphanumerisch sein"},
+        {"00040001", "12", "", "", "1", "00031102", "Es muss Punktzahl und Punktwert angegeben werden"},
+        {"00040001", "", "9,5", "", "1", "00031102", "Es muss Punktzahl und Punktwert angegeben werden"},
+        {"00040001",
+            "",
+            "",
+            "",
+            "1",
+            "00031102",
+            "Es muss entweder Punktzahl und Punktwert oder ein Betrag angegeben werden"},
+    };
+    platform::ui::Grid* g = su->grdEBM;
+    const int zeilen = g->Rows();
+    const auto eingeben = [this](const Fall& f) {
+        su->txtENT_0->setText(QString::fromUtf8(f.entgelt));
+        su->txtENT_1->setText(QString::fromUtf8(f.punkte));
+        su->txtENT_2->setText(QString::fromUtf8(f.punktwert));
+        su->txtENT_3->setText(QString::fromUtf8(f.betrag));
+        su->txtENT_4->setText(QString::fromUtf8(f.anzahl));
+        su->txtENT_5->setText(QString::fromUtf8(f.zuordnung));
+    };
+    for (const Fall& f : fälle) {
+        eingeben(f);
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::OK};
+        su->cmdZuordnen->click();
+        EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(f.meldung)}) << f.entgelt << " " << f.meldung;
+        EXPECT_EQ(g->Rows(), zeilen) << f.meldung;
+    }
+    // Points, point value and amount: the amount is ignored after a note; "x" counts and "NE".
+    eingeben({"00040001", "12", "9,5", "10", "x", "00031102", ""});
+    su->Check1->setValue(1);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdZuordnen->click();
+    EXPECT_EQ(meldungen, QStringList {"Betrag wird ignoriert und aus Punktzahl und Punktwert berechnet"});
+    ASSERT_EQ(g->Rows(), zeilen + 1);
+    const int neu = zeilen;
+    EXPECT_EQ(g->TextMatrix(neu, 0), QString::number(neu));
+    EXPECT_EQ(g->TextMatrix(neu, 1), "00040001");
+    EXPECT_EQ(g->TextMatrix(neu, 2), "12");
+    EXPECT_EQ(g->TextMatrix(neu, 3), "9,500000");
+    EXPECT_EQ(g->TextMatrix(neu, 8), "00031102");
+    EXPECT_EQ(g->TextMatrix(neu, 9), "x");
+    EXPECT_EQ(g->TextMatrix(neu, 10), "NE");
+    EXPECT_EQ(su->txtENT_0->Text(), "");
+    EXPECT_EQ(su->Check1->Value(), 0);
+    // A double click on the row brings it back into the fields; saving writes the same row.
+    g->setRow(neu);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(su->txtENT_0->Text(), "00040001");
+    EXPECT_EQ(su->txtENT_4->Text(), "x");
+    EXPECT_EQ(su->Check1->Value(), 1);
+    su->txtENT_4->setText(QStringLiteral("3"));
+    su->Check1->setValue(0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdZuordnen->click();
+    EXPECT_EQ(g->Rows(), zeilen + 1);
+    EXPECT_EQ(g->TextMatrix(neu, 9), "3");
+    EXPECT_EQ(g->TextMatrix(neu, 10), "");
+    // Row 1 is no assignment to remove.
+    g->setRow(1);
+    antworten = {framework::dialog::Antwort::OK};
+    su->cmdLöschen->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Keine markierte Zuordnung"));
+    EXPECT_EQ(g->Rows(), zeilen + 1);
+}
+
 TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
 {
     öffnenMitStorno();
@@ -330,8 +457,12 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     ASSERT_TRUE(vergleich.open(QIODevice::ReadOnly)) << storno->Vergleichsdatei().toStdString();
     EXPECT_TRUE(storno->Vergleichsdatei().startsWith(m_heim.path())) << storno->Vergleichsdatei().toStdString();
     const QString inhalt = QString::fromLocal8Bit(vergleich.readAll());
-    EXPECT_TRUE(inhalt.startsWith(QStringLiteral("Ermittelt\r\n")));
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("Geändert\r\n00031501")));
+    // Both tables as the dump of their one-array form, without a closing line end.
+    const qsizetype geändert = inhalt.indexOf(QStringLiteral("\r\nGeändert\r\nArray(0 To "));
+    ASSERT_GT(geändert, 0) << inhalt.left(400).toStdString();
+    EXPECT_TRUE(inhalt.startsWith(QStringLiteral("Ermittelt\r\nArray(0 To "))) << inhalt.left(200).toStdString();
+    EXPECT_TRUE(inhalt.mid(geändert).contains(QStringLiteral("\"00031501\""))) << inhalt.mid(geändert).toStdString();
+    EXPECT_FALSE(inhalt.endsWith(QStringLiteral("\r\n")));
 }
 
 TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspringt)
@@ -620,6 +751,48 @@ TEST_F(AusgabeTest, SeiteMitUmschlagInEinemAufruf)
     bild(QStringLiteral("dispatch_log_ausgabe"));
 }
 
+// Without rows on the page the output takes the search's messages from memory, without an
+// envelope; with none at all it still loads the procedure and reports the end.
+TEST_F(AusgabeTest, OhneSeiteAusDemSpeicherOhneUmschlag)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    D::ClntKonfig->setzen(
+        QStringLiteral("InstallationsVerzeichnis"), Variant(m_ordner.filePath(QStringLiteral("server")) + "/"));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ASSERT_TRUE(form->SchnittstelleAusgeben()) << meldungen.join('|').toStdString();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->cmbVerfahren->setListIndex(1);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(form->AusgabeAufrufe(), 1);
+    QFile::remove(form->AusgabeDatei());
+
+    QList<qint32> nummern;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral(
+            "SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = "
+            "n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" "
+            "WHERE g.\"Name\" = ? ORDER BY n.\"Nummer\""),
+        {QStringLiteral("§301 Abs 1 SGB V")});
+    while (q.next() && nummern.size() < 2)
+        nummern << q.value(0).toInt();
+    ASSERT_EQ(nummern.size(), 2);
+    form->SuchergebnisSetzen(nummern);
+    form->cmbVerfahren->setListIndex(0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->cmbVerfahren->setListIndex(1);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
+    EXPECT_EQ(form->AusgabeAufrufe(), 1);
+    QFile f(form->AusgabeDatei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << form->AusgabeDatei().toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("----- ")), 2) << text.left(300).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("UNH+"))) << text.left(300).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("UNT+"))) << text.left(300).toStdString();
+}
+
 TEST_F(AusgabeTest, ArtXEinAufrufJeNachricht)
 {
     abfrage(QStringLiteral("UPDATE \"Verfahren\" SET \"Typ\" = 'X' WHERE \"Kennung\" = '301'"));
@@ -707,6 +880,19 @@ TEST_F(AusgabeTest, FehlendeDateiUndFremderKonverter)
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Verfahrensdatei nicht vorhanden:\r\n")));
     EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("§301 Abs 1 SGB V.Vrf")));
+    // An empty procedure file is refused with its path as well.
+    {
+        QFile leer(vrf);
+        ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+    }
+    form->cmbVerfahren->setListIndex(0);
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->cmbVerfahren->setListIndex(1);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(
+        meldungen[0], QStringLiteral("Verfahrensdateigröße von 0KB unzulässig:\r\n") + QDir::toNativeSeparators(vrf));
+    QFile::remove(vrf);
     QFile::rename(vrf + QStringLiteral(".weg"), vrf);
     abfrage(QStringLiteral("UPDATE \"VerfahrenTyp\" SET \"OLESchlüssel\" = 'Fremd.Konverter'"));
     form->cmbVerfahren->setListIndex(0);

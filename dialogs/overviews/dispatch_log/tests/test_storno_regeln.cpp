@@ -182,3 +182,28 @@ TEST(StornoRegeln, NullEinsMarkeUndNeuerBetrag)
     ASSERT_TRUE(betrag);
     EXPECT_EQ(BetragText(*betrag), QStringLiteral("261,46"));
 }
+
+namespace
+{
+
+// A fee table of the comparison file is the dump of the map's one-array form: its default,
+// then key and fields of each fee in key order.
+TEST(StornoRegeln, VergleichsTabelleAlsEinArrayInSchluesselfolge)
+{
+    const QMap<QString, QStringList> tabelle {
+        {QStringLiteral("00031501"), {QStringLiteral("00031501"), QStringLiteral("120"), QString(), QString()}},
+        {QStringLiteral("00031102"), {QStringLiteral("00031102"), QString(), QStringLiteral("10,00"), QString()}}};
+    const QString t = versand::storno::VergleichsTabelle(tabelle);
+    EXPECT_TRUE(t.startsWith(
+        QStringLiteral("Array(0 To 4)\r\n(0) Array(0 To 0)\r\n  (0) \"\"\r\n(1) \"00031102\"\r\n(2) Array(0 To 4)")))
+        << t.toStdString();
+    const qsizetype erster = t.indexOf(QStringLiteral("\"00031102\"")),
+                    zweiter = t.indexOf(QStringLiteral("\"00031501\""));
+    ASSERT_GT(erster, 0) << t.toStdString();
+    EXPECT_GT(zweiter, erster) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("\"120\""))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("\"10,00\""))) << t.toStdString();
+    EXPECT_EQ(versand::storno::VergleichsTabelle({}).left(13), QStringLiteral("Array(0 To 0)"));
+}
+
+} // namespace

@@ -4,12 +4,16 @@
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "platform/ui/text_viewer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,231 @@ TEST_F(Versandprotokoll, AlleAuswahllistenAufEinmal)
     }
 }
 
+/// A press of a mouse button on a control, as the user gives it.
+void mausDrücken(QWidget* w, Qt::MouseButton knopf)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), knopf, knopf, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QStringList köpfe(const platform::ui::Grid* g)
+{
+    QStringList k;
+    for (int c = 0; c < g->Cols(); ++c)
+        k << g->TextMatrix(0, c);
+    return k;
+}
+
+TEST_F(Versandprotokoll, VerfahrenAmLabelInDerListeUndImMenue)
+{
+    öffnen();
+    const QStringList verfahren = form->AngeboteneVerfahren();
+    ASSERT_GE(verfahren.size(), 3);
+    // A left press on the label steps to the next offered procedure, after the last to the first.
+    ASSERT_TRUE(form->VerfahrenWählen(verfahren.value(verfahren.size() - 2)));
+    for (const QString& erwartet : {verfahren.last(), verfahren.first(), verfahren.value(1)}) {
+        mausDrücken(ui->lblGV, Qt::LeftButton);
+        EXPECT_EQ(ui->lblGV->Caption(), erwartet);
+        EXPECT_EQ(form->AktuellesVerfahren()->Name, erwartet);
+        int markiert = 0;
+        for (const QString& v : verfahren)
+            markiert += form->Menüeintrag(v)->isChecked() ? 1 : 0;
+        EXPECT_EQ(markiert, 1) << erwartet.toStdString();
+        EXPECT_TRUE(form->Menüeintrag(erwartet)->isChecked());
+        EXPECT_TRUE(ui->lstGV->isHidden());
+    }
+    // A right press opens the list, one line of 255 twips per procedure; a second one closes it;
+    // choosing an entry switches and closes it.
+    mausDrücken(ui->lblGV, Qt::RightButton);
+    EXPECT_FALSE(ui->lstGV->isHidden());
+    EXPECT_EQ(ui->lstGV->ListCount(), verfahren.size());
+    EXPECT_GE(ui->lstGV->height(), int(verfahren.size()) * 17);
+    mausDrücken(ui->lblGV, Qt::RightButton);
+    EXPECT_TRUE(ui->lstGV->isHidden());
+    mausDrücken(ui->lblGV, Qt::RightButton);
+    const int pkv = int(verfahren.indexOf(QStringLiteral("PKV 301")));
+    ASSERT_GE(pkv, 0);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    const QStringList spalten301 = köpfe(ui->grdNachrichten);
+    ui->lstGV->setListIndex(pkv);
+    Q_EMIT ui->lstGV->Click();
+    EXPECT_TRUE(ui->lstGV->isHidden());
+    // PKV 301 has the columns of §301 Abs 1 and its own mark.
+    EXPECT_EQ(ui->lblGV->Caption(), "PKV 301");
+    EXPECT_EQ(köpfe(ui->grdNachrichten), spalten301);
+    EXPECT_TRUE(form->Menüeintrag(QStringLiteral("PKV 301"))->isChecked());
+    EXPECT_FALSE(form->Menüeintrag(QStringLiteral("§301 Abs 1 SGB V"))->isChecked());
+}
+
+TEST_F(Versandprotokoll, VerfahrenSetzenRichtungUndFallEintraege)
+{
+    öffnen();
+    const auto fallEinträge = [this] {
+        return std::pair {!form->lblAuswahl(17)->isHidden(), !form->lblAuswahl(21)->isHidden()};
+    };
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden/Empfangen");
+    EXPECT_EQ(fallEinträge(), std::pair(true, true));
+    // §302 sends only and has no hospital or insurer case.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    EXPECT_TRUE(form->mnuSenden->isChecked());
+    EXPECT_FALSE(form->mnuEmpfangen->isChecked());
+    EXPECT_FALSE(form->mnuEmpfangen->isEnabled());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_EQ(fallEinträge(), std::pair(false, false));
+    // Neither direction may end unmarked: taking "Senden" away marks "Empfangen".
+    form->mnuSenden->trigger();
+    EXPECT_FALSE(form->mnuSenden->isChecked());
+    EXPECT_TRUE(form->mnuEmpfangen->isChecked());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Empfangen");
+    // §105 opens the hospital case only.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§105 SGB XI")));
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_EQ(fallEinträge(), std::pair(true, false));
+    // DALE-UV keeps the direction marks and the case entries of the procedure before, and
+    // offers "Empfangen".
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("DALE-UV")));
+    EXPECT_TRUE(form->mnuSenden->isChecked());
+    EXPECT_FALSE(form->mnuEmpfangen->isChecked());
+    EXPECT_TRUE(form->mnuEmpfangen->isEnabled());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_EQ(fallEinträge(), std::pair(true, false));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§137 SGB V")));
+    EXPECT_EQ(fallEinträge(), std::pair(true, true));
+    // The data kind: taking away the only mark leaves the other one marked.
+    form->mnuTestdaten->setChecked(false);
+    form->mnuEchtdaten->setChecked(true);
+    form->mnuEchtdaten->trigger();
+    EXPECT_FALSE(form->mnuEchtdaten->isChecked());
+    EXPECT_TRUE(form->mnuTestdaten->isChecked());
+    EXPECT_EQ(ui->lblTest->Caption(), "Testdaten");
+    form->mnuEchtdaten->trigger();
+    EXPECT_EQ(ui->lblTest->Caption(), "Echt/Testdaten");
+}
+
+// PANF and PMED stand in the summary's count but get no entry of their own.
+TEST_F(Versandprotokoll, NachrichtenTypenOhnePanfUndPmed)
+{
+    const QString vorlage = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+        {QStringLiteral("§301 Abs 1 SGB V")})
+                                .value(0)
+                                .toString();
+    const QSqlQuery erster = abfrage(QStringLiteral("SELECT \"Nummer\", \"Name\" FROM \"NachrichtenTyp\" WHERE "
+                                                    "\"Gesetzesvorlage\" = ? ORDER BY \"Name\""),
+        {vorlage});
+    ASSERT_TRUE(erster.isValid());
+    const QString kennung = erster.value(1).toString();
+    const QString präfix = kennung.left(kennung.lastIndexOf(QLatin1Char('.')) + 1);
+    abfrage(QStringLiteral("UPDATE \"NachrichtenTyp\" SET \"Name\" = ? WHERE \"Nummer\" = ?"),
+        {präfix + QStringLiteral("PANF"), erster.value(0)});
+    const int anzahl
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenTyp\" WHERE \"Gesetzesvorlage\" = ?"), {vorlage})
+              .value(0)
+              .toInt();
+    ASSERT_GT(anzahl, 2);
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    platform::ui::ComboBox* nt = ui->cmbNT;
+    EXPECT_EQ(nt->List(0), QStringLiteral("<Alle NachrichtenTypen (%1)>").arg(anzahl));
+    EXPECT_EQ(nt->ListCount(), anzahl);
+    for (int i = 1; i < nt->ListCount(); ++i)
+        EXPECT_FALSE(nt->List(i).startsWith(QStringLiteral("PANF"))) << nt->List(i).toStdString();
+    // Unchecking "Variante" lists the types again, opened on the summary line.
+    ui->chkVariante->setValue(1);
+    ui->chkVariante->setValue(0);
+    EXPECT_EQ(nt->List(0), QStringLiteral("<Alle NachrichtenTypen (%1)>").arg(anzahl));
+    EXPECT_EQ(nt->ListIndex(), 0);
+}
+
+// The provider combo of the provider procedures lists the providers of the chosen client.
+TEST_F(Versandprotokoll, LeistungserbringerDesGewaehltenMandanten)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    platform::ui::ComboBox* m = ui->cmbMandanten;
+    platform::ui::ComboBox* le = ui->cmbLeistungserbringer;
+    EXPECT_FALSE(le->isHidden());
+    m->setListIndex(0);
+    Q_EMIT m->Click();
+    const int alle = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" WHERE \"KrankenhausNr\" > 0"))
+                         .value(0)
+                         .toInt();
+    ASSERT_GT(alle, 0);
+    EXPECT_EQ(le->ListCount(), alle + 1);
+    EXPECT_EQ(le->List(0), "<alle Leistungserbringer>");
+    EXPECT_EQ(le->ListIndex(), 0);
+    EXPECT_TRUE(le->isEnabled());
+    // Each client lists the providers linked to its hospital, or none in an unavailable combo.
+    bool ohne = false, mit = false;
+    for (int i = 1; i < m->ListCount(); ++i) {
+        m->setListIndex(i);
+        Q_EMIT m->Click();
+        const QString ik = m->Text().section(QStringLiteral("; "), 0, 0);
+        const int anzahl
+            = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Leistungserbringer\" l JOIN \"Krankenhaus\" k "
+                                     "ON k.\"Nummer\" = l.\"KrankenhausNr\" WHERE k.\"IK\" = ?"),
+                {ik})
+                  .value(0)
+                  .toInt();
+        if (anzahl == 0) {
+            ohne = true;
+            EXPECT_EQ(le->ListCount(), 1) << ik.toStdString();
+            EXPECT_EQ(le->List(0), "<keine Leistungserbringer verknüpft>");
+            EXPECT_FALSE(le->isEnabled()) << ik.toStdString();
+        } else {
+            mit = true;
+            EXPECT_EQ(le->ListCount(), anzahl + 1) << ik.toStdString();
+            EXPECT_EQ(le->List(0), "<alle Leistungserbringer>");
+            EXPECT_TRUE(le->isEnabled()) << ik.toStdString();
+        }
+    }
+    EXPECT_TRUE(mit);
+    EXPECT_TRUE(ohne);
+}
+
+// Without linked providers the all-clients entry leaves the combo's availability as it was.
+TEST_F(Versandprotokoll, OhneLeistungserbringerBleibtDieVerfuegbarkeit)
+{
+    abfrage(QStringLiteral("UPDATE \"Leistungserbringer\" SET \"KrankenhausNr\" = 0"));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    platform::ui::ComboBox* m = ui->cmbMandanten;
+    platform::ui::ComboBox* le = ui->cmbLeistungserbringer;
+    for (bool vorher : {true, false}) {
+        le->setEnabled(vorher);
+        m->setListIndex(0);
+        Q_EMIT m->Click();
+        EXPECT_EQ(le->ListCount(), 1);
+        EXPECT_EQ(le->List(0), "<keine Leistungserbringer verknüpft>");
+        EXPECT_EQ(le->isEnabled(), vorher);
+    }
+    ASSERT_GT(m->ListCount(), 1);
+    le->setEnabled(true);
+    m->setListIndex(1);
+    Q_EMIT m->Click();
+    EXPECT_FALSE(le->isEnabled());
+}
+
+// A choice in a selector list puts away the row menu and the limit prompt; a press on a
+// selector label leaves them.
+TEST_F(Versandprotokoll, AuswahlInDerListeSchliesstZeilenmenueUndGrenze)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    for (platform::ui::ListBox* liste : {ui->lstTest, ui->lstGV}) {
+        form->ZeilenmenüZeigen();
+        ui->frmTreffer->show();
+        mausDrücken(ui->lblTest, Qt::LeftButton);
+        EXPECT_FALSE(form->frmAuswahl()->isHidden());
+        EXPECT_FALSE(ui->frmTreffer->isHidden());
+        wählen(liste, 0);
+        EXPECT_TRUE(form->frmAuswahl()->isHidden()) << liste->objectName().toStdString();
+        EXPECT_TRUE(ui->frmTreffer->isHidden()) << liste->objectName().toStdString();
+    }
+}
+
 TEST_F(Versandprotokoll, DatumAusDemKalender)
 {
     öffnen();
@@ -120,6 +349,60 @@ TEST_F(Versandprotokoll, DatumAusDemKalender)
     const QString vorher = ui->txtTag_0->Text();
     ui->ccrDatumVon->setValue(Variant::null());
     EXPECT_EQ(ui->txtTag_0->Text(), vorher);
+}
+
+// Enter in the special search field and a click on "Bearbeitete/Wiedervorlage anzeigen"
+// search; the statement boxes go away on a right press and show their text on a double click.
+TEST_F(Versandprotokoll, SonderfeldKlickUndAbfrageanzeige)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    const auto gesucht = [this] {
+        const bool ja = !ui->txtWhere->Text().isEmpty();
+        ui->txtWhere->setText(QString());
+        return ja;
+    };
+    ui->txtWhere->setText(QString());
+    for (platform::ui::TextBox* feld : {ui->txtBesonderesSuchfeld_0, ui->txtBesonderesSuchfeld_1}) {
+        int taste = 'a';
+        Q_EMIT feld->KeyPress(taste);
+        EXPECT_EQ(taste, 'a');
+        EXPECT_FALSE(gesucht()) << feld->objectName().toStdString();
+        taste = 13;
+        Q_EMIT feld->KeyPress(taste);
+        EXPECT_EQ(taste, 0);
+        EXPECT_TRUE(gesucht()) << feld->objectName().toStdString();
+    }
+    form->show();
+    QTest::mouseClick(ui->chkBearbeiteteNachrichten_2, Qt::LeftButton);
+    EXPECT_EQ(ui->chkBearbeiteteNachrichten_2->Value(), 1);
+    EXPECT_TRUE(gesucht());
+    ui->chkBearbeiteteNachrichten_2->setValue(0);
+    EXPECT_FALSE(gesucht());
+    ui->cmdSuchen->click();
+    const QString where = ui->txtWhere->Text();
+    ASSERT_FALSE(where.isEmpty());
+    form->mnuWHERE->trigger();
+    EXPECT_FALSE(ui->txtWhere->isHidden());
+    EXPECT_FALSE(ui->txtSelect->isHidden());
+    QString titel, gezeigt;
+    platform::ui::setTextHandler([&](const QString& t, const QString& inhalt) {
+        titel = t;
+        gezeigt = inhalt;
+    });
+    Q_EMIT ui->txtWhere->DblClick();
+    EXPECT_EQ(titel, "WHERE");
+    EXPECT_EQ(gezeigt, where);
+    platform::ui::setTextHandler({});
+    for (platform::ui::TextBox* box : {ui->txtWhere, ui->txtSelect}) {
+        QWidget* fläche = box->editor();
+        if (auto* rollend = qobject_cast<QAbstractScrollArea*>(fläche))
+            fläche = rollend->viewport();
+        QTest::mouseClick(fläche, Qt::LeftButton);
+        EXPECT_FALSE(box->isHidden()) << box->objectName().toStdString();
+        QTest::mousePress(fläche, Qt::RightButton);
+        EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(Versandprotokoll, WeitersucheInDenAuswahlfeldern)

@@ -4,11 +4,13 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/programmbasis/tests/abgeschnitten.h"
 #include "dialogs/shared/programmbasis/tests/demo_arten.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -196,6 +198,19 @@ TEST_F(Versandprotokoll, VerfahrensnummerOhneZiffernBleibtBeimStandard)
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
 }
 
+// A procedure number not offered here leaves the start procedure and ignores the number list.
+TEST_F(Versandprotokoll, NichtAngebotenesVerfahrenIgnoriertDieNummern)
+{
+    const QString a = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\""));
+    ASSERT_FALSE(a.isEmpty());
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-N(") + a + QStringLiteral(") -GV999"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§301 Abs 1 SGB V");
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    EXPECT_TRUE(ui->txtNachrichtenNummern->Text().isEmpty());
+    EXPECT_NE(form->sstInfo->currentIndex(), 4);
+}
+
 TEST_F(Versandprotokoll, NummernsucheNichtNummerischWirdAbgewiesen)
 {
     öffnen();
@@ -276,6 +291,58 @@ TEST_F(Versandprotokoll, SelectTextDerSpaltenGezeigtUndImKasten)
     platform::ui::setTextHandler({});
 }
 
+// The row menu offers copies, notes and cut-offs by the user's rights.
+TEST_F(Versandprotokoll, ZeilenmenueNachDenRechten)
+{
+    const auto menü = [this] {
+        QStringList gezeigt;
+        for (int i : {0, 7, 8, 13, 15, 2, 3, 18, 19, 20})
+            if (!form->lblAuswahl(i)->isHidden())
+                gezeigt << QString::number(i);
+        for (auto* l : form->frmAuswahl()->findChildren<platform::ui::Label*>(QStringLiteral("lblMenüInfo")))
+            if (l->Caption().startsWith(QLatin1String("Abgrenzen ")) && !l->isHidden())
+                gezeigt << l->Caption();
+        return gezeigt;
+    };
+    öffnen(QStringLiteral("AUSKUNFT"));
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(platform::automation::toBoolean(
+        framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("BerechtigungTerminÄndern"))));
+    EXPECT_EQ(menü(), QStringList());
+    // Nor the checks, the case rebuild and the printed-stamp reset.
+    EXPECT_FALSE(form->mnuNeuPrüfen->isEnabled());
+    EXPECT_FALSE(form->mnuFälleNeuAufbauen->isEnabled());
+    EXPECT_FALSE(form->mnuGedrucktZurücksetzen->isVisible());
+    EXPECT_TRUE(form->optPrüfen[0]->isHidden());
+    EXPECT_TRUE(form->optPrüfen[1]->isHidden());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    form->mnuSenden->setChecked(true);
+    form->mnuEmpfangen->setChecked(false);
+    form->ZeilenmenüZeigen();
+    EXPECT_EQ(menü(), QStringList());
+}
+
+TEST_F(Versandprotokoll, ZeilenmenueMitAllenRechten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    form->mnuSenden->setChecked(true);
+    form->mnuEmpfangen->setChecked(false);
+    form->ZeilenmenüZeigen();
+    for (int i : {0, 7, 8, 13, 15, 2, 3, 18, 19, 20})
+        EXPECT_FALSE(form->lblAuswahl(i)->isHidden()) << i;
+    int gruppen = 0;
+    for (auto* l : form->frmAuswahl()->findChildren<platform::ui::Label*>(QStringLiteral("lblMenüInfo")))
+        if (l->Caption().startsWith(QLatin1String("Abgrenzen ")))
+            gruppen += l->isHidden() ? 0 : 1;
+    EXPECT_EQ(gruppen, 2);
+}
+
 TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
 {
     öffnen(QStringLiteral("AUSKUNFT"));
@@ -336,6 +403,26 @@ TEST_F(Versandprotokoll, GrenzeUndVonBis)
     ui->cmdTreffer_1->click();
     EXPECT_EQ(meldungen.back(), "Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?");
     EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+    EXPECT_FALSE(ui->frmTreffer->isHidden());
+    EXPECT_TRUE(ui->cmdTreffer_1->isEnabled());
+    // Enter in a range field shows the range; a "bis" of 0 runs to the last result.
+    ui->txtTrefferVon_0->setText(QStringLiteral("1"));
+    ui->txtTrefferVon_1->setText(QStringLiteral("0"));
+    int enter = 13;
+    Q_EMIT ui->txtTrefferVon_1->KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_TRUE(ui->frmTreffer->isHidden());
+    EXPECT_EQ(ui->grdNachrichten->Rows(), n + 1);
+    EXPECT_EQ(form->AnzeigeBis(), n);
+    // A "von" above the "bis" asks as well.
+    ui->frmTreffer->show();
+    ui->txtTrefferVon_0->setText(QStringLiteral("30"));
+    ui->txtTrefferVon_1->setText(QStringLiteral("20"));
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    enter = 13;
+    Q_EMIT ui->txtTrefferVon_0->KeyPress(enter);
+    EXPECT_EQ(meldungen, QStringList {"Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?"});
     // "Nachrichtengrenze" steps the limit round and says so; the menu entry reads the same.
     for (qint32 grenze : {500, 1000, 100}) {
         antworten = {framework::dialog::Antwort::OK};
@@ -464,6 +551,14 @@ TEST_F(Versandprotokoll, HistorieUndEinstellungen)
     form->setAppIni(
         Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
     EXPECT_EQ(form->Nachrichtengrenze(), 500);
+    // A shorter array sets what it holds: a limit below 100 becomes 100.
+    form->setAppIni(Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(50)}, 1)));
+    EXPECT_EQ(form->Nachrichtengrenze(), 100);
+    form->setAppIni(
+        Variant(SafeArray::of({Variant(QStringLiteral("dispatch_log")), Variant(QStringLiteral("1000"))}, 1)));
+    EXPECT_EQ(form->Nachrichtengrenze(), 1000);
+    EXPECT_EQ(ui->cmdTreffer_3->Caption(), "Nachrichtengrenze (1000)");
+    form->setAppIni(ini);
     // "D" starts a new history.
     ui->cmdDefault->click();
     EXPECT_TRUE(form->SuchHistorie().isEmpty());
@@ -519,6 +614,58 @@ TEST_F(Versandprotokoll, SucheMitDatumOderVorgabe)
     ui->chbEingeschränkteSuche->setValue(0);
     EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Vorgabe")));
     EXPECT_FALSE(ui->frmVerarbeitung->font().bold());
+}
+
+TEST_F(Versandprotokoll, SucheOhneTrefferUndHistorieJeNachrichtentyp)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ui->txtTag_0->setText(QStringLiteral("01.01.2090 00:00"));
+    ui->txtTag_1->setText(QStringLiteral("31.12.2090 23:59"));
+    meldungen.clear();
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(form->Suchergebnis().isEmpty());
+    EXPECT_EQ(ui->frmVerarbeitung->Caption(), "Es wurden keine Nachrichten gefunden");
+    ASSERT_EQ(form->SuchHistorie().size(), 1);
+    // The same search again adds no line; another message type adds one, and both lines
+    // restore the same selectors.
+    ui->cmdSuchen->click();
+    ASSERT_EQ(form->SuchHistorie().size(), 1);
+    ASSERT_GT(ui->cmbNT->ListCount(), 1);
+    ui->cmbNT->setListIndex(1);
+    ui->cmdSuchen->click();
+    ASSERT_EQ(form->SuchHistorie().size(), 2);
+    EXPECT_TRUE(form->SuchHistorie()[0].endsWith(QStringLiteral(")( )( )"))
+        != form->SuchHistorie()[1].endsWith(QStringLiteral(")( )( )")));
+    for (int i : {0, 1}) {
+        ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+        ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
+        ui->lstSuchHistorie->setListIndex(i);
+        antworten = {framework::dialog::Antwort::Nein};
+        Q_EMIT ui->lstSuchHistorie->DblClick();
+        EXPECT_EQ(ui->lblGV->Caption(), "§301 Abs 1 SGB V") << i;
+        EXPECT_EQ(ui->txtTag_0->Text(), "01.01.2090 00:00") << i;
+        EXPECT_EQ(ui->cmbNT->ListIndex(), 0) << i;
+    }
+    // A search restricted to the number list stores no settings.
+    const auto gespeichert = [] {
+        return platform::automation::toText(listenvorlage::element(
+            platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("dispatch_log"))}),
+            2));
+    };
+    ASSERT_EQ(gespeichert(), "100");
+    form->NachrichtengrenzeSetzen(500);
+    ui->txtNachrichtenNummern->setText(QStringLiteral("(1)"));
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->chbEingeschränkteSuche->setValue(1);
+    meldungen.clear();
+    ui->cmdSuchen->click();
+    EXPECT_EQ(gespeichert(), "100");
+    EXPECT_EQ(form->SuchHistorie().size(), 2);
+    ui->chbEingeschränkteSuche->setValue(0);
+    ui->cmdSuchen->click();
+    EXPECT_EQ(gespeichert(), "500");
 }
 
 TEST_F(Versandprotokoll, NummernsucheNurFuerAlleMandanten)
@@ -865,6 +1012,44 @@ TEST_F(Versandprotokoll, ZeilenmenueRechtsklickUndLeeresRaster)
     EXPECT_TRUE(form->frmAuswahl()->isVisible());
     Q_EMIT form->lblAuswahl(6)->Click();
     EXPECT_FALSE(form->frmAuswahl()->isVisible());
+}
+
+// A right press over the grid selects the row under the pointer and opens the row menu there;
+// moving with the right button held follows the pointer; a left press puts the menu away.
+TEST_F(Versandprotokoll, ZeilenmenueAnDerZeileUnterDemZeiger)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 4);
+    g->setRows(4);
+    form->show();
+    QWidget* fläche = g->viewport();
+    const auto mitte = [g](int zeile) { return g->visualRect(g->model()->index(zeile - g->FixedRows(), 1)).center(); };
+    const auto maus = [fläche](QEvent::Type art, QPoint ort, Qt::MouseButton knopf, Qt::MouseButtons knöpfe) {
+        QMouseEvent e(art, QPointF(ort), fläche->mapToGlobal(QPointF(ort)), knopf, knöpfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(fläche, &e);
+    };
+    g->setRow(1);
+    maus(QEvent::MouseButtonPress, mitte(3), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->SelStartRow(), 3);
+    EXPECT_EQ(g->SelEndRow(), 3);
+    EXPECT_FALSE(form->frmAuswahl()->isHidden());
+    maus(QEvent::MouseMove, mitte(2), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(g->Row(), 2);
+    maus(QEvent::MouseButtonPress, mitte(2), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(form->frmAuswahl()->isHidden());
+    // Below the last row the first one is taken.
+    maus(QEvent::MouseButtonPress, QPoint(mitte(3).x(), fläche->height() - 2), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_FALSE(form->frmAuswahl()->isHidden());
+    // §137 opens no row menu.
+    form->frmAuswahl()->hide();
+    suchen(QStringLiteral("§137 SGB V"));
+    ASSERT_GT(g->Rows(), 1);
+    maus(QEvent::MouseButtonPress, mitte(1), Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(form->frmAuswahl()->isHidden());
 }
 
 TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)

@@ -87,6 +87,56 @@ TEST_F(Versandprotokoll, DateienUndFallEntstehenBeimErstenZeigen)
     EXPECT_FALSE(fall->isVisible());
 }
 
+// A file planned by a cut-off order whose record is not there yet shows the cut-off square on
+// tab "Dateien"; a row without such a file hides it.
+TEST_F(Versandprotokoll, AbgrenzauftragOhneDateisatz)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    int zeile = 0, andere = 0;
+    QString datei;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QList<QStringList> sätze = form->DateienDerNachricht(zelle(r, g->Cols() - 1).toInt());
+        bool partner = false;
+        for (const QStringList& d : sätze)
+            if (d.value(9) == QLatin1String("DKP") && zeile == 0) {
+                zeile = r;
+                datei = d.value(1);
+                partner = true;
+            }
+        if (!partner && andere == 0)
+            andere = r;
+    }
+    ASSERT_GT(zeile, 0) << "no shown message has a partner file";
+    ASSERT_GT(andere, 0);
+    const qint32 nummer = zelle(zeile, g->Cols() - 1).toInt();
+    abfrage(QStringLiteral("DELETE FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ") + datei);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    zeile = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (zelle(r, g->Cols() - 1).toInt() == nummer)
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    form->sstInfo->setCurrentIndex(1);
+    g->setRow(zeile);
+    Q_EMIT g->Click();
+    EXPECT_FALSE(form->shpAbgrenzAuftrag()->isHidden());
+    g->setRow(andere);
+    Q_EMIT g->Click();
+    EXPECT_TRUE(form->shpAbgrenzAuftrag()->isHidden());
+    // A new search empties the file list of the row clicked before.
+    for (int r = 1; r < g->Rows() && form->grdDateien()->TextMatrix(1, 1).isEmpty(); ++r) {
+        g->setRow(r);
+        Q_EMIT g->Click();
+    }
+    ASSERT_FALSE(form->grdDateien()->TextMatrix(1, 1).isEmpty());
+    ui->cmdSuchen->click();
+    EXPECT_EQ(form->grdDateien()->Rows(), 2);
+    EXPECT_TRUE(form->grdDateien()->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(form->shpAbgrenzAuftrag()->isHidden());
+}
+
 TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
 {
     öffnen();

@@ -161,6 +161,72 @@ TEST_F(Suchtab, FilterUeberDieKnoepfe)
     EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Filter")));
 }
 
+// The filter fields are the captions of the column set; a procedure with the same set keeps the
+// chosen field and the typed texts, a new set starts on its first field with empty texts.
+TEST_F(Suchtab, FilterfelderNurMitNeuenSpaltenNeu)
+{
+    öffnen();
+    form->sstInfo->setCurrentIndex(4);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    platform::ui::ComboBox* felder = form->cmbFilterAuswahl[0];
+    ASSERT_EQ(felder->ListCount(), 43);
+    EXPECT_EQ(felder->List(0), "Nachricht");
+    EXPECT_EQ(felder->List(42), "Nummer TS");
+    felder->setListIndex(7);
+    form->txtFilterAuswahl[0]->setText(QStringLiteral("Meier"));
+    form->txtFilterAuswahl[1]->setText(QStringLiteral("x"));
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("PKV 301")));
+    EXPECT_EQ(felder->ListIndex(), 7);
+    EXPECT_EQ(form->txtFilterAuswahl[0]->Text(), "Meier");
+    EXPECT_EQ(form->txtFilterAuswahl[1]->Text(), "x");
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§300 SGB V")));
+    ASSERT_EQ(felder->ListCount(), 16);
+    EXPECT_EQ(felder->List(4), "Irrläufer");
+    EXPECT_EQ(felder->ListIndex(), 0);
+    EXPECT_TRUE(form->txtFilterAuswahl[0]->Text().isEmpty());
+    EXPECT_TRUE(form->txtFilterAuswahl[1]->Text().isEmpty());
+    // The columns whose display is off in other programs stand in the grid and the fields.
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("EDIKUR")));
+    EXPECT_EQ(felder->List(28), "Art");
+    EXPECT_EQ(ui->grdNachrichten->TextMatrix(0, 29), "Art");
+}
+
+// An empty filter text keeps the empty cells of a text column; a list or date column "contains"
+// it in every row and "does not contain" it in none.
+TEST_F(Suchtab, LeererFiltertextNachDerArtDerSpalte)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    form->sstInfo->setCurrentIndex(4);
+    const qsizetype alle = spaltenWerte(1).size();
+    ASSERT_GT(alle, 2);
+    const qsizetype leer = spaltenWerte(spalte(QStringLiteral("Aktenzeichen KK"))).count(QString());
+    struct Fall
+    {
+        const char* spalte;
+        bool nicht;
+        qsizetype behalten;
+    };
+    for (const Fall& f : {Fall {"Aktenzeichen KK", false, leer},
+             Fall {"Fehler", true, 0},
+             Fall {"Fehler", false, alle},
+             Fall {"Eingelesen", true, 0},
+             Fall {"Eingelesen", false, alle}}) {
+        const int c = spalte(QString::fromUtf8(f.spalte));
+        ASSERT_GT(c, 0) << f.spalte;
+        form->cmbFilterAuswahl[0]->setListIndex(c - 1);
+        if ((form->lblEnthält->Caption() == QStringLiteral("enthält nicht")) != f.nicht)
+            Q_EMIT form->lblEnthält->Click();
+        form->txtFilterAuswahl[0]->setText(QString());
+        form->txtFilterAuswahl[1]->setText(QString());
+        form->cmdFilterAuswahl[0]->click();
+        EXPECT_TRUE(form->FilterAnzahlText().startsWith(QStringLiteral("Filter: %1 von %2").arg(f.behalten).arg(alle)))
+            << f.spalte << " " << f.nicht << ": " << form->FilterAnzahlText().toStdString();
+        form->cmdFilterAuswahl[3]->click();
+        ASSERT_FALSE(form->FilterAktiv());
+    }
+}
+
 TEST_F(Suchtab, AbgrenzStatusLadenUndWaehlen)
 {
     öffnen();

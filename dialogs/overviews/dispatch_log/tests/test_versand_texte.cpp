@@ -5,12 +5,15 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "platform/server/server.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QTest>
 
 namespace
 {
@@ -41,6 +44,16 @@ TEST_F(Schnittstellentexte, BeideSeitenNebeneinanderMitUndOhneTrennzeile)
     EXPECT_TRUE(beide.contains(QStringLiteral("----- NachrichtNr:"))) << beide.left(400).toStdString();
     EXPECT_FALSE(form->txtDateiKommunikationsPartner->Text().isEmpty());
     bild(QStringLiteral("dispatch_log_texte"));
+    // A click into a box shows its whole text in a window.
+    QString titel, gezeigt;
+    platform::ui::setTextHandler([&](const QString& t, const QString& inhalt) {
+        titel = t;
+        gezeigt = inhalt;
+    });
+    QTest::mouseClick(form->txtDateiKommunikationsPartner->viewport(), Qt::LeftButton);
+    platform::ui::setTextHandler({});
+    EXPECT_EQ(titel, "extern");
+    EXPECT_EQ(gezeigt, form->txtDateiKommunikationsPartner->Text());
 
     form->mnuTrennzeichen->trigger();
     EXPECT_FALSE(form->mnuTrennzeichen->isChecked());
@@ -65,6 +78,35 @@ TEST_F(Schnittstellentexte, GebundeneTexteUndAbgewiesenesEinlesen)
     antworten = {framework::dialog::Antwort::OK};
     EXPECT_EQ(form->GebundeneTexteEinlesen(), 0);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Bitte wählen Sie zuerst einen Mandanten aus."));
+}
+
+// Results without bound texts say so.
+TEST_F(Schnittstellentexte, OhneGebundeneTexteEinHinweis)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = NULL"));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->GebundeneTexteAnzeigen();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Keine gebundenen Texte gefunden")});
+}
+
+// A message gone meanwhile ends the view with a box naming it; the progress panel is closed.
+TEST_F(Schnittstellentexte, ServerfehlerBeendetDieAnsichtMitMeldung)
+{
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" = ") + g->TextMatrix(1, g->Cols() - 1));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::OK};
+    form->mnuTexteAusgeben->trigger();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Fehler bei 'Schnittstellenformate gegnüberstellen': ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(form->frmPrüfung->isHidden());
+    EXPECT_TRUE(form->frmNachrichtenTexte->isHidden());
 }
 
 TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
@@ -105,6 +147,12 @@ TEST_F(Schnittstellentexte, VersendezeitpunkteEinmalEingetragenNummerBleibtLetzt
         }
     }
     EXPECT_GT(mitZeit, 0);
+    // The filter fields name the grid's columns, the number column last.
+    platform::ui::ComboBox* felder = form->cmbFilterAuswahl[0];
+    ASSERT_EQ(felder->ListCount(), n - 1);
+    EXPECT_EQ(felder->List(n - 4), QStringLiteral("Datei KH"));
+    EXPECT_EQ(felder->List(n - 3), QStringLiteral("Datei KK"));
+    EXPECT_EQ(felder->List(n - 2), QStringLiteral("Nummer TS"));
     // A new layout of the grid drops the columns.
     form->NachrichtenEintragen();
     EXPECT_EQ(g->Cols(), spalten);
