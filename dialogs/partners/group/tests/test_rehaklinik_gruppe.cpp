@@ -6,7 +6,9 @@
 #include "ui_frm_gruppe.h"
 #include "ui_frm_verzeichnis_suchen.h"
 
+#include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
@@ -604,6 +606,114 @@ TEST_P(GruppeMitInhaus, VerschluesselungViaRechenzentrumGespeichertUndWiederGele
         EXPECT_EQ(ui->optVerschlüsselnViaRZ->Value(), viaRZ);
         EXPECT_EQ(ui->optVerschlüsselnViaKHG->Value(), !viaRZ);
     }
+}
+
+// The in-house partner's certificate request: trust centre, contact and validity typed on the
+// certificate tab are stored with the in-house record and shown when the group is read again;
+// the save's check moves a valid-from date after today to today.
+TEST_P(GruppeMitInhaus, ZertifikatsantragGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comTrustCenter,
+             ui->txtVerschlüsselungAnsprechpartner,
+             ui->txtSchlüssellänge,
+             ui->txtSchlüsselGültigAb,
+             ui->txtSchlüsselGültigBis,
+             ui->cmdSchlüsselBeantragen,
+             ui->ZertifikatFrame_1})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    ASSERT_GT(ui->comTrustCenter->ListCount(), 1);
+    EXPECT_EQ(ui->comTrustCenter->List(0), QStringLiteral("<kein Trustcenter>"));
+    wählen(Beide);
+    // Display mode: the request fields are locked, the parameter frame cannot be opened.
+    EXPECT_FALSE(ui->txtVerschlüsselungAnsprechpartner->isEnabled());
+    EXPECT_FALSE(ui->cmdSchlüsselParameter_0->isEnabled());
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_TRUE(ui->txtVerschlüsselungAnsprechpartner->isEnabled());
+    EXPECT_TRUE(ui->cmdSchlüsselParameter_0->isEnabled());
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    ui->comTrustCenter->setListIndex(ui->comTrustCenter->ListCount() - 1);
+    Q_EMIT ui->comTrustCenter->Click();
+    const QString trustCenter = ui->comTrustCenter->Text();
+    const QDate ab = QDate::currentDate().addDays(1);
+    const QDate bis = QDate::currentDate().addYears(2).addDays(5);
+    const std::pair<platform::ui::TextBox*, QString> felder[]
+        = {{ui->txtVerschlüsselungAnsprechpartner, QStringLiteral("Herr Schluessel")},
+            {ui->txtSchlüsselGültigAb, ab.toString(QStringLiteral("dd.MM.yyyy"))},
+            {ui->txtSchlüsselGültigBis, bis.toString(QStringLiteral("dd.MM.yyyy"))}};
+    for (const auto& [box, wert] : felder) {
+        partnertest::tippen(box, wert);
+        ASSERT_EQ(box->Text(), wert) << box->objectName().toStdString();
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const auto& [box, wert] : felder)
+        box->setText(QString());
+    ui->comTrustCenter->setListIndex(0);
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_EQ(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Herr Schluessel"));
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigAb->Text())), QDate::currentDate());
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), bis);
+    EXPECT_EQ(ui->comTrustCenter->Text(), trustCenter);
+}
+
+// "&Parameter" opens the frame and writes the partner's name without umlauts; "&Übernehmen"
+// takes the validity and the trust centre over and closes the frame.
+TEST_P(GruppeMitInhaus, SchluesselParameterUebernehmen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    knopf(QStringLiteral("Ändern"));
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    EXPECT_TRUE(ui->frmSchlüsselparameter->isHidden());
+    ui->txtName->setText(QStringLiteral("Bäckerei & Söhne"));
+    ui->cmdSchlüsselParameter_0->click();
+    EXPECT_FALSE(ui->frmSchlüsselparameter->isHidden());
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Baeckerei u Soehne"));
+    // The boxes of a column are one choice.
+    ui->chkParameter_0->click();
+    EXPECT_EQ(ui->chkParameter_0->Value(), 1);
+    EXPECT_EQ(ui->chkParameter_2->Value(), 0);
+    ui->chkParameter_0->click();
+    EXPECT_EQ(ui->chkParameter_0->Value(), 1);
+    ui->chkParameter_1->click();
+    EXPECT_EQ(ui->chkParameter_0->Value(), 0);
+    EXPECT_EQ(ui->chkParameter_1->Value(), 1);
+    ui->chkTrustcenter_2->click();
+    ui->chkTrustcenter_0->click();
+    EXPECT_EQ(ui->chkTrustcenter_0->Value(), 1);
+    EXPECT_EQ(ui->chkTrustcenter_2->Value(), 0);
+    ui->optSchlüsselParameter_2->setValue(true);
+    ui->cmdSchlüsselParameter_2->click();
+    EXPECT_TRUE(ui->frmSchlüsselparameter->isHidden());
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), QDate::currentDate().addDays(730));
+    EXPECT_TRUE(ui->comTrustCenter->Text().startsWith(QStringLiteral("000000012")))
+        << ui->comTrustCenter->Text().toStdString();
+    // "&Abbrechen" only closes the frame.
+    ui->cmdSchlüsselParameter_0->click();
+    ui->txtSchlüsselGültigBis->setText(QStringLiteral("01.01.2030"));
+    ui->cmdSchlüsselParameter_1->click();
+    EXPECT_TRUE(ui->frmSchlüsselparameter->isHidden());
+    EXPECT_EQ(ui->txtSchlüsselGültigBis->Text(), QStringLiteral("01.01.2030"));
+}
+
+TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeinZertifikatsantrag)
+{
+    starten();
+    ASSERT_TRUE(form);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comTrustCenter,
+             ui->txtVerschlüsselungAnsprechpartner,
+             ui->txtSchlüsselGültigAb,
+             ui->cmdSchlüsselBeantragen,
+             ui->ZertifikatFrame_1})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(ui->comTrustCenter->ListCount(), 0);
+    EXPECT_FALSE(ui->cmdSchlüsselAusDateiEinlesen->isHidden());
 }
 
 TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeineVerschluesselungsWahl)
