@@ -850,7 +850,19 @@ void frmGruppe::partnerTabsEinrichten()
     // The partner's settings move up into the room of the hidden frames.
     ui->AnzeigeFrame_26->move(
         ui->AnzeigeFrame_26->x(), flags.inhaus || Krankenhausgruppen() ? m_partnerRahmenY : ui->AnzeigeFrame_1->y());
-    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation);
+    // The configuration: whether the hospital files go per insurer group, else for which IK.
+    bool dateiKHproKKG = true;
+    QString dateiKHfürIK;
+    if (flags.inhaus) {
+        try {
+            const ObjectRef k = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"), true);
+            dateiKHproKKG = wahr(platform::automation::getProperty(k, QStringLiteral("DateiKHproKKG")));
+            dateiKHfürIK = text(platform::automation::getProperty(k, QStringLiteral("DateiKHfürIK"))).trimmed();
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Konfiguration lesen"));
+        }
+    }
+    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation, dateiKHproKKG, dateiKHfürIK);
     if (!flags.kommunikation) {
         TabAusblenden(12);
         TabAusblenden(13);

@@ -17,6 +17,7 @@
 #include "dialogs/partners/group/tests/gruppen_test.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
@@ -694,6 +695,13 @@ TEST_P(GruppeMitInhaus, SchluesselParameterUebernehmen)
     EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), QDate::currentDate().addDays(730));
     EXPECT_TRUE(ui->comTrustCenter->Text().startsWith(QStringLiteral("000000012")))
         << ui->comTrustCenter->Text().toStdString();
+    // "->" opens the chosen trust centre's dialog with its Kennung.
+    auto& sitzung = *dialogtest::LocalSession::zuletzt;
+    sitzung.gestartet.clear();
+    ui->cmdTrustCenterAnzeigen->click();
+    ASSERT_EQ(sitzung.gestartet.size(), 1u) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(sitzung.gestartet[0].first, D::ProgrammNummerErmitteln(QStringLiteral("TrustCenter")).value_or(-1));
+    EXPECT_EQ(sitzung.gestartet[0].second, QStringLiteral("-P:-N000000012"));
     // "&Abbrechen" only closes the frame.
     ui->cmdSchlüsselParameter_0->click();
     ui->txtSchlüsselGültigBis->setText(QStringLiteral("01.01.2030"));
@@ -830,9 +838,10 @@ TEST_P(GruppeDerInstallation, StartMitVorabGefragtenListenWieOhne)
     // The start's own (installation values, rights), the computing centres and the offices (4
     // each), the clients' right, the pre-systems (2), the transfer partners (4), the procedures'
     // pre-systems and dispatch-unit types (1 each), the services and the hospital associations
-    // (4 each), the default procedure and the procedures (1 + 2); the clients the message list
-    // may show were read by the first start of the process.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 1 + 2);
+    // (4 each), the default procedure and the procedures (1 + 2), the shared configuration object
+    // the file reference numbers read (1); the clients the message list may show were read by the
+    // first start of the process.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 1 + 2 + 1);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -1353,6 +1362,31 @@ TEST_P(GruppeMitInhaus, KrankenhausgesellschaftJeBereich)
         {Beide});
     EXPECT_GT(q.value(0).toInt(), 0);
     EXPECT_EQ(q.value(1).toInt(), 0);
+}
+
+// The in-house side offers the IK for which the installation's hospital files go, unless they go
+// per insurer group; the grid's headings and its columns but the procedure are centred.
+TEST_P(GruppeMitInhaus, DateireferenzenBietenDieKonfigurierteIKAn)
+{
+    for (const bool proKKG : {false, true}) {
+        SCOPED_TRACE(proKKG);
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Konfiguration\" SET \"DateiKHproKKG\" = ?, \"DateiKHfürIK\" = ?"),
+            {proKKG, QStringLiteral(" 999999991 ")});
+        starten();
+        ASSERT_TRUE(form);
+        QStringList einträge;
+        for (int i = 0; i < ui->comIKAbsender->ListCount(); ++i)
+            einträge << ui->comIKAbsender->List(i);
+        EXPECT_EQ(einträge.contains(QStringLiteral("999999991")), !proKKG) << einträge.join('|').toStdString();
+        platform::ui::Grid* g = ui->grdDateiReferenzNr;
+        for (int c = 0; c < 10; ++c) {
+            EXPECT_EQ(g->FixedAlignment(c), 2) << c;
+            EXPECT_EQ(g->ColAlignment(c), c == 2 ? 0 : 2) << c;
+        }
+        schließen();
+        form = nullptr;
+    }
 }
 
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
