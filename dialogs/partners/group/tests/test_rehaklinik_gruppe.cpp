@@ -676,6 +676,7 @@ TEST_P(GruppeMitInhaus, SchluesselParameterUebernehmen)
     ui->cmdSchlüsselParameter_0->click();
     EXPECT_FALSE(ui->frmSchlüsselparameter->isHidden());
     EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Baeckerei u Soehne"));
+    bild(QStringLiteral("rehaklinikgruppe_zertifikat_") + QString::fromUtf8(GetParam().name));
     // The boxes of a column are one choice.
     ui->chkParameter_0->click();
     EXPECT_EQ(ui->chkParameter_0->Value(), 1);
@@ -722,6 +723,8 @@ TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeinZertifikatsantrag)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(ui->comTrustCenter->ListCount(), 0);
     EXPECT_FALSE(ui->cmdSchlüsselAusDateiEinlesen->isHidden());
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    bild(QStringLiteral("rehaklinikgruppe_zertifikat_") + QString::fromUtf8(GetParam().name));
 }
 
 TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeineVerschluesselungsWahl)
