@@ -414,3 +414,172 @@ TEST(Kommunikation, AmtszeileMitIhrenSonderregeln)
     EXPECT_EQ(k.TransferNummer(key("*", "D", 6, false)), 17);
     EXPECT_EQ(k.TransferNummer(key("*", "D", 4, false)), 0);
 }
+
+namespace
+{
+
+/// A connection that records the statements of a write; no channel is stored yet.
+class Schreibprotokoll final : public KanalVerbindung
+{
+public:
+    QStringList anweisungen;
+    qint32 nächste = 41;
+    class Anweisung final : public KanalAnweisung
+    {
+    public:
+        Anweisung(QStringList& ziel, QString text)
+            : m_ziel(ziel)
+            , m_text(std::move(text))
+        { }
+        void Execute() override { m_ziel << m_text; }
+
+    private:
+        QStringList& m_ziel;
+        QString m_text;
+    };
+    static QString text(const Paare& paare)
+    {
+        QStringList t;
+        for (const auto& [spalte, wert] : paare)
+            t << spalte + QLatin1Char('=')
+                    + (wert.isEmpty() || wert.isNull() ? QString() : platform::automation::toText(wert));
+        return t.join(QLatin1Char(','));
+    }
+    QString ServerString(const QString&) override { return {}; }
+    SafeArray RecordSetLesen(const QString&, const QStringList&, const QString&) override { return SafeArray(0, 0); }
+    Variant FeldLesen(const QString&, const QString&, const QString&) override { return Variant(0); }
+    qint32 NummerZiehen(const QString& tabelle) override
+    {
+        anweisungen << QStringLiteral("Nummer ") + tabelle;
+        return nächste++;
+    }
+    std::unique_ptr<KanalAnweisung> InsertStatement(const QString& tabelle, const Paare& paare) override
+    {
+        return std::make_unique<Anweisung>(
+            anweisungen, QStringLiteral("Insert ") + tabelle + QLatin1Char(' ') + text(paare));
+    }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString& tabelle, const Paare& paare, const Paare&) override
+    {
+        return std::make_unique<Anweisung>(
+            anweisungen, QStringLiteral("Update ") + tabelle + QLatin1Char(' ') + text(paare));
+    }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString& tabelle, const Paare& paare, const QString&) override
+    {
+        return std::make_unique<Anweisung>(
+            anweisungen, QStringLiteral("Update ") + tabelle + QLatin1Char(' ') + text(paare));
+    }
+    std::unique_ptr<KanalAnweisung> DeleteStatement(const QString& tabelle, const QString&) override
+    {
+        return std::make_unique<Anweisung>(anweisungen, QStringLiteral("Delete ") + tabelle);
+    }
+    Variant Einstellungen(const QString&) override { return {}; }
+    void BeginTrans() override { anweisungen << QStringLiteral("Begin"); }
+    void CommitTrans() override { anweisungen << QStringLiteral("Commit"); }
+    void RollbackTrans() override { anweisungen << QStringLiteral("Rollback"); }
+};
+
+/// A family sub-row: the name, then the parameters.
+Variant familie(const char* name, const QStringList& parameter)
+{
+    std::vector<Variant> u {Variant(QString::fromUtf8(name))};
+    for (const QString& p : parameter)
+        u.emplace_back(p);
+    return Variant(SafeArray::of(std::move(u)));
+}
+
+/// A table of one row of the office "D" for all data centres and procedures, production.
+Kommunikation eineZeile(const QString& weg, std::vector<Variant> familien)
+{
+    familien.insert(familien.begin(), Variant::null());
+    Kommunikation k = tabelle();
+    k.setAsVariant(Variant(SafeArray::of({Variant::null(),
+        Variant(SafeArray::of({Variant(QStringLiteral("*")),
+            Variant(QStringLiteral("D")),
+            Variant(0),
+            Variant(false),
+            Variant(weg),
+            Variant(0),
+            Variant(0),
+            Variant(SafeArray::of(std::move(familien)))}))})));
+    return k;
+}
+
+} // namespace
+
+// A new channel: its family rows are inserted before the main row, all with the one number drawn;
+// "ELDA" goes into the FTP table, a Corba sub-row with only its paths still gets its row (of three
+// columns), an MQS sub-row stores nothing of its own but makes the main row count.
+TEST(Kommunikation, SchreibenNeuerKanaeleJeFamilie)
+{
+    {
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QStringLiteral("FTAM"),
+            {familie("FTAM",
+                 {QStringLiteral("0431"),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString()}),
+                familie("FTP",
+                    {QStringLiteral("ftp.example"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString()})});
+        k.WriteToDB(v, QString(), QString());
+        ASSERT_EQ(v.anweisungen.size(), 6) << v.anweisungen.join('\n').toStdString();
+        EXPECT_EQ(v.anweisungen[0], QStringLiteral("Begin"));
+        EXPECT_EQ(v.anweisungen[1], QStringLiteral("Nummer Kommunikationsweg"));
+        EXPECT_TRUE(v.anweisungen[2].startsWith(
+            QStringLiteral("Insert KommunikationswegFTAM Kommunikationsweg=41,ISDNNummer=0431,")));
+        EXPECT_TRUE(v.anweisungen[3].startsWith(
+            QStringLiteral("Insert KommunikationswegFTP Kommunikationsweg=41,Host=ftp.example,")));
+        EXPECT_TRUE(v.anweisungen[4].startsWith(
+            QStringLiteral("Insert Kommunikationsweg Nummer=41,IKRZ=*,IKDAV=D,Gesetzesvorlage=0,")));
+        EXPECT_EQ(v.anweisungen[5], QStringLiteral("Commit"));
+    }
+    {
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QString(),
+            {familie("ELDA",
+                 {QStringLiteral("elda.example"), QString(), QString(), QString(), QString(), QString(), QString()}),
+                familie("CSSL", {QString(), QString(), QString(), QStringLiteral("/aus"), QStringLiteral("/ein")})});
+        k.WriteToDB(v, QString(), QString());
+        const QStringList& a = v.anweisungen;
+        ASSERT_EQ(a.size(), 6) << a.join('\n').toStdString();
+        EXPECT_TRUE(
+            a[2].startsWith(QStringLiteral("Insert KommunikationswegFTP Kommunikationsweg=41,Host=elda.example")));
+        EXPECT_EQ(a[3], QStringLiteral("Insert KommunikationswegCorba Kommunikationsweg=41,Host=,User=,Password="));
+        EXPECT_TRUE(a[4].startsWith(QStringLiteral("Insert Kommunikationsweg Nummer=41,")));
+    }
+    {
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QString(), {familie("MQS", {QStringLiteral("QM1"), QString(), QString()})});
+        k.WriteToDB(v, QString(), QString());
+        EXPECT_EQ(v.anweisungen,
+            (QStringList {QStringLiteral("Begin"),
+                QStringLiteral("Nummer Kommunikationsweg"),
+                QStringLiteral("Insert Kommunikationsweg Nummer=41,IKRZ=*,IKDAV=D,Gesetzesvorlage=0,TestDaten=False,"
+                               "Kommunikationsweg=,Transfernummer=0,AktivesAbholen=0"),
+                QStringLiteral("Commit")}));
+    }
+    {
+        // Nothing set and no channel stored: nothing is written.
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QString(), {familie("FTP", QStringList(7, QString()))});
+        k.WriteToDB(v, QString(), QString());
+        EXPECT_EQ(v.anweisungen, (QStringList {QStringLiteral("Begin"), QStringLiteral("Commit")}));
+    }
+}
