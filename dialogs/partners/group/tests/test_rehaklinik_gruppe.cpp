@@ -662,6 +662,32 @@ TEST_P(GruppeMitInhaus, ZertifikatsantragGespeichertUndWiederGelesen)
     EXPECT_EQ(ui->comTrustCenter->Text(), trustCenter);
 }
 
+// A new group gets its in-house record with the certificate request typed before its first save.
+TEST_P(GruppeMitInhaus, NeueGruppeMitZertifikatsantrag)
+{
+    starten();
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("519999998"));
+    ui->txtName->setText(QStringLiteral("Neue Reha"));
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    partnertest::tippen(ui->txtVerschlüsselungAnsprechpartner, QStringLiteral("Frau Neu"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"InhausPartner\" WHERE \"IK\" = ?"),
+                  {QStringLiteral("519999998")})
+                  .value(0)
+                  .toInt(),
+        1);
+    ui->txtVerschlüsselungAnsprechpartner->setText(QString());
+    wählen(Beide);
+    EXPECT_NE(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Frau Neu"));
+    wählen(QStringLiteral("519999998"));
+    EXPECT_EQ(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Frau Neu"));
+}
+
 // "&Parameter" opens the frame and writes the partner's name without umlauts; "&Übernehmen"
 // takes the validity and the trust centre over and closes the frame.
 TEST_P(GruppeMitInhaus, SchluesselParameterUebernehmen)
