@@ -1119,7 +1119,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(corner);
         const int col = FixedCols() - 1;
         const int alignment = m_model->fixedAlignment(col);
-        const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        const Qt::Alignment h = GridModel::horizontal(alignment);
         painter.drawText(
             corner->rect().adjusted(3, 0, -3, 0), int(h | Qt::AlignVCenter), m_model->cell(FixedRows() - 1, col).text);
         return true;

@@ -21,9 +21,10 @@ class GridModel;
 /// shown while `HighLight` is on. Setting Row or Col leaves the selection alone; a click sets
 /// both. `FillStyle` 1 makes Text and the cell colours apply to the whole selection.
 /// Widths and heights are in twips; `ColAlignment`/`FixedAlignment` are 0 left, 1 right,
-/// 2 centred. A column is shown at least as wide as its title (`ColWidth` stays the program's
-/// width; `ColPos` tells where the columns are shown). Texts are kept whole and shown cut at the cell's edge. A row or
-/// column outside the grid raises 30009 or 30010. The shown fixed cells are the last fixed row and column.
+/// 2 centred, and the grid programs' 3 to 5 centred, 6 to 8 right. A column is shown at least as wide as its title
+/// (`ColWidth` stays the program's width; `ColPos` tells where the columns are shown). Texts are kept whole and shown
+/// cut at the cell's edge. A row or column outside the grid raises 30009 or 30010. The shown fixed cells are the last
+/// fixed row and column.
 ///
 /// Editing happens in controls the program places over a row; `DoubleClickAt` raises the double
 /// click a user would make at a point of the grid (pixels from its top left corner).

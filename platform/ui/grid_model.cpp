@@ -213,10 +213,20 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_cols - m_fixedCols;
 }
 
+Qt::Alignment GridModel::horizontal(int alignment)
+{
+    // 1 right, 2 centred; the grid programs' values 3 to 5 (centre top, centre, centre bottom)
+    // and 6 to 8 (right top, right, right bottom) as their horizontal part; anything else left.
+    if (alignment == 2 || (alignment >= 3 && alignment <= 5))
+        return Qt::AlignHCenter;
+    if (alignment == 1 || (alignment >= 6 && alignment <= 8))
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
 QVariant GridModel::alignmentOf(int alignment) const
 {
-    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    return QVariant::fromValue(h | Qt::AlignVCenter);
+    return QVariant::fromValue(horizontal(alignment) | Qt::AlignVCenter);
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const

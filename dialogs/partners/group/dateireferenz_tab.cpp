@@ -89,7 +89,8 @@ void DateiReferenzTab::setVerfahren(std::vector<Verfahren> v)
     ui->comVersandEinheitsTyp->setListIndex(0);
 }
 
-void DateiReferenzTab::DialogStarten(bool inhausAktiv, bool partnerAktiv)
+void DateiReferenzTab::DialogStarten(
+    bool inhausAktiv, bool partnerAktiv, bool dateiKHproKKG, const QString& dateiKHfürIK)
 {
     m_inhaus = inhausAktiv;
     m_partner = partnerAktiv;
@@ -110,6 +111,10 @@ void DateiReferenzTab::DialogStarten(bool inhausAktiv, bool partnerAktiv)
             partner << (z.isArray() && z.asArray().upperBound() >= 1 ? text(z.asArray().at(1)) : text(z));
         }
     setPartner(partner);
+    if (m_inhaus && !dateiKHproKKG && !dateiKHfürIK.isEmpty() && !m_iks.contains(dateiKHfürIK)) {
+        ui->comIKAbsender->AddItem(dateiKHfürIK);
+        m_iks << dateiKHfürIK;
+    }
     // The procedures: per dispatch-unit type, one item per pre-system (insurer and association
     // file kinds without one).
     std::vector<std::pair<qint32, QString>> vorsysteme;
@@ -182,9 +187,12 @@ void DateiReferenzTab::GridInitialisieren()
         "Modus"};
     // Wide enough for the headers and the texts of the rows.
     const int breiten[] = {1300, 1200, 3400, 1700, 1000, 1200, 1000, 1500, 2400, 1200};
+    // Every heading centred, every column but the procedure's too.
     for (int c = 0; c < 10; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
         g->setColWidth(c, breiten[c]);
+        g->setFixedAlignment(c, 2);
+        g->setColAlignment(c, c == 2 ? 0 : 2);
         g->setTextMatrix(1, c, QString());
     }
     g->setColWidth(SatzSpalte, 0);

@@ -25,7 +25,10 @@ public:
 
     DateiReferenzTab(Ui::frmGruppe* ui, QString gruppenName);
 
-    void DialogStarten(bool inhausAktiv, bool partnerAktiv);
+    /// `dateiKHproKKG` and `dateiKHfürIK` are the installation's configuration values: unless the
+    /// hospital files go per insurer group, the in-house side offers the IK they go for as well.
+    void DialogStarten(
+        bool inhausAktiv, bool partnerAktiv, bool dateiKHproKKG = true, const QString& dateiKHfürIK = QString());
     void GridInitialisieren();
     /// Adds the rows of a record (rows from 1, twelve positions each) to the grid; `neu` empties
     /// it first.

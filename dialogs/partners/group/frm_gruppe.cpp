@@ -29,6 +29,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
@@ -173,6 +174,7 @@ const QStringList& inhausFelder()
         QStringLiteral("RechnungsNr105"),
         QStringLiteral("RechnungsNr300"),
         QStringLiteral("RechnungsNr295"),
+        QStringLiteral("Verschlüsselung"),
         QStringLiteral("IsQuittung"),
         QStringLiteral("Fortschreibung3011"),
         QStringLiteral("ViaRZverschlüsseln"),
@@ -528,11 +530,41 @@ void frmGruppe::verbinden()
         if (ui->cmdKGÄndern->isEnabled())
             m_gesellschaften->EintragBearbeiten();
     });
-    // Certificate tab.
-    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::SchlüsselDateiWählen();
+    // Certificate tab: the key actions, the trust centre's own dialog and the parameter frame.
+    kalVORITesZertifikat::KnöpfeVerbinden(this);
+    connect(ui->cmdTrustCenterAnzeigen, &CommandButton::Click, this, [this] {
+        if (ui->comTrustCenter->ListIndex() > 0)
+            framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
+                QStringLiteral("TrustCenter"), ui->comTrustCenter->Text().left(9));
     });
+    connect(
+        ui->cmdSchlüsselParameter_0, &CommandButton::Click, this, [] { kalVORITesZertifikat::ParameterAnzeigen(); });
+    connect(
+        ui->cmdSchlüsselParameter_1, &CommandButton::Click, this, [] { kalVORITesZertifikat::ParameterVerbergen(); });
+    connect(
+        ui->cmdSchlüsselParameter_2, &CommandButton::Click, this, [] { kalVORITesZertifikat::ParameterÜbernehmen(); });
+    // The boxes of a column behave as one choice; the boxes raise Click when a routine sets
+    // them, so only the user's click is handled.
+    const std::array<platform::ui::CheckBox*, 3> trust {
+        ui->chkTrustcenter_0, ui->chkTrustcenter_1, ui->chkTrustcenter_2};
+    const std::array<platform::ui::CheckBox*, 3> laufzeit {ui->chkParameter_0, ui->chkParameter_1, ui->chkParameter_2};
+    for (int i = 0; i < 3; ++i) {
+        connect(trust[size_t(i)], &platform::ui::CheckBox::Click, this, [this, i] {
+            if (m_parameterSetzen)
+                return;
+            m_parameterSetzen = true;
+            kalVORITesZertifikat::TrustcenterWählen(i);
+            kalVORITesZertifikat::TrustcenterÜbernehmen(i);
+            m_parameterSetzen = false;
+        });
+        connect(laufzeit[size_t(i)], &platform::ui::CheckBox::Click, this, [this, i] {
+            if (m_parameterSetzen)
+                return;
+            m_parameterSetzen = true;
+            kalVORITesZertifikat::LaufzeitWählen(i);
+            m_parameterSetzen = false;
+        });
+    }
 }
 
 void frmGruppe::Form_Load()
@@ -737,8 +769,9 @@ void frmGruppe::ObjektDialogStarten()
     ui->comExtern->setVisible(G::ExternSichtbar(nb, na));
     ui->lblAOKVerknüpfen->setVisible(false);
     ui->cmbAOKVerknüpfen->setVisible(false);
-    // Certificate tab: the in-house record's request part is kept as stored.
-    kalVORITesZertifikat::DialogStarten(this, true);
+    // Certificate tab: the request part is edited only for the in-house partner, whose keys
+    // this installation requests itself.
+    kalVORITesZertifikat::DialogStarten(this, !flags.inhaus);
     kalVORITesZertifikat::SchlüsselDateiBestimmenSetzen([this] { cmdSchlüsselDateiBestimmen(); });
     // In-house partner: lists and tabs.
     ui->comKostenträgerRückmeldung->Clear();
@@ -817,7 +850,19 @@ void frmGruppe::partnerTabsEinrichten()
     // The partner's settings move up into the room of the hidden frames.
     ui->AnzeigeFrame_26->move(
         ui->AnzeigeFrame_26->x(), flags.inhaus || Krankenhausgruppen() ? m_partnerRahmenY : ui->AnzeigeFrame_1->y());
-    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation);
+    // The configuration: whether the hospital files go per insurer group, else for which IK.
+    bool dateiKHproKKG = true;
+    QString dateiKHfürIK;
+    if (flags.inhaus) {
+        try {
+            const ObjectRef k = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"), true);
+            dateiKHproKKG = wahr(platform::automation::getProperty(k, QStringLiteral("DateiKHproKKG")));
+            dateiKHfürIK = text(platform::automation::getProperty(k, QStringLiteral("DateiKHfürIK"))).trimmed();
+        } catch (const AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Konfiguration lesen"));
+        }
+    }
+    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation, dateiKHproKKG, dateiKHfürIK);
     if (!flags.kommunikation) {
         TabAusblenden(12);
         TabAusblenden(13);
@@ -1208,7 +1253,7 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
         kg[i] = zahl(f((QByteArray("KrankenhausGesellschaft") + gesellschaften[i]).constData()));
     m_gesellschaften->Füllen(kg);
     m_referenzen->Füllen(f("DateiReferenzNummer"), DateiReferenzTab::Inhaus, true);
-    kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
+    kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"), f("Verschlüsselung"));
     // Encryption with the data centre's certificate, else with the group's own.
     const bool viaRZ = wahr(f("ViaRZverschlüsseln"));
     ui->optVerschlüsselnViaRZ->setValue(viaRZ);
@@ -1309,8 +1354,8 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
     if (!neu)
         partnerStandSenden(o, QStringLiteral("InhausPartner"), ik);
-    // Only what this form shows is written: the lists it does not edit and the request part keep
-    // their stored values.
+    // Only what this form shows is written: the lists it does not edit keep their stored values;
+    // the request part is the stored one with the certificate tab's fields.
     platform::automation::Args a;
     a.name(QStringLiteral("IK"), Variant(ik));
     a.name(QStringLiteral("RechenZentrum"), Variant(gewählteNummer(ui->comRechenzentrum)));
@@ -1327,6 +1372,7 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("D2DUserID"), Variant(ui->txtD2D_1->Text().trimmed()));
     a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
+    a.name(QStringLiteral("Verschlüsselung"), kalVORITesZertifikat::ZertifikatAuslesen(Variant(o)));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
     a.name(QStringLiteral("Daueraufträge"), m_abgrenzenIP->Auslesen());
     // Until their tabs were shown the file groups go back as read.

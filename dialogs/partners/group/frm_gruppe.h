@@ -246,6 +246,8 @@ private:
     int m_verzeichnisZiel = 0;
     bool m_einstellungGeladen = false;
     bool m_ereignisseAktiv = true;
+    /// A box of the key parameters is being set by a routine: its click is not the user's.
+    bool m_parameterSetzen = false;
     /// True once the form is loaded: the area choices filter from then on.
     bool m_geladen = false;
     void bereichFüllen();

@@ -9,6 +9,7 @@
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -131,6 +132,11 @@ void frmDialog::verbinden()
     connect(ui->cmdIKKarteAnzeigen, &CommandButton::Click, this, [this] {
         L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ui->txtIKKarte->Text());
     });
+    // The biller of a summary statement is opened as a hospital.
+    disconnect(ui->cmdRechnungsstellerAnzeigen, nullptr, this, nullptr);
+    connect(ui->cmdRechnungsstellerAnzeigen, &CommandButton::Click, this, [this] {
+        L::ReferenzDialogÖffnen(QStringLiteral("Krankenhaus"), ui->txtRechnungsstellerIK->Text());
+    });
     connect(ui->grdAbrechnungsfälle, &platform::ui::Grid::DblClick, this, [this] { grdAbrechnungsfälle_DblClick(); });
     // The error grid's double click opens the case its row names, then marks the error.
     disconnect(ui->grdFehler, &platform::ui::Grid::DblClick, this, nullptr);
@@ -224,8 +230,18 @@ void frmDialog::ObjektInitialisieren()
 {
     m_füllen = false;
     EreignisseAktiv = false;
+    // The user's clients from the session: the first form is emptied before the message module
+    // has read them.
+    QString mandanten = N::MandantBerechtigung;
+    if (mandanten.isEmpty() && m_art.versioniert && D::Sitzung)
+        try {
+            mandanten = platform::automation::toText(
+                platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+        } catch (const platform::automation::AutomationError& fehler) {
+            framework::dialog::UnerwartetenFehlerMelden(fehler, QStringLiteral("Recht BerechtigungMandant lesen"));
+        }
     ui->cmdRechnungsstellerAnzeigen->setVisible(
-        m_art.versioniert && platform::automation::MandantenRechtLesen(N::MandantBerechtigung).alle);
+        m_art.versioniert && platform::automation::MandantenRechtLesen(mandanten).alle);
     ui->txtNameKostenträger->setText(QString());
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     AndereNachrichten.clear();

@@ -177,6 +177,34 @@ TEST_F(GridTest, SpaltenbreiteInTwipsNachTextbreite)
     EXPECT_EQ(grid.TextMatrix(1, 1).size(), 1500);
 }
 
+// The alignment values: 0 left, 1 right, 2 centred, and the grid programs' 3 to 5 centred and
+// 6 to 8 right, for the data columns and the headings alike.
+TEST_F(GridTest, AusrichtungDerSpaltenUndTitel)
+{
+    const std::pair<int, Qt::Alignment> fälle[] = {{0, Qt::AlignLeft},
+        {1, Qt::AlignRight},
+        {2, Qt::AlignHCenter},
+        {3, Qt::AlignHCenter},
+        {4, Qt::AlignHCenter},
+        {5, Qt::AlignHCenter},
+        {6, Qt::AlignRight},
+        {7, Qt::AlignRight},
+        {8, Qt::AlignRight},
+        {9, Qt::AlignLeft}};
+    for (const auto& [wert, soll] : fälle) {
+        grid.setColAlignment(2, wert);
+        grid.setFixedAlignment(2, wert);
+        EXPECT_EQ(grid.model()->data(grid.model()->index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>()
+                & Qt::AlignHorizontal_Mask,
+            soll)
+            << wert;
+        EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>()
+                & Qt::AlignHorizontal_Mask,
+            soll)
+            << wert;
+    }
+}
+
 TEST_F(GridTest, TopRowUndRowIsVisible)
 {
     EXPECT_EQ(grid.TopRow(), 1);

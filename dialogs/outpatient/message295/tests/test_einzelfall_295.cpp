@@ -72,6 +72,41 @@ TEST_F(Einzelfall295, FormatversionFünfFlachSechsGruppiertNeunMitAbrechnungsnum
     }
 }
 
+// The IK of the acceptance office (IVK element 7) and the participant ID (INV element 16), typed
+// into their boxes, and the check box "Test" are stored and shown again by a freshly opened form.
+TEST_F(Einzelfall295, IKDAVTeilnehmerIDUndTestGetipptGespeichertUndWiederGelesen)
+{
+    const qint32 nr = demo295("DIR73B5");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    auto* test = f().s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"));
+    ASSERT_TRUE(test->isEnabled());
+    const int soll = test->Value() == 1 ? 0 : 1;
+    test->click();
+    ASSERT_EQ(test->Value(), soll);
+    const std::tuple<const char*, int, QString, const char*, int> felder[]
+        = {{"txtIVK", 1, QStringLiteral("109905003"), "IVK", 7}, {"txtINV", 11, QStringLiteral("TN-4711"), "INV", 16}};
+    for (const auto& [name, index, wert, tag, element] : felder) {
+        messagetest::tippen(text(QString::fromLatin1(name), index), wert);
+        ASSERT_EQ(text(QString::fromLatin1(name), index)->Text(), wert) << name;
+    }
+    antworten = {A::Nein, A::Ja};
+    f().cmdNeu_Click();
+    for (const auto& [name, index, wert, tag, element] : felder)
+        EXPECT_EQ(texte(segment(gespeichert(nr), QString::fromLatin1(tag))).value(element), wert)
+            << name << " " << meldungen.join('|').toStdString();
+    schließen();
+    delete form;
+    öffnen(nr);
+    for (const auto& [name, index, wert, tag, element] : felder)
+        EXPECT_EQ(text(QString::fromLatin1(name), index)->Text(), wert) << name;
+    EXPECT_EQ(f().s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->Value(), soll);
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"TestNachricht\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr})
+                  .value(0)
+                  .toBool(),
+        soll == 1);
+}
+
 TEST_F(Einzelfall295, DieFelderDerDemonachricht)
 {
     öffnen(demo295("DIR73B5"));

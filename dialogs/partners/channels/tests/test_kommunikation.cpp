@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 using K = Kommunikation::Schlüssel;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -294,4 +297,289 @@ TEST(Kommunikation, AktiveAbholerXtraNurMitZertifikat)
         [](const QString&) { return Variant(); });
     k2.setAsVariant(k.asVariant());
     EXPECT_EQ(k2.AktiveAbholer(mit).asArray().upperBound(), 1);
+}
+
+namespace
+{
+
+/// A connection holding one acceptance office, one data centre and the login setting; no
+/// channel rows of its own.
+class AmtVerbindung final : public KanalVerbindung
+{
+public:
+    /// The office row: positions 1 to 44 of the office table, as `spalten` asks for them.
+    std::map<QString, Variant> amt;
+    QString adresse;
+    QString login = QStringLiteral("rzuser:geheim:mit:doppelpunkten");
+    QString ServerString(const QString&) override { return {}; }
+    SafeArray RecordSetLesen(const QString& tabelle, const QStringList& spalten, const QString&) override
+    {
+        SafeArray zeilen(0, 0);
+        const auto zeile = [&](const std::function<Variant(const QString&)>& wert) {
+            SafeArray z(0, qint32(spalten.size()));
+            for (qint32 i = 0; i < spalten.size(); ++i)
+                z(i + 1) = wert(spalten.at(i));
+            zeilen.redimPreserve(zeilen.upperBound() + 1);
+            zeilen(zeilen.upperBound()) = Variant(z);
+        };
+        if (tabelle == QLatin1String("DAV"))
+            zeile([this](const QString& s) {
+                const auto it = amt.find(s);
+                return it == amt.end()
+                    ? Variant(s.startsWith(QStringLiteral("Zähler")) ? Variant(0) : Variant(QString()))
+                    : it->second;
+            });
+        else if (tabelle == QLatin1String("RechenZentrum"))
+            zeile([](const QString& s) {
+                return s == QLatin1String("IK") ? Variant(QStringLiteral("R")) : Variant(QString());
+            });
+        return zeilen;
+    }
+    Variant FeldLesen(const QString& tabelle, const QString&, const QString&) override
+    {
+        if (tabelle == QStringLiteral("Schlüsselverzeichnis"))
+            return Variant(adresse.isEmpty() ? 0 : 5);
+        if (tabelle == QStringLiteral("SchlüsselWert"))
+            return Variant(adresse);
+        return Variant(0);
+    }
+    qint32 NummerZiehen(const QString&) override { return 0; }
+    std::unique_ptr<KanalAnweisung> InsertStatement(const QString&, const Paare&) override { return {}; }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString&, const Paare&, const Paare&) override { return {}; }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString&, const Paare&, const QString&) override
+    {
+        return {};
+    }
+    std::unique_ptr<KanalAnweisung> DeleteStatement(const QString&, const QString&) override { return {}; }
+    Variant Einstellungen(const QString& name) override
+    {
+        if (name != QLatin1String("FTP_LOGIN"))
+            return {};
+        return Variant(SafeArray::of({Variant(),
+            Variant(SafeArray::of(
+                {Variant(), Variant(QStringLiteral("R")), Variant(QStringLiteral("D")), Variant(login)}))}));
+    }
+    void BeginTrans() override { }
+    void CommitTrans() override { }
+    void RollbackTrans() override { }
+};
+
+} // namespace
+
+// The office row as the reading takes it: host and port in the ISDN field turn FTAM into FTIP,
+// the initiator "FTAMlink" in any case reads empty, the key directory's address replaces the
+// office's mail address, a counter becomes the transfer number of its procedure, and a login is
+// split at its first ":".
+TEST(Kommunikation, AmtszeileMitIhrenSonderregeln)
+{
+    for (const bool großeFTAM : {true, false}) {
+        SCOPED_TRACE(großeFTAM);
+        AmtVerbindung v;
+        v.amt = {{QStringLiteral("Kennung"), Variant(QStringLiteral("D"))},
+            {QStringLiteral("ISDNNummer"), Variant(QStringLiteral("10.0.0.1:102"))},
+            {QStringLiteral("Kommunikationsweg"), Variant(großeFTAM ? QStringLiteral("FTAM") : QStringLiteral("ftam"))},
+            {QStringLiteral("Initiator"), Variant(QStringLiteral("FtamLink"))},
+            {QStringLiteral("Email"), Variant(QStringLiteral("amt@tabelle.example"))},
+            {QStringLiteral("ZählerDateinamen300"), Variant(17)},
+            {QStringLiteral("AktivesAbholen"), Variant(1)}};
+        v.adresse = QStringLiteral("amt@verzeichnis.example");
+        Kommunikation k = mitVerfahren();
+        k.ReadFromDB(v, QString(), QString());
+        const K amt = key("*", "D", 0, false);
+        EXPECT_EQ(k.Kommunikationsweg(amt), großeFTAM ? QStringLiteral("FTIP") : QStringLiteral("ftam"));
+        EXPECT_EQ(k.ParameterFTAMHostPort(amt), QStringLiteral("10.0.0.1:102"));
+        EXPECT_EQ(k.ParameterFTAMISDNNummer(amt), QString());
+        EXPECT_EQ(k.ParameterFTAMInitiator(amt), QString());
+        EXPECT_EQ(k.ParameterEmailEmail(amt), QStringLiteral("amt@verzeichnis.example"));
+        EXPECT_EQ(k.ParameterKVConnectEmail(amt), QStringLiteral("amt@verzeichnis.example"));
+        EXPECT_EQ(k.AktivesAbholen(amt), 1);
+        // "§300 SGB V" is the sixth procedure of the list the table numbers here.
+        EXPECT_EQ(k.TransferNummer(key("*", "D", 6, false)), 17);
+        EXPECT_EQ(k.TransferNummer(key("*", "D", 4, false)), 0);
+        const K login = key("R", "D", 0, false);
+        EXPECT_EQ(k.ParameterFTPUser(login), QStringLiteral("rzuser"));
+        EXPECT_EQ(k.ParameterFTPPassword(login), QStringLiteral("geheim:mit:doppelpunkten"));
+        EXPECT_EQ(k.ParameterSFTPPassword(login), QStringLiteral("geheim:mit:doppelpunkten"));
+    }
+    // With a procedure given only that procedure's counter is taken; without the key directory's
+    // address the office's own mail address stands.
+    AmtVerbindung v;
+    v.amt = {{QStringLiteral("Kennung"), Variant(QStringLiteral("D"))},
+        {QStringLiteral("Email"), Variant(QStringLiteral("amt@tabelle.example"))},
+        {QStringLiteral("ZählerDateinamen300"), Variant(17)},
+        {QStringLiteral("ZählerDateinamen302"), Variant(9)}};
+    Kommunikation k = mitVerfahren();
+    k.ReadFromDB(v, QString(), QString(), Variant(QStringLiteral("§300 SGB V")));
+    EXPECT_EQ(k.ParameterEmailEmail(key("*", "D", 0, false)), QStringLiteral("amt@tabelle.example"));
+    EXPECT_EQ(k.TransferNummer(key("*", "D", 6, false)), 17);
+    EXPECT_EQ(k.TransferNummer(key("*", "D", 4, false)), 0);
+}
+
+namespace
+{
+
+/// A connection that records the statements of a write; no channel is stored yet.
+class Schreibprotokoll final : public KanalVerbindung
+{
+public:
+    QStringList anweisungen;
+    qint32 nächste = 41;
+    class Anweisung final : public KanalAnweisung
+    {
+    public:
+        Anweisung(QStringList& ziel, QString text)
+            : m_ziel(ziel)
+            , m_text(std::move(text))
+        { }
+        void Execute() override { m_ziel << m_text; }
+
+    private:
+        QStringList& m_ziel;
+        QString m_text;
+    };
+    static QString text(const Paare& paare)
+    {
+        QStringList t;
+        for (const auto& [spalte, wert] : paare)
+            t << spalte + QLatin1Char('=')
+                    + (wert.isEmpty() || wert.isNull() ? QString() : platform::automation::toText(wert));
+        return t.join(QLatin1Char(','));
+    }
+    QString ServerString(const QString&) override { return {}; }
+    SafeArray RecordSetLesen(const QString&, const QStringList&, const QString&) override { return SafeArray(0, 0); }
+    Variant FeldLesen(const QString&, const QString&, const QString&) override { return Variant(0); }
+    qint32 NummerZiehen(const QString& tabelle) override
+    {
+        anweisungen << QStringLiteral("Nummer ") + tabelle;
+        return nächste++;
+    }
+    std::unique_ptr<KanalAnweisung> InsertStatement(const QString& tabelle, const Paare& paare) override
+    {
+        return std::make_unique<Anweisung>(
+            anweisungen, QStringLiteral("Insert ") + tabelle + QLatin1Char(' ') + text(paare));
+    }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString& tabelle, const Paare& paare, const Paare&) override
+    {
+        return std::make_unique<Anweisung>(
+            anweisungen, QStringLiteral("Update ") + tabelle + QLatin1Char(' ') + text(paare));
+    }
+    std::unique_ptr<KanalAnweisung> UpdateStatement(const QString& tabelle, const Paare& paare, const QString&) override
+    {
+        return std::make_unique<Anweisung>(
+            anweisungen, QStringLiteral("Update ") + tabelle + QLatin1Char(' ') + text(paare));
+    }
+    std::unique_ptr<KanalAnweisung> DeleteStatement(const QString& tabelle, const QString&) override
+    {
+        return std::make_unique<Anweisung>(anweisungen, QStringLiteral("Delete ") + tabelle);
+    }
+    Variant Einstellungen(const QString&) override { return {}; }
+    void BeginTrans() override { anweisungen << QStringLiteral("Begin"); }
+    void CommitTrans() override { anweisungen << QStringLiteral("Commit"); }
+    void RollbackTrans() override { anweisungen << QStringLiteral("Rollback"); }
+};
+
+/// A family sub-row: the name, then the parameters.
+Variant familie(const char* name, const QStringList& parameter)
+{
+    std::vector<Variant> u {Variant(QString::fromUtf8(name))};
+    for (const QString& p : parameter)
+        u.emplace_back(p);
+    return Variant(SafeArray::of(std::move(u)));
+}
+
+/// A table of one row of the office "D" for all data centres and procedures, production.
+Kommunikation eineZeile(const QString& weg, std::vector<Variant> familien)
+{
+    familien.insert(familien.begin(), Variant::null());
+    Kommunikation k = tabelle();
+    k.setAsVariant(Variant(SafeArray::of({Variant::null(),
+        Variant(SafeArray::of({Variant(QStringLiteral("*")),
+            Variant(QStringLiteral("D")),
+            Variant(0),
+            Variant(false),
+            Variant(weg),
+            Variant(0),
+            Variant(0),
+            Variant(SafeArray::of(std::move(familien)))}))})));
+    return k;
+}
+
+} // namespace
+
+// A new channel: its family rows are inserted before the main row, all with the one number drawn;
+// "ELDA" goes into the FTP table, a Corba sub-row with only its paths still gets its row (of three
+// columns), an MQS sub-row stores nothing of its own but makes the main row count.
+TEST(Kommunikation, SchreibenNeuerKanaeleJeFamilie)
+{
+    {
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QStringLiteral("FTAM"),
+            {familie("FTAM",
+                 {QStringLiteral("0431"),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString(),
+                     QString()}),
+                familie("FTP",
+                    {QStringLiteral("ftp.example"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString()})});
+        k.WriteToDB(v, QString(), QString());
+        ASSERT_EQ(v.anweisungen.size(), 6) << v.anweisungen.join('\n').toStdString();
+        EXPECT_EQ(v.anweisungen[0], QStringLiteral("Begin"));
+        EXPECT_EQ(v.anweisungen[1], QStringLiteral("Nummer Kommunikationsweg"));
+        EXPECT_TRUE(v.anweisungen[2].startsWith(
+            QStringLiteral("Insert KommunikationswegFTAM Kommunikationsweg=41,ISDNNummer=0431,")));
+        EXPECT_TRUE(v.anweisungen[3].startsWith(
+            QStringLiteral("Insert KommunikationswegFTP Kommunikationsweg=41,Host=ftp.example,")));
+        EXPECT_TRUE(v.anweisungen[4].startsWith(
+            QStringLiteral("Insert Kommunikationsweg Nummer=41,IKRZ=*,IKDAV=D,Gesetzesvorlage=0,")));
+        EXPECT_EQ(v.anweisungen[5], QStringLiteral("Commit"));
+    }
+    {
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QString(),
+            {familie("ELDA",
+                 {QStringLiteral("elda.example"), QString(), QString(), QString(), QString(), QString(), QString()}),
+                familie("CSSL", {QString(), QString(), QString(), QStringLiteral("/aus"), QStringLiteral("/ein")})});
+        k.WriteToDB(v, QString(), QString());
+        const QStringList& a = v.anweisungen;
+        ASSERT_EQ(a.size(), 6) << a.join('\n').toStdString();
+        EXPECT_TRUE(
+            a[2].startsWith(QStringLiteral("Insert KommunikationswegFTP Kommunikationsweg=41,Host=elda.example")));
+        EXPECT_EQ(a[3], QStringLiteral("Insert KommunikationswegCorba Kommunikationsweg=41,Host=,User=,Password="));
+        EXPECT_TRUE(a[4].startsWith(QStringLiteral("Insert Kommunikationsweg Nummer=41,")));
+    }
+    {
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QString(), {familie("MQS", {QStringLiteral("QM1"), QString(), QString()})});
+        k.WriteToDB(v, QString(), QString());
+        EXPECT_EQ(v.anweisungen,
+            (QStringList {QStringLiteral("Begin"),
+                QStringLiteral("Nummer Kommunikationsweg"),
+                QStringLiteral("Insert Kommunikationsweg Nummer=41,IKRZ=*,IKDAV=D,Gesetzesvorlage=0,TestDaten=False,"
+                               "Kommunikationsweg=,Transfernummer=0,AktivesAbholen=0"),
+                QStringLiteral("Commit")}));
+    }
+    {
+        // Nothing set and no channel stored: nothing is written.
+        Schreibprotokoll v;
+        Kommunikation k = eineZeile(QString(), {familie("FTP", QStringList(7, QString()))});
+        k.WriteToDB(v, QString(), QString());
+        EXPECT_EQ(v.anweisungen, (QStringList {QStringLiteral("Begin"), QStringLiteral("Commit")}));
+    }
 }

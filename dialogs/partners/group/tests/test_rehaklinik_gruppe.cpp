@@ -6,7 +6,9 @@
 #include "ui_frm_gruppe.h"
 #include "ui_frm_verzeichnis_suchen.h"
 
+#include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/tests/anschrift_rundreise.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
@@ -15,6 +17,7 @@
 #include "dialogs/partners/group/tests/gruppen_test.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
@@ -606,6 +609,150 @@ TEST_P(GruppeMitInhaus, VerschluesselungViaRechenzentrumGespeichertUndWiederGele
     }
 }
 
+// The in-house partner's certificate request: trust centre, contact and validity typed on the
+// certificate tab are stored with the in-house record and shown when the group is read again;
+// the save's check moves a valid-from date after today to today.
+TEST_P(GruppeMitInhaus, ZertifikatsantragGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comTrustCenter,
+             ui->txtVerschlüsselungAnsprechpartner,
+             ui->txtSchlüssellänge,
+             ui->txtSchlüsselGültigAb,
+             ui->txtSchlüsselGültigBis,
+             ui->cmdSchlüsselBeantragen,
+             ui->ZertifikatFrame_1})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    ASSERT_GT(ui->comTrustCenter->ListCount(), 1);
+    EXPECT_EQ(ui->comTrustCenter->List(0), QStringLiteral("<kein Trustcenter>"));
+    wählen(Beide);
+    // Display mode: the request fields are locked, the parameter frame cannot be opened.
+    EXPECT_FALSE(ui->txtVerschlüsselungAnsprechpartner->isEnabled());
+    EXPECT_FALSE(ui->cmdSchlüsselParameter_0->isEnabled());
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_TRUE(ui->txtVerschlüsselungAnsprechpartner->isEnabled());
+    EXPECT_TRUE(ui->cmdSchlüsselParameter_0->isEnabled());
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    ui->comTrustCenter->setListIndex(ui->comTrustCenter->ListCount() - 1);
+    Q_EMIT ui->comTrustCenter->Click();
+    const QString trustCenter = ui->comTrustCenter->Text();
+    const QDate ab = QDate::currentDate().addDays(1);
+    const QDate bis = QDate::currentDate().addYears(2).addDays(5);
+    const std::pair<platform::ui::TextBox*, QString> felder[]
+        = {{ui->txtVerschlüsselungAnsprechpartner, QStringLiteral("Herr Schluessel")},
+            {ui->txtSchlüsselGültigAb, ab.toString(QStringLiteral("dd.MM.yyyy"))},
+            {ui->txtSchlüsselGültigBis, bis.toString(QStringLiteral("dd.MM.yyyy"))}};
+    for (const auto& [box, wert] : felder) {
+        partnertest::tippen(box, wert);
+        ASSERT_EQ(box->Text(), wert) << box->objectName().toStdString();
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    for (const auto& [box, wert] : felder)
+        box->setText(QString());
+    ui->comTrustCenter->setListIndex(0);
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_EQ(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Herr Schluessel"));
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigAb->Text())), QDate::currentDate());
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), bis);
+    EXPECT_EQ(ui->comTrustCenter->Text(), trustCenter);
+}
+
+// A new group gets its in-house record with the certificate request typed before its first save.
+TEST_P(GruppeMitInhaus, NeueGruppeMitZertifikatsantrag)
+{
+    starten();
+    ASSERT_TRUE(form);
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("519999998"));
+    ui->txtName->setText(QStringLiteral("Neue Reha"));
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    partnertest::tippen(ui->txtVerschlüsselungAnsprechpartner, QStringLiteral("Frau Neu"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"InhausPartner\" WHERE \"IK\" = ?"),
+                  {QStringLiteral("519999998")})
+                  .value(0)
+                  .toInt(),
+        1);
+    ui->txtVerschlüsselungAnsprechpartner->setText(QString());
+    wählen(Beide);
+    EXPECT_NE(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Frau Neu"));
+    wählen(QStringLiteral("519999998"));
+    EXPECT_EQ(ui->txtVerschlüsselungAnsprechpartner->Text(), QStringLiteral("Frau Neu"));
+}
+
+// "&Parameter" opens the frame and writes the partner's name without umlauts; "&Übernehmen"
+// takes the validity and the trust centre over and closes the frame.
+TEST_P(GruppeMitInhaus, SchluesselParameterUebernehmen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    knopf(QStringLiteral("Ändern"));
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    EXPECT_TRUE(ui->frmSchlüsselparameter->isHidden());
+    ui->txtName->setText(QStringLiteral("Bäckerei & Söhne"));
+    ui->cmdSchlüsselParameter_0->click();
+    EXPECT_FALSE(ui->frmSchlüsselparameter->isHidden());
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Baeckerei u Soehne"));
+    bild(QStringLiteral("rehaklinikgruppe_zertifikat_") + QString::fromUtf8(GetParam().name));
+    // The boxes of a column are one choice.
+    ui->chkParameter_0->click();
+    EXPECT_EQ(ui->chkParameter_0->Value(), 1);
+    EXPECT_EQ(ui->chkParameter_2->Value(), 0);
+    ui->chkParameter_0->click();
+    EXPECT_EQ(ui->chkParameter_0->Value(), 1);
+    ui->chkParameter_1->click();
+    EXPECT_EQ(ui->chkParameter_0->Value(), 0);
+    EXPECT_EQ(ui->chkParameter_1->Value(), 1);
+    ui->chkTrustcenter_2->click();
+    ui->chkTrustcenter_0->click();
+    EXPECT_EQ(ui->chkTrustcenter_0->Value(), 1);
+    EXPECT_EQ(ui->chkTrustcenter_2->Value(), 0);
+    ui->optSchlüsselParameter_2->setValue(true);
+    ui->cmdSchlüsselParameter_2->click();
+    EXPECT_TRUE(ui->frmSchlüsselparameter->isHidden());
+    EXPECT_EQ(zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text())), QDate::currentDate().addDays(730));
+    EXPECT_TRUE(ui->comTrustCenter->Text().startsWith(QStringLiteral("000000012")))
+        << ui->comTrustCenter->Text().toStdString();
+    // "->" opens the chosen trust centre's dialog with its Kennung.
+    auto& sitzung = *dialogtest::LocalSession::zuletzt;
+    sitzung.gestartet.clear();
+    ui->cmdTrustCenterAnzeigen->click();
+    ASSERT_EQ(sitzung.gestartet.size(), 1u) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(sitzung.gestartet[0].first, D::ProgrammNummerErmitteln(QStringLiteral("TrustCenter")).value_or(-1));
+    EXPECT_EQ(sitzung.gestartet[0].second, QStringLiteral("-P:-N000000012"));
+    // "&Abbrechen" only closes the frame.
+    ui->cmdSchlüsselParameter_0->click();
+    ui->txtSchlüsselGültigBis->setText(QStringLiteral("01.01.2030"));
+    ui->cmdSchlüsselParameter_1->click();
+    EXPECT_TRUE(ui->frmSchlüsselparameter->isHidden());
+    EXPECT_EQ(ui->txtSchlüsselGültigBis->Text(), QStringLiteral("01.01.2030"));
+}
+
+TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeinZertifikatsantrag)
+{
+    starten();
+    ASSERT_TRUE(form);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comTrustCenter,
+             ui->txtVerschlüsselungAnsprechpartner,
+             ui->txtSchlüsselGültigAb,
+             ui->cmdSchlüsselBeantragen,
+             ui->ZertifikatFrame_1})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(ui->comTrustCenter->ListCount(), 0);
+    EXPECT_FALSE(ui->cmdSchlüsselAusDateiEinlesen->isHidden());
+    ui->sstObjekt->setCurrentWidget(ui->tabZertifikat);
+    bild(QStringLiteral("rehaklinikgruppe_zertifikat_") + QString::fromUtf8(GetParam().name));
+}
+
 TEST_P(GruppeOhneInhaus, OhneInhauspartnerKeineVerschluesselungsWahl)
 {
     starten();
@@ -720,9 +867,10 @@ TEST_P(GruppeDerInstallation, StartMitVorabGefragtenListenWieOhne)
     // The start's own (installation values, rights), the computing centres and the offices (4
     // each), the clients' right, the pre-systems (2), the transfer partners (4), the procedures'
     // pre-systems and dispatch-unit types (1 each), the services and the hospital associations
-    // (4 each), the default procedure and the procedures (1 + 2); the clients the message list
-    // may show were read by the first start of the process.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 1 + 2);
+    // (4 each), the default procedure and the procedures (1 + 2), the shared configuration object
+    // the file reference numbers read (1); the clients the message list may show were read by the
+    // first start of the process.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 1 + 2 + 1);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -1243,6 +1391,31 @@ TEST_P(GruppeMitInhaus, KrankenhausgesellschaftJeBereich)
         {Beide});
     EXPECT_GT(q.value(0).toInt(), 0);
     EXPECT_EQ(q.value(1).toInt(), 0);
+}
+
+// The in-house side offers the IK for which the installation's hospital files go, unless they go
+// per insurer group; the grid's headings and its columns but the procedure are centred.
+TEST_P(GruppeMitInhaus, DateireferenzenBietenDieKonfigurierteIKAn)
+{
+    for (const bool proKKG : {false, true}) {
+        SCOPED_TRACE(proKKG);
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Konfiguration\" SET \"DateiKHproKKG\" = ?, \"DateiKHfürIK\" = ?"),
+            {proKKG, QStringLiteral(" 999999991 ")});
+        starten();
+        ASSERT_TRUE(form);
+        QStringList einträge;
+        for (int i = 0; i < ui->comIKAbsender->ListCount(); ++i)
+            einträge << ui->comIKAbsender->List(i);
+        EXPECT_EQ(einträge.contains(QStringLiteral("999999991")), !proKKG) << einträge.join('|').toStdString();
+        platform::ui::Grid* g = ui->grdDateiReferenzNr;
+        for (int c = 0; c < 10; ++c) {
+            EXPECT_EQ(g->FixedAlignment(c), 2) << c;
+            EXPECT_EQ(g->ColAlignment(c), c == 2 ? 0 : 2) << c;
+        }
+        schließen();
+        form = nullptr;
+    }
 }
 
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)

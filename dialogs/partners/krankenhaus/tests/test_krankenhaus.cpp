@@ -343,9 +343,14 @@ TEST_F(Krankenhaus, NotizenInAnzeigeUndProzessEnde)
     EXPECT_EQ(codes, std::vector<int> {0});
 }
 
-TEST_F(Krankenhaus, EingeschraenkterBenutzerSiehtSeineMandantenOhneSchluessel)
+// The clerk and the demo's AUSKUNFT both see only their client and may change no hospital.
+class EingeschraenkterBenutzer : public Krankenhaus, public ::testing::WithParamInterface<const char*>
 {
-    starten(QStringLiteral("SACHBEARBEITER"));
+};
+
+TEST_P(EingeschraenkterBenutzer, SiehtSeineMandantenOhneSchluessel)
+{
+    starten(QString::fromUtf8(GetParam()));
     ASSERT_TRUE(form);
     const QString eigenes
         = abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = 1")).value(0).toString();
@@ -370,7 +375,21 @@ TEST_F(Krankenhaus, EingeschraenkterBenutzerSiehtSeineMandantenOhneSchluessel)
         QStringList {QStringLiteral("Die Notiz konnte nicht gespeichert werden:\r\nKeine Berechtigung, Krankenhaus zu "
                                     "ändern.")});
     EXPECT_EQ(feld("HinweisText", eigenes).toString(), alt);
+    // Without the change right the form offers no change: only "Anzeigen", "Export" and "Rückgängig".
+    for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
+        EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
+    QStringList sichtbar;
+    for (int i = 1; i <= ui->ToolObjekt->ButtonCount(); ++i)
+        if (ui->ToolObjekt->Buttons(i)->Visible() && !ui->ToolObjekt->Buttons(i)->Key().isEmpty())
+            sichtbar << ui->ToolObjekt->Buttons(i)->Key();
+    EXPECT_EQ(
+        sichtbar, (QStringList {QStringLiteral("Anzeigen"), QStringLiteral("Export"), QStringLiteral("Rückgängig")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Benutzer,
+    EingeschraenkterBenutzer,
+    ::testing::Values("SACHBEARBEITER", "AUSKUNFT"),
+    [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 using RehaklinikBeimKrankenhaus = Fixture<frmRehaklinik>;
 

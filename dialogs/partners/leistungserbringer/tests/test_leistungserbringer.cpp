@@ -339,9 +339,14 @@ TEST_F(Leistungserbringer, PruefenVorgabenUndCombit)
     EXPECT_FALSE(ui->fraCombit->isVisibleTo(form));
 }
 
-TEST_F(Leistungserbringer, EingeschraenkterBenutzerSiehtSeineLeistungserbringer)
+// The clerk and the demo's AUSKUNFT both see only their client's providers and may change none.
+class EingeschraenkterBenutzer : public Leistungserbringer, public ::testing::WithParamInterface<const char*>
 {
-    starten(QStringLiteral("SACHBEARBEITER"));
+};
+
+TEST_P(EingeschraenkterBenutzer, SiehtSeineLeistungserbringer)
+{
+    starten(QString::fromUtf8(GetParam()));
     ASSERT_TRUE(form);
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(
         QStringLiteral("SELECT \"IK\" FROM \"Leistungserbringer\" WHERE \"KrankenhausNr\" = 1 ORDER BY \"IK\""));
@@ -357,7 +362,25 @@ TEST_F(Leistungserbringer, EingeschraenkterBenutzerSiehtSeineLeistungserbringer)
     ui->txtVorgabe->setText(QStringLiteral("IK LIKE \"%\""));
     V::SucheAusführen();
     EXPECT_EQ(ui->comKennung->ListCount(), eigene.size());
+    // A change is refused by the server with its text; the stored provider stays as it was.
+    wählen(eigene[0]);
+    const QString alt = feld("Ansprechpartner", eigene[0]).toString();
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern) << meldungen.join('\n').toStdString();
+    ui->txtAnsprechpartner->setText(QStringLiteral("Herr Unbefugt"));
+    meldungen.clear();
+    // The save's question answered Yes, the server's refusal acknowledged.
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::OK};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.join('\n').contains(QStringLiteral("Keine Berechtigung, Leistungserbringer zu ändern.")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(feld("Ansprechpartner", eigene[0]).toString(), alt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Benutzer,
+    EingeschraenkterBenutzer,
+    ::testing::Values("SACHBEARBEITER", "AUSKUNFT"),
+    [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST_F(Leistungserbringer, StartParameterSuchtDieIK)
 {

@@ -163,6 +163,38 @@ TEST_F(Pruefung, PruefenMitEigenenSitzungenUndEinlesenFuerDenVersand)
     EXPECT_TRUE(meldungen.value(1).startsWith(QStringLiteral("An den Server übertragene Dateien: 2 von 2")));
 }
 
+// When a check run ends the buttons come back: "Importieren" only for a user who may change
+// messages (ADMIN), never for one who may not (the demo's "Service").
+class PruefungJeBenutzer : public Pruefung
+{
+protected:
+    void prüfen(const char* benutzer)
+    {
+        schreiben(QStringLiteral("c.edi"), nachrichten(2, 2));
+        starten(QString::fromUtf8(benutzer));
+        ASSERT_TRUE(form);
+        ordnerZeigen();
+        QTest::mouseClick(ui->cmdTesten, Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Geprüfte Dateien: 1")));
+        EXPECT_FALSE(leser->aufrufe.empty());
+        EXPECT_FALSE(ui->cmdTesten->isHidden());
+        EXPECT_TRUE(ui->frmTransferfortschritt->isHidden());
+    }
+};
+
+TEST_F(PruefungJeBenutzer, NachDemLaufImportierenMitDemRecht)
+{
+    prüfen("ADMIN");
+    EXPECT_FALSE(ui->cmdImportieren->isHidden());
+}
+
+TEST_F(PruefungJeBenutzer, NachDemLaufKeinImportierenOhneDasRecht)
+{
+    prüfen("Service");
+    EXPECT_TRUE(ui->cmdImportieren->isHidden());
+}
+
 TEST_F(Pruefung, FehlerBeimPruefenBeendetDieEigenenSitzungenMitDemLauf)
 {
     schreiben(QStringLiteral("a.edi"), nachrichten(1));

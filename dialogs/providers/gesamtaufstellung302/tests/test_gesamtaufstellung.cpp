@@ -11,6 +11,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/auf_postgres.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/server/demo_302_klein.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
@@ -389,6 +390,24 @@ TEST_F(Version, LeistungserbringerNurBeiSLGAL)
     öffnen(demo302GesamtaufstellungAnlegen(db(), QStringLiteral("SLGA-L03"), {}));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Gesamtaufstellung Version 3 im Tessaro Server"));
     EXPECT_FALSE(ui->txtLeistungserbringerIK->isHidden());
+}
+
+// The partner buttons open their partners' dialogs: the biller as a hospital, the payer and the
+// card IK as insurers (ADMIN sees every client, so the biller's button is shown).
+TEST_F(Version, PartnerKnöpfeÖffnenIhreDialoge)
+{
+    öffnen(statement(QStringLiteral("SLGA06")));
+    namespace D = framework::dialog::kalVORITesDialog;
+    ASSERT_FALSE(ui->cmdRechnungsstellerAnzeigen->isHidden());
+    auto& s = *messagetest::NachrichtenSitzung::zuletzt;
+    s.gestartet.clear();
+    ui->cmdRechnungsstellerAnzeigen->click();
+    ASSERT_EQ(s.gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(s.gestartet[0].first, D::ProgrammNummerErmitteln(QStringLiteral("Krankenhaus")).value_or(-1));
+    EXPECT_EQ(s.gestartet[0].second, QStringLiteral("-P:-N") + ui->txtRechnungsstellerIK->Text());
+    ui->cmdEmpfängerAnzeigen->click();
+    ASSERT_EQ(s.gestartet.size(), 2u);
+    EXPECT_EQ(s.gestartet[1].first, D::ProgrammNummerErmitteln(QStringLiteral("Krankenkasse")).value_or(-1));
 }
 
 TEST(GesamtaufstellungTitel, NachVariantenEnde)

@@ -152,6 +152,34 @@ TEST_F(Fehlersatz302, GetippterFehlerBleibtNachDemSpeichern)
         EXPECT_EQ(ui->grdFehler->TextMatrix(zeilenVorher, i + 1), felder[i].second) << felder[i].first;
 }
 
+// The check box "Test" clicked in the form is stored with the message and shown again, both ways.
+TEST_F(Fehlersatz302, TestkennzeichenGespeichertUndWiederGelesen)
+{
+    const qint32 nr = fehlersatz();
+    for (int runde = 0; runde < 2; ++runde) {
+        öffnen(nr);
+        V::ModusÄndernSetzen();
+        ASSERT_TRUE(ui->chkTestnachricht->isEnabled());
+        const int soll = ui->chkTestnachricht->Value() == 1 ? 0 : 1;
+        ui->chkTestnachricht->click();
+        ASSERT_EQ(ui->chkTestnachricht->Value(), soll);
+        antworten = {A::Nein, A::Ja};
+        meldungen.clear();
+        ui->cmdNeu->click();
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT \"TestNachricht\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr})
+                      .value(0)
+                      .toBool(),
+            soll == 1)
+            << meldungen.join('|').toStdString();
+        this->schließen();
+        form = nullptr;
+        öffnen(nr);
+        EXPECT_EQ(ui->chkTestnachricht->Value(), soll);
+        this->schließen();
+        form = nullptr;
+    }
+}
+
 TEST_F(Fehlersatz302, LeereZeileWirdNichtGeschrieben)
 {
     öffnen(fehlersatz());
