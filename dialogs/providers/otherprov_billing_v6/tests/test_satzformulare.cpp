@@ -457,3 +457,42 @@ TEST_F(Satzformulare, BetragUnterEinsBehältDieNull)
     EXPECT_EQ(taste, 0);
 }
 } // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, FehlerpositionFindetJedesSteuerelementDerSatzart)
+{
+    // Each tag of a record type names controls its record form has: a misspelt name would
+    // leave the error's field unmarked.
+    const QList<std::pair<const char*, QStringList>> arten {
+        {"SLLA20A", {"HIL", "EHI", "ZUH", "MEH", "ZHI", "TXT", "MWS", "BES", "SKZ", "DIA"}},
+        {"SLLA20B", {"EHE", "ZHE", "GZF", "TXT", "MWS", "BES", "SKZ", "DIA"}},
+        {"SLLA20C", {"ESK", "EHK", "ZHK", "ELP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20D", {"ESH", "EHH", "ZHH", "ELP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20E", {"KTL", "ZUK", "ZKT", "EKT", "TXT", "MWS", "BES", "SKZ"}},
+        {"SLLA20F", {"HEL", "EHB", "HEB", "ZHB", "TXT", "MWS", "BES", "SKZ", "DIA"}},
+        {"SLLA20O", {"ERS", "ESP", "ZZL", "ZSP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20P", {"EGV", "IBP", "TXT", "BES"}},
+        {"SLLA20Q", {"EHP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20R", {"AHK", "ASK", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20S", {"EMP", "TXT", "BES"}},
+    };
+    for (const auto& [variante, tags] : arten) {
+        öffnen(nachricht(QString::fromUtf8(variante)));
+        for (const QString& tag : tags) {
+            const Variant v = form->SteuerElementeSegment(tag);
+            ASSERT_TRUE(v.isArray()) << variante << ' ' << tag.toStdString();
+            const SafeArray& a = v.asArray();
+            if (a.upperBound() < 1) {
+                ADD_FAILURE() << variante << ' ' << tag.toStdString() << ": no controls";
+                continue;
+            }
+            EXPECT_EQ(platform::automation::toLong(a.at(0).asArray().at(1)), 1) << variante << ' ' << tag.toStdString();
+            for (qint32 i = 1; i <= a.upperBound(); ++i)
+                EXPECT_NE(framework::message::SteuerelementAus(a.at(i)), nullptr)
+                    << variante << ' ' << tag.toStdString() << " element " << i;
+        }
+        this->schließen();
+    }
+}
+} // namespace abrtest
