@@ -469,7 +469,7 @@ TEST_F(Satzformulare, FehlerpositionFindetJedesSteuerelementDerSatzart)
         {"SLLA20B", {"EHE", "ZHE", "GZF", "TXT", "MWS", "BES", "SKZ", "DIA"}},
         {"SLLA20C", {"ESK", "EHK", "ZHK", "ELP", "TXT", "BES", "SKZ", "DIA"}},
         {"SLLA20D", {"ESH", "EHH", "ZHH", "ELP", "TXT", "BES", "SKZ", "DIA"}},
-        {"SLLA20E", {"KTL", "ZUK", "ZKT", "EKT", "TXT", "MWS", "BES", "SKZ"}},
+        {"SLLA06E", {"KTL", "ZUK", "ZKT", "EKT", "TXT", "MWS", "BES", "SKZ"}},
         {"SLLA20F", {"HEL", "EHB", "HEB", "ZHB", "TXT", "MWS", "BES", "SKZ", "DIA"}},
         {"SLLA20O", {"ERS", "ESP", "ZZL", "ZSP", "TXT", "BES", "SKZ", "DIA"}},
         {"SLLA20P", {"EGV", "IBP", "TXT", "BES"}},
@@ -479,6 +479,9 @@ TEST_F(Satzformulare, FehlerpositionFindetJedesSteuerelementDerSatzart)
     };
     for (const auto& [variante, tags] : arten) {
         öffnen(nachricht(QString::fromUtf8(variante)));
+        const int seite = satz(QString::fromUtf8(variante).mid(6))
+                              ->findChild<platform::ui::TabControl*>(QStringLiteral("sstBenutzer"))
+                              ->Tab();
         for (const QString& tag : tags) {
             const Variant v = form->SteuerElementeSegment(tag);
             ASSERT_TRUE(v.isArray()) << variante << ' ' << tag.toStdString();
@@ -492,7 +495,41 @@ TEST_F(Satzformulare, FehlerpositionFindetJedesSteuerelementDerSatzart)
                 EXPECT_NE(framework::message::SteuerelementAus(a.at(i)), nullptr)
                     << variante << ' ' << tag.toStdString() << " element " << i;
         }
+        // The record form is left on the page it showed, as the other tests find it.
+        satz(QString::fromUtf8(variante).mid(6))->SeiteZeigen(seite);
         this->schließen();
     }
+}
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, SummenDerHilfsmittelAusLeistungenUndZuzahlungen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA20A"));
+    auto* a = satz(QStringLiteral("A"));
+    ASSERT_TRUE(a);
+    // Two services of 1 × 0,125 are rounded to cents each (0,13 + 0,13); the tax amount of the
+    // second one is added to the gross total.
+    hilfsmittel(a, QStringLiteral("1599000011"), QStringLiteral("0,125"), QStringLiteral("A"));
+    a->setzen(QStringLiteral("txtMWS_1"), QStringLiteral("1,50"));
+    hilfsmittel(a, QStringLiteral("1599000012"), QStringLiteral("0,125"), QStringLiteral("B"));
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("1,76"));
+    // Co-payment rows: statutory co-payment, own share and additional costs each summed.
+    a->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->setListIndex(0);
+    const std::tuple<const char*, const char*, const char*> zeilen[]
+        = {{"12,50", "3,00", "2,25"}, {"1,25", "x", "0,75"}};
+    for (const auto& [zuzahlung, eigen, mehr] : zeilen) {
+        a->setzen(QStringLiteral("txtZUH_0"), QStringLiteral("02"));
+        a->setzen(QStringLiteral("txtZUH_3"), QString::fromUtf8(zuzahlung));
+        a->setzen(QStringLiteral("txtZUH_4"), QString::fromUtf8(eigen));
+        a->setzen(QStringLiteral("txtMEH_0"), QString::fromUtf8(mehr));
+        a->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZUHÜbernehmen"))->click();
+    }
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("13,75"));
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummeEigenanteilgrid")), QStringLiteral("3,00"));
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummeMehrkosten")), QStringLiteral("3,00"));
+    // A co-payment total above 0 chooses the indicator "3" while none was chosen.
+    EXPECT_TRUE(a->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->currentText().startsWith(QStringLiteral("3; ")));
 }
 } // namespace abrtest
