@@ -572,3 +572,42 @@ TEST_F(Satzformulare, SummenDerHeilmittelUndIhrePfeile)
     EXPECT_EQ(bes[0], QStringLiteral("6BES5|BES|10,88|5,25|3,25|2,00||"));
 }
 } // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, DiagnosenGehörenZurGewähltenVerordnung)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA16C"));
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    auto* zhk = c->findChild<platform::ui::Grid*>(QStringLiteral("grdZHK"));
+    auto* dia = c->findChild<platform::ui::Grid*>(QStringLiteral("grdDIA"));
+    auto* zhkÜ = c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKÜbernehmen"));
+    auto* diaÜ = c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"));
+    ASSERT_TRUE(zhk && dia && zhkÜ && diaÜ);
+    for (int i = 1; i <= 2; ++i) {
+        c->setzen(QStringLiteral("txtZHK_0"), QStringLiteral("99999999") + QString::number(i));
+        zhkÜ->click();
+    }
+    ASSERT_EQ(zhk->Rows(), 3);
+    // A diagnosis taken while prescription 2 is selected belongs to prescription 2.
+    zhk->setRow(2);
+    Q_EMIT zhk->Click();
+    c->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("R52.0"));
+    diaÜ->click();
+    QStringList text = alsText(c->FormfelderAuslesen());
+    const qsizetype zweite = text.indexOf(QStringLiteral("6ZHK06|ZHK|999999992|||||"));
+    ASSERT_GE(zweite, 0) << text.join('\n').toStdString();
+    EXPECT_EQ(text.value(zweite + 1), QStringLiteral("6DIA06|DIA|R52.0|"));
+    // Selecting prescription 1 shows its own (empty) diagnoses.
+    zhk->setRow(1);
+    Q_EMIT zhk->Click();
+    EXPECT_EQ(dia->TextMatrix(1, 1), QString());
+    // Deleting prescription 1 moves prescription 2 with its diagnosis up.
+    c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKLöschen"))->click();
+    ASSERT_EQ(zhk->Rows(), 2);
+    EXPECT_EQ(zhk->TextMatrix(1, 1), QStringLiteral("999999992"));
+    text = alsText(c->FormfelderAuslesen());
+    EXPECT_EQ(text.filter(QStringLiteral("6DIA06|")), QStringList {QStringLiteral("6DIA06|DIA|R52.0|")});
+}
+} // namespace abrtest
