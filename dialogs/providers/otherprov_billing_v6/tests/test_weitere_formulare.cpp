@@ -361,6 +361,15 @@ TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
     text = segmentText(e);
     EXPECT_EQ(
         text.filter(QStringLiteral("|4100000003|")).value(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("005"));
+    // Each position is rounded to cents before it is added: 3 × 0,125 adds 0,38.
+    const double vorher = QLocale(QLocale::German).toDouble(e->text(QStringLiteral("txtGesamtsummeGrid")));
+    e->setzen(QStringLiteral("txtEKT_2"), QStringLiteral("4100000004"));
+    e->setzen(QStringLiteral("txtEKT_3"), QStringLiteral("3,00"));
+    e->setzen(QStringLiteral("txtEKT_4"), QStringLiteral("0,125"));
+    e->PositionÜbernehmen();
+    EXPECT_EQ(e->text(QStringLiteral("txtGesamtsummeGrid")), QLocale(QLocale::German).toString(vorher + 0.38, 'f', 2));
+    e->Positionen()->setRow(e->Positionen()->Rows() - 1);
+    e->PositionLöschen();
     // Deleting line 1 keeps line 2's positions with it.
     ktl->setRow(1);
     e->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKTLLöschen"))->click();
