@@ -697,33 +697,39 @@ TEST_F(WeitereFormulare, Bildschirmfotos)
 
 namespace abrtest
 {
-TEST_F(WeitereFormulare, KostenzusageDerHebammenJeStartmodus)
+TEST_F(WeitereFormulare, KostenzusageJeStartmodus)
 {
-    // A new message presets the kind of approval: the kind alone writes no SKZ, a typed mark does.
-    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100067 -NT:SLLA18F"));
-    auto* f = satz(QStringLiteral("F"));
-    ASSERT_TRUE(f);
-    ASSERT_EQ(framework::dialog::kalVORITesDialog::StartModus, 2);
-    ASSERT_EQ(f->liste(QStringLiteral("cmbArtGenehmigung"))->ListIndex(), 1);
-    EXPECT_TRUE(segmentText(f).filter(QStringLiteral("6SKZ|")).isEmpty());
-    f->setzen(QStringLiteral("txtSKZ_0"), QStringLiteral("G-17"));
-    QStringList skz = segmentText(f).filter(QStringLiteral("6SKZ|"));
-    ASSERT_EQ(skz.size(), 1);
-    EXPECT_TRUE(skz[0].startsWith(QStringLiteral("6SKZ|SKZ|G-17||"))) << skz[0].toStdString();
-    this->schließen();
-    form = nullptr;
-    // A stored message keeps an approval that holds only its kind.
-    öffnen(nachricht(QStringLiteral("SLLA18F")));
-    f = satz(QStringLiteral("F"));
-    ASSERT_TRUE(f);
-    ASSERT_NE(framework::dialog::kalVORITesDialog::StartModus, 2);
-    f->setzen(QStringLiteral("txtSKZ_0"), QString());
-    f->setzen(QStringLiteral("txtSKZ_1"), QString());
-    auto* art = f->liste(QStringLiteral("cmbArtGenehmigung"));
-    ASSERT_GT(art->ListCount(), 1);
-    art->setListIndex(1);
-    const QString schlüssel = art->List(1).section(QStringLiteral("; "), 0, 0);
-    skz = segmentText(f).filter(QStringLiteral("6SKZ|"));
-    EXPECT_EQ(skz, QStringList {QStringLiteral("6SKZ|SKZ|||") + schlüssel});
+    for (const auto& [sart, start, variante] : {std::tuple {"F", " -L:330100067 -NT:SLLA18F", "SLLA18F"},
+             std::tuple {"GN", " -L:330100078 -NT:SLLA16", "SLLA16"}}) {
+        SCOPED_TRACE(sart);
+        // A new message presets the kind of approval: the kind alone writes no SKZ, a typed
+        // mark does.
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
+        auto* f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f);
+        ASSERT_EQ(framework::dialog::kalVORITesDialog::StartModus, 2);
+        auto* art = f->liste(QStringLiteral("cmbArtGenehmigung"));
+        ASSERT_GT(art->ListCount(), 1);
+        art->setListIndex(1);
+        const QString schlüssel = art->List(1).section(QStringLiteral("; "), 0, 0);
+        EXPECT_TRUE(segmentText(f).filter(QStringLiteral("6SKZ|")).isEmpty());
+        f->setzen(QStringLiteral("txtSKZ_0"), QStringLiteral("G-17"));
+        EXPECT_EQ(segmentText(f).filter(QStringLiteral("6SKZ|")),
+            QStringList {QStringLiteral("6SKZ|SKZ|G-17||") + schlüssel});
+        this->schließen();
+        form = nullptr;
+        // A stored message keeps an approval that holds only its kind.
+        öffnen(nachricht(QString::fromUtf8(variante)));
+        f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f);
+        ASSERT_NE(framework::dialog::kalVORITesDialog::StartModus, 2);
+        f->setzen(QStringLiteral("txtSKZ_0"), QString());
+        f->setzen(QStringLiteral("txtSKZ_1"), QString());
+        f->liste(QStringLiteral("cmbArtGenehmigung"))->setListIndex(1);
+        EXPECT_EQ(
+            segmentText(f).filter(QStringLiteral("6SKZ|")), QStringList {QStringLiteral("6SKZ|SKZ|||") + schlüssel});
+        this->schließen();
+        form = nullptr;
+    }
 }
 } // namespace abrtest
