@@ -541,10 +541,10 @@ TEST_F(Satzformulare, SummenDerHeilmittelUndIhrePfeile)
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100023 -NT:SLLA20B"));
     auto* b = satz(QStringLiteral("B"));
     ASSERT_TRUE(b);
-    // Count, unit price, co-payment, tax: 3 × 0,125 is rounded to 0,38; a count that is no
-    // number counts once.
+    // Count, unit price, co-payment, tax: each 1 × 0,125 is rounded to 0,13 before adding; a
+    // count that is no number counts once.
     const std::tuple<const char*, const char*, const char*, const char*> zeilen[]
-        = {{"3,00", "0,125", "1,00", "0,50"}, {"", "10,00", "0,25", ""}};
+        = {{"1,00", "0,125", "1,00", "0,50"}, {"1,00", "0,125", "", ""}, {"", "10,00", "0,25", ""}};
     for (const auto& [anzahl, einzel, zuzahlung, steuer] : zeilen) {
         b->setzen(QStringLiteral("txtEHE_2"), QStringLiteral("X1101"));
         b->setzen(QStringLiteral("txtEHE_3"), QString::fromUtf8(anzahl));
@@ -553,23 +553,23 @@ TEST_F(Satzformulare, SummenDerHeilmittelUndIhrePfeile)
         b->setzen(QStringLiteral("txtMWS_1"), QString::fromUtf8(steuer));
         b->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPOSÜbernehmen"))->click();
     }
-    ASSERT_EQ(b->Positionen()->Rows(), 3);
-    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("10,88"));
-    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("3,25"));
+    ASSERT_EQ(b->Positionen()->Rows(), 4);
+    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("10,76"));
+    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("1,25"));
     // Leaving the flat co-payment adds it to the co-payment total.
     b->setzen(QStringLiteral("txtBES_3"), QStringLiteral("2"));
     Q_EMIT b->feld(QStringLiteral("txtBES_3"))->LostFocus();
     EXPECT_EQ(b->text(QStringLiteral("txtBES_3")), QStringLiteral("2,00"));
-    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("5,25"));
+    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("3,25"));
     // The "<-" buttons take the totals into the amount totals.
     for (const char* knopf : {"cmdGesamtsummeÜbernehmen", "cmdGesamtsummeZuzahlung", "cmdGesamtzuzahlungÜbernehmen"})
         b->findChild<platform::ui::CommandButton*>(QString::fromUtf8(knopf))->click();
-    EXPECT_EQ(b->text(QStringLiteral("txtBES_0")), QStringLiteral("10,88"));
-    EXPECT_EQ(b->text(QStringLiteral("txtBES_1")), QStringLiteral("5,25"));
-    EXPECT_EQ(b->text(QStringLiteral("txtBES_2")), QStringLiteral("3,25"));
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_0")), QStringLiteral("10,76"));
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_1")), QStringLiteral("3,25"));
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_2")), QStringLiteral("1,25"));
     const QStringList bes = alsText(b->FormfelderAuslesen()).filter(QStringLiteral("|BES|"));
     ASSERT_EQ(bes.size(), 1);
-    EXPECT_EQ(bes[0], QStringLiteral("6BES5|BES|10,88|5,25|3,25|2,00||"));
+    EXPECT_EQ(bes[0], QStringLiteral("6BES5|BES|10,76|3,25|1,25|2,00||"));
 }
 } // namespace abrtest
 

@@ -584,15 +584,18 @@ TEST_F(WeitereFormulare, SonstigeSummenUndVerordnung)
     EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("23,80"));
     EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("2,00"));
     EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("7,00"));
-    // Amount and co-payment of each position are rounded to cents before adding: 3 × 0,125 adds 0,38.
-    gn->setzen(QStringLiteral("txtENF_3"), QStringLiteral("5500000002"));
-    gn->setzen(QStringLiteral("txtENF_4"), QStringLiteral("3,00"));
-    gn->setzen(QStringLiteral("txtENF_5"), QStringLiteral("0,125"));
-    gn->setzen(QStringLiteral("txtENF_7"), QStringLiteral("0,125"));
-    gn->PositionÜbernehmen();
-    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("24,18"));
-    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("2,38"));
-    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("7,38"));
+    // Amount and co-payment of each position are rounded to cents before adding: two positions
+    // of 1 × 0,125 add 0,26, not 0,25.
+    for (const char* nummer : {"5500000002", "5500000003"}) {
+        gn->setzen(QStringLiteral("txtENF_3"), QString::fromUtf8(nummer));
+        gn->setzen(QStringLiteral("txtENF_4"), QStringLiteral("1,00"));
+        gn->setzen(QStringLiteral("txtENF_5"), QStringLiteral("0,125"));
+        gn->setzen(QStringLiteral("txtENF_7"), QStringLiteral("0,125"));
+        gn->PositionÜbernehmen();
+    }
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("24,06"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("2,26"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("7,26"));
     gn->Positionen()->setTextMatrix(1, 6, QStringLiteral("12,30"));
     antworten = {A::Ja};
     gn->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPosition_1"))->click();
