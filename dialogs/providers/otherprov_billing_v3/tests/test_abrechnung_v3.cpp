@@ -491,6 +491,11 @@ TEST_F(AbrechnungV3, AuslesenSchreibtNurWasGefülltIst)
     form->findChild<QPushButton*>(QStringLiteral("cmdGesamtzuzahlungÜbernehmen"))->click();
     EXPECT_EQ(form->text(QStringLiteral("txtBES"), 1), QStringLiteral("12,66"));
     EXPECT_EQ(form->text(QStringLiteral("txtBES"), 2), QString());
+    // The gross total goes into "Gesamt Brutto".
+    setzen(QStringLiteral("txtBES"), 0, QString());
+    form->findChild<QPushButton*>(QStringLiteral("cmdGesamtsummeÜbernehmen"))->click();
+    EXPECT_EQ(form->text(QStringLiteral("txtBES"), 0), form->text(QStringLiteral("txtGesamtsummeGrid")));
+    EXPECT_FALSE(form->text(QStringLiteral("txtBES"), 0).isEmpty());
 }
 
 TEST_F(AbrechnungV3, KarteLesenFülltDenKopfOderLässtIhnStehen)
