@@ -19,6 +19,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -585,4 +586,29 @@ TEST_P(AbrechnungV3Demo, FormatWerteBleibenBeimSpeichern)
 
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungV3Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+} // namespace
+
+namespace
+{
+TEST_F(AbrechnungV3, EnterImNamenSuchtDieKasseUndIhrIK)
+{
+    öffnen(0);
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"IK\" = '101000015'"));
+    ASSERT_TRUE(q.isValid());
+    const QString kasse = q.value(0).toString();
+    ASSERT_GE(kasse.size(), 4);
+    // The payer and the card IK box each get the IK of the insurer whose name begins with
+    // what was typed; the search stops at the first match when the user answers No.
+    for (const auto& [name, ik] :
+        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}}) {
+        ik->setText(QString());
+        name->setText(kasse.left(kasse.size() - 1));
+        meldungen.clear();
+        antworten = {A::Nein};
+        int taste = platform::ui::KeyCode::Return;
+        Q_EMIT name->KeyPress(taste);
+        EXPECT_EQ(ik->Text(), QStringLiteral("101000015")) << name->objectName().toStdString();
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
+    }
+}
 } // namespace
