@@ -10,6 +10,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/card_reader.h"
@@ -609,6 +610,41 @@ TEST_F(AbrechnungV3, EnterImNamenSuchtDieKasseUndIhrIK)
         Q_EMIT name->KeyPress(taste);
         EXPECT_EQ(ik->Text(), QStringLiteral("101000015")) << name->objectName().toStdString();
         EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(AbrechnungV3, FehlerpositionFindetJedesSteuerelement)
+{
+    // Every control the error map names exists on the form in both formats.
+    for (const char* variante : {"SLLA03", "SLLA05"}) {
+        öffnen(nachricht(QString::fromUtf8(variante)));
+        for (const char* tag : {"FKT",
+                 "REC",
+                 "INV",
+                 "NAD",
+                 "IMG",
+                 "ENF",
+                 "SUT",
+                 "TXT",
+                 "MWS",
+                 "ZUV",
+                 "SKZ",
+                 "BES",
+                 "ZUZ",
+                 "SKO",
+                 "UST",
+                 "FHL"}) {
+            const Variant v = form->SteuerElementeSegment(QString::fromUtf8(tag));
+            ASSERT_TRUE(v.isArray()) << variante << ' ' << tag;
+            const SafeArray& a = v.asArray();
+            for (qint32 i = 1; i <= a.upperBound(); ++i)
+                EXPECT_NE(framework::message::SteuerelementAus(a.at(i)), nullptr)
+                    << variante << ' ' << tag << " element " << i;
+        }
+        this->schließen();
     }
 }
 } // namespace
