@@ -11,6 +11,7 @@
 #include "dialogs/providers/section302/segmente_302.h"
 #include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/base/kartenleser.h"
+#include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
@@ -110,6 +112,16 @@ void frmDialog::verbinden()
         if (auto* k = steuer<CommandButton>(name))
             connect(k, &CommandButton::Click, this, handler);
     };
+    // Enter in a name box looks the insurer up by what was typed and fills its IK box.
+    for (const auto& [name, ik] :
+        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}})
+        connect(name, &TextBox::KeyPress, this, [name, ik](int& taste) {
+            if (taste != platform::ui::KeyCode::Return)
+                return;
+            D::BeschäftigtAnzeigen(true);
+            D::KrankenkasseNachschlagen(name, ik);
+            D::BeschäftigtAnzeigen(false);
+        });
     knopf(QStringLiteral("cmdKartenLeser"), [this] { cmdKartenLeser_Click(); });
     knopf(QStringLiteral("cmdENFÜbernehmen"), [this] { cmdENFÜbernehmen_Click(); });
     knopf(QStringLiteral("cmdENFÄndern"), [this] { cmdENFÄndern_Click(); });

@@ -124,6 +124,11 @@ public:
         for (int i = 0; i < 5; ++i) {
             eingabe(bes, QStringLiteral("txtBES_%1").arg(i), bt[i], 14, i, 0);
             betragsfeld(QStringLiteral("txtBES_%1").arg(i));
+            // The flat co-payment enters the co-payment total: leaving any amount recomputes it.
+            connect(feld(QStringLiteral("txtBES_%1").arg(i)), &TextBox::LostFocus, this, [this] {
+                if (Initialisiert)
+                    GesamtsummeBerechnen();
+            });
         }
         auto* summe
             = eingabe(bes, QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("Summen aus Leistungen"), 0, 0, 2);

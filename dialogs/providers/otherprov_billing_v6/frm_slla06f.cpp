@@ -3,6 +3,7 @@
 #include "dialogs/providers/otherprov_billing_v6/zeilen_formular.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -292,9 +293,12 @@ public:
             S::Segment(QStringLiteral("ZHB"), alt ? QStringLiteral("6ZHB06") : QStringLiteral("6ZHB07"), 10, zhb));
         diagnosenAnhängen(liste, m_dia);
         setzen(f("txtSKZ", 2), schlüssel(QStringLiteral("cmbArtGenehmigung")));
-        // An approval is written with its mark or its date, in every start mode; the kind alone
-        // is the preset of a new message.
-        if (!text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty())
+        // An approval is written as soon as one of its fields is filled. A dialog started to
+        // create a message presets the kind, so there the kind alone writes nothing; a typed mark
+        // or date is written all the same (requiring all three would drop them unnoticed).
+        const bool kennzeichenOderDatum = !text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty();
+        if (kennzeichenOderDatum
+            || (framework::dialog::kalVORITesDialog::StartModus != 2 && !text(f("txtSKZ", 2)).isEmpty()))
             S::Anhängen(liste,
                 S::Segment(QStringLiteral("SKZ"),
                     QStringLiteral("6SKZ"),

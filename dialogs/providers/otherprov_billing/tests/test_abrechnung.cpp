@@ -93,7 +93,11 @@ TEST_F(Abrechnung, GetippteFallwerteBleibenNachDemSpeichern)
         {"txtWohnort", QStringLiteral("Köln")},
         {"txtStrasse", QStringLiteral("Domplatz 3")},
         {"txtPostleitzahl", QStringLiteral("50667")},
-        {"txtVertragsarzt", QStringLiteral("123456789")}};
+        {"txtVertragsarzt", QStringLiteral("123456789")},
+        {"txtKrankenversichertenNr", QStringLiteral("X123456789")},
+        {"txtGenehmigungskennzeichen", QStringLiteral("G-1")},
+        {"txtGesamtBrutto", QStringLiteral("123,45")},
+        {"txtGesamtZuzahlung", QStringLiteral("10,00")}};
     const qint32 nr = nachricht();
     ändern(nr);
     ui->grdAbrechnungsfälle->setRow(2);
@@ -243,6 +247,15 @@ TEST_F(Abrechnung, PositionenImFallformular)
     // A fresh grid takes the first position in place of its empty row.
     fall->feld(QStringLiteral("txtLeistung"))->setText(QStringLiteral("X0501"));
     fall->feld(QStringLiteral("txtAnzahl"))->setText(QStringLiteral("1"));
+    // Every entry box of the position reaches its segment.
+    for (const auto& [name, wert] : {std::pair {"txtGefahreneKilometer", "12"},
+             std::pair {"txtZeitVon", "0800"},
+             std::pair {"txtZeitBis", "0915"},
+             std::pair {"txtDauer", "75"},
+             std::pair {"txtText", "Fahrt"},
+             std::pair {"txtMWSKennzeichen", "1"},
+             std::pair {"txtMWSBetrag", "1,90"}})
+        fall->feld(QString::fromUtf8(name))->setText(QString::fromUtf8(wert));
     fall->cmdVPÜbernehmen_Click();
     EXPECT_EQ(g->Rows(), 2);
     fall->feld(QStringLiteral("txtGenehmigungskennzeichen"))->setText(QString());
@@ -251,6 +264,10 @@ TEST_F(Abrechnung, PositionenImFallformular)
     const QStringList t = alsText(form->mFälle.asArray().at(1));
     EXPECT_TRUE(t.filter(QStringLiteral("6SKZ")).isEmpty());
     EXPECT_EQ(t.filter(QStringLiteral("6ENF")).size(), 1);
+    EXPECT_EQ(t.filter(QStringLiteral("6SUT|")).value(0).left(25), QStringLiteral("6SUT|SUT|12|0800|0915|75|"))
+        << t.join('\n').toStdString();
+    EXPECT_EQ(t.filter(QStringLiteral("6TXT|")), QStringList {QStringLiteral("6TXT|TXT|Fahrt")});
+    EXPECT_EQ(t.filter(QStringLiteral("6MWS|")).value(0).left(17), QStringLiteral("6MWS|MWS|1|1,90|"));
     EXPECT_EQ(t.last().left(8), QStringLiteral("6BES|BES"));
     bild(QStringLiteral("otherprov_billing_fall"));
     fall->register_()->setTab(1);

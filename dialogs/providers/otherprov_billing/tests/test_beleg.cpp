@@ -445,3 +445,35 @@ TEST_F(Beleg, BaukastenÜberschreibtDenKatalogeintragEinesAnderenNicht)
 
 } // namespace
 } // namespace otherprovtest
+
+namespace otherprovtest
+{
+namespace
+{
+TEST_F(Beleg, SpeichernSchreibtZuzahlungUndFKTDesBelegs)
+{
+    ErfassungSLLA* b = neuerBeleg();
+    ASSERT_TRUE(b);
+    kopf(b);
+    zeile(b, 0, "X0501", "10,00", "001", "20260105");
+    b->setzen(QStringLiteral("txtZuzahlung"), -1, QStringLiteral("2,50"));
+    // No tariff area and the special tariff "5": element 8 holds "500" alone.
+    b->combo(QStringLiteral("cmbTarifBereich"))->setListIndex(0);
+    b->setzen(QStringLiteral("txtSonderTarif"), -1, QStringLiteral("5"));
+    auto* art = b->combo(QStringLiteral("cmbRechnungsArt"));
+    ASSERT_GT(art->ListCount(), 1);
+    art->setListIndex(1);
+    const QString rechnungsart = art->List(1).section(QStringLiteral("; "), 0, 0);
+    const QString gesamt = b->text(QStringLiteral("txtGesamtSumme"));
+    b->cmdSLLAübernehmen_Click();
+    ASSERT_FALSE(ErfassungSLLA::instanz());
+    const QStringList neu = alsText(form->mFälle.asArray().at(fälle()));
+    EXPECT_EQ(neu.filter(QStringLiteral("6BES|")),
+        QStringList {QStringLiteral("6BES|BES|") + gesamt + QStringLiteral("|2,50")})
+        << neu.join('\n').toStdString();
+    ASSERT_TRUE(form->vFKT.isArray());
+    EXPECT_EQ(S::Text(form->vFKT, 8), QStringLiteral("500"));
+    EXPECT_EQ(S::Text(form->vFKT, 9), rechnungsart);
+}
+} // namespace
+} // namespace otherprovtest

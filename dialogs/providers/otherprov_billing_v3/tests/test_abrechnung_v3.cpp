@@ -10,6 +10,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/card_reader.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -491,6 +493,11 @@ TEST_F(AbrechnungV3, AuslesenSchreibtNurWasGefülltIst)
     form->findChild<QPushButton*>(QStringLiteral("cmdGesamtzuzahlungÜbernehmen"))->click();
     EXPECT_EQ(form->text(QStringLiteral("txtBES"), 1), QStringLiteral("12,66"));
     EXPECT_EQ(form->text(QStringLiteral("txtBES"), 2), QString());
+    // The gross total goes into "Gesamt Brutto".
+    setzen(QStringLiteral("txtBES"), 0, QString());
+    form->findChild<QPushButton*>(QStringLiteral("cmdGesamtsummeÜbernehmen"))->click();
+    EXPECT_EQ(form->text(QStringLiteral("txtBES"), 0), form->text(QStringLiteral("txtGesamtsummeGrid")));
+    EXPECT_FALSE(form->text(QStringLiteral("txtBES"), 0).isEmpty());
 }
 
 TEST_F(AbrechnungV3, KarteLesenFülltDenKopfOderLässtIhnStehen)
@@ -580,4 +587,64 @@ TEST_P(AbrechnungV3Demo, FormatWerteBleibenBeimSpeichern)
 
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungV3Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+} // namespace
+
+namespace
+{
+TEST_F(AbrechnungV3, EnterImNamenSuchtDieKasseUndIhrIK)
+{
+    öffnen(0);
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"IK\" = '101000015'"));
+    ASSERT_TRUE(q.isValid());
+    const QString kasse = q.value(0).toString();
+    ASSERT_GE(kasse.size(), 4);
+    // The payer and the card IK box each get the IK of the insurer whose name begins with
+    // what was typed; the search stops at the first match when the user answers No.
+    for (const auto& [name, ik] :
+        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}}) {
+        ik->setText(QString());
+        name->setText(kasse.left(kasse.size() - 1));
+        meldungen.clear();
+        antworten = {A::Nein};
+        int taste = platform::ui::KeyCode::Return;
+        Q_EMIT name->KeyPress(taste);
+        EXPECT_EQ(ik->Text(), QStringLiteral("101000015")) << name->objectName().toStdString();
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(AbrechnungV3, FehlerpositionFindetJedesSteuerelement)
+{
+    // Every control the error map names exists on the form in both formats.
+    for (const char* variante : {"SLLA03", "SLLA05"}) {
+        öffnen(nachricht(QString::fromUtf8(variante)));
+        for (const char* tag : {"FKT",
+                 "REC",
+                 "INV",
+                 "NAD",
+                 "IMG",
+                 "ENF",
+                 "SUT",
+                 "TXT",
+                 "MWS",
+                 "ZUV",
+                 "SKZ",
+                 "BES",
+                 "ZUZ",
+                 "SKO",
+                 "UST",
+                 "FHL"}) {
+            const Variant v = form->SteuerElementeSegment(QString::fromUtf8(tag));
+            ASSERT_TRUE(v.isArray()) << variante << ' ' << tag;
+            const SafeArray& a = v.asArray();
+            for (qint32 i = 1; i <= a.upperBound(); ++i)
+                EXPECT_NE(framework::message::SteuerelementAus(a.at(i)), nullptr)
+                    << variante << ' ' << tag << " element " << i;
+        }
+        this->schließen();
+    }
+}
 } // namespace

@@ -457,3 +457,157 @@ TEST_F(Satzformulare, BetragUnterEinsBehältDieNull)
     EXPECT_EQ(taste, 0);
 }
 } // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, FehlerpositionFindetJedesSteuerelementDerSatzart)
+{
+    // Each tag of a record type names controls its record form has: a misspelt name would
+    // leave the error's field unmarked.
+    const QList<std::pair<const char*, QStringList>> arten {
+        {"SLLA20A", {"HIL", "EHI", "ZUH", "MEH", "ZHI", "TXT", "MWS", "BES", "SKZ", "DIA"}},
+        {"SLLA20B", {"EHE", "ZHE", "GZF", "TXT", "MWS", "BES", "SKZ", "DIA"}},
+        {"SLLA20C", {"ESK", "EHK", "ZHK", "ELP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20D", {"ESH", "EHH", "ZHH", "ELP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA06E", {"KTL", "ZUK", "ZKT", "EKT", "TXT", "MWS", "BES", "SKZ"}},
+        {"SLLA20F", {"HEL", "EHB", "HEB", "ZHB", "TXT", "MWS", "BES", "SKZ", "DIA"}},
+        {"SLLA20O", {"ERS", "ESP", "ZZL", "ZSP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20P", {"EGV", "IBP", "TXT", "BES"}},
+        {"SLLA20Q", {"EHP", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20R", {"AHK", "ASK", "TXT", "BES", "SKZ", "DIA"}},
+        {"SLLA20S", {"EMP", "TXT", "BES"}},
+    };
+    for (const auto& [variante, tags] : arten) {
+        öffnen(nachricht(QString::fromUtf8(variante)));
+        const int seite = satz(QString::fromUtf8(variante).mid(6))
+                              ->findChild<platform::ui::TabControl*>(QStringLiteral("sstBenutzer"))
+                              ->Tab();
+        for (const QString& tag : tags) {
+            const Variant v = form->SteuerElementeSegment(tag);
+            ASSERT_TRUE(v.isArray()) << variante << ' ' << tag.toStdString();
+            const SafeArray& a = v.asArray();
+            if (a.upperBound() < 1) {
+                ADD_FAILURE() << variante << ' ' << tag.toStdString() << ": no controls";
+                continue;
+            }
+            EXPECT_EQ(platform::automation::toLong(a.at(0).asArray().at(1)), 1) << variante << ' ' << tag.toStdString();
+            for (qint32 i = 1; i <= a.upperBound(); ++i)
+                EXPECT_NE(framework::message::SteuerelementAus(a.at(i)), nullptr)
+                    << variante << ' ' << tag.toStdString() << " element " << i;
+        }
+        // The record form is left on the page it showed, as the other tests find it.
+        satz(QString::fromUtf8(variante).mid(6))->SeiteZeigen(seite);
+        this->schließen();
+    }
+}
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, SummenDerHilfsmittelAusLeistungenUndZuzahlungen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA20A"));
+    auto* a = satz(QStringLiteral("A"));
+    ASSERT_TRUE(a);
+    // Two services of 1 × 0,125 are rounded to cents each (0,13 + 0,13); the tax amount of the
+    // second one is added to the gross total.
+    hilfsmittel(a, QStringLiteral("1599000011"), QStringLiteral("0,125"), QStringLiteral("A"));
+    a->setzen(QStringLiteral("txtMWS_1"), QStringLiteral("1,50"));
+    hilfsmittel(a, QStringLiteral("1599000012"), QStringLiteral("0,125"), QStringLiteral("B"));
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("1,76"));
+    // Co-payment rows: statutory co-payment, own share and additional costs each summed.
+    a->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->setListIndex(0);
+    const std::tuple<const char*, const char*, const char*> zeilen[]
+        = {{"12,50", "3,00", "2,25"}, {"1,25", "x", "0,75"}};
+    for (const auto& [zuzahlung, eigen, mehr] : zeilen) {
+        a->setzen(QStringLiteral("txtZUH_0"), QStringLiteral("02"));
+        a->setzen(QStringLiteral("txtZUH_3"), QString::fromUtf8(zuzahlung));
+        a->setzen(QStringLiteral("txtZUH_4"), QString::fromUtf8(eigen));
+        a->setzen(QStringLiteral("txtMEH_0"), QString::fromUtf8(mehr));
+        a->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZUHÜbernehmen"))->click();
+    }
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("13,75"));
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummeEigenanteilgrid")), QStringLiteral("3,00"));
+    EXPECT_EQ(a->text(QStringLiteral("txtGesamtsummeMehrkosten")), QStringLiteral("3,00"));
+    // A co-payment total above 0 chooses the indicator "3" while none was chosen.
+    EXPECT_TRUE(a->liste(QStringLiteral("cmbZuzahlungskennzeichen"))->currentText().startsWith(QStringLiteral("3; ")));
+}
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, SummenDerHeilmittelUndIhrePfeile)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100023 -NT:SLLA20B"));
+    auto* b = satz(QStringLiteral("B"));
+    ASSERT_TRUE(b);
+    // Count, unit price, co-payment, tax: each 1 × 0,125 is rounded to 0,13 before adding; a
+    // count that is no number counts once.
+    const std::tuple<const char*, const char*, const char*, const char*> zeilen[]
+        = {{"1,00", "0,125", "1,00", "0,50"}, {"1,00", "0,125", "", ""}, {"", "10,00", "0,25", ""}};
+    for (const auto& [anzahl, einzel, zuzahlung, steuer] : zeilen) {
+        b->setzen(QStringLiteral("txtEHE_2"), QStringLiteral("X1101"));
+        b->setzen(QStringLiteral("txtEHE_3"), QString::fromUtf8(anzahl));
+        b->setzen(QStringLiteral("txtEHE_4"), QString::fromUtf8(einzel));
+        b->setzen(QStringLiteral("txtEHE_6"), QString::fromUtf8(zuzahlung));
+        b->setzen(QStringLiteral("txtMWS_1"), QString::fromUtf8(steuer));
+        b->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPOSÜbernehmen"))->click();
+    }
+    ASSERT_EQ(b->Positionen()->Rows(), 4);
+    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("10,76"));
+    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("1,25"));
+    // Leaving the flat co-payment adds it to the co-payment total.
+    b->setzen(QStringLiteral("txtBES_3"), QStringLiteral("2"));
+    Q_EMIT b->feld(QStringLiteral("txtBES_3"))->LostFocus();
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_3")), QStringLiteral("2,00"));
+    EXPECT_EQ(b->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("3,25"));
+    // The "<-" buttons take the totals into the amount totals.
+    for (const char* knopf : {"cmdGesamtsummeÜbernehmen", "cmdGesamtsummeZuzahlung", "cmdGesamtzuzahlungÜbernehmen"})
+        b->findChild<platform::ui::CommandButton*>(QString::fromUtf8(knopf))->click();
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_0")), QStringLiteral("10,76"));
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_1")), QStringLiteral("3,25"));
+    EXPECT_EQ(b->text(QStringLiteral("txtBES_2")), QStringLiteral("1,25"));
+    const QStringList bes = alsText(b->FormfelderAuslesen()).filter(QStringLiteral("|BES|"));
+    ASSERT_EQ(bes.size(), 1);
+    EXPECT_EQ(bes[0], QStringLiteral("6BES5|BES|10,76|3,25|1,25|2,00||"));
+}
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(Satzformulare, DiagnosenGehörenZurGewähltenVerordnung)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA16C"));
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    auto* zhk = c->findChild<platform::ui::Grid*>(QStringLiteral("grdZHK"));
+    auto* dia = c->findChild<platform::ui::Grid*>(QStringLiteral("grdDIA"));
+    auto* zhkÜ = c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKÜbernehmen"));
+    auto* diaÜ = c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"));
+    ASSERT_TRUE(zhk && dia && zhkÜ && diaÜ);
+    for (int i = 1; i <= 2; ++i) {
+        c->setzen(QStringLiteral("txtZHK_0"), QStringLiteral("99999999") + QString::number(i));
+        zhkÜ->click();
+    }
+    ASSERT_EQ(zhk->Rows(), 3);
+    // A diagnosis taken while prescription 2 is selected belongs to prescription 2.
+    zhk->setRow(2);
+    Q_EMIT zhk->Click();
+    c->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("R52.0"));
+    diaÜ->click();
+    QStringList text = alsText(c->FormfelderAuslesen());
+    const qsizetype zweite = text.indexOf(QStringLiteral("6ZHK06|ZHK|999999992|||||"));
+    ASSERT_GE(zweite, 0) << text.join('\n').toStdString();
+    EXPECT_EQ(text.value(zweite + 1), QStringLiteral("6DIA06|DIA|R52.0|"));
+    // Selecting prescription 1 shows its own (empty) diagnoses.
+    zhk->setRow(1);
+    Q_EMIT zhk->Click();
+    EXPECT_EQ(dia->TextMatrix(1, 1), QString());
+    // Deleting prescription 1 moves prescription 2 with its diagnosis up.
+    c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKLöschen"))->click();
+    ASSERT_EQ(zhk->Rows(), 2);
+    EXPECT_EQ(zhk->TextMatrix(1, 1), QStringLiteral("999999992"));
+    text = alsText(c->FormfelderAuslesen());
+    EXPECT_EQ(text.filter(QStringLiteral("6DIA06|")), QStringList {QStringLiteral("6DIA06|DIA|R52.0|")});
+}
+} // namespace abrtest

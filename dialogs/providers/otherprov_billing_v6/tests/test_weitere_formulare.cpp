@@ -2,6 +2,7 @@
 // The record forms of the provider groups E, F, O to S and of the groups without a letter.
 #include "abrechnung_fixture.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/label.h"
@@ -361,6 +362,15 @@ TEST_F(WeitereFormulare, KrankentransportLinienMitIhrenPositionen)
     text = segmentText(e);
     EXPECT_EQ(
         text.filter(QStringLiteral("|4100000003|")).value(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("005"));
+    // Each position is rounded to cents before it is added: 3 × 0,125 adds 0,38.
+    const double vorher = QLocale(QLocale::German).toDouble(e->text(QStringLiteral("txtGesamtsummeGrid")));
+    e->setzen(QStringLiteral("txtEKT_2"), QStringLiteral("4100000004"));
+    e->setzen(QStringLiteral("txtEKT_3"), QStringLiteral("3,00"));
+    e->setzen(QStringLiteral("txtEKT_4"), QStringLiteral("0,125"));
+    e->PositionÜbernehmen();
+    EXPECT_EQ(e->text(QStringLiteral("txtGesamtsummeGrid")), QLocale(QLocale::German).toString(vorher + 0.38, 'f', 2));
+    e->Positionen()->setRow(e->Positionen()->Rows() - 1);
+    e->PositionLöschen();
     // Deleting line 1 keeps line 2's positions with it.
     ktl->setRow(1);
     e->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdKTLLöschen"))->click();
@@ -574,6 +584,18 @@ TEST_F(WeitereFormulare, SonstigeSummenUndVerordnung)
     EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("23,80"));
     EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("2,00"));
     EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("7,00"));
+    // Amount and co-payment of each position are rounded to cents before adding: two positions
+    // of 1 × 0,125 add 0,26, not 0,25.
+    for (const char* nummer : {"5500000002", "5500000003"}) {
+        gn->setzen(QStringLiteral("txtENF_3"), QString::fromUtf8(nummer));
+        gn->setzen(QStringLiteral("txtENF_4"), QStringLiteral("1,00"));
+        gn->setzen(QStringLiteral("txtENF_5"), QStringLiteral("0,125"));
+        gn->setzen(QStringLiteral("txtENF_7"), QStringLiteral("0,125"));
+        gn->PositionÜbernehmen();
+    }
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("24,06"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummezuzahlunggrid")), QStringLiteral("2,26"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeZuzahlung")), QStringLiteral("7,26"));
     gn->Positionen()->setTextMatrix(1, 6, QStringLiteral("12,30"));
     antworten = {A::Ja};
     gn->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdPosition_1"))->click();
@@ -683,4 +705,43 @@ TEST_F(WeitereFormulare, Bildschirmfotos)
     }
 }
 
+} // namespace abrtest
+
+namespace abrtest
+{
+TEST_F(WeitereFormulare, KostenzusageJeStartmodus)
+{
+    for (const auto& [sart, start, variante] : {std::tuple {"F", " -L:330100067 -NT:SLLA18F", "SLLA18F"},
+             std::tuple {"GN", " -L:330100078 -NT:SLLA16", "SLLA16"}}) {
+        SCOPED_TRACE(sart);
+        // A new message presets the kind of approval: the kind alone writes no SKZ, a typed
+        // mark does.
+        öffnen(0, QStringLiteral("ADMIN"), QString::fromUtf8(start));
+        auto* f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f);
+        ASSERT_EQ(framework::dialog::kalVORITesDialog::StartModus, 2);
+        auto* art = f->liste(QStringLiteral("cmbArtGenehmigung"));
+        ASSERT_GT(art->ListCount(), 1);
+        art->setListIndex(1);
+        const QString schlüssel = art->List(1).section(QStringLiteral("; "), 0, 0);
+        EXPECT_TRUE(segmentText(f).filter(QStringLiteral("6SKZ|")).isEmpty());
+        f->setzen(QStringLiteral("txtSKZ_0"), QStringLiteral("G-17"));
+        EXPECT_EQ(segmentText(f).filter(QStringLiteral("6SKZ|")),
+            QStringList {QStringLiteral("6SKZ|SKZ|G-17||") + schlüssel});
+        this->schließen();
+        form = nullptr;
+        // A stored message keeps an approval that holds only its kind.
+        öffnen(nachricht(QString::fromUtf8(variante)));
+        f = satz(QString::fromUtf8(sart));
+        ASSERT_TRUE(f);
+        ASSERT_NE(framework::dialog::kalVORITesDialog::StartModus, 2);
+        f->setzen(QStringLiteral("txtSKZ_0"), QString());
+        f->setzen(QStringLiteral("txtSKZ_1"), QString());
+        f->liste(QStringLiteral("cmbArtGenehmigung"))->setListIndex(1);
+        EXPECT_EQ(
+            segmentText(f).filter(QStringLiteral("6SKZ|")), QStringList {QStringLiteral("6SKZ|SKZ|||") + schlüssel});
+        this->schließen();
+        form = nullptr;
+    }
+}
 } // namespace abrtest
