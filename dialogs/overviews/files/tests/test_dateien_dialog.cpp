@@ -1971,7 +1971,7 @@ TEST_F(Kasse, DateiAnfordernDesPrivatenVersicherers)
                                            .at(0));
     ASSERT_GT(pkv, 0);
     abfrage(
-        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 17, \"VersandeinheitsTyp\" = ? "
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 17, \"VersandEinheitsTyp\" = ? "
                        "WHERE \"Nummer\" = ?"),
         {pkv, x.toLongLong()});
     wählen(0);
@@ -2009,9 +2009,10 @@ TEST_F(Kasse, DateiOhneReferenznummerFordertDieFolgendenNummernAn)
         {ik, a.toLongLong()});
     const auto kopie = [&](const QString& name) {
         const qlonglong nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
+        // PostgreSQL prepares no DDL: the file's number goes into the statement's text.
         abfrage(QStringLiteral("CREATE TABLE \"DateiKopie\" AS SELECT * FROM \"DateiKommunikationsPartner\" WHERE "
-                               "\"Nummer\" = ?"),
-            {a.toLongLong()});
+                               "\"Nummer\" = ")
+            + QString::number(a.toLongLong()));
         abfrage(QStringLiteral("UPDATE \"DateiKopie\" SET \"Nummer\" = ?, \"Name\" = ?, \"DateiReferenzNr\" = 0"),
             {nr, name});
         abfrage(QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" SELECT * FROM \"DateiKopie\""));
