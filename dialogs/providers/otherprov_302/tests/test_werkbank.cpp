@@ -237,6 +237,31 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
     EXPECT_FALSE(form->mnuPrüfen->isEnabled());
 }
 
+TEST_F(Werkbank, UngültigesDatumMeldetUndFindetNichts)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    ASSERT_GT(rechnung(nr, le), 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    // A wide range finds the provider's messages.
+    form->txtAbrechnungVon->setText(QStringLiteral("01.01.1990"));
+    form->txtAbrechnungBis->setText(QStringLiteral("31.12.2099"));
+    boxen({}, [this] { form->cmdNachrichtAktualisieren->click(); });
+    ASSERT_FALSE(form->Treffer().empty()) << form->LetzteBedingung().toStdString();
+    // A field that holds no date: the user is told, and the zero date bounds the search.
+    form->txtAbrechnungBis->setText(QStringLiteral("kein Datum"));
+    meldung(QStringLiteral("Bitte gültiges Datum erfassen."), [this] { form->cmdNachrichtAktualisieren->click(); });
+    EXPECT_TRUE(form->Treffer().empty()) << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(form->fraNachrichten->Caption(), QStringLiteral("0 Nachrichten gefunden."));
+    // One field empty: no date condition at all.
+    form->txtAbrechnungBis->setText(QString());
+    boxen({}, [this] { form->cmdNachrichtAktualisieren->click(); });
+    EXPECT_FALSE(form->Treffer().empty()) << form->LetzteBedingung().toStdString();
+}
+
 TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
 {
     // An invoice older than the default window of 14 days, of a provider with a facility.
