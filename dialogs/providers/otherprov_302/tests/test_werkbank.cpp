@@ -360,10 +360,65 @@ TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
     form->NachrichtenTypenFüllen(QDate(2023, 12, 31));
     EXPECT_EQ(form->comNachrichtTyp->ListCount(), 0);
     EXPECT_TRUE(form->TypCode().isEmpty());
+    // Without a type "Neu" refuses and starts nothing (never the type of the procedure before).
+    const auto ohneTyp = sitzung().gestartet.size();
+    meldung(QStringLiteral("Sie haben noch keinen Nachrichtentyp ausgewählt!"), [&] { form->cmdNachrichtNeu_Click(); });
+    EXPECT_EQ(sitzung().gestartet.size(), ohneTyp);
     form->NachrichtenTypenFüllen(QDate(2024, 6, 30));
     EXPECT_EQ(form->TypCode(), QStringLiteral("SLLA19B"));
     form->NachrichtenTypenFüllen(QDate(2024, 7, 1));
     EXPECT_EQ(form->TypCode(), QStringLiteral("SLLA20B"));
+}
+
+TEST_F(Werkbank, KopieLegtDieNachrichtAnUndDiePfeileBlätternRundum)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    const qint32 nachricht = rechnung(nr, le);
+    ASSERT_GT(nachricht, 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    const int zeilen = form->Zeilenzahl();
+    ASSERT_GE(zeilen, 2) << form->LetzteBedingung().toStdString();
+    // "<--" on the first row goes to the last, "-->" on the last back to the first; the row's
+    // handling runs (the info line names the row).
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(form->grdNachrichten->Row(), zeilen);
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: %1 ->").arg(zeilen)))
+        << form->lblInfotext->Caption().toStdString();
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(form->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: 1 ->")))
+        << form->lblInfotext->Caption().toStdString();
+
+    // "Nachricht kopieren": No copies nothing; Yes makes one new message of status "M" and opens it.
+    const platform::automation::Variant zeile = form->ListenZeilen().asArray().at(1);
+    const QString frage = QStringLiteral("Möchten Sie vom Datensatz : ")
+        + platform::automation::toText(zeile.asArray().at(4)) + QStringLiteral("; ")
+        + platform::automation::toText(zeile.asArray().at(7)) + QStringLiteral(" eine Kopie anlegen?");
+    const QString anzahl = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
+    const QString höchste = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
+    boxen({{frage, Antwort::Nein}}, [&] { form->lblAuswahl_Click(0); });
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), anzahl);
+    const auto gestartet = sitzung().gestartet.size();
+    antworten = {Antwort::Ja};
+    form->lblAuswahl_Click(0);
+    antworten.clear();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), anzahl.toInt() + 1)
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" > ? ORDER BY "
+                                  "\"Nummer\" DESC"),
+                  {höchste.toInt()}),
+        QStringLiteral("M"));
+    EXPECT_EQ(sitzung().gestartet.size(), gestartet + 1);
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
 }
 
 TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
