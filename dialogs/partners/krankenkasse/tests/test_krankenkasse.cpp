@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -962,6 +963,79 @@ TEST_F(Krankenkasse, NamenszeilenUndKatalogfelderGespeichertUndWiederGelesen)
         EXPECT_EQ(box->Text(), QStringLiteral("Zeile ") + QString::fromUtf8(spalte)) << spalte;
     for (const auto& [box, spalte] : listen)
         EXPECT_EQ(box->Text(), gewählt.value(QString::fromUtf8(spalte))) << spalte;
+}
+
+// Each of the fifteen group lists and the internal distributor set to another entry, saved and
+// the insurer chosen again: each column holds the chosen entry's number and the form shows it.
+TEST_F(Krankenkasse, GruppenUndVerteilerGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("101000015");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    auto felder = form->Gruppenfelder();
+    ASSERT_EQ(felder.size(), 15u);
+    felder.emplace_back(ui->comInternerVerteiler, QStringLiteral("InternerVerteiler"));
+    QHash<QString, QString> gewählt;
+    QHash<QString, qint32> nummer;
+    for (const auto& [box, name] : felder) {
+        ASSERT_GT(box->ListCount(), 2) << name.toStdString();
+        // Another entry than the one shown, different from field to field where the list allows.
+        int i = 1 + int(gewählt.size()) % (box->ListCount() - 1);
+        if (i == box->ListIndex())
+            i = i == 1 ? 2 : 1;
+        box->setListIndex(i);
+        gewählt.insert(name, box->Text());
+        nummer.insert(name, box->ItemData(i));
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT * FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {ik});
+    ASSERT_TRUE(q.isValid());
+    const QSqlRecord satz = q.record();
+    for (const auto& [box, name] : felder) {
+        int spalte = -1;
+        for (int c = 0; c < satz.count(); ++c)
+            if (satz.fieldName(c).compare(name, Qt::CaseInsensitive) == 0)
+                spalte = c;
+        ASSERT_GE(spalte, 0) << name.toStdString();
+        EXPECT_EQ(q.value(spalte).toInt(), nummer.value(name)) << name.toStdString();
+    }
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    for (const auto& [box, name] : felder)
+        EXPECT_EQ(box->Text(), gewählt.value(name)) << name.toStdString();
+}
+
+// "&Speichern" of the notes frame writes the notes alone, in the display mode too: the lines
+// without an empty last one, and blanks only as no lines.
+TEST_F(Krankenkasse, NotizenAlleinGespeichert)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("101000015");
+    wählen(ik);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    const QString name = ui->txtName->Text();
+    ui->txtHinweisText->setText(QStringLiteral("erste\r\n\r\ndritte\r\n"));
+    ui->txtName->setText(QStringLiteral("nicht gespeichert"));
+    form->cmdHinweisSpeichern_Click();
+    EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
+    EXPECT_EQ(feld("Name", "101000015"), name) << "only the notes are written";
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("erste\r\n\r\ndritte"));
+    EXPECT_EQ(ui->txtName->Text(), name);
+    ui->txtHinweisText->setText(QStringLiteral("   "));
+    form->cmdHinweisSpeichern_Click();
+    EXPECT_FALSE(ui->lblNotizVorhanden->isVisibleTo(form));
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    EXPECT_TRUE(ui->txtHinweisText->Text().isEmpty()) << ui->txtHinweisText->Text().toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
 // A user who may only look (the demo's AUSKUNFT) is offered no new, change or delete, and the
