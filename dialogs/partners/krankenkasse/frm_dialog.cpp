@@ -504,7 +504,7 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 partnerform::ObjektWorte frmDialog::objektWorte() const
 {
     return {QStringLiteral("die Krankenkasse"),
-        QStringLiteral("Institutionskennung"),
+        QStringLiteral("Institutkennung"),
         QStringLiteral("diese Krankenkasse"),
         QStringLiteral("Krankenkasse"),
         QStringLiteral("keine Krankenkasse")};

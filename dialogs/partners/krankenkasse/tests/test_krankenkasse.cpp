@@ -1038,6 +1038,33 @@ TEST_F(Krankenkasse, NotizenAlleinGespeichert)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+// Deleting an insurer asks with its name and IK: No keeps the record, Yes removes it.
+TEST_F(Krankenkasse, LöschenFragtUndEntferntDieKasse)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("102000026");
+    wählen(ik);
+    const QString name = ui->txtName->Text().trimmed();
+    const QString frage = QStringLiteral("Sie haben die Krankenkasse ") + name
+        + QStringLiteral("\r\nmit der Institutkennung ") + ik
+        + QStringLiteral(" zum Löschen ausgewählt.\r\n\nWollen Sie diese Krankenkasse wirklich löschen?");
+    const auto anzahl = [&] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {ik}).value(0).toInt();
+    };
+    ASSERT_EQ(anzahl(), 1);
+    for (const qint32 antwort : {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja}) {
+        wählen(ik);
+        ui->mnuObjektLöschen->trigger();
+        meldungen.clear();
+        antworten = {antwort};
+        ui->cmdNeu->click();
+        ASSERT_FALSE(meldungen.isEmpty());
+        EXPECT_EQ(meldungen[0], frage);
+        EXPECT_EQ(anzahl(), antwort == framework::dialog::Antwort::Ja ? 0 : 1) << meldungen.join('\n').toStdString();
+    }
+}
+
 // A user who may only look (the demo's AUSKUNFT) is offered no new, change or delete, and the
 // server refuses a write with its German text: the insurer stays as it was.
 TEST_F(Krankenkasse, AuskunftOhneAenderungsrecht)
