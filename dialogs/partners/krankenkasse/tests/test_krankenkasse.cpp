@@ -1038,6 +1038,57 @@ TEST_F(Krankenkasse, NotizenAlleinGespeichert)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+// The link grid down to its last row and up again: deleting the only link empties its cells and
+// keeps the row, a take-over without "IK Nach" writes nothing, the first take-over fills row 1,
+// the next appends row 2; a priority of 50 is stored as 51. Saved, the links come back.
+TEST_F(Krankenkasse, VerknüpfungenLeerenFüllenUndAnhängen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("102000026");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    while (g->Rows() > 2) {
+        g->setRow(1);
+        ui->cmdVerknüpfungLöschen->click();
+    }
+    g->setRow(1);
+    ui->cmdVerknüpfungLöschen->click();
+    ASSERT_EQ(g->Rows(), 2);
+    for (int c = 1; c < g->Cols(); ++c)
+        EXPECT_TRUE(g->TextMatrix(1, c).isEmpty()) << c;
+    ui->txtIKNach->setText(QString());
+    ui->cmdVerknüpfungÜbernehmen->click();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+    ui->txtIKNach->setText(QStringLiteral("109900019"));
+    ui->txtPriorität->setText(QStringLiteral("50"));
+    ui->cmdVerknüpfungÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 1), ik);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("109900019"));
+    EXPECT_EQ(g->TextMatrix(1, 17), QStringLiteral("51"));
+    ui->txtIKNach->setText(QStringLiteral("109900027"));
+    ui->txtPriorität->setText(QStringLiteral("49"));
+    ui->cmdVerknüpfungÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("109900027"));
+    EXPECT_EQ(g->TextMatrix(2, 17), QStringLiteral("49"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    wählen(QStringLiteral("101000015"));
+    wählen(ik);
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("109900019"));
+    EXPECT_EQ(g->TextMatrix(1, 17), QStringLiteral("51"));
+    EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("109900027"));
+    EXPECT_EQ(g->TextMatrix(2, 17), QStringLiteral("49"));
+}
+
 // Deleting an insurer asks with its name and IK: No keeps the record, Yes removes it.
 TEST_F(Krankenkasse, LöschenFragtUndEntferntDieKasse)
 {
