@@ -887,6 +887,18 @@ TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
     boxen({{zurücksetzen, Antwort::Ja}, {QStringLiteral("Status wurde aktualisiert")}},
         [&] { EXPECT_EQ(form->BegleitzettelZurücksetzen(), 1); });
     EXPECT_NE(flagge(), gesetzt);
+
+    // Without an insurer file in the grid "Versenden" refuses and writes nothing.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"),
+        {datei});
+    form->DateiGridInitialisieren();
+    meldung(QStringLiteral("Es wurde keine Datei Krankenkasse gefunden."),
+        [&] { EXPECT_FALSE(form->cmdDateiNeuVersenden_Click()); });
+    EXPECT_EQ(wert(QStringLiteral("SELECT COALESCE(\"Unterschreiber\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
+                                  "\"Nummer\" = ?"),
+                  {datei}),
+        QStringLiteral("7"));
 }
 
 TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
