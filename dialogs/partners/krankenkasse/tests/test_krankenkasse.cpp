@@ -151,6 +151,14 @@ TEST(KrankenkasseRegeln, CsvZellenUndPriorität)
     EXPECT_EQ(krankenkasse::Priorität(QStringLiteral("49")), QStringLiteral("49"));
 }
 
+TEST(KrankenkasseRegeln, RoutingArtNachVerfahren)
+{
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("2; §302 SGB V")), QStringLiteral("07"));
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("7; §105 SGB XI")), QStringLiteral("07"));
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("1; §301 Abs 1 SGB V")), QStringLiteral("08"));
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("<alle Gesetzesbereiche>")), QStringLiteral("08"));
+}
+
 TEST(KrankenkasseRegeln, Verknüpfungssuche)
 {
     const auto zeile = [](const char* art, const char* gv, const char* land, const char* code) {
