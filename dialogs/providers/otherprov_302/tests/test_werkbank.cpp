@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace
 {
@@ -419,6 +420,47 @@ TEST_F(Werkbank, KopieLegtDieNachrichtAnUndDiePfeileBlätternRundum)
         QStringLiteral("M"));
     EXPECT_EQ(sitzung().gestartet.size(), gestartet + 1);
     EXPECT_TRUE(form->frmAuswahl->isHidden());
+}
+
+TEST_F(Werkbank, SchnittstelleAusgebenZeigtDieZeilenDerVersandeinheiten)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    ASSERT_GT(rechnung(nr, le), 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->fraSchnittstellen->hide();
+    boxen({}, [&] { form->mnuSchnittstelle_Click(); });
+    // The interface lines of the listed messages' insurer units, each behind the marker of its
+    // message, in list order; the frame takes the message frame's place.
+    EXPECT_TRUE(form->fraSchnittstellen->isVisibleTo(form));
+    EXPECT_EQ(form->fraSchnittstellen->geometry(), form->fraNachrichten->geometry());
+    const QString extern_ = form->txtDateiKommunikationsPartner->Text();
+    ASSERT_TRUE(extern_.startsWith(QStringLiteral("----- NachrichtNr:"))) << extern_.left(200).toStdString();
+    std::vector<qint32> gelistet;
+    for (const auto& z : form->ZeilenDaten())
+        gelistet.push_back(z.nummer);
+    static const QRegularExpression marke(QStringLiteral("----- NachrichtNr:(\\d+)UNH\\+"));
+    auto it = marke.globalMatch(extern_);
+    std::size_t zuletzt = 0;
+    int marken = 0;
+    while (it.hasNext()) {
+        const qint32 n = it.next().captured(1).toInt();
+        const auto pos = std::find(gelistet.begin(), gelistet.end(), n);
+        ASSERT_NE(pos, gelistet.end()) << n;
+        EXPECT_GE(std::size_t(pos - gelistet.begin()), zuletzt) << n;
+        zuletzt = std::size_t(pos - gelistet.begin());
+        ++marken;
+    }
+    EXPECT_GE(marken, 1);
+    EXPECT_FALSE(extern_.contains(QStringLiteral("\r\n")));
 }
 
 TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
