@@ -5,9 +5,10 @@
 
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
 #include "framework/base/csv_text.h"
-#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/byte_text.h"
+#include "platform/os/file_write.h"
+#include "platform/os/system_fehler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,6 @@ namespace samu
 {
 
 namespace K = framework::dialog::Knöpfe;
-namespace A = framework::dialog::Antwort;
 namespace Csv = framework::base::CsvText;
 
 QString (*frmDialog::CsvOrdner)() = [] {
@@ -67,27 +67,32 @@ QString frmDialog::CsvDateiName(const QString& ordner) const
 
 void frmDialog::mnuSAMUcsv_Click()
 {
+    // The file of this receipt number is replaced: one list per collective receipt.
     const QString pfad = CsvDateiName(CsvOrdner());
-    if (QFileInfo::exists(pfad)
-        && framework::dialog::Meldung(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(pfad)
-                   + QStringLiteral("\" ist bereits vorhanden. Soll sie ersetzt werden?"),
-               K::JaNein | K::Frage,
-               QStringLiteral("Ausgabe in csv"))
-            != A::Ja)
-        return;
     // 8-bit text in the Windows code page, written whole through a temporary file; a link at the
     // name is not followed.
     bool darstellbar = true;
     const QByteArray bytes = platform::automation::textToBytes(CsvText(), &darstellbar);
-    QString fehler;
+    QString ursache;
     if (!darstellbar)
-        fehler = QStringLiteral("Die Datei ") + QDir::toNativeSeparators(pfad)
-            + QStringLiteral(
-                " kann nicht geschrieben werden: Der Text enthält Zeichen, die die Datei nicht aufnehmen kann.");
-    else
-        framework::base::DateiAusgabe::DateiErsetzen(pfad, bytes, &fehler);
-    if (!fehler.isEmpty()) {
-        framework::dialog::Meldung(fehler, K::Kritisch, QStringLiteral("Ausgabe in csv"));
+        ursache = QStringLiteral("Der Text enthält Zeichen, die die Datei nicht aufnehmen kann");
+    else {
+        QString text;
+        int nummer = 0;
+        if (!platform::os::writeFileAtomically(pfad, bytes, &text, &nummer, -1, platform::os::Verknüpfung::ablehnen)) {
+            if (QFileInfo(pfad).isSymLink())
+                ursache = QStringLiteral("Die Datei ist eine Verknüpfung; ein Export folgt keiner Verknüpfung");
+            else
+                ursache = nummer != 0 ? platform::os::systemFehlerText(nummer) : text;
+            if (ursache.isEmpty())
+                ursache = QStringLiteral("Die Datei kann nicht geschrieben werden");
+        }
+    }
+    if (!ursache.isEmpty()) {
+        framework::dialog::Meldung(
+            QStringLiteral("DateiSchreiben: ") + ursache + QStringLiteral(" --") + QDir::toNativeSeparators(pfad),
+            K::Kritisch,
+            QStringLiteral("Ausgabe in csv"));
         return;
     }
     // The file lies in the user's documents, not beside the program: the user is told where.

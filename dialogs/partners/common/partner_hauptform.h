@@ -115,7 +115,7 @@ bool LöschenFragen(const QString& text, const QString& titel);
 struct ObjektWorte
 {
     QString kopf; ///< after "Sie haben ": "die Krankenkasse"
-    QString kennung; ///< after "mit der ": "Institutionskennung"
+    QString kennung; ///< after "mit der ": "Institutkennung"
     QString frage; ///< after "Wollen Sie [die Änderungen für] ": "diese Krankenkasse"
     QString titel; ///< the prompts' titles before " löschen" and " pflegen": "Krankenkasse"
     QString keinObjekt; ///< after "Sie haben ": "keine Krankenkasse"

@@ -504,7 +504,7 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 partnerform::ObjektWorte frmDialog::objektWorte() const
 {
     return {QStringLiteral("die Krankenkasse"),
-        QStringLiteral("Institutionskennung"),
+        QStringLiteral("Institutkennung"),
         QStringLiteral("diese Krankenkasse"),
         QStringLiteral("Krankenkasse"),
         QStringLiteral("keine Krankenkasse")};
@@ -1468,10 +1468,7 @@ void frmDialog::cmdRoutingBerechnen_Click()
             QStringLiteral("Folge IK")});
     const QString le = krankenkasse::Schlüssel(ui->cmbLeistungserbringerRouting->Text());
     const QString code = krankenkasse::Schlüssel(ui->cmbAbrechnungscodeRouting->Text());
-    const QString name = ui->cmbGesetzesbereichRouting->Text().section(QStringLiteral("; "), 1);
-    const QString art = name == QStringLiteral("§302 SGB V") || name == QStringLiteral("§105 SGB XI")
-        ? QStringLiteral("07")
-        : QStringLiteral("08");
+    const QString art = krankenkasse::RoutingArt(ui->cmbGesetzesbereichRouting->Text());
     const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     const auto anfragen = [&](const QString& kasse) {
         platform::automation::Args a {Variant(gv), Variant(code), Variant(le), Variant(kasse), Variant(art)};

@@ -54,6 +54,13 @@ QString CsvZelle(const QString& zelle)
     return z;
 }
 
+QString RoutingArt(const QString& verfahrensEintrag)
+{
+    const QString name = verfahrensEintrag.section(QStringLiteral("; "), 1);
+    return name == QStringLiteral("§302 SGB V") || name == QStringLiteral("§105 SGB XI") ? QStringLiteral("07")
+                                                                                         : QStringLiteral("08");
+}
+
 QString Priorität(const QString& eingabe)
 {
     const QString t = eingabe.trimmed();

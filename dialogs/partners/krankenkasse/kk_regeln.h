@@ -31,6 +31,10 @@ QString CsvZelle(const QString& zelle);
 /// The priority of a link taken over: empty or 50 become "51"; any other text stays.
 QString Priorität(const QString& eingabe);
 
+/// The kind of a routing request for the procedure chosen in the list (its entry text):
+/// "07" for "§302 SGB V" and "§105 SGB XI", "08" for every other entry, none chosen too.
+QString RoutingArt(const QString& verfahrensEintrag);
+
 /// The filter of the link search: the chosen values, empty for "none chosen".
 struct VerknüpfungsFilter
 {

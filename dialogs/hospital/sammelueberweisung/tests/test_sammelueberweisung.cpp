@@ -496,20 +496,32 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
     const QByteArray inhalt = f.readAll();
     f.close();
     EXPECT_TRUE(inhalt.startsWith("IKEmpf\xe4nger; ")) << "written in the Windows code page";
-    // A second output asks before it replaces the file.
+    // A second output for the same receipt number replaces the file without a question.
     form->RechnungsdatenInitialisieren();
     meldungen.clear();
-    antworten = {A::Nein};
+    antworten = {A::OK};
     form->mnuSAMUcsv_Click();
     EXPECT_EQ(meldungen.size(), 1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), inhalt) << "No keeps the file";
+    EXPECT_EQ(f.readAll(),
+        QByteArray("IKEmpf\xe4nger; eingelesen; Sammelbelegnummer; Rechnungsnummer; Rechnungsdatum; "
+                   "Rechnungsbetrag; ReferenznummerKK; KHinternesKennzeichen; Rechnungsbetrag angewiesen\r\n"))
+        << "no invoice rows: the header line alone";
     f.close();
-    antworten = {A::Ja, A::OK};
+    // An empty receipt number names the file "Sammelbeleg .csv".
+    ui->txtÜberweisungsDaten_3->setText(QString());
+    EXPECT_EQ(QFileInfo(form->CsvDateiName(m_csv.path())).fileName(), QStringLiteral("Sammelbeleg .csv"));
+    // A file that cannot be written is reported with its cause and path; the form keeps its data.
+    const QString blockiert = QDir(m_csv.path()).filePath(QStringLiteral("Sammelbeleg .csv"));
+    ASSERT_TRUE(QDir().mkpath(blockiert + QStringLiteral("/voll")));
+    meldungen.clear();
+    antworten = {A::OK};
     form->mnuSAMUcsv_Click();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().endsWith("Rechnungsbetrag angewiesen\r\n")) << "only the header is left";
-    f.close();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("DateiSchreiben: "))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral(" --") + QDir::toNativeSeparators(blockiert)))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
     // A link at the file's name, a full and a read-only folder: no success, the earlier file and
     // the link's target whole.
     testsupport::exportFällePrüfen({[this](const QString& ordner, const QString&) {

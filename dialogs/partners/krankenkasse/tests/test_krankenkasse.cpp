@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +149,14 @@ TEST(KrankenkasseRegeln, CsvZellenUndPriorität)
     EXPECT_EQ(krankenkasse::Priorität(QString()), QStringLiteral("51"));
     EXPECT_EQ(krankenkasse::Priorität(QStringLiteral(" 50")), QStringLiteral("51"));
     EXPECT_EQ(krankenkasse::Priorität(QStringLiteral("49")), QStringLiteral("49"));
+}
+
+TEST(KrankenkasseRegeln, RoutingArtNachVerfahren)
+{
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("2; §302 SGB V")), QStringLiteral("07"));
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("7; §105 SGB XI")), QStringLiteral("07"));
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("1; §301 Abs 1 SGB V")), QStringLiteral("08"));
+    EXPECT_EQ(krankenkasse::RoutingArt(QStringLiteral("<alle Gesetzesbereiche>")), QStringLiteral("08"));
 }
 
 TEST(KrankenkasseRegeln, Verknüpfungssuche)
@@ -962,6 +971,157 @@ TEST_F(Krankenkasse, NamenszeilenUndKatalogfelderGespeichertUndWiederGelesen)
         EXPECT_EQ(box->Text(), QStringLiteral("Zeile ") + QString::fromUtf8(spalte)) << spalte;
     for (const auto& [box, spalte] : listen)
         EXPECT_EQ(box->Text(), gewählt.value(QString::fromUtf8(spalte))) << spalte;
+}
+
+// Each of the fifteen group lists and the internal distributor set to another entry, saved and
+// the insurer chosen again: each column holds the chosen entry's number and the form shows it.
+TEST_F(Krankenkasse, GruppenUndVerteilerGespeichertUndWiederGelesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("101000015");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    auto felder = form->Gruppenfelder();
+    ASSERT_EQ(felder.size(), 15u);
+    felder.emplace_back(ui->comInternerVerteiler, QStringLiteral("InternerVerteiler"));
+    QHash<QString, QString> gewählt;
+    QHash<QString, qint32> nummer;
+    for (const auto& [box, name] : felder) {
+        ASSERT_GT(box->ListCount(), 2) << name.toStdString();
+        // Another entry than the one shown, different from field to field where the list allows.
+        int i = 1 + int(gewählt.size()) % (box->ListCount() - 1);
+        if (i == box->ListIndex())
+            i = i == 1 ? 2 : 1;
+        box->setListIndex(i);
+        gewählt.insert(name, box->Text());
+        nummer.insert(name, box->ItemData(i));
+    }
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT * FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {ik});
+    ASSERT_TRUE(q.isValid());
+    const QSqlRecord satz = q.record();
+    for (const auto& [box, name] : felder) {
+        int spalte = -1;
+        for (int c = 0; c < satz.count(); ++c)
+            if (satz.fieldName(c).compare(name, Qt::CaseInsensitive) == 0)
+                spalte = c;
+        ASSERT_GE(spalte, 0) << name.toStdString();
+        EXPECT_EQ(q.value(spalte).toInt(), nummer.value(name)) << name.toStdString();
+    }
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    for (const auto& [box, name] : felder)
+        EXPECT_EQ(box->Text(), gewählt.value(name)) << name.toStdString();
+}
+
+// "&Speichern" of the notes frame writes the notes alone, in the display mode too: the lines
+// without an empty last one, and blanks only as no lines.
+TEST_F(Krankenkasse, NotizenAlleinGespeichert)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("101000015");
+    wählen(ik);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    const QString name = ui->txtName->Text();
+    ui->txtHinweisText->setText(QStringLiteral("erste\r\n\r\ndritte\r\n"));
+    ui->txtName->setText(QStringLiteral("nicht gespeichert"));
+    form->cmdHinweisSpeichern_Click();
+    EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
+    EXPECT_EQ(feld("Name", "101000015"), name) << "only the notes are written";
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("erste\r\n\r\ndritte"));
+    EXPECT_EQ(ui->txtName->Text(), name);
+    ui->txtHinweisText->setText(QStringLiteral("   "));
+    form->cmdHinweisSpeichern_Click();
+    EXPECT_FALSE(ui->lblNotizVorhanden->isVisibleTo(form));
+    wählen(QStringLiteral("102000026"));
+    wählen(ik);
+    EXPECT_TRUE(ui->txtHinweisText->Text().isEmpty()) << ui->txtHinweisText->Text().toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The link grid down to its last row and up again: deleting the only link empties its cells and
+// keeps the row, a take-over without "IK Nach" writes nothing, the first take-over fills row 1,
+// the next appends row 2; a priority of 50 is stored as 51. Saved, the links come back.
+TEST_F(Krankenkasse, VerknüpfungenLeerenFüllenUndAnhängen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("102000026");
+    wählen(ik);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    while (g->Rows() > 2) {
+        g->setRow(1);
+        ui->cmdVerknüpfungLöschen->click();
+    }
+    g->setRow(1);
+    ui->cmdVerknüpfungLöschen->click();
+    ASSERT_EQ(g->Rows(), 2);
+    for (int c = 1; c < g->Cols(); ++c)
+        EXPECT_TRUE(g->TextMatrix(1, c).isEmpty()) << c;
+    ui->txtIKNach->setText(QString());
+    ui->cmdVerknüpfungÜbernehmen->click();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+    ui->txtIKNach->setText(QStringLiteral("109900019"));
+    ui->txtPriorität->setText(QStringLiteral("50"));
+    ui->cmdVerknüpfungÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 1), ik);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("109900019"));
+    EXPECT_EQ(g->TextMatrix(1, 17), QStringLiteral("51"));
+    ui->txtIKNach->setText(QStringLiteral("109900027"));
+    ui->txtPriorität->setText(QStringLiteral("49"));
+    ui->cmdVerknüpfungÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("109900027"));
+    EXPECT_EQ(g->TextMatrix(2, 17), QStringLiteral("49"));
+    meldungen.clear();
+    speichern();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    wählen(QStringLiteral("101000015"));
+    wählen(ik);
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("109900019"));
+    EXPECT_EQ(g->TextMatrix(1, 17), QStringLiteral("51"));
+    EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("109900027"));
+    EXPECT_EQ(g->TextMatrix(2, 17), QStringLiteral("49"));
+}
+
+// Deleting an insurer asks with its name and IK: No keeps the record, Yes removes it.
+TEST_F(Krankenkasse, LöschenFragtUndEntferntDieKasse)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = QStringLiteral("102000026");
+    wählen(ik);
+    const QString name = ui->txtName->Text().trimmed();
+    const QString frage = QStringLiteral("Sie haben die Krankenkasse ") + name
+        + QStringLiteral("\r\nmit der Institutkennung ") + ik
+        + QStringLiteral(" zum Löschen ausgewählt.\r\n\nWollen Sie diese Krankenkasse wirklich löschen?");
+    const auto anzahl = [&] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {ik}).value(0).toInt();
+    };
+    ASSERT_EQ(anzahl(), 1);
+    for (const qint32 antwort : {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja}) {
+        wählen(ik);
+        ui->mnuObjektLöschen->trigger();
+        meldungen.clear();
+        antworten = {antwort};
+        ui->cmdNeu->click();
+        ASSERT_FALSE(meldungen.isEmpty());
+        EXPECT_EQ(meldungen[0], frage);
+        EXPECT_EQ(anzahl(), antwort == framework::dialog::Antwort::Ja ? 0 : 1) << meldungen.join('\n').toStdString();
+    }
 }
 
 // A user who may only look (the demo's AUSKUNFT) is offered no new, change or delete, and the

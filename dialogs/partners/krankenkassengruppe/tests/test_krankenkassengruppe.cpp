@@ -390,6 +390,41 @@ TEST_F(Krankenkassengruppe, PflichtfelderUndDoppelteIK)
     EXPECT_EQ(feld("Name").toString(), QStringLiteral("AOK-Verbund Demo"));
 }
 
+// Deleting a group asks with its name and IK: No keeps the record, Yes removes it.
+TEST_F(Krankenkassengruppe, LöschenFragtUndEntferntDieGruppe)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen(Gruppe);
+    const QString frage
+        = QStringLiteral("Sie haben die Krankenkassengruppe AOK-Verbund Demo\r\nmit der Institutkennung ")
+        + QString::fromUtf8(Gruppe)
+        + QStringLiteral(" zum Löschen ausgewählt.\r\n\nWollen Sie dieses Krankenkassengruppe wirklich löschen?");
+    const auto anzahl = [] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(Gruppe)})
+            .value(0)
+            .toInt();
+    };
+    ASSERT_EQ(anzahl(), 1);
+    ui->mnuObjektLöschen->trigger();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmdNeu->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen[0], frage);
+    EXPECT_EQ(anzahl(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    wählen(Gruppe);
+    ui->mnuObjektLöschen->trigger();
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdNeu->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen[0], frage);
+    EXPECT_EQ(anzahl(), 0) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
 namespace
 {
 

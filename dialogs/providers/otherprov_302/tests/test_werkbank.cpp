@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace
 {
@@ -237,6 +238,31 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
     EXPECT_FALSE(form->mnuPrüfen->isEnabled());
 }
 
+TEST_F(Werkbank, UngültigesDatumMeldetUndFindetNichts)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    ASSERT_GT(rechnung(nr, le), 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    // A wide range finds the provider's messages.
+    form->txtAbrechnungVon->setText(QStringLiteral("01.01.1990"));
+    form->txtAbrechnungBis->setText(QStringLiteral("31.12.2099"));
+    boxen({}, [this] { form->cmdNachrichtAktualisieren->click(); });
+    ASSERT_FALSE(form->Treffer().empty()) << form->LetzteBedingung().toStdString();
+    // A field that holds no date: the user is told, and the zero date bounds the search.
+    form->txtAbrechnungBis->setText(QStringLiteral("kein Datum"));
+    meldung(QStringLiteral("Bitte gültiges Datum erfassen."), [this] { form->cmdNachrichtAktualisieren->click(); });
+    EXPECT_TRUE(form->Treffer().empty()) << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(form->fraNachrichten->Caption(), QStringLiteral("0 Nachrichten gefunden."));
+    // One field empty: no date condition at all.
+    form->txtAbrechnungBis->setText(QString());
+    boxen({}, [this] { form->cmdNachrichtAktualisieren->click(); });
+    EXPECT_FALSE(form->Treffer().empty()) << form->LetzteBedingung().toStdString();
+}
+
 TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
 {
     // An invoice older than the default window of 14 days, of a provider with a facility.
@@ -335,10 +361,106 @@ TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
     form->NachrichtenTypenFüllen(QDate(2023, 12, 31));
     EXPECT_EQ(form->comNachrichtTyp->ListCount(), 0);
     EXPECT_TRUE(form->TypCode().isEmpty());
+    // Without a type "Neu" refuses and starts nothing (never the type of the procedure before).
+    const auto ohneTyp = sitzung().gestartet.size();
+    meldung(QStringLiteral("Sie haben noch keinen Nachrichtentyp ausgewählt!"), [&] { form->cmdNachrichtNeu_Click(); });
+    EXPECT_EQ(sitzung().gestartet.size(), ohneTyp);
     form->NachrichtenTypenFüllen(QDate(2024, 6, 30));
     EXPECT_EQ(form->TypCode(), QStringLiteral("SLLA19B"));
     form->NachrichtenTypenFüllen(QDate(2024, 7, 1));
     EXPECT_EQ(form->TypCode(), QStringLiteral("SLLA20B"));
+}
+
+TEST_F(Werkbank, KopieLegtDieNachrichtAnUndDiePfeileBlätternRundum)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    const qint32 nachricht = rechnung(nr, le);
+    ASSERT_GT(nachricht, 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    const int zeilen = form->Zeilenzahl();
+    ASSERT_GE(zeilen, 2) << form->LetzteBedingung().toStdString();
+    // "<--" on the first row goes to the last, "-->" on the last back to the first; the row's
+    // handling runs (the info line names the row).
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(form->grdNachrichten->Row(), zeilen);
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: %1 ->").arg(zeilen)))
+        << form->lblInfotext->Caption().toStdString();
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(form->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr.: 1 ->")))
+        << form->lblInfotext->Caption().toStdString();
+
+    // "Nachricht kopieren": No copies nothing; Yes makes one new message of status "M" and opens it.
+    const platform::automation::Variant zeile = form->ListenZeilen().asArray().at(1);
+    const QString frage = QStringLiteral("Möchten Sie vom Datensatz : ")
+        + platform::automation::toText(zeile.asArray().at(4)) + QStringLiteral("; ")
+        + platform::automation::toText(zeile.asArray().at(7)) + QStringLiteral(" eine Kopie anlegen?");
+    const QString anzahl = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
+    const QString höchste = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
+    boxen({{frage, Antwort::Nein}}, [&] { form->lblAuswahl_Click(0); });
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), anzahl);
+    const auto gestartet = sitzung().gestartet.size();
+    antworten = {Antwort::Ja};
+    form->lblAuswahl_Click(0);
+    antworten.clear();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), anzahl.toInt() + 1)
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" > ? ORDER BY "
+                                  "\"Nummer\" DESC"),
+                  {höchste.toInt()}),
+        QStringLiteral("M"));
+    EXPECT_EQ(sitzung().gestartet.size(), gestartet + 1);
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+}
+
+TEST_F(Werkbank, SchnittstelleAusgebenZeigtDieZeilenDerVersandeinheiten)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    ASSERT_GT(rechnung(nr, le), 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->fraSchnittstellen->hide();
+    boxen({}, [&] { form->mnuSchnittstelle_Click(); });
+    // The interface lines of the listed messages' insurer units, each behind the marker of its
+    // message, in list order; the frame takes the message frame's place.
+    EXPECT_TRUE(form->fraSchnittstellen->isVisibleTo(form));
+    EXPECT_EQ(form->fraSchnittstellen->geometry(), form->fraNachrichten->geometry());
+    const QString extern_ = form->txtDateiKommunikationsPartner->Text();
+    ASSERT_TRUE(extern_.startsWith(QStringLiteral("----- NachrichtNr:"))) << extern_.left(200).toStdString();
+    std::vector<qint32> gelistet;
+    for (const auto& z : form->ZeilenDaten())
+        gelistet.push_back(z.nummer);
+    static const QRegularExpression marke(QStringLiteral("----- NachrichtNr:(\\d+)UNH\\+"));
+    auto it = marke.globalMatch(extern_);
+    std::size_t zuletzt = 0;
+    int marken = 0;
+    while (it.hasNext()) {
+        const qint32 n = it.next().captured(1).toInt();
+        const auto pos = std::find(gelistet.begin(), gelistet.end(), n);
+        ASSERT_NE(pos, gelistet.end()) << n;
+        EXPECT_GE(std::size_t(pos - gelistet.begin()), zuletzt) << n;
+        zuletzt = std::size_t(pos - gelistet.begin());
+        ++marken;
+    }
+    EXPECT_GE(marken, 1);
+    EXPECT_FALSE(extern_.contains(QStringLiteral("\r\n")));
 }
 
 TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
@@ -807,6 +929,18 @@ TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
     boxen({{zurücksetzen, Antwort::Ja}, {QStringLiteral("Status wurde aktualisiert")}},
         [&] { EXPECT_EQ(form->BegleitzettelZurücksetzen(), 1); });
     EXPECT_NE(flagge(), gesetzt);
+
+    // Without an insurer file in the grid "Versenden" refuses and writes nothing.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"),
+        {datei});
+    form->DateiGridInitialisieren();
+    meldung(QStringLiteral("Es wurde keine Datei Krankenkasse gefunden."),
+        [&] { EXPECT_FALSE(form->cmdDateiNeuVersenden_Click()); });
+    EXPECT_EQ(wert(QStringLiteral("SELECT COALESCE(\"Unterschreiber\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
+                                  "\"Nummer\" = ?"),
+                  {datei}),
+        QStringLiteral("7"));
 }
 
 TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
