@@ -50,6 +50,7 @@ public:
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
 
     /// The key of the chosen entry into the list's key box; the variant follows the reason.
     void cmbAuswahl_Click(int index);

@@ -686,3 +686,47 @@ TEST_P(Quarzel04Demo, FormatWerteBleibenBeimSpeichern)
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quarzel04, DieWerkzeugleisteLeertDenEntgelteditor)
+{
+    neu(QStringLiteral("31"));
+    const auto tippen = [this] {
+        ui->txtKlassenspezifischeEntgeltart->setText(QStringLiteral("K1"));
+        ui->txtEntgeltart->setText(QStringLiteral("12345678"));
+        ui->txtAbrechnungVonBis_0->setText(QStringLiteral("20260101"));
+        ui->txtAbrechnungVonBis_1->setText(QStringLiteral("20260131"));
+        ui->txtEntgeltanzahl->setText(QStringLiteral("3"));
+        ui->txtTageOhne->setText(QStringLiteral("1"));
+        ui->txtKMPrüfzweck->setText(QStringLiteral("12"));
+        ui->txtEntgeltbetrag->setText(QStringLiteral("99,00"));
+        for (auto* anzeige : {ui->txtAnzeigeDatum_4, ui->txtAnzeigeDatum_5})
+            if (anzeige->Text().isEmpty())
+                anzeige->setText(QStringLiteral("01.01.2026"));
+    };
+    const QList<platform::ui::TextBox*> editor {ui->txtKlassenspezifischeEntgeltart,
+        ui->txtEntgeltart,
+        ui->txtAbrechnungVonBis_0,
+        ui->txtAbrechnungVonBis_1,
+        ui->txtAnzeigeDatum_4,
+        ui->txtAnzeigeDatum_5,
+        ui->txtEntgeltanzahl,
+        ui->txtTageOhne,
+        ui->txtKMPrüfzweck,
+        ui->txtEntgeltbetrag};
+    // The status and the note keep the row being typed.
+    tippen();
+    form->ToolObjekt_ButtonClick(QStringLiteral("BearbeitungsStatus"));
+    for (auto* t : editor)
+        EXPECT_FALSE(t->Text().isEmpty()) << t->objectName().toStdString();
+    // Any other action starts with the editor empty; the grid keeps its rows.
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    for (auto* t : editor)
+        EXPECT_TRUE(t->Text().isEmpty()) << t->objectName().toStdString();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
