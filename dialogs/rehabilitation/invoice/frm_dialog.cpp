@@ -565,6 +565,14 @@ void frmDialog::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahre
     QuarzelHauptform::ObjektPrüfenExtern(bPrüfungÜbergehen, bFachverfahren);
 }
 
+bool frmDialog::DoppelterFallPrüfen()
+{
+    if (ui->txtAktenzeichenBearbeiter->Text().trimmed().size() <= 9
+        || ui->txtKlinikinternesKZ->Text().trimmed().isEmpty())
+        return true;
+    return QuarzelHauptform::DoppelterFallPrüfen();
+}
+
 void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
     // The case views, the print, the status and the note leave the fee-row editor as it is; every

@@ -421,19 +421,55 @@ TEST_F(Quarzel04, EinUnbekannterAnlassWirdAuchOhnePrüfungNichtGespeichert)
     }
 }
 
+// Also a save that passes the check over gets the defaults and needs the mandatory fields.
 TEST_F(Quarzel04, PflichtfelderWerdenInEinerMeldungGenannt)
 {
+    for (const bool übergehen : {false, true}) {
+        SCOPED_TRACE(übergehen);
+        neu(QStringLiteral("30"));
+        ui->txtIKAbsender->setText(QString());
+        ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
+        ui->txtIKKostenträger->setText(QString());
+        ui->txtVerarbeitungsKennzeichen->setText(QString());
+        ui->txtLaufendeNummer->setText(QString());
+        ui->txtErstelldatumFachverfahren->setText(QString());
+        meldungen.clear();
+        antworten = {A::OK};
+        form->ObjektPrüfenExtern(übergehen, false);
+        EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+        EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+        EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        EXPECT_EQ(meldungen,
+            QStringList {QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger' müssen gefüllt werden bevor die "
+                                        "Nachricht geprüft und gespeichert werden kann.")});
+        EXPECT_TRUE(antworten.empty());
+        this->schließen();
+    }
+}
+
+// The duplicate-case question needs a payer's file number of more than nine characters.
+TEST_F(Quarzel04, DoppelterFallNurBeiLangemAktenzeichen)
+{
+    platform::server::Datenbank& db = platform::server::Server::instanz().db();
+    const platform::server::RehaDemo fall = platform::server::rehaDemoNummern(db);
+    db.ausführen(QStringLiteral("UPDATE \"FallKH\" SET \"VorläufugeID\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(true), platform::server::Spaltentyp::Boolean), qlonglong(fall.fallKH)});
     neu(QStringLiteral("30"));
-    ui->txtIKAbsender->setText(QString());
-    ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
-    ui->txtIKKostenträger->setText(QString());
+    ui->txtIKAbsender->setText(QStringLiteral("510912345"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtKlinikinternesKZ->setText(QStringLiteral(" R-2026-0815 "));
     meldungen.clear();
-    antworten = {A::OK};
-    form->ObjektPrüfenExtern(false, false);
-    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text().isEmpty(), false);
-    EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger' müssen gefüllt werden bevor die "
-                                    "Nachricht geprüft und gespeichert werden kann.")});
+    for (const QString& aktenzeichen : {QStringLiteral("anderes"), QStringLiteral(" 123456789 ")}) {
+        ui->txtAktenzeichenBearbeiter->setText(aktenzeichen);
+        EXPECT_TRUE(form->DoppelterFallPrüfen()) << aktenzeichen.toStdString();
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("1234567890"));
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->DoppelterFallPrüfen());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Achtung zu der Fallnummer R-2026-0815 existiert bereits")))
+        << meldungen[0].toStdString();
 }
 
 TEST_F(Quarzel04, DerAnlassZeigtDieBeauftragteStelle)
