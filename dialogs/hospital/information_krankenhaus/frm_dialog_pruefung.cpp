@@ -108,6 +108,9 @@ void frmDialog::cmdPVVLöschen_Click()
     const int zeile = g->SelStartRow() > 0 && g->SelStartRow() < g->Rows() ? g->SelStartRow() : 1;
     if (zeile < mvPVTListen.size())
         mvPVTListen.removeAt(zeile);
+    // No row stays in the edit area: the rows below the one removed move up, and a row still
+    // remembered would take the next entry over another row.
+    mnPVVZeile = 0;
     g->RemoveItem(zeile);
 }
 

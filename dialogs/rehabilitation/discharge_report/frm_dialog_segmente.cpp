@@ -1395,6 +1395,9 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
     EreignisseAktiv = ereignisse;
     txtAnlassNachricht_Change();
     mbFormularBereit = true;
+    // The caption names the reason and the admission or insurance number just read, also when
+    // the form is refilled from the array the server's procedure handed back.
+    BeschriftungSetzen(QStringLiteral("MEDR03-") + anlass() + QStringLiteral("a"));
     // The layout of the report just filled.
     txtVersionsnummerBL1_Change();
     txtVersionsnummerBL1_KeyUp();

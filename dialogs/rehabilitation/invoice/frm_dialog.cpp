@@ -565,6 +565,50 @@ void frmDialog::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahre
     QuarzelHauptform::ObjektPrüfenExtern(bPrüfungÜbergehen, bFachverfahren);
 }
 
+bool frmDialog::DoppelterFallPrüfen()
+{
+    if (ui->txtAktenzeichenBearbeiter->Text().trimmed().size() <= 9
+        || ui->txtKlinikinternesKZ->Text().trimmed().isEmpty())
+        return true;
+    return QuarzelHauptform::DoppelterFallPrüfen();
+}
+
+void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
+{
+    // The case views, the print, the status and the note leave the fee-row editor as it is; every
+    // other action starts with the editor empty, so that no half-typed row outlives it.
+    static const QStringList behalten {QStringLiteral("FallKHAnzeigen"),
+        QStringLiteral("FallKKAnzeigen"),
+        QStringLiteral("Drucken"),
+        QStringLiteral("aktualisieren"),
+        QStringLiteral("BearbeitungsStatus")};
+    if (!behalten.contains(schlüssel)) {
+        // A change or check that the message's status refuses does nothing, the editor included.
+        if ((schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Prüfen")
+                || schlüssel == QStringLiteral("FachPrüfen"))
+            && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            N::FehlerMarkierungAufheben(MarkierteFelder);
+            return;
+        }
+        const bool bereit = m_formularBereit;
+        m_formularBereit = false;
+        for (QWidget* f : QList<QWidget*> {ui->txtKlassenspezifischeEntgeltart,
+                 ui->txtEntgeltart,
+                 ui->txtAbrechnungVonBis_0,
+                 ui->txtAbrechnungVonBis_1,
+                 ui->txtAnzeigeDatum_4,
+                 ui->txtAnzeigeDatum_5,
+                 ui->txtEntgeltanzahl,
+                 ui->txtTageOhne,
+                 ui->txtKMPrüfzweck,
+                 ui->txtEntgeltbetrag})
+            if (auto* t = qobject_cast<platform::ui::TextBox*>(f))
+                t->setText(QString());
+        m_formularBereit = bereit;
+    }
+    QuarzelHauptform::ToolObjekt_ButtonClick(schlüssel);
+}
+
 // ---- Fee rows --------------------------------------------------------------------------------
 
 void frmDialog::cmdEntgelt_Click()
@@ -615,7 +659,10 @@ void frmDialog::cmdENTÜbernehmen_Click(int index)
     if (m_entÄnderungsZeile[index] > 0 && m_entÄnderungAktiv[index] && m_entÄnderungsZeile[index] < grid->Rows())
         ziel = m_entÄnderungsZeile[index];
     else {
-        // The first row whose cells are all empty, so that the rows stay together from row 1.
+        // The first row whose cells are all empty, so that the rows stay together from row 1:
+        // appended below the empty rows the grid starts with, a second row would sit out of
+        // sight, and taking only row 1's first cell as the test would overwrite a row typed
+        // without it.
         for (int r = 1; r < grid->Rows() && ziel == 0; ++r) {
             bool leer = true;
             for (int c = 1; c <= 6 && leer; ++c)

@@ -50,6 +50,11 @@ public:
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
     void ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren) override;
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
+    /// The invoice's defaults and mandatory fields hold also when the check is passed over.
+    bool VorgabenAuchOhnePrüfung() const override { return true; }
+    /// Asked only for a payer's file number of more than nine characters.
+    bool DoppelterFallPrüfen() override;
 
     /// The key of the chosen entry into the list's key box; the variant follows the reason.
     void cmbAuswahl_Click(int index);

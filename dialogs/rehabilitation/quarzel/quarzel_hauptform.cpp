@@ -633,7 +633,7 @@ bool QuarzelHauptform::ObjektPrüfen()
 
 void QuarzelHauptform::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)
 {
-    if (!bPrüfungÜbergehen) {
+    if (!bPrüfungÜbergehen || VorgabenAuchOhnePrüfung()) {
         if (feldText(QStringLiteral("txtVerarbeitungsKennzeichen")).isEmpty())
             feldSetzen(QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("10"));
         if (feldText(QStringLiteral("txtLaufendeNummer")).isEmpty())

@@ -118,6 +118,9 @@ public:
     void mnuFelderLöschen_Click();
     /// The duplicate check of the check before saving; false when the user stops.
     virtual bool DoppelterFallPrüfen();
+    /// Whether the defaults and the mandatory fields of the check also hold for a save that
+    /// passes the check over.
+    virtual bool VorgabenAuchOhnePrüfung() const { return false; }
     /// "&Karte lesen": the insurance card into the patient fields; a failed read leaves them as
     /// they were and the button enabled again.
     void cmdKartenLeser_Click();

@@ -258,3 +258,38 @@ TEST_P(InfoKHDemo, JedeInformationDesKrankenhausesInDerDemoBestehtDiePrüfungDes
 }
 
 } // namespace infokhtest
+
+namespace infokhtest
+{
+
+// After a delete no row stays in the edit area: the next entry is a new row, never one written
+// over a row that moved up.
+TEST_F(InfoKH, NachDemLöschenWirdKeineZeileÜberschrieben)
+{
+    öffnen(0);
+    const auto pvv = [this](const char* code, const char* rechnung) {
+        ui->cmbPrüfung->setCurrentIndex(framework::message::hauptform::NachrichtenVorlage::SchlüsselEintrag(
+            ui->cmbPrüfung, QString::fromUtf8(code)));
+        ui->txtPVV_1->setText(QString::fromUtf8(rechnung));
+        form->cmdPVVÜbernehmen_Click();
+    };
+    pvv("01", "R1");
+    pvv("02", "R2");
+    pvv("03", "R3");
+    ASSERT_EQ(ui->grdPVV->Rows(), 4);
+    // Row 2 opened, its code emptied by hand, then row 1 deleted.
+    ui->grdPVV->setSelStartRow(2);
+    form->cmdPVVÄndern_Click();
+    ASSERT_EQ(ui->txtPVV_1->Text(), QStringLiteral("R2"));
+    ui->txtPVV_0->setText(QString());
+    ui->grdPVV->setSelStartRow(1);
+    form->cmdPVVLöschen_Click();
+    ASSERT_EQ(ui->grdPVV->Rows(), 3);
+    pvv("01", "R4");
+    ASSERT_EQ(ui->grdPVV->Rows(), 4);
+    EXPECT_EQ(ui->grdPVV->TextMatrix(1, 2), QStringLiteral("R2"));
+    EXPECT_EQ(ui->grdPVV->TextMatrix(2, 2), QStringLiteral("R3"));
+    EXPECT_EQ(ui->grdPVV->TextMatrix(3, 2), QStringLiteral("R4"));
+}
+
+} // namespace infokhtest

@@ -494,3 +494,33 @@ TEST_P(Quarzel05Demo, FormatWerteBleibenBeimSpeichern)
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel05Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
+
+namespace
+{
+
+// Shown, the message's fields and editors are locked and the bound-message list is at hand;
+// opened for a change, the reverse.
+TEST_F(Quarzel05, ÖffnenUndSchließenSchaltenFelderUndNachrichtenliste)
+{
+    const auto d = demo();
+    öffnen(d.vonKlinik);
+    ASSERT_TRUE(form);
+    const auto prüfen = [this](bool offen) {
+        EXPECT_EQ(ui->grdNachrichten->isEnabled(), !offen);
+        EXPECT_EQ(ui->txtTabStopper1->isEnabled(), !offen);
+        EXPECT_EQ(ui->txtTexte->Locked(), !offen);
+        EXPECT_EQ(ui->frmFehWar->isEnabled(), offen);
+        EXPECT_EQ(ui->chkTestNachricht->isEnabled(), offen);
+    };
+    prüfen(false);
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    prüfen(true);
+    // Back to the display, the changes discarded.
+    antworten = {A::Ja};
+    knopf(QStringLiteral("Anzeigen"));
+    EXPECT_TRUE(antworten.empty());
+    prüfen(false);
+}
+
+} // namespace

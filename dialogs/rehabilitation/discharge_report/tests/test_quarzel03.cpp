@@ -1053,6 +1053,67 @@ TEST_F(Quarzel03, AnwesenheitUndLebendspenderKommenUnterBeidenNamenAn)
     }
 }
 
+TEST_F(Quarzel03, DerAbschnittEntscheidetWohinBearbeiterUndOrtGehen)
+{
+    const auto seg = [](const char* k, const char* t, int n, std::initializer_list<std::pair<int, QString>> w) {
+        SafeArray a(0, n);
+        for (int i = 0; i <= n; ++i)
+            a(i) = Variant(QString());
+        a(0) = Variant(QString::fromUtf8(k));
+        a(1) = Variant(QString::fromUtf8(t));
+        for (const auto& [i, v] : w)
+            a(i) = Variant(v);
+        return Variant(a);
+    };
+    const auto gruppe = [](std::initializer_list<Variant> l) {
+        SafeArray a(0, int(l.size()));
+        a(0) = Variant::null();
+        int i = 1;
+        for (const Variant& v : l)
+            a(i++) = v;
+        return Variant(a);
+    };
+    for (const bool mitAufnahme : {false, true}) {
+        SCOPED_TRACE(mitAufnahme);
+        neu(QStringLiteral("04"));
+        ASSERT_TRUE(form);
+        Variant s(SafeArray::of({Variant::null(),
+            seg("4BGM", "BGM", 5, {{2, "04"}}),
+            seg("4AGFB", "AGR", 4, {{2, "FB"}, {3, "X"}, {4, "1"}}),
+            seg("4RFVN", "RFF", 3, {{2, "ABM"}, {3, "65010101A001"}}),
+            gruppe({seg("4PNMR", "PNA", 20, {{2, "MR"}, {6, "510000002"}}),
+                seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, QStringLiteral("Empfängerbearbeiter")}})}),
+            gruppe({seg("4PNBY", "PNA", 20, {{2, "BY"}, {6, "510000003"}}),
+                seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, QStringLiteral("Kassenbearbeiter")}})}),
+            gruppe({seg("4PNMT", "PNA", 20, {{2, "MT"}, {6, "510000004"}}),
+                seg("4ADRO", "ADR", 11, {{2, "2"}, {5, QStringLiteral("Klinikort")}})}),
+            gruppe({seg("4PNMS", "PNA", 20, {{2, "MS"}, {6, "510000001"}}),
+                seg("4ADRO", "ADR", 11, {{2, "2"}, {5, QStringLiteral("Absenderort")}})}),
+            gruppe({seg("4PNAB", "PNA", 20, {{2, "AB"}, {6, "510000005"}}),
+                seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, QStringLiteral("Stellenbearbeiter")}})})}));
+        if (mitAufnahme)
+            s.array().append(gruppe({seg("4PNMT", "PNA", 20, {{2, "MT"}, {6, "510000004"}}),
+                seg("4RFAE", "RFF", 3, {{2, "AEK"}, {3, QStringLiteral("R-77")}}),
+                seg("4AGFB", "AGR", 4, {{2, "FB"}, {3, "2"}, {4, "Y"}})}));
+        form->ObjektInitialisieren();
+        form->FormfelderFüllen(s);
+        // The sender's address after the clinic's leaves the place of signature as it was.
+        EXPECT_EQ(ui->txtZuordnungBearbeiter->Text(), QStringLiteral("Kassenbearbeiter"));
+        EXPECT_EQ(ui->txtZuordnungBearbeiterBeauftragte->Text(), QStringLiteral("Stellenbearbeiter"));
+        EXPECT_EQ(ui->txtOrtUnterschrift->Text(), QStringLiteral("Klinikort"));
+        // At the top level the function is element 4, inside a group element 3.
+        EXPECT_EQ(ui->txtFunktionBeauftragteStelle->Text(), mitAufnahme ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_TRUE(
+            ui->cmbAuswahl_22->Text().startsWith(ui->txtFunktionBeauftragteStelle->Text() + QStringLiteral("; ")))
+            << ui->cmbAuswahl_22->Text().toStdString();
+        EXPECT_TRUE(form->windowTitle().endsWith(
+            mitAufnahme ? QStringLiteral(" ; AufnahmeNr.: R-77") : QStringLiteral(" ; VersicherungsNr.: 65010101A001")))
+            << form->windowTitle().toStdString();
+        EXPECT_TRUE(form->FormfelderGefüllt);
+        this->schließen();
+    }
+}
+
 } // namespace
 
 namespace

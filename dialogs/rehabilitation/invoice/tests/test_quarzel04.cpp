@@ -421,19 +421,55 @@ TEST_F(Quarzel04, EinUnbekannterAnlassWirdAuchOhnePrüfungNichtGespeichert)
     }
 }
 
+// Also a save that passes the check over gets the defaults and needs the mandatory fields.
 TEST_F(Quarzel04, PflichtfelderWerdenInEinerMeldungGenannt)
 {
+    for (const bool übergehen : {false, true}) {
+        SCOPED_TRACE(übergehen);
+        neu(QStringLiteral("30"));
+        ui->txtIKAbsender->setText(QString());
+        ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
+        ui->txtIKKostenträger->setText(QString());
+        ui->txtVerarbeitungsKennzeichen->setText(QString());
+        ui->txtLaufendeNummer->setText(QString());
+        ui->txtErstelldatumFachverfahren->setText(QString());
+        meldungen.clear();
+        antworten = {A::OK};
+        form->ObjektPrüfenExtern(übergehen, false);
+        EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("10"));
+        EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+        EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        EXPECT_EQ(meldungen,
+            QStringList {QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger' müssen gefüllt werden bevor die "
+                                        "Nachricht geprüft und gespeichert werden kann.")});
+        EXPECT_TRUE(antworten.empty());
+        this->schließen();
+    }
+}
+
+// The duplicate-case question needs a payer's file number of more than nine characters.
+TEST_F(Quarzel04, DoppelterFallNurBeiLangemAktenzeichen)
+{
+    platform::server::Datenbank& db = platform::server::Server::instanz().db();
+    const platform::server::RehaDemo fall = platform::server::rehaDemoNummern(db);
+    db.ausführen(QStringLiteral("UPDATE \"FallKH\" SET \"VorläufugeID\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(true), platform::server::Spaltentyp::Boolean), qlonglong(fall.fallKH)});
     neu(QStringLiteral("30"));
-    ui->txtIKAbsender->setText(QString());
-    ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
-    ui->txtIKKostenträger->setText(QString());
+    ui->txtIKAbsender->setText(QStringLiteral("510912345"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtKlinikinternesKZ->setText(QStringLiteral(" R-2026-0815 "));
     meldungen.clear();
-    antworten = {A::OK};
-    form->ObjektPrüfenExtern(false, false);
-    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text().isEmpty(), false);
-    EXPECT_EQ(meldungen,
-        QStringList {QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger' müssen gefüllt werden bevor die "
-                                    "Nachricht geprüft und gespeichert werden kann.")});
+    for (const QString& aktenzeichen : {QStringLiteral("anderes"), QStringLiteral(" 123456789 ")}) {
+        ui->txtAktenzeichenBearbeiter->setText(aktenzeichen);
+        EXPECT_TRUE(form->DoppelterFallPrüfen()) << aktenzeichen.toStdString();
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    ui->txtAktenzeichenBearbeiter->setText(QStringLiteral("1234567890"));
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->DoppelterFallPrüfen());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Achtung zu der Fallnummer R-2026-0815 existiert bereits")))
+        << meldungen[0].toStdString();
 }
 
 TEST_F(Quarzel04, DerAnlassZeigtDieBeauftragteStelle)
@@ -684,5 +720,49 @@ TEST_P(Quarzel04Demo, FormatWerteBleibenBeimSpeichern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, Quarzel04Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Quarzel04, DieWerkzeugleisteLeertDenEntgelteditor)
+{
+    neu(QStringLiteral("31"));
+    const auto tippen = [this] {
+        ui->txtKlassenspezifischeEntgeltart->setText(QStringLiteral("K1"));
+        ui->txtEntgeltart->setText(QStringLiteral("12345678"));
+        ui->txtAbrechnungVonBis_0->setText(QStringLiteral("20260101"));
+        ui->txtAbrechnungVonBis_1->setText(QStringLiteral("20260131"));
+        ui->txtEntgeltanzahl->setText(QStringLiteral("3"));
+        ui->txtTageOhne->setText(QStringLiteral("1"));
+        ui->txtKMPrüfzweck->setText(QStringLiteral("12"));
+        ui->txtEntgeltbetrag->setText(QStringLiteral("99,00"));
+        for (auto* anzeige : {ui->txtAnzeigeDatum_4, ui->txtAnzeigeDatum_5})
+            if (anzeige->Text().isEmpty())
+                anzeige->setText(QStringLiteral("01.01.2026"));
+    };
+    const QList<platform::ui::TextBox*> editor {ui->txtKlassenspezifischeEntgeltart,
+        ui->txtEntgeltart,
+        ui->txtAbrechnungVonBis_0,
+        ui->txtAbrechnungVonBis_1,
+        ui->txtAnzeigeDatum_4,
+        ui->txtAnzeigeDatum_5,
+        ui->txtEntgeltanzahl,
+        ui->txtTageOhne,
+        ui->txtKMPrüfzweck,
+        ui->txtEntgeltbetrag};
+    // The status and the note keep the row being typed.
+    tippen();
+    form->ToolObjekt_ButtonClick(QStringLiteral("BearbeitungsStatus"));
+    for (auto* t : editor)
+        EXPECT_FALSE(t->Text().isEmpty()) << t->objectName().toStdString();
+    // Any other action starts with the editor empty; the grid keeps its rows.
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    for (auto* t : editor)
+        EXPECT_TRUE(t->Text().isEmpty()) << t->objectName().toStdString();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
 
 } // namespace
