@@ -94,6 +94,27 @@ QStringList ZeileZerlegen(QStringView zeile)
             i = j + 1;
             continue;
         }
+        // A field that is one quoted text with only blanks around it and no doubled quote in it
+        // is that text, trimmed, made at once.
+        if (zeile.mid(i, j - i).trimmed().isEmpty()) {
+            const qsizetype schluss = zeile.indexOf(QLatin1Char('"'), j + 1);
+            if (schluss > 0 && (schluss + 1 == n || zeile.at(schluss + 1) != QLatin1Char('"'))) {
+                qsizetype k = schluss + 1;
+                while (k < n && zeile.at(k) != QLatin1Char(',') && zeile.at(k).isSpace())
+                    ++k;
+                if (k == n || zeile.at(k) == QLatin1Char(',')) {
+                    const QStringView inhalt = zeile.mid(j + 1, schluss - j - 1).trimmed();
+                    if (k == n) {
+                        if (!inhalt.isEmpty())
+                            felder << inhalt.toString();
+                        break;
+                    }
+                    felder << inhalt.toString();
+                    i = k + 1;
+                    continue;
+                }
+            }
+        }
         // Quotes: up to the next separator outside them.
         if (feld.capacity() == 0)
             feld.reserve(n);

@@ -33,6 +33,11 @@ TEST(ListenDatei, ZeilenNachDenRegelnDerListe)
         {",\"a\"", {"", "a"}},
         {"\"a\",", {"a"}},
         {"x,\"y\" , z ,\"\",w", {"x", "y", "z", "", "w"}},
+        {"\"abc\"x,y", {"abcx", "y"}},
+        {"\"offen,y", {"offen,y"}},
+        {" \"a\"  ", {"a"}},
+        {"\"a\" \"b\",c", {"a b", "c"}},
+        {"1,\"a\"\"\",2", {"1", "a\"", "2"}},
     };
     for (const ZeilenFall& f : fälle)
         EXPECT_EQ(ZeileZerlegen(QString::fromUtf8(f.zeile)), f.felder) << f.zeile;
