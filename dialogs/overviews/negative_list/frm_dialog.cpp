@@ -924,7 +924,8 @@ void frmDialog::ListeAnzeigen()
         filterListenLeeren();
         // Each list's values seen so far, so that a value is offered once.
         QSet<QString> typen, status, daten, abteilungen, partner, fälle;
-        const auto hinzu = [](auto* c, QSet<QString>& gesehen, const QString& wert) {
+        QStringList neueFälle;
+        const auto hinzu = [](ComboBox* c, QSet<QString>& gesehen, const QString& wert) {
             if (wert.isEmpty())
                 return;
             const qsizetype vorher = gesehen.size();
@@ -955,8 +956,12 @@ void frmDialog::ListeAnzeigen()
             QString fall;
             fall.reserve(aufnahme.size() + 2 + name.size() + 2 + vorname.size());
             fall.append(aufnahme).append(QLatin1String("; ")).append(name).append(QLatin1String(", ")).append(vorname);
-            hinzu(lstFallNummern, fälle, fall);
+            const qsizetype vorher = fälle.size();
+            fälle.insert(fall);
+            if (fälle.size() != vorher)
+                neueFälle << fall;
         }
+        lstFallNummern->AddItems(neueFälle);
     }
 
     // The grid: one column per field of the header, column 0 the running number.
