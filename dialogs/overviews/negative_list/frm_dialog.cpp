@@ -923,14 +923,22 @@ void frmDialog::ListeAnzeigen()
     if (!m_aktualisieren) {
         filterListenLeeren();
         // Each list's values seen so far, so that a value is offered once.
-        QSet<QString> typen, status, daten, abteilungen, partner, fälle;
+        // (A value equal to the row before's is among them without a look.)
+        struct Gesehen
+        {
+            QSet<QString> werte;
+            QString letzter;
+        };
+        Gesehen typen, status, daten, abteilungen, partner;
+        QSet<QString> fälle;
         QStringList neueFälle;
-        const auto hinzu = [](ComboBox* c, QSet<QString>& gesehen, const QString& wert) {
-            if (wert.isEmpty())
+        const auto hinzu = [](ComboBox* c, Gesehen& gesehen, const QString& wert) {
+            if (wert.isEmpty() || wert == gesehen.letzter)
                 return;
-            const qsizetype vorher = gesehen.size();
-            gesehen.insert(wert);
-            if (gesehen.size() != vorher)
+            gesehen.letzter = wert;
+            const qsizetype vorher = gesehen.werte.size();
+            gesehen.werte.insert(wert);
+            if (gesehen.werte.size() != vorher)
                 c->AddItem(wert);
         };
         for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {

@@ -173,8 +173,8 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         if (block.isEmpty())
             return;
         ++a.lesungen;
-        for (const ServerDaten& d : lesen(block))
-            daten.insert(d.nummer, d);
+        for (ServerDaten& d : lesen(block))
+            daten.insert(d.nummer, std::move(d));
         block.clear();
     };
     for (size_t i = 0; i < plätze.size(); ++i) {
