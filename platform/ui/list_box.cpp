@@ -72,6 +72,23 @@ void ListBox::AddItem(const QString& text, int index)
         setHorizontalExtent(m_horizontalExtent);
 }
 
+void ListBox::AddItems(const QStringList& texts)
+{
+    if (texts.isEmpty())
+        return;
+    if (m_model->sorted()) {
+        for (const QString& t : texts)
+            AddItem(t);
+        return;
+    }
+    const bool was = m_quiet;
+    m_quiet = true;
+    m_newIndex = m_model->appendItems(texts, {});
+    m_quiet = was;
+    if (m_horizontalExtent > 0)
+        setHorizontalExtent(m_horizontalExtent);
+}
+
 void ListBox::RemoveItem(int index)
 {
     const bool was = m_quiet;

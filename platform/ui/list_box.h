@@ -32,6 +32,9 @@ public:
     void setSorted(bool on);
 
     void AddItem(const QString& text, int index = -1);
+    /// Adds the texts at the end (a sorted list: each at its place), as AddItem one by one does,
+    /// with one insertion notice for an unsorted list.
+    void AddItems(const QStringList& texts);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;

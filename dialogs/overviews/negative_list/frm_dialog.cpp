@@ -869,9 +869,15 @@ void frmDialog::ListeAnzeigen()
     const Filter filter = filterAusForm();
     const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     const DatenLesen lesen = [&objekt](const QList<qint32>& nummern) {
-        QStringList n;
-        for (qint32 x : nummern)
-            n << D::SQLZahl(x);
+        // The condition in one text: "WHERE Nummer IN (1, 2, …) ORDER BY Nummer".
+        QString bedingung = QStringLiteral("WHERE Nummer IN (");
+        bedingung.reserve(bedingung.size() + nummern.size() * 12 + 20);
+        for (qsizetype i = 0; i < nummern.size(); ++i) {
+            if (i > 0)
+                bedingung += QLatin1String(", ");
+            bedingung += D::SQLZahl(nummern.at(i));
+        }
+        bedingung += QLatin1String(") ORDER BY Nummer");
         const Variant zeilen = platform::automation::callMethod(objekt,
             QStringLiteral("RecordSetLesen"),
             {feldliste({"Nummer",
@@ -881,12 +887,13 @@ void frmDialog::ListeAnzeigen()
                  "HnweisText",
                  "Bearbeitungsstatus",
                  "SystemHinweis"}),
-                Variant(QStringLiteral("WHERE Nummer IN (") + n.join(QStringLiteral(", "))
-                    + QStringLiteral(") ORDER BY Nummer"))});
+                Variant(bedingung)});
         QList<ServerDaten> daten;
-        if (zeilen.isArray())
-            for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
-                const Variant& z = zeilen.asArray().at(r);
+        if (zeilen.isArray()) {
+            const platform::automation::SafeArray& reihen = zeilen.asArray();
+            daten.reserve(std::max(0, reihen.upperBound()));
+            for (qint32 r = 1; r <= reihen.upperBound(); ++r) {
+                const Variant& z = reihen.at(r);
                 daten << ServerDaten {zahlVon(elementAn(z, 1)),
                     text(elementAn(z, 2)),
                     text(elementAn(z, 3)),
@@ -895,6 +902,7 @@ void frmDialog::ListeAnzeigen()
                     zahlVon(elementAn(z, 6)),
                     text(elementAn(z, 7))};
             }
+        }
         return daten;
     };
     const QStringList kopf = m_liste.first();
@@ -914,31 +922,54 @@ void frmDialog::ListeAnzeigen()
 
     if (!m_aktualisieren) {
         filterListenLeeren();
-        QHash<ComboBox*, QSet<QString>> gesehen;
+        // Each list's values seen so far, so that a value is offered once.
+        // (A value equal to the row before's is among them without a look.)
+        struct Gesehen
+        {
+            QSet<QString> werte;
+            QString letzter;
+        };
+        Gesehen typen, status, daten, abteilungen, partner;
         QSet<QString> fälle;
-        const auto hinzu = [&gesehen](ComboBox* c, const QString& wert) {
-            if (wert.isEmpty() || gesehen[c].contains(wert))
+        QStringList neueFälle;
+        const auto hinzu = [](ComboBox* c, Gesehen& gesehen, const QString& wert) {
+            if (wert.isEmpty() || wert == gesehen.letzter)
                 return;
-            gesehen[c].insert(wert);
-            c->AddItem(wert);
+            gesehen.letzter = wert;
+            const qsizetype vorher = gesehen.werte.size();
+            gesehen.werte.insert(wert);
+            if (gesehen.werte.size() != vorher)
+                c->AddItem(wert);
         };
         for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
             if (z.felder.size() <= 2)
                 continue;
-            hinzu(cmbNachrichtenTyp, Feld(z.felder, m_rollen.typ));
-            hinzu(cmbNachrichtenStatus, Feld(z.felder, m_rollen.status));
-            hinzu(cmbAufnahmedatum, Feld(z.felder, m_rollen.aufnahmedatum));
-            hinzu(cmbFachabteilung, Abteilung(Feld(z.felder, m_rollen.fehler)));
-            const QString partner = Feld(z.felder, m_rollen.partner);
-            if (!partner.isEmpty())
-                hinzu(cmbIKKrankenkasse, partner + QStringLiteral("; ") + Feld(z.felder, m_rollen.partnerName));
-            const QString fall = Feld(z.felder, m_rollen.aufnahme) + QStringLiteral("; ")
-                + Feld(z.felder, m_rollen.name) + QStringLiteral(", ") + Feld(z.felder, m_rollen.vorname);
-            if (!Feld(z.felder, m_rollen.aufnahme).isEmpty() && !fälle.contains(fall)) {
-                fälle.insert(fall);
-                lstFallNummern->AddItem(fall);
+            hinzu(cmbNachrichtenTyp, typen, Feld(z.felder, m_rollen.typ));
+            hinzu(cmbNachrichtenStatus, status, Feld(z.felder, m_rollen.status));
+            hinzu(cmbAufnahmedatum, daten, Feld(z.felder, m_rollen.aufnahmedatum));
+            hinzu(cmbFachabteilung, abteilungen, Abteilung(Feld(z.felder, m_rollen.fehler)));
+            const QString ik = Feld(z.felder, m_rollen.partner);
+            if (!ik.isEmpty()) {
+                const QString name = Feld(z.felder, m_rollen.partnerName);
+                QString eintrag;
+                eintrag.reserve(ik.size() + 2 + name.size());
+                eintrag.append(ik).append(QLatin1String("; ")).append(name);
+                hinzu(cmbIKKrankenkasse, partner, eintrag);
             }
+            const QString aufnahme = Feld(z.felder, m_rollen.aufnahme);
+            if (aufnahme.isEmpty())
+                continue;
+            const QString name = Feld(z.felder, m_rollen.name);
+            const QString vorname = Feld(z.felder, m_rollen.vorname);
+            QString fall;
+            fall.reserve(aufnahme.size() + 2 + name.size() + 2 + vorname.size());
+            fall.append(aufnahme).append(QLatin1String("; ")).append(name).append(QLatin1String(", ")).append(vorname);
+            const qsizetype vorher = fälle.size();
+            fälle.insert(fall);
+            if (fälle.size() != vorher)
+                neueFälle << fall;
         }
+        lstFallNummern->AddItems(neueFälle);
     }
 
     // The grid: one column per field of the header, column 0 the running number.
@@ -955,9 +986,13 @@ void frmDialog::ListeAnzeigen()
     const int spalten = grdNachrichten->Cols();
     int i = 0;
     for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
-        QStringList zellen {QString::number(++i)};
-        zellen.append(z.felder.mid(0, spalten - 1));
-        block << zellen;
+        const qsizetype felder = std::min<qsizetype>(z.felder.size(), std::max(0, spalten - 1));
+        QStringList zellen;
+        zellen.reserve(felder + 1);
+        zellen << QString::number(++i);
+        for (qsizetype f = 0; f < felder; ++f)
+            zellen << z.felder.at(f);
+        block << std::move(zellen);
     }
     if (!block.isEmpty())
         grdNachrichten->setTextBlock(1, 0, block);

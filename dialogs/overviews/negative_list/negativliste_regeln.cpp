@@ -4,8 +4,10 @@
 #include "dialogs/overviews/shared/listen_dateien.h"
 
 #include <QHash>
-#include <QMap>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace negativliste
 {
@@ -62,6 +64,48 @@ QString sortierSchlüssel(const QString& nummer)
     return nummer.rightJustified(20, QLatin1Char('0'));
 }
 
+/// A candidate's place in the view's order: its number field right-justified to 20 places with
+/// zeros, compared as text. A field of at most 18 digits keeps only its value, which orders as
+/// its justified text does; the text is made only for a field of other characters.
+struct SortPlatz
+{
+    qint64 zahl = -1; ///< the field's value; -1 when it is not all digits
+    QString schlüssel; ///< the justified field, only when `zahl` is -1
+    const QStringList* zeile = nullptr;
+    qint32 nummer = 0; ///< the message number of the row
+};
+
+qint64 ziffernWert(const QString& feld)
+{
+    if (feld.isEmpty() || feld.size() > 18)
+        return -1;
+    qint64 wert = 0;
+    for (const QChar c : feld) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        wert = wert * 10 + (c.unicode() - u'0');
+    }
+    return wert;
+}
+
+QString justiert(const SortPlatz& p)
+{
+    return p.zahl >= 0 ? sortierSchlüssel(QString::number(p.zahl)) : p.schlüssel;
+}
+
+bool vor(const SortPlatz& a, const SortPlatz& b)
+{
+    if (a.zahl >= 0 && b.zahl >= 0)
+        return a.zahl < b.zahl;
+    return justiert(a) < justiert(b);
+}
+
+/// Whether a list status is the one-letter status given, in either case.
+bool istStatus(const QStringList& zeile, int rolle, QLatin1String status)
+{
+    return rolle >= 1 && rolle <= zeile.size() && zeile.at(rolle - 1).compare(status, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& filter, const DatenLesen& lesen)
@@ -87,14 +131,13 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         const QString nummer = z.at(rollen.nummer - 1);
         if (nummer.startsWith(QLatin1String("DATEI"), Qt::CaseInsensitive))
             continue;
-        const QString status = Feld(z, rollen.status).toUpper();
-        if (status == QLatin1String("D")) {
+        if (istStatus(z, rollen.status, QLatin1String("D"))) {
             ++a.anzahlD;
             if (!filter.statusD) {
                 ++a.verstecktD;
                 continue;
             }
-        } else if (status == QLatin1String("H")) {
+        } else if (istStatus(z, rollen.status, QLatin1String("H"))) {
             ++a.anzahlH;
             if (!filter.statusH) {
                 ++a.verstecktH;
@@ -108,30 +151,46 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         a.zweiterKandidat = kandidaten.at(1)->value(0);
 
     // The server data, one read per block of rows; numbers that are not numbers go nowhere.
+    // Each candidate's number and sort place are worked out once.
+    std::vector<SortPlatz> plätze;
+    plätze.reserve(size_t(kandidaten.size()));
+    for (const QStringList* z : std::as_const(kandidaten)) {
+        const QString feld = Feld(*z, rollen.nummer);
+        SortPlatz p;
+        p.zahl = ziffernWert(feld);
+        if (p.zahl < 0)
+            p.schlüssel = sortierSchlüssel(feld);
+        p.zeile = z;
+        p.nummer = NachrichtenNummerAusText(feld);
+        plätze.push_back(std::move(p));
+    }
+
     QHash<qint32, ServerDaten> daten;
+    daten.reserve(kandidaten.size());
     QList<qint32> block;
+    block.reserve(Blockgröße);
     const auto blockLesen = [&] {
         if (block.isEmpty())
             return;
         ++a.lesungen;
-        for (const ServerDaten& d : lesen(block))
-            daten.insert(d.nummer, d);
+        for (ServerDaten& d : lesen(block))
+            daten.insert(d.nummer, std::move(d));
         block.clear();
     };
-    for (qsizetype i = 0; i < kandidaten.size(); ++i) {
-        if (const qint32 nummer = NachrichtenNummerAusText(Feld(*kandidaten.at(i), rollen.nummer)); nummer > 0)
-            block << nummer;
+    for (size_t i = 0; i < plätze.size(); ++i) {
+        if (plätze[i].nummer > 0)
+            block << plätze[i].nummer;
         if ((i + 1) % Blockgröße == 0)
             blockLesen();
     }
     blockLesen();
 
-    QMap<QString, const QStringList*> geordnet;
-    for (const QStringList* z : std::as_const(kandidaten))
-        geordnet.insert(sortierSchlüssel(Feld(*z, rollen.nummer)), z);
-
-    for (const QStringList* zp : std::as_const(geordnet)) {
-        const QStringList& z = *zp;
+    // In the order of the sort places; of candidates with the same place the last one stays.
+    std::stable_sort(plätze.begin(), plätze.end(), vor);
+    for (size_t i = 0; i < plätze.size(); ++i) {
+        if (i + 1 < plätze.size() && !vor(plätze[i], plätze[i + 1]))
+            continue;
+        const QStringList& z = *plätze[i].zeile;
         const auto passt = [&z](const QString& wert, int rolle) { return wert.isEmpty() || Feld(z, rolle) == wert; };
         if (!passt(filter.mandant, rollen.mandant) || !passt(filter.typ, rollen.typ)
             || !passt(filter.aufnahmedatum, rollen.aufnahmedatum) || !passt(filter.status, rollen.status)
@@ -142,15 +201,16 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
             continue;
         if (leer(z) || !uebersichten::IstIK(z.value(0)))
             continue;
-        const qint32 nummer = NachrichtenNummerAusText(Feld(z, rollen.nummer));
+        const qint32 nummer = plätze[i].nummer;
         Zeile zeile {z, std::nullopt, nummer};
-        if (nummer != 0 && daten.contains(nummer)) {
-            const ServerDaten& d = daten[nummer];
-            if (!filter.ganzeListe && (d.bearbeitung == 2 || d.status == QLatin1String("L")))
-                continue;
-            zeile.daten = d;
+        if (nummer != 0) {
+            if (const auto d = daten.constFind(nummer); d != daten.cend()) {
+                if (!filter.ganzeListe && (d->bearbeitung == 2 || d->status == QLatin1String("L")))
+                    continue;
+                zeile.daten = *d;
+            }
         }
-        a.zeilen << zeile;
+        a.zeilen << std::move(zeile);
     }
 
     if (a.verstecktD > 0 || a.verstecktH > 0) {

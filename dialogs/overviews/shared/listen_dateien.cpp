@@ -48,25 +48,46 @@ qsizetype zeilenEnde(const QString& text, qsizetype ab)
     return -1;
 }
 
-QString feldAbschließen(const QString& feld)
+} // namespace
+
+namespace
 {
-    return QStringView(feld).trimmed().toString();
+
+/// Adds a field to a line's fields. A field equal to the same field of the line before shares
+/// that line's text: lists repeat the client, type, status, date and insurer from line to line.
+void feldAnfügen(QStringList& felder, QStringView wert, const QStringList* vorige)
+{
+    const qsizetype k = felder.size();
+    if (vorige && k < vorige->size() && vorige->at(k) == wert)
+        felder << vorige->at(k);
+    else
+        felder << wert.toString();
 }
+
+QStringList zerlegen(QStringView zeile, const QStringList* vorige);
 
 } // namespace
 
 QStringList ZeileZerlegen(const QString& zeile)
 {
-    return ZeileZerlegen(QStringView(zeile));
+    return zerlegen(QStringView(zeile), nullptr);
 }
 
 QStringList ZeileZerlegen(QStringView zeile)
+{
+    return zerlegen(zeile, nullptr);
+}
+
+namespace
+{
+
+QStringList zerlegen(QStringView zeile, const QStringList* vorige)
 {
     QStringList felder;
     if (!zeile.contains(QLatin1Char('"'))) {
         // Without quotes a line is its comma-separated parts.
         for (const QStringView teil : zeile.tokenize(QLatin1Char(',')))
-            felder << teil.trimmed().toString();
+            feldAnfügen(felder, teil.trimmed(), vorige);
         if (!felder.isEmpty() && felder.last().isEmpty())
             felder.removeLast();
         return felder;
@@ -86,13 +107,34 @@ QStringList ZeileZerlegen(QStringView zeile)
             // The last field; an empty one after the last separator is none.
             const QStringView rest = zeile.mid(i).trimmed();
             if (!rest.isEmpty())
-                felder << rest.toString();
+                feldAnfügen(felder, rest, vorige);
             break;
         }
         if (zeile.at(j) == QLatin1Char(',')) {
-            felder << zeile.mid(i, j - i).trimmed().toString();
+            feldAnfügen(felder, zeile.mid(i, j - i).trimmed(), vorige);
             i = j + 1;
             continue;
+        }
+        // A field that is one quoted text with only blanks around it and no doubled quote in it
+        // is that text, trimmed, made at once.
+        if (zeile.mid(i, j - i).trimmed().isEmpty()) {
+            const qsizetype schluss = zeile.indexOf(QLatin1Char('"'), j + 1);
+            if (schluss > 0 && (schluss + 1 == n || zeile.at(schluss + 1) != QLatin1Char('"'))) {
+                qsizetype k = schluss + 1;
+                while (k < n && zeile.at(k) != QLatin1Char(',') && zeile.at(k).isSpace())
+                    ++k;
+                if (k == n || zeile.at(k) == QLatin1Char(',')) {
+                    const QStringView inhalt = zeile.mid(j + 1, schluss - j - 1).trimmed();
+                    if (k == n) {
+                        if (!inhalt.isEmpty())
+                            feldAnfügen(felder, inhalt, vorige);
+                        break;
+                    }
+                    feldAnfügen(felder, inhalt, vorige);
+                    i = k + 1;
+                    continue;
+                }
+            }
         }
         // Quotes: up to the next separator outside them.
         if (feld.capacity() == 0)
@@ -131,16 +173,18 @@ QStringList ZeileZerlegen(QStringView zeile)
             i = k;
         }
         if (getrennt) {
-            felder << feldAbschließen(feld);
+            feldAnfügen(felder, QStringView(feld).trimmed(), vorige);
             continue;
         }
-        const QString rest = feldAbschließen(feld);
+        const QStringView rest = QStringView(feld).trimmed();
         if (!rest.isEmpty())
-            felder << rest;
+            feldAnfügen(felder, rest, vorige);
         break;
     }
     return felder;
 }
+
+} // namespace
 
 QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
 {
@@ -157,7 +201,7 @@ QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
         const QStringView zeile = QStringView(text).mid(anfang, ende - anfang).trimmed();
         anfang = ende + 2;
         if (erste || ik.isEmpty() || zeile.left(9) == ik)
-            zeilen << ZeileZerlegen(zeile);
+            zeilen << zerlegen(zeile, zeilen.isEmpty() ? nullptr : &zeilen.constLast());
         erste = false;
     }
     return zeilen;

@@ -261,6 +261,33 @@ TEST(ListBox, MehrfachauswahlUndItemData)
     EXPECT_EQ(list.ListCount(), 3);
 }
 
+TEST(ListBox, MehrereEintraegeWieEinzeln)
+{
+    const QStringList texte = {QStringLiteral("Müller"), QStringLiteral("albers"), QStringLiteral("Bauer")};
+    for (const bool sortiert : {false, true}) {
+        ListBox einzeln, gesammelt;
+        int clicks = 0;
+        for (ListBox* l : {&einzeln, &gesammelt}) {
+            l->setSorted(sortiert);
+            l->AddItem(QStringLiteral("Zander"));
+            l->setListIndex(0);
+            QObject::connect(l, &ListBox::Click, [&] { ++clicks; });
+        }
+        for (const QString& t : texte)
+            einzeln.AddItem(t);
+        gesammelt.AddItems(texte);
+        ASSERT_EQ(gesammelt.ListCount(), 4) << sortiert;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(gesammelt.List(i), einzeln.List(i)) << sortiert << " " << i;
+            EXPECT_EQ(gesammelt.ItemData(i), 0);
+        }
+        EXPECT_EQ(gesammelt.NewIndex(), einzeln.NewIndex()) << sortiert;
+        EXPECT_EQ(gesammelt.ListIndex(), einzeln.ListIndex()) << sortiert;
+        EXPECT_EQ(gesammelt.List(gesammelt.ListIndex()), QStringLiteral("Zander")) << sortiert;
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
 TEST(ListBox, ListIndexAusCodeUndPerMaus)
 {
     ListBox list;

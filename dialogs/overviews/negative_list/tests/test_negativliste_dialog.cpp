@@ -121,6 +121,16 @@ TEST_F(Negativliste, StartListenUndFilter)
     EXPECT_TRUE(form->lblGridInfo->Caption().contains("Achtung: Nicht alle Nachrichten werden angezeigt!"));
     EXPECT_TRUE(form->mnuStatusDrucken->text().startsWith("Nachrichten im Status 'D'rucken ("));
 
+    // The type filter offers each type of the shown rows once, in the order the rows bring them.
+    QStringList typen;
+    for (const Zeile& z : a.zeilen)
+        if (z.felder.size() > 2 && !Feld(z.felder, 3).isEmpty() && !typen.contains(Feld(z.felder, 3)))
+            typen << Feld(z.felder, 3);
+    QStringList angeboten;
+    for (int i = 1; i < form->cmbNachrichtenTyp->ListCount(); ++i)
+        angeboten << form->cmbNachrichtenTyp->List(i);
+    EXPECT_EQ(angeboten, typen);
+
     // A type filter narrows the view; the refresh keeps the filter.
     ASSERT_GT(form->cmbNachrichtenTyp->ListCount(), 1);
     const QString typ = form->cmbNachrichtenTyp->List(1);

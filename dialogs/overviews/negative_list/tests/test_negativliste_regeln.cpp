@@ -158,3 +158,31 @@ TEST(NegativlisteAnsicht, NummerMitKTSNRVorsatzNenntDieNachricht)
     ASSERT_TRUE(a.zeilen.first().daten.has_value());
     EXPECT_EQ(a.zeilen.first().daten->systemHinweis, "h4711");
 }
+
+TEST(NegativlisteAnsicht, OrdnungNachDerAufZwanzigStellenGefülltenNummer)
+{
+    // Rows sort by the number field filled up to 20 places with zeros, as text: "0009" takes the
+    // place of "9" (and, coming later, replaces it), a number with a prefix comes after the short
+    // numbers, a number of 19 digits after it; a status "d" is hidden as "D" is.
+    QList<QStringList> liste {Kopf,
+        zeile("10"),
+        zeile("9", "E"),
+        zeile("KTSNR:5"),
+        zeile("0009", "F"),
+        zeile("1234567890123456789"),
+        zeile("11", "d"),
+        zeile("100")};
+    Server s;
+    Rollen r;
+    const Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    QStringList felder;
+    for (const Zeile& z : a.zeilen)
+        felder << Feld(z.felder, r.nummer) + QLatin1Char('/') + Feld(z.felder, r.status);
+    EXPECT_EQ(felder, (QStringList {"0009/F", "10/E", "100/E", "KTSNR:5/E", "1234567890123456789/E"}));
+    EXPECT_EQ(a.anzahlD, 1);
+    EXPECT_EQ(a.verstecktD, 1);
+    QList<qint32> nummern;
+    for (const Zeile& z : a.zeilen)
+        nummern << z.nummer;
+    EXPECT_EQ(nummern, (QList<qint32> {9, 10, 100, 5, 0}));
+}

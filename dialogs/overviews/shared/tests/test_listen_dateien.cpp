@@ -33,6 +33,11 @@ TEST(ListenDatei, ZeilenNachDenRegelnDerListe)
         {",\"a\"", {"", "a"}},
         {"\"a\",", {"a"}},
         {"x,\"y\" , z ,\"\",w", {"x", "y", "z", "", "w"}},
+        {"\"abc\"x,y", {"abcx", "y"}},
+        {"\"offen,y", {"offen,y"}},
+        {" \"a\"  ", {"a"}},
+        {"\"a\" \"b\",c", {"a b", "c"}},
+        {"1,\"a\"\"\",2", {"1", "a\"", "2"}},
     };
     for (const ZeilenFall& f : fälle)
         EXPECT_EQ(ZeileZerlegen(QString::fromUtf8(f.zeile)), f.felder) << f.zeile;
@@ -54,6 +59,24 @@ TEST(ListenDatei, ZeilenNurBisZumLetztenZeilenende)
     EXPECT_TRUE(ListeZerlegen(QStringLiteral("   \r\n ")).isEmpty());
     EXPECT_TRUE(ListeZerlegen(QStringLiteral("kein Zeilenende")).isEmpty());
     EXPECT_EQ(ListeZerlegen(QStringLiteral("Kopf\r\n")).size(), 1);
+}
+
+TEST(ListenDatei, FelderWieInDerZeileDavorUndAndere)
+{
+    // Lines that repeat some fields of the line before, at the same or another place, quoted
+    // or not, each read as it stands.
+    const auto alle = ListeZerlegen(QStringLiteral("K,L,M\r\n"
+                                                   "260100013,AUFN,\"Muster, Hans\",E\r\n"
+                                                   "260100013,AUFX,\"Muster, Hans\",E\r\n"
+                                                   "260100014,AUFX, \"Muster, Hanna\" ,AUFX\r\n"
+                                                   "AUFX,260100014,\"Muster, \"\"Hanna\"\"\"\r\n"
+                                                   "AUFX,260100014\r\n"));
+    ASSERT_EQ(alle.size(), 6);
+    EXPECT_EQ(alle[1], (QStringList {"260100013", "AUFN", "Muster, Hans", "E"}));
+    EXPECT_EQ(alle[2], (QStringList {"260100013", "AUFX", "Muster, Hans", "E"}));
+    EXPECT_EQ(alle[3], (QStringList {"260100014", "AUFX", "Muster, Hanna", "AUFX"}));
+    EXPECT_EQ(alle[4], (QStringList {"AUFX", "260100014", "Muster, \"Hanna\""}));
+    EXPECT_EQ(alle[5], (QStringList {"AUFX", "260100014"}));
 }
 
 TEST(ListenDatei, EintragsRegel)
