@@ -4,7 +4,9 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
@@ -199,6 +201,35 @@ TEST_F(WeitereFormulare, VersorgungsplanungTexteJePosition)
     antworten = {A::OK};
     p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Art der Beratung ist zu füllen!")});
+}
+
+/// Form P: "&Ändern" of a counselling record loads its kind into the combo, its dates into the
+/// display fields and names the row in the frame's caption.
+TEST_F(WeitereFormulare, VersorgungsplanungBeratungÄndern)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16P")));
+    V::ModusÄndernSetzen();
+    auto* p = satz(QStringLiteral("P"));
+    ASSERT_TRUE(p);
+    auto* ibp = p->findChild<platform::ui::Grid*>(QStringLiteral("grdIBP"));
+    auto* art = p->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbArtBeratung"));
+    ASSERT_TRUE(ibp && art);
+    ASSERT_GE(art->count(), 2);
+    const QString schlüssel = art->itemText(1).section(QStringLiteral("; "), 0, 0);
+    ibp->setTextMatrix(1, 1, schlüssel);
+    ibp->setTextMatrix(1, 2, QStringLiteral("20260105"));
+    ibp->setTextMatrix(1, 3, QStringLiteral("20260212"));
+    ibp->setTextMatrix(1, 4, QStringLiteral("3"));
+    ibp->setTextMatrix(1, 5, QStringLiteral("Berater"));
+    art->setCurrentIndex(0);
+    ibp->setRow(1);
+    p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÄndern"))->click();
+    EXPECT_EQ(art->currentIndex(), 1);
+    EXPECT_EQ(p->text(QStringLiteral("txtBeginnDatumAnzeigeIBP")), QStringLiteral("05.01.2026"));
+    EXPECT_EQ(p->text(QStringLiteral("txtEndeDatumAnzeigeIBP")), QStringLiteral("12.02.2026"));
+    EXPECT_EQ(p->text(QStringLiteral("txtIBP_4")), QStringLiteral("Berater"));
+    EXPECT_EQ(p->findChild<platform::ui::Frame*>(QStringLiteral("frmIBP"))->Caption(),
+        QStringLiteral("Information Beratung (IBP) Zeile:1"));
 }
 
 /// Form R: service records per position, diagnoses and approvals per prescription; an approval
