@@ -232,6 +232,34 @@ TEST_F(WeitereFormulare, VersorgungsplanungBeratungÄndern)
         QStringLiteral("Information Beratung (IBP) Zeile:1"));
 }
 
+/// "&Ändern" of a cost approval loads its mark, its date into the display field and its kind
+/// into the combo, on every record form with an approval grid.
+TEST_F(WeitereFormulare, KostenzusageÄndernLädtDatumUndArt)
+{
+    for (const char* variante : {"SLLA20C", "SLLA20D", "SLLA20O", "SLLA20Q", "SLLA20R"}) {
+        SCOPED_TRACE(variante);
+        öffnen(nachricht(QString::fromLatin1(variante)));
+        V::ModusÄndernSetzen();
+        auto* f = satz(QString(QLatin1Char(variante[6])));
+        ASSERT_TRUE(f);
+        auto* skz = f->findChild<platform::ui::Grid*>(QStringLiteral("grdSKZ"));
+        auto* art = f->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbArtGenehmigung"));
+        ASSERT_TRUE(skz && art);
+        ASSERT_GE(art->count(), 2);
+        const QString schlüssel = art->itemText(1).section(QStringLiteral("; "), 0, 0);
+        skz->setTextMatrix(1, 1, QStringLiteral("G-4711"));
+        skz->setTextMatrix(1, 2, QStringLiteral("20260105"));
+        skz->setTextMatrix(1, 3, schlüssel);
+        art->setCurrentIndex(0);
+        f->setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), QString());
+        skz->setRow(1);
+        f->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSKZÄndern"))->click();
+        EXPECT_EQ(f->text(QStringLiteral("txtSKZ_0")), QStringLiteral("G-4711"));
+        EXPECT_EQ(f->text(QStringLiteral("txtGenehmigungsDatumAnzeige")), QStringLiteral("05.01.2026"));
+        EXPECT_EQ(art->currentIndex(), 1);
+    }
+}
+
 /// Form R: service records per position, diagnoses and approvals per prescription; an approval
 /// without a selected prescription is refused like a diagnosis.
 TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
