@@ -260,6 +260,35 @@ TEST_F(WeitereFormulare, KostenzusageÄndernLädtDatumUndArt)
     }
 }
 
+/// Form O: "&Ändern" of a time record shows its dates and times in the display boxes.
+TEST_F(WeitereFormulare, PalliativZeitangabeÄndernZeigtDatumUndUhrzeit)
+{
+    öffnen(nachricht(QStringLiteral("SLLA20O")));
+    V::ModusÄndernSetzen();
+    auto* o = satz(QStringLiteral("O"));
+    ASSERT_TRUE(o);
+    auto* zzl = o->findChild<platform::ui::Grid*>(QStringLiteral("grdZZL"));
+    ASSERT_TRUE(zzl);
+    const QStringList werte {QStringLiteral("20260105"),
+        QStringLiteral("0805"),
+        QStringLiteral("20260106"),
+        QStringLiteral("1730"),
+        QStringLiteral("45"),
+        QStringLiteral("E-1")};
+    for (int c = 0; c < werte.size(); ++c)
+        zzl->setTextMatrix(1, c + 1, werte[c]);
+    zzl->setRow(1);
+    o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZZLÄndern"))->click();
+    EXPECT_EQ(o->text(QStringLiteral("txtBginnLeistungAnzeige")), QStringLiteral("05.01.2026"));
+    EXPECT_EQ(o->text(QStringLiteral("txtUhrzeitBeginnAnzeige")), QStringLiteral("08:05"));
+    EXPECT_EQ(o->text(QStringLiteral("txtDatumEndeAnzeige")), QStringLiteral("06.01.2026"));
+    EXPECT_EQ(o->text(QStringLiteral("txtUhrzeitEndeAnzeige")), QStringLiteral("17:30"));
+    // The stored fields keep the values as they were.
+    EXPECT_EQ(o->text(QStringLiteral("txtZZL_1")), QStringLiteral("0805"));
+    EXPECT_EQ(o->text(QStringLiteral("txtZZL_2")), QStringLiteral("20260106"));
+    EXPECT_EQ(o->text(QStringLiteral("txtZZL_5")), QStringLiteral("E-1"));
+}
+
 /// Form R: service records per position, diagnoses and approvals per prescription; an approval
 /// without a selected prescription is refused like a diagnosis.
 TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
