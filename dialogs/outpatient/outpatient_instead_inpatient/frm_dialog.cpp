@@ -144,6 +144,10 @@ void frmDialog::Form_Load()
     ui->mnuTrefferGrenze->setText(QStringLiteral("Fallgrenze (1500)"));
     V::DialogLaden(*this);
     ui->cmdNeu->setVisible(false);
+    // Started without parameters for a user of one hospital: that hospital is chosen; the
+    // search waits for the date.
+    if (D::StartParameterLesen(D::Befehlszeile).trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2 && m_häuser)
+        ui->comKrankenhaus->setListIndex(1);
 }
 
 void frmDialog::Form_Activate()

@@ -80,9 +80,8 @@ void frmDialog::multikopieBauen(QWidget* eltern)
         });
         connect(txtIKKKMultikopie[i], &TextBox::Change, this, [this, k, zeile] {
             if (MultikopieZeile* z = zeile()) {
-                z->kasse = Multikopie::NurZiffern(txtIKKKMultikopie[std::size_t(k)]->Text())
-                               .leftJustified(9, QLatin1Char(' '), true)
-                    + z->kasse.mid(9);
+                // The typed IK stands alone: the name shown beside it was the old insurer's.
+                z->kasse = Multikopie::NurZiffern(txtIKKKMultikopie[std::size_t(k)]->Text());
                 txtVorlage->setText(QString::number(k + 1));
             }
         });

@@ -9,10 +9,12 @@
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/frm_info.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
@@ -87,6 +90,14 @@ void frmDialog::verbinden()
     using platform::ui::CommandButton;
     // The payer's name box shows its name; provider and biller have none on this form.
     F::GemeinsameHandlerVerbinden(this, false);
+    // Enter in the payer's name box looks the insurer up by what was typed and fills the payer IK.
+    connect(ui->txtNameKostenträger, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste != platform::ui::KeyCode::Return)
+            return;
+        D::BeschäftigtAnzeigen(true);
+        D::KrankenkasseNachschlagen(ui->txtNameKostenträger, ui->txtKostenträgerIK);
+        D::BeschäftigtAnzeigen(false);
+    });
     auto menü = [this](const char* name, const char* schlüssel) {
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name))) {
             disconnect(a, &QAction::triggered, this, nullptr);

@@ -104,6 +104,20 @@ public:
         for (int i = 0; i <= 4; ++i)
             m_ibp.spalten.append({i + 1, Feldname("txtIBP", i)});
         untergitterKnöpfe(ibp, m_ibp, QStringLiteral("IBP"), 7);
+        // "&Ändern" also sets the kind's combo and the two date displays and names the row.
+        auto ibpLaden = [this, ibp] {
+            if (!Initialisiert || m_ibp.zeile < 1)
+                return;
+            auswählen(QStringLiteral("cmbArtBeratung"), text(QStringLiteral("txtIBP_0")));
+            setzen(QStringLiteral("txtBeginnDatumAnzeigeIBP"), S::Anzeigedatum(text(QStringLiteral("txtIBP_1"))));
+            setzen(QStringLiteral("txtEndeDatumAnzeigeIBP"), S::Anzeigedatum(text(QStringLiteral("txtIBP_2"))));
+            ibp->setCaption(QStringLiteral("Information Beratung (IBP) Zeile:") + QString::number(m_ibp.zeile));
+        };
+        connect(steuer<platform::ui::CommandButton>(QStringLiteral("cmdIBPÄndern")),
+            &platform::ui::CommandButton::Click,
+            this,
+            ibpLaden);
+        connect(m_ibp.grid, &platform::ui::Grid::DblClick, this, ibpLaden);
     }
 
     void FormfelderFüllen(Variant& mvSegmente) override

@@ -287,6 +287,7 @@ TextBox* SatzFormular::datumsfeld(Frame* r,
     if (!ziel)
         ziel = versteckt(r, gespeichert, format.size());
     const bool zeit = format == QLatin1String("hhmm");
+    m_anzeigeFelder.insert(gespeichert, {anzeige, zeit});
     const Datumsregel regel = DatumsregelFür(m_buchstabe, anzeige, zeit);
     connect(box, &TextBox::Change, this, [box, ziel, format] { D::DatumEingabeÜbernehmen(ziel, box, format); });
     connect(box, &TextBox::KeyPress, this, [box, taste = regel.taste](int& t) {
@@ -870,6 +871,15 @@ void SatzFormular::untergitterÄndern(Eingabegitter& g)
         return;
     for (const Zuordnung& z : g.spalten)
         setzen(z.feld, zelle(g.grid, zeile, z.spalte));
+    // The user works with the display boxes and the combos: they show the loaded values too.
+    for (const Zuordnung& z : g.spalten)
+        if (const auto a = m_anzeigeFelder.constFind(z.feld); a != m_anzeigeFelder.cend())
+            setzen(a->first,
+                a->second ? D::DatumAnzeigeFormatieren(text(z.feld), QStringLiteral("HHMM"))
+                          : section302::Segmente::Anzeigedatum(text(z.feld)));
+    if (g.schlüsselFeld == QLatin1String("txtSKZ_0")
+        && steuer<platform::ui::ComboBox>(QStringLiteral("cmbArtGenehmigung")))
+        auswählen(QStringLiteral("cmbArtGenehmigung"), text(QStringLiteral("txtSKZ_2")));
 }
 
 void SatzFormular::untergitterLöschen(Eingabegitter& g)

@@ -292,6 +292,8 @@ protected:
     bool m_rechteTaste = false;
     /// The pickers by their display boxes.
     QHash<QObject*, QWidget*> m_kalenderBoxen;
+    /// The display box of each stored date or time field, and whether it holds a time.
+    QHash<QString, std::pair<QString, bool>> m_anzeigeFelder;
     /// The width of the billing-code combo while its list is open (twips, 0: none) and its
     /// minimum width before.
     int m_codeBreite = 0;

@@ -60,6 +60,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace framework::message::hauptform
@@ -1041,9 +1042,16 @@ void NachrichtenVorlage::cmdRouting_Click(int index)
     const bool testDaten = test && test->Value() == 1;
     const QString kp = AbgrenzDienst(false);
     switch (index) {
-    case 0:
-        L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, kp, Variant::missing(), Variant::missing(), {}, {});
+    case 0: {
+        // All messages to the encryption partner, the in-house partner named as the condition;
+        // only an IK of nine digits goes into the order (else the order names the user).
+        const QString inhaus = anzeige(7).trimmed();
+        const bool ik = inhaus.size() == 9
+            && std::all_of(inhaus.cbegin(), inhaus.cend(), [](QChar z) { return z >= u'0' && z <= u'9'; });
+        L::AbgrenzAuftragSchreiben(
+            anzeige(0), testDaten, kp, Variant::missing(), Variant::missing(), {}, ik ? inhaus : QString());
         break;
+    }
     case 1:
         // The list of messages runs from 1: a Null in element 0 stopped the order with an error.
         L::AbgrenzAuftragSchreiben(anzeige(0), testDaten, kp, Variant(SafeArray::of({Variant(N::Kopf.Nummer)}, 1)));
@@ -1063,7 +1071,7 @@ QString NachrichtenVorlage::AbgrenzDienst(bool inhauspartner) const
 {
     if (inhauspartner)
         return QStringLiteral("IP_NACHRICHTEN_ABGRENZEN") + (PrivatNachricht() ? QStringLiteral("_PKV") : QString());
-    return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN");
+    return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN") + (PrivatNachricht() ? QStringLiteral("_PKV") : QString());
 }
 
 namespace

@@ -356,4 +356,38 @@ TEST_P(ZahlungDemo, FormatWerteBleibenBeimSpeichern)
 
 INSTANTIATE_TEST_SUITE_P(Arten, ZahlungDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
+// "&Abgrenzen" in the routing frame orders the cut-off of all messages to the encryption
+// partner, the private insurers' service for a private message, the in-house partner named.
+TEST_F(Zahlung, AbgrenzenNenntDenInhauspartnerUndDenPrivatenDienst)
+{
+    öffnen(demoNachricht("ZAHL16"));
+    ASSERT_TRUE(form);
+    auto auftrag = [] {
+        const auto o = D::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+        const Variant z = platform::automation::callMethod(o,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("Service"), Variant("Parameter")})),
+                Variant(QStringLiteral("WHERE Nummer > 0 ORDER BY Nummer DESC"))});
+        const SafeArray& zeile = z.asArray().at(1).asArray();
+        const qint32 service = platform::automation::toLong(zeile.at(2));
+        const QString kennung = platform::automation::toText(
+            platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Kennung")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(service))}));
+        return std::pair {kennung, platform::automation::toText(zeile.at(3).asArray().at(1).asArray().at(4))};
+    };
+    for (const bool privat : {false, true}) {
+        section301::KALVORITesDialogNachricht301::PKVNachricht = privat;
+        ui->lblRoutingAnzeige_0->setCaption(QStringLiteral("101000015"));
+        ui->lblRoutingAnzeige_7->setCaption(QStringLiteral("260100013"));
+        antworten = {A::OK};
+        form->cmdRouting_Click(0);
+        const auto [dienst, bedingung] = auftrag();
+        EXPECT_EQ(dienst,
+            privat ? QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_PKV") : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN"));
+        EXPECT_EQ(bedingung, QStringLiteral("260100013"));
+    }
+}
+
 } // namespace zahlungtest

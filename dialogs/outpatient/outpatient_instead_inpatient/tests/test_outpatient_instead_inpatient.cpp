@@ -7,6 +7,7 @@
 #include "dialogs/outpatient/outpatient_instead_inpatient/regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QDir>
@@ -88,6 +89,12 @@ protected:
         starten();
         ASSERT_TRUE(form);
         ui->lblPfad->setCaption(m_ziel.path() + QLatin1Char('/'));
+    }
+    void öffnenAls(const QString& benutzer)
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        starten(benutzer);
+        ASSERT_TRUE(form);
     }
     void wählen(const char* jahr, const char* monat, const char* tag)
     {
@@ -198,6 +205,20 @@ TEST_F(AmbulantListe, AndereJahreUndKrankenhaus)
     ui->cmdSuchen->click();
     EXPECT_EQ(meldungen, (QStringList {QStringLiteral("Kein Fall gefunden")}));
     EXPECT_EQ(ui->grdFall->Rows(), 2);
+}
+
+TEST_F(AmbulantListe, EinKrankenhausIstGewähltOhneSuche)
+{
+    const qint32 haus = abfrage(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\"")).value(0).toInt();
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+        {QStringLiteral(">") + QString::number(haus)});
+    öffnenAls(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_EQ(ui->comKrankenhaus->ListCount(), 2);
+    EXPECT_EQ(ui->comKrankenhaus->ListIndex(), 1);
+    // No search ran: the grid keeps its one empty row and nothing was asked.
+    EXPECT_EQ(ui->grdFall->Rows(), 2);
+    EXPECT_TRUE(ui->grdFall->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 } // namespace

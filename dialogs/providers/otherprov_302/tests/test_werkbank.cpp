@@ -602,9 +602,12 @@ TEST_F(Werkbank, MehrfachkopieBlättertKopiertUndPrüft)
     form->txtIKKKMultikopie[0]->setText(QStringLiteral("109000093"));
     form->txtRECNrMultikopie[0]->setText(QStringLiteral("KOPIE1"));
     EXPECT_TRUE(m.Zeilen()[0].ausgewählt);
-    EXPECT_TRUE(m.Zeilen()[0].kasse.startsWith(QStringLiteral("109000093 - ")));
+    EXPECT_EQ(m.Zeilen()[0].kasse, QStringLiteral("109000093"));
     EXPECT_EQ(m.Zeilen()[0].rechnungsNummer, QStringLiteral("KOPIE1"));
     EXPECT_EQ(form->txtVorlage->Text(), QStringLiteral("1"));
+    // A box that is not numeric leaves the row without an IK.
+    form->txtIKKKMultikopie[1]->setText(QStringLiteral("10900x093"));
+    EXPECT_EQ(m.Zeilen()[1].kasse, QString());
     if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
         bild(QStringLiteral("otherprov_302_kopie"));
 

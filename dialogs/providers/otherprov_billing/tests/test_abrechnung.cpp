@@ -11,6 +11,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/text_box.h"
 
 #include <QDir>
@@ -507,5 +508,25 @@ TEST(Betragstexte, AlsZahlWieDasAllgemeineLesen)
         }
     }
 }
+
+namespace
+{
+TEST_F(Abrechnung, EnterImNamenDesKostenträgersSuchtDieKasse)
+{
+    ändern(nachricht());
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"IK\" = '101000015'"));
+    ASSERT_TRUE(q.isValid());
+    const QString kasse = q.value(0).toString();
+    ASSERT_GE(kasse.size(), 4);
+    ui->txtKostenträgerIK->setText(QString());
+    ui->txtNameKostenträger->setText(kasse.left(kasse.size() - 1));
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Nein};
+    int taste = platform::ui::KeyCode::Return;
+    Q_EMIT ui->txtNameKostenträger->KeyPress(taste);
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
+}
+} // namespace
 
 } // namespace otherprovtest

@@ -4,7 +4,9 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
@@ -199,6 +201,92 @@ TEST_F(WeitereFormulare, VersorgungsplanungTexteJePosition)
     antworten = {A::OK};
     p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÜbernehmen"))->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Art der Beratung ist zu füllen!")});
+}
+
+/// Form P: "&Ändern" of a counselling record loads its kind into the combo, its dates into the
+/// display fields and names the row in the frame's caption.
+TEST_F(WeitereFormulare, VersorgungsplanungBeratungÄndern)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16P")));
+    V::ModusÄndernSetzen();
+    auto* p = satz(QStringLiteral("P"));
+    ASSERT_TRUE(p);
+    auto* ibp = p->findChild<platform::ui::Grid*>(QStringLiteral("grdIBP"));
+    auto* art = p->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbArtBeratung"));
+    ASSERT_TRUE(ibp && art);
+    ASSERT_GE(art->count(), 2);
+    const QString schlüssel = art->itemText(1).section(QStringLiteral("; "), 0, 0);
+    ibp->setTextMatrix(1, 1, schlüssel);
+    ibp->setTextMatrix(1, 2, QStringLiteral("20260105"));
+    ibp->setTextMatrix(1, 3, QStringLiteral("20260212"));
+    ibp->setTextMatrix(1, 4, QStringLiteral("3"));
+    ibp->setTextMatrix(1, 5, QStringLiteral("Berater"));
+    art->setCurrentIndex(0);
+    ibp->setRow(1);
+    p->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdIBPÄndern"))->click();
+    EXPECT_EQ(art->currentIndex(), 1);
+    EXPECT_EQ(p->text(QStringLiteral("txtBeginnDatumAnzeigeIBP")), QStringLiteral("05.01.2026"));
+    EXPECT_EQ(p->text(QStringLiteral("txtEndeDatumAnzeigeIBP")), QStringLiteral("12.02.2026"));
+    EXPECT_EQ(p->text(QStringLiteral("txtIBP_4")), QStringLiteral("Berater"));
+    EXPECT_EQ(p->findChild<platform::ui::Frame*>(QStringLiteral("frmIBP"))->Caption(),
+        QStringLiteral("Information Beratung (IBP) Zeile:1"));
+}
+
+/// "&Ändern" of a cost approval loads its mark, its date into the display field and its kind
+/// into the combo, on every record form with an approval grid.
+TEST_F(WeitereFormulare, KostenzusageÄndernLädtDatumUndArt)
+{
+    for (const char* variante : {"SLLA20C", "SLLA20D", "SLLA20O", "SLLA20Q", "SLLA20R"}) {
+        SCOPED_TRACE(variante);
+        öffnen(nachricht(QString::fromLatin1(variante)));
+        V::ModusÄndernSetzen();
+        auto* f = satz(QString(QLatin1Char(variante[6])));
+        ASSERT_TRUE(f);
+        auto* skz = f->findChild<platform::ui::Grid*>(QStringLiteral("grdSKZ"));
+        auto* art = f->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbArtGenehmigung"));
+        ASSERT_TRUE(skz && art);
+        ASSERT_GE(art->count(), 2);
+        const QString schlüssel = art->itemText(1).section(QStringLiteral("; "), 0, 0);
+        skz->setTextMatrix(1, 1, QStringLiteral("G-4711"));
+        skz->setTextMatrix(1, 2, QStringLiteral("20260105"));
+        skz->setTextMatrix(1, 3, schlüssel);
+        art->setCurrentIndex(0);
+        f->setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), QString());
+        skz->setRow(1);
+        f->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSKZÄndern"))->click();
+        EXPECT_EQ(f->text(QStringLiteral("txtSKZ_0")), QStringLiteral("G-4711"));
+        EXPECT_EQ(f->text(QStringLiteral("txtGenehmigungsDatumAnzeige")), QStringLiteral("05.01.2026"));
+        EXPECT_EQ(art->currentIndex(), 1);
+    }
+}
+
+/// Form O: "&Ändern" of a time record shows its dates and times in the display boxes.
+TEST_F(WeitereFormulare, PalliativZeitangabeÄndernZeigtDatumUndUhrzeit)
+{
+    öffnen(nachricht(QStringLiteral("SLLA20O")));
+    V::ModusÄndernSetzen();
+    auto* o = satz(QStringLiteral("O"));
+    ASSERT_TRUE(o);
+    auto* zzl = o->findChild<platform::ui::Grid*>(QStringLiteral("grdZZL"));
+    ASSERT_TRUE(zzl);
+    const QStringList werte {QStringLiteral("20260105"),
+        QStringLiteral("0805"),
+        QStringLiteral("20260106"),
+        QStringLiteral("1730"),
+        QStringLiteral("45"),
+        QStringLiteral("E-1")};
+    for (int c = 0; c < werte.size(); ++c)
+        zzl->setTextMatrix(1, c + 1, werte[c]);
+    zzl->setRow(1);
+    o->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZZLÄndern"))->click();
+    EXPECT_EQ(o->text(QStringLiteral("txtBginnLeistungAnzeige")), QStringLiteral("05.01.2026"));
+    EXPECT_EQ(o->text(QStringLiteral("txtUhrzeitBeginnAnzeige")), QStringLiteral("08:05"));
+    EXPECT_EQ(o->text(QStringLiteral("txtDatumEndeAnzeige")), QStringLiteral("06.01.2026"));
+    EXPECT_EQ(o->text(QStringLiteral("txtUhrzeitEndeAnzeige")), QStringLiteral("17:30"));
+    // The stored fields keep the values as they were.
+    EXPECT_EQ(o->text(QStringLiteral("txtZZL_1")), QStringLiteral("0805"));
+    EXPECT_EQ(o->text(QStringLiteral("txtZZL_2")), QStringLiteral("20260106"));
+    EXPECT_EQ(o->text(QStringLiteral("txtZZL_5")), QStringLiteral("E-1"));
 }
 
 /// Form R: service records per position, diagnoses and approvals per prescription; an approval
