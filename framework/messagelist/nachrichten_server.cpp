@@ -15,6 +15,7 @@
 #include "platform/ui/control_array.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -250,6 +251,20 @@ QObject* formElement(const QString& name)
     if (fenster->objectName() == name)
         return fenster;
     return platform::ui::findControl(fenster, name);
+}
+
+QWidget* statusFeld()
+{
+    // Designed on the main form, never added later: looked up once per main form, found or not.
+    // A search walked the whole form for each list set up and each sent message of a list.
+    static QPointer<QWidget> fenster;
+    static QPointer<QWidget> feld;
+    QWidget* jetzt = hauptfenster();
+    if (jetzt != fenster.data() || !fenster) {
+        fenster = jetzt;
+        feld = formElement<QWidget>(QStringLiteral("txtStatus"));
+    }
+    return feld.data();
 }
 
 bool sitzungsRecht(const QString& member)

@@ -61,6 +61,8 @@ template <class T> T* formElement(const QString& name)
 {
     return qobject_cast<T*>(formElement(name));
 }
+/// The main form's status field "txtStatus"; nullptr when it has none.
+QWidget* statusFeld();
 /// Windows colours of the list: green, red, yellow, button face, light green.
 constexpr qint32 Grün = 65280;
 constexpr qint32 Rot = 255;

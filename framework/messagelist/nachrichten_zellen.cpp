@@ -46,20 +46,6 @@ QString dateiKlasse(const QString& tabelle)
     return tabelle == QLatin1String("DateiKommunikationsPartner") ? QStringLiteral("DateiKomPartner") : tabelle;
 }
 
-/// The main form's status field, looked up once per main form: a search through the whole form
-/// for every sent message of a list cost more than the row itself.
-QWidget* statusFeld()
-{
-    static QPointer<QWidget> fenster;
-    static QPointer<QWidget> feld;
-    QWidget* jetzt = hauptfenster();
-    if (jetzt != fenster.data() || !fenster) {
-        fenster = jetzt;
-        feld = formElement<QWidget>(QStringLiteral("txtStatus"));
-    }
-    return feld.data();
-}
-
 } // namespace
 
 qint32 StatusText(QString& status,
