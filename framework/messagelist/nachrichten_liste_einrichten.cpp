@@ -44,7 +44,7 @@ void slotsWachsen(Variant& listen, qint32 obergrenze)
 void NachrichtenListeEinrichten(platform::ui::Grid* grid, qint16 anzahlListen)
 {
     MandantenBerechtigungLaden();
-    if (auto* status = formElement<QWidget>(QStringLiteral("txtStatus")))
+    if (QWidget* status = statusFeld())
         platform::ui::setBackColor(status, Hellgrün);
     for (Variant* l : {&ListenNummern, &ListenKrankenhäuser, &ListenBerechtigungen})
         slotsWachsen(*l, anzahlListen);

@@ -646,8 +646,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 einmal.insert(zahl(zeilenNummern.at(j)));
             stückeFreigeben = einmal.size() == anzahl;
             nummernBreiten.reserve(size_t(anzahl));
+            // The cells' margin is the grid's, the same for every row: asked of its style once.
+            const int rand = grid->ZellenRand();
             for (qint32 j = 0; j < anzahl; ++j)
-                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + grid->ZellenRand());
+                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + rand);
         };
         const auto nummernBreite = [&](int gridZeile) {
             const int i = gridZeile - ersteGridZeile;
@@ -959,8 +961,15 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     && !erlaubteVorsysteme.contains(QLatin1Char('\'') + QString::number(vorsystem) + QLatin1Char('\'')))
                     erlaubt = false;
             }
-            Zeilenart art = vor ? vor->art : w.art;
-            const Zeilentexte texte = vor ? vor->texte : zeilenTexte(*zeile, art);
+            // The texts made ahead are read where they are kept; a row read anew makes its own.
+            Zeilenart eigeneArt;
+            Zeilentexte eigeneTexte;
+            if (!vor) {
+                eigeneArt = w.art;
+                eigeneTexte = zeilenTexte(*zeile, eigeneArt);
+            }
+            const Zeilenart& art = vor ? vor->art : eigeneArt;
+            const Zeilentexte& texte = vor ? vor->texte : eigeneTexte;
             nummern.push_back(Variant(nummer));
             krankenhäuser.push_back(Variant(0));
             berechtigungen.push_back(Variant(erlaubt));

@@ -15,6 +15,7 @@
 #include "platform/ui/control_array.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -85,16 +86,22 @@ const Variant& element(const Variant& feld, qint32 i)
 
 bool einer(const QString& wert, std::initializer_list<const char*> namen)
 {
-    // The names are nearly all plain ASCII, compared as they are. A name has at least as many
-    // bytes as characters: a longer value is none of them, and only a name of its length is
-    // compared.
+    // Asked for every row with lists of kinds: each name is compared character by character and
+    // left at its first difference. Its ASCII bytes are its characters; only a name that goes on
+    // with other bytes where the value still agrees is read as UTF-8 and compared whole (an ASCII
+    // difference, or a value that ended, leaves it unequal either way).
+    const qsizetype länge = wert.size();
+    const QChar* w = wert.constData();
     for (const char* l : namen) {
-        const QByteArrayView name(l);
-        if (wert.size() > name.size())
+        qsizetype i = 0;
+        while (i < länge && l[i] != '\0' && uchar(l[i]) < 0x80 && w[i].unicode() == uchar(l[i]))
+            ++i;
+        if (l[i] == '\0') {
+            if (i == länge)
+                return true;
             continue;
-        const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
-        if (ascii ? wert.size() == name.size() && wert == QLatin1String(name.data(), name.size())
-                  : wert == QString::fromUtf8(name))
+        }
+        if (uchar(l[i]) >= 0x80 && wert == QString::fromUtf8(l))
             return true;
     }
     return false;
@@ -244,6 +251,20 @@ QObject* formElement(const QString& name)
     if (fenster->objectName() == name)
         return fenster;
     return platform::ui::findControl(fenster, name);
+}
+
+QWidget* statusFeld()
+{
+    // Designed on the main form, never added later: looked up once per main form, found or not.
+    // A search walked the whole form for each list set up and each sent message of a list.
+    static QPointer<QWidget> fenster;
+    static QPointer<QWidget> feld;
+    QWidget* jetzt = hauptfenster();
+    if (jetzt != fenster.data() || !fenster) {
+        fenster = jetzt;
+        feld = formElement<QWidget>(QStringLiteral("txtStatus"));
+    }
+    return feld.data();
 }
 
 bool sitzungsRecht(const QString& member)

@@ -3,6 +3,7 @@
 
 // Small helpers of the message list's files for reading the server's generic table members.
 
+#include "framework/messagelist/messagelist_export.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 
@@ -37,7 +38,7 @@ void recordSetVorabLesen(
 const Variant& element(const Variant& feld, qint32 i);
 qint32 obergrenze(const Variant& feld);
 /// Whether the text is one of the names (UTF-8), compared without a text made per name.
-bool einer(const QString& wert, std::initializer_list<const char*> namen);
+TESSARO_MESSAGELIST_EXPORT bool einer(const QString& wert, std::initializer_list<const char*> namen);
 /// The value as text; "" for Empty, Null, arrays, objects and errors.
 QString text(const Variant& wert);
 /// The value as number; 0 for what is no number.
@@ -60,6 +61,8 @@ template <class T> T* formElement(const QString& name)
 {
     return qobject_cast<T*>(formElement(name));
 }
+/// The main form's status field "txtStatus"; nullptr when it has none.
+QWidget* statusFeld();
 /// Windows colours of the list: green, red, yellow, button face, light green.
 constexpr qint32 Grün = 65280;
 constexpr qint32 Rot = 255;

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
@@ -45,20 +46,6 @@ QString dateiKlasse(const QString& tabelle)
     return tabelle == QLatin1String("DateiKommunikationsPartner") ? QStringLiteral("DateiKomPartner") : tabelle;
 }
 
-/// The main form's status field, looked up once per main form: a search through the whole form
-/// for every sent message of a list cost more than the row itself.
-QWidget* statusFeld()
-{
-    static QPointer<QWidget> fenster;
-    static QPointer<QWidget> feld;
-    QWidget* jetzt = hauptfenster();
-    if (jetzt != fenster.data() || !fenster) {
-        fenster = jetzt;
-        feld = formElement<QWidget>(QStringLiteral("txtStatus"));
-    }
-    return feld.data();
-}
-
 } // namespace
 
 qint32 StatusText(QString& status,
@@ -74,9 +61,13 @@ qint32 StatusText(QString& status,
         verdichtet = true;
     }
     QString text = schlüsselText(QStringLiteral("NachrichtStatus"), status);
-    const QString s = status.toUpper();
+    // The status is one letter, in either case: tested as one, without a text made for it.
+    const char16_t s = status.size() == 1 ? char16_t(QChar::toUpper(status.front().unicode())) : u'\0';
+    const auto istEiner = [s](std::u16string_view zeichenListe) {
+        return s != u'\0' && zeichenListe.find(s) != std::u16string_view::npos;
+    };
     qint32 farbe = 0;
-    if (s == QLatin1String("S")) {
+    if (s == u'S') {
         if (!statusText.contains(QLatin1String("versendet"))) {
             if (herkunft == empfänger)
                 text = versendet ? QStringLiteral("retour") : QStringLiteral("abgeg.fehlerhaft");
@@ -87,9 +78,9 @@ qint32 StatusText(QString& status,
         }
         if (auto* feld = statusFeld())
             platform::ui::setBackColor(feld, Hellgrün);
-    } else if (einer(s, {"C", "O", "M", "R", "E"})) {
+    } else if (istEiner(u"COMRE")) {
         farbe = Grün;
-    } else if (einer(s, {"L", "D", "G"})) {
+    } else if (istEiner(u"LDG")) {
         farbe = Gelb;
     }
     if (text.isEmpty())
@@ -131,48 +122,66 @@ Richtung RichtungsPfeilUndFarbe(const QString& herkunft,
     bool doppelt,
     const QString& variante)
 {
-    const QString eigene = nutzerIstKasse ? QStringLiteral("KK") : QStringLiteral("KH");
-    const bool halt = einer(status, {"N", "P", "H", "G"});
-    const bool druck = status == QLatin1String("D");
-    const bool verd = status == QLatin1String("V");
+    // Asked for every row of a list: the status is one letter, tested as one, and the arrows are
+    // literals, not texts made anew.
+    const char16_t zeichen = status.size() == 1 ? status.front().unicode() : u'\0';
+    const auto istEiner = [zeichen](std::u16string_view zeichenListe) {
+        return zeichen != u'\0' && zeichenListe.find(zeichen) != std::u16string_view::npos;
+    };
+    const QLatin1String eigene = nutzerIstKasse ? QLatin1String("KK") : QLatin1String("KH");
+    const bool halt = istEiner(u"NPHG");
+    const bool druck = zeichen == u'D';
+    const bool verd = zeichen == u'V';
     qint32 farbe = 0;
     QString pfeil;
-    auto wahl = [&](const char* h2,
-                    const char* h1,
-                    const char* d2,
-                    const char* d1,
-                    const char* v,
-                    const char* o2,
-                    const char* o1) {
+    const auto wahl = [&](QString h2, QString h1, QString d2, QString d1, QString v, QString o2, QString o1) {
         if (halt)
-            pfeil = QString::fromUtf8(doppelt ? h2 : h1);
+            pfeil = doppelt ? std::move(h2) : std::move(h1);
         else if (druck)
-            pfeil = QString::fromUtf8(doppelt ? d2 : d1);
+            pfeil = doppelt ? std::move(d2) : std::move(d1);
         else if (verd)
-            pfeil = QString::fromUtf8(v);
+            pfeil = std::move(v);
         else
-            pfeil = QString::fromUtf8(doppelt ? o2 : o1);
+            pfeil = doppelt ? std::move(o2) : std::move(o1);
     };
     if (herkunft != empfänger && herkunft == eigene) {
         farbe = richtung.contains(nutzerIstKasse ? QLatin1String("KKKH") : QLatin1String("KHKK")) ? Grün : Rot;
-        wahl("==|", "---|", "==D", "---D", "==>", "==>", "--->");
+        wahl(QStringLiteral("==|"),
+            QStringLiteral("---|"),
+            QStringLiteral("==D"),
+            QStringLiteral("---D"),
+            QStringLiteral("==>"),
+            QStringLiteral("==>"),
+            QStringLiteral("--->"));
     } else if (herkunft != empfänger) {
         farbe = richtung.contains(nutzerIstKasse ? QLatin1String("KHKK") : QLatin1String("KKKH")) ? Grün : Rot;
-        wahl("|==", "|---", "D==", "D---", "<==", "<==", "<---");
+        wahl(QStringLiteral("|=="),
+            QStringLiteral("|---"),
+            QStringLiteral("D=="),
+            QStringLiteral("D---"),
+            QStringLiteral("<=="),
+            QStringLiteral("<=="),
+            QStringLiteral("<---"));
     } else if (!(herkunft == QLatin1String("KH") && richtung == QLatin1String("KHKH"))) {
         farbe = herkunft == QLatin1String("KH") || richtung == QLatin1String("KKKH") ? Rot : Gelb;
-        wahl("|==|", "|---|", "D=D", "D--D", "<=>", "<=>", "<-->");
+        wahl(QStringLiteral("|==|"),
+            QStringLiteral("|---|"),
+            QStringLiteral("D=D"),
+            QStringLiteral("D--D"),
+            QStringLiteral("<=>"),
+            QStringLiteral("<=>"),
+            QStringLiteral("<-->"));
     } else {
         farbe = Grün;
         pfeil = doppelt ? QStringLiteral("<=>") : QStringLiteral("<-->");
     }
-    if (einer(status, {"S", "O", "C", "N", "P", "H", "G"}))
+    if (istEiner(u"SOCNPHG"))
         farbe = farbe == Rot ? Rot : Grün;
-    else if (einer(status, {"R", "M"}))
+    else if (istEiner(u"RM"))
         farbe = Gelb;
-    else if (status == QLatin1String("V"))
+    else if (zeichen == u'V')
         farbe = Grün;
-    else if (status == QLatin1String("L"))
+    else if (zeichen == u'L')
         farbe = Schaltfläche;
     else
         farbe = Rot;
@@ -353,7 +362,8 @@ void BearbeitungsDatenÜbernehmen(const Variant& zeilen, qint32 hinweisElement, 
     m.bearbeitungsDaten.clear();
     m.bearbeitungsDaten.reserve(std::max(obergrenze(zeilen), 0));
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
-        const Variant z = element(zeilen, i);
+        // Read in place: a copy of each row was made and freed again.
+        const Variant& z = element(zeilen, i);
         const qint32 nr = zahl(element(z, 1));
         if (!m.bearbeitungsDaten.contains(nr))
             m.bearbeitungsDaten.insert(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six texts of a message-list row per kind, from one answer row of the overview query, and
 // the header cells the first row's procedure renames.
+#include "framework/messagelist/nachrichten_server_p.h"
 #include "framework/messagelist/nachrichten_zeilentexte_p.h"
 #include "listen_fixture.h"
 #include "platform/ui/grid.h"
@@ -270,6 +271,36 @@ INSTANTIATE_TEST_SUITE_P(
     Arten, Zeilentexte, ::testing::ValuesIn(fälle()), [](const ::testing::TestParamInfo<Fall>& info) {
         return std::string(info.param.name);
     });
+
+TEST(Namensliste, EinerVergleichtGanzeNamen)
+{
+    struct Fall
+    {
+        const char* wert;
+        bool erwartet;
+    };
+    // The names: plain ones, one with UTF-8 bytes in the middle, one of them empty.
+    const Fall fälle[] = {
+        {"AUFN", true},
+        {"KOUB", true},
+        {"AUF", false},
+        {"AUFNX", false},
+        {"aufn", false},
+        {"§301 Abs 3 SGB V", true},
+        {"§301", false},
+        {"§301 Abs 3 SGB VI", false},
+        {"Größe", true},
+        {"Grösse", false},
+        {"Gro", false},
+        {"", true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.wert);
+        EXPECT_EQ(I::einer(QString::fromUtf8(f.wert), {"KOUB", "AUFN", "§301 Abs 3 SGB V", "Größe", ""}), f.erwartet);
+    }
+    EXPECT_FALSE(I::einer(QString(), {"A", "B"}));
+    EXPECT_FALSE(I::einer(QStringLiteral("Ä"), {"A"}));
+}
 
 TEST(Kopfzeile, DasVerfahrenDerErstenZeileBenenntSpaltenUm)
 {

@@ -43,6 +43,10 @@ TEST_F(Zellen, StatusZelle)
         {"L", "", false, "KH", "KK", "", "L", "L", Y},
         {"N", "", false, "KH", "KK", "", "N", "N", 0},
         {"Q", "", false, "KH", "KK", "", "Q", "Q", 0},
+        // A status in lower case counts as its capital; two letters are no status letter.
+        {"c", "", false, "KH", "KK", "", "c", "c", G},
+        {"g", "", false, "KH", "KK", "", "g", "g", Y},
+        {"CO", "", false, "KH", "KK", "", "CO", "CO", 0},
     };
     for (const Fall& f : fälle) {
         QString status = QString::fromUtf8(f.status);
@@ -93,6 +97,10 @@ TEST_F(Zellen, RichtungsPfeil)
         {"KH", "KH", "KHKK", false, "L", false, "AUFN", "<-->", F},
         {"KH", "KK", "KHKK", false, "Q", false, "AUFN", "--->", R},
         {"KH", "KH", "KHKH", false, "E", false, "FEH_X", "<-->", G},
+        // Only a status of one letter holds or colours the row.
+        {"KH", "KK", "KHKK", false, "NP", false, "AUFN", "--->", R},
+        {"KH", "KK", "KHKK", false, "", true, "AUFN", "==>", R},
+        {"KK", "KH", "KKKH", false, "H", true, "AUFN", "|==", G},
     };
     for (const Fall& f : fälle) {
         SafeArray satz(0, 20);
