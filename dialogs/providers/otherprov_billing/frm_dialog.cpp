@@ -90,14 +90,7 @@ void frmDialog::verbinden()
     using platform::ui::CommandButton;
     // The payer's name box shows its name; provider and biller have none on this form.
     F::GemeinsameHandlerVerbinden(this, false);
-    // Enter in the payer's name box looks the insurer up by what was typed and fills the payer IK.
-    connect(ui->txtNameKostenträger, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
-        if (taste != platform::ui::KeyCode::Return)
-            return;
-        D::BeschäftigtAnzeigen(true);
-        D::KrankenkasseNachschlagen(ui->txtNameKostenträger, ui->txtKostenträgerIK);
-        D::BeschäftigtAnzeigen(false);
-    });
+    F::KassenSucheMitEnterVerbinden(this);
     auto menü = [this](const char* name, const char* schlüssel) {
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name))) {
             disconnect(a, &QAction::triggered, this, nullptr);

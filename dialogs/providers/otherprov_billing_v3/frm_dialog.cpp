@@ -112,16 +112,7 @@ void frmDialog::verbinden()
         if (auto* k = steuer<CommandButton>(name))
             connect(k, &CommandButton::Click, this, handler);
     };
-    // Enter in a name box looks the insurer up by what was typed and fills its IK box.
-    for (const auto& [name, ik] :
-        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}})
-        connect(name, &TextBox::KeyPress, this, [name, ik](int& taste) {
-            if (taste != platform::ui::KeyCode::Return)
-                return;
-            D::BeschäftigtAnzeigen(true);
-            D::KrankenkasseNachschlagen(name, ik);
-            D::BeschäftigtAnzeigen(false);
-        });
+    F::KassenSucheMitEnterVerbinden(this);
     knopf(QStringLiteral("cmdKartenLeser"), [this] { cmdKartenLeser_Click(); });
     knopf(QStringLiteral("cmdENFÜbernehmen"), [this] { cmdENFÜbernehmen_Click(); });
     knopf(QStringLiteral("cmdENFÄndern"), [this] { cmdENFÄndern_Click(); });

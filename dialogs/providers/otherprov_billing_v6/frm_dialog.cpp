@@ -277,16 +277,7 @@ void frmDialog::verbinden()
     // Error entry, IK names, the partner buttons of provider and biller: the shared handlers; the
     // provider is named from the provider table first.
     F::GemeinsameHandlerVerbinden(this, false);
-    // Enter in a name box looks the insurer up by what was typed and fills its IK box.
-    for (const auto& [name, ik] :
-        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}})
-        connect(name, &TextBox::KeyPress, this, [name, ik](int& taste) {
-            if (taste != platform::ui::KeyCode::Return)
-                return;
-            D::BeschäftigtAnzeigen(true);
-            D::KrankenkasseNachschlagen(name, ik);
-            D::BeschäftigtAnzeigen(false);
-        });
+    F::KassenSucheMitEnterVerbinden(this);
     connect(ui->cmbFormZwei, &CommandButton::Click, this, [this] { cmbFormZwei_Click(); });
     connect(ui->cmdKartenLeser, &CommandButton::Click, this, [this] { cmdKartenLeser_Click(); });
     connect(ui->txtLeistungserbringerIK, &TextBox::Change, this, [this] {

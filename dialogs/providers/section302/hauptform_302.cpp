@@ -6,6 +6,7 @@
 #include "framework/base/global_objects.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/schluessel.h"
+#include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/fehler.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/listen.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/text_box.h"
 
 #include <QComboBox>
@@ -172,6 +174,26 @@ void GemeinsameHandlerVerbinden(QWidget* form, bool leistungserbringerName)
     knopf("cmdKostenträgerAnzeigen",
         [ik] { L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ik("txtKostenträgerIK")); });
     knopf("cmdRechnungsstellerAnzeigen", [ik] { RechnungsstellerAnzeigen(ik("txtRechnungsstellerIK")); });
+}
+
+void KassenSucheMitEnterVerbinden(QWidget* form)
+{
+    using platform::ui::TextBox;
+    const std::pair<const char*, const char*> paare[]
+        = {{"txtNameKostenträger", "txtKostenträgerIK"}, {"txtNameKartenIK", "txtIKKarte"}};
+    for (const auto& [name, ik] : paare) {
+        auto* nameBox = kind<TextBox>(form, name);
+        auto* ikBox = kind<TextBox>(form, ik);
+        if (!nameBox || !ikBox)
+            continue;
+        QObject::connect(nameBox, &TextBox::KeyPress, form, [nameBox, ikBox](int& taste) {
+            if (taste != platform::ui::KeyCode::Return)
+                return;
+            framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(true);
+            framework::dialog::kalVORITesDialog::KrankenkasseNachschlagen(nameBox, ikBox);
+            framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(false);
+        });
+    }
 }
 
 void RechnungsstellerAnzeigen(const QString& ik)

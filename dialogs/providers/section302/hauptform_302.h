@@ -54,6 +54,10 @@ QString VersichertenStatusAusKarte(const QString& status, const QString& ergänz
 /// names beside the four IK boxes, the partner buttons "->" of provider, payer and biller. A
 /// form that names its provider otherwise passes false for `leistungserbringerName`.
 void GemeinsameHandlerVerbinden(QWidget* form, bool leistungserbringerName = true);
+/// Enter in the payer's and the card's name box (`txtNameKostenträger`, `txtNameKartenIK`) looks
+/// the insurer up by what was typed and fills its IK box (`txtKostenträgerIK`, `txtIKKarte`); a
+/// form without a pair has no such search.
+void KassenSucheMitEnterVerbinden(QWidget* form);
 /// The menu and toolbar functions of the section-302 dialogs that show and change messages
 /// but make none, by their key: "Anlegen" is refused, "Radieren" empties the fields and runs
 /// `vorbelegen`, "Rückgängig" drops the changes (and with `statusSetzen` marks the message as
