@@ -371,17 +371,42 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const int länge = sqlite3_value_bytes(argv[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
     // Searches by name fold every row of a table: plain ASCII, the usual case, is upper-cased
-    // here without the round trip through QString (for ASCII both give the same text).
+    // here without the round trip through QString (for ASCII both give the same text). A text
+    // without small letters (numbers, codes, status letters) is its own folding and goes back
+    // as it came; a short one is upper-cased on the stack, so that a row costs no allocation.
     bool ascii = true;
-    for (int i = 0; i < länge && ascii; ++i)
-        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    bool klein = false;
+    for (int i = 0; i < länge; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+        klein = klein || (c >= 'a' && c <= 'z');
+    }
     if (ascii) {
-        QByteArray gefaltet(text, länge);
-        for (char& c : gefaltet)
-            if (c >= 'a' && c <= 'z')
-                c = char(c - 'a' + 'A');
-        sqlite3_result_text(ctx, gefaltet.constData(), länge, SQLITE_TRANSIENT);
+        if (!klein) {
+            sqlite3_result_text(ctx, text, länge, SQLITE_TRANSIENT);
+            return;
+        }
+        constexpr int Kurz = 128;
+        char puffer[Kurz];
+        QByteArray lang;
+        char* ziel = puffer;
+        if (länge > Kurz) {
+            lang.resize(länge);
+            ziel = lang.data();
+        }
+        for (int i = 0; i < länge; ++i) {
+            const char c = text[i];
+            ziel[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        }
+        sqlite3_result_text(ctx, ziel, länge, SQLITE_TRANSIENT);
         return;
     }
     const QByteArray gefaltet = falten(QString::fromUtf8(text, länge)).toUtf8();

@@ -279,14 +279,29 @@ TEST_P(Session_, StrukturZeilenNachNamenWieEinzeln)
 
 TEST_P(Session_, TextfaltungWieImServer)
 {
-    // The database folds texts as the server does: ASCII quickly, the rest through Unicode.
-    for (const char* text : {"abc", "ABC xyz 09_%", "", "straße", "Größe Ärzte", "mixed ẞ und é", "ﬁ"}) {
-        const QString t = QString::fromUtf8(text);
+    // The database folds texts as the server does: ASCII quickly (with or without small
+    // letters, short or longer than a name), the rest through Unicode.
+    QStringList texte;
+    for (const char* text :
+        {"abc", "ABC xyz 09_%", "", "L", "260199999", "ABC-123 _%", "straße", "Größe Ärzte", "mixed ẞ und é", "ﬁ"})
+        texte << QString::fromUtf8(text);
+    texte << QString(300, QLatin1Char('q')) + QStringLiteral("Z") << QString(129, QLatin1Char('Q'))
+          << QStringLiteral("a") + QString(127, QLatin1Char('b'));
+    for (const QString& t : std::as_const(texte)) {
         QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT tessaro_fold(?)"), {t});
         ASSERT_TRUE(q.next());
         if (GetParam() == servertest::Backend::SQLite || t.toLatin1() == t.toUtf8()) {
-            EXPECT_EQ(q.value(0).toString(), falten(t)) << text;
+            EXPECT_EQ(q.value(0).toString(), falten(t)) << qPrintable(t);
         }
+    }
+    // NULL stays NULL; on SQLite a number (a column's value of any type) folds to its digits.
+    QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT tessaro_fold(NULL)"));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).isNull());
+    if (GetParam() == servertest::Backend::SQLite) {
+        q = Server::instanz().db().ausführen(QStringLiteral("SELECT tessaro_fold(?)"), {qlonglong(109000093)});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("109000093"));
     }
 }
 
