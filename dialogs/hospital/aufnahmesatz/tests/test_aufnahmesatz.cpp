@@ -976,3 +976,24 @@ TEST_F(AufnahmeBeiKasse, AnschriftenzusatzWirdGespeichertOderGenannt)
 }
 
 } // namespace
+
+// "FachPrüfen" of the admission asks, like "Prüfen", whether the pre-check is skipped for the
+// recipient IK "000000000".
+TEST_F(Aufnahme, FachPrüfenFragtBeiEmpfängerOhneIK)
+{
+    öffnen(0);
+    S301::IKPrüfungAus = true;
+    ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    ui->txtLaufendeNummer->setText(QStringLiteral("0001"));
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
+    ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("4711"));
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtVornameVersicherter->setText(QStringLiteral("Max"));
+    meldungen.clear();
+    antworten = {A::Ja, A::Nein};
+    form->ToolObjekt_ButtonClick(QStringLiteral("FachPrüfen"));
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"))
+        << meldungen.join('|').toStdString();
+    EXPECT_TRUE(antworten.empty()) << meldungen.join('|').toStdString();
+}
