@@ -804,12 +804,16 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
             if (v <= 14 && art != Anzeigeart::Kostenuebernahme)
                 dmp = dmp.right(1);
         }
-        // The contract number below version 16 and an accident insurer's insured number stay
-        // out of the segment, but on the form (they were emptied there, also by a check).
+        // From version 12 the contract number exists only from version 16 on, and an accident
+        // insurer (receiver IK "12…") of an admission takes no insured number: every read-out
+        // empties these boxes, so the form shows what the message carries.
+        if (v >= 12 && v <= 15)
+            setzen("txtINV", QString(), 0);
         const QString empfänger = text("txtEmpfängerIK");
-        const bool ohneNummer = v >= 12 && art == Anzeigeart::Aufnahme && empfänger.size() == 9
-            && empfänger.startsWith(QLatin1String("12"));
-        Werte inv {{2, ohneNummer ? QString() : text("txtKrankenversichertennr")},
+        if (v >= 12 && art == Anzeigeart::Aufnahme && empfänger.size() == 9
+            && empfänger.startsWith(QLatin1String("12")))
+            setzen("txtKrankenversichertennr", QString());
+        Werte inv {{2, text("txtKrankenversichertennr")},
             {3, text("txtVersichertenstatus")},
             {5, text("txtPNV", 0)},
             {6, text("txtVersichertenkarteGültigBis")},
@@ -827,7 +831,7 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
             inv[4] = combo("cmbVersichertenArt");
             inv[7] = combo("cmbBesondererPersonenkreis");
             inv[9] = dmp;
-            inv[16] = privat || v <= 15 ? QString() : text("txtINV", 0);
+            inv[16] = privat ? QString() : text("txtINV", 0);
             inv[17] = privat && v >= 16 ? text("txtPNV", 3) : QString();
         }
         const char* stufe = v <= 6 ? "" : v <= 10 ? "07" : v == 11 ? "11" : "12";

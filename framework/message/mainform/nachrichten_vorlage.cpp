@@ -905,7 +905,9 @@ void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
             L::ReferenzDialogÖffnen(QStringLiteral("fallkk"),
                 L::KassenIKZuKartenIK(L::FallIK(N::Kopf.FallNrKK, QStringLiteral("KK"))),
                 Variant(N::Kopf.FallNrKK));
-    } else if (schlüssel == QStringLiteral("Prüfen")) {
+    } else if ((schlüssel == QStringLiteral("Prüfen") && !PrüfenOhneVorprüfungsfragen())
+        || (schlüssel == QStringLiteral("FachPrüfen") && FachPrüfenWiePrüfen())) {
+        const bool fachverfahren = schlüssel == QStringLiteral("FachPrüfen");
         if (!PflichtfelderPrüfen())
             return;
         auto* empfänger = steuer<platform::ui::TextBox>(QStringLiteral("txtEmpfängerIK"));
@@ -913,7 +915,7 @@ void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
             const qint32 a = framework::dialog::Meldung(
                 QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"),
                 K::JaNein | K::Frage);
-            ObjektPrüfenExtern(a == A::Ja, false);
+            ObjektPrüfenExtern(a == A::Ja, fachverfahren);
         } else if (RechnungsbetragPrüfen()) {
             V::AktionNachSchlüssel(schlüssel);
         }

@@ -263,6 +263,11 @@ protected:
     /// less, and a question before the pre-check is skipped for the recipient IK "000000000".
     /// Without them the case key goes to the case as it stands and "Prüfen" checks at once.
     virtual bool WerkzeugRückfragen() const { return true; }
+    /// "Prüfen" goes straight to the controller, without the mandatory check and the question.
+    virtual bool PrüfenOhneVorprüfungsfragen() const { return false; }
+    /// "FachPrüfen" runs the mandatory check and the recipient question as "Prüfen" does and
+    /// passes the application procedure on to the pre-check.
+    virtual bool FachPrüfenWiePrüfen() const { return false; }
     /// The display box of the date the message takes as its date when saved (the time of
     /// saving when it holds no date); empty: the message keeps the date it has.
     virtual QString NachrichtDatumFeld() const { return {}; }

@@ -322,19 +322,45 @@ TEST_F(Aufnahme, KassenfehlerBestimmenDieRichtung)
     EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
 }
 
-TEST_F(Aufnahme, AuslesenLeertKeineFelder)
+// Every read-out empties the contract number below version 16 (from version 12) and, for an
+// accident insurer, the insured number, on the form as in the segment; version 16 and a
+// health insurer's IK keep both.
+TEST_F(Aufnahme, AuslesenLeertVertragsUndVersichertennummer)
 {
+    struct Fall
+    {
+        int version;
+        const char* empfänger;
+        bool vertragBleibt;
+        bool nummerBleibt;
+    };
+    const Fall fälle[] = {{15, "120391239", false, false},
+        {12, "120391239", false, false},
+        {16, "120391239", true, false},
+        {15, "101234567", false, true},
+        {16, "101234567", true, true},
+        {11, "120391239", true, true},
+        {12, "12039123", false, true}};
     öffnen(0);
-    ui->scrVersion->setValue(15);
-    ui->txtINV_0->setText(QStringLiteral("V123"));
-    ui->txtEmpfängerIK->setText(QStringLiteral("120391239"));
-    ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
-    const std::vector<std::string> s = alleSegmente(form->FormfelderAuslesen());
-    ASSERT_GE(s.size(), 2u);
-    EXPECT_EQ(s[1].substr(0, 11), "INV12|INV||") << "an accident insurer gets no insured number";
-    EXPECT_EQ(s[1].find("V123"), std::string::npos) << "no contract number below version 16";
-    EXPECT_EQ(ui->txtINV_0->Text(), QStringLiteral("V123"));
-    EXPECT_EQ(ui->txtKrankenversichertennr->Text(), QStringLiteral("A123456789"));
+    S301::IKPrüfungAus = true;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.version) + " " + f.empfänger);
+        ui->scrVersion->setValue(f.version);
+        ui->txtEmpfängerIK->setText(QString::fromLatin1(f.empfänger));
+        ui->txtINV_0->setText(QStringLiteral("V123"));
+        ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
+        QStringList z;
+        for (const std::string& s : alleSegmente(form->FormfelderAuslesen()))
+            if (s.find("|INV|") != std::string::npos)
+                z = QString::fromStdString(s).split(QLatin1Char('|'));
+        ASSERT_EQ(z.size(), 18);
+        const QString vertrag = f.vertragBleibt ? QStringLiteral("V123") : QString();
+        const QString nummer = f.nummerBleibt ? QStringLiteral("A123456789") : QString();
+        EXPECT_EQ(ui->txtINV_0->Text(), vertrag);
+        EXPECT_EQ(ui->txtKrankenversichertennr->Text(), nummer);
+        EXPECT_EQ(z[2], nummer);
+        EXPECT_EQ(z[16], f.version >= 12 ? vertrag : QString());
+    }
 }
 
 TEST_F(Aufnahme, SegmenteFührenZuReiterUndFeld)
@@ -657,6 +683,7 @@ TEST_F(Aufnahme, VersichertensegmentDerAufnahme)
     ASSERT_EQ(z.size(), 18);
     EXPECT_EQ(z[2], QString());
     ui->scrVersion->setValue(11);
+    ui->txtKrankenversichertennr->setText(QStringLiteral("A123456789"));
     z = inv();
     ASSERT_EQ(z.size(), 18);
     EXPECT_EQ(z[2], QStringLiteral("A123456789"));
@@ -949,3 +976,24 @@ TEST_F(AufnahmeBeiKasse, AnschriftenzusatzWirdGespeichertOderGenannt)
 }
 
 } // namespace
+
+// "FachPrüfen" of the admission asks, like "Prüfen", whether the pre-check is skipped for the
+// recipient IK "000000000".
+TEST_F(Aufnahme, FachPrüfenFragtBeiEmpfängerOhneIK)
+{
+    öffnen(0);
+    S301::IKPrüfungAus = true;
+    ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    ui->txtLaufendeNummer->setText(QStringLiteral("0001"));
+    ui->txtVerarbeitungsKennzeichen->setText(QStringLiteral("10"));
+    ui->txtKHVersichertenKennzeichen->setText(QStringLiteral("4711"));
+    ui->txtNameVersicherter->setText(QStringLiteral("Muster"));
+    ui->txtVornameVersicherter->setText(QStringLiteral("Max"));
+    meldungen.clear();
+    antworten = {A::Ja, A::Nein};
+    form->ToolObjekt_ButtonClick(QStringLiteral("FachPrüfen"));
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"))
+        << meldungen.join('|').toStdString();
+    EXPECT_TRUE(antworten.empty()) << meldungen.join('|').toStdString();
+}
