@@ -455,6 +455,27 @@ TEST_P(KostenDemo, UnbekannteSchlüsselBleibenBeimSpeichern)
     unbekannteSchlüsselBleibenBeimSpeichern({"KOUB%", "PKOS%"});
 }
 
+// The cost coverage comes from the insurer: "Prüfen" of the toolbar hands the message straight
+// to the pre-check, without the mandatory-field check and without the question for the
+// recipient IK "000000000".
+TEST_F(Kosten, PrüfenDerWerkzeugleistePrüftOhneRückfrage)
+{
+    öffnen(0);
+    S301::IKPrüfungAus = true;
+    ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    ui->txtLaufendeNummer->setText(QString());
+    meldungen.clear();
+    antworten = {A::Nein, A::Nein};
+    ui->ToolObjekt->Buttons(QStringLiteral("Prüfen"))->action()->trigger();
+    EXPECT_TRUE(antworten.empty()) << meldungen.join('|').toStdString();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung beendet"))) << meldungen.join('|').toStdString();
+    for (const QString& m : std::as_const(meldungen)) {
+        EXPECT_FALSE(m.contains(QStringLiteral("übergangen"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("muss gefüllt sein"))) << m.toStdString();
+    }
+}
+
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(KostenDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
