@@ -13,9 +13,11 @@
 #include "framework/base/kartenleser.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
+#include <QAction>
 #include <QHash>
 
 #include <map>
@@ -96,6 +99,11 @@ void Anzeigeform::rahmenVerbinden()
         if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdFehlerÜbernehmen")))
             connect(k, &platform::ui::CommandButton::Click, this, [this] { richtungNachFehlernSetzen(true); });
     datumsfelderVerbinden();
+    // The help menu: the manual (F1) and the about box.
+    if (auto* a = findChild<QAction*>(QStringLiteral("mnuHilfeAnleitung")))
+        connect(a, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::HilfeAnzeigen(); });
+    if (auto* a = findChild<QAction*>(QStringLiteral("mnuHilfeInfo")))
+        connect(a, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
 }
 
 const QList<Anzeigeform::Datumsfeld>& Anzeigeform::Datumsfelder()

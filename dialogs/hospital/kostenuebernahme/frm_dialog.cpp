@@ -42,6 +42,8 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
+    // The routing of the message anew, from the sender and recipient as they stand.
+    connect(ui->mnuRouting, &QAction::triggered, this, [this] { RoutingErmitteln(); });
     connect(ui->txtMerkmalKostenübernahme, &TextBox::Change, this, [this] { txtMerkmalKostenübernahme_Change(); });
     connect(ui->cmbMerkmal12, &ComboBox::Click, this, [this] { cmbMerkmal12_Click(); });
     connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] { cmbMerkmal34_Click(); });

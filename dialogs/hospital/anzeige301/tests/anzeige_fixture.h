@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/tests/demo_301_test.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -20,9 +21,12 @@
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/text_box.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -239,6 +243,68 @@ protected:
         this->schließen();
         this->öffnen(this->demoNachrichten(kennung).last());
         reiterEinstiegePrüfen(einstiege);
+    }
+    /// The menu bar: the object menu, "Bea&rbeiten" and "&Hilfe" with "Textansicht" as its last
+    /// entry, each entry with its caption (separators left out) and the keys of undo and the
+    /// manual; `routing` for the help menu's "Routing" of the cost coverage. "Info..." shows the
+    /// about box.
+    void menüsPrüfen(const QString& objektMenü, bool routing)
+    {
+        auto* leiste = this->form->template findChild<QMenuBar*>();
+        ASSERT_TRUE(leiste);
+        const auto einträge = [](const QList<QAction*>& aktionen) {
+            QStringList t;
+            for (const QAction* a : aktionen)
+                if (!a->isSeparator())
+                    t << a->text();
+            return t;
+        };
+        EXPECT_EQ(einträge(leiste->actions()),
+            (QStringList {objektMenü, QStringLiteral("Bea&rbeiten"), QStringLiteral("&Hilfe")}));
+        auto* bearbeiten = this->form->template findChild<QMenu*>(QStringLiteral("mnuBearbeiten"));
+        auto* hilfe = this->form->template findChild<QMenu*>(QStringLiteral("mnuHilfe"));
+        auto* wartung = this->form->template findChild<QMenu*>(QStringLiteral("mnuWartung"));
+        ASSERT_TRUE(bearbeiten && hilfe && wartung);
+        EXPECT_EQ(einträge(bearbeiten->actions()),
+            (QStringList {QStringLiteral("Felder löschen"),
+                QStringLiteral("Rückgängig"),
+                QStringLiteral("Falldaten einfügen"),
+                QStringLiteral("Prüfen"),
+                QStringLiteral("Prüfung übergehen"),
+                QStringLiteral("Fachverfahren")}));
+        QStringList hilfeEinträge {QStringLiteral("Anleitung"), QStringLiteral("Info..."), QStringLiteral("Status")};
+        if (routing)
+            hilfeEinträge << QStringLiteral("Routing");
+        hilfeEinträge << wartung->title();
+        EXPECT_EQ(einträge(hilfe->actions()), hilfeEinträge);
+        EXPECT_EQ(hilfe->actions().last(), wartung->menuAction());
+        EXPECT_TRUE(wartung->title().startsWith(QStringLiteral("&Textansicht"))) << wartung->title().toStdString();
+        QStringList texte;
+        for (const QAction* a : wartung->actions())
+            if (!a->isSeparator())
+                texte << a->text();
+        EXPECT_EQ(texte,
+            (QStringList {QStringLiteral("Dialog"),
+                QStringLiteral("Abweichung Dialog ***"),
+                QStringLiteral("Nachricht"),
+                QStringLiteral("Abweichung Nachricht **"),
+                QStringLiteral("Einlesen"),
+                QStringLiteral("Abweichung Einlesen *"),
+                QStringLiteral("Verfahren"),
+                QStringLiteral("Verdichtung"),
+                QStringLiteral("Bindung"),
+                QStringLiteral("Fachverfahren KH")}));
+        const auto aktion
+            = [this](const char* name) { return this->form->template findChild<QAction*>(QString::fromUtf8(name)); };
+        ASSERT_TRUE(aktion("mnuBearbeitenRückgängig") && aktion("mnuHilfeAnleitung") && aktion("mnuHilfeInfo"));
+        EXPECT_EQ(aktion("mnuBearbeitenRückgängig")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        EXPECT_EQ(aktion("mnuHilfeAnleitung")->shortcut(), QKeySequence(Qt::Key_F1));
+        EXPECT_EQ(aktion("mnuRouting") != nullptr, routing);
+        auto* info = platform::ui::formInstance<framework::dialog::frmInfo>();
+        info->hide();
+        aktion("mnuHilfeInfo")->trigger();
+        EXPECT_TRUE(info->isVisible());
+        info->hide();
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()

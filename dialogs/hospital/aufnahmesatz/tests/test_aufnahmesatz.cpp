@@ -771,6 +771,13 @@ class AufnahmeDemo : public AnzeigeDemoTest<aufnahme::frmDialog, Ui::frmDialog>
 {
 };
 
+// The menu bar with its menus, entries and keys.
+TEST_F(Aufnahme, MenüsMitIhrenEinträgenUndTasten)
+{
+    öffnen(0);
+    menüsPrüfen(QStringLiteral("Au&fnahmesatz"), false);
+}
+
 TEST_P(AufnahmeDemo, JederPrivateAufnahmesatzDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
     demoNachrichtenBestehenDiePrüfung("PAUF%");

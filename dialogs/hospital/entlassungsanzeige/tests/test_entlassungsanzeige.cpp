@@ -1193,6 +1193,13 @@ class EntlassungDemo : public AnzeigeDemoTest<entlassung::frmDialog, Ui::frmDial
 {
 };
 
+// The menu bar with its menus, entries and keys.
+TEST_F(Entlassung, MenüsMitIhrenEinträgenUndTasten)
+{
+    öffnen(0);
+    menüsPrüfen(QStringLiteral("Ent&lassungsanzeige"), false);
+}
+
 TEST_P(EntlassungDemo, JedePrivateEntlassungsanzeigeDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
     demoNachrichtenBestehenDiePrüfung("PENT%");

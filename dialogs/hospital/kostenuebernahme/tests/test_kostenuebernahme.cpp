@@ -436,6 +436,13 @@ class KostenDemo : public AnzeigeDemoTest<kostenuebernahme::frmDialog, Ui::frmDi
 {
 };
 
+// The menu bar with its menus, entries and keys.
+TEST_F(Kosten, MenüsMitIhrenEinträgenUndTasten)
+{
+    öffnen(0);
+    menüsPrüfen(QStringLiteral("Kos&tenübernahme"), true);
+}
+
 TEST_P(KostenDemo, JedePrivateKostenübernahmeDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
     demoNachrichtenBestehenDiePrüfung("PKOS%");
@@ -474,6 +481,42 @@ TEST_F(Kosten, PrüfenDerWerkzeugleistePrüftOhneRückfrage)
         EXPECT_FALSE(m.contains(QStringLiteral("übergangen"))) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("muss gefüllt sein"))) << m.toStdString();
     }
+}
+
+// The menus "Prüfen" and "Prüfung übergehen" of the cost coverage go straight to the pre-check
+// as well: the first checks, the second skips the check and asks whether to keep its result.
+TEST_F(Kosten, MenüPrüfenUndPrüfungÜbergehenOhneRückfrage)
+{
+    öffnen(0);
+    S301::IKPrüfungAus = true;
+    ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    ui->txtLaufendeNummer->setText(QString());
+    meldungen.clear();
+    antworten = {A::Nein, A::Nein};
+    ui->mnuPrüfen->trigger();
+    EXPECT_TRUE(antworten.empty()) << meldungen.join('|').toStdString();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung beendet"))) << meldungen.join('|').toStdString();
+    meldungen.clear();
+    antworten = {A::Nein};
+    ui->mnuPrüfungÜbergehen->trigger();
+    EXPECT_TRUE(antworten.empty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Vorprüfung übersprungen !!!\r\n\r\nErgebnis in Datenbank speichern?\r\n\r\n"
+                                    "Wenn 'Nein', werden Status/Richtung zurückgesetzt!")});
+}
+
+// "Routing" of the help menu determines the routing of the message anew.
+TEST_F(Kosten, MenüRoutingErmitteltDasRoutingNeu)
+{
+    öffnen(demoNachrichten("KOUB16").last());
+    const QString gruppe = ui->lblRoutingAnzeige_7->Caption();
+    ASSERT_FALSE(gruppe.isEmpty());
+    for (int i = 0; i <= 9; ++i)
+        if (auto* l = form->findChild<platform::ui::Label*>(QStringLiteral("lblRoutingAnzeige_%1").arg(i)))
+            l->setCaption(QString());
+    ui->mnuRouting->trigger();
+    EXPECT_EQ(ui->lblRoutingAnzeige_7->Caption(), gruppe);
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":

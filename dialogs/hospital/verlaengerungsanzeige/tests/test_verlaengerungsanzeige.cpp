@@ -584,6 +584,13 @@ class VerlaengerungDemo : public AnzeigeDemoTest<verlaengerung::frmDialog, Ui::f
 {
 };
 
+// The menu bar with its menus, entries and keys.
+TEST_F(Verlaengerung, MenüsMitIhrenEinträgenUndTasten)
+{
+    öffnen(0);
+    menüsPrüfen(QStringLiteral("&Verlängerungsanzeige"), false);
+}
+
 TEST_P(VerlaengerungDemo, JedePrivateVerlängerungsanzeigeDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
     demoNachrichtenBestehenDiePrüfung("PVER%");
