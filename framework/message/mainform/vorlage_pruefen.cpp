@@ -633,9 +633,9 @@ void NachrichtenVorlage::Form_KeyDown(int& keyCode, int)
     const int zeile = fehler->Row() + 1 < fehler->Rows() ? fehler->Row() + 1 : 1;
     if (zeile < fehler->Rows()) {
         fehler->setRow(zeile);
-        // A grid that cannot scroll to the row still moves to it.
-        if (!fehler->RowIsVisible(zeile))
-            fehler->setTopRow(zeile);
+        // The row becomes the top visible one; near the end, where the grid cannot scroll that
+        // far, it scrolls as far as it can and the row is still the current one.
+        fehler->setTopRow(zeile);
         fehler->setCol(0);
         fehler->setRowSel(zeile);
         fehler->setColSel(fehler->Cols() - 1);

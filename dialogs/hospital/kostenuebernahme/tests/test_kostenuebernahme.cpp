@@ -10,6 +10,7 @@
 #include "framework/message/mainform/tests/getippte_runde.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace
 {
@@ -517,6 +518,57 @@ TEST_F(Kosten, MenüRoutingErmitteltDasRoutingNeu)
             l->setCaption(QString());
     ui->mnuRouting->trigger();
     EXPECT_EQ(ui->lblRoutingAnzeige_7->Caption(), gruppe);
+}
+
+// F3 steps through the pre-check errors: the next row becomes the current, whole-selected and
+// top visible row of the error grid; from the last row it goes back to row 1.
+TEST_F(Kosten, F3SchiebtDieNächsteFehlerzeileNachOben)
+{
+    öffnen(0);
+    form->show();
+    ui->grdFehler->setRows(61);
+    for (int z = 1; z <= 60; ++z)
+        ui->grdFehler->setTextMatrix(z, 1, QStringLiteral("Z%1").arg(z));
+    ui->sstBenutzer->setTab(0);
+    ui->grdFehler->setRow(2);
+    ui->grdFehler->setTopRow(1);
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->txtNameVersicherter, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 3);
+    EXPECT_EQ(ui->grdFehler->TopRow(), 3);
+    EXPECT_EQ(ui->grdFehler->RowSel(), 3);
+    EXPECT_EQ(ui->grdFehler->Col(), 0);
+    EXPECT_EQ(ui->grdFehler->ColSel(), ui->grdFehler->Cols() - 1);
+    QCoreApplication::sendEvent(ui->txtNameVersicherter, &hoch);
+    ui->grdFehler->setRow(60);
+    QCoreApplication::sendEvent(ui->txtNameVersicherter, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    EXPECT_EQ(ui->grdFehler->TopRow(), 1);
+    QCoreApplication::sendEvent(ui->txtNameVersicherter, &hoch);
+}
+
+// Alt+Ä changes a row of the error grid of the selected tab: the pre-check errors on tab 5,
+// the insurer's errors on tab 6.
+TEST_F(Kosten, AltÄÄndertDieFehlerzeileDesGewähltenReiters)
+{
+    öffnen(0);
+    int prüffehler = 0, kassenfehler = 0;
+    QObject::connect(ui->cmdFehlerÄndern, &platform::ui::CommandButton::Click, [&prüffehler] { ++prüffehler; });
+    QObject::connect(ui->cmdFehlerKKÄndern, &platform::ui::CommandButton::Click, [&kassenfehler] { ++kassenfehler; });
+    ui->cmdFehlerÄndern->setEnabled(true);
+    ui->cmdFehlerKKÄndern->setEnabled(true);
+    meldungen.clear();
+    QKeyEvent ä(QEvent::KeyRelease, Qt::Key_Adiaeresis, Qt::AltModifier, QStringLiteral("ä"));
+    ui->sstBenutzer->setTab(5);
+    QCoreApplication::sendEvent(ui->grdFehler, &ä);
+    EXPECT_EQ(prüffehler, 1);
+    EXPECT_EQ(kassenfehler, 0);
+    ui->sstBenutzer->setTab(6);
+    QCoreApplication::sendEvent(ui->grdFehlerKK, &ä);
+    EXPECT_EQ(prüffehler, 1);
+    EXPECT_EQ(kassenfehler, 1);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
