@@ -130,6 +130,8 @@ protected:
 
     /// The admission form's switch of key tables for the recipient, run by the case intake.
     virtual void EmpfängerArtAnwenden() { }
+    /// The cost coverage keeps the marks of an insurer's or pre-check error on the toolbar.
+    bool WerkzeugHebtMarkierungAuf() const override { return m_kennwerte.art != Anzeigeart::Kostenuebernahme; }
     bool PrüfenOhneVorprüfungsfragen() const override { return m_kennwerte.art == Anzeigeart::Kostenuebernahme; }
     bool FachPrüfenWiePrüfen() const override { return m_kennwerte.art == Anzeigeart::Aufnahme; }
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }

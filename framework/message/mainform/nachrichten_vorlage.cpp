@@ -887,7 +887,8 @@ void NachrichtenVorlage::cmdNeu_Click()
 void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
     const int seite = register_() ? register_()->Tab() : -1;
-    N::FehlerMarkierungAufheben(MarkierteFelder);
+    if (WerkzeugHebtMarkierungAuf())
+        N::FehlerMarkierungAufheben(MarkierteFelder);
     if ((schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Prüfen")
             || schlüssel == QStringLiteral("FachPrüfen"))
         && !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))

@@ -263,6 +263,9 @@ protected:
     /// less, and a question before the pre-check is skipped for the recipient IK "000000000".
     /// Without them the case key goes to the case as it stands and "Prüfen" checks at once.
     virtual bool WerkzeugRückfragen() const { return true; }
+    /// A toolbar button first takes back the marks of the fields of a reported error; without
+    /// it the marks stay while the user works with the toolbar.
+    virtual bool WerkzeugHebtMarkierungAuf() const { return true; }
     /// "Prüfen" goes straight to the controller, without the mandatory check and the question.
     virtual bool PrüfenOhneVorprüfungsfragen() const { return false; }
     /// "FachPrüfen" runs the mandatory check and the recipient question as "Prüfen" does and

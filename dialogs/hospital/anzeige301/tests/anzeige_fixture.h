@@ -24,6 +24,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/toolbar.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -305,6 +306,22 @@ protected:
         aktion("mnuHilfeInfo")->trigger();
         EXPECT_TRUE(info->isVisible());
         info->hide();
+    }
+    /// A field marked for a reported error, then a toolbar button: the mark stays (`bleibt`) or
+    /// is taken back.
+    void markierungNachWerkzeugPrüfen(bool bleibt)
+    {
+        this->öffnen(0);
+        auto* feld = this->form->template findChild<platform::ui::TextBox*>(QStringLiteral("txtNameVersicherter"));
+        auto* leiste = this->form->template findChild<platform::ui::Toolbar*>(QStringLiteral("ToolObjekt"));
+        ASSERT_TRUE(feld && leiste);
+        feld->setBackColor(D::FarbeFehlerhaft);
+        auto* vorlage = static_cast<anzeige301::Anzeigeform*>(this->form);
+        vorlage->MarkierteFelder = Variant(SafeArray::of({Variant(), framework::message::Steuerelement(feld)}));
+        this->meldungen.clear();
+        leiste->Buttons(QStringLiteral("BearbeitungsStatus"))->action()->trigger();
+        EXPECT_EQ(feld->BackColor() == D::FarbeFehlerhaft, bleibt);
+        EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join('|').toStdString();
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()

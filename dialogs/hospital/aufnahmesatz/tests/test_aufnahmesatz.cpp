@@ -771,6 +771,12 @@ class AufnahmeDemo : public AnzeigeDemoTest<aufnahme::frmDialog, Ui::frmDialog>
 {
 };
 
+// A toolbar button takes back the marks of a reported error in the admission record.
+TEST_F(Aufnahme, WerkzeugleisteHebtDieFehlermarkierungAuf)
+{
+    markierungNachWerkzeugPrüfen(false);
+}
+
 // The menu bar with its menus, entries and keys.
 TEST_F(Aufnahme, MenüsMitIhrenEinträgenUndTasten)
 {

@@ -1193,6 +1193,40 @@ class EntlassungDemo : public AnzeigeDemoTest<entlassung::frmDialog, Ui::frmDial
 {
 };
 
+// The version bar names the type code of the version: the private discharge notice of versions
+// 2 to 5 is "PENT05", the statutory one of version 3 "ENTL03"; the header takes the code and its
+// number, the box beside the bar shows the version in two digits.
+TEST_F(Entlassung, VersionsleisteGibtDieKennungDerVersion)
+{
+    struct Fall
+    {
+        int version;
+        bool privat;
+        const char* kennung;
+    };
+    öffnen(0);
+    for (const Fall& f : {Fall {3, true, "PENT05"},
+             Fall {2, true, "PENT05"},
+             Fall {5, true, "PENT05"},
+             Fall {6, true, "PENT06"},
+             Fall {1, true, "PENT"},
+             Fall {3, false, "ENTL03"},
+             Fall {1, false, "ENTL"},
+             Fall {16, false, "ENTL16"}}) {
+        SCOPED_TRACE(f.kennung);
+        S301::PKVNachricht = f.privat;
+        ui->scrVersion->setValue(f.version == 1 ? 2 : 1);
+        ui->scrVersion->setValue(f.version);
+        const QString kennung = QString::fromUtf8(f.kennung);
+        EXPECT_EQ(N::AktuelleVariante, kennung);
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, kennung);
+        EXPECT_EQ(N::Kopf.NachrichtenTypVariante, N::NachrichtenTypVarianteNummer(kennung));
+        EXPECT_GT(N::Kopf.NachrichtenTypVariante, 0);
+        EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("%1").arg(f.version, 2, 10, QLatin1Char('0')));
+    }
+    S301::PKVNachricht = false;
+}
+
 // The menu bar with its menus, entries and keys.
 TEST_F(Entlassung, MenüsMitIhrenEinträgenUndTasten)
 {

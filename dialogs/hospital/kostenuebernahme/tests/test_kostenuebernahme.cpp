@@ -437,6 +437,12 @@ class KostenDemo : public AnzeigeDemoTest<kostenuebernahme::frmDialog, Ui::frmDi
 {
 };
 
+// The cost coverage keeps the marks of a reported error while the user works with the toolbar.
+TEST_F(Kosten, WerkzeugleisteLässtDieFehlermarkierungStehen)
+{
+    markierungNachWerkzeugPrüfen(true);
+}
+
 // The menu bar with its menus, entries and keys.
 TEST_F(Kosten, MenüsMitIhrenEinträgenUndTasten)
 {
