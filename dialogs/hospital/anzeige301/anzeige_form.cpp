@@ -35,6 +35,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
@@ -99,6 +100,16 @@ void Anzeigeform::rahmenVerbinden()
         if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdFehlerÜbernehmen")))
             connect(k, &platform::ui::CommandButton::Click, this, [this] { richtungNachFehlernSetzen(true); });
     datumsfelderVerbinden();
+    // A click in the files grid shows, after the file's bound texts, its processing state in the
+    // four lights beside the grid.
+    if (auto* dateien = steuer<Grid>(QStringLiteral("grdDateien")))
+        connect(dateien, &Grid::Click, this, [this, dateien] {
+            if (!EreignisseAktiv)
+                return;
+            auto licht = [this](int i) { return steuer<platform::ui::Shape>(QStringLiteral("shpVerarbeitung"), i); };
+            framework::messagelist::kalVORITesDialogNachrichten::VerarbeitungsAmpel(
+                N::VersandEinheitenKopie, dateien->Row(), licht(0), licht(1), licht(2), licht(3));
+        });
     // The help menu: the manual (F1) and the about box.
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuHilfeAnleitung")))
         connect(a, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::HilfeAnzeigen(); });

@@ -8,9 +8,11 @@
 #include "dialogs/hospital/kostenuebernahme/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/mainform/tests/getippte_runde.h"
+#include "platform/ui/shape.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSqlQuery>
 
 namespace
 {
@@ -575,6 +577,51 @@ TEST_F(Kosten, AltÄÄndertDieFehlerzeileDesGewähltenReiters)
     EXPECT_EQ(prüffehler, 1);
     EXPECT_EQ(kassenfehler, 1);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+// A click on a file of the last tab colours the four processing lights from the file's
+// processing state.
+TEST_F(Kosten, DateiKlickFärbtDieVerarbeitungslichter)
+{
+    // A cost coverage of the demo that came in a file.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"NachrichtenZuordnung\" z ON "
+                       "z.\"Nachricht\" = n.\"Nummer\" WHERE n.\"NachrichtenKennung\" LIKE 'KOUB%'"));
+    const qint32 nr = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    const Variant dateien = N::VersandEinheitenKopie;
+    ASSERT_TRUE(dateien.isArray());
+    const int letzte = dateien.asArray().upperBound();
+    ASSERT_GE(letzte, 1);
+    const auto markieren = [&](const char* status) {
+        const Variant& e = dateien.asArray().at(letzte);
+        QSqlQuery typ = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Tabelle\" FROM \"VersandEinheitsTyp\" WHERE \"Nummer\" = ?"),
+            {platform::automation::toLong(e.asArray().at(1))});
+        ASSERT_TRUE(typ.next());
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"%1\" SET \"StatusVerarbeitung\" = ? WHERE \"Nummer\" = ?")
+                .arg(typ.value(0).toString()),
+            {QString::fromUtf8(status), platform::automation::toLong(e.asArray().at(2))});
+    };
+    markieren("Q");
+    ui->sstBenutzer->setTab(ui->sstBenutzer->Tabs() - 1);
+    ASSERT_EQ(ui->grdDateien->Rows(), letzte + 1);
+    const auto farben = [this] {
+        QList<qint32> f;
+        for (auto* l : {ui->shpVerarbeitung_0, ui->shpVerarbeitung_1, ui->shpVerarbeitung_2, ui->shpVerarbeitung_3})
+            f << l->FillColor();
+        return f;
+    };
+    const qint32 grün = 0x00FF00, gelb = 0x00FFFF, rot = 0x0000FF;
+    ui->grdDateien->setRow(letzte);
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(farben(), QList<qint32>({grün, grün, grün, gelb}));
+    markieren("A");
+    Q_EMIT ui->grdDateien->Click();
+    EXPECT_EQ(farben(), QList<qint32>({grün, rot, rot, rot}));
 }
 
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
