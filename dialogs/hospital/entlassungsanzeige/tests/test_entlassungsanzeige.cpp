@@ -1225,6 +1225,7 @@ TEST_F(Entlassung, VersionsleisteGibtDieKennungDerVersion)
         EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("%1").arg(f.version, 2, 10, QLatin1Char('0')));
     }
     S301::PKVNachricht = false;
+    EXPECT_EQ(ui->txtNachrichtenVersion->MaxLength(), 2);
 }
 
 // The menu bar with its menus, entries and keys.

@@ -624,6 +624,27 @@ TEST_F(Kosten, DateiKlickFärbtDieVerarbeitungslichter)
     EXPECT_EQ(farben(), QList<qint32>({grün, rot, rot, rot}));
 }
 
+// The last tab loads the related messages and files of a message once: chosen a second time it
+// shows them as they were left.
+TEST_F(Kosten, LetzterReiterLädtDieDateienEinmal)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"NachrichtenZuordnung\" z ON "
+                       "z.\"Nachricht\" = n.\"Nummer\" WHERE n.\"NachrichtenKennung\" LIKE 'KOUB%'"));
+    const qint32 nr = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    const int letzter = ui->sstBenutzer->Tabs() - 1;
+    ui->sstBenutzer->setTab(letzter);
+    ASSERT_GE(ui->grdDateien->Rows(), 2);
+    ASSERT_FALSE(ui->grdDateien->TextMatrix(1, 1).isEmpty());
+    ui->grdDateien->setTextMatrix(1, 1, QStringLiteral("unverändert"));
+    ui->sstBenutzer->setTab(0);
+    ui->sstBenutzer->setTab(letzter);
+    EXPECT_EQ(ui->grdDateien->TextMatrix(1, 1), QStringLiteral("unverändert"));
+}
+
 // The same keys in grid rows loaded by their "Ändern" and written back by their "Übernehmen":
 // the save keeps them as stored.
 TEST_P(KostenDemo, UnbekannteSchlüsselBleibenBeimZeilenÄndern)
