@@ -1116,6 +1116,38 @@ TEST_F(Entlassung, DPVUndLeereAbteilungszeilen)
     EXPECT_TRUE(mit("FAB").empty());
 }
 
+// The name and address typed through the boxes and lists: stored at their NAD elements and
+// shown again when the notice is opened anew.
+TEST_F(Entlassung, AdresseBleibtBeimSpeichern)
+{
+    adresseBleibtBeimSpeichern("ENTL16");
+}
+
+TEST_F(Entlassung, AdressRegelnDesAdresssegments)
+{
+    adressRegelnPrüfen();
+}
+
+TEST_F(Entlassung, GelesenesAdresssegmentFülltDasFormular)
+{
+    gelesenesAdresssegmentPrüfen();
+}
+
+TEST_F(Entlassung, KartenknopfNurMitLeserUndZumÄndern)
+{
+    kartenknopfPrüfen("ENTL16");
+}
+
+TEST_F(Entlassung, LänderlisteIstSortiert)
+{
+    länderSortiertPrüfen();
+}
+
+TEST_F(Entlassung, KarteFülltDenVersicherten)
+{
+    karteLesenPrüfen();
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -540,6 +540,38 @@ TEST_F(Verlaengerung, VierstelligerAbteilungsschlüsselSpringtZumEintrag)
     EXPECT_EQ(c->ListIndex(), 2);
 }
 
+// The name and address typed through the boxes and lists: stored at their NAD elements and
+// shown again when the notice is opened anew.
+TEST_F(Verlaengerung, AdresseBleibtBeimSpeichern)
+{
+    adresseBleibtBeimSpeichern("VERL16");
+}
+
+TEST_F(Verlaengerung, AdressRegelnDesAdresssegments)
+{
+    adressRegelnPrüfen();
+}
+
+TEST_F(Verlaengerung, GelesenesAdresssegmentFülltDasFormular)
+{
+    gelesenesAdresssegmentPrüfen();
+}
+
+TEST_F(Verlaengerung, KartenknopfNurMitLeserUndZumÄndern)
+{
+    kartenknopfPrüfen("VERL16");
+}
+
+TEST_F(Verlaengerung, LänderlisteIstSortiert)
+{
+    länderSortiertPrüfen();
+}
+
+TEST_F(Verlaengerung, KarteFülltDenVersicherten)
+{
+    karteLesenPrüfen();
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
