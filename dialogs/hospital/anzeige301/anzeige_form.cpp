@@ -870,8 +870,11 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
                 geschlecht.toUpper()))
             geschlecht.clear();
         setzen(entlassung ? "txtNAD" : "txtGeschlecht", geschlecht, entlassung ? 2 : -1);
-        if (!plz.isEmpty() && land == QLatin1String("D")) {
-            plz = (QStringLiteral("00000") + plz).right(5);
+        // A German postcode is padded to five digits, never cut: a longer one stays whole for
+        // the check to report, where its last five characters would be a plausible wrong
+        // address.
+        if (!plz.isEmpty() && land == QLatin1String("D") && plz.size() < 5) {
+            plz = plz.rightJustified(5, u'0');
             setzen("txtPostleitzahl", plz);
         }
     }

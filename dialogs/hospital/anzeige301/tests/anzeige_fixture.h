@@ -566,8 +566,10 @@ protected:
         plz->setText(QStringLiteral("1234"));
         EXPECT_EQ(nad().value(7), geprüft ? QStringLiteral("01234") : QStringLiteral("1234"));
         EXPECT_EQ(plz->Text(), geprüft ? QStringLiteral("01234") : QStringLiteral("1234"));
+        // Never cut to five.
         plz->setText(QStringLiteral("123456"));
-        EXPECT_EQ(nad().value(7), geprüft ? QStringLiteral("23456") : QStringLiteral("123456"));
+        EXPECT_EQ(nad().value(7), QStringLiteral("123456"));
+        EXPECT_EQ(plz->Text(), QStringLiteral("123456"));
         eintragWählen("comLänderkennzeichen", QStringLiteral("A"));
         plz->setText(QStringLiteral("1234"));
         EXPECT_EQ(nad().value(7), QStringLiteral("1234"));
