@@ -45,6 +45,28 @@ namespace A = framework::dialog::Antwort;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 using messagetest::alleSegmente;
 
+/// A segment of `anzahl` elements after key and tag, the values at their elements, every
+/// other element empty.
+inline Variant segmentAus(
+    const char* schlüssel, const char* tag, int anzahl, std::initializer_list<std::pair<int, const char*>> werte)
+{
+    std::vector<Variant> e(size_t(anzahl) + 1, Variant(QString()));
+    e[0] = Variant(QString::fromUtf8(schlüssel));
+    e[1] = Variant(QString::fromUtf8(tag));
+    for (const auto& [element, wert] : werte)
+        e[size_t(element)] = Variant(QString::fromUtf8(wert));
+    return Variant(SafeArray::of(std::move(e)));
+}
+
+/// A segment list of the form's contract: element 0 empty, the segments from 1.
+inline Variant segmentListe(std::initializer_list<Variant> segmente)
+{
+    std::vector<Variant> l {Variant::null()};
+    for (const Variant& s : segmente)
+        l.push_back(s);
+    return Variant(SafeArray::of(std::move(l)));
+}
+
 /// A card reader handing out a fixed record; notes whether the button `knopf` could be
 /// clicked while the card was read.
 class Karte : public platform::os::CardReader
@@ -672,6 +694,117 @@ protected:
         land->AddItem(QStringLiteral("B; Belgien"));
         EXPECT_EQ(land->findText(QStringLiteral("B; Belgien")), österreich + 1);
         EXPECT_TRUE(land->currentText().startsWith(QStringLiteral("D; "))) << "a new notice is for Germany";
+    }
+    /// The treatment of the first demo notice of the type code (extension or discharge, version
+    /// 16) typed anew through its boxes, with the diagnosis marks switched on: the save stores
+    /// the versions in DPV and the days, the follow-up and secondary diagnosis with their
+    /// localisations and qualifiers (the qualifier of the follow-up diagnosis in element 9, the
+    /// secondary diagnosis in 8) and, for the discharge, the ventilation hours in DAU; the
+    /// diagnoses marked "#" and "*" on the form and in the segment; the notice opened again shows
+    /// each value in its box.
+    void behandlungBleibtBeimSpeichern(const char* kennung)
+    {
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'True' WHERE \"Kennung\" = 'SPEZIAL_ERFASSUNG'"));
+        const qint32 nr = demoNachrichten(kennung).value(0);
+        ASSERT_GT(nr, 0) << kennung;
+        this->öffnen(nr);
+        ASSERT_EQ(this->form->Version(), 16) << kennung;
+        auto* vorlage = static_cast<anzeige301::Anzeigeform*>(this->form.data());
+        const bool entlassung = vorlage->kennwerte().art == anzeige301::Anzeigeart::Entlassung;
+        auto box = [this](const QString& name) {
+            auto* t = this->form->template findChild<platform::ui::TextBox*>(name);
+            EXPECT_TRUE(t) << name.toStdString();
+            return t;
+        };
+        V::ModusÄndernSetzen();
+        struct Feld
+        {
+            QString name;
+            QString getippt;
+            int element;
+            QString gespeichert;
+        };
+        auto nf = [](int i) { return platform::ui::arrayElementName(QStringLiteral("txtNachfolgediagnose"), i); };
+        std::vector<Feld> felder {{nf(0), QStringLiteral("I21.0"), 4, QStringLiteral("I21.0#")},
+            {nf(1), QStringLiteral("L"), 6, QStringLiteral("L")},
+            {nf(2), QStringLiteral("V"), 9, QStringLiteral("V")},
+            {nf(3), QStringLiteral("E11.9"), 8, QStringLiteral("E11.9*")},
+            {nf(4), QStringLiteral("R"), 10, QStringLiteral("R")},
+            {nf(5), QStringLiteral("G"), 11, QStringLiteral("G")}};
+        if (entlassung)
+            felder.push_back(
+                {QStringLiteral("txtBeatmungsstunden"), QStringLiteral("0042"), 12, QStringLiteral("0042")});
+        struct Tag
+        {
+            const char* name;
+            const char* anzeige;
+            const char* gespeichert;
+            int element;
+        };
+        const Tag tage[] = {{"txtAufnahmeTag", "03.02.2026", "20260203", 2},
+            {entlassung ? "txtEntlassungsTag" : "txtDauerKHBehandlung", "17.02.2026", "20260217", 3},
+            {"txtDatumArbeitsunfähigkeit", "01.02.2026", "20260201", 7}};
+        for (const Feld& f : felder)
+            messagetest::tippen(box(f.name), f.getippt);
+        for (const Tag& t : tage) {
+            auto* anzeige = box(QString::fromUtf8(t.name) + QStringLiteral("Anzeige"));
+            if (anzeige->isVisibleTo(this->form))
+                messagetest::tippen(anzeige, QString::fromUtf8(t.anzeige));
+            else
+                messagetest::tippen(box(QString::fromUtf8(t.name)), QString::fromUtf8(t.gespeichert));
+        }
+        messagetest::tippen(box(QStringLiteral("txtVersionICD")), QStringLiteral("2025"));
+        if (entlassung) {
+            messagetest::tippen(box(QStringLiteral("txtVersionOPS")), QStringLiteral("2024"));
+            messagetest::tippen(box(QStringLiteral("txtDPV_0")), QStringLiteral("2023"));
+        }
+        // The extension notice's OPS version is a hidden box that only a read notice fills: it
+        // goes as it stands.
+        if (!entlassung)
+            box(QStringLiteral("txtVersionOPS"))->setText(QStringLiteral("2024"));
+        this->antworten = {A::Nein, A::Ja};
+        this->ui->cmdNeu->click();
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << this->meldungen.join('|').toStdString();
+        EXPECT_EQ(box(nf(0))->Text(), QStringLiteral("I21.0#")) << "the marks are set on the form";
+        EXPECT_EQ(box(nf(3))->Text(), QStringLiteral("E11.9*"));
+
+        const Variant segmente = this->gelesen(nr, "Segmente");
+        const QStringList dpv = segmentMitTag(segmente, "DPV");
+        EXPECT_EQ(dpv,
+            QStringList({QStringLiteral("DPV04"),
+                QStringLiteral("DPV"),
+                QStringLiteral("2025"),
+                QStringLiteral("2024"),
+                entlassung ? QStringLiteral("2023") : QString()}));
+        const QStringList dau = segmentMitTag(segmente, "DAU");
+        ASSERT_EQ(dau.size(), 13) << kennung;
+        EXPECT_EQ(dau[0], QStringLiteral("DAU04"));
+        for (const Feld& f : felder)
+            EXPECT_EQ(dau[f.element], f.gespeichert) << f.name.toStdString();
+        for (const Tag& t : tage)
+            EXPECT_EQ(dau[t.element], QString::fromUtf8(t.gespeichert)) << t.name;
+        EXPECT_EQ(dau[5], QString());
+        if (!entlassung) {
+            EXPECT_EQ(dau[12], QString());
+        }
+
+        this->schließen();
+        this->form = nullptr;
+        this->öffnen(nr);
+        for (const Feld& f : felder)
+            EXPECT_EQ(box(f.name)->Text(), f.gespeichert) << f.name.toStdString();
+        for (const Tag& t : tage) {
+            EXPECT_EQ(box(QString::fromUtf8(t.name))->Text(), QString::fromUtf8(t.gespeichert)) << t.name;
+            EXPECT_EQ(box(QString::fromUtf8(t.name) + QStringLiteral("Anzeige"))->Text(),
+                D::DatumAnzeigeFormatieren(QString::fromUtf8(t.gespeichert), QStringLiteral("JJJJMMTT")))
+                << t.name;
+        }
+        EXPECT_EQ(box(QStringLiteral("txtVersionICD"))->Text(), QStringLiteral("2025"));
+        EXPECT_EQ(box(QStringLiteral("txtVersionOPS"))->Text(), QStringLiteral("2024"));
+        if (entlassung) {
+            EXPECT_EQ(box(QStringLiteral("txtDPV_0"))->Text(), QStringLiteral("2023"));
+        }
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()
