@@ -806,6 +806,60 @@ protected:
             EXPECT_EQ(box(QStringLiteral("txtDPV_0"))->Text(), QStringLiteral("2023"));
         }
     }
+    /// The duration segment's layout by variant (extension or discharge notice), with the
+    /// diagnosis marks switched on: the first version's follow-up diagnosis in element 5,
+    /// versions 2 and 3 "DAU02", the others "DAU04" or, private, "9DAU"; the marks for every
+    /// variant of the discharge notice, for every one but the first of the extension notice; the
+    /// ventilation hours only in the discharge notice's "DAU04" and "9DAU".
+    void dauerNachVariantePrüfen()
+    {
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'True' WHERE \"Kennung\" = 'SPEZIAL_ERFASSUNG'"));
+        this->öffnen(0);
+        auto* vorlage = static_cast<anzeige301::Anzeigeform*>(this->form.data());
+        const bool entlassung = vorlage->kennwerte().art == anzeige301::Anzeigeart::Entlassung;
+        auto* version = this->form->template findChild<platform::ui::ScrollBar*>(QStringLiteral("scrVersion"));
+        auto box = [this](const char* name) {
+            return this->form->template findChild<platform::ui::TextBox*>(QString::fromUtf8(name));
+        };
+        ASSERT_TRUE(version && box("txtNachfolgediagnose_0") && box("txtNachfolgediagnose_3"));
+        if (entlassung)
+            box("txtBeatmungsstunden")->setText(QStringLiteral("0042"));
+        struct Fall
+        {
+            int version;
+            bool privat;
+            const char* schlüssel;
+        };
+        const Fall fälle[] = {{1, false, "DAU"},
+            {2, false, "DAU02"},
+            {3, false, "DAU02"},
+            {4, false, "DAU04"},
+            {16, false, "DAU04"},
+            {1, true, "9DAU"},
+            {16, true, "9DAU"}};
+        for (const Fall& f : fälle) {
+            S301::PKVNachricht = f.privat;
+            version->setValue(f.version == 16 ? 15 : 16);
+            version->setValue(f.version);
+            box("txtNachfolgediagnose_0")->setText(QStringLiteral("I21"));
+            box("txtNachfolgediagnose_3")->setText(QStringLiteral("E11"));
+            const QStringList dau = segmentMitTag(vorlage->FormfelderAuslesen(), "DAU");
+            const QString variante = N::EigeneNachrichtenKennung;
+            ASSERT_EQ(dau.size(), 13) << variante.toStdString();
+            EXPECT_EQ(dau[0], QString::fromUtf8(f.schlüssel)) << variante.toStdString();
+            const bool erste = variante == QLatin1String("VERL") || variante == QLatin1String("ENTL");
+            const bool markiert = entlassung || variante != QLatin1String("VERL");
+            const QString primär = markiert ? QStringLiteral("I21#") : QStringLiteral("I21");
+            EXPECT_EQ(dau[erste ? 5 : 4], primär) << variante.toStdString();
+            EXPECT_EQ(dau[erste ? 4 : 5], QString()) << variante.toStdString();
+            EXPECT_EQ(dau[8], erste ? QString() : QStringLiteral("E11*")) << variante.toStdString();
+            EXPECT_EQ(box("txtNachfolgediagnose_0")->Text(), primär) << variante.toStdString();
+            const bool stunden = entlassung && !erste && f.version != 2 && f.version != 3;
+            EXPECT_EQ(dau[12], stunden ? QStringLiteral("0042") : QString()) << variante.toStdString();
+        }
+        S301::PKVNachricht = false;
+    }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()
     {

@@ -574,6 +574,42 @@ TEST_F(Aufnahme, KarteFülltDenVersicherten)
     karteLesenPrüfen();
 }
 
+// The admission record's DPV: only with an ICD version, for statutory insurers from version 4,
+// for private ones in every version; element 3 stays empty. The ICD version typed is stored and
+// shown again.
+TEST_F(Aufnahme, DPVNurMitICDVersion)
+{
+    öffnen(0);
+    auto dpv = [this] { return segmentMitTag(form->FormfelderAuslesen(), "DPV"); };
+    ui->txtVersionICD->setText(QStringLiteral("2025"));
+    ui->scrVersion->setValue(3);
+    EXPECT_EQ(dpv(), QStringList());
+    S301::PKVNachricht = true;
+    ui->scrVersion->setValue(2);
+    ASSERT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PAUF05"));
+    EXPECT_EQ(dpv(), QStringList({QStringLiteral("9DPV"), QStringLiteral("DPV"), QStringLiteral("2025"), {}, {}}));
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(4);
+    EXPECT_EQ(dpv(), QStringList({QStringLiteral("DPV04"), QStringLiteral("DPV"), QStringLiteral("2025"), {}, {}}));
+    ui->txtVersionICD->setText(QString());
+    EXPECT_EQ(dpv(), QStringList());
+    schließen();
+
+    const qint32 nr = demoNachrichten("AUFN16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    messagetest::tippen(ui->txtVersionICD, QStringLiteral("2019"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    EXPECT_EQ(segmentMitTag(gelesen(nr, "Segmente"), "DPV").value(2), QStringLiteral("2019"));
+    schließen();
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtVersionICD->Text(), QStringLiteral("2019"));
+}
+
 TEST_F(Aufnahme, FalldatenDesStartfalls)
 {
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(

@@ -1214,6 +1214,11 @@ TEST_F(Entlassung, AbteilungImEingabebereichWirdÜbernommen)
     EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 2), QStringLiteral("I21.0"));
 }
 
+TEST_F(Entlassung, DauerNachVariante)
+{
+    dauerNachVariantePrüfen();
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -663,6 +663,11 @@ TEST_F(Verlaengerung, AbteilungImEingabebereichBleibtDraußen)
     EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 0), QString());
 }
 
+TEST_F(Verlaengerung, DauerNachVariante)
+{
+    dauerNachVariantePrüfen();
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
