@@ -454,7 +454,9 @@ protected:
         messagetest::tippen(nadBox("txtNamenszusatz"), QStringLiteral("Freifrau"));
         messagetest::tippen(nadBox("txtVorsatzwort"), QStringLiteral("zu"));
         messagetest::tippen(nadBox("txtAnschriftenZusatz"), QStringLiteral("c/o Berg"));
-        const QString absender = box("txtAbsenderIK")->Text();
+        // The cost coverage comes from the insurer: its sender IK names it.
+        if (kosten)
+            box("txtAbsenderIK")->setText(QStringLiteral("101000015"));
         const QString kennungVorher = N::EigeneNachrichtenKennung;
         struct Fall
         {
@@ -469,7 +471,7 @@ protected:
             {"", "1000", "45", "1000", "Berg"}};
         for (const Fall& f : fälle) {
             auto* karte = new Karte(kartensatz({"Musterkasse",
-                                        "1000015",
+                                        "2000026",
                                         "A123456789",
                                         "",
                                         f.status,
@@ -489,7 +491,7 @@ protected:
             this->meldungen.clear();
             knopf->click();
             EXPECT_EQ(this->meldungen, QStringList()) << f.status;
-            EXPECT_EQ(box("txtEmpfängerIK")->Text(), QStringLiteral("101000015"));
+            EXPECT_EQ(box("txtEmpfängerIK")->Text(), QStringLiteral("102000026"));
             EXPECT_EQ(box("txtKrankenversichertennr")->Text(), QStringLiteral("A123456789"));
             EXPECT_EQ(box("txtVersichertenstatus")->Text(), QString::fromUtf8(f.erwartetStatus)) << f.status;
             EXPECT_EQ(box("txtTitelVersicherter")->Text(), QStringLiteral("Dr."));
@@ -510,11 +512,11 @@ protected:
             EXPECT_TRUE(knopf->isEnabled());
         }
         if (kosten) {
-            EXPECT_EQ(box("txtAbsenderIK")->Text(), absender);
-            EXPECT_EQ(box("txtNameKostenträger")->Text(), S301::KrankenkassenNameLesen(absender));
+            EXPECT_EQ(box("txtAbsenderIK")->Text(), QStringLiteral("101000015"));
+            EXPECT_EQ(box("txtNameKostenträger")->Text(), QStringLiteral("Musterkasse Nord"));
             EXPECT_EQ(N::EigeneNachrichtenKennung, kennungVorher) << "the type stays";
         } else {
-            EXPECT_EQ(box("txtNameKostenträger")->Text(), S301::KostenträgerArtAnwenden(QStringLiteral("101000015")));
+            EXPECT_EQ(box("txtNameKostenträger")->Text(), QStringLiteral("Betriebskrankenkasse Süd"));
         }
         EXPECT_TRUE(this->form->template findChild<platform::ui::ComboBox*>(QStringLiteral("cmbGeschlecht3011"))
                         ->currentText()
