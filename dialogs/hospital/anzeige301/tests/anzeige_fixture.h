@@ -862,6 +862,20 @@ protected:
         }
         S301::PKVNachricht = false;
     }
+    /// A notice started to be created carries the current year as its ICD version; one started
+    /// otherwise leaves the box as the message has it.
+    void icdJahrBeimAnlegenPrüfen()
+    {
+        D::StartModus = 2;
+        this->öffnen(0);
+        this->form->ObjektInitialisieren();
+        auto* icd = this->form->template findChild<platform::ui::TextBox*>(QStringLiteral("txtVersionICD"));
+        ASSERT_TRUE(icd);
+        EXPECT_EQ(icd->Text(), QString::number(QDate::currentDate().year()));
+        D::StartModus = 0;
+        this->form->ObjektInitialisieren();
+        EXPECT_EQ(icd->Text(), QString());
+    }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()
     {

@@ -1219,6 +1219,11 @@ TEST_F(Entlassung, DauerNachVariante)
     dauerNachVariantePrüfen();
 }
 
+TEST_F(Entlassung, NeueAnzeigeTrägtDasLaufendeJahrAlsICDVersion)
+{
+    icdJahrBeimAnlegenPrüfen();
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

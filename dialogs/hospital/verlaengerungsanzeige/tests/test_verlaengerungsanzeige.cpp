@@ -668,6 +668,11 @@ TEST_F(Verlaengerung, DauerNachVariante)
     dauerNachVariantePrüfen();
 }
 
+TEST_F(Verlaengerung, NeueAnzeigeTrägtDasLaufendeJahrAlsICDVersion)
+{
+    icdJahrBeimAnlegenPrüfen();
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
