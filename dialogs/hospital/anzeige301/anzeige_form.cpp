@@ -889,8 +889,11 @@ void Anzeigeform::kopfSegmenteAuslesen(Segmentliste& liste)
                 geschlecht.toUpper()))
             geschlecht.clear();
         setzen(entlassung ? "txtNAD" : "txtGeschlecht", geschlecht, entlassung ? 2 : -1);
-        if (!plz.isEmpty() && land == QLatin1String("D")) {
-            plz = (QStringLiteral("00000") + plz).right(5);
+        // A German postcode is padded to five digits, never cut: a longer one stays whole for
+        // the check to report, where its last five characters would be a plausible wrong
+        // address.
+        if (!plz.isEmpty() && land == QLatin1String("D") && plz.size() < 5) {
+            plz = plz.rightJustified(5, u'0');
             setzen("txtPostleitzahl", plz);
         }
     }
@@ -1160,12 +1163,13 @@ void Anzeigeform::cmdKartenLeser_Click()
     setzen(entlassung ? "txtNAD" : "txtStrasse", f[11], entlassung ? 3 : -1);
     setzen("txtPostleitzahl", f[13]);
     setzen("txtWohnort", f[14]);
-    const QString geburt = f[10].size() == 8 ? f[10].mid(4, 4) + f[10].mid(2, 2) + f[10].left(2) : f[10];
+    // The card's TTMMJJJJ and MMJJ by their character positions into JJJJMMTT and JJMM.
+    const QString geburt = f[10].mid(4, 4) + f[10].mid(2, 2) + f[10].left(2);
     // The display box first: its change handler writes the stored box, which then gets the
     // stored text itself.
     setzen("txtGeburtsdatumVersicherterAnzeige", D::DatumAnzeigeFormatieren(geburt, QStringLiteral("JJJJMMTT")));
     setzen("txtGeburtsdatumVersicherter", geburt);
-    const QString gültig = f[15].size() == 4 ? f[15].mid(2, 2) + f[15].left(2) : f[15];
+    const QString gültig = f[15].mid(2, 2) + f[15].left(2);
     setzen("txtVersichertenkarteGültigBisAnzeige", D::DatumAnzeigeFormatieren(gültig, QStringLiteral("JJMM")));
     setzen("txtVersichertenkarteGültigBis", gültig);
     if (sperren)

@@ -502,34 +502,6 @@ TEST_F(Aufnahme, VersionPasstZumAufnahmedatum)
     }
 }
 
-/// A reader handing out a fixed record.
-class Karte : public platform::os::CardReader
-{
-public:
-    explicit Karte(QByteArray satz)
-        : m_satz(std::move(satz))
-    { }
-    int readCard(int, int, int, QByteArray& record, int& status) override
-    {
-        record = m_satz;
-        status = 0;
-        return 0;
-    }
-    QByteArray m_satz;
-};
-
-QByteArray kartensatz(std::initializer_list<const char*> felder)
-{
-    const int breiten[16] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
-    QByteArray satz;
-    int i = 0;
-    for (const char* f : felder)
-        satz += QByteArray(f).leftJustified(breiten[i++], ' ', true);
-    while (i < 16)
-        satz += QByteArray(breiten[i++], ' ');
-    return satz;
-}
-
 TEST_F(Aufnahme, KarteLesen)
 {
     öffnen(0);
@@ -567,6 +539,75 @@ TEST_F(Aufnahme, KarteLesen)
     EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19700201"));
     EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("0412"));
     EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
+}
+
+// The name and address typed through the boxes and lists: stored at their NAD elements and
+// shown again when the notice is opened anew.
+TEST_F(Aufnahme, AdresseBleibtBeimSpeichern)
+{
+    adresseBleibtBeimSpeichern("AUFN16");
+}
+
+TEST_F(Aufnahme, AdressRegelnDesAdresssegments)
+{
+    adressRegelnPrüfen();
+}
+
+TEST_F(Aufnahme, GelesenesAdresssegmentFülltDasFormular)
+{
+    gelesenesAdresssegmentPrüfen();
+}
+
+TEST_F(Aufnahme, KartenknopfNurMitLeserUndZumÄndern)
+{
+    kartenknopfPrüfen("AUFN16");
+}
+
+TEST_F(Aufnahme, LänderlisteIstSortiert)
+{
+    länderSortiertPrüfen();
+}
+
+// The card read while the button is locked, with the status and name rules of the card.
+TEST_F(Aufnahme, KarteFülltDenVersicherten)
+{
+    karteLesenPrüfen();
+}
+
+// The admission record's DPV: only with an ICD version, for statutory insurers from version 4,
+// for private ones in every version; element 3 stays empty. The ICD version typed is stored and
+// shown again.
+TEST_F(Aufnahme, DPVNurMitICDVersion)
+{
+    öffnen(0);
+    auto dpv = [this] { return segmentMitTag(form->FormfelderAuslesen(), "DPV"); };
+    ui->txtVersionICD->setText(QStringLiteral("2025"));
+    ui->scrVersion->setValue(3);
+    EXPECT_EQ(dpv(), QStringList());
+    S301::PKVNachricht = true;
+    ui->scrVersion->setValue(2);
+    ASSERT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("PAUF05"));
+    EXPECT_EQ(dpv(), QStringList({QStringLiteral("9DPV"), QStringLiteral("DPV"), QStringLiteral("2025"), {}, {}}));
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(4);
+    EXPECT_EQ(dpv(), QStringList({QStringLiteral("DPV04"), QStringLiteral("DPV"), QStringLiteral("2025"), {}, {}}));
+    ui->txtVersionICD->setText(QString());
+    EXPECT_EQ(dpv(), QStringList());
+    schließen();
+
+    const qint32 nr = demoNachrichten("AUFN16").value(0);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    messagetest::tippen(ui->txtVersionICD, QStringLiteral("2019"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('|').toStdString();
+    EXPECT_EQ(segmentMitTag(gelesen(nr, "Segmente"), "DPV").value(2), QStringLiteral("2019"));
+    schließen();
+    form = nullptr;
+    öffnen(nr);
+    EXPECT_EQ(ui->txtVersionICD->Text(), QStringLiteral("2019"));
 }
 
 TEST_F(Aufnahme, FalldatenDesStartfalls)

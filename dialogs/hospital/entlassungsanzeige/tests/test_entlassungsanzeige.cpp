@@ -1116,6 +1116,114 @@ TEST_F(Entlassung, DPVUndLeereAbteilungszeilen)
     EXPECT_TRUE(mit("FAB").empty());
 }
 
+// The name and address typed through the boxes and lists: stored at their NAD elements and
+// shown again when the notice is opened anew.
+TEST_F(Entlassung, AdresseBleibtBeimSpeichern)
+{
+    adresseBleibtBeimSpeichern("ENTL16");
+}
+
+TEST_F(Entlassung, AdressRegelnDesAdresssegments)
+{
+    adressRegelnPrüfen();
+}
+
+TEST_F(Entlassung, GelesenesAdresssegmentFülltDasFormular)
+{
+    gelesenesAdresssegmentPrüfen();
+}
+
+TEST_F(Entlassung, KartenknopfNurMitLeserUndZumÄndern)
+{
+    kartenknopfPrüfen("ENTL16");
+}
+
+TEST_F(Entlassung, LänderlisteIstSortiert)
+{
+    länderSortiertPrüfen();
+}
+
+TEST_F(Entlassung, KarteFülltDenVersicherten)
+{
+    karteLesenPrüfen();
+}
+
+// The versions, days, follow-up diagnoses and ventilation hours typed through their boxes:
+// stored at their DPV and DAU elements and shown again.
+TEST_F(Entlassung, BehandlungBleibtBeimSpeichern)
+{
+    behandlungBleibtBeimSpeichern("ENTL16");
+}
+
+// Each of the 20 department columns goes to its FAB element and comes back into its column
+// from a read segment; column 0 numbers the rows and is not sent.
+TEST_F(Entlassung, AbteilungsspaltenAnIhrenElementen)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    // FAB element by grid column 1 … 20.
+    const int element[21] = {0, 2, 4, 6, 8, 9, 10, 17, 14, 15, 21, 19, 20, 25, 7, 11, 13, 12, 18, 16, 22};
+    platform::ui::Grid* g = ui->grdFachabteilung;
+    ASSERT_GE(g->Cols(), 21);
+    g->setTextMatrix(1, 0, QStringLiteral("7"));
+    for (int c = 1; c <= 20; ++c)
+        g->setTextMatrix(1, c, QStringLiteral("s%1").arg(c));
+    const QStringList fab = segmentMitTag(form->FormfelderAuslesen(), "FAB");
+    ASSERT_EQ(fab.size(), 44);
+    EXPECT_EQ(fab[0], QStringLiteral("FAB02"));
+    QStringList erwartet(44);
+    erwartet[0] = QStringLiteral("FAB02");
+    erwartet[1] = QStringLiteral("FAB");
+    for (int c = 1; c <= 20; ++c)
+        erwartet[element[c]] = QStringLiteral("s%1").arg(c);
+    EXPECT_EQ(fab, erwartet);
+
+    std::vector<Variant> e;
+    for (const QString& t : fab)
+        e.push_back(Variant(t));
+    N::Kopf.NachrichtenKennung = QStringLiteral("ENTL16");
+    form->FormfelderFüllen(segmentListe({Variant(SafeArray::of(e)), Variant(SafeArray::of(e))}));
+    ASSERT_EQ(g->Rows(), 3);
+    for (int zeile : {1, 2}) {
+        EXPECT_EQ(g->TextMatrix(zeile, 0), QString::number(zeile));
+        for (int c = 1; c <= 20; ++c)
+            EXPECT_EQ(g->TextMatrix(zeile, c), QStringLiteral("s%1").arg(c)) << zeile << " " << c;
+    }
+    // Identical rows are all sent.
+    size_t anzahl = 0;
+    for (const std::string& z : messagetest::mitGruppen(form->FormfelderAuslesen()))
+        anzahl += z.rfind("FAB02|FAB|", 0) == 0;
+    EXPECT_EQ(anzahl, 2u);
+}
+
+// A department chosen in the edit area is taken into the grid before the notice is read out,
+// and sent.
+TEST_F(Entlassung, AbteilungImEingabebereichWirdÜbernommen)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    ASSERT_GT(ui->comFachabteilungETL->count(), 1);
+    ui->comFachabteilungETL->setCurrentIndex(1);
+    const QString schlüssel = D::ComboSchlüsselLesen(ui->comFachabteilungETL);
+    ui->txtDiagnose_0->setText(QStringLiteral("I21.0"));
+    const QStringList fab = segmentMitTag(form->FormfelderAuslesen(), "FAB");
+    ASSERT_EQ(fab.size(), 44) << meldungen.join('|').toStdString();
+    EXPECT_EQ(fab[2], schlüssel);
+    EXPECT_EQ(fab[4], QStringLiteral("I21.0"));
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 1), schlüssel);
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 2), QStringLiteral("I21.0"));
+}
+
+TEST_F(Entlassung, DauerNachVariante)
+{
+    dauerNachVariantePrüfen();
+}
+
+TEST_F(Entlassung, NeueAnzeigeTrägtDasLaufendeJahrAlsICDVersion)
+{
+    icdJahrBeimAnlegenPrüfen();
+}
+
 TEST_F(Entlassung, Datumsfelder)
 {
     datumsfelderPrüfen();

@@ -423,6 +423,38 @@ TEST_F(Kosten, FalldatenDerKostenübernahme)
     EXPECT_EQ(ui->txtDatumKostenübernahme->Text(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
 }
 
+// The name and address typed through the boxes and lists: stored at their NAD elements and
+// shown again when the notice is opened anew.
+TEST_F(Kosten, AdresseBleibtBeimSpeichern)
+{
+    adresseBleibtBeimSpeichern("KOUB16");
+}
+
+TEST_F(Kosten, AdressRegelnDesAdresssegments)
+{
+    adressRegelnPrüfen();
+}
+
+TEST_F(Kosten, GelesenesAdresssegmentFülltDasFormular)
+{
+    gelesenesAdresssegmentPrüfen();
+}
+
+TEST_F(Kosten, KartenknopfNurMitLeserUndZumÄndern)
+{
+    kartenknopfPrüfen("KOUB16");
+}
+
+TEST_F(Kosten, LänderlisteIstSortiert)
+{
+    länderSortiertPrüfen();
+}
+
+TEST_F(Kosten, KarteFülltDenVersicherten)
+{
+    karteLesenPrüfen();
+}
+
 TEST_F(Kosten, Datumsfelder)
 {
     datumsfelderPrüfen();

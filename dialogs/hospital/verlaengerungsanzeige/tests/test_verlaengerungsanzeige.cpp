@@ -540,6 +540,139 @@ TEST_F(Verlaengerung, VierstelligerAbteilungsschlüsselSpringtZumEintrag)
     EXPECT_EQ(c->ListIndex(), 2);
 }
 
+// The name and address typed through the boxes and lists: stored at their NAD elements and
+// shown again when the notice is opened anew.
+TEST_F(Verlaengerung, AdresseBleibtBeimSpeichern)
+{
+    adresseBleibtBeimSpeichern("VERL16");
+}
+
+TEST_F(Verlaengerung, AdressRegelnDesAdresssegments)
+{
+    adressRegelnPrüfen();
+}
+
+TEST_F(Verlaengerung, GelesenesAdresssegmentFülltDasFormular)
+{
+    gelesenesAdresssegmentPrüfen();
+}
+
+TEST_F(Verlaengerung, KartenknopfNurMitLeserUndZumÄndern)
+{
+    kartenknopfPrüfen("VERL16");
+}
+
+TEST_F(Verlaengerung, LänderlisteIstSortiert)
+{
+    länderSortiertPrüfen();
+}
+
+TEST_F(Verlaengerung, KarteFülltDenVersicherten)
+{
+    karteLesenPrüfen();
+}
+
+// The versions, days and follow-up diagnoses typed through their boxes: stored at their DPV
+// and DAU elements and shown again.
+TEST_F(Verlaengerung, BehandlungBleibtBeimSpeichern)
+{
+    behandlungBleibtBeimSpeichern("VERL16");
+}
+
+// Read department segments go into the grid laid out anew under the headers of the read
+// variant, whatever it held: the first into row 1, each further one into a row at the end.
+TEST_F(Verlaengerung, GeleseneAbteilungenUnterDenKöpfenDerVariante)
+{
+    öffnen(0);
+    platform::ui::Grid* g = ui->grdFachabteilung;
+    S301::PKVNachricht = false;
+    ui->scrVersion->setValue(16);
+    ASSERT_EQ(N::EigeneNachrichtenKennung, QStringLiteral("VERL16"));
+    g->setRows(4);
+    for (int zeile = 1; zeile < 4; ++zeile)
+        g->setTextMatrix(zeile, 0, QStringLiteral("9999"));
+    N::Kopf.NachrichtenKennung = QStringLiteral("VERL16");
+    form->FormfelderFüllen(segmentListe({segmentAus("FAB02",
+                                             "FAB",
+                                             43,
+                                             {{2, "0100"},
+                                                 {4, "I21.0"},
+                                                 {6, "L"},
+                                                 {8, "G"},
+                                                 {9, "E11.9"},
+                                                 {10, "R"},
+                                                 {17, "V"},
+                                                 {3, "x"},
+                                                 {7, "x"},
+                                                 {11, "x"}}),
+        segmentAus("FAB02", "FAB", 43, {{2, "0200"}, {4, "J18.9"}})}));
+    ASSERT_EQ(g->Rows(), 3);
+    ASSERT_EQ(g->Cols(), 7);
+    const QStringList köpfe {QStringLiteral("Fachabteilung"),
+        QStringLiteral("Prim-Diagnose"),
+        QStringLiteral("Lokalis."),
+        QStringLiteral("Qualifiz."),
+        QStringLiteral("Sek-Diagnose"),
+        QStringLiteral("Lokalis."),
+        QStringLiteral("Qualifiz.")};
+    const QStringList erste {QStringLiteral("0100"),
+        QStringLiteral("I21.0"),
+        QStringLiteral("L"),
+        QStringLiteral("G"),
+        QStringLiteral("E11.9"),
+        QStringLiteral("R"),
+        QStringLiteral("V")};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(g->TextMatrix(0, c), köpfe[c]) << c;
+        EXPECT_EQ(g->TextMatrix(1, c), erste[c]) << c;
+        EXPECT_EQ(g->TextMatrix(2, c),
+            c == 0       ? QStringLiteral("0200")
+                : c == 1 ? QStringLiteral("J18.9")
+                         : QString())
+            << c;
+    }
+    // The first version: department and diagnosis from elements 2 and 3 under its two headers.
+    N::Kopf.NachrichtenKennung = QStringLiteral("VERL");
+    form->FormfelderFüllen(segmentListe({segmentAus("FAB", "FAB", 43, {{2, "0300"}, {3, "K35.8"}, {4, "x"}})}));
+    ASSERT_EQ(g->Rows(), 2);
+    ASSERT_EQ(g->Cols(), 2);
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Diagnose"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("0300"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("K35.8"));
+}
+
+// A department chosen in the edit area but not taken over is not part of the notice: only the
+// grid's rows are sent (its one empty row as one empty segment).
+TEST_F(Verlaengerung, AbteilungImEingabebereichBleibtDraußen)
+{
+    öffnen(0);
+    ui->scrVersion->setValue(16);
+    ASSERT_GT(ui->comFachabteilung->count(), 1);
+    ui->comFachabteilung->setCurrentIndex(1);
+    ui->txtDiagnose_0->setText(QStringLiteral("I21.0"));
+    std::vector<QStringList> fab;
+    for (const std::string& z : alleSegmente(form->FormfelderAuslesen()))
+        if (const QStringList e = QString::fromStdString(z).split(QLatin1Char('|')); e.value(1) == QLatin1String("FAB"))
+            fab.push_back(e);
+    ASSERT_EQ(fab.size(), 1u);
+    QStringList leer(44);
+    leer[0] = QStringLiteral("FAB02");
+    leer[1] = QStringLiteral("FAB");
+    EXPECT_EQ(fab[0], leer);
+    EXPECT_EQ(ui->grdFachabteilung->Rows(), 2);
+    EXPECT_EQ(ui->grdFachabteilung->TextMatrix(1, 0), QString());
+}
+
+TEST_F(Verlaengerung, DauerNachVariante)
+{
+    dauerNachVariantePrüfen();
+}
+
+TEST_F(Verlaengerung, NeueAnzeigeTrägtDasLaufendeJahrAlsICDVersion)
+{
+    icdJahrBeimAnlegenPrüfen();
+}
+
 TEST_F(Verlaengerung, Datumsfelder)
 {
     datumsfelderPrüfen();
