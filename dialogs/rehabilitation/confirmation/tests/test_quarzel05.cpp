@@ -15,7 +15,9 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace
 {
@@ -446,6 +448,34 @@ TEST_F(Quarzel05, VierAnlässeSchreibenKeinenGeburtsnamen)
         EXPECT_EQ(pnbm.mid(18).join('|'), behalten ? QStringLiteral("C|Maier") : QStringLiteral("|"));
         EXPECT_EQ(ui->txtGeburtsnamePatient->Text(), behalten ? QStringLiteral("Maier") : QString());
     }
+}
+
+// The header above the tabs, shown and opened for a change: no control shown lies over another
+// shown beside it, so each can be read and reached (the note's picture and label, the buttons,
+// the frames and the previous system).
+TEST_F(Quarzel05, ImKopfLiegtKeinSteuerelementÜberEinemAnderen)
+{
+    öffnen(demo().vonKlinik);
+    ASSERT_TRUE(form);
+    form->show();
+    const auto prüfen = [this](const char* modus) {
+        QCoreApplication::processEvents();
+        QWidget* kopf = ui->sstBenutzer->parentWidget();
+        QList<const QWidget*> gezeigt;
+        for (const QObject* o : kopf->children())
+            if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && w != ui->sstBenutzer
+                && !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QToolBar*>(w))
+                gezeigt << w;
+        for (int i = 0; i < gezeigt.size(); ++i)
+            for (int k = i + 1; k < gezeigt.size(); ++k)
+                EXPECT_FALSE(gezeigt[i]->geometry().intersects(gezeigt[k]->geometry()))
+                    << modus << ": " << gezeigt[i]->objectName().toStdString() << " and "
+                    << gezeigt[k]->objectName().toStdString();
+    };
+    prüfen("shown");
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    prüfen("changed");
 }
 
 TEST_F(Quarzel05, GeändertGespeichertZeigtDenNeuenTitel)
