@@ -22,6 +22,7 @@
 #include "platform/ui/key_codes.h"
 
 #include <QDateTime>
+#include <QRect>
 
 namespace entlassung
 {
@@ -310,6 +311,7 @@ void frmDialog::VarianteAnzeigen()
     }
     const int v = Version();
     ui->fraSTA->setVisible(v > 14);
+    versichertenZeileAnordnen(v > 14);
     ui->lblDPV_0->setVisible(v > 15);
     ui->txtDPV_0->setVisible(v > 15);
     ui->frmIBE->setVisible(v > 15);
@@ -320,6 +322,40 @@ void frmDialog::VarianteAnzeigen()
     ui->fraRBG->setVisible(v < 16);
     S301::VersichertenFelderNachVersion(qint16(Version()));
     section301::KALVORITesDialogNachrichtPKV::PKVFelderAnzeigen(qint16(Version()));
+}
+
+void frmDialog::versichertenZeileAnordnen(bool mitStandort)
+{
+    // The site frame stands at the right of the insured person's frame. While it shows, that
+    // frame ends before it and its first line has room for one list only: the special person
+    // group keeps its width there, the insured type and the programme participation move to
+    // the free ends of the third and fifth lines, so that each list stays in sight, whole, and
+    // can be chosen. Without the site frame the first line holds all three lists as designed.
+    QWidget* rahmen = ui->fraReiterKrankenkasse;
+    QWidget* art = ui->cmbVersichertenArt;
+    QWidget* personenkreis = ui->cmbBesondererPersonenkreis;
+    QWidget* dmp = ui->cmbDMPTeilnahme;
+    if (m_versichertenLage.isEmpty())
+        m_versichertenLage = {rahmen->geometry(), art->geometry(), personenkreis->geometry(), dmp->geometry()};
+    if (!mitStandort) {
+        rahmen->setGeometry(m_versichertenLage[0]);
+        art->setGeometry(m_versichertenLage[1]);
+        personenkreis->setGeometry(m_versichertenLage[2]);
+        dmp->setGeometry(m_versichertenLage[3]);
+        return;
+    }
+    constexpr int abstand = 4;
+    constexpr int rand = 8;
+    QRect r = m_versichertenLage[0];
+    r.setWidth(ui->fraSTA->x() - abstand - r.x());
+    rahmen->setGeometry(r);
+    personenkreis->setGeometry(QRect(m_versichertenLage[1].topLeft(), m_versichertenLage[2].size()));
+    const auto dahinter = [&](QWidget* liste, const QWidget* neben) {
+        const int links = neben->geometry().right() + 1 + rand;
+        liste->setGeometry(links, neben->y(), r.width() - rand - links, liste->height());
+    };
+    dahinter(art, ui->txtKKAktenzeichen);
+    dahinter(dmp, ui->txtPNV_0);
 }
 
 void frmDialog::cmdDialogICDAufrufen_Click(int index)

@@ -4,6 +4,7 @@
 #include "dialogs/hospital/anzeige301/anzeige_form.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -130,7 +131,10 @@ private:
     void tabellenVerbinden();
     bool nebendiagnoseGewählt() const;
     void knopfSetzen();
+    void versichertenZeileAnordnen(bool mitStandort);
     int m_nebendiagnoseZeile = 0;
+    /// The insured person's frame and its two lists as designed, before a site frame beside it.
+    QList<QRect> m_versichertenLage;
     /// The layout last shown held the single fields.
     bool m_einzelfelderGezeigt = true;
 };

@@ -496,14 +496,16 @@ Variant frmDialog::FormfelderAuslesen()
     l.append(Quarzel::Segment("4D329", "DTM", 4, {{2, "329"}, {3, t(ui->txtGeburtsdatumPatient)}, {4, "102"}}));
     l.append(
         Quarzel::Segment("4PDI", "PDI", 3, {{2, t(ui->txtGeschlechtPatient)}, {3, t(ui->txtFamilienstandPatient)}}));
-    // Every filled row is written, also one after an emptied row.
+    // Every filled row is written, also one after an emptied row: the grid shows it, so the save
+    // keeps it rather than dropping it unseen.
     const platform::ui::Grid* nat = ui->grdStaatsangehörigkeit;
     for (int r = 1; r < nat->Rows(); ++r)
         if (!nat->TextMatrix(r, 1).isEmpty())
             l.append(Quarzel::Segment("4NAT", "NAT", 3, {{2, "2"}, {3, nat->TextMatrix(r, 1)}}));
     if (!m_dokument.isEmpty())
         l.append(Quarzel::Segment("4DOK", "DOK", 2, {{2, m_dokument}}));
-    // Every filled row of the errors and warnings is written, also when the first row is empty.
+    // Every filled row of the errors and warnings is written, also when the first row is empty; a
+    // line shown in the grid is never dropped unseen by the save.
     const platform::ui::Grid* fw = ui->grdFehWar;
     Variant fehwar = gruppe({Quarzel::Segment("4PRFE", "PRC", 3, {{2, "FEHWAR"}})});
     for (int r = 1; r < fw->Rows(); ++r) {
@@ -635,7 +637,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             segmentLesen(eintrag);
         }
     }
-    // The grids grow to hold every row read.
+    // The grids grow to hold every row read, so that a message with more lines than the grid's
+    // rows loses none of them when it is saved again.
     platform::ui::Grid* nat = ui->grdStaatsangehörigkeit;
     for (int r = 0; r < nationalitäten.size(); ++r) {
         zeileSichern(nat, r + 1);

@@ -12,9 +12,15 @@
 #include "framework/message/steuerelement_verweis.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
 
 #include <QDir>
+#include <QLabel>
 
 #include <functional>
 
@@ -1052,6 +1058,71 @@ TEST_F(Entlassung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
     ui->sstBenutzer->setTab(ui->sstBenutzer->indexOf(ui->lblDatumArbeitsunfähigkeit->parentWidget()->parentWidget()));
     ui->lblDatumArbeitsunfähigkeit->parentWidget()->grab().save(
         QDir::tempPath() + QStringLiteral("/entlassung_arbeitsunfaehigkeit.png"));
+}
+
+// In every version, on every tab: the text of a label shown reaches no other label's text, and
+// no field, list or button shown lies under a frame it does not belong to. Each caption can be
+// read whole and each field reached.
+TEST_F(Entlassung, BeschriftungenUndFelderLiegenFrei)
+{
+    öffnen(0);
+    form->show();
+    constexpr int spiel = 1;
+    const auto textBereich = [](const QLabel* l) {
+        QString text = l->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        const int breite = l->fontMetrics().horizontalAdvance(text);
+        const QRect innen = l->contentsRect().translated(l->pos());
+        const int links = l->alignment() & Qt::AlignRight ? innen.right() + 1 - breite
+            : l->alignment() & Qt::AlignHCenter           ? innen.center().x() - breite / 2
+                                                          : innen.left();
+        return text.trimmed().isEmpty() ? QRect()
+                                        : QRect(links + spiel, innen.top(), breite - 2 * spiel, innen.height());
+    };
+    const auto feld = [](const QWidget* w) {
+        return qobject_cast<const platform::ui::TextBox*>(w) || qobject_cast<const platform::ui::ComboBox*>(w)
+            || qobject_cast<const platform::ui::Grid*>(w) || qobject_cast<const platform::ui::CommandButton*>(w);
+    };
+    for (const int version : {1, 2, 3, 11, 12, 15, 16}) {
+        ui->scrVersion->setValue(version);
+        for (int tab = 0; tab < ui->sstBenutzer->count(); ++tab) {
+            if (!ui->sstBenutzer->TabVisible(tab))
+                continue;
+            ui->sstBenutzer->setTab(tab);
+            QCoreApplication::processEvents();
+            QWidget* seite = ui->sstBenutzer->widget(tab);
+            const auto imSeitenRaum = [seite](const QWidget* w, const QRect& r) {
+                return QRect(w->parentWidget()->mapTo(seite, r.topLeft()), r.size());
+            };
+            const QList<QWidget*> alle = seite->findChildren<QWidget*>();
+            for (const QWidget* w : alle) {
+                if (!w->isVisible())
+                    continue;
+                if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                    const QRect text = textBereich(l);
+                    if (text.isEmpty())
+                        continue;
+                    for (const QObject* o : l->parentWidget()->children())
+                        if (const auto* andere = qobject_cast<const QLabel*>(o);
+                            andere && andere != l && andere->isVisible() && textBereich(andere).intersects(text))
+                            ADD_FAILURE() << "version " << version << ", tab " << tab << ": "
+                                          << l->objectName().toStdString() << " \"" << l->text().toStdString()
+                                          << "\" reaches " << andere->objectName().toStdString();
+                } else if (feld(w)) {
+                    const QRect ort = imSeitenRaum(w, w->geometry());
+                    for (const QWidget* f : alle) {
+                        if (!qobject_cast<const platform::ui::Frame*>(f) || !f->isVisible() || f->isAncestorOf(w)
+                            || !imSeitenRaum(f, f->geometry()).adjusted(spiel, spiel, -spiel, -spiel).intersects(ort))
+                            continue;
+                        ADD_FAILURE() << "version " << version << ", tab " << tab << ": "
+                                      << w->objectName().toStdString() << " lies under "
+                                      << f->objectName().toStdString();
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Entlassung, TabAusDerReiterleisteFührtInDieSeite)

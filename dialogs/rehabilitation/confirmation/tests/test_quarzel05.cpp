@@ -15,7 +15,9 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace
 {
@@ -32,6 +34,26 @@ qint32 zählen(const QString& sql, const QVariantList& werte = {})
 {
     QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
     return q.next() ? q.value(0).toInt() : 0;
+}
+
+/// A segment as its texts joined by "|": elements 0 to `letztes`, the key and tag in 0 and 1,
+/// the given values in their places, every other element empty.
+QString zeile(const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte)
+{
+    QStringList e(letztes + 1);
+    e[0] = QString::fromUtf8(schlüssel);
+    e[1] = QString::fromUtf8(tag);
+    for (const auto& [i, w] : werte)
+        e[i] = w;
+    return e.join(QLatin1Char('|'));
+}
+
+bool zeileLeerIn(const platform::ui::Grid* g, int r)
+{
+    for (int c = 1; c < g->Cols(); ++c)
+        if (!g->TextMatrix(r, c).isEmpty())
+            return false;
+    return true;
 }
 
 class Quarzel05 : public quarzeltest::QuarzelTest<quarzel05::frmDialog, Ui::frmDialog>
@@ -125,6 +147,335 @@ TEST_F(Quarzel05, GespeichertBleibenFehlerzeilenStaatsangehörigkeitenUndPrüffe
     ASSERT_TRUE(form);
     vergleichen(nachher, form->FormfelderAuslesen());
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 4), QStringLiteral("Staatsangehörigkeit unbekannt"));
+}
+
+// Every value typed into the form's boxes and editors of a new message is stored in its segment
+// and element, the fixed qualifiers beside it, the test flag in the message; opened again, the
+// form shows every value as typed.
+TEST_F(Quarzel05, JedesGetippteFeldStehtAnSeinerStelleUndKommtZurück)
+{
+    neu();
+    // The parties' IKs are shown, not typed: the start and the case data fill them.
+    ui->txtIKEmpfänger->setText(QStringLiteral("101000015"));
+    ui->txtIKKostenträger->setText(QStringLiteral("101000026"));
+    // Box and value; the values are taken as typed, blanks and small letters included.
+    const std::pair<const char*, QString> getippt[] = {{"txtAnlassNachricht", QStringLiteral("50")},
+        {"txtVerarbeitungsKennzeichen", QStringLiteral("10")},
+        {"txtPrüfergebnis", QStringLiteral("02")},
+        {"txtGemeldeterAnlassNachricht", QStringLiteral("30")},
+        {"txtGemeldetesVerarbeitungsKennzeichen", QStringLiteral("11")},
+        {"txtGemeldetesPrüfergebnis", QStringLiteral("03")},
+        {"txtLaufendeNummer", QStringLiteral("04")},
+        {"txtGrundGeschäftsvorfall", QStringLiteral("05")},
+        {"txtGemeldetesDatum", QStringLiteral("202603241530")},
+        {"txtGemeldeteReferenznummer", QStringLiteral("00000000000012")},
+        {"txtGemeldeteNachrichtenReferenz", QStringLiteral("00000000000345")},
+        {"txtZuordnungBearbeiter", QStringLiteral(" Frau kühn")},
+        {"txtAktenzeichen", QStringLiteral("AZ-KK 17")},
+        {"txtIKKlinik", QStringLiteral("510912345")},
+        {"txtRehaAbteilung", QStringLiteral("0300")},
+        {"txtKlinikinternesKZ", QStringLiteral("Station Ost")},
+        {"txtBeauftragteStelle", QStringLiteral("123456789")},
+        {"txtAktenzeichenBeauftragte", QStringLiteral("AZ-B 9")},
+        {"txtFunktionBeauftragte", QStringLiteral("2")},
+        {"txtKrankenversichertennummerPatient", QStringLiteral("A123456789")},
+        {"txtIKKrankenversichertennummerPatient", QStringLiteral("108310400")},
+        {"txtAnredePatient", QStringLiteral("H")},
+        {"txtNamePatient", QStringLiteral("Müller")},
+        {"txtVornamePatient", QStringLiteral("Anna")},
+        {"txtNamenszusatzPatient", QStringLiteral("von")},
+        {"txtTitelPatient", QStringLiteral("Dr.")},
+        {"txtGeburtsnamePatient", QStringLiteral("Schmidt")},
+        {"txtVersicherungsnummer", QStringLiteral("65170839J003")},
+        {"txtBerechtigtennummer", QStringLiteral("08")},
+        {"txtMaßnahmenummer", QStringLiteral("0042")},
+        {"txtVersicherungsnummerAB", QStringLiteral("AB1234567890")},
+        {"txtVersichertenstatusKVKarte", QStringLiteral("10001")},
+        {"txtStraßePatient", QStringLiteral("Kurweg 3")},
+        {"txtAdresszusatzPatient", QStringLiteral("Hinterhaus")},
+        {"txtWohnortPatient", QStringLiteral("Würzburg")},
+        {"txtPostleitzahlPatient", QStringLiteral("97070")},
+        {"txtLKZPatient", QStringLiteral("D")},
+        {"txtGeburtsortPatient", QStringLiteral("Bamberg")},
+        {"txtGeburtsdatumPatient", QStringLiteral("19650412")},
+        {"txtFamilienstandPatient", QStringLiteral("V")},
+        {"txtGeschlechtPatient", QStringLiteral("W")}};
+    const auto box = [this](const char* name) {
+        auto* b = form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    };
+    for (const auto& [name, wert] : getippt)
+        if (auto* b = box(name))
+            messagetest::tippen(b, wert);
+    messagetest::tippen(ui->txtErstelldatumFachverfahrenAnzeige, QStringLiteral("25.03.2026"));
+    Q_EMIT ui->txtErstelldatumFachverfahrenAnzeige->LostFocus();
+    ui->chkTestNachricht->setValue(1);
+    for (const char* n : {"D", "AT", "I"}) {
+        messagetest::tippen(ui->txtStaatsangehörigkeit, QString::fromUtf8(n));
+        ui->cmdStaatsangehörigkeit->click();
+    }
+    // Errors and warnings in rows 1 and 3 of the grid; row 2 stays empty.
+    const QStringList fehWar1 {QStringLiteral("Erste Zeile"),
+        QStringLiteral("Zweite Zeile"),
+        QStringLiteral("Dritte Zeile"),
+        QStringLiteral("Vierte Zeile"),
+        QStringLiteral("1"),
+        QStringLiteral("R4711"),
+        QStringLiteral("017"),
+        QStringLiteral("PNA")};
+    const QList<platform::ui::TextBox*> fehWarFelder {ui->txtFEHWARZeile1,
+        ui->txtFEHWARZeile2,
+        ui->txtFEHWARZeile3,
+        ui->txtFEHWARZeile4,
+        ui->txtFEHWARVorschubsteuerzeichen,
+        ui->txtFEHWARKTSFehlerNummer,
+        ui->txtFEHWARPos,
+        ui->txtFEHWARTyp};
+    ui->grdFehWar->setRow(1);
+    for (int i = 0; i < fehWarFelder.size(); ++i)
+        messagetest::tippen(fehWarFelder[i], fehWar1[i]);
+    ui->cmdFEHWARÜbernehmen->click();
+    ui->grdFehWar->setRow(3);
+    messagetest::tippen(ui->txtFEHWARZeile1, QStringLiteral("Nur eine Zeile"));
+    ui->cmdFEHWARÜbernehmen->click();
+
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    ASSERT_EQ(meldungen,
+        (QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"),
+            QStringLiteral("Möchten Sie den Datensatz neu anlegen?")}));
+    const qint32 nr = N::Kopf.Nummer;
+    ASSERT_GT(nr, 0);
+    const Variant gespeichert = gelesen(nr, "Segmente");
+    const QString g = QStringLiteral("[");
+    const QString e = QStringLiteral("]");
+    const QStringList soll {zeile("4BGM", "BGM", 5, {{2, "50"}, {4, "10"}, {5, "02"}}),
+        zeile("4D137", "DTM", 4, {{2, "137"}, {3, "20260325"}, {4, "102"}}),
+        zeile("4RGAN", "RFF", 3, {{2, "AFC"}, {3, "30"}}),
+        zeile("4RGVK", "RFF", 3, {{2, "AER"}, {3, "11"}}),
+        zeile("4RGPE", "RFF", 3, {{2, "AFD"}, {3, "03"}}),
+        zeile("4RGLN", "RFF", 3, {{2, "ACD"}, {3, "04"}}),
+        zeile("4RGGG", "RFF", 3, {{2, "AFZ"}, {3, "05"}}),
+        zeile("4RGDU", "RFF", 3, {{2, "GDU"}, {3, "202603241530"}}),
+        zeile("4RGRN", "RFF", 3, {{2, "GRN"}, {3, "00000000000012"}}),
+        zeile("4RGNR", "RFF", 3, {{2, "GNR"}, {3, "00000000000345"}}),
+        g,
+        zeile("4PNMS", "PNA", 19, {{2, "MS"}, {6, "510912345"}}),
+        e,
+        g,
+        zeile("4PNMR", "PNA", 19, {{2, "MR"}, {6, "101000015"}}),
+        e,
+        g,
+        zeile("4PNBY", "PNA", 19, {{2, "BY"}, {6, "101000026"}}),
+        zeile("4CTBE", "CTA", 3, {{2, "BEA"}, {3, " Frau kühn"}}),
+        zeile("4RFFI", "RFF", 3, {{2, "FI"}, {3, "AZ-KK 17"}}),
+        e,
+        g,
+        zeile("4PNMT", "PNA", 19, {{2, "MT"}, {6, "510912345"}}),
+        zeile("4CTRA", "CTA", 3, {{2, "ABT"}, {3, "0300"}}),
+        zeile("4RFAE", "RFF", 3, {{2, "AES"}, {3, "Station Ost"}}),
+        e,
+        g,
+        zeile("4PNAB", "PNA", 19, {{2, "AB"}, {6, "123456789"}}),
+        zeile("4RFAB", "RFF", 3, {{2, "AHN"}, {3, "AZ-B 9"}}),
+        zeile("4SPR", "SPR", 2, {{2, "2"}}),
+        e,
+        zeile("4FCQD", "FCA", 2, {{2, "QD"}}),
+        zeile("4PNBM",
+            "PNA",
+            19,
+            {{2, "BM"},
+                {4, "A123456789"},
+                {7, "108310400"},
+                {9, "H"},
+                {10, "1"},
+                {11, "Müller"},
+                {12, "2"},
+                {13, "Anna"},
+                {14, "A"},
+                {15, "von"},
+                {16, "B"},
+                {17, "Dr."},
+                {18, "C"},
+                {19, "Schmidt"}}),
+        zeile("4RFVN", "RFF", 3, {{2, "AGU"}, {3, "65170839J003"}}),
+        zeile("4RFBN", "RFF", 3, {{2, "AGF"}, {3, "08"}}),
+        zeile("4RFMN", "RFF", 3, {{2, "ADE"}, {3, "0042"}}),
+        zeile("4RFVA", "RFF", 3, {{2, "AEN"}, {3, "AB1234567890"}}),
+        zeile("4RFVS", "RFF", 3, {{2, "AEG"}, {3, "10001"}}),
+        zeile("4ADR1",
+            "ADR",
+            10,
+            {{3, "1"}, {4, "Kurweg 3"}, {7, "Hinterhaus"}, {8, "Würzburg"}, {9, "97070"}, {10, "D"}}),
+        zeile("4ADR2", "ADR", 10, {{2, "2"}, {6, "Bamberg"}}),
+        zeile("4D329", "DTM", 4, {{2, "329"}, {3, "19650412"}, {4, "102"}}),
+        zeile("4PDI", "PDI", 3, {{2, "W"}, {3, "V"}}),
+        zeile("4NAT", "NAT", 3, {{2, "2"}, {3, "D"}}),
+        zeile("4NAT", "NAT", 3, {{2, "2"}, {3, "AT"}}),
+        zeile("4NAT", "NAT", 3, {{2, "2"}, {3, "I"}}),
+        g,
+        zeile("4PRFE", "PRC", 3, {{2, "FEHWAR"}}),
+        zeile("4FTFE",
+            "FTX",
+            13,
+            {{2, "FTX"},
+                {4, "1"},
+                {5, "1"},
+                {7, "Erste Zeile"},
+                {8, "Zweite Zeile"},
+                {9, "Dritte Zeile"},
+                {10, "Vierte Zeile"},
+                {11, "PNA"},
+                {12, "017"},
+                {13, "R4711"}}),
+        zeile("4FTFE", "FTX", 13, {{2, "FTX"}, {4, "3"}, {7, "Nur eine Zeile"}}),
+        e};
+    QStringList ist;
+    for (const QStringList& s : quarzeltest::flach(gespeichert))
+        ist << s.join(QLatin1Char('|'));
+    EXPECT_EQ(ist, soll);
+    EXPECT_TRUE(platform::automation::toBoolean(gelesen(nr, "TestNachricht")));
+    this->schließen();
+
+    // Opened again, every box shows what was typed.
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    for (const auto& [name, wert] : getippt) {
+        if (auto* b = box(name)) {
+            EXPECT_EQ(b->Text(), wert) << name;
+        }
+    }
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtIKEmpfänger->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtIKKostenträger->Text(), QStringLiteral("101000026"));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QStringLiteral("20260325"));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25. März 2026"));
+    EXPECT_EQ(ui->chkTestNachricht->Value(), 1);
+    EXPECT_EQ(N::TypKennung, QStringLiteral("MEDR05"));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(r, 1), QStringList({"D", "AT", "I"}).at(r - 1));
+    EXPECT_TRUE(ui->grdStaatsangehörigkeit->TextMatrix(4, 1).isEmpty());
+    // The error lines fill the grid's rows in order, numbered from 1.
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(ui->grdFehWar->TextMatrix(1, c), fehWar1[c - 1]) << c;
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(2, 1), QStringLiteral("Nur eine Zeile"));
+    EXPECT_TRUE(zeileLeerIn(ui->grdFehWar, 3));
+    // Written again, an error line carries its grid row, as a number.
+    const Variant wieder = form->FormfelderAuslesen();
+    const Variant& fehwar = wieder.asArray().at(wieder.asArray().upperBound());
+    ASSERT_TRUE(quarzeltest::istGruppe(fehwar));
+    ASSERT_EQ(fehwar.asArray().upperBound(), 3);
+    EXPECT_TRUE(fehwar.asArray().at(3).asArray().at(4).isNumeric());
+    EXPECT_EQ(platform::automation::toLong(fehwar.asArray().at(3).asArray().at(4)), 2);
+}
+
+// What reading takes from a segment array: the structure key also as the number of its
+// structure row, the patient's name parts by their places, a key only in its own place (inside
+// or outside a group), an unknown key not at all.
+TEST_F(Quarzel05, LesenNimmtJedenSchlüsselNurAnSeinemPlatz)
+{
+    öffnen(demo().vonKlinik);
+    ASSERT_TRUE(form);
+    const Variant gelesen = N::Kopf.Segmente;
+    // Element 0 as the number of the structure row gives the same form.
+    form->ObjektInitialisieren();
+    N::TypKennung = QString();
+    form->FormfelderFüllen(quarzeltest::mitVariantenNummern(gelesen));
+    EXPECT_EQ(N::TypKennung, QStringLiteral("MEDR05"));
+    vergleichen(gelesen, form->FormfelderAuslesen());
+
+    const auto segment = [](const char* schlüssel, int letztes, std::initializer_list<std::pair<int, QString>> werte) {
+        SafeArray a(0, letztes);
+        for (int i = 0; i <= letztes; ++i)
+            a(i) = Variant(QString());
+        a(0) = Variant(QString::fromUtf8(schlüssel));
+        for (const auto& [i, w] : werte)
+            a(i) = Variant(w);
+        return Variant(a);
+    };
+    const auto gruppe = [](std::initializer_list<Variant> glieder) {
+        Variant g(SafeArray::of({Variant::null()}));
+        for (const Variant& s : glieder)
+            g.array().append(s);
+        return g;
+    };
+    Variant s(SafeArray::of({Variant::null()}));
+    // The name parts are read by their places, whatever codes stand before them.
+    s.array().append(
+        segment("4PNBM", 19, {{4, "KV1"}, {10, "X"}, {11, "Huber"}, {12, "1"}, {13, "Eva"}, {19, "Roth"}}));
+    // Keys outside their place, and one unknown.
+    s.array().append(gruppe({segment("4RGAN", 3, {{3, "30"}}), segment("4NAT", 3, {{3, "D"}})}));
+    s.array().append(segment("4PNMS", 19, {{6, "510912345"}}));
+    s.array().append(segment("4FTFE", 13, {{7, "außerhalb"}}));
+    s.array().append(segment("4SPR", 2, {{2, "1"}}));
+    s.array().append(segment("4XYZ", 3, {{3, "unbekannt"}}));
+    s.array().append(gruppe({segment("4PRFE", 3, {{2, "FEHWAR"}}), segment("4BGM", 5, {{2, "50"}})}));
+    form->ObjektInitialisieren();
+    ui->txtIKAbsender->setText(QString());
+    form->FormfelderFüllen(s);
+    EXPECT_EQ(ui->txtKrankenversichertennummerPatient->Text(), QStringLiteral("KV1"));
+    EXPECT_EQ(ui->txtNamePatient->Text(), QStringLiteral("Huber"));
+    EXPECT_EQ(ui->txtVornamePatient->Text(), QStringLiteral("Eva"));
+    EXPECT_EQ(ui->txtGeburtsnamePatient->Text(), QStringLiteral("Roth"));
+    EXPECT_TRUE(ui->txtGemeldeterAnlassNachricht->Text().isEmpty());
+    EXPECT_TRUE(ui->grdStaatsangehörigkeit->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(ui->txtIKAbsender->Text().isEmpty());
+    EXPECT_TRUE(ui->grdFehWar->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(ui->txtFunktionBeauftragte->Text().isEmpty());
+    EXPECT_TRUE(ui->txtAnlassNachricht->Text().isEmpty());
+    // Nothing unknown reaches the message written.
+    EXPECT_EQ(gliederung(form->FormfelderAuslesen()),
+        QStringLiteral("4BGM 4D137 4RGAN 4RGVK 4RGPE 4RGLN 4RGDU 4RGRN 4RGNR [4PNMS] [4PNMR] [4PNBY] [4PNMT] 4FCQD "
+                       "4PNBM 4D329 4PDI"));
+}
+
+// The reasons 07, 12, 51 and 52 carry no birth name: the box is emptied when the message is
+// built, and neither place of the name part is written; other reasons keep it.
+TEST_F(Quarzel05, VierAnlässeSchreibenKeinenGeburtsnamen)
+{
+    neu();
+    const std::pair<const char*, bool> fälle[]
+        = {{"07", false}, {"12", false}, {"51", false}, {"52", false}, {"50", true}, {"31", true}, {"", true}};
+    for (const auto& [anlass, behalten] : fälle) {
+        SCOPED_TRACE(anlass);
+        ui->txtAnlassNachricht->setText(QString::fromUtf8(anlass));
+        ui->txtGeburtsnamePatient->setText(QStringLiteral("Maier"));
+        const QStringList pnbm = alle(form->FormfelderAuslesen(), QStringLiteral("4PNBM")).value(0);
+        ASSERT_EQ(pnbm.size(), 20);
+        EXPECT_EQ(pnbm.mid(18).join('|'), behalten ? QStringLiteral("C|Maier") : QStringLiteral("|"));
+        EXPECT_EQ(ui->txtGeburtsnamePatient->Text(), behalten ? QStringLiteral("Maier") : QString());
+    }
+}
+
+// The header above the tabs, shown and opened for a change: no control shown lies over another
+// shown beside it, so each can be read and reached (the note's picture and label, the buttons,
+// the frames and the previous system).
+TEST_F(Quarzel05, ImKopfLiegtKeinSteuerelementÜberEinemAnderen)
+{
+    öffnen(demo().vonKlinik);
+    ASSERT_TRUE(form);
+    form->show();
+    const auto prüfen = [this](const char* modus) {
+        QCoreApplication::processEvents();
+        QWidget* kopf = ui->sstBenutzer->parentWidget();
+        QList<const QWidget*> gezeigt;
+        for (const QObject* o : kopf->children())
+            if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && w != ui->sstBenutzer
+                && !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QToolBar*>(w))
+                gezeigt << w;
+        for (int i = 0; i < gezeigt.size(); ++i)
+            for (int k = i + 1; k < gezeigt.size(); ++k)
+                EXPECT_FALSE(gezeigt[i]->geometry().intersects(gezeigt[k]->geometry()))
+                    << modus << ": " << gezeigt[i]->objectName().toStdString() << " and "
+                    << gezeigt[k]->objectName().toStdString();
+    };
+    prüfen("shown");
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    prüfen("changed");
 }
 
 TEST_F(Quarzel05, GeändertGespeichertZeigtDenNeuenTitel)

@@ -165,9 +165,11 @@ TEST_F(FEH, DateienZeileZeigtDieVerarbeitungsLichter)
     ui->grdDateien->setRow(letzte);
     Q_EMIT ui->grdDateien->Click();
     EXPECT_EQ(farben(), QList<qint32>({grün, grün, grün, gelb}));
+    bild(QStringLiteral("rehab_msg_feh_lichter_quittiert"));
     markieren(letzte, "A");
     Q_EMIT ui->grdDateien->Click();
     EXPECT_EQ(farben(), QList<qint32>({grün, rot, rot, rot}));
+    bild(QStringLiteral("rehab_msg_feh_lichter_abgewiesen"));
 }
 
 // A double click on an error row marks its field; the action button clears the mark again,
