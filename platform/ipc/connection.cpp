@@ -606,7 +606,8 @@ void ConnectionPrivate::processOne()
     // request per event, so that a call waiting in an event loop lets the next one in.
     do {
         QByteArray payload = m_incoming.dequeue();
-        const auto served = qScopeGuard([this, bytes = payload.size()] { releaseHeld(bytes); });
+        const qsizetype frameBytes = payload.size();
+        const auto served = qScopeGuard([this, frameBytes] { releaseHeld(frameBytes); });
         Codec codec(this, {});
         wire::Request request;
         const QByteArray kopf = payload.left(16); // type and call id, for the answer without memory
@@ -617,7 +618,9 @@ void ConnectionPrivate::processOne()
             } catch (const automation::ValuesTooLarge& e) {
                 // Well-formed but too large to hold: this request is refused, the connection and
                 // its other calls go on.
+                // A refused request grew the heaps while it was decoded as much as one served.
                 answerRefused(kopf, e);
+                afterLargeRequest(frameBytes, 0);
                 continue;
             } catch (const AutomationError& e) {
                 fail(e.description());
@@ -630,6 +633,7 @@ void ConnectionPrivate::processOne()
             m_frameBytes = 0;
         } catch (const std::bad_alloc&) {
             answerOutOfMemory(kopf);
+            afterLargeRequest(frameBytes, 0);
         }
     } while (executor && connected && !m_busy && !m_incoming.isEmpty());
 }

@@ -958,8 +958,14 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
                         .arg(std::clamp<qint64>(z.aufruf.datei.size() * 2 / 1024, -SqliteSeitenKiB, 65536)));
     const auto zwischenspeicher = qScopeGuard([&] {
         try {
-            if (sqlite)
+            if (sqlite) {
                 d.ausführen(QStringLiteral("PRAGMA cache_size = %1").arg(SqliteSeitenKiB));
+                // The pages a file of a megabyte or more left are its own new rows, not what the
+                // connection's next reads need: they go back, so a quiet server returns to its
+                // resting size whichever of its threads took such files.
+                if (z.aufruf.datei.size() >= 1024 * 1024)
+                    d.ausführen(QStringLiteral("PRAGMA shrink_memory"));
+            }
         } catch (const AutomationError& fehler) {
             platform::os::fehlerProtokollieren(QStringLiteral("Seitencache zurücksetzen"), fehler);
             // The larger cache stays until the connection closes.

@@ -573,8 +573,13 @@ Variant TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& wert
         return Variant();
     }
     const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
-    zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
     Datenbank& d = db();
+    if (const std::optional<qint64> neu = felderMitNächstemStand(nr, zuweisungen, gebunden)) {
+        if (m_stände.contains(nr))
+            m_stände.insert(nr, *neu);
+        return Variant(int(*neu));
+    }
+    zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
     d.beginTrans();
     try {
         d.ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
@@ -595,6 +600,34 @@ Variant TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& wert
         d.rollbackTrans();
         throw;
     }
+}
+
+std::optional<qint64> TabellenObjekt::felderMitNächstemStand(qint32 nr, QStringList zuweisungen, QVariantList gebunden)
+{
+    // The write takes the stamp after the one read just before, and only while that one is still
+    // the record's: a single write outside a transaction, which SQLite's group writer commits
+    // with the other sessions' writes. A write between the two, or no record, leaves it to the
+    // caller's transaction.
+    Datenbank& d = db();
+    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+    const QString tabelle = SqlBauer::name(m_klasse.tabelle);
+    QSqlQuery q = d.ausführen(QStringLiteral("SELECT COALESCE(") + stand + QStringLiteral(", 0) FROM ") + tabelle
+            + QStringLiteral(" WHERE \"Nummer\" = ?"),
+        {qlonglong(nr)});
+    const std::optional<qint64> vorher = q.next() ? std::optional<qint64>(q.value(0).toLongLong()) : std::nullopt;
+    q.finish();
+    if (!vorher)
+        return std::nullopt;
+    zuweisungen << stand + QStringLiteral(" = ?");
+    gebunden.insert(gebunden.size() - 1, *vorher + 1);
+    gebunden << *vorher;
+    const QSqlQuery geändert = d.ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ")
+            + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ? AND COALESCE(") + stand
+            + QStringLiteral(", 0) = ?"),
+        gebunden);
+    if (geändert.numRowsAffected() != 1)
+        return std::nullopt;
+    return *vorher + 1;
 }
 
 QString TabellenObjekt::zugriffsFilter()

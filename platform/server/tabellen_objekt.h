@@ -173,6 +173,9 @@ protected:
 
 private:
     void aufrufen(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
+    /// FelderUpdaten's write of record `nr` with the stamp after the one it has now, in one
+    /// statement: the new stamp, or none when the record is missing or another write came first.
+    std::optional<qint64> felderMitNächstemStand(qint32 nr, QStringList zuweisungen, QVariantList gebunden);
     /// The entry text of the class taken apart once: each piece of text with the column that
     /// follows it (-1 for a field the record set lacks), and the text after the last field.
     struct EintragVorlage

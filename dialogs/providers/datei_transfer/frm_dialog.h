@@ -83,6 +83,7 @@ public:
     void VerarbeitungAnzeigen(bool läuft);
     void FortschrittZeile(const QString& text);
     void FehlerZeile(const QString& text);
+    void EreignisseVerarbeiten();
     void VerarbeitungsStatusAnzeigen(int geprüft, int fehlerhaft, int defekt);
     void VerarbeitungsprotokollAnzeigen(bool nurFehler);
     platform::automation::ObjectRef PrüfSitzung(int n);

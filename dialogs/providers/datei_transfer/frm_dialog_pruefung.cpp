@@ -187,7 +187,17 @@ void frmDialog::FortschrittZeile(const QString& text)
     // Appended at the end, not written anew: the progress of a long run stays cheap to extend.
     ui->txtTransferFortschritt->setSelStart(std::numeric_limits<int>::max());
     ui->txtTransferFortschritt->setSelText(QStringLiteral("\r\n") + text);
+    EreignisseVerarbeiten();
+}
+
+void frmDialog::EreignisseVerarbeiten()
+{
+    // Pending events (the window's repaint, "Abbrechen") are handled at most fifty times a
+    // second: a run of many small files would otherwise repaint the whole window for each line.
+    if (m_ereignisUhr.isValid() && m_ereignisUhr.elapsed() < 20)
+        return;
     QCoreApplication::processEvents();
+    m_ereignisUhr.start();
 }
 
 void frmDialog::FehlerZeile(const QString& text)
@@ -393,7 +403,7 @@ void frmDialog::defekt(Lauf& lauf, const QString& pfad)
 
 void frmDialog::dateiVerarbeiten(Lauf& lauf, const L::DateiPaar& paar, int listenIndex)
 {
-    QCoreApplication::processEvents();
+    EreignisseVerarbeiten();
     const QString name = L::DateiMarkeEntfernen(paar.datei.mid(m_transferordner.size()));
     FortschrittZeile(QStringLiteral("Prüfe Datei: ") + name);
     qint32 dateiNr = 0;
@@ -496,7 +506,7 @@ void frmDialog::fehlerZeilenAusgeben(
         if (!beimSpeichern || zeile.trimmed() != QLatin1String("Patient :"))
             FortschrittZeile(zeile);
     }
-    QCoreApplication::processEvents();
+    EreignisseVerarbeiten();
 }
 
 void frmDialog::NachrichtenFortschritt(qint32 n, qint32 m)
@@ -504,19 +514,15 @@ void frmDialog::NachrichtenFortschritt(qint32 n, qint32 m)
     // The window stays responsive (pending events are handled at least fifty times a second);
     // the line itself is redrawn at most ten times a second and for a file's last message.
     if (m_fortschrittUhr.isValid() && m_fortschrittUhr.elapsed() < 100 && std::abs(n) != m && n != 0) {
-        if (m_ereignisUhr.elapsed() >= 20) {
-            QCoreApplication::processEvents();
-            m_ereignisUhr.start();
-        }
+        EreignisseVerarbeiten();
         return;
     }
-    m_ereignisUhr.start();
     m_fortschrittUhr.start();
     ui->lblNachrichtFortschritt->setCaption(QStringLiteral("Nachrichten ")
         + (n < 0 ? QStringLiteral("gespeichert: ") : QStringLiteral("geprüft: ")) + QString::number(std::abs(n))
         + QStringLiteral(" von ") + QString::number(m) + QStringLiteral("  --  Dauer: ")
         + L::Dauer(m_uhr.elapsed() - m_startVerschiebung));
-    QCoreApplication::processEvents();
+    EreignisseVerarbeiten();
 }
 
 bool frmDialog::ersteAntwortPrüfen(Lauf& lauf, const QString& name, qint32 m)
