@@ -399,6 +399,7 @@ protected:
         leiste->Buttons(QStringLiteral("BearbeitungsStatus"))->action()->trigger();
         EXPECT_EQ(feld->BackColor() == D::FarbeFehlerhaft, bleibt);
         EXPECT_TRUE(this->meldungen.isEmpty()) << this->meldungen.join('|').toStdString();
+    }
     /// A box of the name and address: the discharge notice keeps name, first name and street in
     /// the array `txtNAD` (`index`), the other notices in named boxes.
     platform::ui::TextBox* nadBox(const char* benannt, int index = -1) const
