@@ -476,14 +476,16 @@ std::pair<QStringList, QString> fehlendeAuswerten(const QStringList& fehlend,
     qint32 rückblickMonate)
 {
     const QStringList nachbarn = nachbarnDerLäufe(läufeBilden(fehlend));
-    // The numbers go first: the group's other terms are then evaluated only for their files, not
-    // for every file of the partner.
+    // The numbers go first, all in one list: a file of another number (nearly every file of the
+    // partner) is then passed over after one look-up, and the group's other terms are evaluated
+    // only for the files of the list. A neighbour's file counts at any time, a missing number's
+    // only in the window (the neighbours are never missing numbers themselves).
     const Variant gefunden = platform::automation::callMethod(tabelle,
         QStringLiteral("RecordSetLesen"),
         {felder({"DateiReferenzNr", "Bereitstellung"}),
-            Variant(QStringLiteral("WHERE ((DateiReferenzNr ") + InListeBilden(fehlend) + QStringLiteral(" AND ")
-                + fensterBedingung(von, bis, rückblickMonate) + QStringLiteral(") OR DateiReferenzNr ")
-                + InListeBilden(nachbarn) + QStringLiteral(") AND ") + ohneWhere(bedingung)
+            Variant(QStringLiteral("WHERE DateiReferenzNr ") + InListeBilden(fehlend + nachbarn)
+                + QStringLiteral(" AND (DateiReferenzNr ") + InListeBilden(nachbarn) + QStringLiteral(" OR ")
+                + fensterBedingung(von, bis, rückblickMonate) + QStringLiteral(") AND ") + ohneWhere(bedingung)
                 + QStringLiteral(" ORDER BY Nummer DESC"))});
     // The neighbours' rows are not numbers of the list: a missing number's row lies in the window.
     QSet<qint64> da;
