@@ -18,7 +18,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace BackoFunktionen
 {
@@ -660,29 +663,80 @@ struct Überlauf
     return ü;
 }
 
-/// The expected numbers in numeric order (the order of their five-digit texts), none seen yet:
-/// around an overflow in the period those after it up to the highest and those from the lowest
-/// before it up to the overflow, else the group's range.
-std::map<qint64, bool> erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const GruppenLeser& leser)
+/// The numbers a group expects and which of them its files showed: the expected numbers in
+/// numeric order (the order of their five-digit texts) beside a mark each, and the numbers seen
+/// that were not expected. In flat lists, as a group runs to thousands of numbers.
+class Erwartung
 {
-    std::map<qint64, bool> erwartet;
+public:
+    /// Expects the numbers from `von` to `bis`, besides those expected already.
+    void bereich(qint64 von, qint64 bis)
+    {
+        if (von <= bis)
+            m_bereiche.emplace_back(von, bis);
+    }
+
+    /// Builds the list once the ranges are known.
+    void festlegen()
+    {
+        std::sort(m_bereiche.begin(), m_bereiche.end());
+        for (const auto& [von, bis] : m_bereiche)
+            for (qint64 n = std::max(von, m_nummern.empty() ? von : m_nummern.back() + 1); n <= bis; ++n)
+                m_nummern.push_back(n);
+        m_gesehen.assign(m_nummern.size(), false);
+    }
+
+    /// Marks a number as seen; whether it was seen before.
+    bool abhaken(qint64 n)
+    {
+        const auto it = std::lower_bound(m_nummern.cbegin(), m_nummern.cend(), n);
+        if (it != m_nummern.cend() && *it == n) {
+            const auto i = size_t(it - m_nummern.cbegin());
+            const bool vorher = m_gesehen[i];
+            m_gesehen[i] = true;
+            return vorher;
+        }
+        return !m_andere.insert(n).second;
+    }
+
+    /// The expected numbers not seen, in numeric order, as five-digit texts.
+    QStringList fehlend() const
+    {
+        QStringList f;
+        for (size_t i = 0; i < m_nummern.size(); ++i)
+            if (!m_gesehen[i])
+                f << fünfstellig(m_nummern[i]);
+        return f;
+    }
+
+private:
+    std::vector<std::pair<qint64, qint64>> m_bereiche;
+    std::vector<qint64> m_nummern;
+    std::vector<bool> m_gesehen;
+    std::set<qint64> m_andere;
+};
+
+/// The expected numbers, none seen yet: around an overflow in the period those after it up to
+/// the highest and those from the lowest before it up to the overflow, else the group's range.
+Erwartung erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const GruppenLeser& leser)
+{
+    Erwartung erwartet;
     if (!ü.imZeitraum(leser.von, leser.bis)) {
-        for (qint64 n = gruppe.tief; n <= gruppe.hoch; ++n)
-            erwartet.emplace(n, false);
+        erwartet.bereich(gruppe.tief, gruppe.hoch);
+        erwartet.festlegen();
         return erwartet;
     }
     const auto [niedrigsteDanach, höchsteDanach] = leser.grenzNummern(QStringLiteral("Bereitstellung > ")
         + D::SQLDatum(*ü.zeit) + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis));
     if (niedrigsteDanach < ü.nummer && höchsteDanach > 1)
-        for (qint64 n = 1; n <= höchsteDanach; ++n)
-            erwartet.emplace(n, false);
+        erwartet.bereich(1, höchsteDanach);
     const qint64 niedrigsteDavor = leser
                                        .grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(leser.von)
                                            + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*ü.zeit))
                                        .first;
     if (niedrigsteDavor > 0)
-        for (qint64 n = niedrigsteDavor; n <= ü.nummer; ++n)
-            erwartet.emplace(n, false);
+        erwartet.bereich(niedrigsteDavor, ü.nummer);
+    erwartet.festlegen();
     return erwartet;
 }
 
@@ -698,23 +752,19 @@ QString überlaufText(const Überlauf& ü, const QDateTime& von, const QDateTime
 
 /// Marks the group's numbers as seen; with `alleZeilen` a line for each number seen twice and
 /// for each file whose number cannot be read.
-void nummernAbhaken(const Gruppe& gruppe,
-    const QString& schlüssel,
-    bool alleZeilen,
-    std::map<qint64, bool>& erwartet,
-    QStringList& zeilen)
+void nummernAbhaken(
+    const Gruppe& gruppe, const QString& schlüssel, bool alleZeilen, Erwartung& erwartet, QStringList& zeilen)
 {
     for (const Variant& wert : gruppe.nummern) {
         const auto n = nummer(wert);
-        const qint64 k = n.value_or(0);
+        const bool vorher = erwartet.abhaken(n.value_or(0));
         if (alleZeilen) {
-            if (n && erwartet.contains(k) && erwartet[k])
+            if (n && vorher)
                 zeilen << schlüssel + QStringLiteral(" - Dateinummer ") + QString::number(*n)
                         + QStringLiteral(" doppelt");
             else if (!n || *n == 0)
                 zeilen << schlüssel + QStringLiteral(" - nicht entschlüsselbare Datei vorhanden");
         }
-        erwartet[k] = true;
     }
 }
 
@@ -753,13 +803,10 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         Überlauf ü = gespeicherterÜberlauf(zähler, versandEinheitsTyp, test, absender, empfänger, vorsystem, von, bis);
         if (ü.nummer == 0)
             ü = überlaufAusDenDateien(gruppe, leser);
-        std::map<qint64, bool> erwartet = erwarteteNummern(gruppe, ü, leser);
+        Erwartung erwartet = erwarteteNummern(gruppe, ü, leser);
         nummernAbhaken(gruppe, schlüssel, alleZeilen, erwartet, zeilen);
 
-        QStringList fehlend;
-        for (const auto& [k, gesehen] : erwartet)
-            if (!gesehen)
-                fehlend << fünfstellig(k);
+        const QStringList fehlend = erwartet.fehlend();
         const auto [bleiben, fehlendText] = fehlend.isEmpty()
             ? std::pair<QStringList, QString> {}
             : fehlendeAuswerten(fehlend, bedingung, tabelle, von, bis, rückblick);
