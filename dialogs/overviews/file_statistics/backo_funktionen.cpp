@@ -598,7 +598,42 @@ struct GruppenLeser
                 Variant(QStringLiteral("WHERE ") + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
         return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
     }
+
+    /// The highest number of at least `ab` provided in a stretch of time; 0 for none. The number
+    /// goes first: the other terms are evaluated only for the few files of such numbers.
+    qint64 höchsteAb(qint64 ab, const QString& zeitraum) const
+    {
+        const Variant g = platform::automation::callMethod(tabelle,
+            QStringLiteral("FelderLesen"),
+            {felder({"MAX(DateiReferenzNr)"}),
+                Variant(QStringLiteral("WHERE DateiReferenzNr >= ") + D::SQLZahl(qint32(ab)) + QStringLiteral(" AND ")
+                    + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
+        return nummer(element(g, 1)).value_or(0);
+    }
 };
+
+/// Where the numbers after a wrap probably end: of the group's numbers in the period below the
+/// overflow the one under the widest gap between them, or under the gap to the overflow (the
+/// numbers after a wrap run up from 1, those before it lie near the overflow); 0 for none.
+qint64 vermutlichesEndeNachDemÜberlauf(const Gruppe& gruppe, qint64 überlauf)
+{
+    std::vector<qint64> n;
+    n.reserve(size_t(gruppe.nummern.size()));
+    for (const Variant& w : gruppe.nummern)
+        if (const auto k = nummer(w); k && *k > 0 && *k < überlauf)
+            n.push_back(*k);
+    if (n.empty())
+        return 0;
+    std::sort(n.begin(), n.end());
+    qint64 ende = n.back();
+    qint64 lücke = überlauf - n.back();
+    for (size_t i = 1; i < n.size(); ++i)
+        if (n[i] - n[i - 1] > lücke) {
+            lücke = n[i] - n[i - 1];
+            ende = n[i - 1];
+        }
+    return ende;
+}
 
 /// Where a group's numbers wrapped back to 1: the last number before the wrap and its file's
 /// time, and whether the check found it in the files rather than with the counter.
@@ -726,9 +761,21 @@ Erwartung erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const Grup
         erwartet.festlegen();
         return erwartet;
     }
-    const auto [niedrigsteDanach, höchsteDanach] = leser.grenzNummern(QStringLiteral("Bereitstellung > ")
-        + D::SQLDatum(*ü.zeit) + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis));
-    if (niedrigsteDanach < ü.nummer && höchsteDanach > 1)
+    // After the wrap: from 1 up to the highest number provided after it, when one below the
+    // overflow was. The highest is first looked for from where the numbers after the wrap
+    // probably end, which reads the group's terms for a few files only: found there and below
+    // the overflow, it is the highest of all; else every file after the wrap is read.
+    const QString danach = QStringLiteral("Bereitstellung > ") + D::SQLDatum(*ü.zeit)
+        + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis);
+    const qint64 ende = vermutlichesEndeNachDemÜberlauf(gruppe, ü.nummer);
+    qint64 höchsteDanach = ende > 0 ? leser.höchsteAb(ende, danach) : 0;
+    bool auchKleinere = höchsteDanach >= ende && höchsteDanach > 0 && höchsteDanach < ü.nummer;
+    if (!auchKleinere) {
+        const auto [niedrigste, höchste] = leser.grenzNummern(danach);
+        höchsteDanach = höchste;
+        auchKleinere = niedrigste < ü.nummer;
+    }
+    if (auchKleinere && höchsteDanach > 1)
         erwartet.bereich(1, höchsteDanach);
     const qint64 niedrigsteDavor = leser
                                        .grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(leser.von)
