@@ -18,7 +18,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace BackoFunktionen
 {
@@ -476,14 +479,16 @@ std::pair<QStringList, QString> fehlendeAuswerten(const QStringList& fehlend,
     qint32 rückblickMonate)
 {
     const QStringList nachbarn = nachbarnDerLäufe(läufeBilden(fehlend));
-    // The numbers go first: the group's other terms are then evaluated only for their files, not
-    // for every file of the partner.
+    // The numbers go first, all in one list: a file of another number (nearly every file of the
+    // partner) is then passed over after one look-up, and the group's other terms are evaluated
+    // only for the files of the list. A neighbour's file counts at any time, a missing number's
+    // only in the window (the neighbours are never missing numbers themselves).
     const Variant gefunden = platform::automation::callMethod(tabelle,
         QStringLiteral("RecordSetLesen"),
         {felder({"DateiReferenzNr", "Bereitstellung"}),
-            Variant(QStringLiteral("WHERE ((DateiReferenzNr ") + InListeBilden(fehlend) + QStringLiteral(" AND ")
-                + fensterBedingung(von, bis, rückblickMonate) + QStringLiteral(") OR DateiReferenzNr ")
-                + InListeBilden(nachbarn) + QStringLiteral(") AND ") + ohneWhere(bedingung)
+            Variant(QStringLiteral("WHERE DateiReferenzNr ") + InListeBilden(fehlend + nachbarn)
+                + QStringLiteral(" AND (DateiReferenzNr ") + InListeBilden(nachbarn) + QStringLiteral(" OR ")
+                + fensterBedingung(von, bis, rückblickMonate) + QStringLiteral(") AND ") + ohneWhere(bedingung)
                 + QStringLiteral(" ORDER BY Nummer DESC"))});
     // The neighbours' rows are not numbers of the list: a missing number's row lies in the window.
     QSet<qint64> da;
@@ -593,7 +598,42 @@ struct GruppenLeser
                 Variant(QStringLiteral("WHERE ") + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
         return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
     }
+
+    /// The highest number of at least `ab` provided in a stretch of time; 0 for none. The number
+    /// goes first: the other terms are evaluated only for the few files of such numbers.
+    qint64 höchsteAb(qint64 ab, const QString& zeitraum) const
+    {
+        const Variant g = platform::automation::callMethod(tabelle,
+            QStringLiteral("FelderLesen"),
+            {felder({"MAX(DateiReferenzNr)"}),
+                Variant(QStringLiteral("WHERE DateiReferenzNr >= ") + D::SQLZahl(qint32(ab)) + QStringLiteral(" AND ")
+                    + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
+        return nummer(element(g, 1)).value_or(0);
+    }
 };
+
+/// Where the numbers after a wrap probably end: of the group's numbers in the period below the
+/// overflow the one under the widest gap between them, or under the gap to the overflow (the
+/// numbers after a wrap run up from 1, those before it lie near the overflow); 0 for none.
+qint64 vermutlichesEndeNachDemÜberlauf(const Gruppe& gruppe, qint64 überlauf)
+{
+    std::vector<qint64> n;
+    n.reserve(size_t(gruppe.nummern.size()));
+    for (const Variant& w : gruppe.nummern)
+        if (const auto k = nummer(w); k && *k > 0 && *k < überlauf)
+            n.push_back(*k);
+    if (n.empty())
+        return 0;
+    std::sort(n.begin(), n.end());
+    qint64 ende = n.back();
+    qint64 lücke = überlauf - n.back();
+    for (size_t i = 1; i < n.size(); ++i)
+        if (n[i] - n[i - 1] > lücke) {
+            lücke = n[i] - n[i - 1];
+            ende = n[i - 1];
+        }
+    return ende;
+}
 
 /// Where a group's numbers wrapped back to 1: the last number before the wrap and its file's
 /// time, and whether the check found it in the files rather than with the counter.
@@ -658,29 +698,92 @@ struct Überlauf
     return ü;
 }
 
-/// The expected numbers in numeric order (the order of their five-digit texts), none seen yet:
-/// around an overflow in the period those after it up to the highest and those from the lowest
-/// before it up to the overflow, else the group's range.
-std::map<qint64, bool> erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const GruppenLeser& leser)
+/// The numbers a group expects and which of them its files showed: the expected numbers in
+/// numeric order (the order of their five-digit texts) beside a mark each, and the numbers seen
+/// that were not expected. In flat lists, as a group runs to thousands of numbers.
+class Erwartung
 {
-    std::map<qint64, bool> erwartet;
+public:
+    /// Expects the numbers from `von` to `bis`, besides those expected already.
+    void bereich(qint64 von, qint64 bis)
+    {
+        if (von <= bis)
+            m_bereiche.emplace_back(von, bis);
+    }
+
+    /// Builds the list once the ranges are known.
+    void festlegen()
+    {
+        std::sort(m_bereiche.begin(), m_bereiche.end());
+        for (const auto& [von, bis] : m_bereiche)
+            for (qint64 n = std::max(von, m_nummern.empty() ? von : m_nummern.back() + 1); n <= bis; ++n)
+                m_nummern.push_back(n);
+        m_gesehen.assign(m_nummern.size(), false);
+    }
+
+    /// Marks a number as seen; whether it was seen before.
+    bool abhaken(qint64 n)
+    {
+        const auto it = std::lower_bound(m_nummern.cbegin(), m_nummern.cend(), n);
+        if (it != m_nummern.cend() && *it == n) {
+            const auto i = size_t(it - m_nummern.cbegin());
+            const bool vorher = m_gesehen[i];
+            m_gesehen[i] = true;
+            return vorher;
+        }
+        return !m_andere.insert(n).second;
+    }
+
+    /// The expected numbers not seen, in numeric order, as five-digit texts.
+    QStringList fehlend() const
+    {
+        QStringList f;
+        for (size_t i = 0; i < m_nummern.size(); ++i)
+            if (!m_gesehen[i])
+                f << fünfstellig(m_nummern[i]);
+        return f;
+    }
+
+private:
+    std::vector<std::pair<qint64, qint64>> m_bereiche;
+    std::vector<qint64> m_nummern;
+    std::vector<bool> m_gesehen;
+    std::set<qint64> m_andere;
+};
+
+/// The expected numbers, none seen yet: around an overflow in the period those after it up to
+/// the highest and those from the lowest before it up to the overflow, else the group's range.
+Erwartung erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const GruppenLeser& leser)
+{
+    Erwartung erwartet;
     if (!ü.imZeitraum(leser.von, leser.bis)) {
-        for (qint64 n = gruppe.tief; n <= gruppe.hoch; ++n)
-            erwartet.emplace(n, false);
+        erwartet.bereich(gruppe.tief, gruppe.hoch);
+        erwartet.festlegen();
         return erwartet;
     }
-    const auto [niedrigsteDanach, höchsteDanach] = leser.grenzNummern(QStringLiteral("Bereitstellung > ")
-        + D::SQLDatum(*ü.zeit) + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis));
-    if (niedrigsteDanach < ü.nummer && höchsteDanach > 1)
-        for (qint64 n = 1; n <= höchsteDanach; ++n)
-            erwartet.emplace(n, false);
+    // After the wrap: from 1 up to the highest number provided after it, when one below the
+    // overflow was. The highest is first looked for from where the numbers after the wrap
+    // probably end, which reads the group's terms for a few files only: found there and below
+    // the overflow, it is the highest of all; else every file after the wrap is read.
+    const QString danach = QStringLiteral("Bereitstellung > ") + D::SQLDatum(*ü.zeit)
+        + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis);
+    const qint64 ende = vermutlichesEndeNachDemÜberlauf(gruppe, ü.nummer);
+    qint64 höchsteDanach = ende > 0 ? leser.höchsteAb(ende, danach) : 0;
+    bool auchKleinere = höchsteDanach >= ende && höchsteDanach > 0 && höchsteDanach < ü.nummer;
+    if (!auchKleinere) {
+        const auto [niedrigste, höchste] = leser.grenzNummern(danach);
+        höchsteDanach = höchste;
+        auchKleinere = niedrigste < ü.nummer;
+    }
+    if (auchKleinere && höchsteDanach > 1)
+        erwartet.bereich(1, höchsteDanach);
     const qint64 niedrigsteDavor = leser
                                        .grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(leser.von)
                                            + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*ü.zeit))
                                        .first;
     if (niedrigsteDavor > 0)
-        for (qint64 n = niedrigsteDavor; n <= ü.nummer; ++n)
-            erwartet.emplace(n, false);
+        erwartet.bereich(niedrigsteDavor, ü.nummer);
+    erwartet.festlegen();
     return erwartet;
 }
 
@@ -696,23 +799,19 @@ QString überlaufText(const Überlauf& ü, const QDateTime& von, const QDateTime
 
 /// Marks the group's numbers as seen; with `alleZeilen` a line for each number seen twice and
 /// for each file whose number cannot be read.
-void nummernAbhaken(const Gruppe& gruppe,
-    const QString& schlüssel,
-    bool alleZeilen,
-    std::map<qint64, bool>& erwartet,
-    QStringList& zeilen)
+void nummernAbhaken(
+    const Gruppe& gruppe, const QString& schlüssel, bool alleZeilen, Erwartung& erwartet, QStringList& zeilen)
 {
     for (const Variant& wert : gruppe.nummern) {
         const auto n = nummer(wert);
-        const qint64 k = n.value_or(0);
+        const bool vorher = erwartet.abhaken(n.value_or(0));
         if (alleZeilen) {
-            if (n && erwartet.contains(k) && erwartet[k])
+            if (n && vorher)
                 zeilen << schlüssel + QStringLiteral(" - Dateinummer ") + QString::number(*n)
                         + QStringLiteral(" doppelt");
             else if (!n || *n == 0)
                 zeilen << schlüssel + QStringLiteral(" - nicht entschlüsselbare Datei vorhanden");
         }
-        erwartet[k] = true;
     }
 }
 
@@ -751,13 +850,10 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         Überlauf ü = gespeicherterÜberlauf(zähler, versandEinheitsTyp, test, absender, empfänger, vorsystem, von, bis);
         if (ü.nummer == 0)
             ü = überlaufAusDenDateien(gruppe, leser);
-        std::map<qint64, bool> erwartet = erwarteteNummern(gruppe, ü, leser);
+        Erwartung erwartet = erwarteteNummern(gruppe, ü, leser);
         nummernAbhaken(gruppe, schlüssel, alleZeilen, erwartet, zeilen);
 
-        QStringList fehlend;
-        for (const auto& [k, gesehen] : erwartet)
-            if (!gesehen)
-                fehlend << fünfstellig(k);
+        const QStringList fehlend = erwartet.fehlend();
         const auto [bleiben, fehlendText] = fehlend.isEmpty()
             ? std::pair<QStringList, QString> {}
             : fehlendeAuswerten(fehlend, bedingung, tabelle, von, bis, rückblick);

@@ -191,6 +191,45 @@ TEST_F(Nummernfolge, ÜberlaufAusDenDateienErmittelt)
     EXPECT_TRUE(lücken.isEmpty());
 }
 
+// Around a wrap the numbers after it are expected from 1 up to the highest after it, those
+// before it from the lowest before it up to the overflow: a gap on either side is missing, in
+// numeric order, and a number seen twice across both stretches is seen twice.
+TEST_F(Nummernfolge, ÜberlaufMitLückenDavorUndDanach)
+{
+    datei(99997, tag(2));
+    datei(99999, tag(3));
+    datei(1, tag(4));
+    datei(3, tag(5));
+    const QString überlauf = "  Überlauf bei 99999 vom " + tag(3).toString("dd.MM.yyyy hh:mm:ss") + "  (ermittelt)";
+    EXPECT_EQ(prüfen(false),
+        QStringList({Schlüssel + " Dateinummernfolge nicht korrekt -" + überlauf,
+            "Fehlende Dateinummern: 00002 (zwischen " + zeit(tag(4)) + " - " + zeit(tag(5))
+                + ")\r\nFehlende Dateinummern: 99998 (zwischen " + zeit(tag(2)) + " - " + zeit(tag(3)) + ")",
+            Trenner}));
+    ASSERT_EQ(lücken.size(), 1);
+    EXPECT_EQ(lücken[0].nummern, QStringList({"00002", "99998"}));
+    datei(99997, tag(6));
+    EXPECT_EQ(prüfen(true).value(0), Schlüssel + " - Dateinummer 99997 doppelt");
+}
+
+// The numbers before a wrap may lie further apart than the two sides do: the gap after the
+// wrap (2) counts as well when the widest gap lies among the numbers before it.
+TEST_F(Nummernfolge, ÜberlaufMitWeiterLückeVorDemÜberlauf)
+{
+    datei(100, tag(1));
+    datei(998, tag(2));
+    datei(999, tag(3));
+    datei(1, tag(4));
+    datei(3, tag(5));
+    EXPECT_EQ(prüfen(false),
+        QStringList({Schlüssel + " Dateinummernfolge nicht korrekt -  Überlauf bei 00999 vom "
+                + tag(3).toString("dd.MM.yyyy hh:mm:ss") + "  (ermittelt)",
+            "Fehlende Dateinummern: 00002 (zwischen " + zeit(tag(4)) + " - " + zeit(tag(5))
+                + ")\r\nFehlende Dateinummern: 00101 bis 00997  (Anzahl:897; zwischen " + zeit(tag(1)) + " - "
+                + zeit(tag(2)) + ")",
+            Trenner}));
+}
+
 TEST_F(Nummernfolge, GespeicherterÜberlaufVorDemZeitraumZähltNicht)
 {
     db().ausführen(QStringLiteral("INSERT INTO \"DateiReferenzNummer\" (\"IKAbsender\", \"IKEmpfänger\", "
