@@ -416,10 +416,16 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     QElapsedTimer seitEreignissen;
     seitEreignissen.start();
     bool inDenAbfragen = false; ///< while the variants' queries are answered
-    const auto ereignisse = [&seitEreignissen, &blockSchreiben] {
+    // The progress bar moves by ten rows; it is drawn only when the message loop runs, so the
+    // value is handed to it then (setting it cost a text of the bar's and a signal each time).
+    std::optional<int> fortschrittWert;
+    const auto ereignisse = [&seitEreignissen, &blockSchreiben, &fortschrittWert, fortschritt] {
         if (seitEreignissen.elapsed() < 200)
             return;
         blockSchreiben();
+        if (fortschritt && fortschrittWert)
+            fortschritt->WertVormerken(*fortschrittWert);
+        fortschrittWert.reset();
         QCoreApplication::processEvents();
         seitEreignissen.restart();
     };
@@ -847,8 +853,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // One row of the list; false where the filling stops.
         const auto zeileFüllen = [&](qint32 j) -> bool {
             // Drawn with the list's next paint, not with all the rows filled so far each time.
-            if (j % 10 == 0 && fortschritt)
-                fortschritt->WertVormerken(versatz + j);
+            if (j % 10 == 0)
+                fortschrittWert = versatz + j;
             const Variant& antwortZeile = element(antwort, j);
             Variantenwissen v = variantenDerZeilen[size_t(j)];
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));
