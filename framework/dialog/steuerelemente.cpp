@@ -285,10 +285,16 @@ void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int 
     grid->setRows(zeilen >= 0 ? zeilen + 1 : 2);
     grid->setCols(int(titel.size()));
     // Titles first, then widths: a title changed between two widths would lay the header out
-    // again for each column.
-    grid->setTextMatrix(0, 0, QStringLiteral("Nr"));
+    // again for each column. Changed titles go to the header as one row: each title on its own
+    // had the header laid out and every column measured once more.
+    QStringList kopf {QStringLiteral("Nr")};
     for (int i = 1; i < titel.size(); ++i)
-        grid->setTextMatrix(0, i, titel[i]);
+        kopf.append(titel[i]);
+    for (int i = 0; i < kopf.size(); ++i)
+        if (grid->TextMatrix(0, i) != kopf[i]) {
+            grid->setTextBlock(0, 0, {kopf});
+            break;
+        }
     grid->setColWidth(0, nummernBreite >= 0 ? nummernBreite : grid->TextWidth(QStringLiteral("Nr")) + 100);
     for (int i = 1; i < titel.size(); ++i)
         grid->setColWidth(i, grid->TextWidth(titel[i]) + 100);

@@ -101,8 +101,13 @@ void ListenKopfSetzen(platform::ui::Grid* grid, const Variant& listenIndex, bool
         kopf << QStringLiteral("Mandant");
     kopf << QStringLiteral("LfdNr") << QStringLiteral("VKZ") << QStringLiteral("Info") << QStringLiteral("Datum")
          << QStringLiteral("Status") << QStringLiteral("Test") << QStringLiteral("Von") << QStringLiteral("Nach");
+    // Changed titles go to the header as one row: each title on its own had the header laid
+    // out and every column measured once more.
     for (int c = 0; c < spalten; ++c)
-        grid->setTextMatrix(0, c, kopf[c]);
+        if (grid->TextMatrix(0, c) != kopf[c]) {
+            grid->setTextBlock(0, 0, {kopf});
+            break;
+        }
     // The body row's cells are emptied in place and the current cell moved once, to where a cell
     // at a time left it: each move told the view and raised RowColChange.
     for (int c = 0; c <= 12; ++c)

@@ -89,31 +89,58 @@ Variant spalte(const char* tabelle, const char* feld)
     return Variant(SafeArray::of({Variant(QString::fromUtf8(tabelle)), Variant(QString::fromUtf8(feld))}));
 }
 
+/// The fixed columns of the queries, made once: every group's query of every filling names
+/// them, and an array copies its elements only when the copy is changed.
+struct FesteSpalten
+{
+    Variant dateiName = spalte("DateiZusatz", "*NameDV");
+    Variant versandeinheitstyp = spalte("NachrichtenZuordnung", "*Versandeinheitstyp");
+    Variant dateiNummer = spalte("NachrichtenZuordnung", "*DateiNr");
+    Variant herkunft = spalte("Nachricht", "Herkunft");
+    Variant empfänger = spalte("Nachricht", "Empfänger");
+    Variant bearbeitungsStatus = spalte("Nachricht", "BearbeitungsStatus");
+    Variant hinweisText = spalte("Nachricht", "HnweisText");
+    Variant systemHinweis = spalte("Nachricht", "SystemHinweis");
+    Variant nummer = spalte("Nachricht", "Nummer");
+    Variant variante = spalte("Nachricht", "NachrichtenTypVariante");
+};
+
+const FesteSpalten& festeSpalten()
+{
+    static const FesteSpalten f;
+    return f;
+}
+
 /// The trailing columns of a query: with the file names for a variant's group, without for a
 /// single message, and the processing columns when the caller asks for them.
 void nachlaufAnhängen(SafeArray& s, bool mitDateinamen, bool mitBearbeitung)
 {
+    const FesteSpalten& f = festeSpalten();
     if (mitDateinamen)
-        s.append(spalte("DateiZusatz", "*NameDV"));
-    s.append(spalte("NachrichtenZuordnung", "*Versandeinheitstyp"));
-    s.append(spalte("NachrichtenZuordnung", "*DateiNr"));
-    s.append(spalte("Nachricht", "Herkunft"));
-    s.append(spalte("Nachricht", "Empfänger"));
+        s.append(f.dateiName);
+    s.append(f.versandeinheitstyp);
+    s.append(f.dateiNummer);
+    s.append(f.herkunft);
+    s.append(f.empfänger);
     if (mitBearbeitung) {
-        s.append(spalte("Nachricht", "BearbeitungsStatus"));
-        s.append(spalte("Nachricht", "HnweisText"));
-        s.append(spalte("Nachricht", "SystemHinweis"));
+        s.append(f.bearbeitungsStatus);
+        s.append(f.hinweisText);
+        s.append(f.systemHinweis);
     }
 }
 
 /// The columns of the common query over all numbers a filling begins with.
 SafeArray gemeinsameSpalten()
 {
-    SafeArray gemeinsam(1, 0);
-    gemeinsam.append(spalte("Nachricht", "Nummer"));
-    gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
-    gemeinsam.append(spalte("Nachricht", "HnweisText"));
-    gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
+    static const SafeArray gemeinsam = [] {
+        const FesteSpalten& f = festeSpalten();
+        SafeArray s(1, 0);
+        s.append(f.nummer);
+        s.append(f.variante);
+        s.append(f.hinweisText);
+        s.append(f.bearbeitungsStatus);
+        return s;
+    }();
     return gemeinsam;
 }
 
@@ -389,10 +416,16 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     QElapsedTimer seitEreignissen;
     seitEreignissen.start();
     bool inDenAbfragen = false; ///< while the variants' queries are answered
-    const auto ereignisse = [&seitEreignissen, &blockSchreiben] {
+    // The progress bar moves by ten rows; it is drawn only when the message loop runs, so the
+    // value is handed to it then (setting it cost a text of the bar's and a signal each time).
+    std::optional<int> fortschrittWert;
+    const auto ereignisse = [&seitEreignissen, &blockSchreiben, &fortschrittWert, fortschritt] {
         if (seitEreignissen.elapsed() < 200)
             return;
         blockSchreiben();
+        if (fortschritt && fortschrittWert)
+            fortschritt->WertVormerken(*fortschrittWert);
+        fortschrittWert.reset();
         QCoreApplication::processEvents();
         seitEreignissen.restart();
     };
@@ -820,8 +853,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // One row of the list; false where the filling stops.
         const auto zeileFüllen = [&](qint32 j) -> bool {
             // Drawn with the list's next paint, not with all the rows filled so far each time.
-            if (j % 10 == 0 && fortschritt)
-                fortschritt->WertVormerken(versatz + j);
+            if (j % 10 == 0)
+                fortschrittWert = versatz + j;
             const Variant& antwortZeile = element(antwort, j);
             Variantenwissen v = variantenDerZeilen[size_t(j)];
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));

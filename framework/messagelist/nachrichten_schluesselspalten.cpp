@@ -204,11 +204,16 @@ Variant spalte(const QString& tabelle, const QString& feld, const QString& auswa
 
 Variant GemeinsameSpalten()
 {
-    SafeArray s(1, 0);
-    for (const char* feld :
-        {"Nummer", "Eingelesen", "NachrichtenTypVariante", "NachrichtDatum", "NachrichtStatus", "TestNachricht"})
-        s.append(spalte(QStringLiteral("Nachricht"), QString::fromUtf8(feld)));
-    return Variant(s);
+    // The same six columns at every query of every list: made once, handed out as copies (an
+    // array copies its elements only when the copy is changed).
+    static const Variant gemeinsam = [] {
+        SafeArray s(1, 0);
+        for (const char* feld :
+            {"Nummer", "Eingelesen", "NachrichtenTypVariante", "NachrichtDatum", "NachrichtStatus", "TestNachricht"})
+            s.append(spalte(QStringLiteral("Nachricht"), QString::fromUtf8(feld)));
+        return Variant(s);
+    }();
+    return gemeinsam;
 }
 
 void SchlüsselspaltenVorbereiten()

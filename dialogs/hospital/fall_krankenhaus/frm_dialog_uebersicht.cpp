@@ -191,8 +191,14 @@ void frmDialog::NachrichtenKopfSetzen()
     g->setCols(int(kopf.size()));
     g->setFixedRows(1);
     g->setFixedCols(1);
+    // Changed titles go to the header as one row: each title on its own had the header laid
+    // out and every column measured once more.
+    for (int c = 0; c < kopf.size(); ++c)
+        if (g->TextMatrix(0, c) != kopf[c]) {
+            g->setTextBlock(0, 0, {kopf});
+            break;
+        }
     for (int c = 0; c < kopf.size(); ++c) {
-        g->setTextMatrix(0, c, kopf[c]);
         g->setTextMatrix(1, c, QString());
         g->setColWidth(c, g->TextWidth(kopf[c]) + 100);
     }

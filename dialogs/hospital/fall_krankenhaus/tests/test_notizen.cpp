@@ -107,6 +107,34 @@ TEST_F(Notizen, StatusUndNotiztextSpeichernUndLoeschen)
     EXPECT_EQ(z.Notiz(r).hinweisText, 0);
 }
 
+/// Each row of the overview shows the processing status, the note text and the system note
+/// stored with its message, and a row's notes are its own message's.
+TEST_F(Notizen, JedeZeileZeigtIhreGespeichertenNotizen)
+{
+    const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    const int r = z.Zeilen() / 2;
+    const qint32 erste = z.Nummer(r), zweite = z.Nummer(r + 1);
+    const auto setzen = [](qint32 nummer, int status, int hinweis, int system) {
+        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = ") + QString::number(status)
+            + QStringLiteral(", \"HinweisText\" = ") + QString::number(hinweis)
+            + QStringLiteral(", \"SystemHinweis\" = ") + QString::number(system)
+            + QStringLiteral(" WHERE \"Nummer\" = ") + QString::number(nummer));
+    };
+    setzen(erste, 2, 0, 9001);
+    setzen(zweite, 0, 9002, 0);
+    form->comKennung_Click();
+    ASSERT_EQ(z.Nummer(r), erste);
+    ASSERT_EQ(z.Nummer(r + 1), zweite);
+    EXPECT_EQ(z.Notiz(r).bearbeitungsStatus, 2);
+    EXPECT_EQ(z.Notiz(r).hinweisText, 0);
+    EXPECT_EQ(z.Notiz(r).systemHinweis, 9001);
+    EXPECT_TRUE(z.Markierung(r).notiz);
+    EXPECT_EQ(z.Notiz(r + 1).bearbeitungsStatus, 0);
+    EXPECT_EQ(z.Notiz(r + 1).hinweisText, 9002);
+    EXPECT_EQ(z.Notiz(r + 1).systemHinweis, 0);
+    EXPECT_TRUE(z.Markierung(r + 1).notizText);
+}
+
 /// A note another user saved since the frame showed it is not written over: the save is refused
 /// in a box and the frame keeps the typed note; so is a note he added to a message without one.
 TEST_F(Notizen, NotizEinesAnderenWirdNichtÜberschrieben)
