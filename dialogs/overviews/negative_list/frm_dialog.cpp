@@ -977,25 +977,19 @@ void frmDialog::ListeAnzeigen()
     titel << (m_rollen.nummer > 0 && kopf.value(m_rollen.nummer - 1) == QLatin1String("KTSNummer")
             ? kopf
             : m_listeGesamt.value(0));
-    D::GridInitialisieren(grdNachrichten, titel, 1);
-    const int zeilen = std::max<int>(1, int(m_ansicht.zeilen.size()));
-    grdNachrichten->setRows(zeilen + 1);
-    // The cells in one block: the running number, then the fields that have a column.
-    QList<QStringList> block;
-    block.reserve(m_ansicht.zeilen.size());
-    const int spalten = grdNachrichten->Cols();
-    int i = 0;
-    for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
-        const qsizetype felder = std::min<qsizetype>(z.felder.size(), std::max(0, spalten - 1));
-        QStringList zellen;
-        zellen.reserve(felder + 1);
-        zellen << QString::number(++i);
-        for (qsizetype f = 0; f < felder; ++f)
-            zellen << z.felder.at(f);
-        block << std::move(zellen);
-    }
-    if (!block.isEmpty())
-        grdNachrichten->setTextBlock(1, 0, block);
+    // The set-up writes the running numbers of all rows into column 0.
+    D::GridInitialisieren(grdNachrichten, titel, std::max<int>(1, int(m_ansicht.zeilen.size())));
+    // The fields that have a column in one block, taken from the rows as they stand; the cells
+    // behind a short row's fields stay empty.
+    qsizetype breite = 0;
+    for (const Zeile& z : std::as_const(m_ansicht.zeilen))
+        breite = std::max(breite, z.felder.size());
+    breite = std::min<qsizetype>(breite, std::max(0, grdNachrichten->Cols() - 1));
+    if (!m_ansicht.zeilen.isEmpty() && breite > 0)
+        grdNachrichten->setTextBlock(1, 1, int(m_ansicht.zeilen.size()), int(breite), [this](int zeile, int feld) {
+            const QStringList& felder = m_ansicht.zeilen.at(zeile).felder;
+            return feld < felder.size() ? felder.at(feld) : QString();
+        });
     if (m_ansicht.zeilen.isEmpty()
         || std::none_of(
             m_ansicht.zeilen.begin(), m_ansicht.zeilen.end(), [](const Zeile& z) { return z.daten.has_value(); })) {

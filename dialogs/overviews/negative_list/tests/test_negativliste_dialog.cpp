@@ -82,6 +82,34 @@ protected:
         FAIL() << teil.toStdString();
     }
     static QString wert(const QString& sql, const QVariantList& w = {}) { return abfrage(sql, w).value(0).toString(); }
+    /// The first `anzahl` messages of the demo, unprocessed and not deleted, so that a list shows them.
+    static QList<qint32> offeneNachrichten(int anzahl)
+    {
+        QList<qint32> nummern;
+        QSqlQuery q
+            = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" ORDER BY \"Nummer\" LIMIT %1").arg(anzahl));
+        // The helper has moved to the first row already.
+        for (bool da = q.isValid(); da; da = q.next())
+            nummern << q.value(0).toInt();
+        for (qint32 n : nummern)
+            abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"NachrichtStatus\" = 'E' "
+                                   "WHERE \"Nummer\" = ?"),
+                {n});
+        return nummern;
+    }
+    /// Writes a list file of the procedure's lists below the header of eleven fields and reads it.
+    void listeLesen(const QString& name, const QStringList& zeilen)
+    {
+        QString text = QStringLiteral("IKMandant,KTSNummer,NachrichtenTyp,Name,Vorname,AufnahmeNr,Status,Fehlertext,"
+                                      "Aufnahmedatum,IKKasse,NameKasse\r\n");
+        for (const QString& z : zeilen)
+            text += z + QStringLiteral("\r\n");
+        QFile datei(m_ordner.filePath(QStringLiteral("server/Verzeichnisse/NEGATIVLISTE3011/")) + name);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(text.toLatin1());
+        datei.close();
+        form->ListeLesen(name);
+    }
 };
 
 } // namespace
@@ -493,6 +521,41 @@ TEST_F(Negativliste, StartMitVerfahren)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->AktuellesVerfahren(), "DALE-UV");
     EXPECT_EQ(form->chkLeereListe->Value(), 1);
+}
+
+TEST_F(Negativliste, JedesFeldStehtInSeinerSpalteAuchBeiKurzenZeilen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    const QList<qint32> nummern = offeneNachrichten(3);
+    ASSERT_EQ(nummern.size(), 3);
+    // Three rows, the middle one with four fields only.
+    listeLesen(QStringLiteral("Negativliste3011 Spalten.csv"),
+        {QStringLiteral("260100013,%1,AUFN,\"Muster, Hans\",Demo,A-1,E,\"Fehler (Abt. 0100)\",01.03.2025,"
+                        "101000015,Musterkasse")
+                .arg(nummern[0]),
+            QStringLiteral("260100013,%1,ENTL,\"Kurz, Karl\"").arg(nummern[1]),
+            QStringLiteral("260100013,%1,RECH,Beispiel,Berta,A-3,E,Ohne Abteilung,02.03.2025,102000026,Andere Kasse")
+                .arg(nummern[2])});
+
+    platform::ui::Grid* g = form->grdNachrichten;
+    const Ansicht& a = form->AktuelleAnsicht();
+    ASSERT_EQ(a.zeilen.size(), 3);
+    ASSERT_EQ(g->Rows(), 4);
+    ASSERT_EQ(g->Cols(), 12);
+    EXPECT_EQ(a.zeilen.at(1).felder.size(), 4);
+    for (int c = 1; c < g->Cols(); ++c)
+        EXPECT_EQ(g->TextMatrix(0, c), form->Liste().at(0).at(c - 1)) << c;
+    // The running number in column 0, each field in its column, the cells behind a short row's
+    // fields empty.
+    for (int r = 1; r < g->Rows(); ++r) {
+        EXPECT_EQ(g->TextMatrix(r, 0), QString::number(r));
+        for (int c = 1; c < g->Cols(); ++c)
+            EXPECT_EQ(g->TextMatrix(r, c), Feld(a.zeilen.at(r - 1).felder, c)) << r << "/" << c;
+    }
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Kurz, Karl"));
+    EXPECT_EQ(g->TextMatrix(2, 5), QString());
+    EXPECT_EQ(g->TextMatrix(3, 11), QStringLiteral("Andere Kasse"));
 }
 
 TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)
