@@ -915,6 +915,7 @@ void frmDialog::ListeAnzeigen()
     }
     // Marks of messages no longer shown go, so that no action reaches them.
     QHash<qint32, bool> marken;
+    marken.reserve(m_ansicht.zeilen.size());
     for (const Zeile& z : std::as_const(m_ansicht.zeilen))
         if (z.nummer != 0)
             marken.insert(z.nummer, m_auswahl.value(z.nummer, false));
@@ -941,26 +942,45 @@ void frmDialog::ListeAnzeigen()
             if (gesehen.werte.size() != vorher)
                 c->AddItem(wert);
         };
+        // The fields read in place; the department and the insurer's entry are made again only
+        // when the error text or the insurer differs from the row before's.
+        static const QString leer;
+        const auto feld = [](const QStringList& felder, int rolle) -> const QString& {
+            return rolle >= 1 && rolle <= felder.size() ? felder.at(rolle - 1) : leer;
+        };
+        QString letzterFehler, abteilung, letzteIK, letzterName;
+        bool ersterFehler = true, erstePartner = true;
         for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
             if (z.felder.size() <= 2)
                 continue;
-            hinzu(cmbNachrichtenTyp, typen, Feld(z.felder, m_rollen.typ));
-            hinzu(cmbNachrichtenStatus, status, Feld(z.felder, m_rollen.status));
-            hinzu(cmbAufnahmedatum, daten, Feld(z.felder, m_rollen.aufnahmedatum));
-            hinzu(cmbFachabteilung, abteilungen, Abteilung(Feld(z.felder, m_rollen.fehler)));
-            const QString ik = Feld(z.felder, m_rollen.partner);
-            if (!ik.isEmpty()) {
-                const QString name = Feld(z.felder, m_rollen.partnerName);
-                QString eintrag;
-                eintrag.reserve(ik.size() + 2 + name.size());
-                eintrag.append(ik).append(QLatin1String("; ")).append(name);
-                hinzu(cmbIKKrankenkasse, partner, eintrag);
+            hinzu(cmbNachrichtenTyp, typen, feld(z.felder, m_rollen.typ));
+            hinzu(cmbNachrichtenStatus, status, feld(z.felder, m_rollen.status));
+            hinzu(cmbAufnahmedatum, daten, feld(z.felder, m_rollen.aufnahmedatum));
+            const QString& fehler = feld(z.felder, m_rollen.fehler);
+            if (ersterFehler || fehler != letzterFehler) {
+                ersterFehler = false;
+                letzterFehler = fehler;
+                abteilung = Abteilung(fehler);
             }
-            const QString aufnahme = Feld(z.felder, m_rollen.aufnahme);
+            hinzu(cmbFachabteilung, abteilungen, abteilung);
+            const QString& ik = feld(z.felder, m_rollen.partner);
+            if (!ik.isEmpty()) {
+                const QString& name = feld(z.felder, m_rollen.partnerName);
+                if (erstePartner || ik != letzteIK || name != letzterName) {
+                    erstePartner = false;
+                    letzteIK = ik;
+                    letzterName = name;
+                    QString eintrag;
+                    eintrag.reserve(ik.size() + 2 + name.size());
+                    eintrag.append(ik).append(QLatin1String("; ")).append(name);
+                    hinzu(cmbIKKrankenkasse, partner, eintrag);
+                }
+            }
+            const QString& aufnahme = feld(z.felder, m_rollen.aufnahme);
             if (aufnahme.isEmpty())
                 continue;
-            const QString name = Feld(z.felder, m_rollen.name);
-            const QString vorname = Feld(z.felder, m_rollen.vorname);
+            const QString& name = feld(z.felder, m_rollen.name);
+            const QString& vorname = feld(z.felder, m_rollen.vorname);
             QString fall;
             fall.reserve(aufnahme.size() + 2 + name.size() + 2 + vorname.size());
             fall.append(aufnahme).append(QLatin1String("; ")).append(name).append(QLatin1String(", ")).append(vorname);

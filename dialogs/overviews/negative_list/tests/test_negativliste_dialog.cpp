@@ -110,6 +110,13 @@ protected:
         datei.close();
         form->ListeLesen(name);
     }
+    static QStringList einträge(const platform::ui::ComboBox* c)
+    {
+        QStringList e;
+        for (int i = 1; i < c->ListCount(); ++i)
+            e << c->List(i);
+        return e;
+    }
 };
 
 } // namespace
@@ -556,6 +563,36 @@ TEST_F(Negativliste, JedesFeldStehtInSeinerSpalteAuchBeiKurzenZeilen)
     EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Kurz, Karl"));
     EXPECT_EQ(g->TextMatrix(2, 5), QString());
     EXPECT_EQ(g->TextMatrix(3, 11), QStringLiteral("Andere Kasse"));
+}
+
+TEST_F(Negativliste, FilterBietenAbteilungKasseUndFallJeEinmalAn)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    const QList<qint32> n = offeneNachrichten(4);
+    ASSERT_EQ(n.size(), 4);
+    // The second row names the first row's insurer IK with another name; the department, the
+    // insurer and the case of the first row come back after another.
+    const QString zeile = QStringLiteral("260100013,%1,AUFN,%2,Hans,%3,E,\"%4\",01.03.2025,%5,%6");
+    listeLesen(QStringLiteral("Negativliste3011 Filter.csv"),
+        {zeile.arg(n[0]).arg("Muster", "A-1", "Fehler (Abt. 0100)", "101000015", "Musterkasse"),
+            zeile.arg(n[1]).arg("Beispiel", "A-2", "Fehler (Abt. 0100)", "101000015", "Musterkasse Nord"),
+            zeile.arg(n[2]).arg("Probe", "A-3", "Anderer Fehler (Abt. 1500)", "102000026", "Andere Kasse"),
+            zeile.arg(n[3]).arg("Muster", "A-1", "Fehler (Abt. 0100)", "101000015", "Musterkasse")});
+    ASSERT_EQ(form->AktuelleAnsicht().zeilen.size(), 4);
+    EXPECT_EQ(einträge(form->cmbFachabteilung), (QStringList {"0100", "1500"}));
+    EXPECT_EQ(einträge(form->cmbIKKrankenkasse),
+        (QStringList {"101000015; Musterkasse", "101000015; Musterkasse Nord", "102000026; Andere Kasse"}));
+    QStringList fälle;
+    for (int i = 0; i < form->lstFallNummern->ListCount(); ++i)
+        fälle << form->lstFallNummern->List(i);
+    EXPECT_EQ(fälle, (QStringList {"A-1; Muster, Hans", "A-2; Beispiel, Hans", "A-3; Probe, Hans"}));
+
+    // The insurer's filter narrows the view to its rows.
+    form->cmbIKKrankenkasse->setListIndex(3);
+    form->AnzeigeAktualisieren();
+    ASSERT_EQ(form->AktuelleAnsicht().zeilen.size(), 1);
+    EXPECT_EQ(form->AktuelleAnsicht().zeilen.first().nummer, n[2]);
 }
 
 TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)
