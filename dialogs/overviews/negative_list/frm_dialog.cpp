@@ -872,10 +872,21 @@ void frmDialog::ListeAnzeigen()
         // The condition in one text: "WHERE Nummer IN (1, 2, …) ORDER BY Nummer".
         QString bedingung = QStringLiteral("WHERE Nummer IN (");
         bedingung.reserve(bedingung.size() + nummern.size() * 12 + 20);
+        // Each number's digits are written into the text at once.
         for (qsizetype i = 0; i < nummern.size(); ++i) {
             if (i > 0)
                 bedingung += QLatin1String(", ");
-            bedingung += D::SQLZahl(nummern.at(i));
+            const qint32 nummer = nummern.at(i);
+            char16_t ziffern[12];
+            qsizetype anfang = 12;
+            quint32 rest = nummer < 0 ? 0u - quint32(nummer) : quint32(nummer);
+            do {
+                ziffern[--anfang] = char16_t(u'0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            if (nummer < 0)
+                ziffern[--anfang] = u'-';
+            bedingung += QStringView(ziffern + anfang, 12 - anfang);
         }
         bedingung += QLatin1String(") ORDER BY Nummer");
         const Variant zeilen = platform::automation::callMethod(objekt,
