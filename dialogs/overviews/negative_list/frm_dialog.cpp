@@ -1012,15 +1012,11 @@ void frmDialog::ListeAnzeigen()
     D::GridInitialisieren(grdNachrichten, titel, std::max<int>(1, int(m_ansicht.zeilen.size())));
     // The fields that have a column in one block, taken from the rows as they stand; the cells
     // behind a short row's fields stay empty.
-    qsizetype breite = 0;
-    for (const Zeile& z : std::as_const(m_ansicht.zeilen))
-        breite = std::max(breite, z.felder.size());
-    breite = std::min<qsizetype>(breite, std::max(0, grdNachrichten->Cols() - 1));
-    if (!m_ansicht.zeilen.isEmpty() && breite > 0)
-        grdNachrichten->setTextBlock(1, 1, int(m_ansicht.zeilen.size()), int(breite), [this](int zeile, int feld) {
-            const QStringList& felder = m_ansicht.zeilen.at(zeile).felder;
-            return feld < felder.size() ? felder.at(feld) : QString();
-        });
+    if (!m_ansicht.zeilen.isEmpty())
+        grdNachrichten->setTextRows(
+            1, 1, int(m_ansicht.zeilen.size()), grdNachrichten->Cols() - 1, [this](int zeile) -> const QStringList& {
+                return m_ansicht.zeilen.at(zeile).felder;
+            });
     if (m_ansicht.zeilen.isEmpty()
         || std::none_of(
             m_ansicht.zeilen.begin(), m_ansicht.zeilen.end(), [](const Zeile& z) { return z.daten.has_value(); })) {

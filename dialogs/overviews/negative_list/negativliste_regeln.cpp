@@ -133,6 +133,7 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
     }
 
     QList<const QStringList*> kandidaten;
+    kandidaten.reserve(liste.size());
     for (const QStringList& z : std::as_const(liste)) {
         if (rollen.nummer < 1 || z.size() < rollen.nummer)
             continue;
@@ -234,6 +235,7 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
             return a.zahl == b.zahl;
         return vergleich(plätze[size_t(a.platz)], plätze[size_t(b.platz)]) == 0;
     };
+    a.zeilen.reserve(qsizetype(ordnung.size()));
     for (size_t o = 0; o < ordnung.size(); ++o) {
         if (o + 1 < ordnung.size() && gleich(ordnung[o], ordnung[o + 1]))
             continue;
