@@ -1120,36 +1120,35 @@ void frmDialog::zeilenSymboleAusblenden()
 
 void frmDialog::NachrichtenSeiteAnzeigen(int ersteZeile)
 {
-    zeilenSymboleAusblenden();
     const int anzahl = int(m_ansicht.zeilen.size());
-    if (anzahl == 0)
-        return;
     const int n = std::max(1, ersteZeile);
     // Each slot stands centred beside the grid row it belongs to, by the rows' own heights; a
-    // row the grid does not show has no symbols.
-    for (int s = 0; s < Plätze && n + s <= anzahl; ++s) {
+    // row the grid does not show has no symbols. A slot's symbols are hidden only when it shows
+    // none: hiding the page first and showing it again repainted every slot at each page.
+    for (int s = 0; s < Plätze; ++s) {
+        Shape* symbol = shpNachricht[size_t(s)];
+        Label* pfeil = lblNachrichtRichtung[size_t(s)];
+        Image* mit = imgNotizNachrichtVorhanden[size_t(s)];
+        Image* ohne = imgNotizNachrichtNichtVorhanden[size_t(s)];
         const int r = n + s;
-        const Zeile& z = m_ansicht.zeilen.at(r - 1);
         // A row the server knows nothing of has no direction, status or notes to show.
-        if (!z.daten)
+        const Zeile* z = r <= anzahl ? &m_ansicht.zeilen.at(r - 1) : nullptr;
+        const auto imBild = z && z->daten ? ZeilenMitte(r) : std::nullopt;
+        if (!imBild) {
+            for (QWidget* w : std::initializer_list<QWidget*> {symbol, pfeil, mit, ohne})
+                w->hide();
             continue;
-        const auto imBild = ZeilenMitte(r);
-        if (!imBild)
-            continue;
+        }
         const int mitte = *imBild;
-        const ServerDaten& d = *z.daten;
+        const ServerDaten& d = *z->daten;
         const auto richtung = N::RichtungsPfeilUndFarbe(
             d.herkunft, d.empfänger, d.herkunft + d.empfänger, false, d.status, false, QString());
         QString status = d.status, statusText;
         const qint32 statusFarbe = N::StatusText(status, statusText, false, d.herkunft, d.empfänger);
-        Shape* symbol = shpNachricht[size_t(s)];
-        Label* pfeil = lblNachrichtRichtung[size_t(s)];
         if (richtung.farbe != 0)
             symbol->setFillColor(richtung.farbe);
         pfeil->setCaption(richtung.pfeil);
         pfeil->setForeColor(statusFarbe);
-        Image* mit = imgNotizNachrichtVorhanden[size_t(s)];
-        Image* ohne = imgNotizNachrichtNichtVorhanden[size_t(s)];
         const auto zahl = [](const QString& t) { return t.trimmed().toLongLong(); };
         const bool hinweis = zahl(d.hinweis) != 0;
         // A note text widens the picture to 300 twips, a processing status or a system note alone
@@ -1159,10 +1158,9 @@ void frmDialog::NachrichtenSeiteAnzeigen(int ersteZeile)
             w->move(w->x(), mitte - w->height() / 2);
         symbol->show();
         pfeil->show();
-        if (d.bearbeitung == 0 && !hinweis && zahl(d.systemHinweis) == 0)
-            ohne->show();
-        else
-            mit->show();
+        const bool ohneNotiz = d.bearbeitung == 0 && !hinweis && zahl(d.systemHinweis) == 0;
+        (ohneNotiz ? mit : ohne)->hide();
+        (ohneNotiz ? ohne : mit)->show();
     }
 }
 

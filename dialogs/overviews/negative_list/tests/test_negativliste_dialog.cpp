@@ -595,6 +595,34 @@ TEST_F(Negativliste, FilterBietenAbteilungKasseUndFallJeEinmalAn)
     EXPECT_EQ(form->AktuelleAnsicht().zeilen.first().nummer, n[2]);
 }
 
+TEST_F(Negativliste, SymboleNurNebenZeilenMitNachricht)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    const QList<qint32> n = offeneNachrichten(3);
+    ASSERT_EQ(n.size(), 3);
+    const QString zeile
+        = QStringLiteral("260100013,%1,AUFN,Muster,Hans,A-%1,E,Fehler,01.03.2025,101000015,Musterkasse");
+    const auto symbole = [this](int platz) {
+        return QList<bool> {form->shpNachricht[size_t(platz)]->isVisibleTo(form),
+            form->lblNachrichtRichtung[size_t(platz)]->isVisibleTo(form),
+            form->imgNotizNachrichtVorhanden[size_t(platz)]->isVisibleTo(form)
+                || form->imgNotizNachrichtNichtVorhanden[size_t(platz)]->isVisibleTo(form)};
+    };
+    const QList<bool> alle {true, true, true}, keine {false, false, false};
+    listeLesen(QStringLiteral("Negativliste3011 Drei.csv"), {zeile.arg(n[0]), zeile.arg(n[1]), zeile.arg(n[2])});
+    for (int platz = 0; platz < 3; ++platz)
+        EXPECT_EQ(symbole(platz), alle) << platz;
+    // A shorter list after it, its second row a number the server does not know: the slots of
+    // before lose their symbols beside that row and below the list's end.
+    listeLesen(QStringLiteral("Negativliste3011 Zwei.csv"), {zeile.arg(n[0]), zeile.arg(999999999)});
+    ASSERT_EQ(form->AktuelleAnsicht().zeilen.size(), 2);
+    EXPECT_EQ(symbole(0), alle);
+    for (int platz = 1; platz < frmDialog::Plätze; ++platz)
+        EXPECT_EQ(symbole(platz), keine) << platz;
+}
+
 TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)
 {
     öffnen();
