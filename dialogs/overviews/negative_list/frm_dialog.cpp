@@ -943,6 +943,7 @@ void frmDialog::ListeAnzeigen()
         };
         Gesehen typen, status, daten, abteilungen, partner;
         QSet<QString> fälle;
+        fälle.reserve(m_ansicht.zeilen.size());
         QStringList neueFälle;
         const auto hinzu = [](ComboBox* c, Gesehen& gesehen, const QString& wert) {
             if (wert.isEmpty() || wert == gesehen.letzter)

@@ -109,9 +109,13 @@ int vergleich(const SortPlatz& a, const SortPlatz& b)
 }
 
 /// Whether a list status is the one-letter status given, in either case.
-bool istStatus(const QStringList& zeile, int rolle, QLatin1String status)
+bool istStatus(const QStringList& zeile, int rolle, char status)
 {
-    return rolle >= 1 && rolle <= zeile.size() && zeile.at(rolle - 1).compare(status, Qt::CaseInsensitive) == 0;
+    if (rolle < 1 || rolle > zeile.size())
+        return false;
+    // Only the letter itself and its other case fold to a one-letter status "D" or "H".
+    const QString& feld = zeile.at(rolle - 1);
+    return feld.size() == 1 && QChar::toUpper(feld.front().unicode()) == char16_t(status);
 }
 
 } // namespace
@@ -140,13 +144,13 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         const QString nummer = z.at(rollen.nummer - 1);
         if (nummer.startsWith(QLatin1String("DATEI"), Qt::CaseInsensitive))
             continue;
-        if (istStatus(z, rollen.status, QLatin1String("D"))) {
+        if (istStatus(z, rollen.status, 'D')) {
             ++a.anzahlD;
             if (!filter.statusD) {
                 ++a.verstecktD;
                 continue;
             }
-        } else if (istStatus(z, rollen.status, QLatin1String("H"))) {
+        } else if (istStatus(z, rollen.status, 'H')) {
             ++a.anzahlH;
             if (!filter.statusH) {
                 ++a.verstecktH;

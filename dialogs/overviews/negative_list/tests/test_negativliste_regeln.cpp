@@ -193,3 +193,25 @@ TEST(NegativlisteAnsicht, OrdnungNachDerAufZwanzigStellenGefülltenNummer)
         nummern << z.nummer;
     EXPECT_EQ(nummern, (QList<qint32> {9, 10, 100, 5, 0, 0, 0}));
 }
+
+TEST(NegativlisteAnsicht, StatusDUndHNurAlsEinzelnerBuchstabe)
+{
+    // "D" and "H" in either case hide their rows; longer statuses and other letters do not.
+    QList<QStringList> liste {Kopf,
+        zeile("1", "d"),
+        zeile("2", "h"),
+        zeile("3", "DH"),
+        zeile("4", "\u1E0C"),
+        zeile("5", " H"),
+        zeile("6", "E"),
+        zeile("7", "")};
+    Server s;
+    Rollen r;
+    const Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    EXPECT_EQ(a.anzahlD, 1);
+    EXPECT_EQ(a.anzahlH, 1);
+    QList<qint32> nummern;
+    for (const Zeile& z : a.zeilen)
+        nummern << z.nummer;
+    EXPECT_EQ(nummern, (QList<qint32> {3, 4, 5, 6, 7}));
+}
