@@ -400,9 +400,17 @@ void GridSpaltenAnpassen(platform::ui::Grid* grid, int zeilen)
     for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
         if (grid->ColWidth(c) < 100)
             continue;
+        // A text equal to the one above it is not measured again: lists repeat their clients,
+        // types, dates and insurers from row to row.
         int breite = 0;
-        for (int r = 0; r < bis; ++r)
-            breite = std::max(breite, grid->TextWidth(grid->TextMatrix(r, c)));
+        QString darüber;
+        for (int r = 0; r < bis; ++r) {
+            QString text = grid->TextMatrix(r, c);
+            if (r > 0 && text == darüber)
+                continue;
+            breite = std::max(breite, grid->TextWidth(text));
+            darüber = std::move(text);
+        }
         if (breite + 100 > grid->ColWidth(c))
             grid->setColWidth(c, breite + 100);
     }

@@ -2,6 +2,7 @@
 #include "platform/automation/byte_text.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform::automation
 {
@@ -45,15 +46,48 @@ constexpr char16_t kHigh[32] = {
     0x0178,
 };
 
+bool istFensterZeichen(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0;
+}
+
+/// The first byte from 0x80 to 0x9F, `size` when there is none: eight bytes at a time, looked at
+/// one by one only where one of them has its high bit set.
+qsizetype ersteFensterStelle(const char* data, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, data + i, sizeof wort);
+        if ((wort & 0x8080808080808080ULL) == 0)
+            continue;
+        for (qsizetype k = i; k < i + 8; ++k)
+            if (istFensterZeichen(static_cast<unsigned char>(data[k])))
+                return k;
+    }
+    for (; i < size; ++i)
+        if (istFensterZeichen(static_cast<unsigned char>(data[i])))
+            return i;
+    return size;
+}
+
 } // namespace
 
 QString bytesToText(const char* data, qsizetype size)
 {
-    QString text(size, Qt::Uninitialized);
+    // Every byte outside 0x80 … 0x9F is its Latin-1 character: the text is decoded as Latin-1
+    // in one go, and only the bytes from the first of that range on are looked at again.
+    if (size <= 0)
+        return QString(0, Qt::Uninitialized);
+    QString text = QString::fromLatin1(data, size);
+    const qsizetype erste = ersteFensterStelle(data, size);
+    if (erste == size)
+        return text;
     QChar* out = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = erste; i < size; ++i) {
         const unsigned char b = static_cast<unsigned char>(data[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+        if (istFensterZeichen(b))
+            out[i] = QChar(kHigh[b - 0x80]);
     }
     return text;
 }

@@ -434,11 +434,50 @@ bool toBoolean(const Variant& value)
 {
     return coerce(value, VarType::Boolean).asBoolean();
 }
+namespace
+{
+
+/// A whole number's decimal digits, written at once: record sets hand back thousands of them
+/// (counts, flags, numbers), most of them a single digit, which is a shared literal.
+QString ganzzahlText(qint32 zahl)
+{
+    static const QString ziffern[10] = {QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("2"),
+        QStringLiteral("3"),
+        QStringLiteral("4"),
+        QStringLiteral("5"),
+        QStringLiteral("6"),
+        QStringLiteral("7"),
+        QStringLiteral("8"),
+        QStringLiteral("9")};
+    if (zahl >= 0 && zahl <= 9)
+        return ziffern[zahl];
+    char16_t text[12];
+    qsizetype anfang = 12;
+    // The digits of the magnitude, from the last on; the magnitude of the smallest number fits
+    // the unsigned type.
+    quint32 rest = zahl < 0 ? 0u - quint32(zahl) : quint32(zahl);
+    do {
+        text[--anfang] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (zahl < 0)
+        text[--anfang] = u'-';
+    return QString(reinterpret_cast<const QChar*>(text + anfang), 12 - anfang);
+}
+
+} // namespace
+
 QString toText(const Variant& value)
 {
     // A text is its own text: no converted copy of the value is made for it.
     if (value.isString())
         return value.asString();
+    if (value.type() == VarType::Long)
+        return ganzzahlText(value.asLong());
+    if (value.type() == VarType::Integer)
+        return ganzzahlText(value.asInteger());
     return coerce(value, VarType::String).asString();
 }
 

@@ -142,6 +142,11 @@ public:
     /// `text(i, j)`, cut at the grid's edge, and tells the view once (grid_block.cpp). For lists
     /// of thousands of rows: no row of texts is built first.
     void setTextBlock(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text);
+    /// Writes `rows` rows of texts from cell (row, col) on, block row i from `zeile(i)` (each
+    /// text in its column, at most `cols` of them; the cells behind a shorter row's texts are
+    /// left as they are), cut at the grid's edge, and tells the view once (grid_block.cpp). The
+    /// rows are read where they stand: nothing is built or asked for per cell.
+    void setTextRows(int row, int col, int rows, int cols, const std::function<const QStringList&(int)>& zeile);
     /// The back colours of one column from `row` down (0 restores the grid's own colour),
     /// without moving the current cell, and tells the view once (grid_block.cpp).
     void setCellBackColors(int row, int col, const QList<OleColor>& colors);

@@ -58,6 +58,28 @@ void Grid::setTextBlock(int row, int col, int rows, int cols, const std::functio
         update();
 }
 
+void Grid::setTextRows(int row, int col, int rows, int cols, const std::function<const QStringList&(int)>& zeile)
+{
+    if (rows <= 0 || cols <= 0)
+        return;
+    checkRow(row);
+    checkCol(col);
+    const int bis = std::min(rows, Rows() - row), breit = std::min(cols, Cols() - col);
+    int letzteSpalte = -1;
+    for (int i = 0; i < bis; ++i) {
+        const QStringList& texte = zeile(i);
+        const int n = int(std::min<qsizetype>(texte.size(), breit));
+        for (int j = 0; j < n; ++j)
+            m_model->cellForWrite(row + i, col + j).text = texte.at(j);
+        letzteSpalte = std::max(letzteSpalte, col + n - 1);
+    }
+    if (letzteSpalte < col)
+        return;
+    m_model->cellsChanged(row, col, row + bis - 1, letzteSpalte);
+    if (row < FixedRows() && col < FixedCols())
+        update();
+}
+
 void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
 {
     if (colors.isEmpty())

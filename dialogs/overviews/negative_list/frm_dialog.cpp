@@ -872,10 +872,21 @@ void frmDialog::ListeAnzeigen()
         // The condition in one text: "WHERE Nummer IN (1, 2, …) ORDER BY Nummer".
         QString bedingung = QStringLiteral("WHERE Nummer IN (");
         bedingung.reserve(bedingung.size() + nummern.size() * 12 + 20);
+        // Each number's digits are written into the text at once.
         for (qsizetype i = 0; i < nummern.size(); ++i) {
             if (i > 0)
                 bedingung += QLatin1String(", ");
-            bedingung += D::SQLZahl(nummern.at(i));
+            const qint32 nummer = nummern.at(i);
+            char16_t ziffern[12];
+            qsizetype anfang = 12;
+            quint32 rest = nummer < 0 ? 0u - quint32(nummer) : quint32(nummer);
+            do {
+                ziffern[--anfang] = char16_t(u'0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            if (nummer < 0)
+                ziffern[--anfang] = u'-';
+            bedingung += QStringView(ziffern + anfang, 12 - anfang);
         }
         bedingung += QLatin1String(") ORDER BY Nummer");
         const Variant zeilen = platform::automation::callMethod(objekt,
@@ -915,6 +926,7 @@ void frmDialog::ListeAnzeigen()
     }
     // Marks of messages no longer shown go, so that no action reaches them.
     QHash<qint32, bool> marken;
+    marken.reserve(m_ansicht.zeilen.size());
     for (const Zeile& z : std::as_const(m_ansicht.zeilen))
         if (z.nummer != 0)
             marken.insert(z.nummer, m_auswahl.value(z.nummer, false));
@@ -931,6 +943,7 @@ void frmDialog::ListeAnzeigen()
         };
         Gesehen typen, status, daten, abteilungen, partner;
         QSet<QString> fälle;
+        fälle.reserve(m_ansicht.zeilen.size());
         QStringList neueFälle;
         const auto hinzu = [](ComboBox* c, Gesehen& gesehen, const QString& wert) {
             if (wert.isEmpty() || wert == gesehen.letzter)
@@ -941,26 +954,45 @@ void frmDialog::ListeAnzeigen()
             if (gesehen.werte.size() != vorher)
                 c->AddItem(wert);
         };
+        // The fields read in place; the department and the insurer's entry are made again only
+        // when the error text or the insurer differs from the row before's.
+        static const QString leer;
+        const auto feld = [](const QStringList& felder, int rolle) -> const QString& {
+            return rolle >= 1 && rolle <= felder.size() ? felder.at(rolle - 1) : leer;
+        };
+        QString letzterFehler, abteilung, letzteIK, letzterName;
+        bool ersterFehler = true, erstePartner = true;
         for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
             if (z.felder.size() <= 2)
                 continue;
-            hinzu(cmbNachrichtenTyp, typen, Feld(z.felder, m_rollen.typ));
-            hinzu(cmbNachrichtenStatus, status, Feld(z.felder, m_rollen.status));
-            hinzu(cmbAufnahmedatum, daten, Feld(z.felder, m_rollen.aufnahmedatum));
-            hinzu(cmbFachabteilung, abteilungen, Abteilung(Feld(z.felder, m_rollen.fehler)));
-            const QString ik = Feld(z.felder, m_rollen.partner);
-            if (!ik.isEmpty()) {
-                const QString name = Feld(z.felder, m_rollen.partnerName);
-                QString eintrag;
-                eintrag.reserve(ik.size() + 2 + name.size());
-                eintrag.append(ik).append(QLatin1String("; ")).append(name);
-                hinzu(cmbIKKrankenkasse, partner, eintrag);
+            hinzu(cmbNachrichtenTyp, typen, feld(z.felder, m_rollen.typ));
+            hinzu(cmbNachrichtenStatus, status, feld(z.felder, m_rollen.status));
+            hinzu(cmbAufnahmedatum, daten, feld(z.felder, m_rollen.aufnahmedatum));
+            const QString& fehler = feld(z.felder, m_rollen.fehler);
+            if (ersterFehler || fehler != letzterFehler) {
+                ersterFehler = false;
+                letzterFehler = fehler;
+                abteilung = Abteilung(fehler);
             }
-            const QString aufnahme = Feld(z.felder, m_rollen.aufnahme);
+            hinzu(cmbFachabteilung, abteilungen, abteilung);
+            const QString& ik = feld(z.felder, m_rollen.partner);
+            if (!ik.isEmpty()) {
+                const QString& name = feld(z.felder, m_rollen.partnerName);
+                if (erstePartner || ik != letzteIK || name != letzterName) {
+                    erstePartner = false;
+                    letzteIK = ik;
+                    letzterName = name;
+                    QString eintrag;
+                    eintrag.reserve(ik.size() + 2 + name.size());
+                    eintrag.append(ik).append(QLatin1String("; ")).append(name);
+                    hinzu(cmbIKKrankenkasse, partner, eintrag);
+                }
+            }
+            const QString& aufnahme = feld(z.felder, m_rollen.aufnahme);
             if (aufnahme.isEmpty())
                 continue;
-            const QString name = Feld(z.felder, m_rollen.name);
-            const QString vorname = Feld(z.felder, m_rollen.vorname);
+            const QString& name = feld(z.felder, m_rollen.name);
+            const QString& vorname = feld(z.felder, m_rollen.vorname);
             QString fall;
             fall.reserve(aufnahme.size() + 2 + name.size() + 2 + vorname.size());
             fall.append(aufnahme).append(QLatin1String("; ")).append(name).append(QLatin1String(", ")).append(vorname);
@@ -977,25 +1009,15 @@ void frmDialog::ListeAnzeigen()
     titel << (m_rollen.nummer > 0 && kopf.value(m_rollen.nummer - 1) == QLatin1String("KTSNummer")
             ? kopf
             : m_listeGesamt.value(0));
-    D::GridInitialisieren(grdNachrichten, titel, 1);
-    const int zeilen = std::max<int>(1, int(m_ansicht.zeilen.size()));
-    grdNachrichten->setRows(zeilen + 1);
-    // The cells in one block: the running number, then the fields that have a column.
-    QList<QStringList> block;
-    block.reserve(m_ansicht.zeilen.size());
-    const int spalten = grdNachrichten->Cols();
-    int i = 0;
-    for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
-        const qsizetype felder = std::min<qsizetype>(z.felder.size(), std::max(0, spalten - 1));
-        QStringList zellen;
-        zellen.reserve(felder + 1);
-        zellen << QString::number(++i);
-        for (qsizetype f = 0; f < felder; ++f)
-            zellen << z.felder.at(f);
-        block << std::move(zellen);
-    }
-    if (!block.isEmpty())
-        grdNachrichten->setTextBlock(1, 0, block);
+    // The set-up writes the running numbers of all rows into column 0.
+    D::GridInitialisieren(grdNachrichten, titel, std::max<int>(1, int(m_ansicht.zeilen.size())));
+    // The fields that have a column in one block, taken from the rows as they stand; the cells
+    // behind a short row's fields stay empty.
+    if (!m_ansicht.zeilen.isEmpty())
+        grdNachrichten->setTextRows(
+            1, 1, int(m_ansicht.zeilen.size()), grdNachrichten->Cols() - 1, [this](int zeile) -> const QStringList& {
+                return m_ansicht.zeilen.at(zeile).felder;
+            });
     if (m_ansicht.zeilen.isEmpty()
         || std::none_of(
             m_ansicht.zeilen.begin(), m_ansicht.zeilen.end(), [](const Zeile& z) { return z.daten.has_value(); })) {
@@ -1099,36 +1121,35 @@ void frmDialog::zeilenSymboleAusblenden()
 
 void frmDialog::NachrichtenSeiteAnzeigen(int ersteZeile)
 {
-    zeilenSymboleAusblenden();
     const int anzahl = int(m_ansicht.zeilen.size());
-    if (anzahl == 0)
-        return;
     const int n = std::max(1, ersteZeile);
     // Each slot stands centred beside the grid row it belongs to, by the rows' own heights; a
-    // row the grid does not show has no symbols.
-    for (int s = 0; s < Plätze && n + s <= anzahl; ++s) {
+    // row the grid does not show has no symbols. A slot's symbols are hidden only when it shows
+    // none: hiding the page first and showing it again repainted every slot at each page.
+    for (int s = 0; s < Plätze; ++s) {
+        Shape* symbol = shpNachricht[size_t(s)];
+        Label* pfeil = lblNachrichtRichtung[size_t(s)];
+        Image* mit = imgNotizNachrichtVorhanden[size_t(s)];
+        Image* ohne = imgNotizNachrichtNichtVorhanden[size_t(s)];
         const int r = n + s;
-        const Zeile& z = m_ansicht.zeilen.at(r - 1);
         // A row the server knows nothing of has no direction, status or notes to show.
-        if (!z.daten)
+        const Zeile* z = r <= anzahl ? &m_ansicht.zeilen.at(r - 1) : nullptr;
+        const auto imBild = z && z->daten ? ZeilenMitte(r) : std::nullopt;
+        if (!imBild) {
+            for (QWidget* w : std::initializer_list<QWidget*> {symbol, pfeil, mit, ohne})
+                w->hide();
             continue;
-        const auto imBild = ZeilenMitte(r);
-        if (!imBild)
-            continue;
+        }
         const int mitte = *imBild;
-        const ServerDaten& d = *z.daten;
+        const ServerDaten& d = *z->daten;
         const auto richtung = N::RichtungsPfeilUndFarbe(
             d.herkunft, d.empfänger, d.herkunft + d.empfänger, false, d.status, false, QString());
         QString status = d.status, statusText;
         const qint32 statusFarbe = N::StatusText(status, statusText, false, d.herkunft, d.empfänger);
-        Shape* symbol = shpNachricht[size_t(s)];
-        Label* pfeil = lblNachrichtRichtung[size_t(s)];
         if (richtung.farbe != 0)
             symbol->setFillColor(richtung.farbe);
         pfeil->setCaption(richtung.pfeil);
         pfeil->setForeColor(statusFarbe);
-        Image* mit = imgNotizNachrichtVorhanden[size_t(s)];
-        Image* ohne = imgNotizNachrichtNichtVorhanden[size_t(s)];
         const auto zahl = [](const QString& t) { return t.trimmed().toLongLong(); };
         const bool hinweis = zahl(d.hinweis) != 0;
         // A note text widens the picture to 300 twips, a processing status or a system note alone
@@ -1138,10 +1159,9 @@ void frmDialog::NachrichtenSeiteAnzeigen(int ersteZeile)
             w->move(w->x(), mitte - w->height() / 2);
         symbol->show();
         pfeil->show();
-        if (d.bearbeitung == 0 && !hinweis && zahl(d.systemHinweis) == 0)
-            ohne->show();
-        else
-            mit->show();
+        const bool ohneNotiz = d.bearbeitung == 0 && !hinweis && zahl(d.systemHinweis) == 0;
+        (ohneNotiz ? mit : ohne)->hide();
+        (ohneNotiz ? ohne : mit)->show();
     }
 }
 

@@ -88,22 +88,34 @@ qint64 ziffernWert(const QString& feld)
     return wert;
 }
 
-QString justiert(const SortPlatz& p)
-{
-    return p.zahl >= 0 ? sortierSchlüssel(QString::number(p.zahl)) : p.schlüssel;
-}
-
-bool vor(const SortPlatz& a, const SortPlatz& b)
+/// Compares two places as their justified texts: by value when both are numbers, else as the
+/// texts, a number's justified digits written on the stack.
+int vergleich(const SortPlatz& a, const SortPlatz& b)
 {
     if (a.zahl >= 0 && b.zahl >= 0)
-        return a.zahl < b.zahl;
-    return justiert(a) < justiert(b);
+        return a.zahl < b.zahl ? -1 : a.zahl > b.zahl ? 1 : 0;
+    char16_t ziffernA[20], ziffernB[20];
+    const auto ansicht = [](const SortPlatz& p, char16_t(&ziffern)[20]) {
+        if (p.zahl < 0)
+            return QStringView(p.schlüssel);
+        qint64 rest = p.zahl;
+        for (int i = 19; i >= 0; --i) {
+            ziffern[i] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        }
+        return QStringView(ziffern, 20);
+    };
+    return ansicht(a, ziffernA).compare(ansicht(b, ziffernB));
 }
 
 /// Whether a list status is the one-letter status given, in either case.
-bool istStatus(const QStringList& zeile, int rolle, QLatin1String status)
+bool istStatus(const QStringList& zeile, int rolle, char status)
 {
-    return rolle >= 1 && rolle <= zeile.size() && zeile.at(rolle - 1).compare(status, Qt::CaseInsensitive) == 0;
+    if (rolle < 1 || rolle > zeile.size())
+        return false;
+    // Only the letter itself and its other case fold to a one-letter status "D" or "H".
+    const QString& feld = zeile.at(rolle - 1);
+    return feld.size() == 1 && QChar::toUpper(feld.front().unicode()) == char16_t(status);
 }
 
 } // namespace
@@ -125,19 +137,20 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
     }
 
     QList<const QStringList*> kandidaten;
+    kandidaten.reserve(liste.size());
     for (const QStringList& z : std::as_const(liste)) {
         if (rollen.nummer < 1 || z.size() < rollen.nummer)
             continue;
         const QString nummer = z.at(rollen.nummer - 1);
         if (nummer.startsWith(QLatin1String("DATEI"), Qt::CaseInsensitive))
             continue;
-        if (istStatus(z, rollen.status, QLatin1String("D"))) {
+        if (istStatus(z, rollen.status, 'D')) {
             ++a.anzahlD;
             if (!filter.statusD) {
                 ++a.verstecktD;
                 continue;
             }
-        } else if (istStatus(z, rollen.status, QLatin1String("H"))) {
+        } else if (istStatus(z, rollen.status, 'H')) {
             ++a.anzahlH;
             if (!filter.statusH) {
                 ++a.verstecktH;
@@ -161,7 +174,8 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         if (p.zahl < 0)
             p.schlüssel = sortierSchlüssel(feld);
         p.zeile = z;
-        p.nummer = NachrichtenNummerAusText(feld);
+        // A field of digits is its own message number when it has at most nine of them.
+        p.nummer = p.zahl >= 0 ? (feld.size() <= 9 ? qint32(p.zahl) : 0) : NachrichtenNummerAusText(feld);
         plätze.push_back(std::move(p));
     }
 
@@ -186,10 +200,50 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
     blockLesen();
 
     // In the order of the sort places; of candidates with the same place the last one stays.
-    std::stable_sort(plätze.begin(), plätze.end(), vor);
-    for (size_t i = 0; i < plätze.size(); ++i) {
-        if (i + 1 < plätze.size() && !vor(plätze[i], plätze[i + 1]))
+    // The places are sorted by their index beside the value, which moves no text; the same place
+    // keeps the list order. The numbers are sorted by their values, the few other fields (the
+    // header, numbers with a prefix) by their texts, and each of these is put in among the
+    // numbers by a binary search.
+    struct Ordnung
+    {
+        qint64 zahl;
+        qint32 platz;
+    };
+    const auto vorher = [&plätze](const Ordnung& a, const Ordnung& b) {
+        if (a.zahl >= 0 && b.zahl >= 0)
+            return a.zahl != b.zahl ? a.zahl < b.zahl : a.platz < b.platz;
+        const int v = vergleich(plätze[size_t(a.platz)], plätze[size_t(b.platz)]);
+        return v != 0 ? v < 0 : a.platz < b.platz;
+    };
+    std::vector<Ordnung> zahlen, texte;
+    zahlen.reserve(plätze.size());
+    for (size_t i = 0; i < plätze.size(); ++i)
+        (plätze[i].zahl >= 0 ? zahlen : texte).push_back({plätze[i].zahl, qint32(i)});
+    std::sort(zahlen.begin(), zahlen.end(), [](const Ordnung& a, const Ordnung& b) {
+        return a.zahl != b.zahl ? a.zahl < b.zahl : a.platz < b.platz;
+    });
+    std::sort(texte.begin(), texte.end(), vorher);
+    std::vector<Ordnung> ordnung;
+    ordnung.reserve(plätze.size());
+    auto nächste = zahlen.cbegin();
+    for (const Ordnung& t : texte) {
+        const auto bis
+            = std::partition_point(nächste, zahlen.cend(), [&vorher, &t](const Ordnung& z) { return vorher(z, t); });
+        ordnung.insert(ordnung.end(), nächste, bis);
+        ordnung.push_back(t);
+        nächste = bis;
+    }
+    ordnung.insert(ordnung.end(), nächste, zahlen.cend());
+    const auto gleich = [&plätze](const Ordnung& a, const Ordnung& b) {
+        if (a.zahl >= 0 && b.zahl >= 0)
+            return a.zahl == b.zahl;
+        return vergleich(plätze[size_t(a.platz)], plätze[size_t(b.platz)]) == 0;
+    };
+    a.zeilen.reserve(qsizetype(ordnung.size()));
+    for (size_t o = 0; o < ordnung.size(); ++o) {
+        if (o + 1 < ordnung.size() && gleich(ordnung[o], ordnung[o + 1]))
             continue;
+        const size_t i = size_t(ordnung[o].platz);
         const QStringList& z = *plätze[i].zeile;
         const auto passt = [&z](const QString& wert, int rolle) { return wert.isEmpty() || Feld(z, rolle) == wert; };
         if (!passt(filter.mandant, rollen.mandant) || !passt(filter.typ, rollen.typ)

@@ -3,6 +3,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+
 namespace uebersichten
 {
 
@@ -53,15 +56,32 @@ qsizetype zeilenEnde(const QString& text, qsizetype ab)
 namespace
 {
 
+/// The text without the blanks around it. Most fields have none, which their first and last
+/// characters show (printable ASCII is no blank); only the others are trimmed.
+QStringView ohneRand(QStringView text)
+{
+    if (text.isEmpty())
+        return text;
+    const auto druckbar = [](char16_t c) { return c > u' ' && c < 0x7F; };
+    if (druckbar(text.front().unicode()) && druckbar(text.back().unicode()))
+        return text;
+    return text.trimmed();
+}
+
 /// Adds a field to a line's fields. A field equal to the same field of the line before shares
 /// that line's text: lists repeat the client, type, status, date and insurer from line to line.
 void feldAnfügen(QStringList& felder, QStringView wert, const QStringList* vorige)
 {
     const qsizetype k = felder.size();
-    if (vorige && k < vorige->size() && vorige->at(k) == wert)
-        felder << vorige->at(k);
-    else
-        felder << wert.toString();
+    if (vorige && k < vorige->size()) {
+        const QString& davor = vorige->at(k);
+        if (davor.size() == wert.size()
+            && std::memcmp(davor.constData(), wert.data(), size_t(wert.size()) * sizeof(QChar)) == 0) {
+            felder << davor;
+            return;
+        }
+    }
+    felder << wert.toString();
 }
 
 QStringList zerlegen(QStringView zeile, const QStringList* vorige);
@@ -87,7 +107,7 @@ QStringList zerlegen(QStringView zeile, const QStringList* vorige)
     if (!zeile.contains(QLatin1Char('"'))) {
         // Without quotes a line is its comma-separated parts.
         for (const QStringView teil : zeile.tokenize(QLatin1Char(',')))
-            feldAnfügen(felder, teil.trimmed(), vorige);
+            feldAnfügen(felder, ohneRand(teil), vorige);
         if (!felder.isEmpty() && felder.last().isEmpty())
             felder.removeLast();
         return felder;
@@ -96,7 +116,7 @@ QStringList zerlegen(QStringView zeile, const QStringList* vorige)
     // quotes is gathered in runs, not character by character, into one buffer that keeps its
     // room from field to field. Each field is one new text.
     QString feld;
-    felder.reserve(16);
+    felder.reserve(vorige ? std::max<qsizetype>(vorige->size(), 1) : 16);
     const qsizetype n = zeile.size();
     qsizetype i = 0;
     for (;;) {
@@ -105,26 +125,26 @@ QStringList zerlegen(QStringView zeile, const QStringList* vorige)
             ++j;
         if (j == n) {
             // The last field; an empty one after the last separator is none.
-            const QStringView rest = zeile.mid(i).trimmed();
+            const QStringView rest = ohneRand(zeile.mid(i));
             if (!rest.isEmpty())
                 feldAnfügen(felder, rest, vorige);
             break;
         }
         if (zeile.at(j) == QLatin1Char(',')) {
-            feldAnfügen(felder, zeile.mid(i, j - i).trimmed(), vorige);
+            feldAnfügen(felder, ohneRand(zeile.mid(i, j - i)), vorige);
             i = j + 1;
             continue;
         }
         // A field that is one quoted text with only blanks around it and no doubled quote in it
         // is that text, trimmed, made at once.
-        if (zeile.mid(i, j - i).trimmed().isEmpty()) {
+        if (ohneRand(zeile.mid(i, j - i)).isEmpty()) {
             const qsizetype schluss = zeile.indexOf(QLatin1Char('"'), j + 1);
             if (schluss > 0 && (schluss + 1 == n || zeile.at(schluss + 1) != QLatin1Char('"'))) {
                 qsizetype k = schluss + 1;
                 while (k < n && zeile.at(k) != QLatin1Char(',') && zeile.at(k).isSpace())
                     ++k;
                 if (k == n || zeile.at(k) == QLatin1Char(',')) {
-                    const QStringView inhalt = zeile.mid(j + 1, schluss - j - 1).trimmed();
+                    const QStringView inhalt = ohneRand(zeile.mid(j + 1, schluss - j - 1));
                     if (k == n) {
                         if (!inhalt.isEmpty())
                             feldAnfügen(felder, inhalt, vorige);
@@ -173,10 +193,10 @@ QStringList zerlegen(QStringView zeile, const QStringList* vorige)
             i = k;
         }
         if (getrennt) {
-            feldAnfügen(felder, QStringView(feld).trimmed(), vorige);
+            feldAnfügen(felder, ohneRand(feld), vorige);
             continue;
         }
-        const QStringView rest = QStringView(feld).trimmed();
+        const QStringView rest = ohneRand(feld);
         if (!rest.isEmpty())
             feldAnfügen(felder, rest, vorige);
         break;
@@ -198,7 +218,7 @@ QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
         const qsizetype ende = zeilenEnde(text, anfang);
         if (ende < 0)
             break;
-        const QStringView zeile = QStringView(text).mid(anfang, ende - anfang).trimmed();
+        const QStringView zeile = ohneRand(QStringView(text).mid(anfang, ende - anfang));
         anfang = ende + 2;
         if (erste || ik.isEmpty() || zeile.left(9) == ik)
             zeilen << zerlegen(zeile, zeilen.isEmpty() ? nullptr : &zeilen.constLast());

@@ -28,6 +28,9 @@ inline QString text(const platform::automation::Variant& v)
 /// A session or record value as a number; 0 for what is none.
 inline qint32 zahlVon(const platform::automation::Variant& v)
 {
+    // Record sets hand back most numbers as Long already.
+    if (v.type() == platform::automation::VarType::Long)
+        return v.asLong();
     try {
         return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
     } catch (const platform::automation::AutomationError& fehler) {

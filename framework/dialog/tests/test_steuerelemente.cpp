@@ -261,6 +261,29 @@ TEST(Grid, InitialisierenUndZelleSetzen)
     EXPECT_EQ(grid.Rows(), 2);
 }
 
+TEST(Grid, SpaltenAnpassenAnDenBreitestenTextDerErstenZeilen)
+{
+    // Repeated texts, a wider one after them and one further down; a column narrower than 100
+    // twips stays as it is, rows beyond the count given are not looked at.
+    platform::ui::Grid grid;
+    D::GridInitialisieren(&grid, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 6);
+    const QStringList a {
+        "kurz", "kurz", "kurz", "ein deutlich längerer Text", "kurz", "der allerlängste Text dieser Spalte"};
+    for (int r = 1; r <= 6; ++r) {
+        grid.setTextMatrix(r, 1, a[r - 1]);
+        grid.setTextMatrix(r, 2, QStringLiteral("gleich"));
+        grid.setTextMatrix(r, 3, QStringLiteral("ein langer Text in der schmalen Spalte"));
+    }
+    grid.setColWidth(3, 50);
+    D::GridSpaltenAnpassen(&grid, 5);
+    EXPECT_EQ(grid.ColWidth(1), grid.TextWidth(QStringLiteral("ein deutlich längerer Text")) + 100);
+    EXPECT_EQ(grid.ColWidth(2),
+        std::max(grid.TextWidth(QStringLiteral("gleich")), grid.TextWidth(QStringLiteral("B"))) + 100);
+    EXPECT_EQ(grid.ColWidth(3), 50);
+    D::GridSpaltenAnpassen(&grid);
+    EXPECT_EQ(grid.ColWidth(1), grid.TextWidth(QStringLiteral("der allerlängste Text dieser Spalte")) + 100);
+}
+
 TEST(Grid, NeuInitialisiertOhneAlteTitel)
 {
     // Fewer columns, then more again: the new columns have no title of before, the others theirs.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform::automation;
 
 namespace
@@ -106,3 +108,27 @@ TEST(OADate, TextKeepsTheHourOfAClockChange)
 }
 
 } // namespace
+
+TEST(ToText, WholeNumbersAsTheirDecimalDigits)
+{
+    for (const qint32 zahl : {0,
+             1,
+             9,
+             10,
+             42,
+             99,
+             100,
+             4711,
+             -1,
+             -9,
+             -10,
+             -4711,
+             std::numeric_limits<qint32>::max(),
+             std::numeric_limits<qint32>::min()})
+        EXPECT_EQ(toText(Variant(zahl)), QString::number(zahl)) << zahl;
+    for (const qint16 zahl : {qint16(0), qint16(7), qint16(12), qint16(-3), std::numeric_limits<qint16>::min()})
+        EXPECT_EQ(toText(Variant::integer(zahl)), QString::number(zahl)) << zahl;
+    // The other types keep their rules.
+    EXPECT_EQ(toText(Variant::byte(200)), QStringLiteral("200"));
+    EXPECT_EQ(toText(Variant(true)), QStringLiteral("True"));
+}

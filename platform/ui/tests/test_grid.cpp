@@ -352,6 +352,33 @@ TEST_F(GridTest, TextblockAusEinerFunktion)
     EXPECT_EQ(errorOf([&] { grid.setTextBlock(21, 1, 1, 1, [](int, int) { return QString(); }); }), 30009);
 }
 
+TEST_F(GridTest, TextzeilenWieSieStehen)
+{
+    // Block row i from zeile(i): each text in its column up to the count of columns given, the
+    // cells behind a shorter row as they were; cut at the grid's edge, told to the view once.
+    const QList<QStringList> zeilen {{"a", "b", "c"}, {"d"}, {}, {"e", "f", "g"}};
+    QSignalSpy geändert(grid.model(), &QAbstractItemModel::dataChanged);
+    QList<int> gefragt;
+    grid.setTextRows(18, 1, 4, 2, [&](int i) -> const QStringList& {
+        gefragt.append(i);
+        return zeilen.at(i);
+    });
+    EXPECT_EQ(gefragt, (QList<int> {0, 1, 2})) << "three rows fit";
+    EXPECT_EQ(grid.TextMatrix(18, 1), QStringLiteral("a"));
+    EXPECT_EQ(grid.TextMatrix(18, 2), QStringLiteral("b"));
+    EXPECT_EQ(grid.TextMatrix(18, 3), QStringLiteral("18/3")) << "beyond the columns given";
+    EXPECT_EQ(grid.TextMatrix(19, 1), QStringLiteral("d"));
+    EXPECT_EQ(grid.TextMatrix(19, 2), QStringLiteral("19/2")) << "behind the shorter row";
+    EXPECT_EQ(grid.TextMatrix(20, 1), QStringLiteral("20/1")) << "an empty row writes nothing";
+    EXPECT_EQ(grid.TextMatrix(18, 0), QStringLiteral("18/0"));
+    EXPECT_EQ(geändert.size(), 1);
+    grid.setTextRows(1, 1, 0, 3, [&](int i) -> const QStringList& { return zeilen.at(i); });
+    EXPECT_EQ(geändert.size(), 1);
+    EXPECT_EQ(
+        errorOf([&] { grid.setTextRows(21, 1, 1, 1, [&](int i) -> const QStringList& { return zeilen.at(i); }); }),
+        30009);
+}
+
 TEST_F(GridTest, GeleerteZeilenKommenLeerWieder)
 {
     // A grid emptied and grown again (its kept block reused) shows no text, colour or picture of

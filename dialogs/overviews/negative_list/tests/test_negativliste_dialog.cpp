@@ -82,6 +82,41 @@ protected:
         FAIL() << teil.toStdString();
     }
     static QString wert(const QString& sql, const QVariantList& w = {}) { return abfrage(sql, w).value(0).toString(); }
+    /// The first `anzahl` messages of the demo, unprocessed and not deleted, so that a list shows them.
+    static QList<qint32> offeneNachrichten(int anzahl)
+    {
+        QList<qint32> nummern;
+        QSqlQuery q
+            = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" ORDER BY \"Nummer\" LIMIT %1").arg(anzahl));
+        // The helper has moved to the first row already.
+        for (bool da = q.isValid(); da; da = q.next())
+            nummern << q.value(0).toInt();
+        for (qint32 n : nummern)
+            abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"NachrichtStatus\" = 'E' "
+                                   "WHERE \"Nummer\" = ?"),
+                {n});
+        return nummern;
+    }
+    /// Writes a list file of the procedure's lists below the header of eleven fields and reads it.
+    void listeLesen(const QString& name, const QStringList& zeilen)
+    {
+        QString text = QStringLiteral("IKMandant,KTSNummer,NachrichtenTyp,Name,Vorname,AufnahmeNr,Status,Fehlertext,"
+                                      "Aufnahmedatum,IKKasse,NameKasse\r\n");
+        for (const QString& z : zeilen)
+            text += z + QStringLiteral("\r\n");
+        QFile datei(m_ordner.filePath(QStringLiteral("server/Verzeichnisse/NEGATIVLISTE3011/")) + name);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(text.toLatin1());
+        datei.close();
+        form->ListeLesen(name);
+    }
+    static QStringList einträge(const platform::ui::ComboBox* c)
+    {
+        QStringList e;
+        for (int i = 1; i < c->ListCount(); ++i)
+            e << c->List(i);
+        return e;
+    }
 };
 
 } // namespace
@@ -493,6 +528,99 @@ TEST_F(Negativliste, StartMitVerfahren)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->AktuellesVerfahren(), "DALE-UV");
     EXPECT_EQ(form->chkLeereListe->Value(), 1);
+}
+
+TEST_F(Negativliste, JedesFeldStehtInSeinerSpalteAuchBeiKurzenZeilen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    const QList<qint32> nummern = offeneNachrichten(3);
+    ASSERT_EQ(nummern.size(), 3);
+    // Three rows, the middle one with four fields only.
+    listeLesen(QStringLiteral("Negativliste3011 Spalten.csv"),
+        {QStringLiteral("260100013,%1,AUFN,\"Muster, Hans\",Demo,A-1,E,\"Fehler (Abt. 0100)\",01.03.2025,"
+                        "101000015,Musterkasse")
+                .arg(nummern[0]),
+            QStringLiteral("260100013,%1,ENTL,\"Kurz, Karl\"").arg(nummern[1]),
+            QStringLiteral("260100013,%1,RECH,Beispiel,Berta,A-3,E,Ohne Abteilung,02.03.2025,102000026,Andere Kasse")
+                .arg(nummern[2])});
+
+    platform::ui::Grid* g = form->grdNachrichten;
+    const Ansicht& a = form->AktuelleAnsicht();
+    ASSERT_EQ(a.zeilen.size(), 3);
+    ASSERT_EQ(g->Rows(), 4);
+    ASSERT_EQ(g->Cols(), 12);
+    EXPECT_EQ(a.zeilen.at(1).felder.size(), 4);
+    for (int c = 1; c < g->Cols(); ++c)
+        EXPECT_EQ(g->TextMatrix(0, c), form->Liste().at(0).at(c - 1)) << c;
+    // The running number in column 0, each field in its column, the cells behind a short row's
+    // fields empty.
+    for (int r = 1; r < g->Rows(); ++r) {
+        EXPECT_EQ(g->TextMatrix(r, 0), QString::number(r));
+        for (int c = 1; c < g->Cols(); ++c)
+            EXPECT_EQ(g->TextMatrix(r, c), Feld(a.zeilen.at(r - 1).felder, c)) << r << "/" << c;
+    }
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Kurz, Karl"));
+    EXPECT_EQ(g->TextMatrix(2, 5), QString());
+    EXPECT_EQ(g->TextMatrix(3, 11), QStringLiteral("Andere Kasse"));
+}
+
+TEST_F(Negativliste, FilterBietenAbteilungKasseUndFallJeEinmalAn)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    const QList<qint32> n = offeneNachrichten(4);
+    ASSERT_EQ(n.size(), 4);
+    // The second row names the first row's insurer IK with another name; the department, the
+    // insurer and the case of the first row come back after another.
+    const QString zeile = QStringLiteral("260100013,%1,AUFN,%2,Hans,%3,E,\"%4\",01.03.2025,%5,%6");
+    listeLesen(QStringLiteral("Negativliste3011 Filter.csv"),
+        {zeile.arg(n[0]).arg("Muster", "A-1", "Fehler (Abt. 0100)", "101000015", "Musterkasse"),
+            zeile.arg(n[1]).arg("Beispiel", "A-2", "Fehler (Abt. 0100)", "101000015", "Musterkasse Nord"),
+            zeile.arg(n[2]).arg("Probe", "A-3", "Anderer Fehler (Abt. 1500)", "102000026", "Andere Kasse"),
+            zeile.arg(n[3]).arg("Muster", "A-1", "Fehler (Abt. 0100)", "101000015", "Musterkasse")});
+    ASSERT_EQ(form->AktuelleAnsicht().zeilen.size(), 4);
+    EXPECT_EQ(einträge(form->cmbFachabteilung), (QStringList {"0100", "1500"}));
+    EXPECT_EQ(einträge(form->cmbIKKrankenkasse),
+        (QStringList {"101000015; Musterkasse", "101000015; Musterkasse Nord", "102000026; Andere Kasse"}));
+    QStringList fälle;
+    for (int i = 0; i < form->lstFallNummern->ListCount(); ++i)
+        fälle << form->lstFallNummern->List(i);
+    EXPECT_EQ(fälle, (QStringList {"A-1; Muster, Hans", "A-2; Beispiel, Hans", "A-3; Probe, Hans"}));
+
+    // The insurer's filter narrows the view to its rows.
+    form->cmbIKKrankenkasse->setListIndex(3);
+    form->AnzeigeAktualisieren();
+    ASSERT_EQ(form->AktuelleAnsicht().zeilen.size(), 1);
+    EXPECT_EQ(form->AktuelleAnsicht().zeilen.first().nummer, n[2]);
+}
+
+TEST_F(Negativliste, SymboleNurNebenZeilenMitNachricht)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    const QList<qint32> n = offeneNachrichten(3);
+    ASSERT_EQ(n.size(), 3);
+    const QString zeile
+        = QStringLiteral("260100013,%1,AUFN,Muster,Hans,A-%1,E,Fehler,01.03.2025,101000015,Musterkasse");
+    const auto symbole = [this](int platz) {
+        return QList<bool> {form->shpNachricht[size_t(platz)]->isVisibleTo(form),
+            form->lblNachrichtRichtung[size_t(platz)]->isVisibleTo(form),
+            form->imgNotizNachrichtVorhanden[size_t(platz)]->isVisibleTo(form)
+                || form->imgNotizNachrichtNichtVorhanden[size_t(platz)]->isVisibleTo(form)};
+    };
+    const QList<bool> alle {true, true, true}, keine {false, false, false};
+    listeLesen(QStringLiteral("Negativliste3011 Drei.csv"), {zeile.arg(n[0]), zeile.arg(n[1]), zeile.arg(n[2])});
+    for (int platz = 0; platz < 3; ++platz)
+        EXPECT_EQ(symbole(platz), alle) << platz;
+    // A shorter list after it, its second row a number the server does not know: the slots of
+    // before lose their symbols beside that row and below the list's end.
+    listeLesen(QStringLiteral("Negativliste3011 Zwei.csv"), {zeile.arg(n[0]), zeile.arg(999999999)});
+    ASSERT_EQ(form->AktuelleAnsicht().zeilen.size(), 2);
+    EXPECT_EQ(symbole(0), alle);
+    for (int platz = 1; platz < frmDialog::Plätze; ++platz)
+        EXPECT_EQ(symbole(platz), keine) << platz;
 }
 
 TEST_F(Negativliste, ZeileninfoOeffnenNummernUndSeitenmarken)

@@ -163,13 +163,18 @@ TEST(NegativlisteAnsicht, OrdnungNachDerAufZwanzigStellenGefülltenNummer)
 {
     // Rows sort by the number field filled up to 20 places with zeros, as text: "0009" takes the
     // place of "9" (and, coming later, replaces it), a number with a prefix comes after the short
-    // numbers, a number of 19 digits after it; a status "d" is hidden as "D" is.
+    // numbers, numbers of 10 and 19 digits after it and name no message; a 19-character field
+    // "0123…" takes the place of the 18-digit number it fills up to (and, coming later, replaces
+    // it); a status "d" is hidden as "D" is.
     QList<QStringList> liste {Kopf,
         zeile("10"),
         zeile("9", "E"),
         zeile("KTSNR:5"),
         zeile("0009", "F"),
         zeile("1234567890123456789"),
+        zeile("1234567890"),
+        zeile("123456789012345678"),
+        zeile("0123456789012345678", "F"),
         zeile("11", "d"),
         zeile("100")};
     Server s;
@@ -178,11 +183,35 @@ TEST(NegativlisteAnsicht, OrdnungNachDerAufZwanzigStellenGefülltenNummer)
     QStringList felder;
     for (const Zeile& z : a.zeilen)
         felder << Feld(z.felder, r.nummer) + QLatin1Char('/') + Feld(z.felder, r.status);
-    EXPECT_EQ(felder, (QStringList {"0009/F", "10/E", "100/E", "KTSNR:5/E", "1234567890123456789/E"}));
+    EXPECT_EQ(felder,
+        (QStringList {
+            "0009/F", "10/E", "100/E", "KTSNR:5/E", "1234567890/E", "0123456789012345678/F", "1234567890123456789/E"}));
     EXPECT_EQ(a.anzahlD, 1);
     EXPECT_EQ(a.verstecktD, 1);
     QList<qint32> nummern;
     for (const Zeile& z : a.zeilen)
         nummern << z.nummer;
-    EXPECT_EQ(nummern, (QList<qint32> {9, 10, 100, 5, 0}));
+    EXPECT_EQ(nummern, (QList<qint32> {9, 10, 100, 5, 0, 0, 0}));
+}
+
+TEST(NegativlisteAnsicht, StatusDUndHNurAlsEinzelnerBuchstabe)
+{
+    // "D" and "H" in either case hide their rows; longer statuses and other letters do not.
+    QList<QStringList> liste {Kopf,
+        zeile("1", "d"),
+        zeile("2", "h"),
+        zeile("3", "DH"),
+        zeile("4", "\u1E0C"),
+        zeile("5", " H"),
+        zeile("6", "E"),
+        zeile("7", "")};
+    Server s;
+    Rollen r;
+    const Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    EXPECT_EQ(a.anzahlD, 1);
+    EXPECT_EQ(a.anzahlH, 1);
+    QList<qint32> nummern;
+    for (const Zeile& z : a.zeilen)
+        nummern << z.nummer;
+    EXPECT_EQ(nummern, (QList<qint32> {3, 4, 5, 6, 7}));
 }

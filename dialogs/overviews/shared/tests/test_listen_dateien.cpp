@@ -38,6 +38,11 @@ TEST(ListenDatei, ZeilenNachDenRegelnDerListe)
         {" \"a\"  ", {"a"}},
         {"\"a\" \"b\",c", {"a b", "c"}},
         {"1,\"a\"\"\",2", {"1", "a\"", "2"}},
+        // Blanks other than the space around fields, quoted or not, and letters beyond ASCII at
+        // their ends, which stay.
+        {"\ta\t,\tb", {"a", "b"}},
+        {"\u00A0x\u00A0,\"\u00A0y\u00A0\",\u00A0\"z\"\u00A0", {"x", "y", "z"}},
+        {"\u00E9t\u00E9, \u00FC ,\"\u00E4\"", {"\u00E9t\u00E9", "\u00FC", "\u00E4"}},
     };
     for (const ZeilenFall& f : fälle)
         EXPECT_EQ(ZeileZerlegen(QString::fromUtf8(f.zeile)), f.felder) << f.zeile;
@@ -64,19 +69,22 @@ TEST(ListenDatei, ZeilenNurBisZumLetztenZeilenende)
 TEST(ListenDatei, FelderWieInDerZeileDavorUndAndere)
 {
     // Lines that repeat some fields of the line before, at the same or another place, quoted
-    // or not, each read as it stands.
+    // or not, or begin as them, each read as it stands.
     const auto alle = ListeZerlegen(QStringLiteral("K,L,M\r\n"
                                                    "260100013,AUFN,\"Muster, Hans\",E\r\n"
                                                    "260100013,AUFX,\"Muster, Hans\",E\r\n"
                                                    "260100014,AUFX, \"Muster, Hanna\" ,AUFX\r\n"
                                                    "AUFX,260100014,\"Muster, \"\"Hanna\"\"\"\r\n"
-                                                   "AUFX,260100014\r\n"));
-    ASSERT_EQ(alle.size(), 6);
+                                                   "AUFX,260100014\r\n"
+                                                   "AUF,26010001\r\n"));
+    ASSERT_EQ(alle.size(), 7);
     EXPECT_EQ(alle[1], (QStringList {"260100013", "AUFN", "Muster, Hans", "E"}));
     EXPECT_EQ(alle[2], (QStringList {"260100013", "AUFX", "Muster, Hans", "E"}));
     EXPECT_EQ(alle[3], (QStringList {"260100014", "AUFX", "Muster, Hanna", "AUFX"}));
     EXPECT_EQ(alle[4], (QStringList {"AUFX", "260100014", "Muster, \"Hanna\""}));
     EXPECT_EQ(alle[5], (QStringList {"AUFX", "260100014"}));
+    // Fields that begin as the line before's and are shorter.
+    EXPECT_EQ(alle[6], (QStringList {"AUF", "26010001"}));
 }
 
 TEST(ListenDatei, EintragsRegel)
