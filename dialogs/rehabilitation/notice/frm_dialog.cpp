@@ -34,8 +34,11 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMetaObject>
 #include <QTabBar>
 #include <QTime>
+
+#include <utility>
 
 namespace quarzel02
 {
@@ -570,6 +573,20 @@ void frmDialog::ObjektLesen()
 
 void frmDialog::txtAnlassNachricht_Change()
 {
+    if (m_imLeeren) {
+        // Shown as the reason then stands, unless a view was applied meanwhile.
+        m_ansichtOffen = true;
+        if (!std::exchange(m_ansichtAngestoßen, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_ansichtAngestoßen = false;
+                    if (m_ansichtOffen)
+                        AnsichtNachAnlass();
+                },
+                Qt::QueuedConnection);
+        return;
+    }
     AnsichtNachAnlass();
     const QString a = anlass();
     // While a message is filled, its reading sets the caption afterwards.
@@ -579,6 +596,7 @@ void frmDialog::txtAnlassNachricht_Change()
 
 void frmDialog::AnsichtNachAnlass()
 {
+    m_ansichtOffen = false;
     // The view of the reason's row, or groups 1 to 14 and every tab for any other reason; applied
     // once, as the default view followed by the row's would leave it.
     const QString a = anlass();
@@ -733,7 +751,8 @@ void frmDialog::ObjektInitialisieren()
     // The combos leave the entries of the message before, as their fields do.
     alleCombos << ui->cmbAuswahl_27;
     D::AuswahlListenZurücksetzen(alleCombos);
-    if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen)
+    if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen) {
+        m_imLeeren = true;
         for (auto* t : {ui->txtIKEmpfänger,
                  ui->txtIKAbsender,
                  ui->txtAnlassNachricht,
@@ -742,6 +761,8 @@ void frmDialog::ObjektInitialisieren()
                  ui->txtNach,
                  ui->txtNachKlartext})
             t->setText(QString());
+        m_imLeeren = false;
+    }
     for (const char* n : {"txtPrüfergebnis",
              "txtVerarbeitungsKennzeichen",
              "txtIKKostenträger",

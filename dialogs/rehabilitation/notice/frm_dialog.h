@@ -133,6 +133,11 @@ private:
     bool m_begleitpersonErste = false;
     QString m_hilfeSeite;
     platform::automation::Variant mvAppIni;
+    /// The emptying of the form empties the reason; its view waits for the event loop, which
+    /// a fill that follows at once makes needless (it shows the view of the reason it writes).
+    bool m_imLeeren = false;
+    bool m_ansichtOffen = false;
+    bool m_ansichtAngestoßen = false;
 };
 
 } // namespace quarzel02
