@@ -255,10 +255,11 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             a->setText(D::DatumAnzeigeFormatieren(ElementText(s, element), QString::fromLatin1(format)));
     };
     auto abrZeileSchreiben = [&](const Variant& s) {
+        // The number and elements 2 to 17 in columns 0 to 16, in order.
         QStringList& z = neueZeile(ABR);
-        zelle(z, 0, QString::number(puffer[ABR].size()));
+        z.append(QString::number(puffer[ABR].size()));
         for (int e = 2; e <= 17; ++e)
-            zelle(z, e - 1, ElementText(s, e));
+            z.append(ElementText(s, e));
     };
     QString invArt, invKreis, invDmp;
     bool invGelesen = false;
@@ -362,14 +363,14 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, 4, ElementText(s, 15));
         } else if (tag == QLatin1String("DIA")) {
             QStringList& z = neueZeile(DIA);
-            zelle(z, 0, QString::number(puffer[DIA].size()));
+            z.append(QString::number(puffer[DIA].size()));
             for (int e = 2; e <= 5; ++e)
-                zelle(z, e - 1, ElementText(s, e));
+                z.append(ElementText(s, e));
         } else if (tag == QLatin1String("OPS")) {
             QStringList& z = neueZeile(OPS);
-            zelle(z, 0, QString::number(puffer[OPS].size()));
+            z.append(QString::number(puffer[OPS].size()));
             for (int e = 2; e <= 4; ++e)
-                zelle(z, e - 1, ElementText(s, e));
+                z.append(ElementText(s, e));
         } else if (tag == QLatin1String("ABR")) {
             abrZeileSchreiben(s);
         } else if (tag == QLatin1String("MND")) {
