@@ -117,6 +117,18 @@ QString wertText(const Variant& v)
 
 // ---- row editing ------------------------------------------------------------------------------
 
+namespace
+{
+/// The first row without a text after the key column, or 0.
+qint32 ersteLeereZeile(const platform::ui::Grid* grid)
+{
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (zeileLeer(grid, r))
+            return r;
+    return 0;
+}
+} // namespace
+
 qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton* knopf)
 {
     if (!grid)
@@ -125,12 +137,7 @@ qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton*
         return grid->Row();
     const int zeile = grid->Row();
     const int spalte = grid->Col();
-    qint32 ziel = 0;
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (zeileLeer(grid, r)) {
-            ziel = r;
-            break;
-        }
+    const qint32 ziel = ersteLeereZeile(grid);
     grid->setRow(zeile);
     grid->setCol(spalte);
     return ziel;
@@ -138,7 +145,8 @@ qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton*
 
 qint32 FreieZeile(platform::ui::Grid* grid)
 {
-    qint32 ziel = ZielZeileErmitteln(grid);
+    // The row is made current below in any case: the search leaves the current cell alone.
+    qint32 ziel = grid ? ersteLeereZeile(grid) : 0;
     if (ziel <= 0) {
         grid->setRows(grid->Rows() + 1);
         ziel = grid->Rows() - 1;
