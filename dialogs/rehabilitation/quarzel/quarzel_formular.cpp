@@ -49,7 +49,8 @@ QString g_ikkk;
 
 void spalteAnpassen(platform::ui::Grid* grid, int spalte, const QString& text)
 {
-    const int breite = grid->TextWidth(text) + 100;
+    // An empty cell needs the margin only: its text is not measured.
+    const int breite = (text.isEmpty() ? 0 : grid->TextWidth(text)) + 100;
     if (breite > grid->ColWidth(spalte))
         grid->setColWidth(spalte, breite);
 }
