@@ -338,6 +338,9 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     constexpr qsizetype Länge = 1500;
     const int spalten = std::max(grid->Cols(), 0);
     std::vector<int> spaltenBreite(size_t(spalten), -1);
+    // The text the column had in the row before: the same text again cannot widen it further
+    // (a column keeps the width a text once gave it).
+    std::vector<QString> vorher(static_cast<size_t>(spalten));
     int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
@@ -356,7 +359,11 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
             int& breite = spaltenBreite[size_t(spalte)];
             if (breite < 0)
                 breite = grid->ColWidth(spalte);
-            if (schätzung.könnteBreiterSein(text, breite)) {
+            QString& davor = vorher[size_t(spalte)];
+            const bool wieDavor = !davor.isNull() && davor == text;
+            if (!wieDavor)
+                davor = text;
+            if (!wieDavor && schätzung.könnteBreiterSein(text, breite)) {
                 auto b = breiten.constFind(text);
                 if (b == breiten.constEnd())
                     b = breiten.insert(text, grid->TextWidth(text) + grid->ZellenRand());

@@ -61,10 +61,10 @@ QString ElementText(const Variant& feld, qint32 index)
 {
     if (!feld.isArray())
         return {};
-    const SafeArray& a = feld.asArray();
-    if (a.dimensions() != 1 || index < a.lowerBound() || index > a.upperBound())
+    const Variant* element = feld.asArray().find(index);
+    if (!element)
         return {};
-    const Variant& v = a.at(index);
+    const Variant& v = *element;
     // Most elements are texts already: no conversion.
     if (v.isString())
         return v.asString();

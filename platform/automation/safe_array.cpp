@@ -210,6 +210,17 @@ const Variant& SafeArray::at(qint32 index) const
     return d->elements[size_t(offset(index))];
 }
 
+const Variant* SafeArray::find(qint32 index) const
+{
+    if (!d || d->dimensions != 1)
+        return nullptr;
+    const Bound& b = d->bounds[0];
+    const qint64 i = qint64(index) - b.lower;
+    if (i < 0 || i >= b.count)
+        return nullptr;
+    return &d->elements[size_t(i)];
+}
+
 const Variant& SafeArray::at(qint32 index1, qint32 index2) const
 {
     return d->elements[size_t(offset(index1, index2))];

@@ -59,6 +59,10 @@ public:
 
     const Variant& at(qint32 index) const;
     const Variant& at(qint32 index1, qint32 index2) const;
+    /// The element of a one-dimensional array, or null where the array has another number of
+    /// dimensions or the index lies outside its bounds: the test and the access in one call,
+    /// for readers that walk many elements and treat a missing one as empty.
+    const Variant* find(qint32 index) const;
     /// The element for writing; for typed arrays prefer set(), which converts to the element type.
     Variant& operator()(qint32 index);
     Variant& operator()(qint32 index1, qint32 index2);

@@ -161,6 +161,8 @@ private:
     QList<ZeilenEditor> m_editoren;
     int m_letzteVersion = 0;
     mutable QHash<QString, QPointer<QWidget>> m_steuerelemente;
+    /// The boxes of the segments that the emptying of the form empties.
+    QList<QPointer<platform::ui::TextBox>> m_segmentFelder;
 };
 
 } // namespace m295

@@ -214,12 +214,14 @@ void frmDialog295::ObjektInitialisieren()
     text(QStringLiteral("txtEmpfänger"))
         ->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
     text(QStringLiteral("txtStatus"))->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
+    // The recipient's IK first: emptied after it, the name box (whose change looks the name up
+    // from the IK) stays empty instead of showing the name of the message before.
+    text(QStringLiteral("txtEmpfängerIK"))->setText(QString());
     text(QStringLiteral("txtNameEmpfänger"))->setText(QString());
     const bool neu = D::StartModus == V::Anlegen;
     text(QStringLiteral("txtVerarbeitungsKennzeichen"))->setText(neu ? QStringLiteral("10") : QString());
     text(QStringLiteral("txtLaufendeNummer"))->setText(neu ? QStringLiteral("01") : QString());
     text(QStringLiteral("txtAbsenderIK"))->setText(QString());
-    text(QStringLiteral("txtEmpfängerIK"))->setText(QString());
     const QString parameter = D::StartParameter;
     if (const qsizetype p = parameter.indexOf(QStringLiteral("IKKH")); p >= 0)
         text(QStringLiteral("txtAbsenderIK"))->setText(parameter.mid(p + 4, 9));
@@ -242,18 +244,24 @@ void frmDialog295::ObjektInitialisieren()
     text(QStringLiteral("txtIVK"), 0)->setText(QString());
     if (!fehlersatz)
         text(QStringLiteral("txtIVK"), 1)->setText(QString());
-    QStringList felder {QStringLiteral("txtRGI")};
-    if (!sammel)
-        felder << QStringLiteral("txtIBH") << QStringLiteral("txtIBL") << QStringLiteral("txtIBZ")
-               << QStringLiteral("txtINF") << QStringLiteral("txtINV") << QStringLiteral("txtDIA")
-               << QStringLiteral("txtOPS") << QStringLiteral("txtABR") << QStringLiteral("txtMND")
-               << QStringLiteral("txtFKI");
-    if (sammel || fehlersatz)
-        felder << QStringLiteral("txtRGD");
-    for (const QString& f : std::as_const(felder))
-        for (int i = 0; i < 20; ++i)
-            if (auto* box = text(f, i))
-                box->setText(QString());
+    // The segment boxes, gathered once: the form's controls never change after its set-up.
+    if (m_segmentFelder.isEmpty()) {
+        QStringList felder {QStringLiteral("txtRGI")};
+        if (!sammel)
+            felder << QStringLiteral("txtIBH") << QStringLiteral("txtIBL") << QStringLiteral("txtIBZ")
+                   << QStringLiteral("txtINF") << QStringLiteral("txtINV") << QStringLiteral("txtDIA")
+                   << QStringLiteral("txtOPS") << QStringLiteral("txtABR") << QStringLiteral("txtMND")
+                   << QStringLiteral("txtFKI");
+        if (sammel || fehlersatz)
+            felder << QStringLiteral("txtRGD");
+        for (const QString& f : std::as_const(felder))
+            for (int i = 0; i < 20; ++i)
+                if (auto* box = text(f, i))
+                    m_segmentFelder << box;
+    }
+    for (const QPointer<TextBox>& box : std::as_const(m_segmentFelder))
+        if (box)
+            box->setText(QString());
     if (m_art == Art295::Einzelfallrechnung)
         for (const char* n : {"cmbVersichertenStatus12", "cmbVersichertenStatus34", "cmbVersichertenStatus5"})
             liste(QString::fromUtf8(n))->hide();

@@ -206,11 +206,11 @@ Variant frmDialog295::FormfelderAuslesen()
 namespace
 {
 
-void zelle(QStringList& zeile, int spalte, const QString& wert)
+void zelle(QStringList& zeile, int spalte, QString wert)
 {
-    while (zeile.size() <= spalte)
-        zeile << QString();
-    zeile[spalte] = wert;
+    if (zeile.size() <= spalte)
+        zeile.resize(spalte + 1);
+    zeile[spalte] = std::move(wert);
 }
 
 } // namespace
@@ -236,9 +236,13 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->setValue(N::Kopf.TestNachricht ? 1 : 0);
     // The grid rows are gathered first and written in one go per grid: the first goes into the
     // empty row 1 the emptied form left, the others follow it.
-    QHash<QString, QList<QStringList>> puffer;
-    auto neueZeile = [&puffer](const char* gridName) -> QStringList& {
-        QList<QStringList>& zeilen = puffer[QString::fromLatin1(gridName)];
+    // One buffer per grid, in a fixed place: a line of hundreds asks for its grid by index.
+    enum Puffer { ABR, RGD, FehlerKK, DIA, OPS, MND, Fehler, Puffer_Anzahl };
+    static const char* const gridNamen[Puffer_Anzahl]
+        = {"grdABR", "grdRGD", "grdFehlerKK", "grdDIA", "grdOPS", "grdMND", "grdFehler"};
+    QList<QStringList> puffer[Puffer_Anzahl];
+    auto neueZeile = [&puffer](Puffer p) -> QStringList& {
+        QList<QStringList>& zeilen = puffer[p];
         zeilen.append(QStringList());
         // Room for a billing line with its reduction: the cells are set one by one.
         zeilen.last().reserve(20);
@@ -251,10 +255,11 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             a->setText(D::DatumAnzeigeFormatieren(ElementText(s, element), QString::fromLatin1(format)));
     };
     auto abrZeileSchreiben = [&](const Variant& s) {
-        QStringList& z = neueZeile("grdABR");
-        zelle(z, 0, QString::number(puffer[QStringLiteral("grdABR")].size()));
+        // The number and elements 2 to 17 in columns 0 to 16, in order.
+        QStringList& z = neueZeile(ABR);
+        z.append(QString::number(puffer[ABR].size()));
         for (int e = 2; e <= 17; ++e)
-            zelle(z, e - 1, ElementText(s, e));
+            z.append(ElementText(s, e));
     };
     QString invArt, invKreis, invDmp;
     bool invGelesen = false;
@@ -273,8 +278,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
                 const QString tag = ElementText(g, 1);
                 if (tag == QLatin1String("ABR")) {
                     abrZeileSchreiben(g);
-                } else if (tag == QLatin1String("MND") && !puffer.value(QStringLiteral("grdABR")).isEmpty()) {
-                    QStringList& z = puffer[QStringLiteral("grdABR")].last();
+                } else if (tag == QLatin1String("MND") && !puffer[ABR].isEmpty()) {
+                    QStringList& z = puffer[ABR].last();
                     for (int e = 2; e <= 4; ++e)
                         zelle(z, e + 15, ElementText(g, e));
                 }
@@ -300,14 +305,14 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, sammel ? 0 : 9, ElementText(s, 4));
             datum(b5, s, 7, "JJJJMMTT");
         } else if (tag == QLatin1String("RGD") && (sammel || fehlersatz)) {
-            QStringList& z = neueZeile("grdRGD");
+            QStringList& z = neueZeile(RGD);
             for (int e = 2; e <= 9; ++e)
                 zelle(z, e - 1, ElementText(s, e));
         } else if (tag == QLatin1String("DOK")) {
             DokumentID = ElementText(s, 2);
             text(QStringLiteral("txtDokID"))->setText(DokumentID);
         } else if (tag == QLatin1String("FHL")) {
-            QStringList& z = neueZeile("grdFehlerKK");
+            QStringList& z = neueZeile(FehlerKK);
             if (fehlersatz) {
                 for (int e = 2; e <= 13; ++e)
                     zelle(z, e - 2, ElementText(s, e));
@@ -357,19 +362,19 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, 3, ElementText(s, 13));
             schlüsselWählen(aus, 4, ElementText(s, 15));
         } else if (tag == QLatin1String("DIA")) {
-            QStringList& z = neueZeile("grdDIA");
-            zelle(z, 0, QString::number(puffer[QStringLiteral("grdDIA")].size()));
+            QStringList& z = neueZeile(DIA);
+            z.append(QString::number(puffer[DIA].size()));
             for (int e = 2; e <= 5; ++e)
-                zelle(z, e - 1, ElementText(s, e));
+                z.append(ElementText(s, e));
         } else if (tag == QLatin1String("OPS")) {
-            QStringList& z = neueZeile("grdOPS");
-            zelle(z, 0, QString::number(puffer[QStringLiteral("grdOPS")].size()));
+            QStringList& z = neueZeile(OPS);
+            z.append(QString::number(puffer[OPS].size()));
             for (int e = 2; e <= 4; ++e)
-                zelle(z, e - 1, ElementText(s, e));
+                z.append(ElementText(s, e));
         } else if (tag == QLatin1String("ABR")) {
             abrZeileSchreiben(s);
         } else if (tag == QLatin1String("MND")) {
-            QStringList& z = neueZeile("grdMND");
+            QStringList& z = neueZeile(MND);
             for (int e = 2; e <= 4; ++e)
                 zelle(z, e - 1, ElementText(s, e));
         } else if (tag == QLatin1String("FKI")) {
@@ -388,21 +393,24 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
         const Variant& f = fehler.asArray().at(i);
         if (!f.isArray())
             continue;
-        QStringList& z = neueZeile("grdFehler");
+        QStringList& z = neueZeile(Fehler);
         for (int e = 2; e <= 10; ++e)
             zelle(z, e - 2, ElementText(f, e));
         zelle(z, 9, ElementText(f, 12));
     }
-    for (auto it = puffer.cbegin(); it != puffer.cend(); ++it) {
-        auto* g = grid(it.key());
-        if (!g || it->isEmpty())
+    for (int p = 0; p < Puffer_Anzahl; ++p) {
+        QList<QStringList>& zeilen = puffer[p];
+        if (zeilen.isEmpty())
             continue;
-        g->setRows(int(it->size()) + 1);
-        QList<QStringList> zeilen;
-        zeilen.reserve(it->size());
+        auto* g = grid(QString::fromLatin1(gridNamen[p]));
+        if (!g)
+            continue;
+        g->setRows(int(zeilen.size()) + 1);
         // A narrower grid (the billing grid up to format version 5) shows the columns it has.
-        for (const QStringList& z : *it)
-            zeilen << z.mid(0, g->Cols());
+        const int spalten = g->Cols();
+        for (QStringList& z : zeilen)
+            if (z.size() > spalten)
+                z.resize(spalten);
         D::GridZeilenSetzen(g, 1, zeilen);
     }
     setWindowTitle(QStringLiteral("Rechnr.: ") + t(txtRGI, 4) + QStringLiteral(" Name/Vorname: ") + t(txtINV, 3)

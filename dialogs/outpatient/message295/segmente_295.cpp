@@ -117,24 +117,34 @@ Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid*
     auto außerhalb = [&regel](int element) { SafeArray(0, regel.letztePosition).set(element, Variant()); };
     if (regel.letztePosition < 1)
         außerhalb(1);
-    std::vector<Variant> elemente(size_t(regel.letztePosition) + 1, Variant(QString()));
-    elemente[0] = Variant(regel.schlüssel);
-    elemente[1] = Variant(regel.tag);
+    const size_t anzahl = size_t(regel.letztePosition) + 1;
+    std::vector<Variant> elemente;
+    elemente.reserve(anzahl);
+    elemente.emplace_back(regel.schlüssel);
+    elemente.emplace_back(regel.tag);
     bool ausgelöst = false;
     const int spalten = grid->Cols();
     for (const auto& [spalte, element] : regel.spalten) {
-        if (element < 0 || size_t(element) >= elemente.size())
+        if (element < 0 || size_t(element) >= anzahl)
             außerhalb(element);
-        const QString text = spalte < spalten ? grid->TextMatrix(zeile, spalte) : QString();
+        // The rules list their elements in order: each is appended after the empty ones before
+        // it; one listed again is written where it stands.
+        while (elemente.size() < size_t(element))
+            elemente.emplace_back(QString());
+        QString text = spalte < spalten ? grid->TextMatrix(zeile, spalte) : QString();
         const bool genommen = !text.isEmpty() && !(regel.nullLeer.contains(spalte) && text == QLatin1String("0"));
-        if (!genommen) {
-            elemente[size_t(element)] = Variant();
-            continue;
-        }
-        elemente[size_t(element)] = Variant(text);
-        ausgelöst = ausgelöst || regel.auslöser.contains(spalte);
+        Variant wert = genommen ? Variant(std::move(text)) : Variant();
+        if (size_t(element) == elemente.size())
+            elemente.push_back(std::move(wert));
+        else
+            elemente[size_t(element)] = std::move(wert);
+        ausgelöst = ausgelöst || (genommen && regel.auslöser.contains(spalte));
     }
-    return ausgelöst ? Variant(SafeArray::of(std::move(elemente), 0)) : Variant();
+    if (!ausgelöst)
+        return {};
+    while (elemente.size() < anzahl)
+        elemente.emplace_back(QString());
+    return Variant(SafeArray::of(std::move(elemente), 0));
 }
 
 QList<Variant> GridSegmente(const ZeilenSegment& regel, const platform::ui::Grid* grid)

@@ -34,8 +34,11 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMetaObject>
 #include <QTabBar>
 #include <QTime>
+
+#include <utility>
 
 namespace quarzel02
 {
@@ -570,6 +573,20 @@ void frmDialog::ObjektLesen()
 
 void frmDialog::txtAnlassNachricht_Change()
 {
+    if (m_imLeeren) {
+        // Shown as the reason then stands, unless a view was applied meanwhile.
+        m_ansichtOffen = true;
+        if (!std::exchange(m_ansichtAngestoßen, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_ansichtAngestoßen = false;
+                    if (m_ansichtOffen)
+                        AnsichtNachAnlass();
+                },
+                Qt::QueuedConnection);
+        return;
+    }
     AnsichtNachAnlass();
     const QString a = anlass();
     // While a message is filled, its reading sets the caption afterwards.
@@ -579,6 +596,7 @@ void frmDialog::txtAnlassNachricht_Change()
 
 void frmDialog::AnsichtNachAnlass()
 {
+    m_ansichtOffen = false;
     // The view of the reason's row, or groups 1 to 14 and every tab for any other reason; applied
     // once, as the default view followed by the row's would leave it.
     const QString a = anlass();
@@ -694,8 +712,18 @@ void frmDialog::ObjektInitialisieren()
     AnhängeZurücksetzen();
     if (auto* k = ui->cmdKartenLeser)
         k->setVisible(N::Kartenleser);
-    for (int i = 0; i <= 18; ++i)
-        fdSetzen(QStringLiteral("txtAnzeigeDatum"), QString(), i);
+    // The boxes the emptying empties, gathered once: the form's controls never change after
+    // its set-up.
+    const auto leeren = [](const QList<QPointer<platform::ui::TextBox>>& felder) {
+        for (const QPointer<platform::ui::TextBox>& t : felder)
+            if (t && !t->Text().isEmpty())
+                t->setText(QString());
+    };
+    if (m_datumsFelder.isEmpty())
+        for (int i = 0; i <= 18; ++i)
+            if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(QStringLiteral("txtAnzeigeDatum"), i)))
+                m_datumsFelder << t;
+    leeren(m_datumsFelder);
     for (int i = 0; i <= 5; ++i)
         if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
             r->setText(QString());
@@ -733,7 +761,8 @@ void frmDialog::ObjektInitialisieren()
     // The combos leave the entries of the message before, as their fields do.
     alleCombos << ui->cmbAuswahl_27;
     D::AuswahlListenZurücksetzen(alleCombos);
-    if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen)
+    if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen) {
+        m_imLeeren = true;
         for (auto* t : {ui->txtIKEmpfänger,
                  ui->txtIKAbsender,
                  ui->txtAnlassNachricht,
@@ -742,86 +771,95 @@ void frmDialog::ObjektInitialisieren()
                  ui->txtNach,
                  ui->txtNachKlartext})
             t->setText(QString());
-    for (const char* n : {"txtPrüfergebnis",
-             "txtVerarbeitungsKennzeichen",
-             "txtIKKostenträger",
-             "txtErstelldatumFachverfahren",
-             "txtLaufendeNummer",
-             "txtGrundGeschäftsvorfall",
-             "txtZuordnungBearbeiter",
-             "txtAktenzeichenBearbeiter",
-             "txtIKKlinik",
-             "txtRPVeranlassendesKH",
-             "txtArztnummer",
-             "txtRehaAbteilung",
-             "txtKlinikinternesKZ",
-             "txtBeauftragteStelle",
-             "txtAktenzeichenBeauftragte",
-             "txtBearbeiterBeauftrageStelle",
-             "txtFunktionKostenträger",
-             "txtFunktionBeauftragteStelle",
-             "txtKrankenversichertennummerPatient",
-             "txtIKKrankenversichertennummerPatient",
-             "txtAnredePatient",
-             "txtNamePatient",
-             "txtVornamePatient",
-             "txtNamenszusatzPatient",
-             "txtTitelPatient",
-             "txtGeburtsnamePatient",
-             "txtGeburtsdatumPatient",
-             "txtStraßePatient",
-             "txtAdresszusatzPatient",
-             "txtWohnortPatient",
-             "txtPostleitzahlPatient",
-             "txtLKZPatient",
-             "txtGeburtsortPatient",
-             "txtGeschlecht",
-             "txtStaatsangehörigkeit",
-             "txtVersicherungsnummer",
-             "txtBerechtigtennummer",
-             "txtMaßnahmenummer",
-             "txtVersicherungsnummerAB",
-             "txtOstWest",
-             "txtAbsagedatum",
-             "txtVersichertenstatusKVKarte",
-             "txtAufnahmeGeplant",
-             "txtRückstellungBis",
-             "txtFamilienstand",
-             "txtArtVersorgung",
-             "txtEntlassdatum",
-             "txtVerlegungsdatum",
-             "txtAufnahmedatum",
-             "txtAufnahmeUhrzeit",
-             "txtIAU_4",
-             "txtEndeVerlängerung",
-             "txtAnzahlVerl",
-             "txtArtVersorgungUnterbrechung",
-             "txtErläuterungUnterbrechung",
-             "txtBeginUnterbrechung",
-             "txtEndeUnterbrechung",
-             "txtZeitraumUnterbrechung",
-             "txtZeitraumUnterbrechung2",
-             "txtDatumWechsel",
-             "txtArtVersorgungWechsel",
-             // These fields are emptied too, so that they do not go on into the next message.
-             "txtFeld_6",
-             "txtFeld_0",
-             "txtPhasenwechselÄnderung",
-             "txtPhasenwechselAntwort",
-             "txtBehandlungsstätte",
-             "txtStraßeBehandlungsstätte",
-             "txtTelefonBehandlungsstätte",
-             "txtPLZBehandlungsstätte",
-             "txtOrtBehandlungsstätte"})
-        fdSetzen(name(n), QString());
-    for (int i = 0; i <= 16; ++i)
-        fdSetzen(QStringLiteral("txtLBS"), QString(), i);
-    for (int i = 0; i <= 5; ++i) {
-        fdSetzen(QStringLiteral("txtDIA"), QString(), i);
-        fdSetzen(QStringLiteral("txtDIAVER"), QString(), i);
+        m_imLeeren = false;
     }
-    for (int i = 0; i <= 7; ++i)
-        fdSetzen(QStringLiteral("txtVRSB"), QString(), i);
+    if (m_leerFelder.isEmpty()) {
+        const auto dazu = [this](const QString& n, int index = -1) {
+            if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(n, index)))
+                m_leerFelder << t;
+        };
+        for (const char* n : {"txtPrüfergebnis",
+                 "txtVerarbeitungsKennzeichen",
+                 "txtIKKostenträger",
+                 "txtErstelldatumFachverfahren",
+                 "txtLaufendeNummer",
+                 "txtGrundGeschäftsvorfall",
+                 "txtZuordnungBearbeiter",
+                 "txtAktenzeichenBearbeiter",
+                 "txtIKKlinik",
+                 "txtRPVeranlassendesKH",
+                 "txtArztnummer",
+                 "txtRehaAbteilung",
+                 "txtKlinikinternesKZ",
+                 "txtBeauftragteStelle",
+                 "txtAktenzeichenBeauftragte",
+                 "txtBearbeiterBeauftrageStelle",
+                 "txtFunktionKostenträger",
+                 "txtFunktionBeauftragteStelle",
+                 "txtKrankenversichertennummerPatient",
+                 "txtIKKrankenversichertennummerPatient",
+                 "txtAnredePatient",
+                 "txtNamePatient",
+                 "txtVornamePatient",
+                 "txtNamenszusatzPatient",
+                 "txtTitelPatient",
+                 "txtGeburtsnamePatient",
+                 "txtGeburtsdatumPatient",
+                 "txtStraßePatient",
+                 "txtAdresszusatzPatient",
+                 "txtWohnortPatient",
+                 "txtPostleitzahlPatient",
+                 "txtLKZPatient",
+                 "txtGeburtsortPatient",
+                 "txtGeschlecht",
+                 "txtStaatsangehörigkeit",
+                 "txtVersicherungsnummer",
+                 "txtBerechtigtennummer",
+                 "txtMaßnahmenummer",
+                 "txtVersicherungsnummerAB",
+                 "txtOstWest",
+                 "txtAbsagedatum",
+                 "txtVersichertenstatusKVKarte",
+                 "txtAufnahmeGeplant",
+                 "txtRückstellungBis",
+                 "txtFamilienstand",
+                 "txtArtVersorgung",
+                 "txtEntlassdatum",
+                 "txtVerlegungsdatum",
+                 "txtAufnahmedatum",
+                 "txtAufnahmeUhrzeit",
+                 "txtIAU_4",
+                 "txtEndeVerlängerung",
+                 "txtAnzahlVerl",
+                 "txtArtVersorgungUnterbrechung",
+                 "txtErläuterungUnterbrechung",
+                 "txtBeginUnterbrechung",
+                 "txtEndeUnterbrechung",
+                 "txtZeitraumUnterbrechung",
+                 "txtZeitraumUnterbrechung2",
+                 "txtDatumWechsel",
+                 "txtArtVersorgungWechsel",
+                 // These fields are emptied too, so that they do not go on into the next message.
+                 "txtFeld_6",
+                 "txtFeld_0",
+                 "txtPhasenwechselÄnderung",
+                 "txtPhasenwechselAntwort",
+                 "txtBehandlungsstätte",
+                 "txtStraßeBehandlungsstätte",
+                 "txtTelefonBehandlungsstätte",
+                 "txtPLZBehandlungsstätte",
+                 "txtOrtBehandlungsstätte"})
+            dazu(name(n));
+        for (int i = 0; i <= 16; ++i)
+            dazu(QStringLiteral("txtLBS"), i);
+        for (int i = 0; i <= 5; ++i) {
+            dazu(QStringLiteral("txtDIA"), i);
+            dazu(QStringLiteral("txtDIAVER"), i);
+        }
+        for (int i = 0; i <= 7; ++i)
+            dazu(QStringLiteral("txtVRSB"), i);
+    }
+    leeren(m_leerFelder);
     ui->chkTestNachricht->setValue(0);
     ui->chkFreigabeNummer->setVisible(false);
     D::GridInitialisieren(ui->grdStaatsangehörigkeit, {QString(), QStringLiteral("Staatsangehörigkeit")}, 9);

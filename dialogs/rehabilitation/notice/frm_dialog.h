@@ -4,6 +4,7 @@
 #include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -133,6 +134,14 @@ private:
     bool m_begleitpersonErste = false;
     QString m_hilfeSeite;
     platform::automation::Variant mvAppIni;
+    /// The emptying of the form empties the reason; its view waits for the event loop, which
+    /// a fill that follows at once makes needless (it shows the view of the reason it writes).
+    bool m_imLeeren = false;
+    /// The display dates and the other boxes the emptying empties, in this order.
+    QList<QPointer<platform::ui::TextBox>> m_datumsFelder;
+    QList<QPointer<platform::ui::TextBox>> m_leerFelder;
+    bool m_ansichtOffen = false;
+    bool m_ansichtAngestoßen = false;
 };
 
 } // namespace quarzel02

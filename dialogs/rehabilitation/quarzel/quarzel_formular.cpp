@@ -49,7 +49,8 @@ QString g_ikkk;
 
 void spalteAnpassen(platform::ui::Grid* grid, int spalte, const QString& text)
 {
-    const int breite = grid->TextWidth(text) + 100;
+    // An empty cell needs the margin only: its text is not measured.
+    const int breite = (text.isEmpty() ? 0 : grid->TextWidth(text)) + 100;
     if (breite > grid->ColWidth(spalte))
         grid->setColWidth(spalte, breite);
 }
@@ -117,6 +118,18 @@ QString wertText(const Variant& v)
 
 // ---- row editing ------------------------------------------------------------------------------
 
+namespace
+{
+/// The first row without a text after the key column, or 0.
+qint32 ersteLeereZeile(const platform::ui::Grid* grid)
+{
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (zeileLeer(grid, r))
+            return r;
+    return 0;
+}
+} // namespace
+
 qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton* knopf)
 {
     if (!grid)
@@ -125,12 +138,7 @@ qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton*
         return grid->Row();
     const int zeile = grid->Row();
     const int spalte = grid->Col();
-    qint32 ziel = 0;
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (zeileLeer(grid, r)) {
-            ziel = r;
-            break;
-        }
+    const qint32 ziel = ersteLeereZeile(grid);
     grid->setRow(zeile);
     grid->setCol(spalte);
     return ziel;
@@ -138,7 +146,8 @@ qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton*
 
 qint32 FreieZeile(platform::ui::Grid* grid)
 {
-    qint32 ziel = ZielZeileErmitteln(grid);
+    // The row is made current below in any case: the search leaves the current cell alone.
+    qint32 ziel = grid ? ersteLeereZeile(grid) : 0;
     if (ziel <= 0) {
         grid->setRows(grid->Rows() + 1);
         ziel = grid->Rows() - 1;

@@ -55,25 +55,30 @@ bool IstGruppe(const Variant& eintrag)
 namespace
 {
 
-/// The segment with its variant's key in element 0 when element 0 holds a variant number.
-void SchlüsselAuflösen(Variant& segment)
+/// The key of the segment's variant when element 0 holds a variant number, else an empty text.
+QString aufgelösterSchlüssel(const Variant& segment)
 {
     if (!segment.isArray() || segment.asArray().size() == 0)
-        return;
-    SafeArray& s = segment.array();
+        return {};
+    const SafeArray& s = segment.asArray();
     const Variant& erstes = s.at(s.lowerBound());
     if (erstes.isNull() || erstes.isEmpty())
-        return;
+        return {};
     bool zahl = false;
     const int nummer = platform::automation::toText(erstes).trimmed().toInt(&zahl);
     if (!zahl)
-        return;
+        return {};
     const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant(nummer));
     if (!zeile.isArray() || zeile.asArray().upperBound() < 1)
-        return;
-    const QString schlüssel = platform::automation::toText(zeile.asArray().at(1));
-    if (!schlüssel.isEmpty())
-        s.set(s.lowerBound(), Variant(schlüssel));
+        return {};
+    return platform::automation::toText(zeile.asArray().at(1));
+}
+
+/// Element 0 of the segment set to the key.
+void SchlüsselSetzen(Variant& segment, const QString& schlüssel)
+{
+    SafeArray& s = segment.array();
+    s.set(s.lowerBound(), Variant(schlüssel));
 }
 
 } // namespace
@@ -82,23 +87,24 @@ Variant StrukturSchlüsselAuflösen(const Variant& segmente)
 {
     if (!segmente.isArray())
         return segmente;
+    // The segments are read as they are and copied only where a key is written: segments with
+    // their key need no copy.
     Variant ergebnis = segmente;
-    SafeArray& liste = ergebnis.array();
+    const SafeArray& liste = segmente.asArray();
     for (qint32 i = liste.lowerBound() + 1; i <= liste.upperBound(); ++i) {
-        Variant eintrag = liste.at(i);
+        const Variant& eintrag = liste.at(i);
         if (IstGruppe(eintrag)) {
-            SafeArray& gruppe = eintrag.array();
+            const SafeArray& gruppe = eintrag.asArray();
             for (qint32 k = gruppe.lowerBound() + 1; k <= gruppe.upperBound(); ++k) {
-                Variant glied = gruppe.at(k);
+                const Variant& glied = gruppe.at(k);
                 if (IstGruppe(glied))
                     continue;
-                SchlüsselAuflösen(glied);
-                gruppe.set(k, glied);
+                if (const QString schlüssel = aufgelösterSchlüssel(glied); !schlüssel.isEmpty())
+                    SchlüsselSetzen(ergebnis.array()(i).array()(k), schlüssel);
             }
-        } else {
-            SchlüsselAuflösen(eintrag);
+        } else if (const QString schlüssel = aufgelösterSchlüssel(eintrag); !schlüssel.isEmpty()) {
+            SchlüsselSetzen(ergebnis.array()(i), schlüssel);
         }
-        liste.set(i, eintrag);
     }
     return ergebnis;
 }

@@ -404,6 +404,16 @@ TEST_F(Einzelfall295, IKMitHochkommaFindetNichtsUndScheitertNicht)
     EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QStringLiteral("Musterkasse Nord"));
 }
 
+TEST_F(Einzelfall295, DasLeerenLeertEmpfängerIKUndIhrenNamen)
+{
+    öffnen(demo295("DIR73B6"));
+    ASSERT_EQ(text(QStringLiteral("txtEmpfängerIK"))->Text().size(), 9);
+    ASSERT_FALSE(text(QStringLiteral("txtNameEmpfänger"))->Text().isEmpty());
+    f().ObjektInitialisieren();
+    EXPECT_EQ(text(QStringLiteral("txtEmpfängerIK"))->Text(), QString());
+    EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QString()) << "no name of the message before";
+}
+
 TEST_F(Einzelfall295, BeträgeMitEinemTrennzeichenInJedemGebietsschema)
 {
     öffnen(0);

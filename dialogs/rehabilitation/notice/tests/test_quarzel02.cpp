@@ -116,6 +116,35 @@ TEST_F(Quarzel02, SegmenteMitVariantennummerWerdenGelesen)
         EXPECT_EQ(ausgelesen[i].join(QLatin1Char('|')).toStdString(), soll[i].join(QLatin1Char('|')).toStdString());
 }
 
+TEST_F(Quarzel02, DasLeerenZeigtDieAnsichtOhneAnlassErstInDerEreignisschleife)
+{
+    // A notice of reason 06 shows its own tab only; the emptying shows every tab, once the
+    // pending events run, unless a fill shows the view of its own reason first.
+    const auto d = demo();
+    const Variant gelesen = [&] {
+        öffnen(d.nummer(QStringLiteral("06")));
+        return N::Kopf.Segmente;
+    }();
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(ui->sstBenutzer->TabVisible(5));
+    form->ObjektInitialisieren();
+    EXPECT_TRUE(ui->txtAnlassNachricht->Text().isEmpty());
+    // The form's own pending calls only: an activation of the window would show the view too.
+    QCoreApplication::sendPostedEvents(form, QEvent::MetaCall);
+    for (int t = 0; t <= 7; ++t)
+        EXPECT_TRUE(ui->sstBenutzer->TabVisible(t)) << t;
+    EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel02-01(53).htm"));
+
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(gelesen);
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(6));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(5));
+    QCoreApplication::sendPostedEvents(form, QEvent::MetaCall);
+    EXPECT_TRUE(ui->sstBenutzer->TabVisible(6));
+    EXPECT_FALSE(ui->sstBenutzer->TabVisible(5)) << "the emptying's view does not come after the fill's";
+    EXPECT_EQ(form->AnlassHilfeSeite(), QStringLiteral("Quarzel02-06(56).htm"));
+}
+
 TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
 {
     const auto d = demo();
