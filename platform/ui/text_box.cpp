@@ -244,10 +244,6 @@ void TextBox::buildEditor(Qt::FocusReason grund)
         setFocusPolicy(Qt::StrongFocus);
         QWidget::setTabOrder(this, inner);
     }
-    inner->installEventFilter(this);
-    installKeyBridge(inner, this, this);
-    if (m_plain)
-        m_plain->viewport()->installEventFilter(this);
     delete old;
     m_text.clear();
     // The password style belonged to the old editor.
@@ -265,14 +261,25 @@ void TextBox::buildEditor(Qt::FocusReason grund)
         }
     }
     m_lastText = text;
-    // The focus the box holds goes on to the editor only now that it has its text and settings,
-    // with the reason it came for (a Tab selects the text, a click places the caret), and
-    // GotFocus finds the text there.
-    if (QApplication::focusWidget() == this)
-        inner->setFocus(grund);
+    // A focus the box holds goes on to the editor only now that it has its text and settings.
+    const bool hatteFokus = QApplication::focusWidget() == this;
     setFocusProxy(inner);
     // The box's own focus setting (a form may have set it) passes to the editor.
     setFocusPolicy(zurückgestellt ? politik : Qt::StrongFocus);
+    inner->installEventFilter(this);
+    installKeyBridge(inner, this, this);
+    if (m_plain)
+        m_plain->viewport()->installEventFilter(this);
+    if (hatteFokus && inner->hasFocus()) {
+        // The focus came before the editor could report it: GotFocus now, then what a line edit
+        // does when the focus comes by Tab or a shortcut (it selects the text unless a handler
+        // selected part of it).
+        runEvent([this] { Q_EMIT GotFocus(); });
+        if (m_line
+            && (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason)
+            && !m_line->hasSelectedText())
+            m_line->selectAll();
+    }
 }
 
 void TextBox::applySettings(Einstellung welche)
