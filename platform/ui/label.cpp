@@ -15,6 +15,9 @@ namespace platform::ui
 
 QString captionDisplayText(const QString& caption)
 {
+    // Most captions have no access key: they are shown as they are.
+    if (!caption.isNull() && !caption.contains(QLatin1Char('&')))
+        return caption;
     QString shown;
     shown.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include "platform/ui/bild_datei.h"
 #include "platform/ui/stueckweise_maler.h"
+#include "platform/ui/text_box.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -94,7 +95,8 @@ void pixelFüllen(QRgb* ziel, qsizetype anzahl, QRgb farbe)
 /// flat button), when the painter would not put the picture on whole pixels as it is (scaled,
 /// rotated, half-transparent, another composition), for line edits inside spin and combo boxes,
 /// whose panel their box draws, and for a base style other than Fusion, whose drawing was checked
-/// against the key.
+/// against the key. A text box that draws itself until its line edit is built draws its line
+/// edit's panel.
 bool zwischenspeicherbar(const QStyle* basis,
     QStyle::PrimitiveElement element,
     const QStyleOption* option,
@@ -104,7 +106,8 @@ bool zwischenspeicherbar(const QStyle* basis,
     if (!option || !painter || !basis || basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return false;
     if (element == QStyle::PE_PanelLineEdit) {
-        if (!qstyleoption_cast<const QStyleOptionFrame*>(option) || !qobject_cast<const QLineEdit*>(widget)
+        if (!qstyleoption_cast<const QStyleOptionFrame*>(option)
+            || !(qobject_cast<const QLineEdit*>(widget) || qobject_cast<const TextBox*>(widget))
             || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())
             || qobject_cast<const QComboBox*>(widget->parentWidget())
             || option->palette.base().style() != Qt::SolidPattern)

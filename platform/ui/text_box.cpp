@@ -5,17 +5,21 @@
 #include "platform/ui/events.h"
 #include "platform/ui/fenster_rahmen.h"
 
-#include <QCoreApplication>
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 namespace platform::ui
 {
@@ -188,10 +192,11 @@ TextBox::TextBox(QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // The editor (a line edit, or a plain-text editor for a multi-line box) is built when the box
-    // is first shown, focused, coloured or asked for it: most boxes of a large form lie on tab
-    // pages or frames that are never shown, and the editor is most of a box's cost (a plain-text
-    // editor with its document many times a line edit's). Until then the box keeps the text and
-    // settings itself.
+    // is first focused, coloured, pointed at or asked for it, and a multi-line box's when it is
+    // first shown: most boxes of a large form lie on tab pages or frames that are never shown,
+    // most shown ones are only read, and the editor is most of a box's cost (a plain-text editor
+    // with its document many times a line edit's). Until then the box keeps the text and
+    // settings itself, and a shown single-line box draws itself as its line edit would.
 }
 
 QWidget* TextBox::editor() const
@@ -208,7 +213,7 @@ QWidget* TextBox::gebauterEditor() const
     return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
 }
 
-void TextBox::buildEditor()
+void TextBox::buildEditor(Qt::FocusReason grund)
 {
     // The box's first editor is built after the box; it takes the box's place in the tab order.
     const bool zurückgestellt = !m_line && !m_plain;
@@ -239,6 +244,25 @@ void TextBox::buildEditor()
         setFocusPolicy(Qt::StrongFocus);
         QWidget::setTabOrder(this, inner);
     }
+    delete old;
+    m_text.clear();
+    // The password style belonged to the old editor.
+    m_kennwortStilZeichen = QChar();
+    applySettings(Einstellung::Alle);
+    {
+        const QSignalBlocker blocker(inner);
+        if (m_plain)
+            m_plain->setPlainText(fromCrLf(text));
+        else if (!text.isEmpty()) {
+            zeilenGrenzeSetzen(m_line, zeilenGrenze(m_maxLength, text.size()));
+            m_line->setText(text);
+            // A long text given before the box was shown shows from its start, not its end.
+            m_line->setCursorPosition(0);
+        }
+    }
+    m_lastText = text;
+    // A focus the box holds goes on to the editor only now that it has its text and settings.
+    const bool hatteFokus = QApplication::focusWidget() == this;
     setFocusProxy(inner);
     // The box's own focus setting (a form may have set it) passes to the editor.
     setFocusPolicy(zurückgestellt ? politik : Qt::StrongFocus);
@@ -246,21 +270,16 @@ void TextBox::buildEditor()
     installKeyBridge(inner, this, this);
     if (m_plain)
         m_plain->viewport()->installEventFilter(this);
-    delete old;
-    m_text.clear();
-    // The password style belonged to the old editor.
-    m_kennwortStilZeichen = QChar();
-    applySettings(Einstellung::Alle);
-    const QSignalBlocker blocker(inner);
-    if (m_plain)
-        m_plain->setPlainText(fromCrLf(text));
-    else if (!text.isEmpty()) {
-        zeilenGrenzeSetzen(m_line, zeilenGrenze(m_maxLength, text.size()));
-        m_line->setText(text);
-        // A long text given before the box was shown shows from its start, not its end.
-        m_line->setCursorPosition(0);
+    if (hatteFokus && inner->hasFocus()) {
+        // The focus came before the editor could report it: GotFocus now, then what a line edit
+        // does when the focus comes by Tab or a shortcut (it selects the text unless a handler
+        // selected part of it).
+        runEvent([this] { Q_EMIT GotFocus(); });
+        if (m_line
+            && (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason)
+            && !m_line->hasSelectedText())
+            m_line->selectAll();
     }
-    m_lastText = text;
 }
 
 void TextBox::applySettings(Einstellung welche)
@@ -308,20 +327,78 @@ void TextBox::applySettings(Einstellung welche)
         platform::ui::setForeColor(this, ForeColor());
 }
 
+bool TextBox::zeichnetSelbst() const
+{
+    if (m_multiLine || !m_passwordChar.isEmpty() || layoutDirection() != Qt::LeftToRight || m_text.isRightToLeft()
+        || style()->inherits("QStyleSheetStyle") || QAccessible::isActive())
+        return false;
+    // Fonts or palettes a platform theme gives line edits of their own.
+    return QApplication::font("QLineEdit").isCopyOf(QApplication::font())
+        && QApplication::palette("QLineEdit").isCopyOf(QApplication::palette());
+}
+
+void TextBox::ohneEditorNachziehen()
+{
+    if (m_line || m_plain || !isVisible())
+        return;
+    if (zeichnetSelbst())
+        update();
+    else
+        buildEditor();
+}
+
+bool TextBox::anZeileWeitergeben(QEvent* event)
+{
+    // The line edit takes every such event it is given (it never hands one on to its box), so
+    // nothing comes back here while it runs; a drag the line edit does not take stays refused.
+    if (m_weiterleitend)
+        return false;
+    m_weiterleitend = true;
+    QCoreApplication::sendEvent(m_line, event);
+    m_weiterleitend = false;
+    return true;
+}
+
 bool TextBox::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!m_line && !m_plain)
+        if (!m_line && !m_plain) {
+            if (zeichnetSelbst())
+                // As the line edit it stands for, the box takes dropped text.
+                setAcceptDrops(true);
+            else
+                buildEditor();
+        }
+        break;
+    case QEvent::Enter:
+        // Pointed at, the box gets its line edit: the pointer's shape, a click and the context
+        // menu are the line edit's own.
+        if (!m_line && !m_plain && isVisible())
             buildEditor();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        if (!m_line && !m_plain && !m_multiLine && isVisible())
+            buildEditor();
+        if (m_line && anZeileWeitergeben(event))
+            return true;
+        break;
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        ohneEditorNachziehen();
         break;
     case QEvent::FocusIn:
         // Focus given to the box before its editor was there goes on to the editor.
-        if (!m_line && !m_plain) {
-            const auto grund = static_cast<QFocusEvent*>(event)->reason();
-            buildEditor();
-            editor()->setFocus(grund);
-        }
+        if (!m_line && !m_plain)
+            buildEditor(static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::DynamicPropertyChange: {
         // Colours belong to the editor (`gebauterEditor`): it is built before they are set.
@@ -368,6 +445,61 @@ QSize TextBox::minimumSizeHint() const
     return zeilenMaße(hinweis, mindestens) ? mindestens : editor()->minimumSizeHint();
 }
 
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    if (m_line || m_plain) {
+        ControlBase<QWidget>::paintEvent(event);
+        return;
+    }
+    // As a line edit without focus draws the same text and settings: its panel, then its text
+    // from the start (the caret at 0), centred in its height, without caret or selection.
+    QPainter maler(this);
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.rect = contentsRect();
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (m_locked)
+        panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &maler, this);
+    if (m_text.isEmpty())
+        return;
+    const QRect inhalt = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    maler.setClipRect(inhalt);
+    // The line edit shows control characters, line and paragraph separators as spaces.
+    QString gezeigt = m_text;
+    for (QChar& c : gezeigt)
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::ObjectReplacementCharacter)
+            c = QLatin1Char(' ');
+    QTextLayout satz(gezeigt, font());
+    QTextOption option = satz.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    satz.setTextOption(option);
+    satz.beginLayout();
+    const QTextLine zeile = satz.createLine();
+    satz.endLayout();
+    const QFontMetrics maße = fontMetrics();
+    // A line edit's margins inside its contents: 2 pixels left and right, 1 above and below.
+    constexpr int seitenRand = 2;
+    const int höhe = std::max(maße.boundingRect(m_text).height(), maße.height());
+    const QRect zeilenRechteck(
+        inhalt.x() + seitenRand, inhalt.y() + (inhalt.height() - höhe + 1) / 2, inhalt.width() - 2 * seitenRand, höhe);
+    const int breite = qRound(zeile.naturalTextWidth()) + 1;
+    int versatz = 0;
+    if (breite <= zeilenRechteck.width()) {
+        if (m_alignment == 1)
+            versatz = breite - zeilenRechteck.width() + 1;
+        else if (m_alignment == 2)
+            versatz = (breite - zeilenRechteck.width()) / 2;
+    }
+    maler.setPen(palette().text().color());
+    satz.draw(&maler, zeilenRechteck.topLeft() - QPoint(versatz, qRound(zeile.ascent()) - maße.ascent()), {}, inhalt);
+}
+
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     if (m_line || m_plain)
@@ -401,6 +533,7 @@ void TextBox::setText(const QString& text)
             return;
         m_text = neu;
         onTextChanged();
+        ohneEditorNachziehen();
         return;
     }
     if (m_line) {
@@ -536,6 +669,7 @@ void TextBox::setMultiLine(bool on)
         // No editor yet: the text becomes what the new kind of editor would take of it (a switch
         // cuts only a line edit's text, and fires no Change).
         m_text = on ? mehrzeiligerText(m_text) : m_text.left(32767);
+        ohneEditorNachziehen();
         return;
     }
     buildEditor();
@@ -545,6 +679,7 @@ void TextBox::setLocked(bool on)
 {
     m_locked = on;
     applySettings(Einstellung::Locked);
+    ohneEditorNachziehen();
 }
 
 void TextBox::setMaxLength(int length)
@@ -558,12 +693,14 @@ void TextBox::setPasswordChar(const QString& c)
 {
     m_passwordChar = c.left(1);
     applySettings(Einstellung::PasswordChar);
+    ohneEditorNachziehen();
 }
 
 void TextBox::setAlignment(int alignment)
 {
     m_alignment = alignment;
     applySettings(Einstellung::Alignment);
+    ohneEditorNachziehen();
 }
 
 void TextBox::setScrollBars(int bars)
@@ -601,8 +738,12 @@ int TextBox::SelStart() const
 
 void TextBox::setSelStart(int start)
 {
-    editor();
     start = std::max(0, start);
+    // A single-line box without its line edit has its caret at the start and nothing selected,
+    // as the line edit it builds.
+    if (start == 0 && !m_line && !m_plain && !m_multiLine)
+        return;
+    editor();
     if (m_line) {
         m_line->deselect();
         m_line->setCursorPosition(std::min<int>(start, int(m_line->text().size())));

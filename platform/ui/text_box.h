@@ -92,6 +92,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TextBoxZeilenAbgleich;
@@ -99,7 +100,19 @@ private:
     /// The setting that changed, or all of them for a new editor.
     enum class Einstellung { Alle, Locked, MaxLength, PasswordChar, Alignment, ScrollBars };
 
-    void buildEditor();
+    /// Builds the editor; a focus the box holds goes on to it for `grund`.
+    void buildEditor(Qt::FocusReason grund = Qt::OtherFocusReason);
+    /// Whether the box, shown without its editor yet, draws itself as its line edit would: a
+    /// single line without password character, left to right, in a style without style sheet,
+    /// where line edits have no font or palette of their own and no assistive technology
+    /// reads the form.
+    bool zeichnetSelbst() const;
+    /// After a change to a shown box without editor: it draws itself again, or builds its
+    /// editor where it cannot.
+    void ohneEditorNachziehen();
+    /// Hands a mouse or drag event that reached the box itself on to its line edit, which
+    /// covers the box: the event was aimed at the box before the line edit was built.
+    bool anZeileWeitergeben(QEvent* event);
     /// The size hint and minimum size hint of the line edit the box would build (first:
     /// second), without building it, where that is known; else false.
     bool zeilenMaße(QSize& hinweis, QSize& mindestens) const;
@@ -135,6 +148,8 @@ private:
     QString m_zeilenText;
     bool m_zeileWartet = false;
     bool m_cutting = false;
+    /// Set while an event goes on to the line edit (`anZeileWeitergeben`).
+    bool m_weiterleitend = false;
     /// Set while the line edit takes a text given by code (`setText`).
     bool m_codeSetzt = false;
     /// Depth of the handlers running on the user's own input into this box (its keys, and

@@ -60,6 +60,23 @@ QString datumText(const Variant& v)
         return alsText(v);
     if (v.asDate() == 0.0)
         return QStringLiteral("00:00:00");
+    // A day without time, as the list's dates mostly are, is written by its digits: a format
+    // text is parsed anew at each call.
+    if (const auto teile = platform::automation::splitOADate(v.asDate());
+        teile.date.isValid() && teile.time == QTime(0, 0)) {
+        QChar ziffern[10];
+        const auto zwei = [&ziffern](int stelle, int zahl) {
+            ziffern[stelle] = QChar(u'0' + zahl / 10);
+            ziffern[stelle + 1] = QChar(u'0' + zahl % 10);
+        };
+        zwei(0, teile.date.day());
+        ziffern[2] = QLatin1Char('.');
+        zwei(3, teile.date.month());
+        ziffern[5] = QLatin1Char('.');
+        zwei(6, teile.date.year() / 100);
+        zwei(8, teile.date.year() % 100);
+        return QString(ziffern, 10);
+    }
     const QDateTime d = platform::automation::fromOADate(v.asDate());
     return d.toString(d.time() == QTime(0, 0) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }

@@ -150,25 +150,42 @@ QString PEMBrief(const QByteArray& bytes)
     return t + CRLF + QStringLiteral("-----END PRIVACY-ENHANCED MESSAGE-----");
 }
 
+namespace
+{
+
+/// The bytes as hex pairs in capitals, a space between two and two spaces after every fourth;
+/// a CR LF after every 16th, where `zeilen` is set.
+QString hexPaare(const QByteArray& bytes, bool zeilen)
+{
+    static constexpr char ziffern[] = "0123456789ABCDEF";
+    QString t;
+    t.reserve(bytes.size() * 4);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i > 0) {
+            if (zeilen && i % 16 == 0)
+                t += CRLF;
+            else
+                t += i % 4 == 0 ? QLatin1String("  ") : QLatin1String(" ");
+        }
+        const auto b = quint8(bytes[i]);
+        t += QLatin1Char(ziffern[b >> 4]);
+        t += QLatin1Char(ziffern[b & 0xF]);
+    }
+    return t;
+}
+
+} // namespace
+
 QString HexZeile(const QByteArray& bytes)
 {
-    QString z;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (i > 0)
-            z += i % 4 == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
-        z += QStringLiteral("%1").arg(quint8(bytes[i]), 2, 16, QLatin1Char('0')).toUpper();
-    }
-    return z;
+    return hexPaare(bytes, false);
 }
 
 QString HexDarstellung(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return KeinDokument;
-    QStringList zeilen;
-    for (qsizetype i = 0; i < bytes.size(); i += 16)
-        zeilen << HexZeile(bytes.mid(i, 16));
-    return zeilen.join(CRLF);
+    return hexPaare(bytes, true);
 }
 
 QString Fingerprint(const QByteArray& publicKey)

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/frame.h"
+#include "platform/ui/programm_stil.h"
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace platform::ui;
 
@@ -211,11 +216,11 @@ TEST(TextBox, PasswordCharGiltAuchFuerDenNeuenEditor)
     EXPECT_NE(zeile->style(), QApplication::style());
 }
 
-TEST(TextBox, VerborgeneBoxBautIhrenEditorErstBeimZeigen)
+TEST(TextBox, VerborgeneBoxGibtIhremEditorTextUndEinstellungen)
 {
     // A box on a page that is not shown keeps text and settings without a line edit; when its
-    // page is shown, the editor has them all, as one built with the box would, and follows the
-    // box in the tab order.
+    // page is shown and the editor is built, the editor has them all, as one built with the box
+    // would, and follows the box in the tab order.
     QWidget fenster;
     auto* vorn = new TextBox(&fenster);
     auto* seite = new QWidget(&fenster);
@@ -245,7 +250,7 @@ TEST(TextBox, VerborgeneBoxBautIhrenEditorErstBeimZeigen)
     EXPECT_EQ(changes, 2);
 
     seite->show();
-    auto* zeile = fest->findChild<QLineEdit*>();
+    auto* zeile = qobject_cast<QLineEdit*>(fest->editor());
     ASSERT_NE(zeile, nullptr);
     EXPECT_TRUE(zeile->isVisible());
     EXPECT_EQ(zeile->focusPolicy(), Qt::NoFocus);
@@ -343,7 +348,7 @@ TEST(TextBox, GesetzterTextErreichtDieZeileVorIhremMalenUndIhrerEingabe)
     auto* andere = new TextBox(&fenster);
     andere->setGeometry(150, 0, 120, 22);
     fenster.show();
-    auto* zeile = fenster.findChildren<QLineEdit*>().value(0);
+    auto* zeile = qobject_cast<QLineEdit*>(box->editor());
     ASSERT_NE(zeile, nullptr);
     ASSERT_EQ(zeile->parentWidget(), box);
     andere->setFocus();
@@ -495,4 +500,160 @@ TEST(TextBox, GroessenOhneEditorWieMitEditor)
         EXPECT_EQ(box->editor()->sizeHint(), hinweis) << fall;
         EXPECT_EQ(box->editor()->minimumSizeHint(), mindestens) << fall;
     }
+}
+
+TEST(TextBox, GezeigteBoxOhneZeileSiehtAusWieMitZeile)
+{
+    // A shown box whose line edit is not built yet draws the same pixels as a box whose line edit
+    // was built, for texts short and long, with umlauts, descenders, spaces, tabs and line ends,
+    // in each alignment, locked or not, enabled or not, and at several sizes; in the style Qt
+    // chose and in the program's style over it.
+    const QStringList texte {QString(),
+        QStringLiteral("Hallo"),
+        QStringLiteral("000000012.700001 vom 02.01.2027"),
+        QStringLiteral("äöüß ÄÖÜ gjpqy"),
+        QStringLiteral("Ein sehr langer Text, der nicht in das Feld passt und am Ende abgeschnitten wird"),
+        QStringLiteral("  Leerzeichen  "),
+        QStringLiteral("Tab\tdanach"),
+        QStringLiteral("Zeile\r\nzwei"),
+        QStringLiteral("<keine Zuordnung>")};
+    const QString basis = QApplication::style()->name();
+    for (bool programmStil : {false, true}) {
+        QWidget fenster;
+        fenster.resize(400, 60);
+        std::unique_ptr<QStyle> stil;
+        if (programmStil) {
+            stil = std::make_unique<ProgrammStil>(QStyleFactory::create(basis));
+            fenster.setStyle(stil.get());
+        }
+        auto* ohne = new TextBox(&fenster);
+        auto* mit = new TextBox(&fenster);
+        mit->editor();
+        fenster.show();
+        int fälle = 0;
+        for (const QSize größe : {QSize(60, 18), QSize(110, 22), QSize(316, 30)})
+            for (int ausrichtung : {0, 1, 2})
+                for (bool gesperrt : {false, true})
+                    for (bool aktiv : {true, false})
+                        for (const QString& text : texte) {
+                            const QString name = QStringLiteral("%1 %2x%3 %4 %5 %6 '%7'")
+                                                     .arg(programmStil)
+                                                     .arg(größe.width())
+                                                     .arg(größe.height())
+                                                     .arg(ausrichtung)
+                                                     .arg(gesperrt)
+                                                     .arg(aktiv)
+                                                     .arg(text);
+                            for (TextBox* box : {ohne, mit}) {
+                                box->resize(größe);
+                                box->setAlignment(ausrichtung);
+                                box->setLocked(gesperrt);
+                                box->setEnabled(aktiv);
+                                box->setText(text);
+                            }
+                            const QImage bildOhne = ohne->grab().toImage();
+                            ASSERT_EQ(ohne->findChild<QLineEdit*>(), nullptr) << qPrintable(name);
+                            EXPECT_EQ(bildOhne, mit->grab().toImage()) << qPrintable(name);
+                            ++fälle;
+                        }
+        EXPECT_EQ(fälle, 324);
+        // The pictures show the text: another text, another picture.
+        ohne->setText(QStringLiteral("eins"));
+        mit->setText(QStringLiteral("zwei"));
+        EXPECT_NE(ohne->grab().toImage(), mit->grab().toImage());
+    }
+}
+
+TEST(TextBox, GezeigteBoxBautIhreZeileWennSieGebrauchtWird)
+{
+    // A shown single-line box is read without its line edit (its text, a caret put at the start);
+    // it builds it when pointed at, clicked (also a box that takes no focus), given dropped text,
+    // or given a password character or a right-to-left text it cannot draw itself. The click
+    // that built it reaches it: the caret goes where it was clicked and Click comes once.
+    QWidget fenster;
+    fenster.resize(400, 200);
+    // The window's first focus goes to a box the test does not look at.
+    auto* erste = new TextBox(&fenster);
+    erste->setGeometry(250, 10, 100, 22);
+    std::vector<TextBox*> boxen;
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new TextBox(&fenster);
+        box->setGeometry(10, 10 + 30 * i, 200, 22);
+        box->setText(QStringLiteral("Wert einer Box"));
+        boxen.push_back(box);
+    }
+    boxen[2]->setFocusPolicy(Qt::NoFocus);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    boxen[0]->setSelStart(0);
+    EXPECT_EQ(boxen[0]->Text(), QStringLiteral("Wert einer Box"));
+    for (TextBox* box : boxen)
+        EXPECT_EQ(box->findChild<QLineEdit*>(), nullptr);
+
+    QEnterEvent hinein(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+    QCoreApplication::sendEvent(boxen[0], &hinein);
+    auto* gezeigt = boxen[0]->findChild<QLineEdit*>();
+    ASSERT_NE(gezeigt, nullptr) << "pointed at";
+    EXPECT_EQ(gezeigt->cursor().shape(), Qt::IBeamCursor);
+
+    for (int i : {1, 2}) {
+        int klicks = 0;
+        QObject::connect(boxen[size_t(i)], &TextBox::Click, [&] { ++klicks; });
+        QTest::mouseClick(boxen[size_t(i)], Qt::LeftButton, {}, QPoint(150, 11));
+        auto* zeile = boxen[size_t(i)]->findChild<QLineEdit*>();
+        ASSERT_NE(zeile, nullptr) << i;
+        EXPECT_GT(zeile->cursorPosition(), 5) << i;
+        EXPECT_EQ(klicks, 1) << i;
+        EXPECT_EQ(zeile->hasFocus(), i == 1) << i;
+    }
+
+    QMimeData text;
+    text.setText(QStringLiteral("gezogen"));
+    EXPECT_TRUE(boxen[3]->acceptDrops());
+    QDragEnterEvent ziehen(QPoint(20, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(boxen[3], &ziehen);
+    EXPECT_NE(boxen[3]->findChild<QLineEdit*>(), nullptr) << "a drag";
+    EXPECT_TRUE(ziehen.isAccepted());
+
+    boxen[4]->setPasswordChar(QStringLiteral("*"));
+    auto* kennwort = boxen[4]->findChild<QLineEdit*>();
+    ASSERT_NE(kennwort, nullptr);
+    EXPECT_EQ(kennwort->echoMode(), QLineEdit::Password);
+    boxen[5]->setText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd"));
+    EXPECT_NE(boxen[5]->findChild<QLineEdit*>(), nullptr) << "right to left";
+}
+
+TEST(TextBox, FokusAufGezeigteBoxOhneZeileKommtMitTextUndGrundAn)
+{
+    // A shown box without its line edit that gets the focus builds it; the focus reaches the line
+    // edit once it holds the text, so GotFocus finds the text and its selection stays, and a Tab
+    // selects the whole text as it does in a line edit.
+    QWidget fenster;
+    auto* erste = new TextBox(&fenster);
+    auto* datum = new TextBox(&fenster);
+    auto* getabbt = new TextBox(&fenster);
+    datum->setGeometry(0, 30, 120, 22);
+    getabbt->setGeometry(0, 60, 120, 22);
+    datum->setText(QStringLiteral("01.01.2027"));
+    getabbt->setText(QStringLiteral("Getabbt"));
+    QStringList gesehen;
+    QObject::connect(datum, &TextBox::GotFocus, [&] {
+        gesehen << datum->Text();
+        datum->setSelStart(0);
+        datum->setSelLength(int(datum->Text().size()));
+    });
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    erste->setFocus();
+    ASSERT_EQ(datum->findChild<QLineEdit*>(), nullptr);
+    datum->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gesehen, QStringList {QStringLiteral("01.01.2027")});
+    EXPECT_EQ(datum->SelLength(), 10);
+    ASSERT_EQ(getabbt->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), getabbt->editor());
+    EXPECT_EQ(getabbt->SelText(), QStringLiteral("Getabbt"));
 }

@@ -131,7 +131,11 @@ TEST(Dokumente, PemBriefHexUndFingerprint)
     EXPECT_EQ(brief[4], QStringLiteral("-----END PRIVACY-ENHANCED MESSAGE-----"));
     EXPECT_EQ(HexZeile(QByteArray("\x00\x01\x02\x03\x04\xAB\x06\x07\x08", 9)),
         QStringLiteral("00 01 02 03  04 AB 06 07  08"));
-    EXPECT_EQ(HexDarstellung(bytes).split(QStringLiteral("\r\n")).size(), 4);
+    const QStringList hex = HexDarstellung(bytes).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(hex.size(), 4);
+    EXPECT_EQ(hex[0], QStringLiteral("00 01 02 03  04 05 06 07  08 09 0A 0B  0C 0D 0E 0F"));
+    EXPECT_EQ(hex[3], QStringLiteral("30 31 32 33  34 35 36 37  38 39 3A 3B"));
+    EXPECT_EQ(HexDarstellung({}), QStringLiteral("<kein Dokument gefunden!>"));
     // SHA-256 of "abc": two lines of 16 bytes.
     EXPECT_EQ(Fingerprint(QByteArray("abc")),
         QStringLiteral("BA 78 16 BF  8F 01 CF EA  41 41 40 DE  5D AE 22 23\r\n"

@@ -11,6 +11,8 @@
 #include "dialogs/partners/trustcentre/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
 
@@ -308,6 +310,42 @@ TEST_F(TrustCenter, SchluesselpaarNurMitPasswortUndNurFuerDenBesitzer)
     ASSERT_TRUE(schlüssel.open(QIODevice::ReadOnly));
     EXPECT_TRUE(schlüssel.readAll().contains("ENCRYPTED PRIVATE KEY"));
     QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(TrustCenter, ZertifikatlisteZeigtTageUndZeitpunkte)
+{
+    // A day without time shows as "dd.MM.yyyy" in the list and the form, a point in time with its
+    // time, an unset time as unknown; years before 1000 with four digits.
+    starten();
+    ASSERT_TRUE(form);
+    using platform::automation::SafeArray;
+    using platform::automation::toOADate;
+    SafeArray zeilen(0, 2, 0, 21);
+    const struct
+    {
+        QDate ab;
+        QDateTime bis;
+    } fälle[] = {{QDate(2027, 1, 2), QDateTime(QDate(2028, 11, 30), QTime(13, 45, 7))},
+        {QDate(987, 12, 31), QDateTime(QDate(2030, 2, 1), QTime(0, 0))}};
+    for (int r = 1; r <= 2; ++r) {
+        zeilen(r, 1) = Variant(1000 + r);
+        zeilen(r, 2) = Variant(QStringLiteral("555555555"));
+        zeilen(r, 6) = Variant::date(toOADate(fälle[r - 1].ab));
+        zeilen(r, 7) = Variant::date(toOADate(fälle[r - 1].bis));
+        zeilen(r, 8) = Variant(QStringLiteral("70000%1").arg(r));
+        zeilen(r, 15) = Variant::date(0.0);
+    }
+    frmZertifikat* liste = frmZertifikat::Zeigen(form, Variant(zeilen));
+    auto* z = liste->ui.get();
+    ASSERT_EQ(z->comKennung->ListCount(), 2);
+    EXPECT_TRUE(z->comKennung->List(0).endsWith(QStringLiteral(".700001 vom 02.01.2027")));
+    EXPECT_TRUE(z->comKennung->List(1).endsWith(QStringLiteral(".700002 vom 31.12.0987")));
+    EXPECT_EQ(z->txtGültigAb->Text(), QStringLiteral("02.01.2027"));
+    EXPECT_EQ(z->txtGültigBis->Text(), QStringLiteral("30.11.2028 13:45:07"));
+    EXPECT_EQ(z->txtSchlüsselGenerierung->Text(), QStringLiteral("<unbekannt>"));
+    z->comKennung->setListIndex(1);
+    EXPECT_EQ(z->txtGültigBis->Text(), QStringLiteral("01.02.2030"));
+    z->cmdSchließen->click();
 }
 
 TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
