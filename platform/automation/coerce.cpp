@@ -3,6 +3,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/ziffern.h"
 
 #include <cmath>
 #include <cstdio>
@@ -453,18 +454,8 @@ QString ganzzahlText(qint32 zahl)
         QStringLiteral("9")};
     if (zahl >= 0 && zahl <= 9)
         return ziffern[zahl];
-    char16_t text[12];
-    qsizetype anfang = 12;
-    // The digits of the magnitude, from the last on; the magnitude of the smallest number fits
-    // the unsigned type.
-    quint32 rest = zahl < 0 ? 0u - quint32(zahl) : quint32(zahl);
-    do {
-        text[--anfang] = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (zahl < 0)
-        text[--anfang] = u'-';
-    return QString(reinterpret_cast<const QChar*>(text + anfang), 12 - anfang);
+    char16_t text[ZiffernPlatz];
+    return ziffernSchreiben(zahl, text).toString();
 }
 
 } // namespace

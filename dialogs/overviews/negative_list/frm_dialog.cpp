@@ -30,6 +30,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/automation/ziffern.h"
 #include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -876,17 +877,8 @@ void frmDialog::ListeAnzeigen()
         for (qsizetype i = 0; i < nummern.size(); ++i) {
             if (i > 0)
                 bedingung += QLatin1String(", ");
-            const qint32 nummer = nummern.at(i);
-            char16_t ziffern[12];
-            qsizetype anfang = 12;
-            quint32 rest = nummer < 0 ? 0u - quint32(nummer) : quint32(nummer);
-            do {
-                ziffern[--anfang] = char16_t(u'0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
-            if (nummer < 0)
-                ziffern[--anfang] = u'-';
-            bedingung += QStringView(ziffern + anfang, 12 - anfang);
+            char16_t ziffern[platform::automation::ZiffernPlatz];
+            bedingung += platform::automation::ziffernSchreiben(nummern.at(i), ziffern);
         }
         bedingung += QLatin1String(") ORDER BY Nummer");
         const Variant zeilen = platform::automation::callMethod(objekt,
