@@ -209,16 +209,31 @@ public:
                 continue;
             const std::string work = name.substr(7);
             const auto ref = times_.find("openssl/" + work);
-            // The target holds for the AES decryption the protected settings use.
-            const bool ziel = work.rfind("aes", 0) == 0 && work.find("-decrypt") != std::string::npos;
-            if (ref != times_.end())
-                std::printf(
-                    "%-22s %10.2f%s\n", work.c_str(), ref->second / ours, ziel ? "  (target: at least 0.5)" : "");
+            if (ref == times_.end())
+                continue;
+            const double ziel = zielFür(work);
+            if (ziel > 0)
+                std::printf("%-22s %10.2f  (target: at least %.1f)\n", work.c_str(), ref->second / ours, ziel);
+            else
+                std::printf("%-22s %10.2f\n", work.c_str(), ref->second / ours);
         }
         std::printf("(ratio = libKrypto's throughput / OpenSSL's; above 1 is faster)\n");
     }
 
 private:
+    // The works with a target: the AES decryption the protected settings use, the hash of the
+    // signatures and the modular power of the RSA keys. The others are printed for comparison.
+    static double zielFür(const std::string& work)
+    {
+        if (work.rfind("aes", 0) == 0 && work.find("-decrypt") != std::string::npos)
+            return 0.5;
+        if (work == "sha256")
+            return 0.9;
+        if (work == "expmod-2048")
+            return 0.2;
+        return 0;
+    }
+
     std::map<std::string, double> times_;
 };
 

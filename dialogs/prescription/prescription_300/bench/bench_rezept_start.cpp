@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -76,15 +77,19 @@ int main(int argc, char** argv)
         [] { laufend.reset(); },
         [](tessaro::bench::MedianReporter& reporter) {
             const auto fenster = reporter.medians.find("FensterZeigen");
-            for (const auto& [name, text] : {std::pair {"RezeptStarten", "start with 500 single invoices"},
-                     std::pair {"RezeptKleinStarten", "start with 3 single invoices (no target)"}}) {
+            // The small start is printed beside the large one for comparison; only the large one
+            // has a target.
+            for (const auto& [name, text, ziel] :
+                {std::tuple {"RezeptStarten", "start with 500 single invoices", "; target: at most 4"},
+                    std::tuple {"RezeptKleinStarten", "start with 3 single invoices", ""}}) {
                 const auto a = reporter.medians.find(name);
                 if (a != reporter.medians.end() && fenster != reporter.medians.end() && fenster->second > 0)
-                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 4)\n",
+                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms%s)\n",
                         text,
                         a->second / fenster->second,
                         a->second,
-                        fenster->second);
+                        fenster->second,
+                        ziel);
             }
         },
         true);
