@@ -327,35 +327,16 @@ void frmDialog::VarianteAnzeigen()
 void frmDialog::versichertenZeileAnordnen(bool mitStandort)
 {
     // The site frame stands at the right of the insured person's frame. While it shows, that
-    // frame ends before it and its first line has room for one list only: the special person
-    // group keeps its width there, the insured type and the programme participation move to
-    // the free ends of the third and fifth lines, so that each list stays in sight, whole, and
-    // can be chosen. Without the site frame the first line holds all three lists as designed.
-    QWidget* rahmen = ui->fraReiterKrankenkasse;
-    QWidget* art = ui->cmbVersichertenArt;
-    QWidget* personenkreis = ui->cmbBesondererPersonenkreis;
-    QWidget* dmp = ui->cmbDMPTeilnahme;
-    if (m_versichertenLage.isEmpty())
-        m_versichertenLage = {rahmen->geometry(), art->geometry(), personenkreis->geometry(), dmp->geometry()};
-    if (!mitStandort) {
-        rahmen->setGeometry(m_versichertenLage[0]);
-        art->setGeometry(m_versichertenLage[1]);
-        personenkreis->setGeometry(m_versichertenLage[2]);
-        dmp->setGeometry(m_versichertenLage[3]);
-        return;
-    }
+    // frame ends before it; the insured person's lists of the versions from 12 lie within the
+    // narrower frame as well (the form's layout), each whole, in sight and clear of the captions.
     constexpr int abstand = 4;
-    constexpr int rand = 8;
-    QRect r = m_versichertenLage[0];
-    r.setWidth(ui->fraSTA->x() - abstand - r.x());
+    QWidget* rahmen = ui->fraReiterKrankenkasse;
+    if (m_versichertenRahmen.isNull())
+        m_versichertenRahmen = rahmen->geometry();
+    QRect r = m_versichertenRahmen;
+    if (mitStandort)
+        r.setWidth(ui->fraSTA->x() - abstand - r.x());
     rahmen->setGeometry(r);
-    personenkreis->setGeometry(QRect(m_versichertenLage[1].topLeft(), m_versichertenLage[2].size()));
-    const auto dahinter = [&](QWidget* liste, const QWidget* neben) {
-        const int links = neben->geometry().right() + 1 + rand;
-        liste->setGeometry(links, neben->y(), r.width() - rand - links, liste->height());
-    };
-    dahinter(art, ui->txtKKAktenzeichen);
-    dahinter(dmp, ui->txtPNV_0);
 }
 
 void frmDialog::cmdDialogICDAufrufen_Click(int index)

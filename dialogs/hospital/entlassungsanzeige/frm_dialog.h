@@ -133,8 +133,8 @@ private:
     void knopfSetzen();
     void versichertenZeileAnordnen(bool mitStandort);
     int m_nebendiagnoseZeile = 0;
-    /// The insured person's frame and its two lists as designed, before a site frame beside it.
-    QList<QRect> m_versichertenLage;
+    /// The insured person's frame as designed, before a site frame beside it.
+    QRect m_versichertenRahmen;
     /// The layout last shown held the single fields.
     bool m_einzelfelderGezeigt = true;
 };

@@ -1036,12 +1036,16 @@ TEST_F(Entlassung, Bildschirmfotos)
     form->show();
     const QString ordner = QDir::temp().filePath(QStringLiteral("entlassungsanzeige_bilder"));
     QDir().mkpath(ordner);
-    for (int version : {16, 11}) {
+    // The versions whose change moves the insured person's lists and the site frame.
+    for (int version : {16, 15, 12, 11}) {
         ui->scrVersion->setValue(version);
-        for (int tab : {2, 3, 4, 5}) {
+        for (int tab : {1, 2, 3, 4, 5}) {
             ui->sstBenutzer->setTab(tab);
             QCoreApplication::processEvents();
             EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/v%1_tab%2.png").arg(version).arg(tab)));
+            // For scripts/dialog-bilder also on its screen, with what a look at the window finds.
+            if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+                bild(QStringLiteral("entlassungsanzeige_v%1_tab%2").arg(version).arg(tab));
         }
     }
 }
@@ -1061,8 +1065,8 @@ TEST_F(Entlassung, BeschriftungDerArbeitsunfähigkeitStehtGanzVorIhremFeld)
 }
 
 // In every version, on every tab: the text of a label shown reaches no other label's text, and
-// no field, list or button shown lies under a frame it does not belong to. Each caption can be
-// read whole and each field reached.
+// no field, list or button shown covers the text of a label or lies under a frame it does not
+// belong to. Each caption can be read whole and each field reached.
 TEST_F(Entlassung, BeschriftungenUndFelderLiegenFrei)
 {
     öffnen(0);
@@ -1084,7 +1088,11 @@ TEST_F(Entlassung, BeschriftungenUndFelderLiegenFrei)
         return qobject_cast<const platform::ui::TextBox*>(w) || qobject_cast<const platform::ui::ComboBox*>(w)
             || qobject_cast<const platform::ui::Grid*>(w) || qobject_cast<const platform::ui::CommandButton*>(w);
     };
-    for (const int version : {1, 2, 3, 11, 12, 15, 16}) {
+    // The version bar counts up from its bottom: its Min is the highest version.
+    const int ersteVersion = std::min(ui->scrVersion->Min(), ui->scrVersion->Max());
+    const int letzteVersion = std::max(ui->scrVersion->Min(), ui->scrVersion->Max());
+    ASSERT_LT(ersteVersion, letzteVersion);
+    for (int version = ersteVersion; version <= letzteVersion; ++version) {
         ui->scrVersion->setValue(version);
         for (int tab = 0; tab < ui->sstBenutzer->count(); ++tab) {
             if (!ui->sstBenutzer->TabVisible(tab))
@@ -1111,6 +1119,17 @@ TEST_F(Entlassung, BeschriftungenUndFelderLiegenFrei)
                                           << "\" reaches " << andere->objectName().toStdString();
                 } else if (feld(w)) {
                     const QRect ort = imSeitenRaum(w, w->geometry());
+                    // Labels of any frame of the page: a list moved by the version may come to
+                    // lie over the caption of another line or frame.
+                    for (const QWidget* o : alle) {
+                        const auto* l = qobject_cast<const QLabel*>(o);
+                        if (!l || !l->isVisible() || w->isAncestorOf(l))
+                            continue;
+                        if (const QRect text = textBereich(l); !text.isEmpty() && imSeitenRaum(l, text).intersects(ort))
+                            ADD_FAILURE() << "version " << version << ", tab " << tab << ": "
+                                          << w->objectName().toStdString() << " covers "
+                                          << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+                    }
                     for (const QWidget* f : alle) {
                         if (!qobject_cast<const platform::ui::Frame*>(f) || !f->isVisible() || f->isAncestorOf(w)
                             || !imSeitenRaum(f, f->geometry()).adjusted(spiel, spiel, -spiel, -spiel).intersects(ort))

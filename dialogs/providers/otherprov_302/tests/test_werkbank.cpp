@@ -102,6 +102,19 @@ protected:
         form->txtAbrechnungVon->setText(QString());
         form->txtAbrechnungBis->setText(QString());
     }
+    /// The workbench opened on a facility with invoices, the provider of one of its §302
+    /// invoices chosen and no billing dates: that invoice's message number and internal number.
+    void mitRechnungÖffnen(qint32& nachricht, QString& nr)
+    {
+        öffnen();
+        einrichtungWählen();
+        int le = 0;
+        nachricht = rechnung(nr, le);
+        ASSERT_GT(nachricht, 0);
+        form->comLeistungserbringer->setListIndex(le);
+        form->comLeistungserbringer_Click();
+        ohneDatum();
+    }
 };
 
 TEST_F(Werkbank, StartZeigtEinrichtungenUndVerfahren)
@@ -205,15 +218,9 @@ TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
 
 TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
 {
-    öffnen();
-    einrichtungWählen();
+    qint32 nachricht = 0;
     QString nr;
-    int le = 0;
-    const qint32 nachricht = rechnung(nr, le);
-    ASSERT_GT(nachricht, 0);
-    form->comLeistungserbringer->setListIndex(le);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
+    ASSERT_NO_FATAL_FAILURE(mitRechnungÖffnen(nachricht, nr));
     form->txtRechnungsNummerSuchen->setText(nr);
     form->cmdNachrichtAktualisieren->click();
     ASSERT_FALSE(form->Treffer().empty())
@@ -240,13 +247,9 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
 
 TEST_F(Werkbank, UngültigesDatumMeldetUndFindetNichts)
 {
-    öffnen();
-    einrichtungWählen();
+    qint32 nachricht = 0;
     QString nr;
-    int le = 0;
-    ASSERT_GT(rechnung(nr, le), 0);
-    form->comLeistungserbringer->setListIndex(le);
-    form->comLeistungserbringer_Click();
+    ASSERT_NO_FATAL_FAILURE(mitRechnungÖffnen(nachricht, nr));
     // A wide range finds the provider's messages.
     form->txtAbrechnungVon->setText(QStringLiteral("01.01.1990"));
     form->txtAbrechnungBis->setText(QStringLiteral("31.12.2099"));
@@ -373,15 +376,9 @@ TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
 
 TEST_F(Werkbank, KopieLegtDieNachrichtAnUndDiePfeileBlätternRundum)
 {
-    öffnen();
-    einrichtungWählen();
+    qint32 nachricht = 0;
     QString nr;
-    int le = 0;
-    const qint32 nachricht = rechnung(nr, le);
-    ASSERT_GT(nachricht, 0);
-    form->comLeistungserbringer->setListIndex(le);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
+    ASSERT_NO_FATAL_FAILURE(mitRechnungÖffnen(nachricht, nr));
     form->cmdNachrichtAktualisieren->click();
     if (form->Zeilenzahl() == 0)
         form->cmdAlleAnzeigen->click();
@@ -424,14 +421,9 @@ TEST_F(Werkbank, KopieLegtDieNachrichtAnUndDiePfeileBlätternRundum)
 
 TEST_F(Werkbank, SchnittstelleAusgebenZeigtDieZeilenDerVersandeinheiten)
 {
-    öffnen();
-    einrichtungWählen();
+    qint32 nachricht = 0;
     QString nr;
-    int le = 0;
-    ASSERT_GT(rechnung(nr, le), 0);
-    form->comLeistungserbringer->setListIndex(le);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
+    ASSERT_NO_FATAL_FAILURE(mitRechnungÖffnen(nachricht, nr));
     form->cmdNachrichtAktualisieren->click();
     if (form->Zeilenzahl() == 0)
         form->cmdAlleAnzeigen->click();
@@ -465,15 +457,9 @@ TEST_F(Werkbank, SchnittstelleAusgebenZeigtDieZeilenDerVersandeinheiten)
 
 TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
 {
-    öffnen();
-    einrichtungWählen();
+    qint32 nachricht = 0;
     QString nr;
-    int le = 0;
-    const qint32 nachricht = rechnung(nr, le);
-    ASSERT_GT(nachricht, 0);
-    form->comLeistungserbringer->setListIndex(le);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
+    ASSERT_NO_FATAL_FAILURE(mitRechnungÖffnen(nachricht, nr));
     Q_EMIT form->lblAufnahmeNummerEnthält->Click(); // "Enthält" becomes "Gleich"
     form->txtRechnungsNummerSuchen->setText(nr);
     const auto status = [&] {
@@ -750,14 +736,9 @@ TEST_F(Werkbank, DatumskurzformUndSelektionLöschen)
 
 TEST_F(Werkbank, HistorieWiederholtDieSuche)
 {
-    öffnen();
-    einrichtungWählen();
+    qint32 nachricht = 0;
     QString nr;
-    int le = 0;
-    ASSERT_GT(rechnung(nr, le), 0);
-    form->comLeistungserbringer->setListIndex(le);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
+    ASSERT_NO_FATAL_FAILURE(mitRechnungÖffnen(nachricht, nr));
     form->txtRechnungsNummerSuchen->setText(nr);
     EXPECT_EQ(form->shpHistory->FillColor(), 0xE0E0E0u);
     form->cmdNachrichtAktualisieren->click();
