@@ -4,6 +4,7 @@
 #include "platform/automation/declared_object.h"
 #include "platform/ipc/export_table.h"
 #include "platform/ipc/frame.h"
+#include "platform/ipc/object_server.h"
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ipc/transport.h"
 
@@ -14,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 
 using namespace platform::automation;
@@ -139,6 +147,24 @@ TEST(ParseRequest, RefusesWhatTheProtocolDoesNotAllow)
     };
     for (const QByteArray& p : bad)
         EXPECT_THROW(wire::parseRequest(p, nullptr), AutomationError) << p.toHex().constData();
+}
+
+TEST(ObjectServer, KeepsTheTopOfItsHeapBetweenRequests)
+{
+#if defined(__GLIBC__)
+    const ObjectServer server;
+    // What a request takes in blocks below the mapping threshold, freed once it is answered.
+    std::vector<std::unique_ptr<char[]>> blöcke;
+    for (int i = 0; i < 40; ++i) {
+        blöcke.emplace_back(new char[100 * 1024]);
+        std::memset(blöcke.back().get(), 1, 100 * 1024);
+    }
+    while (!blöcke.empty())
+        blöcke.pop_back();
+    EXPECT_GE(mallinfo2().keepcost, size_t(4000 * 1024)) << "the top stays for the next request";
+#else
+    GTEST_SKIP() << "the heap's thresholds are glibc's";
+#endif
 }
 
 TEST(ExportTable, CountsReferencesPerConnectionAndKeepsWhatIsKept)
