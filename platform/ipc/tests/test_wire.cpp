@@ -155,6 +155,7 @@ TEST(ObjectServer, KeepsTheTopOfItsHeapBetweenRequests)
     const ObjectServer server;
     // What a request takes in blocks below the mapping threshold, freed once it is answered.
     std::vector<std::unique_ptr<char[]>> blöcke;
+    blöcke.reserve(40); // below the blocks, which then lie at the top of the heap
     for (int i = 0; i < 40; ++i) {
         blöcke.emplace_back(new char[100 * 1024]);
         std::memset(blöcke.back().get(), 1, 100 * 1024);
