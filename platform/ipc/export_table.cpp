@@ -16,6 +16,9 @@ namespace
 constexpr QLatin1StringView kReferencePrefix("TSR1:");
 }
 
+// Entries go by their key (remove), not by an iterator (erase): erase looks for the entry after
+// the one it drops, which in a table emptied by many session ends walks its empty buckets.
+
 ExportTable& ExportTable::instance()
 {
     static ExportTable* table = [] {
@@ -112,7 +115,7 @@ void ExportTable::leaveGroup(const Entry& entry)
     const quint64 last = ids.back();
     ids.removeLast();
     if (ids.isEmpty()) {
-        m_byGroup.erase(group);
+        m_byGroup.remove(entry.group);
         return;
     }
     if (place < ids.size()) {
@@ -145,9 +148,10 @@ void ExportTable::drop(QHash<quint64, Entry>::iterator it, bool fromGroup, std::
         m_tokens.remove(token);
     if (fromGroup)
         leaveGroup(*it);
+    const quint64 id = it.key();
     m_ids.remove(it->object.get());
     graveyard.push_back(std::move(it->object));
-    m_entries.erase(it);
+    m_entries.remove(id);
 }
 
 bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
@@ -166,7 +170,7 @@ bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
         if (const auto held = m_byConnection.find(connection); held != m_byConnection.end()) {
             held->remove(id);
             if (held->isEmpty())
-                m_byConnection.erase(held);
+                m_byConnection.remove(connection);
         }
     }
     dropIfUnused(id, graveyard);
@@ -196,7 +200,7 @@ void ExportTable::unmarkKept(Entry& entry)
 {
     if (entry.keptBy != 0) {
         if (const auto count = m_keptCount.find(entry.keptBy); count != m_keptCount.end() && --*count <= 0)
-            m_keptCount.erase(count);
+            m_keptCount.remove(entry.keptBy);
         entry.keptBy = 0;
     }
     entry.kept = false;
@@ -321,7 +325,7 @@ void ExportTable::endGroup(const QString& group)
         bleiben.append(id);
     }
     if (bleiben.isEmpty())
-        m_byGroup.erase(found);
+        m_byGroup.remove(group);
     else
         found->ids = std::move(bleiben);
 }
