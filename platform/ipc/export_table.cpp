@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace platform::ipc
 {
 
@@ -14,6 +16,9 @@ namespace
 constexpr QLatin1StringView kReferencePrefix("TSR1:");
 }
 
+// Entries go by their key (remove), not by an iterator (erase): erase looks for the entry after
+// the one it drops, which in a table emptied by many session ends walks its empty buckets.
+
 ExportTable& ExportTable::instance()
 {
     static ExportTable* table = [] {
@@ -23,6 +28,39 @@ ExportTable& ExportTable::instance()
         return t;
     }();
     return *table;
+}
+
+namespace
+{
+
+/// Where a connection's references are or would go in an entry's list (sorted by connection).
+template <typename Refs> auto refPlace(Refs& refs, quint64 connection)
+{
+    return std::lower_bound(
+        refs.begin(), refs.end(), connection, [](const auto& ref, quint64 c) { return ref.connection < c; });
+}
+
+} // namespace
+
+ExportTable::Ref* ExportTable::Entry::refOf(quint64 connection)
+{
+    const auto it = refPlace(refs, connection);
+    return it != refs.end() && it->connection == connection ? it : nullptr;
+}
+
+bool ExportTable::Entry::heldBy(quint64 connection) const
+{
+    const auto it = refPlace(refs, connection);
+    return it != refs.end() && it->connection == connection;
+}
+
+bool ExportTable::Entry::dropRef(quint64 connection)
+{
+    Ref* ref = refOf(connection);
+    if (!ref)
+        return false;
+    refs.erase(ref);
+    return true;
 }
 
 quint64 ExportTable::exportTo(quint64 connection, const ObjectRef& object, const QString& defaultGroup)
@@ -39,7 +77,7 @@ quint64 ExportTable::exportTo(quint64 connection, const ObjectRef& object, const
                 entry.group = pending->group;
             m_pendingGroups.erase(pending);
         }
-        m_byGroup[entry.group].insert(id);
+        joinGroup(id, entry);
         m_entries.insert(id, std::move(entry));
         m_ids.insert(object.get(), id);
     }
@@ -49,15 +87,49 @@ quint64 ExportTable::exportTo(quint64 connection, const ObjectRef& object, const
 
 void ExportTable::addReference(quint64 connection, quint64 id)
 {
-    ++m_entries[id].refs[connection];
+    Entry& entry = m_entries[id];
+    const auto at = refPlace(entry.refs, connection);
+    if (at != entry.refs.end() && at->connection == connection)
+        ++at->count;
+    else
+        entry.refs.insert(at, Ref {connection, 1});
     m_byConnection[connection].insert(id);
+}
+
+void ExportTable::joinGroup(quint64 id, Entry& entry)
+{
+    Group& group = m_byGroup[entry.group];
+    entry.placeInGroup = group.ids.size();
+    group.ids.append(id);
+}
+
+void ExportTable::leaveGroup(const Entry& entry)
+{
+    const auto group = m_byGroup.find(entry.group);
+    if (group == m_byGroup.end())
+        return;
+    QVarLengthArray<quint64, 1>& ids = group->ids;
+    const qsizetype place = entry.placeInGroup;
+    Q_ASSERT(place < ids.size());
+    // The last id takes the place of the one that leaves.
+    const quint64 last = ids.back();
+    ids.removeLast();
+    if (ids.isEmpty()) {
+        m_byGroup.remove(entry.group);
+        return;
+    }
+    if (place < ids.size()) {
+        ids[place] = last;
+        if (const auto moved = m_entries.find(last); moved != m_entries.end())
+            moved->placeInGroup = place;
+    }
 }
 
 ObjectRef ExportTable::lookup(quint64 connection, quint64 id) const
 {
     const std::lock_guard lock(m_mutex);
     const auto it = m_entries.constFind(id);
-    if (it == m_entries.constEnd() || !it->refs.contains(connection))
+    if (it == m_entries.constEnd() || !it->heldBy(connection))
         return {};
     return it->object;
 }
@@ -67,16 +139,19 @@ void ExportTable::dropIfUnused(quint64 id, std::vector<ObjectRef>& graveyard)
     const auto it = m_entries.find(id);
     if (it == m_entries.end() || it->kept || !it->refs.isEmpty())
         return;
+    drop(it, true, graveyard);
+}
+
+void ExportTable::drop(QHash<quint64, Entry>::iterator it, bool fromGroup, std::vector<ObjectRef>& graveyard)
+{
     for (const QString& token : std::as_const(it->tokens))
         m_tokens.remove(token);
-    if (const auto group = m_byGroup.find(it->group); group != m_byGroup.end()) {
-        group->remove(id);
-        if (group->isEmpty())
-            m_byGroup.erase(group);
-    }
+    if (fromGroup)
+        leaveGroup(*it);
+    const quint64 id = it.key();
     m_ids.remove(it->object.get());
     graveyard.push_back(std::move(it->object));
-    m_entries.erase(it);
+    m_entries.remove(id);
 }
 
 bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
@@ -86,16 +161,16 @@ bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return false;
-    const auto ref = it->refs.find(connection);
-    if (ref == it->refs.end() || *ref < count)
+    Ref* ref = it->refOf(connection);
+    if (!ref || ref->count < count)
         return false;
-    *ref -= count;
-    if (*ref == 0) {
-        it->refs.erase(ref);
+    ref->count -= count;
+    if (ref->count == 0) {
+        it->dropRef(connection);
         if (const auto held = m_byConnection.find(connection); held != m_byConnection.end()) {
             held->remove(id);
             if (held->isEmpty())
-                m_byConnection.erase(held);
+                m_byConnection.remove(connection);
         }
     }
     dropIfUnused(id, graveyard);
@@ -109,14 +184,15 @@ void ExportTable::releaseConnection(quint64 connection)
     // Its marks end with it: what it kept stays kept, but counts for nobody.
     m_keptCount.remove(connection);
     const QSet<quint64> ids = m_byConnection.take(connection);
-    for (quint64 id : ids) {
+    for (const quint64 id : ids) {
         const auto it = m_entries.find(id);
         if (it == m_entries.end())
             continue;
         if (it->keptBy == connection)
             it->keptBy = 0;
-        it->refs.remove(connection);
-        dropIfUnused(id, graveyard);
+        it->dropRef(connection);
+        if (!it->kept && it->refs.isEmpty())
+            drop(it, true, graveyard);
     }
 }
 
@@ -124,7 +200,7 @@ void ExportTable::unmarkKept(Entry& entry)
 {
     if (entry.keptBy != 0) {
         if (const auto count = m_keptCount.find(entry.keptBy); count != m_keptCount.end() && --*count <= 0)
-            m_keptCount.erase(count);
+            m_keptCount.remove(entry.keptBy);
         entry.keptBy = 0;
     }
     entry.kept = false;
@@ -139,7 +215,8 @@ void ExportTable::setKept(quint64 id, bool kept, quint64 connection)
         return;
     if (!kept) {
         unmarkKept(*it);
-        dropIfUnused(id, graveyard);
+        if (it->refs.isEmpty())
+            drop(it, true, graveyard);
         return;
     }
     if (it->kept)
@@ -198,15 +275,12 @@ void ExportTable::setGroup(const ObjectRef& object, const QString& group)
 {
     const std::lock_guard lock(m_mutex);
     const quint64 id = m_ids.value(object.get(), 0);
-    if (id != 0) {
-        Entry& entry = m_entries[id];
-        if (const auto old = m_byGroup.find(entry.group); old != m_byGroup.end()) {
-            old->remove(id);
-            if (old->isEmpty())
-                m_byGroup.erase(old);
-        }
-        entry.group = group;
-        m_byGroup[group].insert(id);
+    if (const auto it = m_entries.find(id); id != 0 && it != m_entries.end()) {
+        if (it->group == group)
+            return;
+        leaveGroup(*it);
+        it->group = group;
+        joinGroup(id, *it);
         return;
     }
     // Objects that go before they are exported leave their entry behind: sweep those out
@@ -229,19 +303,31 @@ void ExportTable::endGroup(const QString& group)
 {
     std::vector<ObjectRef> graveyard;
     const std::lock_guard lock(m_mutex);
-    const auto found = m_byGroup.constFind(group);
-    if (found == m_byGroup.constEnd())
+    const auto found = m_byGroup.find(group);
+    if (found == m_byGroup.end())
         return;
-    // The ids are taken as a list: a copy of the set would be shared with the group's, so that
-    // the first id dropped from the group copied its whole table.
-    const QList<quint64> ids = found->values();
-    for (quint64 id : ids) {
+    // The group is dealt with whole: its kept objects that nothing else holds go, in the order
+    // they joined it, and the list is made anew of those that stay.
+    const QVarLengthArray<quint64, 1> ids = std::move(found->ids);
+    QVarLengthArray<quint64, 1> bleiben;
+    for (const quint64 id : ids) {
         const auto it = m_entries.find(id);
-        if (it != m_entries.end() && it->kept) {
+        if (it == m_entries.end())
+            continue;
+        if (it->kept) {
             unmarkKept(*it);
-            dropIfUnused(id, graveyard);
+            if (it->refs.isEmpty()) {
+                drop(it, false, graveyard);
+                continue;
+            }
         }
+        it->placeInGroup = bleiben.size();
+        bleiben.append(id);
     }
+    if (bleiben.isEmpty())
+        m_byGroup.remove(group);
+    else
+        found->ids = std::move(bleiben);
 }
 
 int ExportTable::keptBy(quint64 connection) const

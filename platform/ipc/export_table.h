@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <mutex>
@@ -59,16 +60,41 @@ public:
     void clear();
 
 private:
+    /// The references one connection holds to an object.
+    struct Ref
+    {
+        quint64 connection;
+        quint32 count;
+    };
     struct Entry
     {
         automation::ObjectRef object;
         QString group;
         bool kept = false;
         quint64 keptBy = 0; ///< the connection whose mark it is; 0 for none
-        QHash<quint64, quint32> refs;
+        /// By connection, sorted; mostly one, held in place.
+        QVarLengthArray<Ref, 1> refs;
+        /// Where the id stands in its group's list (Group::ids).
+        qsizetype placeInGroup = 0;
         QStringList tokens;
+
+        Ref* refOf(quint64 connection);
+        bool heldBy(quint64 connection) const;
+        /// Drops the connection's references; false when it held none.
+        bool dropRef(quint64 connection);
+    };
+    /// The ids of a session group in the order they joined it (but for the last one moved into
+    /// the place of one that left).
+    struct Group
+    {
+        QVarLengthArray<quint64, 1> ids;
     };
     void dropIfUnused(quint64 id, std::vector<automation::ObjectRef>& graveyard);
+    /// Drops an unused entry; its group is left as it is when `fromGroup` is false (the caller
+    /// deals with the group whole).
+    void drop(QHash<quint64, Entry>::iterator it, bool fromGroup, std::vector<automation::ObjectRef>& graveyard);
+    void joinGroup(quint64 id, Entry& entry);
+    void leaveGroup(const Entry& entry);
     void addReference(quint64 connection, quint64 id);
     void unmarkKept(Entry& entry);
 
@@ -77,7 +103,7 @@ private:
     QHash<quint64, Entry> m_entries;
     QHash<const automation::Object*, quint64> m_ids;
     QHash<quint64, QSet<quint64>> m_byConnection; ///< the ids each connection holds
-    QHash<QString, QSet<quint64>> m_byGroup; ///< the ids of each group
+    QHash<QString, Group> m_byGroup; ///< the ids of each group
     QHash<quint64, int> m_keptCount; ///< per connection, see keptBy()
     struct Token
     {

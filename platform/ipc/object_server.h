@@ -45,6 +45,9 @@ class TESSARO_IPC_EXPORT ObjectServer
 public:
     using Factory = std::function<automation::ObjectRef()>;
 
+    /// The first server of a process makes its heap keep its top between requests, so that the
+    /// next request finds the pages the last one faulted in; a large request's memory goes back
+    /// a moment after it.
     ObjectServer();
     ~ObjectServer();
     ObjectServer(const ObjectServer&) = delete;

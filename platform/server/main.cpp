@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 using namespace platform::server;
 
@@ -57,18 +56,6 @@ QString rechnerAusAdresse(const QString& adresse)
 
 int main(int argc, char** argv)
 {
-    // The main thread reads and writes every client's frames: giving the top of its heap back to
-    // the system after each burst (the default trim threshold) cost a TLB flush on every core the
-    // worker threads ran on, a quarter of the main thread's time under 32 clients.
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TOP_PAD, 4 * 1024 * 1024);
-    // Setting the trim threshold fixes the mmap threshold at 128 KiB: every answer and row list
-    // above it was mapped, faulted in page by page and unmapped again (with a TLB flush on every
-    // core) per request. Blocks up to 256 KiB come from the heap and are kept for the next one;
-    // larger ones (a large request's frame, its text, the file's bytes) are mapped and go back
-    // to the system when freed: from the heaps of the threads they stayed for good (the top of a
-    // thread's heap is given back only above the trim threshold), many times a large request.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     platform::os::ZeitzoneFesthalten();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));

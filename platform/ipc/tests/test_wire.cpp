@@ -4,6 +4,7 @@
 #include "platform/automation/declared_object.h"
 #include "platform/ipc/export_table.h"
 #include "platform/ipc/frame.h"
+#include "platform/ipc/object_server.h"
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ipc/transport.h"
 
@@ -14,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 
 using namespace platform::automation;
@@ -141,6 +149,25 @@ TEST(ParseRequest, RefusesWhatTheProtocolDoesNotAllow)
         EXPECT_THROW(wire::parseRequest(p, nullptr), AutomationError) << p.toHex().constData();
 }
 
+TEST(ObjectServer, KeepsTheTopOfItsHeapBetweenRequests)
+{
+#if defined(__GLIBC__)
+    const ObjectServer server;
+    // What a request takes in blocks below the mapping threshold, freed once it is answered.
+    std::vector<std::unique_ptr<char[]>> blöcke;
+    blöcke.reserve(40); // below the blocks, which then lie at the top of the heap
+    for (int i = 0; i < 40; ++i) {
+        blöcke.emplace_back(new char[100 * 1024]);
+        std::memset(blöcke.back().get(), 1, 100 * 1024);
+    }
+    while (!blöcke.empty())
+        blöcke.pop_back();
+    EXPECT_GE(mallinfo2().keepcost, size_t(4000 * 1024)) << "the top stays for the next request";
+#else
+    GTEST_SKIP() << "the heap's thresholds are glibc's";
+#endif
+}
+
 TEST(ExportTable, CountsReferencesPerConnectionAndKeepsWhatIsKept)
 {
     ExportTable& table = ExportTable::instance();
@@ -221,6 +248,97 @@ TEST(ExportTable, CountsKeptObjectsForTheConnectionThatKeptThem)
     EXPECT_EQ(table.keptBy(401), 0) << "released with its group";
     EXPECT_FALSE(table.isKept(idB));
     table.releaseConnection(401);
+}
+
+TEST(ExportTable, ReferencesOfConnectionsCountApartWhateverTheirOrder)
+{
+    ExportTable& table = ExportTable::instance();
+    auto object = std::make_shared<Leer>();
+    const quint64 id = table.exportTo(703, object, {});
+    table.exportTo(701, object, {});
+    table.exportTo(702, object, {});
+    table.exportTo(701, object, {});
+    for (const quint64 connection : {701, 702, 703})
+        EXPECT_EQ(table.lookup(connection, id), object) << connection;
+    EXPECT_FALSE(table.release(702, id, 2)) << "702 holds one";
+    EXPECT_TRUE(table.release(701, id, 2));
+    EXPECT_EQ(table.lookup(701, id), nullptr);
+    EXPECT_EQ(table.lookup(702, id), object);
+    EXPECT_FALSE(table.release(701, id, 1)) << "701 holds none any more";
+    table.releaseConnection(703);
+    EXPECT_EQ(table.lookup(703, id), nullptr);
+    EXPECT_EQ(table.lookup(702, id), object);
+    object.reset();
+    EXPECT_EQ(Leer::lebende, 1) << "702 holds it still";
+    EXPECT_TRUE(table.release(702, id, 1));
+    EXPECT_EQ(Leer::lebende, 0);
+}
+
+TEST(ExportTable, GroupsKeepTheirMembersAsObjectsMoveAndGo)
+{
+    // Five objects of one session; two move to another, one is only held, one goes on its own:
+    // each group's end releases its kept members and nothing else.
+    ExportTable& table = ExportTable::instance();
+    const QString s1 = QStringLiteral("Sitzung A");
+    const QString s2 = QStringLiteral("Sitzung B");
+    std::vector<std::weak_ptr<Leer>> objects;
+    std::vector<quint64> ids;
+    for (int i = 0; i < 5; ++i) {
+        auto object = std::make_shared<Leer>();
+        ids.push_back(table.exportTo(601, object, s1));
+        table.setKept(ids.back(), true, 601);
+        objects.push_back(object);
+    }
+    const auto lebt = [&](int i) { return !objects[size_t(i)].expired(); };
+    table.setGroup(table.lookup(601, ids[1]), s2);
+    table.setGroup(table.lookup(601, ids[3]), s2);
+    EXPECT_EQ(table.groupOf(table.lookup(601, ids[1])), s2);
+    EXPECT_EQ(table.groupOf(table.lookup(601, ids[4])), s1);
+    table.setKept(ids[2], false, 601); // held, no longer kept
+    table.setKept(ids[0], false, 601);
+    EXPECT_TRUE(table.release(601, ids[0], 1)) << "goes on its own";
+    EXPECT_FALSE(lebt(0));
+    table.releaseConnection(601);
+    EXPECT_FALSE(lebt(2)) << "neither kept nor held";
+    EXPECT_TRUE(lebt(1) && lebt(3) && lebt(4));
+
+    table.endGroup(s2);
+    EXPECT_FALSE(lebt(1));
+    EXPECT_FALSE(lebt(3));
+    EXPECT_TRUE(lebt(4));
+    table.endGroup(s2);
+    EXPECT_TRUE(lebt(4));
+    table.endGroup(s1);
+    EXPECT_FALSE(lebt(4));
+    EXPECT_EQ(Leer::lebende, 0);
+}
+
+TEST(ExportTable, GroupEndLeavesHeldObjectsInTheGroup)
+{
+    ExportTable& table = ExportTable::instance();
+    const QString group = QStringLiteral("Sitzung C");
+    auto held = std::make_shared<Leer>();
+    auto kept = std::make_shared<Leer>();
+    const quint64 heldId = table.exportTo(611, held, group);
+    const quint64 keptId = table.exportTo(611, kept, group);
+    table.setKept(keptId, true, 611);
+    table.setKept(heldId, true, 611);
+    const std::weak_ptr<Leer> keptWeak = kept;
+    kept.reset();
+    EXPECT_TRUE(table.release(611, keptId, 1));
+    table.endGroup(group);
+    EXPECT_TRUE(keptWeak.expired());
+    EXPECT_FALSE(table.isKept(heldId)) << "its mark ends with the group";
+    EXPECT_EQ(table.lookup(611, heldId), held) << "the connection still holds it";
+    EXPECT_EQ(table.groupOf(held), group);
+    // Kept again, it goes with the next end of its group once the connection lets it go.
+    table.setKept(heldId, true, 611);
+    table.releaseConnection(611);
+    const std::weak_ptr<Leer> heldWeak = held;
+    held.reset();
+    EXPECT_FALSE(heldWeak.expired());
+    table.endGroup(group);
+    EXPECT_TRUE(heldWeak.expired());
 }
 
 TEST(ExportTable, GroupNamedBeforeTheExportBelongsToThatObjectOnly)
