@@ -5,6 +5,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -33,6 +35,34 @@ constexpr quint64 TeileAbElementen = 64;
 constexpr qsizetype TeileAbBytes = 256 * 1024;
 constexpr qsizetype BytesJeTeil = 128 * 1024;
 constexpr unsigned HöchstensTeile = 6;
+
+/// The thread the libraries are loaded on: the program's main thread.
+const std::thread::id HauptFaden = std::this_thread::get_id();
+
+/// Grows the calling thread's heap by about `bytes` in steps of a block before it reads its part.
+/// glibc grows a thread's own heap a page at a time as it is used, each step a call that holds the
+/// process's memory map for writing: the parts read side by side queued on each other's steps
+/// (a third of their time in a start with a 500-case message) and held up the main thread's page
+/// faults. Grown ahead, the heap keeps its grown size when the blocks go back and its pages come
+/// in as they are used.
+void heapVorwachsen(qsizetype bytes)
+{
+    // The main thread's heap grows by glibc's padding at each step already.
+    if (std::this_thread::get_id() == HauptFaden)
+        return;
+    // Below glibc's threshold for blocks of their own mapping, so that they come from the heap.
+    constexpr qsizetype Block = 96 * 1024;
+    std::array<void*, 64> blöcke {};
+    std::size_t genommen = 0;
+    while (genommen < blöcke.size() && qsizetype(genommen) * Block < bytes) {
+        blöcke[genommen] = std::malloc(size_t(Block));
+        if (blöcke[genommen] == nullptr)
+            break;
+        ++genommen;
+    }
+    while (genommen > 0)
+        std::free(blöcke[--genommen]);
+}
 
 /// Steps `pos` over one value as ValueReader::readVariant reads it; false for a value the walk
 /// does not judge (malformed, too deep, an object handle, which needs the connection's codec
@@ -684,6 +714,8 @@ bool ValueReader::readArrayInParts(quint64 count, qint32 lower, int depth, Varia
     std::vector<char> gelungen(teile, 0);
     const auto lesen = [&](unsigned t) {
         try {
+            // The values take some six times their bytes (texts of a few characters each).
+            heapVorwachsen(8 * (grenzen[von[t + 1]] - grenzen[von[t]]));
             ValueReader teil(m_data + grenzen[von[t]], grenzen[von[t + 1]] - grenzen[von[t]]);
             teil.m_inParts = false;
             teil.m_budget = m_budget;
