@@ -286,6 +286,8 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektLesen()
 {
+    // The message list is emptied, set up and filled anew: its view takes it once.
+    const platform::ui::GridUmbau umbau(ui->grdNachrichten);
     ObjektInitialisieren();
     if (platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))) == 0)
         return;
