@@ -478,6 +478,7 @@ void frmDialog::nachrichtZeileGewählt(bool geklickt)
 
     // The files of the row; the file type replaces the table name in the state.
     platform::ui::Grid* dateien = ui->grdDateien;
+    const platform::ui::GridUmbau dateienUmbau(dateien);
     D::GridInitialisieren(dateien,
         {QString(),
             QStringLiteral("Dateiname"),
