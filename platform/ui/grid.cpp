@@ -183,6 +183,7 @@ Grid::Grid(QWidget* parent)
 
 void Grid::ansichtAufbauen() const
 {
+    umbauAnwenden();
     if (m_ansicht)
         return;
     // A member asks for the view's geometry: built and laid out at once, as the event loop
@@ -264,6 +265,8 @@ void Grid::aufbauen()
 
 void Grid::setZeilenGröße(int section, int pixels)
 {
+    if (m_umbauStill)
+        return; // the rebuild's end applies every row height
     if (m_ansicht)
         QTableView::verticalHeader()->resizeSection(section, pixels);
     else if (section >= 0 && size_t(section) < m_zeilenGrößen.size() && pixels >= 0)
@@ -296,8 +299,35 @@ void Grid::fürBildAufbauen()
         }
 }
 
+namespace
+{
+
+/// Events that read the view's geometry or current cell: a rebuild's kept changes go to the view first.
+bool brauchtAnsicht(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool Grid::event(QEvent* event)
 {
+    if (m_umbauStill && brauchtAnsicht(event))
+        umbauAnwenden();
     // Shown or painted: the view is built first.
     if (!m_ansicht && event->type() == QEvent::Show)
         aufbauen();
@@ -308,6 +338,8 @@ bool Grid::event(QEvent* event)
 
 bool Grid::viewportEvent(QEvent* event)
 {
+    if (m_umbauStill && brauchtAnsicht(event))
+        umbauAnwenden();
     if (!m_ansicht && event->type() == QEvent::Paint)
         fürBildAufbauen();
     if (aktivierungOhneFarbwechsel(this, event))
@@ -396,14 +428,14 @@ QModelIndex Grid::indexAt(const QPoint& point) const
 void Grid::setKopfHöhe(int pixels)
 {
     m_kopfHöhe = pixels;
-    if (m_ansicht)
+    if (m_ansicht && !m_umbauStill)
         QTableView::horizontalHeader()->setFixedHeight(pixels);
 }
 
 void Grid::setZeilenKopfBreite(int pixels)
 {
     m_zeilenKopfBreite = pixels;
-    if (m_ansicht)
+    if (m_ansicht && !m_umbauStill)
         static_cast<RowHeader*>(QTableView::verticalHeader())->setWidth(pixels);
 }
 
@@ -417,6 +449,7 @@ void Grid::setRows(int rows)
     if (rows < 0)
         throw controlError(InvalidPropertyValue);
     m_model->setRows(rows);
+    m_umbauWenigsteZeilen = std::min(m_umbauWenigsteZeilen, rows);
     m_rowHeight.resize(size_t(rows), -1);
     m_rowData.resize(size_t(rows), 0);
     const int last = std::max(0, rows - 1);
@@ -491,8 +524,9 @@ void Grid::applyGeometry()
     const QScopedValueRollback applying(m_applying, true);
     const int fixedRows = FixedRows();
     const int fixedCols = FixedCols();
-    // Unbuilt, the grid keeps the sizes itself, and building the view applies them.
-    if (m_ansicht) {
+    // Unbuilt, the grid keeps the sizes itself, and building the view applies them; so does the
+    // end of a rebuild.
+    if (m_ansicht && !m_umbauStill) {
         QTableView::horizontalHeader()->setVisible(fixedRows > 0);
         QTableView::verticalHeader()->setVisible(fixedCols > 0);
         for (int c = fixedCols; c < Cols(); ++c)
@@ -581,7 +615,7 @@ void Grid::setCurrent(int row, int col, bool byUser)
     const bool changed = row != m_row || col != m_col;
     m_row = row;
     m_col = col;
-    if (row >= FixedRows() && col >= FixedCols()) {
+    if (row >= FixedRows() && col >= FixedCols() && !m_umbauStill) {
         if (!m_ansicht && !m_auswahl)
             m_auswahl = new QItemSelectionModel(m_model, this);
         QItemSelectionModel* auswahl = m_ansicht ? QTableView::selectionModel() : m_auswahl;
@@ -696,7 +730,7 @@ void Grid::setColWidth(int col, int twips)
     m_colWidth[size_t(col)] = twips;
     const QScopedValueRollback applying(m_applying, true);
     if (col >= FixedCols()) {
-        if (m_ansicht)
+        if (m_ansicht && !m_umbauStill)
             QTableView::horizontalHeader()->resizeSection(col - FixedCols(), gezeigteBreite(col));
     } else if (col == FixedCols() - 1)
         setZeilenKopfBreite(twipsToPixelsX(ColWidth(col)));
@@ -798,6 +832,7 @@ void Grid::setCellPicture(const QPixmap& picture)
 
 int Grid::TopRow() const
 {
+    umbauAnwenden();
     return verticalScrollBar()->value() + FixedRows();
 }
 
@@ -813,6 +848,7 @@ void Grid::setTopRow(int row)
 
 int Grid::LeftCol() const
 {
+    umbauAnwenden();
     return horizontalScrollBar()->value() + FixedCols();
 }
 

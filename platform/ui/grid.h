@@ -4,6 +4,7 @@
 #include "platform/ui/control_base.h"
 #include "platform/ui/ui_export.h"
 
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -154,6 +155,16 @@ public:
     /// cells of the scrolling part once, as the rectangle they lie in, when the outermost of
     /// nested collections ends (`an` false); the cells hold their texts at once (grid_block.cpp).
     void ÄnderungenSammeln(bool an);
+    /// While a form rebuilds a list on a built view (empties it, sets another head, grows it
+    /// row by row), the view is told nothing: the model's changes, the column widths, the row
+    /// header's width and the row heights are kept in the grid, and when the outermost of nested
+    /// rebuilds ends (`an` false), or earlier when a member needs the view's geometry (those that
+    /// build an unbuilt view, TopRow, LeftCol) or the view is painted, the view takes the whole
+    /// grid at once: one model reset and one layout instead of one per change. Rows that were
+    /// cut meanwhile come back with the default height, and the view keeps no scroll position
+    /// beyond the fewest rows the grid had, as the single changes would have left them. On an
+    /// unbuilt view it changes nothing (that view takes the grid when it is built).
+    void Umbau(bool an);
 
     /// Raises a double click at a point of the grid in pixels (as a window message would).
     void DoubleClickAt(int x, int y);
@@ -208,6 +219,8 @@ protected:
 
 private:
     void ansichtAufbauen() const;
+    /// Hands a rebuild's kept changes to the view (see `Umbau`).
+    void umbauAnwenden() const;
     void aufbauen();
     void fürBildAufbauen();
     void setKopfHöhe(int pixels);
@@ -260,6 +273,23 @@ private:
     // scrolling cells changed in them (bottom -1: none yet).
     int m_sammeln = 0;
     int m_gesammeltOben = 0, m_gesammeltLinks = 0, m_gesammeltUnten = -1, m_gesammeltRechts = -1;
+    // The open rebuilds (`Umbau`); while `m_umbauStill` the model's signals are blocked and the
+    // view is not told of changes. `m_umbauWenigsteZeilen` is the fewest rows the grid had then.
+    int m_umbau = 0;
+    bool m_umbauStill = false;
+    int m_umbauWenigsteZeilen = 0;
+};
+
+/// Keeps a grid's view as it is while a form rebuilds its list (`Grid::Umbau`), for the scope.
+class TESSARO_UI_EXPORT GridUmbau
+{
+public:
+    explicit GridUmbau(Grid* grid);
+    ~GridUmbau();
+    Q_DISABLE_COPY_MOVE(GridUmbau)
+
+private:
+    QPointer<Grid> m_grid;
 };
 
 } // namespace platform::ui

@@ -5,6 +5,8 @@
 #include "platform/ui/grid_model.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace platform::ui
 {
@@ -21,6 +23,12 @@ void GridModel::cellsChanged(int top, int left, int bottom, int right)
     if (oben <= bottom && links <= right)
         Q_EMIT dataChanged(
             index(oben - m_fixedRows, links - m_fixedCols), index(bottom - m_fixedRows, right - m_fixedCols));
+}
+
+void GridModel::allesGeändert()
+{
+    beginResetModel();
+    endResetModel();
 }
 
 void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
@@ -113,6 +121,63 @@ void Grid::ÄnderungenSammeln(bool an)
     m_gesammeltUnten = m_gesammeltRechts = -1;
     if (oben <= unten && links <= rechts)
         m_model->cellsChanged(oben, links, unten, rechts);
+}
+
+void Grid::Umbau(bool an)
+{
+    if (an) {
+        if (m_umbau++ == 0 && m_ansicht) {
+            m_umbauStill = true;
+            m_umbauWenigsteZeilen = Rows();
+            m_model->blockSignals(true);
+        }
+        return;
+    }
+    if (m_umbau == 0 || --m_umbau > 0)
+        return;
+    umbauAnwenden();
+}
+
+void Grid::umbauAnwenden() const
+{
+    if (!m_umbauStill)
+        return;
+    auto* self = const_cast<Grid*>(this);
+    self->m_umbauStill = false;
+    m_model->blockSignals(false);
+    {
+        // Nothing here is a user's change of a column width.
+        const QScopedValueRollback applying(self->m_applying, true);
+        m_model->allesGeändert();
+        // A reset keeps the sections' sizes: the rows cut meanwhile and added again get the
+        // default height, as added rows do.
+        QHeaderView* zeilen = QTableView::verticalHeader();
+        const int fest = FixedRows();
+        for (int r = std::max(m_umbauWenigsteZeilen, fest); r < Rows(); ++r)
+            if (m_rowHeight[size_t(r)] < 0 && zeilen->sectionSize(r - fest) != zeilen->defaultSectionSize())
+                zeilen->resizeSection(r - fest, zeilen->defaultSectionSize());
+    }
+    self->applyGeometry();
+    // The cut rows left no scroll position beyond them.
+    QScrollBar* senkrecht = verticalScrollBar();
+    senkrecht->setValue(std::min(senkrecht->value(), std::max(0, m_umbauWenigsteZeilen - FixedRows() - 1)));
+    // The reset forgot the view's current cell.
+    if (m_row >= FixedRows() && m_col >= FixedCols() && m_row < Rows() && m_col < Cols())
+        QTableView::selectionModel()->setCurrentIndex(
+            m_model->index(m_row - FixedRows(), m_col - FixedCols()), QItemSelectionModel::NoUpdate);
+}
+
+GridUmbau::GridUmbau(Grid* grid)
+    : m_grid(grid)
+{
+    if (m_grid)
+        m_grid->Umbau(true);
+}
+
+GridUmbau::~GridUmbau()
+{
+    if (m_grid)
+        m_grid->Umbau(false);
 }
 
 } // namespace platform::ui

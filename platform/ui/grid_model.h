@@ -53,6 +53,8 @@ public:
     void cellChanged(int row, int col);
     /// Tells the view that the cells from (top, left) to (bottom, right) changed.
     void cellsChanged(int top, int left, int bottom, int right);
+    /// Tells the view that everything changed (a model reset), after changes it was not told of.
+    void allesGeändert();
 
     int colAlignment(int col) const;
     void setColAlignment(int col, int alignment);

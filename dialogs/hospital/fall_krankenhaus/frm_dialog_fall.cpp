@@ -286,6 +286,10 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektLesen()
 {
+    // The message list and the files of its row are emptied, set up and filled anew: their
+    // views take them once.
+    const platform::ui::GridUmbau umbau(ui->grdNachrichten);
+    const platform::ui::GridUmbau dateienUmbau(ui->grdDateien);
     ObjektInitialisieren();
     if (platform::automation::toLong(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"))) == 0)
         return;

@@ -250,6 +250,8 @@ void frmDialog::NachrichtenUebersicht()
 {
     ÜbersichtsZustand& z = *m_übersicht;
     D::Beschäftigt beschäftigt;
+    // Emptied, set up and filled anew: the grid's view takes the list once.
+    const platform::ui::GridUmbau umbau(ui->grdNachrichten);
     NachrichtenKopfSetzen();
     ui->cmdNachrichtAktualisieren->setEnabled(false);
     z.notizen = Variant();
@@ -346,6 +348,7 @@ void frmDialog::NachrichtenEintragen(const Variant& liste)
     platform::ui::Grid* g = ui->grdNachrichten;
     auto* fortschritt = findChild<platform::ui::ProgressBar*>(QStringLiteral("prgFortschritt"));
     int abschnitt = 1;
+    const platform::ui::GridUmbau umbau(g);
     try {
         fortschritt->setValue(0);
         fortschritt->show();
@@ -475,6 +478,7 @@ void frmDialog::nachrichtZeileGewählt(bool geklickt)
 
     // The files of the row; the file type replaces the table name in the state.
     platform::ui::Grid* dateien = ui->grdDateien;
+    const platform::ui::GridUmbau dateienUmbau(dateien);
     D::GridInitialisieren(dateien,
         {QString(),
             QStringLiteral("Dateiname"),

@@ -466,6 +466,159 @@ TEST_F(GridTest, GesammelteZellenMeldenEinmalIhrRechteck)
     EXPECT_EQ(zellen.count(), 3) << "an end without a collection tells nothing";
 }
 
+/// A shown grid of 21 rows scrolled down, with a taller row, as a form leaves a list it shows.
+void gezeigteListe(Grid& g)
+{
+    g.resize(400, 200);
+    g.setRows(21);
+    g.setCols(4);
+    for (int r = 1; r < 21; ++r)
+        g.setTextMatrix(r, 1, QString::number(r));
+    g.setRowHeight(5, 600);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    g.setTopRow(15);
+}
+
+/// What a form does to rebuild a list: emptied to another head of two rows, then the list's own
+/// head, its rows and the widths of their texts.
+void listeNeuAufbauen(Grid& g)
+{
+    g.setRows(2);
+    g.setCols(3);
+    g.setColWidth(0, 600);
+    g.setTextBlock(0, 0, {{QStringLiteral("Nr"), QStringLiteral("Kopf"), QStringLiteral("Art")}});
+    g.setCols(5);
+    g.setColWidth(0, 350);
+    g.setTextBlock(0,
+        0,
+        {{QStringLiteral("Nr"),
+            QStringLiteral("Name"),
+            QStringLiteral("Fall"),
+            QStringLiteral("Typ"),
+            QStringLiteral("Von")}});
+    g.setRow(1);
+    g.setCol(4);
+    g.setRows(31);
+    for (int r = 1; r < 31; ++r)
+        g.setTextBlock(r, 0, {{QString::number(r), QStringLiteral("Name %1").arg(r)}});
+    g.setColWidth(1, 2000);
+    g.setColWidth(0, 700);
+    g.setRowHeight(7, 450);
+    g.setRow(30);
+    g.setCol(2);
+}
+
+/// What the view shows of a grid: its sections and their sizes, texts and current cell.
+QStringList ansicht(Grid& g)
+{
+    QStringList a;
+    QHeaderView* spalten = g.horizontalHeader();
+    QHeaderView* zeilen = g.verticalHeader();
+    a << QStringLiteral("Zeilen %1/%2 Spalten %3/%4")
+             .arg(g.model()->rowCount())
+             .arg(zeilen->count())
+             .arg(g.model()->columnCount())
+             .arg(spalten->count());
+    for (int c = 0; c < spalten->count(); ++c)
+        a << QStringLiteral("Spalte %1: %2 %3")
+                 .arg(c)
+                 .arg(spalten->sectionSize(c))
+                 .arg(g.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int r = 0; r < zeilen->count(); ++r)
+        a << QStringLiteral("Zeile %1: %2 %3")
+                 .arg(r)
+                 .arg(zeilen->sectionSize(r))
+                 .arg(g.model()->data(g.model()->index(r, 0)).toString());
+    a << QStringLiteral("Zeilenkopf %1, oben %2, Zelle %3/%4")
+             .arg(zeilen->width())
+             .arg(g.TopRow())
+             .arg(g.selectionModel()->currentIndex().row())
+             .arg(g.selectionModel()->currentIndex().column());
+    return a;
+}
+
+TEST(GridUmbau, DieAnsichtNimmtDenNeuAufgebautenGridEinmalUndZeigtIhnWieEinzelnGemeldet)
+{
+    Grid einzeln;
+    gezeigteListe(einzeln);
+    listeNeuAufbauen(einzeln);
+
+    Grid grid;
+    gezeigteListe(grid);
+    QSignalSpy zurückgesetzt(grid.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy eingefügt(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy entfernt(grid.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy zellen(grid.model(), &QAbstractItemModel::dataChanged);
+    const int kopfBreite = grid.verticalHeader()->width();
+    {
+        const GridUmbau umbau(&grid);
+        listeNeuAufbauen(grid);
+        EXPECT_EQ(zurückgesetzt.count() + eingefügt.count() + entfernt.count() + zellen.count(), 0);
+        EXPECT_EQ(grid.QTableView::verticalHeader()->width(), kopfBreite) << "the row header waits for the end";
+        EXPECT_EQ(grid.Rows(), 31);
+        EXPECT_EQ(grid.TextMatrix(30, 1), QStringLiteral("Name 30"));
+    }
+    EXPECT_EQ(zurückgesetzt.count(), 1);
+    EXPECT_EQ(eingefügt.count() + entfernt.count(), 0);
+    EXPECT_EQ(ansicht(grid), ansicht(einzeln));
+    EXPECT_EQ(grid.verticalHeader()->width(), twipsToPixelsX(700));
+    EXPECT_EQ(grid.verticalHeader()->sectionSize(4), grid.verticalHeader()->defaultSectionSize())
+        << "the taller row was cut and came back as a new row";
+    EXPECT_EQ(grid.verticalHeader()->sectionSize(6), twipsToPixelsY(450));
+}
+
+TEST(GridUmbau, WerDieAnsichtBrauchtBekommtSieMittenImUmbau)
+{
+    Grid grid;
+    gezeigteListe(grid);
+    Grid einzeln;
+    gezeigteListe(einzeln);
+    {
+        const GridUmbau außen(&grid);
+        const GridUmbau innen(&grid);
+        listeNeuAufbauen(grid);
+        listeNeuAufbauen(einzeln);
+        // Scrolling needs the view's rows: it takes the grid as it is now.
+        grid.setTopRow(20);
+        einzeln.setTopRow(20);
+        EXPECT_EQ(grid.TopRow(), 20);
+        EXPECT_TRUE(grid.RowIsVisible(20));
+        EXPECT_EQ(grid.RowPos(20), einzeln.RowPos(20));
+        // Later changes of the rebuild reach the view at once.
+        QSignalSpy zellen(grid.model(), &QAbstractItemModel::dataChanged);
+        grid.setTextMatrix(3, 2, QStringLiteral("später"));
+        EXPECT_EQ(zellen.count(), 1);
+        einzeln.setTextMatrix(3, 2, QStringLiteral("später"));
+    }
+    EXPECT_EQ(ansicht(grid), ansicht(einzeln));
+
+    // A paint in the middle of a rebuild paints the grid as it is.
+    {
+        const GridUmbau umbau(&grid);
+        grid.setRows(3);
+        grid.setTextMatrix(2, 1, QStringLiteral("neu"));
+        QPaintEvent malen(grid.QTableView::viewport()->rect());
+        QCoreApplication::sendEvent(grid.QTableView::viewport(), &malen);
+        EXPECT_EQ(grid.QTableView::verticalHeader()->count(), 2);
+    }
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+}
+
+TEST(GridUmbau, EinUngebauterGridMeldetWieSonst)
+{
+    Grid grid;
+    auto* modell = grid.findChild<QAbstractItemModel*>();
+    ASSERT_NE(modell, nullptr);
+    QSignalSpy eingefügt(modell, &QAbstractItemModel::rowsInserted);
+    {
+        const GridUmbau umbau(&grid);
+        grid.setRows(5);
+        EXPECT_EQ(eingefügt.count(), 1);
+    }
+    EXPECT_FALSE(grid.ansichtGebaut());
+}
+
 TEST_F(GridTest, SchaetzungSchliesstNurPassendeTexteAus)
 {
     // A text the estimate rules out fits its column when measured; one it does not is measured.
