@@ -1345,6 +1345,19 @@ void Datenbank::kopieren(const QString& tabelle, const QStringList& spalten, con
         dbFehler(f);
 }
 
+bool Datenbank::zeileKopieren(const QString& tabelle, const QStringList& spalten, const QVariantList& werte)
+{
+    if (!kopierbar())
+        return false;
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    pgFristAnpassen();
+    bool möglich = false;
+    if (const QSqlError f = m_pg->zeileKopieren(tabelle, spalten, werte, möglich); f.isValid())
+        dbFehler(f);
+    return möglich;
+}
+
 void Datenbank::pgFristAnpassen()
 {
     // The server cancels a statement at statement_timeout; it is lowered to what is left of the
