@@ -87,6 +87,10 @@ public:
     /// PostgreSQL: rows in COPY's text form (PgSchreiber::kopierZeile) written to the table's
     /// columns with one COPY; raises -90000 on failure.
     void kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& zeilen);
+    /// PostgreSQL: one row written with a binary COPY (PgSchreiber::zeileKopieren), for a row of
+    /// large bytes; false, with nothing written, where a value or a column's type does not allow
+    /// it (or on SQLite); raises -90000 on failure.
+    bool zeileKopieren(const QString& tabelle, const QStringList& spalten, const QVariantList& werte);
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 

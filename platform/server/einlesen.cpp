@@ -985,33 +985,63 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
                 schreiber.schreiben(g.nachricht, g.nummer);
         }
         // The content (the file's bytes), converted beside the rows, bound once: without a copy
-        // on SQLite, in binary on PostgreSQL (Qt's driver sent it as a hex text of twice its size).
-        d.ausführenViele(
-            QStringLiteral(
-                "INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"Verzeichnis\", \"EigentümerIK\", "
-                "\"EmpfängerIK\", \"AbsenderIK\", \"Richtung\", \"StatusVerarbeitung\", \"Bereich\", "
-                "\"Bereitstellung\", \"EinspielungBeginn\", \"EinspielungEnde\", \"AnzahlNachrichten\", "
-                "\"AnzahlNachrichtenOk\", \"AnzahlNachrichtenFehler\", \"AnzahlZeilenDefekt\", \"VerfahrenNr\", "
-                "\"TestDaten\", \"GesetzesVorlage\", \"VersandEinheitsTyp\", \"AuftragsDatei\", \"Inhalt\") "
-                "VALUES (?, ?, ?, ?, ?, ?, 'E', 'B', ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
-            {qlonglong(datei),
-                name,
-                ordner,
-                z.absender,
-                z.empfänger,
-                z.absender,
-                z.aufruf.bereich,
-                wann,
-                wann,
-                wann,
-                qlonglong(z.nachrichten.size()),
-                qlonglong(qint32(z.nachrichten.size()) - fehlerhaft),
-                qlonglong(fehlerhaft),
-                SqlBauer::bindeWert(z.aufruf.test, Spaltentyp::Boolean, d.dialekt()),
-                qlonglong(z.gesetzesVorlage),
-                qlonglong(typ),
-                z.aufruf.auftrag,
-                inhalt.get()});
+        // on SQLite; on PostgreSQL the row goes with a binary COPY, the bytes in pieces as they
+        // stand (Qt's driver sent them as a hex text of twice their size, a bound parameter
+        // grows libpq's send buffer to their size for the connection's life, a large object
+        // writes them twice).
+        const QStringList spalten {QStringLiteral("Nummer"),
+            QStringLiteral("Name"),
+            QStringLiteral("Verzeichnis"),
+            QStringLiteral("EigentümerIK"),
+            QStringLiteral("EmpfängerIK"),
+            QStringLiteral("AbsenderIK"),
+            QStringLiteral("Richtung"),
+            QStringLiteral("StatusVerarbeitung"),
+            QStringLiteral("Bereich"),
+            QStringLiteral("Bereitstellung"),
+            QStringLiteral("EinspielungBeginn"),
+            QStringLiteral("EinspielungEnde"),
+            QStringLiteral("AnzahlNachrichten"),
+            QStringLiteral("AnzahlNachrichtenOk"),
+            QStringLiteral("AnzahlNachrichtenFehler"),
+            QStringLiteral("AnzahlZeilenDefekt"),
+            QStringLiteral("VerfahrenNr"),
+            QStringLiteral("TestDaten"),
+            QStringLiteral("GesetzesVorlage"),
+            QStringLiteral("VersandEinheitsTyp"),
+            QStringLiteral("AuftragsDatei"),
+            QStringLiteral("Inhalt")};
+        const QVariantList werte {qlonglong(datei),
+            name,
+            ordner,
+            z.absender,
+            z.empfänger,
+            z.absender,
+            QStringLiteral("E"),
+            QStringLiteral("B"),
+            z.aufruf.bereich,
+            wann,
+            wann,
+            wann,
+            qlonglong(z.nachrichten.size()),
+            qlonglong(qint32(z.nachrichten.size()) - fehlerhaft),
+            qlonglong(fehlerhaft),
+            qlonglong(0),
+            qlonglong(0),
+            SqlBauer::bindeWert(z.aufruf.test, Spaltentyp::Boolean, d.dialekt()),
+            qlonglong(z.gesetzesVorlage),
+            qlonglong(typ),
+            z.aufruf.auftrag,
+            inhalt.get()};
+        if (!d.zeileKopieren(QStringLiteral("DateiInhausPartner"), spalten, werte)) {
+            QStringList namen;
+            for (const QString& s : spalten)
+                namen << SqlBauer::name(s);
+            d.ausführenViele(QStringLiteral("INSERT INTO \"DateiInhausPartner\" (") + namen.join(QStringLiteral(", "))
+                    + QStringLiteral(") VALUES (") + QStringList(spalten.size(), QStringLiteral("?")).join(u',')
+                    + QLatin1Char(')'),
+                werte);
+        }
         schreiber.abschließen();
         d.commitTrans();
         z.dateiNr = datei;

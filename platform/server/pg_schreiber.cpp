@@ -11,8 +11,10 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
 #include <libpq/libpq-fs.h>
+#include <limits>
 #include <vector>
 
 namespace platform::server
@@ -272,6 +274,190 @@ QSqlError PgSchreiber::kopieren(const QString& tabelle, const QStringList& spalt
     }
     PQclear(r);
     const bool gesendet = PQputCopyData(m_pg, puffer.constData(), int(puffer.size())) == 1;
+    PQputCopyEnd(m_pg, gesendet ? nullptr : "abgebrochen");
+    QSqlError fehler;
+    while (PGresult* e = PQgetResult(m_pg)) {
+        if (PQresultStatus(e) != PGRES_COMMAND_OK && !fehler.isValid())
+            fehler = pgFehler(m_pg, e);
+        PQclear(e);
+    }
+    if (!gesendet && !fehler.isValid())
+        fehler = pgFehler(m_pg, nullptr);
+    return fehler;
+}
+
+const QHash<QString, unsigned int>& PgSchreiber::spaltenTypen(const QString& tabelle)
+{
+    auto it = m_spaltenTypen.find(tabelle);
+    if (it != m_spaltenTypen.end())
+        return *it;
+    QHash<QString, unsigned int> typen;
+    verbindungFrei();
+    const QByteArray name = SqlBauer::name(tabelle).toUtf8();
+    const char* werte[] = {name.constData()};
+    PGresult* r = PQexecParams(m_pg,
+        "SELECT attname, atttypid FROM pg_attribute WHERE attrelid = $1::regclass AND attnum > 0 AND NOT "
+        "attisdropped",
+        1,
+        nullptr,
+        werte,
+        nullptr,
+        nullptr,
+        0);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i)
+            typen.insert(QString::fromUtf8(PQgetvalue(r, i, 0)), unsigned(QByteArray(PQgetvalue(r, i, 1)).toUInt()));
+    PQclear(r);
+    // A table that is not there is not remembered: it may be made later.
+    if (typen.isEmpty()) {
+        static const QHash<QString, unsigned int> keine;
+        return keine;
+    }
+    return *m_spaltenTypen.insert(tabelle, typen);
+}
+
+namespace
+{
+
+void großEndig(QByteArray& ziel, quint64 wert, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        ziel.append(char((wert >> (8 * i)) & 0xff));
+}
+
+/// The binary form of a value for a column of type `typ` (PostgreSQL's oids); false where the
+/// type is not one of these or the value does not read as one.
+bool alsBinär(const QVariant& w, unsigned int typ, QByteArray& ziel)
+{
+    constexpr unsigned int Bool = 16, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Float8 = 701, Varchar = 1043,
+                           Timestamp = 1114;
+    const bool zahl = w.typeId() == QMetaType::Int || w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::UInt
+        || w.typeId() == QMetaType::Bool;
+    switch (typ) {
+    case Int2:
+    case Int4:
+    case Int8: {
+        if (!zahl)
+            return false;
+        const qint64 n = w.toLongLong();
+        const int bytes = typ == Int2 ? 2 : typ == Int4 ? 4 : 8;
+        if (bytes < 8 && (n < -(qint64(1) << (8 * bytes - 1)) || n >= (qint64(1) << (8 * bytes - 1))))
+            return false;
+        großEndig(ziel, quint64(n), bytes);
+        return true;
+    }
+    case Bool:
+        if (!zahl)
+            return false;
+        ziel.append(w.toLongLong() != 0 ? '\1' : '\0');
+        return true;
+    case Float8: {
+        if (!zahl && w.typeId() != QMetaType::Double)
+            return false;
+        const double d = w.toDouble();
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        großEndig(ziel, bits, 8);
+        return true;
+    }
+    case Text:
+    case Varchar:
+        if (w.typeId() == QMetaType::QByteArray)
+            return false;
+        return alsText(w, ziel);
+    case Timestamp: {
+        QDateTime z;
+        if (w.typeId() == QMetaType::QDateTime)
+            z = w.toDateTime();
+        else if (w.typeId() == QMetaType::QString)
+            z = QDateTime::fromString(w.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!z.isValid())
+            return false;
+        // Microseconds since 2000-01-01 00:00, of the date and time as they stand (no zone).
+        constexpr qint64 Tag = 86'400'000'000;
+        const qint64 us = (z.date().toJulianDay() - 2'451'545) * Tag + qint64(z.time().msecsSinceStartOfDay()) * 1000;
+        großEndig(ziel, quint64(us), 8);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QSqlError PgSchreiber::zeileKopieren(
+    const QString& tabelle, const QStringList& spalten, const QVariantList& werte, bool& möglich)
+{
+    möglich = false;
+    const QHash<QString, unsigned int>& typen = spaltenTypen(tabelle);
+    if (typen.isEmpty() || spalten.size() != werte.size())
+        return QSqlError();
+    constexpr unsigned int Bytea = 17;
+    // Header (signature, flags, no extension), the field count; each field its length (-1: NULL)
+    // and its bytes.
+    QByteArray kopf("PGCOPY\n\377\r\n\0", 11);
+    großEndig(kopf, 0, 4);
+    großEndig(kopf, 0, 4);
+    großEndig(kopf, quint64(spalten.size()), 2);
+    std::vector<std::pair<QByteArray, const QByteArray*>> teile; // bytes before, then a byte array's
+    QByteArray feld;
+    for (qsizetype i = 0; i < spalten.size(); ++i) {
+        const auto typ = typen.constFind(spalten[i]);
+        if (typ == typen.cend())
+            return QSqlError();
+        const QVariant& w = werte[i];
+        if (!w.isValid() || w.isNull()) {
+            großEndig(kopf, quint64(qint64(-1)), 4);
+            continue;
+        }
+        if (*typ == Bytea) {
+            if (w.typeId() != QMetaType::QByteArray)
+                return QSqlError();
+            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
+            if (b.size() > std::numeric_limits<qint32>::max())
+                return QSqlError();
+            großEndig(kopf, quint64(b.size()), 4);
+            teile.emplace_back(kopf, &b);
+            kopf.clear();
+            continue;
+        }
+        feld.clear();
+        if (!alsBinär(w, *typ, feld))
+            return QSqlError();
+        großEndig(kopf, quint64(feld.size()), 4);
+        kopf.append(feld);
+    }
+    großEndig(kopf, quint64(qint64(-1)), 2); // the trailer
+    teile.emplace_back(kopf, nullptr);
+    möglich = true;
+
+    verbindungFrei();
+    QStringList namen;
+    for (const QString& s : spalten)
+        namen << SqlBauer::name(s);
+    const QByteArray befehl = (QStringLiteral("COPY ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
+        + namen.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN (FORMAT binary)"))
+                                  .toUtf8();
+    PGresult* r = PQexec(m_pg, befehl.constData());
+    if (PQresultStatus(r) != PGRES_COPY_IN) {
+        const QSqlError fehler = pgFehler(m_pg, r);
+        PQclear(r);
+        return fehler;
+    }
+    PQclear(r);
+    const auto senden = [this](const char* daten, qsizetype länge) {
+        for (qsizetype von = 0; von < länge; von += GroßeBytesStück)
+            if (PQputCopyData(m_pg, daten + von, int(qMin(GroßeBytesStück, länge - von))) != 1)
+                return false;
+        return true;
+    };
+    bool gesendet = true;
+    for (const auto& [vorher, bytes] : teile) {
+        gesendet = gesendet && senden(vorher.constData(), vorher.size());
+        if (bytes)
+            gesendet = gesendet && senden(bytes->constData(), bytes->size());
+    }
     PQputCopyEnd(m_pg, gesendet ? nullptr : "abgebrochen");
     QSqlError fehler;
     while (PGresult* e = PQgetResult(m_pg)) {

@@ -40,6 +40,15 @@ public:
     /// or an invalid one.
     QSqlError kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& puffer);
 
+    /// Writes one row with one COPY in binary form, byte arrays sent in pieces as they stand: for
+    /// a row with a large byte array, which neither grows libpq's send buffer to its size nor
+    /// goes through a large object or a hex text. Values as above, converted to the columns'
+    /// types (integers, booleans, texts, byte arrays, doubles, date-times, a date-time also as
+    /// "yyyy-MM-dd HH:mm:ss"). `möglich` is false, and nothing is sent, where a column's type or
+    /// a value does not fit; otherwise the database's error, or an invalid one.
+    QSqlError zeileKopieren(
+        const QString& tabelle, const QStringList& spalten, const QVariantList& werte, bool& möglich);
+
     /// "?" placeholders outside quotes as PostgreSQL's "$1", "$2", …; a placeholder whose
     /// number (from 1) is in `ausObjekt` reads its bytes from the large object it names.
     static QByteArray nummerierteParameter(const QString& sql, const QList<int>& ausObjekt = {});
@@ -51,7 +60,10 @@ private:
     /// the database refused it.
     unsigned int alsObjekt(const QByteArray& bytes);
     pg_conn* m_pg = nullptr;
+    /// The type (oid) of each column of a table by its name; empty where it was not to be read.
+    const QHash<QString, unsigned int>& spaltenTypen(const QString& tabelle);
     QHash<QString, QByteArray> m_vorbereitet; ///< statement names by their text
+    QHash<QString, QHash<QString, unsigned int>> m_spaltenTypen; ///< by table
 };
 
 } // namespace platform::server

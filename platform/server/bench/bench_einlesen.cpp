@@ -3,19 +3,29 @@
 // process: checked only, and checked and stored; beside splitting the same text into segments
 // and elements with QString::split. Rates by the wall clock: the intake's reading runs on a
 // thread of its own beside the request's.
+//
+// TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the same run on PostgreSQL, in a database of
+// its own beside that one ("tessaro_einlesen"), dropped and made anew by every run and dropped at
+// its end, so that a second run finds the same empty database as the first.
 #include "bench/server_im_prozess.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/server.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 
 using namespace platform::automation;
 using namespace platform::server;
@@ -41,6 +51,45 @@ QString übertragung()
     return t + QStringLiteral("UNZ+") + QString::number(n) + QStringLiteral("+1'\r\n");
 }
 
+/// The benchmark's own PostgreSQL database beside the one `basis` names.
+const QString BenchDatenbank = QStringLiteral("tessaro_einlesen");
+
+/// Runs `anweisungen` on the database `basis` names (outside a transaction); the first error's
+/// text, or an empty one.
+QString verwalten(const QString& basis, const QStringList& anweisungen)
+{
+    const Verbindung v = Verbindung::postgres(basis);
+    QString fehler;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_verwalten"));
+        db.setHostName(v.host);
+        db.setPort(v.port);
+        db.setDatabaseName(v.datenbank);
+        db.setUserName(v.benutzer);
+        db.setPassword(v.kennwort);
+        if (!db.open()) {
+            fehler = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            for (const QString& a : anweisungen)
+                if (fehler.isEmpty() && !q.exec(a))
+                    fehler = q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_verwalten"));
+    return fehler;
+}
+
+/// The connection text `basis` with the benchmark's own database.
+QString eigeneVerbindung(const QString& basis)
+{
+    QStringList teile;
+    for (const QString& t : basis.split(u' ', Qt::SkipEmptyParts))
+        if (!t.startsWith(QLatin1String("dbname=")))
+            teile << t;
+    return (teile << QStringLiteral("dbname=") + BenchDatenbank).join(u' ');
+}
+
 struct Aufbau
 {
     QTemporaryDir ordner;
@@ -52,18 +101,27 @@ struct Aufbau
         ServerOptionen o;
         o.datenOrdner = ordner.path() + QStringLiteral("/daten");
         o.kennwortRunden = 1000;
-        // TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the same run on an empty PostgreSQL database.
-        if (const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG"); !pg.isEmpty())
-            o.verbindung = Verbindung::postgres(pg);
+        if (const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG"); !pg.isEmpty()) {
+            const QString fehler = verwalten(pg,
+                {QStringLiteral("DROP DATABASE IF EXISTS ") + BenchDatenbank,
+                    QStringLiteral("CREATE DATABASE ") + BenchDatenbank
+                        + QStringLiteral(" TEMPLATE template0 ENCODING 'UTF8'")});
+            if (!fehler.isEmpty())
+                throw std::runtime_error(
+                    "Die Datenbank " + BenchDatenbank.toStdString() + " ist nicht anzulegen: " + fehler.toStdString());
+            o.verbindung = Verbindung::postgres(eigeneVerbindung(pg));
+        }
         Server::starten(o);
         session = tessaro::bench::adminSitzung();
     }
 };
 
+std::unique_ptr<Aufbau> aufbauZeiger;
+
+/// Set up in main() before the benchmarks run.
 Aufbau& aufbau()
 {
-    static Aufbau a;
-    return a;
+    return *aufbauZeiger;
 }
 
 /// The file transfer's run over the file: the first call with the data, then one call per message.
@@ -141,15 +199,29 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG");
+    try {
+        aufbauZeiger = std::make_unique<Aufbau>();
+    } catch (const AutomationError& e) {
+        std::fprintf(stderr, "bench_einlesen: Der Server ist nicht bereit: %s\n", qPrintable(e.description()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_einlesen: %s\n", e.what());
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gespeicherteRate > 0) {
-        const bool pg = !qEnvironmentVariableIsEmpty("TESSARO_BENCH_PG");
+    if (gespeicherteRate > 0)
         std::printf("a 10 MB interchange read in and stored on %s: %.1f MB/s (target: at least %d MB/s)\n",
-            pg ? "PostgreSQL" : "SQLite",
+            pg.isEmpty() ? "SQLite" : "PostgreSQL",
             gespeicherteRate,
-            pg ? 20 : 40);
-    }
+            pg.isEmpty() ? 40 : 20);
+    aufbauZeiger->session = ObjectRef();
     Server::beenden();
+    aufbauZeiger.reset();
+    if (!pg.isEmpty())
+        if (const QString fehler = verwalten(pg, {QStringLiteral("DROP DATABASE IF EXISTS ") + BenchDatenbank});
+            !fehler.isEmpty())
+            std::fprintf(stderr, "bench_einlesen: %s\n", qPrintable(fehler));
     return 0;
 }

@@ -260,6 +260,30 @@ TEST_P(Einlesen, GroßerInhaltKommtUnverändertZurück)
     EXPECT_EQ(q.value(0).toByteArray(), textToBytes(datei));
 }
 
+TEST_P(Einlesen, DateiZeileTrägtDieZeitDerSpeicherung)
+{
+    // The file's provision, intake start and end are the local time of the storing, to the
+    // second, on both backends.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const QDateTime vorher = QDateTime::currentDateTime().addMSecs(-1000);
+    const Lauf l = lauf(s, übertragung(3), true);
+    const QDateTime nachher = QDateTime::currentDateTime();
+    ASSERT_GT(l.dateiNr, 0);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Bereitstellung\", \"EinspielungBeginn\", \"EinspielungEnde\", \"AnzahlNachrichten\" "
+                       "FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"),
+        {qlonglong(l.dateiNr)});
+    ASSERT_TRUE(q.next());
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime z = q.value(i).toDateTime();
+        ASSERT_TRUE(z.isValid()) << q.value(i).toString().toStdString();
+        EXPECT_GE(z, vorher) << z.toString(Qt::ISODate).toStdString();
+        EXPECT_LE(z, nachher) << z.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(z.time().msec(), 0);
+    }
+    EXPECT_EQ(q.value(3).toInt(), 3);
+}
+
 TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
 {
     // Characters that the bulk writes escape or encode: backslashes, umlauts, a backslash before
