@@ -19,6 +19,8 @@
 
 #include <QTest>
 
+#include <ostream>
+
 namespace
 {
 
@@ -162,13 +164,28 @@ TEST_F(Aktionen, OeffnenStartetDenDialogDerVariante)
     }
 }
 
-TEST_F(Aktionen, DerFallDerAnleitungOeffnetSeineAbrechnungImPflegedialog)
+/// A message of a case that a double click on its row opens in the dialog of its kind: the
+/// query finding the message and the program that dialog runs as.
+struct Doppelklick
 {
-    // The case the README names holds nursing-care invoices: their dialog is built.
-    const qint32 nr = wert(QStringLiteral("SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"FallKH\" k ON "
-                                          "k.\"Nummer\" = n.\"FallNr\" WHERE k.\"FallNrKH\" = 'A2029990' AND "
-                                          "n.\"NachrichtenKennung\" = 'ELNABR'"))
-                          .toInt();
+    const char* name;
+    const char* nachricht;
+    int programm;
+};
+
+/// The case by its name in the test's messages.
+void PrintTo(const Doppelklick& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+class AktionenDoppelklick : public Aktionen, public ::testing::WithParamInterface<Doppelklick>
+{
+};
+
+TEST_P(AktionenDoppelklick, OeffnetDasProgrammDerNachricht)
+{
+    const qint32 nr = wert(QString::fromUtf8(GetParam().nachricht)).toInt();
     ASSERT_GT(nr, 0);
     const int zeile = fallMitNachricht(nr);
     ASSERT_GT(zeile, 0);
@@ -176,27 +193,35 @@ TEST_F(Aktionen, DerFallDerAnleitungOeffnetSeineAbrechnungImPflegedialog)
     Q_EMIT ui->grdNachrichten->DblClick();
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
     ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(gestartet[0].first, 280); // ELN_ABR
+    EXPECT_EQ(gestartet[0].first, GetParam().programm);
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
 }
 
-TEST_F(Aktionen, DerFallDerAnleitungOeffnetSeineAmbulanteOperation)
-{
+const Doppelklick doppelklicks[] = {
+    // The case the README names holds nursing-care invoices: their dialog is built.
+    {"DerFallDerAnleitungOeffnetSeineAbrechnungImPflegedialog",
+        "SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"FallKH\" k ON k.\"Nummer\" = n.\"FallNr\" WHERE "
+        "k.\"FallNrKH\" = 'A2029990' AND n.\"NachrichtenKennung\" = 'ELNABR'",
+        280}, // ELN_ABR
     // The outpatient-surgery invoices of the case open in "ambulante Operation", every version.
-    const qint32 nr = wert(QStringLiteral("SELECT MAX(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"FallKH\" k ON "
-                                          "k.\"Nummer\" = n.\"FallNr\" WHERE k.\"FallNrKH\" = 'A2029990' AND "
-                                          "n.\"NachrichtenKennung\" LIKE 'AMBO%'"))
-                          .toInt();
-    ASSERT_GT(nr, 0);
-    const int zeile = fallMitNachricht(nr);
-    ASSERT_GT(zeile, 0);
-    ui->grdNachrichten->setRow(zeile);
-    Q_EMIT ui->grdNachrichten->DblClick();
-    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
-    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(gestartet[0].first, 73); // ambulante Operation
-    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
-}
+    {"DerFallDerAnleitungOeffnetSeineAmbulanteOperation",
+        "SELECT MAX(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"FallKH\" k ON k.\"Nummer\" = n.\"FallNr\" WHERE "
+        "k.\"FallNrKH\" = 'A2029990' AND n.\"NachrichtenKennung\" LIKE 'AMBO%'",
+        73}, // ambulante Operation
+    // The section-301 payments of the case open in "Zahlungssatz".
+    {"DieZahlungDesFallsOeffnetSichImZahlungssatz",
+        "SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'ZAHL16'",
+        78}, // Zahlungssatz
+    // The section-301 error records of the case open in "Fehlersatz".
+    {"DerFehlersatzDesFallsOeffnetSichImFehlersatz",
+        "SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'FEHL16'",
+        80}, // Fehlersatz
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AktionenDoppelklick, ::testing::ValuesIn(doppelklicks), [](const ::testing::TestParamInfo<Doppelklick>& i) {
+        return std::string(i.param.name);
+    });
 
 TEST_F(Aktionen, DieZahlungZeigtBetragUndPrüfergebnisIhrerZahlungsprüfung)
 {
@@ -213,40 +238,6 @@ TEST_F(Aktionen, DieZahlungZeigtBetragUndPrüfergebnisIhrerZahlungsprüfung)
         if (ui->grdNachrichten->TextMatrix(zeile, c).contains(QLatin1String("Zahlungsbetrag: ")))
             info = ui->grdNachrichten->TextMatrix(zeile, c);
     EXPECT_TRUE(info.endsWith(QStringLiteral("Zahlungsbetrag: 4312,50; Prüfergebnis: 01"))) << info.toStdString();
-}
-
-TEST_F(Aktionen, DieZahlungDesFallsOeffnetSichImZahlungssatz)
-{
-    // The section-301 payments of the case open in "Zahlungssatz".
-    const qint32 nr
-        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'ZAHL16'"))
-              .toInt();
-    ASSERT_GT(nr, 0);
-    const int zeile = fallMitNachricht(nr);
-    ASSERT_GT(zeile, 0);
-    ui->grdNachrichten->setRow(zeile);
-    Q_EMIT ui->grdNachrichten->DblClick();
-    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
-    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(gestartet[0].first, 78); // Zahlungssatz
-    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
-}
-
-TEST_F(Aktionen, DerFehlersatzDesFallsOeffnetSichImFehlersatz)
-{
-    // The section-301 error records of the case open in "Fehlersatz".
-    const qint32 nr
-        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'FEHL16'"))
-              .toInt();
-    ASSERT_GT(nr, 0);
-    const int zeile = fallMitNachricht(nr);
-    ASSERT_GT(zeile, 0);
-    ui->grdNachrichten->setRow(zeile);
-    Q_EMIT ui->grdNachrichten->DblClick();
-    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
-    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
-    EXPECT_EQ(gestartet[0].first, 80); // Fehlersatz
-    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + QString::number(nr));
 }
 
 TEST_F(Aktionen, VerdichtungOeffnetDieVerdichtendeNachricht)

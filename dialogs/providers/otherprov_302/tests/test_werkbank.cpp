@@ -115,6 +115,24 @@ protected:
         form->comLeistungserbringer_Click();
         ohneDatum();
     }
+    /// All providers of the chosen facility, no billing dates, searched; "Alle anzeigen" when the
+    /// search shows no row.
+    void alleLeistungserbringerSuchen()
+    {
+        form->comLeistungserbringer->setListIndex(0);
+        form->comLeistungserbringer_Click();
+        ohneDatum();
+        form->cmdNachrichtAktualisieren->click();
+        if (form->Zeilenzahl() == 0)
+            form->cmdAlleAnzeigen->click();
+    }
+    /// The workbench opened on a facility with invoices and searched over all its providers.
+    void mitAllenLeistungserbringernÖffnen()
+    {
+        öffnen();
+        ASSERT_NO_FATAL_FAILURE(einrichtungWählen());
+        alleLeistungserbringerSuchen();
+    }
 };
 
 TEST_F(Werkbank, StartZeigtEinrichtungenUndVerfahren)
@@ -522,14 +540,7 @@ TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
 
 TEST_F(Werkbank, AbgrenzenUndPrüfen)
 {
-    öffnen();
-    einrichtungWählen();
-    form->comLeistungserbringer->setListIndex(0);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
-    form->cmdNachrichtAktualisieren->click();
-    if (!form->Treffer().empty() && form->Zeilenzahl() == 0)
-        form->cmdAlleAnzeigen->click();
+    ASSERT_NO_FATAL_FAILURE(mitAllenLeistungserbringernÖffnen());
     ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
     const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
     meldung(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!"),
@@ -561,14 +572,7 @@ namespace
 
 TEST_F(Werkbank, MehrfachkopieBlättertKopiertUndPrüft)
 {
-    öffnen();
-    einrichtungWählen();
-    form->comLeistungserbringer->setListIndex(0);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
-    form->cmdNachrichtAktualisieren->click();
-    if (form->Zeilenzahl() == 0)
-        form->cmdAlleAnzeigen->click();
+    ASSERT_NO_FATAL_FAILURE(mitAllenLeistungserbringernÖffnen());
     ASSERT_GT(form->Zeilenzahl(), 0);
     form->grdNachrichten->setRow(1);
     form->lblAuswahl_Click(8);
@@ -964,14 +968,7 @@ TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
 
 TEST_F(Werkbank, BearbeitungsstatusUndNotizDerNachricht)
 {
-    öffnen();
-    einrichtungWählen();
-    form->comLeistungserbringer->setListIndex(0);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
-    form->cmdNachrichtAktualisieren->click();
-    if (form->Zeilenzahl() == 0)
-        form->cmdAlleAnzeigen->click();
+    ASSERT_NO_FATAL_FAILURE(mitAllenLeistungserbringernÖffnen());
     ASSERT_GT(form->Zeilenzahl(), 0);
     form->grdNachrichten->setRow(1);
     const qint32 nummer = form->ZeilenDaten()[0].nummer;
@@ -1025,12 +1022,7 @@ TEST_F(Werkbank, ZeilenmarkenInfozeileUndNachrichtennummern)
     EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 2), QString::fromUtf8("erstellt/verändert"));
     EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 9), QStringLiteral("KV-Nr"));
     EXPECT_TRUE(form->grdNachrichten->TextMatrix(0, 10).startsWith(QStringLiteral("RechnungsNr(")));
-    form->comLeistungserbringer->setListIndex(0);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
-    form->cmdNachrichtAktualisieren->click();
-    if (form->Zeilenzahl() == 0)
-        form->cmdAlleAnzeigen->click();
+    alleLeistungserbringerSuchen();
     const int n = form->Zeilenzahl();
     ASSERT_GT(n, 0);
     for (int i = 0; i < frmDialog::SichtbareZeilen; ++i) {
@@ -1230,14 +1222,7 @@ namespace
 
 TEST_F(Werkbank, RechteMaustasteWähltDieZeileUnterDemZeiger)
 {
-    öffnen();
-    einrichtungWählen();
-    form->comLeistungserbringer->setListIndex(0);
-    form->comLeistungserbringer_Click();
-    ohneDatum();
-    form->cmdNachrichtAktualisieren->click();
-    if (form->Zeilenzahl() == 0)
-        form->cmdAlleAnzeigen->click();
+    ASSERT_NO_FATAL_FAILURE(mitAllenLeistungserbringernÖffnen());
     ASSERT_GT(form->Zeilenzahl(), 2);
     form->show();
     QWidget* fläche = form->grdNachrichten->viewport();

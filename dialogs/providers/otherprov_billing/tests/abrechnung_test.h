@@ -7,6 +7,7 @@
 #include "dialogs/providers/otherprov_billing/frm_dialog.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/tests/segment_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_302_alt.h"
@@ -27,36 +28,7 @@ namespace otherprovtest
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-/// A segment array as lines "key|tag|element 2|…"; groups in "[" … "]".
-inline void alsText(const Variant& v, QStringList& zeilen)
-{
-    if (!v.isArray())
-        return;
-    const SafeArray& a = v.asArray();
-    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray())
-            continue;
-        const SafeArray& s = e.asArray();
-        if (s.size() == 0 || s.at(s.lowerBound()).isNull() || s.at(s.lowerBound()).isEmpty()) {
-            zeilen << QStringLiteral("[");
-            alsText(e, zeilen);
-            zeilen << QStringLiteral("]");
-            continue;
-        }
-        QStringList t;
-        for (qint32 k = s.lowerBound(); k <= s.upperBound(); ++k)
-            t << platform::automation::toText(s.at(k));
-        zeilen << t.join(QLatin1Char('|'));
-    }
-}
-
-inline QStringList alsText(const Variant& v)
-{
-    QStringList z;
-    alsText(v, z);
-    return z;
-}
+using messagetest::alsText;
 
 class Abrechnung : public messagetest::NachrichtenDialogTest<otherprovbilling::frmDialog, Ui::frmDialog>
 {

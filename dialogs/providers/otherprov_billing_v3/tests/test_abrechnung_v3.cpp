@@ -11,6 +11,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "framework/message/tests/segment_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/card_reader.h"
@@ -40,36 +41,7 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
 namespace F = section302::frmDialog302;
 
-/// A segment array as lines "key|tag|element 2|…" in message order; groups in "[" … "]".
-void alsText(const Variant& v, QStringList& zeilen)
-{
-    if (!v.isArray())
-        return;
-    const SafeArray& a = v.asArray();
-    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray())
-            continue;
-        const SafeArray& s = e.asArray();
-        if (s.size() == 0 || s.at(s.lowerBound()).isNull() || s.at(s.lowerBound()).isEmpty()) {
-            zeilen << QStringLiteral("[");
-            alsText(e, zeilen);
-            zeilen << QStringLiteral("]");
-            continue;
-        }
-        QStringList t;
-        for (qint32 k = s.lowerBound(); k <= s.upperBound(); ++k)
-            t << platform::automation::toText(s.at(k));
-        zeilen << t.join(QLatin1Char('|'));
-    }
-}
-
-QStringList alsText(const Variant& v)
-{
-    QStringList z;
-    alsText(v, z);
-    return z;
-}
+using messagetest::alsText;
 
 /// A card reader that answers one fixed record, or fails with a status.
 class KarteAttrappe final : public platform::os::CardReader
@@ -594,23 +566,11 @@ namespace
 TEST_F(AbrechnungV3, EnterImNamenSuchtDieKasseUndIhrIK)
 {
     öffnen(0);
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"IK\" = '101000015'"));
-    ASSERT_TRUE(q.isValid());
-    const QString kasse = q.value(0).toString();
-    ASSERT_GE(kasse.size(), 4);
     // The payer and the card IK box each get the IK of the insurer whose name begins with
     // what was typed; the search stops at the first match when the user answers No.
-    for (const auto& [name, ik] :
-        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}}) {
-        ik->setText(QString());
-        name->setText(kasse.left(kasse.size() - 1));
-        meldungen.clear();
-        antworten = {A::Nein};
-        int taste = platform::ui::KeyCode::Return;
-        Q_EMIT name->KeyPress(taste);
-        EXPECT_EQ(ik->Text(), QStringLiteral("101000015")) << name->objectName().toStdString();
-        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
-    }
+    enterImNamenFindetDieKasse(
+        {{ui->txtNameKostenträger, ui->txtKostenträgerIK}, {ui->txtNameKartenIK, ui->txtIKKarte}},
+        QStringLiteral("101000015"));
 }
 } // namespace
 

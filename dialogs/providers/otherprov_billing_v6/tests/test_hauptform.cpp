@@ -485,23 +485,11 @@ namespace
 TEST_F(Abrechnung, EnterImNamenSuchtDieKasseUndIhrIK)
 {
     öffnen(nachricht(QStringLiteral("SLLA14B")));
-    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"IK\" = '101000015'"));
-    ASSERT_TRUE(q.isValid());
-    const QString kasse = q.value(0).toString();
-    ASSERT_GE(kasse.size(), 4);
     // The payer and the card IK box each get the IK of the insurer whose name begins with
     // what was typed; the search stops at the first match when the user answers No.
-    for (const auto& [name, ik] :
-        {std::pair {ui->txtNameKostenträger, ui->txtKostenträgerIK}, std::pair {ui->txtNameKartenIK, ui->txtIKKarte}}) {
-        ik->setText(QString());
-        name->setText(kasse.left(kasse.size() - 1));
-        meldungen.clear();
-        antworten = {A::Nein};
-        int taste = platform::ui::KeyCode::Return;
-        Q_EMIT name->KeyPress(taste);
-        EXPECT_EQ(ik->Text(), QStringLiteral("101000015")) << name->objectName().toStdString();
-        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
-    }
+    enterImNamenFindetDieKasse(
+        {{ui->txtNameKostenträger, ui->txtKostenträgerIK}, {ui->txtNameKartenIK, ui->txtIKKarte}},
+        QStringLiteral("101000015"));
 }
 } // namespace
 

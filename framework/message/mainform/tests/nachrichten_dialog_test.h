@@ -21,6 +21,7 @@
 #include "platform/server/demo_105.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/key_codes.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
@@ -252,6 +253,27 @@ protected:
             [this] { return änderbar(); },
             [this] { this->schließen(); });
         EXPECT_TRUE(befund.isEmpty()) << befund.join(QLatin1Char('\n')).toStdString();
+    }
+    /// Enter in each name box of `felder` (name box, IK box) with all but the last letter of the
+    /// name of the insurer `ik` puts that IK into its IK box; the search asks once to go on, and
+    /// the user's No stops it at that first match.
+    void enterImNamenFindetDieKasse(
+        std::initializer_list<std::pair<platform::ui::TextBox*, platform::ui::TextBox*>> felder, const QString& ik)
+    {
+        QSqlQuery q = this->abfrage(QStringLiteral("SELECT \"Name\" FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {ik});
+        ASSERT_TRUE(q.isValid()) << ik.toStdString();
+        const QString kasse = q.value(0).toString();
+        ASSERT_GE(kasse.size(), 4);
+        for (const auto& [name, ikFeld] : felder) {
+            ikFeld->setText(QString());
+            name->setText(kasse.left(kasse.size() - 1));
+            this->meldungen.clear();
+            this->antworten = {framework::dialog::Antwort::Nein};
+            int taste = platform::ui::KeyCode::Return;
+            Q_EMIT name->KeyPress(taste);
+            EXPECT_EQ(ikFeld->Text(), ik) << name->objectName().toStdString();
+            EXPECT_EQ(this->meldungen, QStringList {QStringLiteral("Zur nächsten Krankenkasse?")});
+        }
     }
     /// As öffnen() for the message of the number as ADMIN, with the start's questions asked
     /// ahead when `vorziehen` (on this thread: the stand-in serves here), else as the start goes.
