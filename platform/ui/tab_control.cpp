@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QResizeEvent>
@@ -44,6 +45,7 @@ protected:
         QTabBar::tabLayoutChange();
         neuBemessen();
     }
+    QSize tabSizeHint(int index) const override;
 
 private:
     void neuBemessen();
@@ -73,6 +75,74 @@ QStyle* engerReiterStil()
         stil->setParent(qApp);
     }
     return stil;
+}
+
+/// What the size of a tab depends on: its caption and picture, the bar's font, style, margins
+/// and shape, and the tab's place and state among the bar's tabs.
+struct ReiterMaß
+{
+    QString text;
+    QFont schrift;
+    const QStyle* stil = nullptr;
+    int dpi = 0;
+    int rand = -1;
+    qint64 bild = 0;
+    QSize bildGröße;
+    int form = 0;
+    quint32 zustand = 0;
+
+    bool operator==(const ReiterMaß& o) const
+    {
+        return text == o.text && stil == o.stil && dpi == o.dpi && rand == o.rand && bild == o.bild
+            && bildGröße == o.bildGröße && form == o.form && zustand == o.zustand && schrift == o.schrift;
+    }
+};
+
+size_t qHash(const ReiterMaß& m, size_t seed = 0)
+{
+    return qHashMulti(seed, m.text, quintptr(m.stil), m.dpi, m.rand, m.bild, m.form, m.zustand);
+}
+
+QSize EngeReiterleiste::tabSizeHint(int index) const
+{
+    // Each form builds its bars anew, and a bar measures its tabs again whenever it lays them
+    // out (for each tab inserted, renamed or shown, and for each resize): the caption's shaping
+    // is most of it. A tab's size is measured once per process for what it depends on. A tab
+    // with a button beside it, a bar under the pointer or one being clicked or dragged is
+    // measured as it is.
+    if (index < 0 || index >= count() || tabButton(index, LeftSide) || tabButton(index, RightSide)
+        || testAttribute(Qt::WA_UnderMouse) || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return QTabBar::tabSizeHint(index);
+    int erster = -1;
+    int letzter = -1;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i)) {
+            if (erster < 0)
+                erster = i;
+            letzter = i;
+        }
+    const int aktuell = currentIndex();
+    const auto* reiter = qobject_cast<const QTabWidget*>(parentWidget());
+    const auto ecke = [reiter](Qt::Corner a, Qt::Corner b) {
+        return reiter && (reiter->cornerWidget(a) || reiter->cornerWidget(b));
+    };
+    const quint32 zustand = quint32(index == aktuell) | quint32(isTabEnabled(index)) << 1 | quint32(isEnabled()) << 2
+        | quint32(isActiveWindow()) << 3 | quint32(hasFocus()) << 4 | quint32(index == erster) << 5
+        | quint32(index == letzter) << 6 | quint32(index - 1 == aktuell) << 7 | quint32(index + 1 == aktuell) << 8
+        | quint32(reiter != nullptr) << 9 | quint32(ecke(Qt::TopLeftCorner, Qt::BottomLeftCorner)) << 10
+        | quint32(ecke(Qt::TopRightCorner, Qt::BottomRightCorner)) << 11 | quint32(documentMode()) << 12
+        | quint32(isRightToLeft()) << 13;
+    const QIcon bild = tabIcon(index);
+    ReiterMaß schlüssel {
+        tabText(index), font(), style(), logicalDpiY(), m_rand, bild.cacheKey(), iconSize(), int(shape()), zustand};
+    static QHash<ReiterMaß, QSize> gemessen;
+    if (const auto gefunden = gemessen.constFind(schlüssel); gefunden != gemessen.constEnd())
+        return *gefunden;
+    const QSize größe = QTabBar::tabSizeHint(index);
+    if (gemessen.size() >= 1000)
+        gemessen.clear();
+    gemessen.insert(std::move(schlüssel), größe);
+    return größe;
 }
 
 void EngeReiterleiste::neuBemessen()

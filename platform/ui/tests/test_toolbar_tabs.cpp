@@ -9,11 +9,17 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace platform::ui;
 
@@ -199,4 +205,73 @@ TEST(TabControl, ZuVieleReiterRueckenZusammenStattZuRollen)
     QCoreApplication::processEvents();
     for (int i = 0; i < bar->count(); ++i)
         EXPECT_EQ(bar->tabRect(i).width(), breiten[i]) << i;
+}
+
+// A tab control's tabs are as wide and high as those of a plain tab widget with the same tabs, in
+// every state a tab takes: chosen or not, next to the chosen one, disabled, hidden, with a picture,
+// first or last, in another font, another style and another shape, and after a rename. Measured
+// once, a size is taken again only for the same caption, font, style and state.
+TEST(TabControl, ReiterSindSoGrossWieDieEinesSchlichtenReiters)
+{
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QPixmap bild(16, 16);
+    bild.fill(Qt::red);
+    struct Fall
+    {
+        const char* name;
+        std::function<void(QTabWidget&)> ändern;
+    };
+    const std::vector<Fall> fälle {
+        {"wie angelegt", [](QTabWidget&) {}},
+        {"zweiter gewählt", [](QTabWidget& t) { t.setCurrentIndex(1); }},
+        {"letzter gewählt", [](QTabWidget& t) { t.setCurrentIndex(t.count() - 1); }},
+        {"dritter gesperrt", [](QTabWidget& t) { t.setTabEnabled(2, false); }},
+        {"erster verborgen", [](QTabWidget& t) { t.setTabVisible(0, false); }},
+        {"letzter verborgen", [](QTabWidget& t) { t.setTabVisible(t.count() - 1, false); }},
+        {"mit Bild", [&bild](QTabWidget& t) { t.setTabIcon(1, QIcon(bild)); }},
+        {"umbenannt", [](QTabWidget& t) { t.setTabText(0, QStringLiteral("&Ein viel längerer Titel")); }},
+        {"größere Schrift",
+            [](QTabWidget& t) {
+                QFont f = t.font();
+                f.setPointSize(f.pointSize() + 5);
+                t.tabBar()->setFont(f);
+            }},
+        {"fette Schrift",
+            [](QTabWidget& t) {
+                QFont f = t.font();
+                f.setBold(true);
+                t.tabBar()->setFont(f);
+            }},
+        {"anderer Stil", [&windows](QTabWidget& t) { t.tabBar()->setStyle(windows.get()); }},
+        {"unten", [](QTabWidget& t) { t.setTabPosition(QTabWidget::South); }},
+        {"links", [](QTabWidget& t) { t.setTabPosition(QTabWidget::West); }},
+        {"Dokumentmodus", [](QTabWidget& t) { t.setDocumentMode(true); }},
+    };
+    const QStringList titel = {QStringLiteral("&Verwaltung"),
+        QStringLiteral("Schl&üssel"),
+        QStringLiteral("Zertifikat&request"),
+        QStringLiteral("Zer&tifikat"),
+        QStringLiteral("Aufheben")};
+    // Twice: measured first, then taken from what was measured, by a new control each time.
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& fall : fälle) {
+            QWidget fenster;
+            auto* ours = new TabControl(&fenster);
+            auto* plain = new QTabWidget(&fenster);
+            for (QTabWidget* t : {static_cast<QTabWidget*>(ours), plain}) {
+                for (const QString& s : titel)
+                    t->addTab(new QWidget, s);
+                fall.ändern(*t);
+            }
+            ours->setGeometry(0, 0, 900, 200);
+            plain->setGeometry(0, 200, 900, 200);
+            fenster.resize(900, 400);
+            fenster.show();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(ours->tabBar()->count(), plain->tabBar()->count());
+            for (int i = 0; i < ours->tabBar()->count(); ++i)
+                EXPECT_EQ(ours->tabBar()->tabRect(i).size(), plain->tabBar()->tabRect(i).size())
+                    << fall.name << ", Reiter " << i << ", Runde " << runde;
+            EXPECT_EQ(ours->tabBar()->sizeHint(), plain->tabBar()->sizeHint()) << fall.name << ", Runde " << runde;
+        }
 }
