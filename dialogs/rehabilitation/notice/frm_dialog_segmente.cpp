@@ -536,7 +536,8 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             Quarzel::ZelleSetzen(grid, c, ElementText(s, elemente[c - 1]));
         const QString kennz = ElementText(s, 5).toUpper();
         auto* c = index == 0 ? ui->cmbDiagnoseKZLeistung : ui->cmbDiagnoseKZVerlängerung;
-        int i = QStringList {"10R", "10K", "I10"}.indexOf(kennz);
+        static const QStringList kennzeichen {QStringLiteral("10R"), QStringLiteral("10K"), QStringLiteral("I10")};
+        int i = kennzeichen.indexOf(kennz);
         // A stored marker outside the list is shown as an entry of its own and saved as it was.
         if (i < 0 && !kennz.isEmpty()) {
             const QString gespeichert = ElementText(s, 5);
