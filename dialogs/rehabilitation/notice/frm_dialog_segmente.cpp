@@ -575,7 +575,11 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
 
     const auto oben = [&](const Variant& s) {
         const QString k = ElementText(s, 0);
-        if (k == QLatin1String("4BGM")) {
+        // The repeated nationalities first (each key matches one branch only).
+        if (k == QLatin1String("4NAT")) {
+            Quarzel::FreieZeile(ui->grdStaatsangehörigkeit);
+            Quarzel::ZelleSetzen(ui->grdStaatsangehörigkeit, 1, ElementText(s, 3));
+        } else if (k == QLatin1String("4BGM")) {
             setzen("txtAnlassNachricht", s, 2);
             setzen("txtVerarbeitungsKennzeichen", s, 4);
             setzen("txtPrüfergebnis", s, 5);
@@ -621,9 +625,6 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
         } else if (k == QLatin1String("4PDI")) {
             setzen("txtGeschlecht", s, 2);
             setzen("txtFamilienstand", s, 3);
-        } else if (k == QLatin1String("4NAT")) {
-            Quarzel::FreieZeile(ui->grdStaatsangehörigkeit);
-            Quarzel::ZelleSetzen(ui->grdStaatsangehörigkeit, 1, ElementText(s, 3));
         } else if (k == QLatin1String("4LBS")) {
             const std::pair<int, int> paare[] = {{4, 0},
                 {5, 1},
@@ -663,7 +664,16 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
     };
     const auto glied = [&](const Variant& s) {
         const QString k = ElementText(s, 0);
-        if (k == QLatin1String("4PNBM")) {
+        // The segments a group repeats (companions, diagnoses) are asked for first: each key
+        // matches one branch only, and these come by the dozen.
+        if (k == QLatin1String("4BPS")) {
+            begleitung(s);
+        } else if (k == QLatin1String("4CIDI")) {
+            if (marker == QLatin1String("SG8Var3"))
+                diagnose(s, 0);
+            else if (marker == QLatin1String("SG8Var4"))
+                diagnose(s, 1);
+        } else if (k == QLatin1String("4PNBM")) {
             patient(s);
         } else if (k == QLatin1String("4PNMS")) {
             marker = QStringLiteral("MS");
@@ -725,11 +735,6 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 setzen("txtArtVersorgungUnterbrechung", s, 3);
             else if (marker == QLatin1String("SG8Var7"))
                 setzen("txtArtVersorgungWechsel", s, 3);
-        } else if (k == QLatin1String("4CIDI")) {
-            if (marker == QLatin1String("SG8Var3"))
-                diagnose(s, 0);
-            else if (marker == QLatin1String("SG8Var4"))
-                diagnose(s, 1);
         } else if (k == QLatin1String("4D194")) {
             setzen("txtAufnahmedatum", s, 3);
             datumZeigen(6, ElementText(s, 3));
@@ -766,8 +771,6 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
         } else if (k == QLatin1String("4DMWV")) {
             setzen("txtDatumWechsel", s, 3);
             datumZeigen(13, ElementText(s, 3));
-        } else if (k == QLatin1String("4BPS")) {
-            begleitung(s);
         }
     };
 
