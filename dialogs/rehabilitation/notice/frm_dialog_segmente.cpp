@@ -796,14 +796,17 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
         grid->setRow(mnBegleitpersonZeile);
     }
     // Every code field shows its key in its combo; a key the list lacks is added to it.
-    for (const auto& [combo, feld] : Bindungen()) {
-        // The companion's note belongs to its editor, not to the message.
-        if (combo == 27)
-            continue;
-        const QString f = QString::fromUtf8(feld);
-        const QString wert = f.contains(QLatin1Char('_'))
-            ? fdText(f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt())
-            : fdText(f);
+    // The fields by their control names ("name_index" for an element of an array), made once;
+    // the companion's note belongs to its editor, not to the message.
+    static const QList<std::pair<int, QString>> codeFelder = [] {
+        QList<std::pair<int, QString>> l;
+        for (const auto& [combo, feld] : Bindungen())
+            if (combo != 27)
+                l.append({combo, QString::fromUtf8(feld)});
+        return l;
+    }();
+    for (const auto& [combo, feld] : codeFelder) {
+        const QString wert = fdText(feld);
         if (!wert.isEmpty())
             D::ComboSchlüsselAuswählen(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), combo), wert);
     }
