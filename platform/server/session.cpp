@@ -13,6 +13,7 @@
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -220,12 +221,19 @@ bool Session::invokeOther(const QString& member, InvokeKind kind, Args& args)
     if (kind == InvokeKind::PropertyLet || kind == InvokeKind::PropertySet)
         return false;
     const QString key = memberKey(member);
-    const QStringList& rechte = rechteNamen();
-    for (int i = 0; i < rechte.size(); ++i)
-        if (memberKey(rechte[i]) == key) {
-            args.result = recht(i);
-            return true;
-        }
+    // The rights by their member keys, made once: dialogs ask a right at nearly every step, and
+    // folding each name again (most have an umlaut) cost more than the answer.
+    static const QHash<QString, int> rechte = [] {
+        QHash<QString, int> h;
+        const QStringList& namen = rechteNamen();
+        for (int i = 0; i < namen.size(); ++i)
+            h.insert(memberKey(namen[i]), i);
+        return h;
+    }();
+    if (const auto r = rechte.constFind(key); r != rechte.cend()) {
+        args.result = recht(*r);
+        return true;
+    }
     // db + structure table name, with the key as the one argument.
     if (key.startsWith(QLatin1String("db"))) {
         const auto& tabellen = Schema::instance().strukturTabellen();

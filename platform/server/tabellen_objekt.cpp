@@ -270,12 +270,6 @@ QStringList TabellenObjekt::feldListe(const Variant& felder)
     return namen;
 }
 
-TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, const QString& bedingung, int höchstens)
-{
-    AbfrageText t = abfrageText(felder, bedingung, höchstens);
-    return {db().ausführen(t.sql, t.werte), std::move(t.typen)};
-}
-
 TabellenObjekt::AbfrageText TabellenObjekt::abfrageText(
     const QStringList& felder, const QString& bedingung, int höchstens)
 {
@@ -508,20 +502,35 @@ Variant TabellenObjekt::FelderLesen(const Variant& felder, const Variant& beding
 Variant TabellenObjekt::RecordSetLesen(const Variant& felder, const Variant& bedingung)
 {
     const QStringList namen = feldListe(felder);
-    Abfrage a = abfragen(namen, alsText(bedingung));
     Datenbank& datenbank = db();
-    const qint32 anzahl = qint32(a.typen.size());
+    const AbfrageText t = abfrageText(namen, alsText(bedingung));
+    // The read ends here: on SQLite its statement is kept per connection, as for FeldLesen (a
+    // form asks the same lists on every message it reads, and preparing the statement anew cost
+    // more than reading its rows). Reset after reading, it holds no view of the file.
+    const bool behalten = datenbank.dialekt() == Dialekt::SQLite && t.werte.size() <= 500;
+    QSqlQuery q;
+    const auto zurücksetzen = qScopeGuard([&] {
+        if (behalten)
+            q.finish();
+    });
+    if (behalten) {
+        q = datenbank.vorbereitet(t.sql);
+        datenbank.ausführen(q, t.werte);
+    } else {
+        q = datenbank.ausführen(t.sql, t.werte);
+    }
+    const qint32 anzahl = qint32(t.typen.size());
     // Rows go straight from the query into their arrays, without a copy in between.
     std::vector<Variant> zeilen;
-    while (a.query.next()) {
+    while (q.next()) {
         SafeArray zeile = liste1(anzahl);
         for (qint32 i = 0; i < anzahl; ++i)
-            zeile(i + 1) = datenbank.lesen(a.query.value(int(i)), a.typen[size_t(i)]);
+            zeile(i + 1) = datenbank.lesen(q.value(int(i)), t.typen[size_t(i)]);
         zeilen.emplace_back(std::move(zeile));
     }
     // A read stopped midway (time limit, lost connection) is an error, not a shorter answer.
-    if (a.query.lastError().isValid())
-        serverFehler(QStringLiteral("Die Anfrage wurde abgebrochen: ") + a.query.lastError().text());
+    if (q.lastError().isValid())
+        serverFehler(QStringLiteral("Die Anfrage wurde abgebrochen: ") + q.lastError().text());
     SafeArray ergebnis = liste1(qint32(zeilen.size()));
     for (size_t r = 0; r < zeilen.size(); ++r)
         ergebnis(qint32(r + 1)) = std::move(zeilen[r]);

@@ -163,13 +163,6 @@ protected:
         std::vector<Spaltentyp> typen;
     };
     AbfrageText abfrageText(const QStringList& felder, const QString& bedingung, int höchstens = -1);
-    /// Runs a SELECT of the given fields and answers the open query with the fields' types.
-    struct Abfrage
-    {
-        QSqlQuery query;
-        std::vector<Spaltentyp> typen;
-    };
-    Abfrage abfragen(const QStringList& felder, const QString& bedingung, int höchstens = -1);
 
 private:
     void aufrufen(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);

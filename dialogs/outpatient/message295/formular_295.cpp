@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace m295
 {
@@ -457,11 +458,17 @@ void frmDialog295::cmbVKZ_LostFocus()
 
 void frmDialog295::EmpfängerNameSetzen()
 {
+    // The name written below runs the name box's change handler, which comes here again: the
+    // name of the same IK, looked up a second time, changed nothing.
+    if (m_empfängerNameSetzen)
+        return;
     auto* ik = text(QStringLiteral("txtEmpfängerIK"));
     auto* name = text(QStringLiteral("txtNameEmpfänger"));
     const QString neu = ik->Text().size() == 9 ? KrankenkassenNameLesen(ik->Text()) : QString();
-    if (name->Text() != neu)
+    if (name->Text() != neu) {
+        const QScopedValueRollback schreibend(m_empfängerNameSetzen, true);
         name->setText(neu);
+    }
 }
 
 void frmDialog295::txtINV0_Change()

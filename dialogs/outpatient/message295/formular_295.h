@@ -163,6 +163,8 @@ private:
     mutable QHash<QString, QPointer<QWidget>> m_steuerelemente;
     /// The boxes of the segments that the emptying of the form empties.
     QList<QPointer<platform::ui::TextBox>> m_segmentFelder;
+    /// The recipient's name is being written: its box's change handler has it already.
+    bool m_empfängerNameSetzen = false;
 };
 
 } // namespace m295

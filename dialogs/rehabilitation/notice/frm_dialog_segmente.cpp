@@ -536,7 +536,8 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             Quarzel::ZelleSetzen(grid, c, ElementText(s, elemente[c - 1]));
         const QString kennz = ElementText(s, 5).toUpper();
         auto* c = index == 0 ? ui->cmbDiagnoseKZLeistung : ui->cmbDiagnoseKZVerlängerung;
-        int i = QStringList {"10R", "10K", "I10"}.indexOf(kennz);
+        static const QStringList kennzeichen {QStringLiteral("10R"), QStringLiteral("10K"), QStringLiteral("I10")};
+        int i = kennzeichen.indexOf(kennz);
         // A stored marker outside the list is shown as an entry of its own and saved as it was.
         if (i < 0 && !kennz.isEmpty()) {
             const QString gespeichert = ElementText(s, 5);
@@ -574,7 +575,11 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
 
     const auto oben = [&](const Variant& s) {
         const QString k = ElementText(s, 0);
-        if (k == QLatin1String("4BGM")) {
+        // The repeated nationalities first (each key matches one branch only).
+        if (k == QLatin1String("4NAT")) {
+            Quarzel::FreieZeile(ui->grdStaatsangehörigkeit);
+            Quarzel::ZelleSetzen(ui->grdStaatsangehörigkeit, 1, ElementText(s, 3));
+        } else if (k == QLatin1String("4BGM")) {
             setzen("txtAnlassNachricht", s, 2);
             setzen("txtVerarbeitungsKennzeichen", s, 4);
             setzen("txtPrüfergebnis", s, 5);
@@ -620,9 +625,6 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
         } else if (k == QLatin1String("4PDI")) {
             setzen("txtGeschlecht", s, 2);
             setzen("txtFamilienstand", s, 3);
-        } else if (k == QLatin1String("4NAT")) {
-            Quarzel::FreieZeile(ui->grdStaatsangehörigkeit);
-            Quarzel::ZelleSetzen(ui->grdStaatsangehörigkeit, 1, ElementText(s, 3));
         } else if (k == QLatin1String("4LBS")) {
             const std::pair<int, int> paare[] = {{4, 0},
                 {5, 1},
@@ -662,7 +664,16 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
     };
     const auto glied = [&](const Variant& s) {
         const QString k = ElementText(s, 0);
-        if (k == QLatin1String("4PNBM")) {
+        // The segments a group repeats (companions, diagnoses) are asked for first: each key
+        // matches one branch only, and these come by the dozen.
+        if (k == QLatin1String("4BPS")) {
+            begleitung(s);
+        } else if (k == QLatin1String("4CIDI")) {
+            if (marker == QLatin1String("SG8Var3"))
+                diagnose(s, 0);
+            else if (marker == QLatin1String("SG8Var4"))
+                diagnose(s, 1);
+        } else if (k == QLatin1String("4PNBM")) {
             patient(s);
         } else if (k == QLatin1String("4PNMS")) {
             marker = QStringLiteral("MS");
@@ -724,11 +735,6 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 setzen("txtArtVersorgungUnterbrechung", s, 3);
             else if (marker == QLatin1String("SG8Var7"))
                 setzen("txtArtVersorgungWechsel", s, 3);
-        } else if (k == QLatin1String("4CIDI")) {
-            if (marker == QLatin1String("SG8Var3"))
-                diagnose(s, 0);
-            else if (marker == QLatin1String("SG8Var4"))
-                diagnose(s, 1);
         } else if (k == QLatin1String("4D194")) {
             setzen("txtAufnahmedatum", s, 3);
             datumZeigen(6, ElementText(s, 3));
@@ -765,8 +771,6 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
         } else if (k == QLatin1String("4DMWV")) {
             setzen("txtDatumWechsel", s, 3);
             datumZeigen(13, ElementText(s, 3));
-        } else if (k == QLatin1String("4BPS")) {
-            begleitung(s);
         }
     };
 
@@ -792,14 +796,17 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
         grid->setRow(mnBegleitpersonZeile);
     }
     // Every code field shows its key in its combo; a key the list lacks is added to it.
-    for (const auto& [combo, feld] : Bindungen()) {
-        // The companion's note belongs to its editor, not to the message.
-        if (combo == 27)
-            continue;
-        const QString f = QString::fromUtf8(feld);
-        const QString wert = f.contains(QLatin1Char('_'))
-            ? fdText(f.section(QLatin1Char('_'), 0, 0), f.section(QLatin1Char('_'), 1).toInt())
-            : fdText(f);
+    // The fields by their control names ("name_index" for an element of an array), made once;
+    // the companion's note belongs to its editor, not to the message.
+    static const QList<std::pair<int, QString>> codeFelder = [] {
+        QList<std::pair<int, QString>> l;
+        for (const auto& [combo, feld] : Bindungen())
+            if (combo != 27)
+                l.append({combo, QString::fromUtf8(feld)});
+        return l;
+    }();
+    for (const auto& [combo, feld] : codeFelder) {
+        const QString wert = fdText(feld);
         if (!wert.isEmpty())
             D::ComboSchlüsselAuswählen(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), combo), wert);
     }

@@ -18,6 +18,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 std::shared_ptr<NachrichtenSitzung> NachrichtenSitzung::zuletzt;
+std::function<ObjectRef(const QString&, ObjectRef)> NachrichtenSitzung::umhüllen;
 QStringList NachrichtenSitzung::doppelt = {QStringLiteral("Nachricht"),
     QStringLiteral("DateiKomPartner"),
     QStringLiteral("Texte"),
@@ -57,6 +58,10 @@ void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& ar
             args.result = Variant(objekt);
             return;
         }
+        m_innen->invoke(member, kind, args);
+        if (umhüllen && args.result.isObject() && !args.result.isNothing())
+            args.result = Variant(umhüllen(klasse, args.result.asObject()));
+        return;
     } else if (name == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))) {
         ++freigaben;
     } else if (name == platform::automation::memberKey(QStringLiteral("ProgrammStarten"))) {
@@ -94,6 +99,7 @@ void NachrichtenSitzung::abmelden()
 {
     platform::automation::ClassRegistry::instance().unregisterClass(QStringLiteral("kalVORITesClient.LocalSession"));
     zuletzt.reset();
+    umhüllen = {};
 }
 
 } // namespace messagetest

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     /// The server classes served by the doubles (all four unless a test names fewer); the others
     /// are the stand-in's own.
     static QStringList doppelt;
+    /// When set, each object of the stand-in's own classes that `CreateObject` hands out goes
+    /// through it (a test's wrapper that watches the calls), with the class asked for.
+    static std::function<platform::automation::ObjectRef(const QString& klasse, platform::automation::ObjectRef objekt)>
+        umhüllen;
 
     int freigaben = 0;
     /// Every member called, by name.

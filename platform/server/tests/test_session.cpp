@@ -147,6 +147,20 @@ TEST_P(Session_, RechteWerdenAufDemServerGeprüft)
     EXPECT_EQ(callMethod(wenig, QStringLiteral("BerechtigungPrüfen"), {Variant(1), Variant::byte(4)}), Variant(false));
 }
 
+TEST_P(Session_, RechteInJederSchreibweiseUndUnbekannteKeinMember)
+{
+    ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    ObjectRef wenig = anmelden(QStringLiteral("SACHBEARBEITER"));
+    for (const char* name :
+        {"BerechtigungKrankenhausÄndern", "BERECHTIGUNGKRANKENHAUSÄNDERN", "berechtigungkrankenhausändern"}) {
+        EXPECT_EQ(getProperty(admin, QString::fromUtf8(name)), Variant(true)) << name;
+        EXPECT_EQ(getProperty(wenig, QString::fromUtf8(name)), Variant(false)) << name;
+    }
+    EXPECT_EQ(getProperty(wenig, QStringLiteral("berechtigungkrankenhausanzeigen")), Variant(true));
+    EXPECT_EQ(fehlerNummer([&] { getProperty(admin, QStringLiteral("BerechtigungKrankenhausLöschen")); }),
+        platform::automation::RuntimeError::MemberNotFound);
+}
+
 TEST_P(Session_, MandantenrechtInJederSchreibweise)
 {
     // The client right as the users' dialog writes it and as older records hold it: each names

@@ -9,6 +9,8 @@
 #include "platform/server/schema.h"
 #include "server_fixture.h"
 
+#include <thread>
+
 using namespace platform::automation;
 using namespace platform::server;
 using servertest::Backend;
@@ -145,6 +147,36 @@ TEST_P(Generisch, FormenDerLeseAntworten)
     EXPECT_TRUE(callMethod(o, QStringLiteral("FeldLesen"), {Variant("IK"), Variant("WHERE Nummer = 99")}).isEmpty());
     EXPECT_EQ(
         callMethod(o, QStringLiteral("FeldLesen"), {Variant("Count(Nummer)"), Variant("WHERE Aktiv")}), Variant(2));
+}
+
+/// A read asked again answers the rows as they are then: with the values of its own condition
+/// (the statement is kept and run again with them) and with what another connection wrote between.
+TEST_P(Generisch, RecordSetLesenGibtBeiJederAbfrageDenStandDerDatenbank)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef o = objekt(s, QStringLiteral("Krankenhaus"));
+    const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("Name")});
+    const auto name = [&](int nummer) {
+        const Variant zeilen = callMethod(o,
+            QStringLiteral("RecordSetLesen"),
+            {felder, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+        const SafeArray& z = zeilen.asArray();
+        return z.upperBound() == 1 ? z.at(1).asArray().at(2) : Variant();
+    };
+    const Variant erster = name(1);
+    const Variant zweiter = name(2);
+    EXPECT_EQ(erster, Variant(QStringLiteral("Klinikum Musterstadt")));
+    EXPECT_TRUE(zweiter.isString() && zweiter != erster) << toText(zweiter).toStdString();
+    // Another session renames the first on a connection of its own (a worker thread's).
+    std::thread([this] {
+        const ObjectRef sitzung = anmelden(QStringLiteral("ADMIN"));
+        const ObjectRef andere = objekt(sitzung, QStringLiteral("Krankenhaus"));
+        callMethod(andere,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(1), Variant(SafeArray::of({Variant::missing(), Variant("Name"), Variant("Umbenannt")}))});
+    }).join();
+    EXPECT_EQ(name(1), Variant(QStringLiteral("Umbenannt")));
+    EXPECT_EQ(name(2), zweiter);
 }
 
 TEST_P(Generisch, AuswahlListeKriterienUndExport)

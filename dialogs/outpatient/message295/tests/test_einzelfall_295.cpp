@@ -404,6 +404,55 @@ TEST_F(Einzelfall295, IKMitHochkommaFindetNichtsUndScheitertNicht)
     EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QStringLiteral("Musterkasse Nord"));
 }
 
+namespace
+{
+
+/// An object of the stand-in whose calls of one member are counted on their way to it.
+class Gezählt final : public platform::automation::Object
+{
+public:
+    Gezählt(platform::automation::ObjectRef ziel, QString member, int* anzahl)
+        : m_ziel(std::move(ziel))
+        , m_member(std::move(member))
+        , m_anzahl(anzahl)
+    { }
+    QString typeName() const override { return m_ziel->typeName(); }
+    void invoke(const QString& member, platform::automation::InvokeKind art, platform::automation::Args& args) override
+    {
+        if (member.compare(m_member, Qt::CaseInsensitive) == 0)
+            ++*m_anzahl;
+        m_ziel->invoke(member, art, args);
+    }
+
+private:
+    platform::automation::ObjectRef m_ziel;
+    QString m_member;
+    int* m_anzahl;
+};
+
+} // namespace
+
+TEST_F(Einzelfall295, DerNameDerKasseWirdBeimLesenEinmalNachgeschlagen)
+{
+    int gelesen = 0;
+    messagetest::NachrichtenSitzung::umhüllen
+        = [&gelesen](const QString& klasse, platform::automation::ObjectRef o) -> platform::automation::ObjectRef {
+        if (klasse.compare(QLatin1String("Krankenkasse"), Qt::CaseInsensitive) != 0)
+            return o;
+        return std::make_shared<Gezählt>(std::move(o), QStringLiteral("FeldLesen"), &gelesen);
+    };
+    öffnen(demo295("DIR73B6"));
+    messagetest::NachrichtenSitzung::umhüllen = {};
+    EXPECT_EQ(text(QStringLiteral("txtEmpfängerIK"))->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QStringLiteral("Musterkasse Nord"));
+    EXPECT_EQ(gelesen, 1) << "the name of the recipient's IK, once";
+    // Typed into, the name box still shows the name of the IK.
+    gelesen = 0;
+    setzen(QStringLiteral("txtNameEmpfänger"), -1, QStringLiteral("Getippt"));
+    EXPECT_EQ(text(QStringLiteral("txtNameEmpfänger"))->Text(), QStringLiteral("Musterkasse Nord"));
+    EXPECT_EQ(gelesen, 1);
+}
+
 TEST_F(Einzelfall295, DasLeerenLeertEmpfängerIKUndIhrenNamen)
 {
     öffnen(demo295("DIR73B6"));

@@ -180,6 +180,13 @@ TEST_F(Quarzel02, DieMeldungenZeigenIhreFelderUndRegisterkarten)
     EXPECT_EQ(ui->grdDiagnose_0->TextMatrix(2, 1), QStringLiteral("E11.9"));
     EXPECT_EQ(ui->txtAnzeigeDatum_7->Text(), QStringLiteral("09:30"));
     EXPECT_EQ(ui->txtLBS_2->Text(), QStringLiteral("Klaus"));
+    // The code fields that are elements of an array show their keys in their combos too.
+    for (const auto& [combo, feld] : {std::pair {ui->cmbAuswahl_21, ui->txtLBS_0},
+             std::pair {ui->cmbAuswahl_20, ui->txtLBS_5},
+             std::pair {ui->cmbAuswahl_19, ui->txtLBS_11}}) {
+        EXPECT_FALSE(feld->Text().isEmpty()) << feld->objectName().toStdString();
+        EXPECT_TRUE(combo->Text().startsWith(feld->Text())) << combo->Text().toStdString();
+    }
     EXPECT_TRUE(ui->rtfEingabe_2->Text().contains(QStringLiteral("Aufnahme planmäßig erfolgt.")));
     ui->sstBenutzer->setTab(4);
     bild(QStringLiteral("quarzel02_aufnahme"));
