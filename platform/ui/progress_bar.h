@@ -6,6 +6,8 @@
 
 #include <QProgressBar>
 
+#include <optional>
+
 namespace platform::ui
 {
 
@@ -29,12 +31,30 @@ public:
     void setValue(int value);
     /// Sets the value as `setValue` does, but the bar is drawn with the window's next paint:
     /// `setValue` draws it at once, and with it everything else the window has to draw (the
-    /// rows of a list being filled, at every step). For work that lets the event loop in.
+    /// rows of a list being filled, at every step). For work that lets the event loop in. A
+    /// value set back to the one drawn before that paint leaves the drawn bar as it stands.
     void WertVormerken(int value);
     /// Sets Min and Max as `setMin` and `setMax` do, the bar drawn with the window's next paint:
     /// a range that leaves the value outside empties the bar and draws it at once, and with it
     /// everything else the window has to draw.
     void BereichVormerken(int min, int max);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    /// Value and range as last drawn.
+    struct Gezeichnet
+    {
+        int wert = 0;
+        int min = 0;
+        int max = 0;
+        bool operator==(const Gezeichnet&) const = default;
+    };
+    Gezeichnet jetzt() const { return {value(), minimum(), maximum()}; }
+    std::optional<Gezeichnet> m_gezeichnet;
+    bool m_prüfungVorgemerkt = false;
 };
 
 } // namespace platform::ui

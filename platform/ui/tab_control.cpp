@@ -550,7 +550,20 @@ QString TabControl::TabCaption(int tab) const
 void TabControl::setTabCaption(int tab, const QString& caption)
 {
     checkTab(tab);
+    // Qt lays the tab control out again for a new caption and repaints all of it with the page
+    // shown, though only the bar changes (its tabs, and what it leaves free when it shrinks):
+    // with the bar in one row, the rest stays as drawn and only the places the bar took and
+    // takes are drawn anew.
+    const Reiterzeilen* zeilen = Reiterzeilen::von(this);
+    if (!isVisible() || !updatesEnabled() || (zeilen && zeilen->aktiv()) || tabText(tab) == caption) {
+        setTabText(tab, caption);
+        return;
+    }
+    const QRect vorher = tabBar()->geometry();
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     setTabText(tab, caption);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(vorher.united(tabBar()->geometry()));
 }
 
 bool TabControl::TabVisible(int tab) const

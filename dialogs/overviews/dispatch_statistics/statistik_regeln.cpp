@@ -64,8 +64,12 @@ public:
         : m_v(v)
     {
         if (v.isArray()) {
-            m_von = std::max(v.asArray().lowerBound(), 1);
-            m_anzahl = std::max(0, v.asArray().upperBound() - m_von + 1);
+            const SafeArray& a = v.asArray();
+            m_von = std::max(a.lowerBound(), 1);
+            m_anzahl = std::max(0, a.upperBound() - m_von + 1);
+            // A list's values stand one after the other from its first place.
+            if (m_anzahl > 0)
+                m_erster = a.find(m_von);
         } else {
             m_anzahl = !v.isEmpty() && !v.isNull() ? 1 : 0;
         }
@@ -76,11 +80,14 @@ public:
     {
         if (j < 0 || j >= m_anzahl)
             return {};
+        if (m_erster)
+            return wert(m_erster[j]);
         return m_v.isArray() ? wert(m_v.asArray().at(m_von + qint32(j))) : listenvorlage::text(m_v);
     }
 
 private:
     const Variant& m_v;
+    const Variant* m_erster = nullptr;
     qint32 m_von = 1;
     qsizetype m_anzahl = 0;
 };
@@ -431,12 +438,22 @@ QList<uebersichten::FehlerZeile> FehlerZeilen(const Variant& zeilen)
     if (!zeilen.isArray())
         return ergebnis;
     const SafeArray& a = zeilen.asArray();
-    for (qint32 r = std::max(a.lowerBound(), 1); r <= a.upperBound(); ++r) {
-        if (!a.at(r).isArray())
+    const qint32 bis = a.upperBound();
+    for (qint32 r = std::max(a.lowerBound(), 1); r <= bis; ++r) {
+        const Variant* gefunden = a.find(r);
+        const Variant& zeile = gefunden ? *gefunden : a.at(r);
+        if (!zeile.isArray())
             continue;
-        const SafeArray& z = a.at(r).asArray();
+        const SafeArray& z = zeile.asArray();
         static const Variant leer;
-        const auto feld = [&](qint32 i) -> const Variant& { return i <= z.upperBound() ? z.at(i) : leer; };
+        // The fields by one look-up each; a row that is not a list of one dimension as before.
+        const qint32 zBis = z.upperBound();
+        const auto feld = [&](qint32 i) -> const Variant& {
+            if (i > zBis)
+                return leer;
+            const Variant* f = z.find(i);
+            return f ? *f : z.at(i);
+        };
         uebersichten::FehlerZeile fz;
         fz.nachricht = listenvorlage::zahlVon(feld(6));
         const Werte codes(feld(1)), segmente(feld(2)), positionen(feld(3)), texte(feld(4));

@@ -599,23 +599,52 @@ struct GruppenLeser
         return {nummer(element(g, 1)).value_or(0), nummer(element(g, 2)).value_or(0)};
     }
 
-    /// The highest number of at least `ab` provided in a stretch of time; 0 for none. The number
-    /// goes first: the other terms are evaluated only for the few files of such numbers.
-    qint64 höchsteAb(qint64 ab, const QString& zeitraum) const
+    /// The highest number of at least `ab` provided after the wrap at `wrapSekunden` (in the
+    /// stretch `danach`) and the lowest number of at most `bis` provided before it (in `davor`),
+    /// in one read of the few files of such numbers: the numbers go first, so the other terms
+    /// are evaluated for those files only. 0 for none; a bound of 0 leaves its side out. The two
+    /// stretches lie on either side of the wrap's second, which tells a file's side.
+    std::pair<qint64, qint64> höchsteDanachNiedrigsteDavor(
+        qint64 ab, const QString& danach, qint64 bis, const QString& davor, qint64 wrapSekunden) const
     {
-        const Variant g = platform::automation::callMethod(tabelle,
-            QStringLiteral("FelderLesen"),
-            {felder({"MAX(DateiReferenzNr)"}),
-                Variant(QStringLiteral("WHERE DateiReferenzNr >= ") + D::SQLZahl(qint32(ab)) + QStringLiteral(" AND ")
-                    + zeitraum + QStringLiteral(" AND ") + gruppenTerme)});
-        return nummer(element(g, 1)).value_or(0);
+        QStringList seiten;
+        if (ab > 0)
+            seiten << QStringLiteral("(DateiReferenzNr >= ") + D::SQLZahl(qint32(ab)) + QStringLiteral(" AND ") + danach
+                    + QLatin1Char(')');
+        if (bis > 0)
+            seiten << QLatin1Char('(') + davor + QStringLiteral(" AND DateiReferenzNr <= ") + D::SQLZahl(qint32(bis))
+                    + QLatin1Char(')');
+        if (seiten.isEmpty())
+            return {0, 0};
+        const Variant gelesen = platform::automation::callMethod(tabelle,
+            QStringLiteral("RecordSetLesen"),
+            {felder({"DateiReferenzNr", "Bereitstellung"}),
+                Variant(QStringLiteral("WHERE (") + seiten.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ")
+                    + gruppenTerme)});
+        qint64 höchste = 0;
+        qint64 niedrigste = 0;
+        if (!gelesen.isArray())
+            return {0, 0};
+        for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound(); ++i) {
+            const Variant& z = gelesen.asArray().at(i);
+            const auto n = nummer(element(z, 1));
+            const auto t = sekunden(element(z, 2));
+            if (!n || !t)
+                continue;
+            if (*t > wrapSekunden)
+                höchste = std::max(höchste, *n);
+            else if (niedrigste == 0 || *n < niedrigste)
+                niedrigste = *n;
+        }
+        return {höchste, niedrigste};
     }
 };
 
-/// Where the numbers after a wrap probably end: of the group's numbers in the period below the
-/// overflow the one under the widest gap between them, or under the gap to the overflow (the
-/// numbers after a wrap run up from 1, those before it lie near the overflow); 0 for none.
-qint64 vermutlichesEndeNachDemÜberlauf(const Gruppe& gruppe, qint64 überlauf)
+/// Where the numbers after a wrap probably end and those before it begin: of the group's numbers
+/// in the period below the overflow the two beside the widest gap between them, or the highest of
+/// them and the overflow when the gap to the overflow is the widest (the numbers after a wrap run
+/// up from 1, those before it lie near the overflow); {0, 0} for none.
+std::pair<qint64, qint64> vermutlicheGrenzenDesÜberlaufs(const Gruppe& gruppe, qint64 überlauf)
 {
     std::vector<qint64> n;
     n.reserve(size_t(gruppe.nummern.size()));
@@ -623,16 +652,18 @@ qint64 vermutlichesEndeNachDemÜberlauf(const Gruppe& gruppe, qint64 überlauf)
         if (const auto k = nummer(w); k && *k > 0 && *k < überlauf)
             n.push_back(*k);
     if (n.empty())
-        return 0;
+        return {0, 0};
     std::sort(n.begin(), n.end());
     qint64 ende = n.back();
+    qint64 anfang = überlauf;
     qint64 lücke = überlauf - n.back();
     for (size_t i = 1; i < n.size(); ++i)
         if (n[i] - n[i - 1] > lücke) {
             lücke = n[i] - n[i - 1];
             ende = n[i - 1];
+            anfang = n[i];
         }
-    return ende;
+    return {ende, anfang};
 }
 
 /// Where a group's numbers wrapped back to 1: the last number before the wrap and its file's
@@ -762,13 +793,19 @@ Erwartung erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const Grup
         return erwartet;
     }
     // After the wrap: from 1 up to the highest number provided after it, when one below the
-    // overflow was. The highest is first looked for from where the numbers after the wrap
-    // probably end, which reads the group's terms for a few files only: found there and below
-    // the overflow, it is the highest of all; else every file after the wrap is read.
+    // overflow was; before it: from the lowest number provided before it up to the overflow.
+    // Both are first looked for among the numbers beside the widest gap (the highest from where
+    // the numbers after the wrap probably end, the lowest up to where those before it probably
+    // begin), which reads the group's terms for a few files only: the highest found there and
+    // below the overflow is the highest of all, any lowest found there the lowest of all; else
+    // every file of that side is read.
     const QString danach = QStringLiteral("Bereitstellung > ") + D::SQLDatum(*ü.zeit)
         + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(leser.bis);
-    const qint64 ende = vermutlichesEndeNachDemÜberlauf(gruppe, ü.nummer);
-    qint64 höchsteDanach = ende > 0 ? leser.höchsteAb(ende, danach) : 0;
+    const QString davor = QStringLiteral("Bereitstellung < ") + D::SQLDatum(*ü.zeit)
+        + QStringLiteral(" AND Bereitstellung >= ") + D::SQLDatum(leser.von);
+    const auto [ende, anfang] = vermutlicheGrenzenDesÜberlaufs(gruppe, ü.nummer);
+    auto [höchsteDanach, niedrigsteDavor]
+        = leser.höchsteDanachNiedrigsteDavor(ende, danach, anfang, davor, sekunden(*ü.zeit));
     bool auchKleinere = höchsteDanach >= ende && höchsteDanach > 0 && höchsteDanach < ü.nummer;
     if (!auchKleinere) {
         const auto [niedrigste, höchste] = leser.grenzNummern(danach);
@@ -777,10 +814,8 @@ Erwartung erwarteteNummern(const Gruppe& gruppe, const Überlauf& ü, const Grup
     }
     if (auchKleinere && höchsteDanach > 1)
         erwartet.bereich(1, höchsteDanach);
-    const qint64 niedrigsteDavor = leser
-                                       .grenzNummern(QStringLiteral("Bereitstellung >= ") + D::SQLDatum(leser.von)
-                                           + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*ü.zeit))
-                                       .first;
+    if (niedrigsteDavor == 0)
+        niedrigsteDavor = leser.grenzNummern(davor).first;
     if (niedrigsteDavor > 0)
         erwartet.bereich(niedrigsteDavor, ü.nummer);
     erwartet.festlegen();

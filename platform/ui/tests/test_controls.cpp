@@ -476,6 +476,40 @@ TEST(ProgressBar, VorgemerkterBereichMitDemNaechstenBild)
     EXPECT_EQ(bar->Value(), 5);
 }
 
+// A value set for later and set back to the one drawn before the next paint leaves the drawn bar
+// as it stands; one that differs is drawn. A paint of part of the bar draws the new value there
+// only, so the whole bar is drawn after it.
+TEST(ProgressBar, ZurückgesetzterVorgemerkterWertWirdNichtNeuGezeichnet)
+{
+    QWidget fenster;
+    auto* bar = new ProgressBar(&fenster);
+    bar->resize(200, 12);
+    bar->setMax(10);
+    bar->setValue(3);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QCoreApplication::processEvents();
+    Bildzähler barBilder;
+    bar->installEventFilter(&barBilder);
+    bar->WertVormerken(10);
+    bar->WertVormerken(3);
+    QTest::qWait(50);
+    EXPECT_EQ(barBilder.bilder, 0);
+    EXPECT_EQ(bar->Value(), 3);
+
+    bar->WertVormerken(10);
+    bar->WertVormerken(7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barBilder.bilder > 0; }, 2000));
+    QTest::qWait(50);
+    ASSERT_EQ(barBilder.bilder, 1);
+
+    // 7 is drawn; a paint of a corner shows 2 there only.
+    bar->WertVormerken(2);
+    bar->repaint(QRect(0, 0, 4, 4));
+    EXPECT_EQ(barBilder.bilder, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barBilder.bilder > 2; }, 2000));
+}
+
 // The user types and pastes only up to the limit, a line end counting as CR LF; a text set by
 // code is taken whole, and a typed character replacing a selection still goes in.
 TEST(RichTextBox, GrenzeGiltFürTippenUndEinfügen)

@@ -8,12 +8,17 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +158,56 @@ TEST(TabControl, SeiteWirdBeimZeigenEinmalAnIhremPlatzAngeordnet)
     tabs->resize(tabs->size() - QSize(1, 0));
     EXPECT_EQ(tabs->tabBar()->geometry(), bar);
     EXPECT_EQ(stapel->geometry(), seiten);
+}
+
+// A new caption draws the bar anew, the rest of the control stays as drawn; what the window
+// shows after a longer and a shorter caption is what a paint of all of it shows.
+TEST(TabControl, NeueBeschriftungZeichnetNurDieLeiste)
+{
+    QWidget fenster;
+    auto* tabs = new TabControl(&fenster);
+    auto* seite = new QLabel(QStringLiteral("Bericht"));
+    seite->setAutoFillBackground(true);
+    tabs->addTab(new QLabel(QStringLiteral("Intern")), QStringLiteral("Intern"));
+    tabs->addTab(seite, QStringLiteral("Extern"));
+    tabs->setCurrentIndex(1);
+    tabs->setGeometry(10, 10, 400, 300);
+    fenster.resize(420, 320);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QCoreApplication::processEvents();
+    struct Bilder : QObject
+    {
+        QRegion gemalt;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                gemalt += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } bilder;
+    tabs->installEventFilter(&bilder);
+    const auto gezeigt = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(fenster.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char* text : {"Extern / 12", "Extern"}) {
+        SCOPED_TRACE(text);
+        const QRect leisteVorher = tabs->tabBar()->geometry();
+        bilder.gemalt = QRegion();
+        tabs->setTabCaption(1, QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tabs->TabCaption(1), QString::fromUtf8(text));
+        EXPECT_FALSE(bilder.gemalt.isEmpty());
+        EXPECT_TRUE(bilder.gemalt.subtracted(leisteVorher.united(tabs->tabBar()->geometry())).isEmpty())
+            << bilder.gemalt.boundingRect().width() << "x" << bilder.gemalt.boundingRect().height();
+        const QImage bild = gezeigt();
+        tabs->removeEventFilter(&bilder);
+        EXPECT_EQ(bild, fenster.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        tabs->installEventFilter(&bilder);
+    }
 }
 
 // Tabs that would not fit side by side give up part of their margins, so the bar shows every

@@ -230,6 +230,24 @@ TEST_F(Nummernfolge, ÜberlaufMitWeiterLückeVorDemÜberlauf)
             Trenner}));
 }
 
+// The numbers after a wrap may lie further apart than the two sides do: then none of the files
+// before the wrap lies up to where the widest gap ends, and the lowest of them (900) is found
+// among all of them.
+TEST_F(Nummernfolge, ÜberlaufMitWeiterLückeNachDemÜberlauf)
+{
+    datei(900, tag(2));
+    datei(999, tag(3));
+    datei(1, tag(4));
+    datei(500, tag(5));
+    EXPECT_EQ(prüfen(false),
+        QStringList({Schlüssel + " Dateinummernfolge nicht korrekt -  Überlauf bei 00999 vom "
+                + tag(3).toString("dd.MM.yyyy hh:mm:ss") + "  (ermittelt)",
+            "Fehlende Dateinummern: 00002 bis 00499  (Anzahl:498; zwischen " + zeit(tag(4)) + " - " + zeit(tag(5))
+                + ")\r\nFehlende Dateinummern: 00901 bis 00998  (Anzahl:98; zwischen " + zeit(tag(2)) + " - "
+                + zeit(tag(3)) + ")",
+            Trenner}));
+}
+
 TEST_F(Nummernfolge, GespeicherterÜberlaufVorDemZeitraumZähltNicht)
 {
     db().ausführen(QStringLiteral("INSERT INTO \"DateiReferenzNummer\" (\"IKAbsender\", \"IKEmpfänger\", "
