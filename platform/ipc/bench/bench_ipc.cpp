@@ -45,6 +45,10 @@ struct Peer
         process.readLine();
         connection = Connection::connectLocal(socket);
         echo = connection->createObject(QStringLiteral("Test.Echo"));
+        // The peer holds a connection to the frame length of a login until it has called an
+        // object of a logged-in session: one small call first, as a client logs in before it
+        // sends large requests, so that each benchmark also runs alone.
+        callMethod(echo, QStringLiteral("Zurueck"), {Variant(0)});
     }
     ~Peer()
     {
