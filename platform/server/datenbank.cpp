@@ -777,6 +777,15 @@ Verbindung Verbindung::sqlite(const QString& datei)
     return v;
 }
 
+void Verbindung::postgresEinstellen(QSqlDatabase& db) const
+{
+    db.setHostName(host);
+    db.setPort(port);
+    db.setDatabaseName(datenbank);
+    db.setUserName(benutzer);
+    db.setPassword(kennwort);
+}
+
 Verbindung Verbindung::postgres(const QString& verbindungsText)
 {
     Verbindung v;
@@ -819,11 +828,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
         // While the connection opens; then the busy handler below lets writers wait their turn.
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else {
-        m_db.setHostName(verbindung.host);
-        m_db.setPort(verbindung.port);
-        m_db.setDatabaseName(verbindung.datenbank);
-        m_db.setUserName(verbindung.benutzer);
-        m_db.setPassword(verbindung.kennwort);
+        verbindung.postgresEinstellen(m_db);
     }
     if (!m_db.open()) {
         const QSqlError fehler = m_db.lastError();

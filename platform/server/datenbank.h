@@ -45,6 +45,8 @@ struct TESSARO_SERVER_EXPORT Verbindung
     static Verbindung sqlite(const QString& datei);
     /// A PostgreSQL connection from "host=… port=… dbname=… user=… password=…".
     static Verbindung postgres(const QString& verbindungsText);
+    /// Gives a PostgreSQL connection of Qt's the host, port, database, user and password.
+    void postgresEinstellen(QSqlDatabase& db) const;
 };
 
 /// The server's database connection: schema creation, statements with bound values, the

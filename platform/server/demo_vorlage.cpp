@@ -107,11 +107,8 @@ public:
         : m_name(QStringLiteral("tessaro_demo_vorlage_") + QUuid::createUuid().toString(QUuid::Id128))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(v.host);
-        db.setPort(v.port);
+        v.postgresEinstellen(db);
         db.setDatabaseName(QStringLiteral("postgres"));
-        db.setUserName(v.benutzer);
-        db.setPassword(v.kennwort);
         m_offen = db.open();
     }
     ~PostgresVerwaltung() { QSqlDatabase::removeDatabase(m_name); }

@@ -255,17 +255,16 @@ void PgSchreiber::kopierZeile(QByteArray& puffer, const QVariant* werte, qsizety
     puffer.append('\n');
 }
 
-QSqlError PgSchreiber::kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& puffer)
+QSqlError PgSchreiber::kopierenBeginnen(const QString& tabelle, const QStringList& spalten, bool binär)
 {
-    if (puffer.isEmpty())
-        return QSqlError();
     verbindungFrei();
     QStringList namen;
     for (const QString& s : spalten)
         namen << SqlBauer::name(s);
-    const QByteArray befehl = (QStringLiteral("COPY ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
-        + namen.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN"))
-                                  .toUtf8();
+    const QByteArray befehl
+        = (QStringLiteral("COPY ") + SqlBauer::name(tabelle) + QStringLiteral(" (") + namen.join(QStringLiteral(", "))
+            + QStringLiteral(") FROM STDIN") + (binär ? QStringLiteral(" (FORMAT binary)") : QString()))
+              .toUtf8();
     PGresult* r = PQexec(m_pg, befehl.constData());
     if (PQresultStatus(r) != PGRES_COPY_IN) {
         const QSqlError fehler = pgFehler(m_pg, r);
@@ -273,7 +272,11 @@ QSqlError PgSchreiber::kopieren(const QString& tabelle, const QStringList& spalt
         return fehler;
     }
     PQclear(r);
-    const bool gesendet = PQputCopyData(m_pg, puffer.constData(), int(puffer.size())) == 1;
+    return QSqlError();
+}
+
+QSqlError PgSchreiber::kopierenBeenden(bool gesendet)
+{
     PQputCopyEnd(m_pg, gesendet ? nullptr : "abgebrochen");
     QSqlError fehler;
     while (PGresult* e = PQgetResult(m_pg)) {
@@ -284,6 +287,16 @@ QSqlError PgSchreiber::kopieren(const QString& tabelle, const QStringList& spalt
     if (!gesendet && !fehler.isValid())
         fehler = pgFehler(m_pg, nullptr);
     return fehler;
+}
+
+QSqlError PgSchreiber::kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& puffer)
+{
+    if (puffer.isEmpty())
+        return QSqlError();
+    if (const QSqlError fehler = kopierenBeginnen(tabelle, spalten, false); fehler.isValid())
+        return fehler;
+    const bool gesendet = PQputCopyData(m_pg, puffer.constData(), int(puffer.size())) == 1;
+    return kopierenBeenden(gesendet);
 }
 
 const QHash<QString, unsigned int>& PgSchreiber::spaltenTypen(const QString& tabelle)
@@ -432,20 +445,8 @@ QSqlError PgSchreiber::zeileKopieren(
     teile.emplace_back(kopf, nullptr);
     möglich = true;
 
-    verbindungFrei();
-    QStringList namen;
-    for (const QString& s : spalten)
-        namen << SqlBauer::name(s);
-    const QByteArray befehl = (QStringLiteral("COPY ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
-        + namen.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN (FORMAT binary)"))
-                                  .toUtf8();
-    PGresult* r = PQexec(m_pg, befehl.constData());
-    if (PQresultStatus(r) != PGRES_COPY_IN) {
-        const QSqlError fehler = pgFehler(m_pg, r);
-        PQclear(r);
+    if (const QSqlError fehler = kopierenBeginnen(tabelle, spalten, true); fehler.isValid())
         return fehler;
-    }
-    PQclear(r);
     const auto senden = [this](const char* daten, qsizetype länge) {
         for (qsizetype von = 0; von < länge; von += GroßeBytesStück)
             if (PQputCopyData(m_pg, daten + von, int(qMin(GroßeBytesStück, länge - von))) != 1)
@@ -458,16 +459,7 @@ QSqlError PgSchreiber::zeileKopieren(
         if (bytes)
             gesendet = gesendet && senden(bytes->constData(), bytes->size());
     }
-    PQputCopyEnd(m_pg, gesendet ? nullptr : "abgebrochen");
-    QSqlError fehler;
-    while (PGresult* e = PQgetResult(m_pg)) {
-        if (PQresultStatus(e) != PGRES_COMMAND_OK && !fehler.isValid())
-            fehler = pgFehler(m_pg, e);
-        PQclear(e);
-    }
-    if (!gesendet && !fehler.isValid())
-        fehler = pgFehler(m_pg, nullptr);
-    return fehler;
+    return kopierenBeenden(gesendet);
 }
 
 } // namespace platform::server

@@ -56,6 +56,12 @@ public:
 private:
     /// Takes back what a query of Qt's driver left unread on the connection.
     void verbindungFrei();
+    /// Starts a COPY … FROM STDIN of the table's columns, in text or binary form; the
+    /// database's error, or an invalid one when the rows may be sent.
+    QSqlError kopierenBeginnen(const QString& tabelle, const QStringList& spalten, bool binär);
+    /// Ends the running COPY (abandoned where not everything was `gesendet`); the database's
+    /// error, or an invalid one.
+    QSqlError kopierenBeenden(bool gesendet);
     /// Writes `bytes` in pieces into a new large object of the running transaction; 0 when
     /// the database refused it.
     unsigned int alsObjekt(const QByteArray& bytes);

@@ -242,8 +242,10 @@ private:
     template <class F> void forTargetCells(F&& f);
 
     // Declared first: the model made in the constructor's list sends its ChildAdded to event(),
-    // which reads it.
+    // which reads them. While `m_umbauStill` (an open rebuild, `Umbau`) the model's signals are
+    // blocked and the view is not told of changes.
     bool m_ansicht = false; // the view's parts are built
+    bool m_umbauStill = false;
     GridModel* m_model;
     int m_row = 1;
     int m_col = 1;
@@ -273,10 +275,8 @@ private:
     // scrolling cells changed in them (bottom -1: none yet).
     int m_sammeln = 0;
     int m_gesammeltOben = 0, m_gesammeltLinks = 0, m_gesammeltUnten = -1, m_gesammeltRechts = -1;
-    // The open rebuilds (`Umbau`); while `m_umbauStill` the model's signals are blocked and the
-    // view is not told of changes. `m_umbauWenigsteZeilen` is the fewest rows the grid had then.
+    // The open rebuilds (`Umbau`, see `m_umbauStill`) and the fewest rows the grid had in them.
     int m_umbau = 0;
-    bool m_umbauStill = false;
     int m_umbauWenigsteZeilen = 0;
 };
 

@@ -79,11 +79,7 @@ protected:
             GetParam() == Backend::PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), m_dbName);
         if (GetParam() == Backend::PostgreSQL) {
             const auto v = platform::server::Verbindung::postgres(m_postgres);
-            m_db.setHostName(v.host);
-            m_db.setPort(v.port);
-            m_db.setDatabaseName(v.datenbank);
-            m_db.setUserName(v.benutzer);
-            m_db.setPassword(v.kennwort);
+            v.postgresEinstellen(m_db);
         } else {
             m_db.setDatabaseName(basis + QStringLiteral("/daten/tessaro.sqlite"));
         }

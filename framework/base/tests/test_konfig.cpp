@@ -397,6 +397,12 @@ TEST_F(Konfig, ServerNamenJeBenutzerUndGlobal)
 /// is the one in the user's data folder, never one at the file system's root.
 TEST_F(Konfig, OhneInstallationLiegtDieGemeinsameDateiImDatenordnerDesBenutzers)
 {
+    // The temporary folder lies wherever the machine keeps them: an installation's kalvori.ini
+    // above it makes that the installation, as it would for a program started there.
+    for (QDir oben(m_dir.path()); oben.cdUp();)
+        if (QFileInfo::exists(oben.filePath(QStringLiteral("kalvori.ini"))))
+            GTEST_SKIP() << "Über dem temporären Ordner liegt "
+                         << qPrintable(oben.filePath(QStringLiteral("kalvori.ini")));
     const QByteArray altesHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
     qunsetenv("XDG_DATA_HOME");

@@ -206,11 +206,7 @@ TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt
         } else {
             const platform::server::Verbindung v = platform::server::Verbindung::postgres(m_server.postgres());
             halter = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            halter.setHostName(v.host);
-            halter.setPort(v.port);
-            halter.setDatabaseName(v.datenbank);
-            halter.setUserName(v.benutzer);
-            halter.setPassword(v.kennwort);
+            v.postgresEinstellen(halter);
         }
         ASSERT_TRUE(halter.open()) << halter.lastError().text().toStdString();
         QSqlQuery q(halter);

@@ -79,11 +79,7 @@ bool pgVerwalten(const QString& verbindung, const QStringList& anweisungen)
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("verwaltung"));
-        db.setHostName(v.host);
-        db.setPort(v.port);
-        db.setDatabaseName(v.datenbank);
-        db.setUserName(v.benutzer);
-        db.setPassword(v.kennwort);
+        v.postgresEinstellen(db);
         ok = db.open();
         QSqlQuery q(db);
         for (const QString& a : anweisungen)

@@ -62,11 +62,7 @@ QString verwalten(const QString& basis, const QStringList& anweisungen)
     QString fehler;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_verwalten"));
-        db.setHostName(v.host);
-        db.setPort(v.port);
-        db.setDatabaseName(v.datenbank);
-        db.setUserName(v.benutzer);
-        db.setPassword(v.kennwort);
+        v.postgresEinstellen(db);
         if (!db.open()) {
             fehler = db.lastError().text();
         } else {

@@ -39,11 +39,7 @@ void verwalten(const QStringList& anweisungen)
     const QString name = QStringLiteral("tessaro_test_verwaltung");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(v.host);
-        db.setPort(v.port);
-        db.setDatabaseName(v.datenbank);
-        db.setUserName(v.benutzer);
-        db.setPassword(v.kennwort);
+        v.postgresEinstellen(db);
         if (!db.open())
             ADD_FAILURE() << db.lastError().text().toStdString();
         QSqlQuery q(db);
