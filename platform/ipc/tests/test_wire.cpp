@@ -151,7 +151,9 @@ TEST(ParseRequest, RefusesWhatTheProtocolDoesNotAllow)
 
 TEST(ObjectServer, KeepsTheTopOfItsHeapBetweenRequests)
 {
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer brings a heap of its own";
+#elif defined(__GLIBC__)
     const ObjectServer server;
     // What a request takes in blocks below the mapping threshold, freed once it is answered.
     std::vector<std::unique_ptr<char[]>> blöcke;
