@@ -154,11 +154,17 @@ bool UnixSocket::readFromSocket()
             m_in.clear();
             m_inPos = 0;
         }
-        int waiting = 0;
-        if (::ioctl(m_fd, FIONREAD, &waiting) != 0)
-            waiting = 0;
-        // One byte more than the system holds tells by a short read that nothing is left.
-        const qsizetype chunk = qMax<qsizetype>(qsizetype(waiting) + 1, kReadChunk);
+        // A short read tells that nothing is left. The first read takes up to kReadChunk (a
+        // request or a short answer at once) without asking the system how much it holds, which
+        // is a system call of its own; only after a full chunk is the rest asked for, so that a
+        // large frame comes in one more read of one byte more than the system holds.
+        qsizetype chunk = kReadChunk;
+        if (got) {
+            int waiting = 0;
+            if (::ioctl(m_fd, FIONREAD, &waiting) != 0)
+                waiting = 0;
+            chunk = qMax<qsizetype>(qsizetype(waiting) + 1, kReadChunk);
+        }
         const qsizetype before = m_in.size();
         m_in.resize(before + chunk);
         const ssize_t r = ::recv(m_fd, m_in.data() + before, size_t(chunk), MSG_DONTWAIT);

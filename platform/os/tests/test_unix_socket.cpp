@@ -68,6 +68,21 @@ TEST(UnixSocket, CarriesDataBothWaysAlsoBeyondWhatTheSystemTakesAtOnce)
     EXPECT_EQ(p.client.bytesAvailable(), 6);
 }
 
+TEST(UnixSocket, AWaitTakesAllThatWaitsInTheSystem)
+{
+    Pair p;
+    ASSERT_TRUE(p.connect());
+    // Beyond one read's first chunk, within what the system holds for the reader.
+    for (const qsizetype size : {qsizetype(16 * 1024), qsizetype(100 * 1024)}) {
+        const QByteArray sent(size, 'x');
+        ASSERT_EQ(p.client.write(sent), size);
+        ASSERT_EQ(p.client.bytesToWrite(), 0) << "the system took it all";
+        ASSERT_TRUE(p.accepted->waitForReadyRead(3000));
+        EXPECT_EQ(p.accepted->bytesAvailable(), size) << "one wait takes what waits, size " << size;
+        EXPECT_EQ(p.accepted->readAvailable(), sent);
+    }
+}
+
 TEST(UnixSocket, AWaitWithoutDataIsNoError)
 {
     Pair p;
