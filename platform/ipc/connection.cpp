@@ -578,10 +578,13 @@ void ConnectionPrivate::onReadyRead()
                 continue;
             }
             // Requests are served from the event loop, outside this signal, so that a call
-            // that waits still sees the data that arrives meanwhile.
+            // that waits still sees the data that arrives meanwhile. One behind another is
+            // served after it (see processOne).
+            const bool first = m_incoming.isEmpty();
             m_incoming.enqueue(payload);
             servedHere = 0;
-            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
+            if (first)
+                QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         } catch (const AutomationError& e) {
             fail(e.description());
             break;
@@ -606,6 +609,13 @@ void ConnectionPrivate::processOne()
     // request per event, so that a call waiting in an event loop lets the next one in.
     do {
         QByteArray payload = m_incoming.dequeue();
+        // Without an executor the next request gets an event of its own, posted now, before
+        // this one is served: a call waiting in an event loop (a question box, a call of its
+        // own) lets it in. Events posted before the event loop began delivering this one do
+        // not come in an event loop run inside it, so a call that waited for the request
+        // behind it (sent together) waited for good.
+        if (!executor && !m_incoming.isEmpty())
+            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         const qsizetype frameBytes = payload.size();
         const auto served = qScopeGuard([this, frameBytes] { releaseHeld(frameBytes); });
         Codec codec(this, {});

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -65,6 +66,7 @@ public:
             .method("Warte", &Echo::Warte)
             .method("Weiter", &Echo::Weiter)
             .method("Schlafe", &Echo::Schlafe, {"Millisekunden"})
+            .method("Blockiere", &Echo::Blockiere, {"Millisekunden"})
             .method("AufruferPid", &Echo::AufruferPid)
             .method("Laenge", &Echo::Laenge, {"Feld"})
             .method("KeinSpeicher", &Echo::KeinSpeicher)
@@ -126,6 +128,8 @@ public:
         QTimer::singleShot(toLong(ms), &loop, &QEventLoop::quit);
         loop.exec();
     }
+    /// Holds the thread without its event loop, as a long computation does.
+    void Blockiere(const Variant& ms) { QThread::msleep(toLong(ms)); }
     Variant AufruferPid() { return Variant(int(currentPeer() ? currentPeer()->pid : -1)); }
     Variant Laenge(const Variant& feld) { return Variant(int(feld.asArray().size())); }
     /// A text of the given number of characters.

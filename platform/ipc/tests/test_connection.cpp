@@ -309,6 +309,23 @@ TEST_F(Verbindung, AufrufeInBeideRichtungenWaehrendJedeSeiteWartet)
     EXPECT_EQ(rueckruf->tiefe, 1);
 }
 
+TEST_F(Verbindung, EinAufrufHinterEinemWartendenKommtHerein)
+{
+    // Warte and Weiter reach the peer together while it is busy with the first call; Warte waits
+    // in an event loop until Weiter is served: each request behind another is served from the
+    // event loop, not after the one before it. Held instead, the answer timeout ends the calls.
+    connection->setAnswerTimeout(10000);
+    const std::vector<MethodCall> aufrufe {{echo, QStringLiteral("Blockiere"), {Variant(100)}},
+        {echo, QStringLiteral("Warte"), {}},
+        {echo, QStringLiteral("Weiter"), {}}};
+    std::vector<QString> gesehen;
+    callMethodsTogether(aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+        gesehen.push_back(QString::number(i) + u' ' + (fehler ? fehler->description() : toText(ergebnis)));
+    });
+    EXPECT_EQ(gesehen, (std::vector<QString> {QStringLiteral("0 "), QStringLiteral("1 fertig"), QStringLiteral("2 ")}));
+    EXPECT_TRUE(connection->isConnected());
+}
+
 TEST_F(Verbindung, EigeneObjekteKommenUnverpacktZurueck)
 {
     auto rueckruf = std::make_shared<Rueckruf>();
