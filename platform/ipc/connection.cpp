@@ -349,14 +349,16 @@ void ConnectionPrivate::start()
             m_lostReason = m_socket->errorString();
         onDisconnected();
     });
-    connect(m_socket, &QIODevice::readyRead, this, &ConnectionPrivate::onReadyRead);
+    m_servesOnRead = m_socket->readyReadInNestedLoops();
+    connect(m_socket, &QIODevice::readyRead, this, &ConnectionPrivate::onSocketReadyRead);
     ValueWriter hello;
     wire::writeHeader(hello, MessageType::Hello, 0);
     hello.writeU32(wire::kMagic);
     hello.writeU16(wire::kVersion);
     sendPayload(hello.bytes());
     if (m_socket->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &ConnectionPrivate::onReadyRead, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onReadyRead(); }, Qt::QueuedConnection);
 }
 
 void ConnectionPrivate::sendPayload(const QByteArray& payload)
@@ -483,10 +485,23 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
 
 bool ConnectionPrivate::waitForData(int ms)
 {
+    ++m_waits;
+    const auto gewartet = qScopeGuard([this] { --m_waits; });
     if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(ms))
         return false;
     onReadyRead();
     return true;
+}
+
+void ConnectionPrivate::onSocketReadyRead()
+{
+    // A request that comes while the event loop waits is served at once, not from a posted
+    // event: that took a wake-up of the event loop and one more round through it for each
+    // request (three system calls, and a quarter of the serving side's instructions for a small
+    // call). The socket signals again inside the call served, whose own calls wait for their
+    // answers in an event loop. What comes while this connection waits for an answer on its
+    // socket is served from the event loop after that wait, as before.
+    onReadyRead(m_servesOnRead && m_waits == 0);
 }
 
 void ConnectionPrivate::releaseRemote(quint64 remoteId, quint32 count)
@@ -520,11 +535,12 @@ ObjectRef ConnectionPrivate::importProxy(quint64 remoteId)
     return proxy;
 }
 
-void ConnectionPrivate::onReadyRead()
+void ConnectionPrivate::onReadyRead(bool serveHere)
 {
     if (m_reading || !connected)
         return;
     m_reading = true;
+    bool serveFirst = false;
     const KeepAlive self(q.lock());
     QByteArray payload;
     QString error;
@@ -577,13 +593,15 @@ void ConnectionPrivate::onReadyRead()
                 releaseHeld(servedHere);
                 continue;
             }
-            // Requests are served from the event loop, outside this signal, so that a call
-            // that waits still sees the data that arrives meanwhile. One behind another is
-            // served after it (see processOne).
+            // Requests are served once the frames read are taken apart, outside the reading,
+            // so that a call that waits still sees the data that arrives meanwhile. One behind
+            // another is served after it (see processOne).
             const bool first = m_incoming.isEmpty();
             m_incoming.enqueue(payload);
             servedHere = 0;
-            if (first)
+            if (first && serveHere)
+                serveFirst = true;
+            else if (first)
                 QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         } catch (const AutomationError& e) {
             fail(e.description());
@@ -595,6 +613,8 @@ void ConnectionPrivate::onReadyRead()
         }
     }
     m_reading = false;
+    if (serveFirst)
+        processOne();
 }
 
 void ConnectionPrivate::processOne()

@@ -135,7 +135,11 @@ private:
     /// After a large request or answer of a serving connection: the memory its values and
     /// buffers took goes back to the system a moment later (see givesBackMemory).
     void afterLargeRequest(qint64 frameBytes, qint64 replyBytes);
-    void onReadyRead();
+    /// Reads the frames that came. With serveHere, the first request of an empty queue is
+    /// served right after them instead of from the event loop (see onSocketReadyRead).
+    void onReadyRead(bool serveHere = false);
+    /// The socket's signal from the event loop.
+    void onSocketReadyRead();
     /// Waits up to ms for data on the socket and reads it; false when none came.
     bool waitForData(int ms);
     void onDisconnected();
@@ -180,6 +184,10 @@ private:
     wire::FrameDecoder m_decoder;
     bool m_helloSeen = false;
     bool m_reading = false;
+    /// The socket signals also in an event loop run inside its signal's handler.
+    bool m_servesOnRead = false;
+    /// Waits of this connection on its socket (waitForData) under way.
+    int m_waits = 0;
     bool m_busy = false; ///< a call of this connection runs on the executor
     qint64 m_frameBytes = 0; ///< the frame of the request being dispatched
     quint32 m_nextCallId = 1;

@@ -34,6 +34,11 @@ public:
     virtual qintptr socketDescriptor() const = 0;
     /// Everything read so far, in one piece.
     virtual QByteArray readAvailable();
+    /// True when readyRead() comes again for data that arrives while a handler of it runs an
+    /// event loop of its own (a call made from the handler that waits for its answer); a wait
+    /// for data inside a handler (waitForReadyRead) emits nothing, its caller reads on its own.
+    /// False (as Qt's sockets do): readyRead() never comes inside a handler of it.
+    virtual bool readyReadInNestedLoops() const { return false; }
 
 Q_SIGNALS:
     /// The peer closed the connection, or it was lost (after errorOccurred()).

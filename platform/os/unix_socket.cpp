@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::os
 {
@@ -120,7 +121,7 @@ void UnixSocket::start(int descriptor)
 {
     m_fd = descriptor;
     m_readNotifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this, [this] { readFromSocket(); });
+    connect(m_readNotifier, &QSocketNotifier::activated, this, [this] { readFromSocket(true); });
     m_writeNotifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] { writeToSocket(); });
@@ -142,7 +143,7 @@ void UnixSocket::closeDescriptor()
     m_fd = -1;
 }
 
-bool UnixSocket::readFromSocket()
+bool UnixSocket::readFromSocket(bool fromEventLoop)
 {
     if (m_fd < 0)
         return false;
@@ -186,13 +187,15 @@ bool UnixSocket::readFromSocket()
         break;
     }
     const QPointer<UnixSocket> self(this);
-    if (got && !m_emittingReadyRead) {
-        // Not again from a wait inside a handler of this signal: that caller reads on its own.
-        m_emittingReadyRead = true;
+    // Not again from a wait inside a handler of this signal: that caller reads on its own. An
+    // event loop run inside a handler (a call that waits for its answer) gets the signal for
+    // what comes meanwhile; without it, the data would lie unread until the handler ended.
+    if (got && (!m_emittingReadyRead || fromEventLoop)) {
+        const bool outer = std::exchange(m_emittingReadyRead, true);
         Q_EMIT readyRead();
         if (!self)
             return got;
-        m_emittingReadyRead = false;
+        m_emittingReadyRead = outer;
     }
     if (failure)
         lost(QStringLiteral("Die Verbindung ist abgebrochen: %1").arg(systemText(failure)));
@@ -329,7 +332,7 @@ bool UnixSocket::waitForReadyRead(int msecs)
     while (m_fd >= 0) {
         if (!waitFor(m_fd, POLLIN, deadline))
             return false;
-        if (readFromSocket())
+        if (readFromSocket(false))
             return true;
         if (deadline.hasExpired())
             return false;

@@ -33,6 +33,7 @@ public:
     bool flush() override;
     qintptr socketDescriptor() const override { return m_fd; }
     QByteArray readAvailable() override;
+    bool readyReadInNestedLoops() const override { return true; }
 
     /// Writes what is left within timeoutMs, then closes the connection.
     void disconnectFromServer(int timeoutMs = 1000);
@@ -51,7 +52,9 @@ protected:
 private:
     void start(int descriptor);
     /// Reads what the system holds; false when nothing came (also at the end of the stream).
-    bool readFromSocket();
+    /// From the event loop, readyRead() comes also inside a handler of it (a nested event
+    /// loop); from a wait, only outside one.
+    bool readFromSocket(bool fromEventLoop);
     /// Hands data to the system without waiting: the bytes it took, 0 when it takes none now, -1
     /// when the socket failed (reported from the event loop).
     qint64 sendSome(const char* data, qint64 size);

@@ -35,10 +35,20 @@ public:
     { }
     static void declareMembers(Members<Rueckruf>& m)
     {
-        m.method("Plus", &Rueckruf::Plus, {"Wert"}).method("Tiefer", &Rueckruf::Tiefer, {"Wert"});
+        m.method("Plus", &Rueckruf::Plus, {"Wert"})
+            .method("Tiefer", &Rueckruf::Tiefer, {"Wert"})
+            .method("LangsamPlus", &Rueckruf::LangsamPlus, {"Wert"});
     }
     QString typeName() const { return QStringLiteral("Rueckruf"); }
     Variant Plus(const Variant& v) { return Variant(toLong(v) + 1); }
+    /// Answers after 30 ms in an event loop, well beyond a caller's short wait on its socket.
+    Variant LangsamPlus(const Variant& v)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+        return Plus(v);
+    }
     /// Calls the peer again from inside the peer's call, which calls Plus back on us.
     Variant Tiefer(const Variant& v)
     {
@@ -307,6 +317,21 @@ TEST_F(Verbindung, AufrufeInBeideRichtungenWaehrendJedeSeiteWartet)
                   .asLong(),
         41);
     EXPECT_EQ(rueckruf->tiefe, 1);
+}
+
+TEST_F(Verbindung, DerServerWartetImAufrufAufUnsereSpaeteAntwort)
+{
+    // The peer's Ruf waits for our answer in an event loop of its own, inside the call it serves:
+    // the answer that comes there must reach it. A lost answer would hold both sides; the
+    // answer timeout turns that into a failure of this call.
+    connection->setAnswerTimeout(10000);
+    auto rueckruf = std::make_shared<Rueckruf>(echo);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(call(QStringLiteral("Ruf"),
+                      {Variant(ObjectRef(rueckruf)), Variant(QStringLiteral("LangsamPlus")), Variant(i)})
+                      .asLong(),
+            i + 1);
+    EXPECT_TRUE(connection->isConnected());
 }
 
 TEST_F(Verbindung, EinAufrufHinterEinemWartendenKommtHerein)

@@ -4,9 +4,11 @@
 #include "testsupport/wait_until.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,35 @@ TEST(UnixSocket, AWaitTakesAllThatWaitsInTheSystem)
         EXPECT_EQ(p.accepted->bytesAvailable(), size) << "one wait takes what waits, size " << size;
         EXPECT_EQ(p.accepted->readAvailable(), sent);
     }
+}
+
+TEST(UnixSocket, SignalsInAnEventLoopOfItsHandlerButNotInAWaitThere)
+{
+    Pair p;
+    ASSERT_TRUE(p.connect());
+    int signale = 0;
+    QByteArray got;
+    QObject::connect(p.accepted, &QIODevice::readyRead, p.accepted, [&] {
+        ++signale;
+        got += p.accepted->readAvailable();
+        if (signale != 1)
+            return;
+        // A wait inside the handler reads on its own.
+        p.client.write("b");
+        EXPECT_TRUE(p.accepted->waitForReadyRead(3000));
+        EXPECT_EQ(signale, 1);
+        got += p.accepted->readAvailable();
+        // An event loop inside the handler (a call waiting for its answer) gets the signal.
+        p.client.write("c");
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        QObject::connect(p.accepted, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    p.client.write("a");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return got.size() >= 3; }, 5000));
+    EXPECT_EQ(got, QByteArray("abc"));
+    EXPECT_EQ(signale, 2);
 }
 
 TEST(UnixSocket, AWaitWithoutDataIsNoError)
