@@ -496,11 +496,11 @@ bool ConnectionPrivate::waitForData(int ms)
 void ConnectionPrivate::onSocketReadyRead()
 {
     // A request that comes while the event loop waits is served at once, not from a posted
-    // event: that took a wake-up of the event loop and one more round through it for each
-    // request (three system calls, and a quarter of the serving side's instructions for a small
-    // call). The socket signals again inside the call served, whose own calls wait for their
-    // answers in an event loop. What comes while this connection waits for an answer on its
-    // socket is served from the event loop after that wait, as before.
+    // event, which would take a wake-up of the event loop and one more round through it for
+    // each request (three system calls, and a quarter of the serving side's instructions for a
+    // small call). The socket signals again inside the call served, whose own calls wait for
+    // their answers in an event loop. What comes while this connection waits for an answer on
+    // its socket is served from the event loop after that wait.
     onReadyRead(m_servesOnRead && m_waits == 0);
 }
 
@@ -631,9 +631,9 @@ void ConnectionPrivate::processOne()
         QByteArray payload = m_incoming.dequeue();
         // Without an executor the next request gets an event of its own, posted now, before
         // this one is served: a call waiting in an event loop (a question box, a call of its
-        // own) lets it in. Events posted before the event loop began delivering this one do
-        // not come in an event loop run inside it, so a call that waited for the request
-        // behind it (sent together) waited for good.
+        // own) lets it in. Events posted before the event loop began delivering this one would
+        // not come in an event loop run inside it: a call waiting for the request behind it
+        // (sent together) would wait for good.
         if (!executor && !m_incoming.isEmpty())
             QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         const qsizetype frameBytes = payload.size();
