@@ -489,7 +489,9 @@ bool ConnectionPrivate::waitForData(int ms)
     const auto gewartet = qScopeGuard([this] { --m_waits; });
     if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(ms))
         return false;
-    onReadyRead();
+    // The socket's signal has mostly taken what came already (not inside a handler of it).
+    if (m_socket->bytesAvailable() > 0)
+        onReadyRead();
     return true;
 }
 
