@@ -333,13 +333,15 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     // The texts as one block, each column as wide as its widest text: a text is measured once,
     // and not at all when even its widest possible glyphs fit the column already.
     QHash<QString, int> breiten;
+    const int rand = grid->ZellenRand();
     // A quick estimate decides whether a text might widen its column.
-    platform::ui::SpaltenSchätzung schätzung(*grid, grid->ZellenRand());
+    platform::ui::SpaltenSchätzung schätzung(*grid, rand);
     constexpr qsizetype Länge = 1500;
     const int spalten = std::max(grid->Cols(), 0);
     std::vector<int> spaltenBreite(size_t(spalten), -1);
-    // The text the column had in the row before: the same text again cannot widen it further
-    // (a column keeps the width a text once gave it).
+    // The text the column had in a row before: the same text again, or one as wide for sure (the
+    // same form of digits: amounts, dates, numbers), cannot widen it further (a column keeps the
+    // width a text once gave it).
     std::vector<QString> vorher(static_cast<size_t>(spalten));
     int oben = -1;
     int letzteZeile = -1;
@@ -360,13 +362,13 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
             if (breite < 0)
                 breite = grid->ColWidth(spalte);
             QString& davor = vorher[size_t(spalte)];
-            const bool wieDavor = !davor.isNull() && davor == text;
+            const bool wieDavor = schätzung.gleichBreit(davor, text);
             if (!wieDavor)
                 davor = text;
             if (!wieDavor && schätzung.könnteBreiterSein(text, breite)) {
                 auto b = breiten.constFind(text);
                 if (b == breiten.constEnd())
-                    b = breiten.insert(text, grid->TextWidth(text) + grid->ZellenRand());
+                    b = breiten.insert(text, grid->TextWidth(text) + rand);
                 if (*b > breite) {
                     grid->setColWidth(spalte, *b);
                     breite = grid->ColWidth(spalte);

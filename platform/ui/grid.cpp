@@ -507,16 +507,32 @@ void Grid::setFixedCols(int cols)
     updateSelection();
 }
 
+namespace
+{
+
+// Out of line, so that the checks of every cell's access stay a comparison.
+[[noreturn]] void zeileAußerhalb()
+{
+    throw controlError(GridInvalidRow);
+}
+
+[[noreturn]] void spalteAußerhalb()
+{
+    throw controlError(GridInvalidColumn);
+}
+
+} // namespace
+
 void Grid::checkRow(int row) const
 {
-    if (row < 0 || row >= Rows())
-        throw controlError(GridInvalidRow);
+    if (unsigned(row) >= unsigned(m_model->rows()))
+        zeileAußerhalb();
 }
 
 void Grid::checkCol(int col) const
 {
-    if (col < 0 || col >= Cols())
-        throw controlError(GridInvalidColumn);
+    if (unsigned(col) >= unsigned(m_model->cols()))
+        spalteAußerhalb();
 }
 
 void Grid::applyGeometry()

@@ -38,12 +38,18 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
     checkRow(row);
     checkCol(col);
     int letzteZeile = -1, letzteSpalte = -1;
-    for (qsizetype i = 0; i < rows.size() && row + int(i) < Rows(); ++i)
-        for (qsizetype j = 0; j < rows[i].size() && col + int(j) < Cols(); ++j) {
-            m_model->cellForWrite(row + int(i), col + int(j)).text = rows[i][j];
+    const qsizetype bis = std::min<qsizetype>(rows.size(), Rows() - row);
+    const qsizetype breit = Cols() - col;
+    for (qsizetype i = 0; i < bis; ++i) {
+        const QStringList& texte = rows[i];
+        const int n = int(std::min(texte.size(), breit));
+        for (int j = 0; j < n; ++j)
+            m_model->cellForWrite(row + int(i), col + j).text = texte[j];
+        if (n > 0) {
             letzteZeile = row + int(i);
-            letzteSpalte = std::max(letzteSpalte, col + int(j));
+            letzteSpalte = std::max(letzteSpalte, col + n - 1);
         }
+    }
     if (letzteZeile < 0)
         return;
     m_model->cellsChanged(row, col, letzteZeile, letzteSpalte);

@@ -134,21 +134,9 @@ void GridModel::removeRow(int row)
     endRemoveRows();
 }
 
-size_t GridModel::at(int row, int col) const
+void GridModel::außerhalb()
 {
-    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
-        throw std::out_of_range("GridModel: cell outside the grid");
-    return size_t(row) * size_t(m_cols) + size_t(col);
-}
-
-const GridModel::Cell& GridModel::cell(int row, int col) const
-{
-    return m_cells[at(row, col)];
-}
-
-GridModel::Cell& GridModel::cellForWrite(int row, int col)
-{
-    return m_cells[at(row, col)];
+    throw std::out_of_range("GridModel: cell outside the grid");
 }
 
 void GridModel::cellChanged(int row, int col)

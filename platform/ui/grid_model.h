@@ -48,8 +48,9 @@ public:
     void insertRow(int row);
     void removeRow(int row);
 
-    const Cell& cell(int row, int col) const;
-    Cell& cellForWrite(int row, int col);
+    // Inline: fills and read-outs go through them for every cell.
+    const Cell& cell(int row, int col) const { return m_cells[at(row, col)]; }
+    Cell& cellForWrite(int row, int col) { return m_cells[at(row, col)]; }
     void cellChanged(int row, int col);
     /// Tells the view that the cells from (top, left) to (bottom, right) changed.
     void cellsChanged(int top, int left, int bottom, int right);
@@ -76,7 +77,13 @@ public:
 private:
     QVariant alignmentOf(int alignment) const;
     void resizeCells();
-    size_t at(int row, int col) const;
+    size_t at(int row, int col) const
+    {
+        if (unsigned(row) >= unsigned(m_rows) || unsigned(col) >= unsigned(m_cols))
+            außerhalb();
+        return size_t(row) * size_t(m_cols) + size_t(col);
+    }
+    [[noreturn]] static void außerhalb();
 
     int m_rows = 2;
     int m_cols = 2;

@@ -19,10 +19,9 @@ constexpr char16_t Zeichen[] = u"0123456789.,:-";
 
 bool istZeichen(QChar c)
 {
-    for (const char16_t z : Zeichen)
-        if (z != 0 && c.unicode() == z)
-            return true;
-    return false;
+    // The signs of `Zeichen`, tested without a loop: every text of a fill passes here.
+    const char16_t z = c.unicode();
+    return (z >= u'0' && z <= u'9') || z == u'.' || z == u',' || z == u':' || z == u'-';
 }
 
 /// The text with each digit as '0' when it holds digits and figure signs alone, at least one
@@ -103,6 +102,25 @@ bool TextBreiten::ziffernGleichBreit(const QFont& schrift)
         if (z != 0 && jeZeichen.value(QChar(z)).second != ziffer)
             return false;
     return true;
+}
+
+bool TextBreiten::gleicheForm(const QString& a, const QString& b)
+{
+    if (a.size() != b.size() || a.isEmpty())
+        return false;
+    bool ziffer = false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QChar x = a[i];
+        const QChar y = b[i];
+        if (!istZeichen(x) || !istZeichen(y))
+            return false;
+        const bool xZiffer = x.unicode() <= u'9' && x.unicode() >= u'0';
+        const bool yZiffer = y.unicode() <= u'9' && y.unicode() >= u'0';
+        if (xZiffer != yZiffer || (!xZiffer && x != y))
+            return false;
+        ziffer = ziffer || xZiffer;
+    }
+    return ziffer;
 }
 
 int TextBreiten::pixel(const QFont& schrift, const QString& text)
