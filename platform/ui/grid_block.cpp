@@ -43,12 +43,16 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
     for (qsizetype i = 0; i < bis; ++i) {
         const QStringList& texte = rows[i];
         const int n = int(std::min(texte.size(), breit));
-        for (int j = 0; j < n; ++j)
-            m_model->cellForWrite(row + int(i), col + j).text = texte[j];
-        if (n > 0) {
-            letzteZeile = row + int(i);
-            letzteSpalte = std::max(letzteSpalte, col + n - 1);
+        if (n <= 0)
+            continue;
+        GridModel::Cell* zellen = m_model->rowForWrite(row + int(i)) + col;
+        for (int j = 0; j < n; ++j) {
+            // A copy swapped in: the texts are shared, no call per cell.
+            QString text(texte[j]);
+            zellen[j].text.swap(text);
         }
+        letzteZeile = row + int(i);
+        letzteSpalte = std::max(letzteSpalte, col + n - 1);
     }
     if (letzteZeile < 0)
         return;
@@ -64,9 +68,11 @@ void Grid::setTextBlock(int row, int col, int rows, int cols, const std::functio
     checkRow(row);
     checkCol(col);
     const int bis = std::min(rows, Rows() - row), breit = std::min(cols, Cols() - col);
-    for (int i = 0; i < bis; ++i)
+    for (int i = 0; i < bis; ++i) {
+        GridModel::Cell* zellen = m_model->rowForWrite(row + i) + col;
         for (int j = 0; j < breit; ++j)
-            m_model->cellForWrite(row + i, col + j).text = text(i, j);
+            zellen[j].text = text(i, j);
+    }
     m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
     if (row < FixedRows() && col < FixedCols())
         update();
@@ -83,8 +89,11 @@ void Grid::setTextRows(int row, int col, int rows, int cols, const std::function
     for (int i = 0; i < bis; ++i) {
         const QStringList& texte = zeile(i);
         const int n = int(std::min<qsizetype>(texte.size(), breit));
-        for (int j = 0; j < n; ++j)
-            m_model->cellForWrite(row + i, col + j).text = texte.at(j);
+        GridModel::Cell* zellen = m_model->rowForWrite(row + i) + col;
+        for (int j = 0; j < n; ++j) {
+            QString text(texte.at(j));
+            zellen[j].text.swap(text);
+        }
         letzteSpalte = std::max(letzteSpalte, col + n - 1);
     }
     if (letzteSpalte < col)

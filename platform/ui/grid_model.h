@@ -51,6 +51,8 @@ public:
     // Inline: fills and read-outs go through them for every cell.
     const Cell& cell(int row, int col) const { return m_cells[at(row, col)]; }
     Cell& cellForWrite(int row, int col) { return m_cells[at(row, col)]; }
+    /// The cells of a row, `cols()` of them, for a block written row after row.
+    Cell* rowForWrite(int row) { return &m_cells[at(row, 0)]; }
     void cellChanged(int row, int col);
     /// Tells the view that the cells from (top, left) to (bottom, right) changed.
     void cellsChanged(int top, int left, int bottom, int right);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace platform::ui
@@ -17,7 +18,7 @@ namespace platform::ui
 
 namespace
 {
-constexpr char16_t Lateinisch = 0x0250;
+constexpr char16_t Lateinisch = SpaltenSchätzung::LateinischBis;
 }
 
 /// What the estimates know of one font: made for the first grid with it and kept while grids
@@ -91,33 +92,26 @@ int SpaltenSchätzung::geschätzt(const QString& text)
     return (int(std::ceil(px)) + 4) * m_twipsJePixel + m_rand;
 }
 
-bool SpaltenSchätzung::passtSicher(const QString& text, int breite)
+int SpaltenSchätzung::sicherBis(int breite) const
 {
-    if (breite != m_sicherFür) {
-        const int pixel = (breite - m_rand) / std::max(m_twipsJePixel, 1) - 4;
-        m_sicherBis = pixel < 0 ? -1 : pixel / m_tabellen->breitestes;
-        m_sicherFür = breite;
-    }
-    if (text.size() > m_sicherBis)
-        return false;
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < Lateinisch; });
+    const int pixel = (breite - m_rand) / std::max(m_twipsJePixel, 1) - 4;
+    return pixel < 0 ? -1 : pixel / m_tabellen->breitestes;
 }
 
 bool SpaltenSchätzung::könnteBreiterSein(const QString& text, int breite)
 {
-    return !passtSicher(text, breite) && geschätzt(text) > breite;
+    if (breite != m_sicherFür) {
+        m_sicherBis = sicherBis(breite);
+        m_sicherFür = breite;
+    }
+    return !passtSicher(text, m_sicherBis) && geschätzt(text) > breite;
 }
 
 bool SpaltenSchätzung::gleicheTexteOderForm(const QString& vorher, const QString& text)
 {
-    // Of one length (asked by gleichBreit): alike up to the first difference.
-    const QChar* a = vorher.constData();
-    const QChar* b = text.constData();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
-    if (i == n)
+    // Of one length (asked by gleichBreit). Most texts of a fill's columns that meet here are
+    // numbers, amounts and dates, many of them the text above again.
+    if (std::memcmp(vorher.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
         return true;
     if (!TextBreiten::gleicheForm(vorher, text))
         return false;

@@ -34,6 +34,20 @@ public:
 
     /// Whether `text` with the margin might need more than `breite` twips.
     bool könnteBreiterSein(const QString& text, int breite);
+    /// The steps of `könnteBreiterSein` for a fill that keeps them per column: the longest text
+    /// of Latin characters that surely fits `breite` (-1: none), whether `text` is one that
+    /// surely fits by that, and the estimate of the characters' widths.
+    int sicherBis(int breite) const;
+    static bool passtSicher(const QString& text, int sicherBis)
+    {
+        if (text.size() > sicherBis)
+            return false;
+        for (const QChar c : text)
+            if (c.unicode() >= LateinischBis)
+                return false;
+        return true;
+    }
+    bool geschätztBreiter(const QString& text, int breite) { return geschätzt(text) > breite; }
     /// Whether `text` is surely as wide as `vorher` in the grid's font: the same text, or one of
     /// the same form of digits and figure signs (`TextBreiten::gleicheForm`) in a font that sets
     /// them alike (`TextBreiten::ziffernGleichBreit`, asked once per font).
@@ -48,10 +62,12 @@ public:
     const QFont& schrift() const;
 
     struct Tabellen;
+    /// The characters below this have their widths in a table, and the font's widest glyph
+    /// bounds them.
+    static constexpr char16_t LateinischBis = 0x0250;
 
 private:
     int geschätzt(const QString& text);
-    bool passtSicher(const QString& text, int breite);
     bool gleicheTexteOderForm(const QString& vorher, const QString& text);
 
     std::shared_ptr<Tabellen> m_tabellen;

@@ -106,19 +106,23 @@ bool TextBreiten::ziffernGleichBreit(const QFont& schrift)
 
 bool TextBreiten::gleicheForm(const QString& a, const QString& b)
 {
-    if (a.size() != b.size() || a.isEmpty())
+    const qsizetype n = a.size();
+    if (n != b.size() || n == 0)
         return false;
+    // One pass: fills compare the texts of whole columns so.
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
     bool ziffer = false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const QChar x = a[i];
-        const QChar y = b[i];
-        if (!istZeichen(x) || !istZeichen(y))
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t p = x[i].unicode();
+        const char16_t q = y[i].unicode();
+        if (p >= u'0' && p <= u'9') {
+            if (q < u'0' || q > u'9')
+                return false;
+            ziffer = true;
+        } else if (p != q || !istZeichen(x[i])) {
             return false;
-        const bool xZiffer = x.unicode() <= u'9' && x.unicode() >= u'0';
-        const bool yZiffer = y.unicode() <= u'9' && y.unicode() >= u'0';
-        if (xZiffer != yZiffer || (!xZiffer && x != y))
-            return false;
-        ziffer = ziffer || xZiffer;
+        }
     }
     return ziffer;
 }
