@@ -799,16 +799,18 @@ OleColor Grid::CellBackColor() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).backColor.value_or(0);
+    return m_model->cell(m_row, m_col).backColor().value_or(0);
 }
 
 void Grid::setCellBackColor(OleColor color)
 {
     forTargetCells([&](GridModel::Cell& cell) {
-        if (color == 0)
-            cell.backColor.reset(); // 0 restores the grid's own colour
-        else
-            cell.backColor = color;
+        if (color == 0) {
+            if (cell.extras)
+                cell.extras->backColor.reset(); // 0 restores the grid's own colour
+        } else {
+            cell.extrasForWrite().backColor = color;
+        }
     });
 }
 
@@ -816,16 +818,18 @@ OleColor Grid::CellForeColor() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).foreColor.value_or(0);
+    return m_model->cell(m_row, m_col).foreColor().value_or(0);
 }
 
 void Grid::setCellForeColor(OleColor color)
 {
     forTargetCells([&](GridModel::Cell& cell) {
-        if (color == 0)
-            cell.foreColor.reset();
-        else
-            cell.foreColor = color;
+        if (color == 0) {
+            if (cell.extras)
+                cell.extras->foreColor.reset();
+        } else {
+            cell.extrasForWrite().foreColor = color;
+        }
     });
 }
 
@@ -833,16 +837,19 @@ QPixmap Grid::CellPicture() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).picture.value_or(QPixmap());
+    const QPixmap* bild = m_model->cell(m_row, m_col).picture();
+    return bild ? *bild : QPixmap();
 }
 
 void Grid::setCellPicture(const QPixmap& picture)
 {
     forTargetCells([&](GridModel::Cell& cell) {
-        if (picture.isNull())
-            cell.picture.reset();
-        else
-            cell.picture = picture;
+        if (picture.isNull()) {
+            if (cell.extras)
+                cell.extras->picture.reset();
+        } else {
+            cell.extrasForWrite().picture = picture;
+        }
     });
 }
 

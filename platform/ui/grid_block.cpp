@@ -112,10 +112,12 @@ void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
     int letzteZeile = -1;
     for (qsizetype i = 0; i < colors.size() && row + int(i) < Rows(); ++i) {
         GridModel::Cell& cell = m_model->cellForWrite(row + int(i), col);
-        if (colors[i] == 0)
-            cell.backColor.reset();
-        else
-            cell.backColor = colors[i];
+        if (colors[i] == 0) {
+            if (cell.extras)
+                cell.extras->backColor.reset();
+        } else {
+            cell.extrasForWrite().backColor = colors[i];
+        }
         letzteZeile = row + int(i);
     }
     if (letzteZeile >= 0)

@@ -229,17 +229,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return c.text;
     case Qt::DecorationRole:
-        return c.picture ? QVariant(*c.picture) : QVariant();
+        return c.picture() ? QVariant(*c.picture()) : QVariant();
     case Qt::TextAlignmentRole:
         return alignmentOf(m_colAlignment.at(size_t(col)));
     case Qt::BackgroundRole:
         if (selected)
             return QBrush(toQColor(SystemColor::Highlight));
-        return c.backColor ? QVariant(QBrush(toQColor(*c.backColor))) : QVariant();
+        return c.backColor() ? QVariant(QBrush(toQColor(*c.backColor()))) : QVariant();
     case Qt::ForegroundRole:
         if (selected)
             return QBrush(toQColor(SystemColor::HighlightText));
-        return c.foreColor ? QVariant(QBrush(toQColor(*c.foreColor))) : QVariant();
+        return c.foreColor() ? QVariant(QBrush(toQColor(*c.foreColor()))) : QVariant();
     default:
         return {};
     }
@@ -268,8 +268,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return cell(row, m_fixedCols - 1).text;
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(m_fixedAlignment.at(size_t(m_fixedCols - 1)));
-    if (role == Qt::DecorationRole && cell(row, m_fixedCols - 1).picture)
-        return *cell(row, m_fixedCols - 1).picture;
+    if (role == Qt::DecorationRole && cell(row, m_fixedCols - 1).picture())
+        return *cell(row, m_fixedCols - 1).picture();
     return {};
 }
 
