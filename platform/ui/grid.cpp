@@ -566,9 +566,12 @@ void Grid::updateSelection()
 
 QString Grid::TextMatrix(int row, int col) const
 {
-    checkRow(row);
-    checkCol(col);
-    return m_model->cell(row, col).text;
+    // The checks written out: read-outs ask for every cell of a list.
+    if (unsigned(row) >= unsigned(m_model->rows()))
+        zeileAußerhalb();
+    if (unsigned(col) >= unsigned(m_model->cols()))
+        spalteAußerhalb();
+    return m_model->cellGeprüft(row, col).text;
 }
 
 void Grid::setTextMatrix(int row, int col, const QString& text)

@@ -88,6 +88,8 @@ public:
     // Inline: fills and read-outs go through them for every cell.
     const Cell& cell(int row, int col) const { return m_cells[at(row, col)]; }
     Cell& cellForWrite(int row, int col) { return m_cells[at(row, col)]; }
+    /// A cell whose row and column the caller has checked.
+    const Cell& cellGeprüft(int row, int col) const { return m_cells[size_t(row) * size_t(m_cols) + size_t(col)]; }
     /// The cells of a row, `cols()` of them, for a block written row after row.
     Cell* rowForWrite(int row) { return &m_cells[at(row, 0)]; }
     void cellChanged(int row, int col);
