@@ -111,7 +111,7 @@ bool SpaltenSchätzung::gleicheTexteOderForm(const QString& vorher, const QStrin
 {
     // Of one length (asked by gleichBreit). Most texts of a fill's columns that meet here are
     // numbers, amounts and dates, many of them the text above again.
-    if (std::memcmp(vorher.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
+    if (text.isEmpty() || std::memcmp(vorher.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
         return true;
     if (!TextBreiten::gleicheForm(vorher, text))
         return false;
