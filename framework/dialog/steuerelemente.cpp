@@ -330,50 +330,66 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
 {
     if (!grid)
         return;
-    // The texts as one block, each column as wide as its widest text: a text is measured once,
-    // and not at all when even its widest possible glyphs fit the column already.
-    QHash<QString, int> breiten;
+    // The texts as one block, each column as wide as its widest text: a text is measured only
+    // when even its widest possible glyphs might not fit the column (the grid keeps the widths
+    // of the texts it measured).
+    const int rand = grid->ZellenRand();
     // A quick estimate decides whether a text might widen its column.
-    platform::ui::SpaltenSchätzung schätzung(*grid, grid->ZellenRand());
+    platform::ui::SpaltenSchätzung schätzung(*grid, rand);
     constexpr qsizetype Länge = 1500;
     const int spalten = std::max(grid->Cols(), 0);
-    std::vector<int> spaltenBreite(size_t(spalten), -1);
-    // The text the column had in the row before: the same text again cannot widen it further
-    // (a column keeps the width a text once gave it).
-    std::vector<QString> vorher(static_cast<size_t>(spalten));
+    const int zeilenDesGrids = grid->Rows();
+    struct Spalte
+    {
+        int breite = -1; // the column's width, read at its first text
+        int sicherBis = -1; // the longest Latin text that surely fits it
+        // A text the column had in a row before: the same text again, or one as wide for sure
+        // (the same form of digits: amounts, dates, numbers), cannot widen it further (a column
+        // keeps the width a text once gave it).
+        QString davor;
+    };
+    std::vector<Spalte> spaltenStand(static_cast<size_t>(spalten));
     int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
     bool gekürzt = false;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const int zeile = ersteZeile + int(i);
-        if (zeile < 0 || zeile >= grid->Rows())
+        if (zeile < 0 || zeile >= zeilenDesGrids)
             continue;
         if (oben < 0)
             oben = zeile;
-        for (int spalte = 0; spalte < zeilen[i].size() && spalte < spalten; ++spalte) {
-            const QString& voll = zeilen[i][spalte];
-            gekürzt = gekürzt || voll.size() > Länge;
-            const QString kurz = voll.size() > Länge ? voll.left(Länge) : QString();
-            const QString& text = voll.size() > Länge ? kurz : voll;
-            int& breite = spaltenBreite[size_t(spalte)];
-            if (breite < 0)
-                breite = grid->ColWidth(spalte);
-            QString& davor = vorher[size_t(spalte)];
-            const bool wieDavor = !davor.isNull() && davor == text;
-            if (!wieDavor)
-                davor = text;
-            if (!wieDavor && schätzung.könnteBreiterSein(text, breite)) {
-                auto b = breiten.constFind(text);
-                if (b == breiten.constEnd())
-                    b = breiten.insert(text, grid->TextWidth(text) + grid->ZellenRand());
-                if (*b > breite) {
-                    grid->setColWidth(spalte, *b);
-                    breite = grid->ColWidth(spalte);
+        const QStringList& texte = zeilen[i];
+        const int bis = int(std::min<qsizetype>(texte.size(), spalten));
+        for (int spalte = 0; spalte < bis; ++spalte) {
+            const QString& voll = texte[spalte];
+            QString kurz;
+            if (voll.size() > Länge) {
+                gekürzt = true;
+                kurz = voll.left(Länge);
+            }
+            const QString& text = kurz.isNull() ? voll : kurz;
+            Spalte& s = spaltenStand[size_t(spalte)];
+            if (s.breite < 0) {
+                s.breite = grid->ColWidth(spalte);
+                s.sicherBis = schätzung.sicherBis(s.breite);
+            }
+            // Cheapest first: a short text of Latin letters, then the text above, then the
+            // estimate of its characters.
+            if (platform::ui::SpaltenSchätzung::passtSicher(text, s.sicherBis) || schätzung.gleichBreit(s.davor, text))
+                continue;
+            s.davor = text;
+            if (schätzung.geschätztBreiter(text, s.breite)) {
+                if (const int b = grid->TextWidth(text) + rand; b > s.breite) {
+                    grid->setColWidth(spalte, b);
+                    s.breite = grid->ColWidth(spalte);
+                    s.sicherBis = schätzung.sicherBis(s.breite);
                 }
             }
+        }
+        if (bis > 0) {
             letzteZeile = zeile;
-            letzteSpalte = spalte;
+            letzteSpalte = bis - 1;
         }
     }
     if (oben < 0)

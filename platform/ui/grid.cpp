@@ -507,16 +507,32 @@ void Grid::setFixedCols(int cols)
     updateSelection();
 }
 
+namespace
+{
+
+// Out of line, so that the checks of every cell's access stay a comparison.
+[[noreturn]] void zeileAußerhalb()
+{
+    throw controlError(GridInvalidRow);
+}
+
+[[noreturn]] void spalteAußerhalb()
+{
+    throw controlError(GridInvalidColumn);
+}
+
+} // namespace
+
 void Grid::checkRow(int row) const
 {
-    if (row < 0 || row >= Rows())
-        throw controlError(GridInvalidRow);
+    if (unsigned(row) >= unsigned(m_model->rows()))
+        zeileAußerhalb();
 }
 
 void Grid::checkCol(int col) const
 {
-    if (col < 0 || col >= Cols())
-        throw controlError(GridInvalidColumn);
+    if (unsigned(col) >= unsigned(m_model->cols()))
+        spalteAußerhalb();
 }
 
 void Grid::applyGeometry()
@@ -550,9 +566,12 @@ void Grid::updateSelection()
 
 QString Grid::TextMatrix(int row, int col) const
 {
-    checkRow(row);
-    checkCol(col);
-    return m_model->cell(row, col).text;
+    // The checks written out: read-outs ask for every cell of a list.
+    if (unsigned(row) >= unsigned(m_model->rows()))
+        zeileAußerhalb();
+    if (unsigned(col) >= unsigned(m_model->cols()))
+        spalteAußerhalb();
+    return m_model->cellGeprüft(row, col).text;
 }
 
 void Grid::setTextMatrix(int row, int col, const QString& text)
@@ -783,16 +802,18 @@ OleColor Grid::CellBackColor() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).backColor.value_or(0);
+    return m_model->cell(m_row, m_col).backColor().value_or(0);
 }
 
 void Grid::setCellBackColor(OleColor color)
 {
     forTargetCells([&](GridModel::Cell& cell) {
-        if (color == 0)
-            cell.backColor.reset(); // 0 restores the grid's own colour
-        else
-            cell.backColor = color;
+        if (color == 0) {
+            if (cell.extras)
+                cell.extras->backColor.reset(); // 0 restores the grid's own colour
+        } else {
+            cell.extrasForWrite().backColor = color;
+        }
     });
 }
 
@@ -800,16 +821,18 @@ OleColor Grid::CellForeColor() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).foreColor.value_or(0);
+    return m_model->cell(m_row, m_col).foreColor().value_or(0);
 }
 
 void Grid::setCellForeColor(OleColor color)
 {
     forTargetCells([&](GridModel::Cell& cell) {
-        if (color == 0)
-            cell.foreColor.reset();
-        else
-            cell.foreColor = color;
+        if (color == 0) {
+            if (cell.extras)
+                cell.extras->foreColor.reset();
+        } else {
+            cell.extrasForWrite().foreColor = color;
+        }
     });
 }
 
@@ -817,16 +840,19 @@ QPixmap Grid::CellPicture() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).picture.value_or(QPixmap());
+    const QPixmap* bild = m_model->cell(m_row, m_col).picture();
+    return bild ? *bild : QPixmap();
 }
 
 void Grid::setCellPicture(const QPixmap& picture)
 {
     forTargetCells([&](GridModel::Cell& cell) {
-        if (picture.isNull())
-            cell.picture.reset();
-        else
-            cell.picture = picture;
+        if (picture.isNull()) {
+            if (cell.extras)
+                cell.extras->picture.reset();
+        } else {
+            cell.extrasForWrite().picture = picture;
+        }
     });
 }
 

@@ -38,12 +38,22 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
     checkRow(row);
     checkCol(col);
     int letzteZeile = -1, letzteSpalte = -1;
-    for (qsizetype i = 0; i < rows.size() && row + int(i) < Rows(); ++i)
-        for (qsizetype j = 0; j < rows[i].size() && col + int(j) < Cols(); ++j) {
-            m_model->cellForWrite(row + int(i), col + int(j)).text = rows[i][j];
-            letzteZeile = row + int(i);
-            letzteSpalte = std::max(letzteSpalte, col + int(j));
+    const qsizetype bis = std::min<qsizetype>(rows.size(), Rows() - row);
+    const qsizetype breit = Cols() - col;
+    for (qsizetype i = 0; i < bis; ++i) {
+        const QStringList& texte = rows[i];
+        const int n = int(std::min(texte.size(), breit));
+        if (n <= 0)
+            continue;
+        GridModel::Cell* zellen = m_model->rowForWrite(row + int(i)) + col;
+        for (int j = 0; j < n; ++j) {
+            // A copy swapped in: the texts are shared, no call per cell.
+            QString text(texte[j]);
+            zellen[j].text.swap(text);
         }
+        letzteZeile = row + int(i);
+        letzteSpalte = std::max(letzteSpalte, col + n - 1);
+    }
     if (letzteZeile < 0)
         return;
     m_model->cellsChanged(row, col, letzteZeile, letzteSpalte);
@@ -58,9 +68,11 @@ void Grid::setTextBlock(int row, int col, int rows, int cols, const std::functio
     checkRow(row);
     checkCol(col);
     const int bis = std::min(rows, Rows() - row), breit = std::min(cols, Cols() - col);
-    for (int i = 0; i < bis; ++i)
+    for (int i = 0; i < bis; ++i) {
+        GridModel::Cell* zellen = m_model->rowForWrite(row + i) + col;
         for (int j = 0; j < breit; ++j)
-            m_model->cellForWrite(row + i, col + j).text = text(i, j);
+            zellen[j].text = text(i, j);
+    }
     m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
     if (row < FixedRows() && col < FixedCols())
         update();
@@ -77,8 +89,11 @@ void Grid::setTextRows(int row, int col, int rows, int cols, const std::function
     for (int i = 0; i < bis; ++i) {
         const QStringList& texte = zeile(i);
         const int n = int(std::min<qsizetype>(texte.size(), breit));
-        for (int j = 0; j < n; ++j)
-            m_model->cellForWrite(row + i, col + j).text = texte.at(j);
+        GridModel::Cell* zellen = m_model->rowForWrite(row + i) + col;
+        for (int j = 0; j < n; ++j) {
+            QString text(texte.at(j));
+            zellen[j].text.swap(text);
+        }
         letzteSpalte = std::max(letzteSpalte, col + n - 1);
     }
     if (letzteSpalte < col)
@@ -97,10 +112,12 @@ void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
     int letzteZeile = -1;
     for (qsizetype i = 0; i < colors.size() && row + int(i) < Rows(); ++i) {
         GridModel::Cell& cell = m_model->cellForWrite(row + int(i), col);
-        if (colors[i] == 0)
-            cell.backColor.reset();
-        else
-            cell.backColor = colors[i];
+        if (colors[i] == 0) {
+            if (cell.extras)
+                cell.extras->backColor.reset();
+        } else {
+            cell.extrasForWrite().backColor = colors[i];
+        }
         letzteZeile = row + int(i);
     }
     if (letzteZeile >= 0)

@@ -134,21 +134,9 @@ void GridModel::removeRow(int row)
     endRemoveRows();
 }
 
-size_t GridModel::at(int row, int col) const
+void GridModel::außerhalb()
 {
-    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
-        throw std::out_of_range("GridModel: cell outside the grid");
-    return size_t(row) * size_t(m_cols) + size_t(col);
-}
-
-const GridModel::Cell& GridModel::cell(int row, int col) const
-{
-    return m_cells[at(row, col)];
-}
-
-GridModel::Cell& GridModel::cellForWrite(int row, int col)
-{
-    return m_cells[at(row, col)];
+    throw std::out_of_range("GridModel: cell outside the grid");
 }
 
 void GridModel::cellChanged(int row, int col)
@@ -241,17 +229,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return c.text;
     case Qt::DecorationRole:
-        return c.picture ? QVariant(*c.picture) : QVariant();
+        return c.picture() ? QVariant(*c.picture()) : QVariant();
     case Qt::TextAlignmentRole:
         return alignmentOf(m_colAlignment.at(size_t(col)));
     case Qt::BackgroundRole:
         if (selected)
             return QBrush(toQColor(SystemColor::Highlight));
-        return c.backColor ? QVariant(QBrush(toQColor(*c.backColor))) : QVariant();
+        return c.backColor() ? QVariant(QBrush(toQColor(*c.backColor()))) : QVariant();
     case Qt::ForegroundRole:
         if (selected)
             return QBrush(toQColor(SystemColor::HighlightText));
-        return c.foreColor ? QVariant(QBrush(toQColor(*c.foreColor))) : QVariant();
+        return c.foreColor() ? QVariant(QBrush(toQColor(*c.foreColor()))) : QVariant();
     default:
         return {};
     }
@@ -280,8 +268,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return cell(row, m_fixedCols - 1).text;
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(m_fixedAlignment.at(size_t(m_fixedCols - 1)));
-    if (role == Qt::DecorationRole && cell(row, m_fixedCols - 1).picture)
-        return *cell(row, m_fixedCols - 1).picture;
+    if (role == Qt::DecorationRole && cell(row, m_fixedCols - 1).picture())
+        return *cell(row, m_fixedCols - 1).picture();
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,16 +23,52 @@ class TESSARO_UI_EXPORT GridModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    /// A cell costs nothing to make empty: grids of thousands of rows are emptied and grown each
-    /// time a form shows a new list (a picture only where a cell has one).
+    /// What few cells have: colours of their own and a picture.
+    struct CellExtras
+    {
+        std::optional<OleColor> backColor;
+        std::optional<OleColor> foreColor;
+        /// An empty optional costs nothing to make and to drop, a null QPixmap asks for the
+        /// current thread both times.
+        std::optional<QPixmap> picture;
+    };
+
+    /// A cell costs nothing to make empty and little room: grids of thousands of rows are
+    /// emptied and grown each time a form shows a new list, so a cell is its text and, only
+    /// where it has colours or a picture, their record.
     struct Cell
     {
         QString text;
-        std::optional<OleColor> backColor;
-        std::optional<OleColor> foreColor;
-        /// Most cells have none: an empty optional costs nothing to make and to drop, a null
-        /// QPixmap asks for the current thread both times (tens of thousands per fill).
-        std::optional<QPixmap> picture;
+        std::unique_ptr<CellExtras> extras;
+
+        Cell() = default;
+        Cell(const Cell& other)
+            : text(other.text)
+            , extras(other.extras ? std::make_unique<CellExtras>(*other.extras) : nullptr)
+        { }
+        Cell& operator=(const Cell& other)
+        {
+            if (this != &other) {
+                text = other.text;
+                extras = other.extras ? std::make_unique<CellExtras>(*other.extras) : nullptr;
+            }
+            return *this;
+        }
+        Cell(Cell&&) noexcept = default;
+        Cell& operator=(Cell&&) noexcept = default;
+        ~Cell() = default;
+
+        std::optional<OleColor> backColor() const { return extras ? extras->backColor : std::nullopt; }
+        std::optional<OleColor> foreColor() const { return extras ? extras->foreColor : std::nullopt; }
+        /// The cell's picture, or null.
+        const QPixmap* picture() const { return extras && extras->picture ? &*extras->picture : nullptr; }
+        /// The record to write colours or a picture into, made where the cell has none yet.
+        CellExtras& extrasForWrite()
+        {
+            if (!extras)
+                extras = std::make_unique<CellExtras>();
+            return *extras;
+        }
     };
 
     explicit GridModel(QObject* parent = nullptr);
@@ -48,8 +85,13 @@ public:
     void insertRow(int row);
     void removeRow(int row);
 
-    const Cell& cell(int row, int col) const;
-    Cell& cellForWrite(int row, int col);
+    // Inline: fills and read-outs go through them for every cell.
+    const Cell& cell(int row, int col) const { return m_cells[at(row, col)]; }
+    Cell& cellForWrite(int row, int col) { return m_cells[at(row, col)]; }
+    /// A cell whose row and column the caller has checked.
+    const Cell& cellGeprüft(int row, int col) const { return m_cells[size_t(row) * size_t(m_cols) + size_t(col)]; }
+    /// The cells of a row, `cols()` of them, for a block written row after row.
+    Cell* rowForWrite(int row) { return &m_cells[at(row, 0)]; }
     void cellChanged(int row, int col);
     /// Tells the view that the cells from (top, left) to (bottom, right) changed.
     void cellsChanged(int top, int left, int bottom, int right);
@@ -76,7 +118,13 @@ public:
 private:
     QVariant alignmentOf(int alignment) const;
     void resizeCells();
-    size_t at(int row, int col) const;
+    size_t at(int row, int col) const
+    {
+        if (unsigned(row) >= unsigned(m_rows) || unsigned(col) >= unsigned(m_cols))
+            außerhalb();
+        return size_t(row) * size_t(m_cols) + size_t(col);
+    }
+    [[noreturn]] static void außerhalb();
 
     int m_rows = 2;
     int m_cols = 2;

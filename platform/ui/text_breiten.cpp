@@ -19,10 +19,9 @@ constexpr char16_t Zeichen[] = u"0123456789.,:-";
 
 bool istZeichen(QChar c)
 {
-    for (const char16_t z : Zeichen)
-        if (z != 0 && c.unicode() == z)
-            return true;
-    return false;
+    // The signs of `Zeichen`, tested without a loop: every text of a fill passes here.
+    const char16_t z = c.unicode();
+    return (z >= u'0' && z <= u'9') || z == u'.' || z == u',' || z == u':' || z == u'-';
 }
 
 /// The text with each digit as '0' when it holds digits and figure signs alone, at least one
@@ -103,6 +102,29 @@ bool TextBreiten::ziffernGleichBreit(const QFont& schrift)
         if (z != 0 && jeZeichen.value(QChar(z)).second != ziffer)
             return false;
     return true;
+}
+
+bool TextBreiten::gleicheForm(const QString& a, const QString& b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size() || n == 0)
+        return false;
+    // One pass: fills compare the texts of whole columns so.
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    bool ziffer = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t p = x[i].unicode();
+        const char16_t q = y[i].unicode();
+        if (p >= u'0' && p <= u'9') {
+            if (q < u'0' || q > u'9')
+                return false;
+            ziffer = true;
+        } else if (p != q || !istZeichen(x[i])) {
+            return false;
+        }
+    }
+    return ziffer;
 }
 
 int TextBreiten::pixel(const QFont& schrift, const QString& text)

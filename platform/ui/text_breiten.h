@@ -25,6 +25,10 @@ public:
     /// True when the font sets the digits and figure signs as described above, checked by laying
     /// out every pair of them once.
     static bool ziffernGleichBreit(const QFont& schrift);
+    /// True when `a` and `b` are texts of one form as described above (digits and figure signs
+    /// alone, the same signs at the same places, digits where the other has digits): in a font
+    /// for which `ziffernGleichBreit` holds, they have one width.
+    static bool gleicheForm(const QString& a, const QString& b);
 
 private:
     QFont m_schrift;

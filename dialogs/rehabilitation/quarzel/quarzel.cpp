@@ -247,11 +247,17 @@ void Modul::FehlerGridInitialisieren(platform::ui::Grid* grid)
         return;
     D::GridInitialisieren(grid, QStringList {QString()} + FehlerGridTitel(), 1);
     if (QWidget* fenster = hauptFenster()) {
-        // By name through the form's control index, not a walk over every child.
+        // By name through the form's control index, not a walk over every child; the names are
+        // made once and looked up in one go (the form is emptied at every read).
+        static const QStringList namen = [] {
+            QStringList n;
+            for (int i = 0; i <= 9; ++i)
+                n << platform::ui::arrayElementName(QStringLiteral("txtFehler"), i);
+            return n;
+        }();
         QList<QWidget*> liste;
-        for (int i = 0; i <= 9; ++i)
-            if (auto* feld = qobject_cast<QWidget*>(
-                    platform::ui::findControl(fenster, platform::ui::arrayElementName(QStringLiteral("txtFehler"), i))))
+        for (QObject* objekt : platform::ui::findControls(fenster, namen))
+            if (auto* feld = qobject_cast<QWidget*>(objekt))
                 liste << feld;
         SteuerelementeLeeren(liste);
     }

@@ -330,6 +330,33 @@ TEST(Grid, ZeilenWieEinzelneZellen)
     EXPECT_EQ(zusammen.TextMatrix(3, 1), QStringLiteral("kurz"));
 }
 
+TEST(Grid, ZeilenMitZahlenEinerFormWieEinzelneZellen)
+{
+    // Amounts, numbers and dates repeat their form from row to row; a text of one length but
+    // another form after them, or a longer one of digits, still widens its column as cell by cell.
+    const QStringList a {"1,50", "9,50", "WWWW", "10,50", "99,50"};
+    const QStringList b {"01001", "01002", "WWWWW", "31.12", "01.01"};
+    const QStringList c {"1", "2", "10", "100", "1000"};
+    QList<QStringList> zeilen;
+    for (qsizetype z = 0; z < a.size(); ++z)
+        zeilen << QStringList {QString::number(z + 1), a[z], b[z], c[z]};
+    platform::ui::Grid einzeln;
+    platform::ui::Grid zusammen;
+    for (platform::ui::Grid* g : {&einzeln, &zusammen})
+        D::GridInitialisieren(
+            g, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, int(zeilen.size()));
+    for (int z = 0; z < zeilen.size(); ++z)
+        for (int s = 0; s < zeilen[z].size(); ++s)
+            D::GridZelleSetzen(&einzeln, s, z + 1, zeilen[z][s]);
+    D::GridZeilenSetzen(&zusammen, 1, zeilen);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(zusammen.ColWidth(s), einzeln.ColWidth(s)) << s;
+    const int rand = zusammen.ZellenRand();
+    EXPECT_GE(zusammen.ColWidth(1), zusammen.TextWidth(QStringLiteral("WWWW")) + rand);
+    EXPECT_GE(zusammen.ColWidth(2), zusammen.TextWidth(QStringLiteral("WWWWW")) + rand);
+    EXPECT_GE(zusammen.ColWidth(3), zusammen.TextWidth(QStringLiteral("1000")) + rand);
+}
+
 TEST(Grid, PufferWieEinzelneZellen)
 {
     // Cells kept and written at once end as the same writes cell by cell: rows, texts, widths,

@@ -645,6 +645,61 @@ TEST_F(GridTest, SchaetzungSchliesstNurPassendeTexteAus)
     EXPECT_TRUE(schätzung.könnteBreiterSein(QString(300, QLatin1Char('W')), 3000));
 }
 
+TEST_F(GridTest, SchaetzungNenntTexteGleichBreitNurWennSieEsSind)
+{
+    // Texts the estimate calls as wide as one another are measured so; the plain cases as listed.
+    SpaltenSchätzung schätzung(grid, 100);
+    struct Fall
+    {
+        QString vorher;
+        QString text;
+        int gleich; // 1 yes, 0 no, -1 as the font has it
+    };
+    const QList<Fall> fälle {{QStringLiteral("kurz"), QStringLiteral("kurz"), 1},
+        {QString(), QString(), 0},
+        {QString(), QStringLiteral("x"), 0},
+        {QStringLiteral(""), QStringLiteral(""), 1},
+        {QStringLiteral("1,50"), QStringLiteral("WWWW"), 0},
+        {QStringLiteral("ab"), QStringLiteral("ba"), 0},
+        {QStringLiteral("1,50"), QStringLiteral("10,50"), 0},
+        {QStringLiteral("01001"), QStringLiteral("01200"), -1},
+        {QStringLiteral("1,50"), QStringLiteral("9,50"), -1},
+        {QStringLiteral("31.12.2026"), QStringLiteral("01.01.2027"), -1}};
+    for (const Fall& f : fälle) {
+        const bool gleich = schätzung.gleichBreit(f.vorher, f.text);
+        if (f.gleich >= 0) {
+            EXPECT_EQ(gleich, f.gleich == 1) << f.vorher.toStdString() << " / " << f.text.toStdString();
+        }
+        if (gleich) {
+            EXPECT_EQ(grid.TextWidth(f.vorher), grid.TextWidth(f.text))
+                << f.vorher.toStdString() << " / " << f.text.toStdString();
+        }
+    }
+}
+
+TEST(SpaltenSchaetzung, JedeSchriftSchaetztMitIhrenBreiten)
+{
+    // Estimates for grids of two fonts, made in turn, each with the widths of its own font.
+    Grid klein;
+    Grid groß;
+    klein.setFont(QFont(QFont().family(), 8));
+    groß.setFont(QFont(QFont().family(), 28));
+    const QString text = QStringLiteral("Wundversorgung");
+    const int schmal = klein.TextWidth(text) + 100;
+    const int breit = groß.TextWidth(text) + 100;
+    ASSERT_GT(breit, 2 * schmal);
+    SpaltenSchätzung a(klein, 100);
+    SpaltenSchätzung b(groß, 100);
+    SpaltenSchätzung c(klein, 100);
+    EXPECT_TRUE(b.könnteBreiterSein(text, 2 * schmal));
+    EXPECT_FALSE(a.könnteBreiterSein(text, breit - 100));
+    EXPECT_FALSE(c.könnteBreiterSein(text, breit - 100));
+    SpaltenSchätzung d(groß, 100);
+    EXPECT_TRUE(d.könnteBreiterSein(text, 2 * schmal));
+    EXPECT_EQ(d.schrift(), groß.font());
+    EXPECT_EQ(c.schrift(), klein.font());
+}
+
 TEST_F(GridTest, SpaltenzahlHinUndHerBehaeltJedeZelle)
 {
     // Each column count in turn: a cell keeps its text while its column stays, a column that

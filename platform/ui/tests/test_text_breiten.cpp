@@ -63,3 +63,45 @@ TEST(TextBreiten, EineAndereSchriftMisstNeu)
         QFontMetrics(groß).horizontalAdvance(QStringLiteral("01.01.2027")));
     EXPECT_GT(breiten.pixel(groß, text), breiten.pixel(klein, text));
 }
+
+TEST(TextBreiten, TexteEinerFormHabenEineBreite)
+{
+    // Digits and figure signs alone, the same signs at the same places: one form. Texts of one
+    // form have one width where the font sets its digits and signs alike.
+    struct Fall
+    {
+        const char* a;
+        const char* b;
+        bool eineForm;
+    };
+    const Fall fälle[] = {{"01001", "01200", true},
+        {"1,50", "9,50", true},
+        {"31.12.2026", "01.01.2027", true},
+        {"12:30", "07:45", true},
+        {"-5", "-7", true},
+        {"1,5", "1,5", true},
+        {"1,50", "10,50", false},
+        {"1.50", "1,50", false},
+        {"1,50", "1,5-", false},
+        {"A1", "A2", false},
+        {"1 0", "2 0", false},
+        {"..", "..", false},
+        {"", "", false}};
+    for (const Fall& f : fälle)
+        EXPECT_EQ(TextBreiten::gleicheForm(QString::fromUtf8(f.a), QString::fromUtf8(f.b)), f.eineForm)
+            << f.a << " / " << f.b;
+    const QFont schrift;
+    if (!TextBreiten::ziffernGleichBreit(schrift))
+        GTEST_SKIP() << "the system's font sets some digit or sign apart";
+    const QFontMetrics maße(schrift);
+    const QStringList t = texte();
+    int paare = 0;
+    for (const QString& a : t)
+        for (const QString& b : t)
+            if (TextBreiten::gleicheForm(a, b)) {
+                ++paare;
+                ASSERT_EQ(maße.horizontalAdvance(a), maße.horizontalAdvance(b))
+                    << qPrintable(a) << " / " << qPrintable(b);
+            }
+    EXPECT_GT(paare, t.size());
+}

@@ -205,6 +205,23 @@ TEST_F(QuarzelModul, FehlerSegmenteHinUndZurück)
     EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("3"));
 }
 
+TEST_F(QuarzelModul, FehlerGridInitialisierenLeertDieFelderDesFehlers)
+{
+    // Each of the error editor's ten fields is emptied with the grid, twice in a row; other
+    // fields keep their texts.
+    Quarzel::Modul modul;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i <= 9; ++i)
+            form.box(QStringLiteral("txtFehler_") + QString::number(i))->setText(QStringLiteral("alt %1").arg(i));
+        form.box(QStringLiteral("txtNamePatient"))->setText(QStringLiteral("bleibt"));
+        modul.FehlerGridInitialisieren(form.grdFehler);
+        for (int i = 0; i <= 9; ++i)
+            EXPECT_TRUE(form.box(QStringLiteral("txtFehler_") + QString::number(i))->Text().isEmpty())
+                << runde << " " << i;
+        EXPECT_EQ(form.box(QStringLiteral("txtNamePatient"))->Text(), QStringLiteral("bleibt"));
+    }
+}
+
 TEST_F(QuarzelModul, HundertPrüfFehlerUndDieÜbrigenGenannt)
 {
     Quarzel::Modul modul;
