@@ -539,11 +539,20 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // Each row's variant is looked up once for all groups; the rows of the variants this
         // filling has not met yet are read in one call.
         {
+            // Each variant number once: a list has a few variants for thousands of rows, and the
+            // cache looks each key up and makes its text.
             QList<Variant> neu;
+            QSet<qint32> genannt;
             for (qint32 j = 1; j <= anzahl; ++j) {
                 const Variant& n = element(element(antwort, j), 2);
-                if (n.isNumeric() && !variantenDerFüllung().count(zahl(n)))
-                    neu << n;
+                if (!n.isNumeric() || variantenDerFüllung().count(zahl(n)))
+                    continue;
+                if (n.type() == platform::automation::VarType::Long) {
+                    if (genannt.contains(n.asLong()))
+                        continue;
+                    genannt.insert(n.asLong());
+                }
+                neu << n;
             }
             T::NachrichtenTypVariantenVorladen(neu);
         }
