@@ -4,6 +4,7 @@
 #include "framework/dialog/datum_lesen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/ziffern.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -96,15 +97,56 @@ QString SQLWert(const Variant& wert)
     }
 }
 
+namespace
+{
+
+/// Appends the literal of `wert` as SQLWert gives it; a whole number's digits without a text
+/// made for it (a list names thousands of message numbers).
+void literalAnhängen(QString& ziel, const Variant& wert)
+{
+    if (!wert.isArray()) {
+        char16_t ziffern[platform::automation::ZiffernPlatz];
+        switch (wert.type()) {
+        case VarType::Long:
+            ziel += platform::automation::ziffernSchreiben(wert.asLong(), ziffern);
+            return;
+        case VarType::Integer:
+            ziel += platform::automation::ziffernSchreiben(wert.asInteger(), ziffern);
+            return;
+        case VarType::Byte:
+            ziel += platform::automation::ziffernSchreiben(wert.asByte(), ziffern);
+            return;
+        default:
+            break;
+        }
+    }
+    ziel += SQLWert(wert);
+}
+
+/// "IN (" + the literals of elements `erstes` … `letztes`, each taken by `wert(i)`, + ")".
+template <class Wert> QString inListe(qint32 erstes, qint32 letztes, Wert&& wert)
+{
+    QString l;
+    l.reserve(qsizetype(letztes - erstes + 1) * 8 + 5);
+    l += QLatin1String("IN (");
+    for (qint32 i = erstes; i <= letztes; ++i) {
+        if (i > erstes)
+            l += QLatin1String(", ");
+        literalAnhängen(l, wert(i));
+    }
+    l += QLatin1Char(')');
+    return l;
+}
+
+} // namespace
+
 QString SQLInListe(const Variant& liste)
 {
     if (!liste.isArray() || liste.asArray().dimensions() != 1 || liste.asArray().upperBound() < 1)
         return QStringLiteral("IN (NULL)");
     const SafeArray& feld = liste.asArray();
-    QStringList werte;
-    for (qint32 i = std::max(1, feld.lowerBound()); i <= feld.upperBound(); ++i)
-        werte << SQLWert(feld.at(i));
-    return QStringLiteral("IN (") + werte.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return inListe(
+        std::max(1, feld.lowerBound()), feld.upperBound(), [&](qint32 i) -> const Variant& { return feld.at(i); });
 }
 
 QString SQLInListeSpalte(qint32 spalte, const Variant& zeilen)
@@ -112,14 +154,14 @@ QString SQLInListeSpalte(qint32 spalte, const Variant& zeilen)
     if (!zeilen.isArray() || zeilen.asArray().dimensions() != 1 || zeilen.asArray().upperBound() < 1)
         return QStringLiteral("IN (NULL)");
     const SafeArray& feld = zeilen.asArray();
-    SafeArray werte(0, feld.upperBound());
-    werte(0) = Variant(1);
-    for (qint32 i = std::max(1, feld.lowerBound()); i <= feld.upperBound(); ++i) {
+    static const Variant leer;
+    // A row that is no list, and a row number below the lower bound, give NULL.
+    return inListe(1, feld.upperBound(), [&](qint32 i) -> const Variant& {
+        if (i < feld.lowerBound())
+            return leer;
         const Variant& zeile = feld.at(i);
-        if (zeile.isArray() && zeile.asArray().dimensions() == 1)
-            werte(i) = zeile.asArray().at(spalte);
-    }
-    return SQLInListe(Variant(werte));
+        return zeile.isArray() && zeile.asArray().dimensions() == 1 ? zeile.asArray().at(spalte) : leer;
+    });
 }
 
 QString SQLLikeMuster(const QString& getippt, const QString& vorn, const QString& hinten)

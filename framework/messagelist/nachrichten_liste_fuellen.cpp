@@ -539,11 +539,20 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // Each row's variant is looked up once for all groups; the rows of the variants this
         // filling has not met yet are read in one call.
         {
+            // Each variant number once: a list has a few variants for thousands of rows, and the
+            // cache looks each key up and makes its text.
             QList<Variant> neu;
+            QSet<qint32> genannt;
             for (qint32 j = 1; j <= anzahl; ++j) {
                 const Variant& n = element(element(antwort, j), 2);
-                if (n.isNumeric() && !variantenDerFüllung().count(zahl(n)))
-                    neu << n;
+                if (!n.isNumeric() || variantenDerFüllung().count(zahl(n)))
+                    continue;
+                if (n.type() == platform::automation::VarType::Long) {
+                    if (genannt.contains(n.asLong()))
+                        continue;
+                    genannt.insert(n.asLong());
+                }
+                neu << n;
             }
             T::NachrichtenTypVariantenVorladen(neu);
         }
@@ -562,13 +571,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             return inListeAller;
         };
         m.bindungenGeladen = m.gebundenAnGeladen = false;
+        // The rows' message numbers: the queries name them alone.
         SafeArray mitBindungen(1, 0), mitGebundenAn(1, 0);
         for (qint32 j = 1; j <= anzahl && !o.bindungenÜberspringen; ++j) {
             const Variantenwissen& v = variantenDerZeilen[size_t(j)];
             if (v.bindungen)
-                mitBindungen.append(element(antwort, j));
+                mitBindungen.append(zeilenNummern.at(j));
             else if (v.gebunden)
-                mitGebundenAn.append(element(antwort, j));
+                mitGebundenAn.append(zeilenNummern.at(j));
             if (v.name.isEmpty())
                 break;
         }
@@ -577,12 +587,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (mitBindungen.upperBound() >= 1)
             bindungsAbfragen.push_back({nachricht,
                 QStringLiteral("NachrichtenBindungenAnzeigen"),
-                BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitBindungen)))});
+                BindungsArgumente(D::SQLInListe(Variant(std::move(mitBindungen))))});
         const bool mitBindungsAbfrage = !bindungsAbfragen.empty();
         if (mitGebundenAn.upperBound() >= 1)
             bindungsAbfragen.push_back({nachricht,
                 QStringLiteral("NachrichtenGebundenAnAnzeigen"),
-                BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitGebundenAn)))});
+                BindungsArgumente(D::SQLInListe(Variant(std::move(mitGebundenAn))))});
         std::size_t bindungenStelle = keinAufruf, gebundenAnStelle = keinAufruf;
 
         // The pieces: their queries by variant in the order the variants first come in the piece.

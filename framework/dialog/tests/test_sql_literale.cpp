@@ -56,6 +56,33 @@ TEST(SqlLiterale, InListe)
     EXPECT_EQ(D::SQLInListeSpalte(1, Variant(zeilen)), QStringLiteral("IN ('x', 'y''')"));
 }
 
+TEST(SqlLiterale, InListeJederArtVonWert)
+{
+    // Whole numbers of every width as digits, the rest as SQLWert writes them.
+    const SafeArray werte = SafeArray::of({Variant(-2147483647 - 1),
+                                              Variant(qint16(-7)),
+                                              Variant::byte(255),
+                                              Variant(2147483647),
+                                              Variant(0),
+                                              Variant::null(),
+                                              Variant(),
+                                              Variant(true),
+                                              Variant(2.5),
+                                              Variant(QStringLiteral("O'B"))},
+        1);
+    EXPECT_EQ(D::SQLInListe(Variant(werte)),
+        QStringLiteral("IN (-2147483648, -7, 255, 2147483647, 0, NULL, NULL, TRUE, '2.5', 'O''B')"));
+    // A list from element 3 on names its elements only.
+    EXPECT_EQ(D::SQLInListe(Variant(SafeArray::of({Variant(30), Variant(40)}, 3))), QStringLiteral("IN (30, 40)"));
+    // A column of rows: a row that is no list gives NULL, and so does a row number below the
+    // list's first.
+    const SafeArray zeilen = SafeArray::of({Variant(SafeArray::of({Variant(), Variant(11)})),
+                                               Variant(QStringLiteral("kein Feld")),
+                                               Variant(SafeArray::of({Variant(), Variant(qint16(12))}))},
+        2);
+    EXPECT_EQ(D::SQLInListeSpalte(1, Variant(zeilen)), QStringLiteral("IN (NULL, 11, NULL, 12)"));
+}
+
 struct Such
 {
     const char* suchText;
