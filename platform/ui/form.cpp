@@ -75,6 +75,12 @@ Form::~Form()
     if (letzteAktiveForm == this)
         letzteAktiveForm = nullptr;
     detail::unregisterForm(this);
+    // A hidden window gives its platform window and drawing memory back before its widgets go:
+    // Qt would do so after them, and each widget's destructor would first walk its own subtree
+    // in the window's list of widgets to repaint. A window deleted while shown keeps Qt's order,
+    // whose closing of it comes first.
+    if (isWindow() && !isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 void Form::runLoad()
