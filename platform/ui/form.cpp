@@ -12,6 +12,7 @@
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/zugaenglichkeit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ private:
 Form::Form(QWidget* parent)
     : ControlBase<QMainWindow>(parent)
 {
+    ZugänglichkeitNachBedarf();
     // Enter and Escape reach the default and cancel buttons from anywhere in the form.
     m_enter = new QShortcut(QKeySequence(Qt::Key_Return), this, [this] { clickDefaultButton(); });
     m_keypadEnter = new QShortcut(QKeySequence(Qt::Key_Enter), this, [this] { clickDefaultButton(); });
