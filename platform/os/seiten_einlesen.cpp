@@ -95,16 +95,42 @@ Einleser& einleser()
     return e;
 }
 
+/// The pages lying wholly inside the range: [von, bis) and the page size; bis <= von for none.
+struct GanzeSeiten
+{
+    std::uintptr_t von;
+    std::uintptr_t bis;
+    std::uintptr_t seite;
+};
+
+GanzeSeiten ganzeSeiten(const void* anfang, std::size_t länge)
+{
+    const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    if (anfang == nullptr || länge == 0)
+        return {0, 0, seite};
+    const auto von = (reinterpret_cast<std::uintptr_t>(anfang) + seite - 1) & ~(seite - 1);
+    const auto bis = (reinterpret_cast<std::uintptr_t>(anfang) + länge) & ~(seite - 1);
+    return {von, bis, seite};
+}
+
 } // namespace
+
+bool SeitenDa(const void* anfang, std::size_t länge)
+{
+    const auto [von, bis, seite] = ganzeSeiten(anfang, länge);
+    if (bis <= von)
+        return false;
+    // One byte a page; a window's drawing memory of a few MB has some hundred pages.
+    std::vector<unsigned char> karte((bis - von) / seite);
+    if (::mincore(reinterpret_cast<void*>(von), bis - von, karte.data()) != 0)
+        return false;
+    return std::all_of(karte.begin(), karte.end(), [](unsigned char c) { return (c & 1) != 0; });
+}
 
 bool SeitenEinlesen(const void* anfang, std::size_t länge)
 {
-    if (anfang == nullptr || länge == 0)
-        return false;
     // madvise takes whole pages: those lying wholly inside the range.
-    const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto von = (reinterpret_cast<std::uintptr_t>(anfang) + seite - 1) & ~(seite - 1);
-    const auto bis = (reinterpret_cast<std::uintptr_t>(anfang) + länge) & ~(seite - 1);
+    const auto [von, bis, seite] = ganzeSeiten(anfang, länge);
     if (bis <= von)
         return false;
     if (bis - von <= Stückgröße)
@@ -121,10 +147,13 @@ bool SeitenEinlesen(const void* anfang, std::size_t länge)
     return true;
 }
 
-void SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge)
+bool SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge)
 {
-    if (anfang == nullptr || länge == 0)
-        return;
+    // A range without a whole page has nothing to write in; one whose pages are all there
+    // already (the heap hands out memory again that was written before) needs no thread.
+    const GanzeSeiten ganze = ganzeSeiten(anfang, länge);
+    if (ganze.bis <= ganze.von || SeitenDa(anfang, länge))
+        return false;
     Einleser& e = einleser();
     const std::lock_guard<std::mutex> gesperrt(e.sperre);
     const auto erledigt = std::stable_partition(
@@ -139,6 +168,7 @@ void SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge)
         fertig->store(true);
     });
     e.aufträge.push_back({std::move(faden), std::move(fertig)});
+    return true;
 }
 
 void SeitenEinlesenAbwarten()

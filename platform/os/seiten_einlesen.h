@@ -15,8 +15,14 @@ namespace platform::os
 /// first write there no fault. The contents stay as they are, also where the caller writes
 /// meanwhile or the range is freed and handed out anew. A thread that is done is joined at the
 /// next call, those still at work when the program ends are waited for there. Nothing happens
-/// for a range without a whole page or before Linux 5.14.
-TESSARO_OS_EXPORT void SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge);
+/// for a range without a whole page or before Linux 5.14, and no thread is started for a range
+/// whose pages are all in memory already (`SeitenDa`: memory the heap hands out again after it
+/// was used and freed). True when a thread was started.
+TESSARO_OS_EXPORT bool SeitenImHintergrundEinlesen(const void* anfang, std::size_t länge);
+
+/// Whether the range holds a whole page and every page lying wholly inside it is in memory
+/// (mincore); false also for a range not mapped.
+TESSARO_OS_EXPORT bool SeitenDa(const void* anfang, std::size_t länge);
 
 /// Writes the pages lying wholly inside the `länge` bytes from `anfang` in now, in pieces with a
 /// pause of 40 µs between them (MADV_POPULATE_WRITE holds the process's memory map for each call:

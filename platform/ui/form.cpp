@@ -12,6 +12,7 @@
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/zugaenglichkeit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ private:
 Form::Form(QWidget* parent)
     : ControlBase<QMainWindow>(parent)
 {
+    ZugänglichkeitNachBedarf();
     // Enter and Escape reach the default and cancel buttons from anywhere in the form.
     m_enter = new QShortcut(QKeySequence(Qt::Key_Return), this, [this] { clickDefaultButton(); });
     m_keypadEnter = new QShortcut(QKeySequence(Qt::Key_Enter), this, [this] { clickDefaultButton(); });
@@ -75,6 +77,12 @@ Form::~Form()
     if (letzteAktiveForm == this)
         letzteAktiveForm = nullptr;
     detail::unregisterForm(this);
+    // A hidden window gives its platform window and drawing memory back before its widgets go:
+    // Qt would do so after them, and each widget's destructor would first walk its own subtree
+    // in the window's list of widgets to repaint. A window deleted while shown keeps Qt's order,
+    // whose closing of it comes first.
+    if (isWindow() && !isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 void Form::runLoad()

@@ -154,3 +154,43 @@ TEST(SeitenEinlesen, StückeMitPausenNebenEinemFadenDerDieAbbildungÄndert)
         for (std::size_t i = 0; i < s; i += 61)
             ASSERT_EQ(b.anfang[seitenNr * s + i], char((seitenNr + i) % 253)) << seitenNr << " " << i;
 }
+
+TEST(SeitenEinlesen, KeinFadenFürEinenBereichDessenSeitenDaSind)
+{
+    const std::size_t s = seite();
+    struct Fall
+    {
+        const char* name;
+        std::size_t beschriebenVon; // pages 0..7 written before, [von, bis)
+        std::size_t beschriebenBis;
+        std::size_t versatz; // the range: from this byte ...
+        std::size_t länge; // ... this many bytes
+        bool da;
+    };
+    const Fall fälle[] = {
+        {"alle Seiten beschrieben", 0, 8, 0, 8 * s, true},
+        {"keine Seite beschrieben", 0, 0, 0, 8 * s, false},
+        {"die letzte Seite fehlt", 0, 7, 0, 8 * s, false},
+        {"die erste Seite fehlt", 1, 8, 0, 8 * s, false},
+        // Only pages lying wholly inside count: the unwritten pages 0 and 7 are cut at.
+        {"angefangene Seiten an beiden Enden", 1, 7, s - 5, 6 * s + 10, true},
+        {"keine ganze Seite", 0, 8, 10, s - 20, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Bereich b(8);
+        ASSERT_NE(b.anfang, MAP_FAILED);
+        for (std::size_t i = f.beschriebenVon * s; i < f.beschriebenBis * s; i += 64)
+            b.anfang[i] = 1;
+        EXPECT_EQ(SeitenDa(b.anfang + f.versatz, f.länge), f.da);
+        // A thread only where a page is still to be written in.
+        const bool faden = SeitenImHintergrundEinlesen(b.anfang + f.versatz, f.länge);
+        SeitenEinlesenAbwarten();
+        EXPECT_EQ(faden, !f.da && f.länge >= s);
+    }
+    // A range not mapped is not there.
+    void* weg = ::mmap(nullptr, 4 * s, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(weg, MAP_FAILED);
+    ASSERT_EQ(::munmap(weg, 4 * s), 0);
+    EXPECT_FALSE(SeitenDa(weg, 4 * s));
+}
