@@ -157,10 +157,13 @@ GridTexte GridTexte::lesen(const platform::ui::Grid* grid)
     if (!grid || grid->Rows() < 2 || grid->Cols() < 1)
         return t;
     t.spalten = grid->Cols();
-    t.zellen.reserve(qsizetype(grid->Rows() - 1) * t.spalten);
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile)
+    const int zeilen = grid->Rows();
+    // Thousands of cells: each is written into its place, not appended.
+    t.zellen.resize(qsizetype(zeilen - 1) * t.spalten);
+    QString* zelle = t.zellen.data();
+    for (int zeile = 1; zeile < zeilen; ++zeile)
         for (int spalte = 0; spalte < t.spalten; ++spalte)
-            t.zellen.append(grid->TextMatrix(zeile, spalte));
+            *zelle++ = grid->TextMatrix(zeile, spalte);
     return t;
 }
 
