@@ -157,13 +157,7 @@ GridTexte GridTexte::lesen(const platform::ui::Grid* grid)
     if (!grid || grid->Rows() < 2 || grid->Cols() < 1)
         return t;
     t.spalten = grid->Cols();
-    const int zeilen = grid->Rows();
-    // Thousands of cells: each is written into its place, not appended.
-    t.zellen.resize(qsizetype(zeilen - 1) * t.spalten);
-    QString* zelle = t.zellen.data();
-    for (int zeile = 1; zeile < zeilen; ++zeile)
-        for (int spalte = 0; spalte < t.spalten; ++spalte)
-            *zelle++ = grid->TextMatrix(zeile, spalte);
+    t.zellen = grid->TextBlock(1, 0, grid->Rows() - 1, t.spalten);
     return t;
 }
 
