@@ -227,6 +227,29 @@ void zelle(QStringList& zeile, int spalte, QString wert)
     zeile[spalte] = std::move(wert);
 }
 
+/// The row number of a grid line: made once per number and shared by every fill.
+const QString& zeilenNummer(qsizetype nummer)
+{
+    static QStringList nummern;
+    while (nummern.size() <= nummer)
+        nummern.append(QString::number(nummern.size()));
+    return nummern.at(nummer);
+}
+
+/// The texts of elements `von` to `bis` of a segment appended, each as `ElementText` gives it.
+void elementTexteAnhängen(QStringList& zeile, const Variant& segment, int von, int bis)
+{
+    const SafeArray* elemente = segment.isArray() ? &segment.asArray() : nullptr;
+    for (int e = von; e <= bis; ++e) {
+        // Nearly every element is a text already.
+        const Variant* v = elemente ? elemente->find(e) : nullptr;
+        if (v && v->isString())
+            zeile.append(v->asString());
+        else
+            zeile.append(ElementText(segment, e));
+    }
+}
+
 } // namespace
 
 void frmDialog295::schlüsselWählen(const QString& combo, int index, const QString& schlüssel)
@@ -271,9 +294,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     auto abrZeileSchreiben = [&](const Variant& s) {
         // The number and elements 2 to 17 in columns 0 to 16, in order.
         QStringList& z = neueZeile(ABR);
-        z.append(QString::number(puffer[ABR].size()));
-        for (int e = 2; e <= 17; ++e)
-            z.append(ElementText(s, e));
+        z.append(zeilenNummer(puffer[ABR].size()));
+        elementTexteAnhängen(z, s, 2, 17);
     };
     QString invArt, invKreis, invDmp;
     bool invGelesen = false;
@@ -377,14 +399,12 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, 4, ElementText(s, 15));
         } else if (tag == QLatin1String("DIA")) {
             QStringList& z = neueZeile(DIA);
-            z.append(QString::number(puffer[DIA].size()));
-            for (int e = 2; e <= 5; ++e)
-                z.append(ElementText(s, e));
+            z.append(zeilenNummer(puffer[DIA].size()));
+            elementTexteAnhängen(z, s, 2, 5);
         } else if (tag == QLatin1String("OPS")) {
             QStringList& z = neueZeile(OPS);
-            z.append(QString::number(puffer[OPS].size()));
-            for (int e = 2; e <= 4; ++e)
-                z.append(ElementText(s, e));
+            z.append(zeilenNummer(puffer[OPS].size()));
+            elementTexteAnhängen(z, s, 2, 4);
         } else if (tag == QLatin1String("ABR")) {
             abrZeileSchreiben(s);
         } else if (tag == QLatin1String("MND")) {
