@@ -236,17 +236,18 @@ const QString& zeilenNummer(qsizetype nummer)
     return nummern.at(nummer);
 }
 
-/// The texts of elements `von` to `bis` of a segment appended, each as `ElementText` gives it.
-void elementTexteAnhängen(QStringList& zeile, const Variant& segment, int von, int bis)
+/// A grid line of its number and the texts of elements `von` to `bis` of a segment, each as
+/// `ElementText` gives it, written into their places.
+void nummerUndTexte(QStringList& zeile, qsizetype nummer, const Variant& segment, int von, int bis)
 {
+    zeile.resize(bis - von + 2);
+    QString* zelle = zeile.data();
+    *zelle++ = zeilenNummer(nummer);
     const SafeArray* elemente = segment.isArray() ? &segment.asArray() : nullptr;
     for (int e = von; e <= bis; ++e) {
         // Nearly every element is a text already.
         const Variant* v = elemente ? elemente->find(e) : nullptr;
-        if (v && v->isString())
-            zeile.append(v->asString());
-        else
-            zeile.append(ElementText(segment, e));
+        *zelle++ = v && v->isString() ? v->asString() : ElementText(segment, e);
     }
 }
 
@@ -294,8 +295,7 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     auto abrZeileSchreiben = [&](const Variant& s) {
         // The number and elements 2 to 17 in columns 0 to 16, in order.
         QStringList& z = neueZeile(ABR);
-        z.append(zeilenNummer(puffer[ABR].size()));
-        elementTexteAnhängen(z, s, 2, 17);
+        nummerUndTexte(z, puffer[ABR].size(), s, 2, 17);
     };
     QString invArt, invKreis, invDmp;
     bool invGelesen = false;
@@ -399,12 +399,10 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, 4, ElementText(s, 15));
         } else if (tag == QLatin1String("DIA")) {
             QStringList& z = neueZeile(DIA);
-            z.append(zeilenNummer(puffer[DIA].size()));
-            elementTexteAnhängen(z, s, 2, 5);
+            nummerUndTexte(z, puffer[DIA].size(), s, 2, 5);
         } else if (tag == QLatin1String("OPS")) {
             QStringList& z = neueZeile(OPS);
-            z.append(zeilenNummer(puffer[OPS].size()));
-            elementTexteAnhängen(z, s, 2, 4);
+            nummerUndTexte(z, puffer[OPS].size(), s, 2, 4);
         } else if (tag == QLatin1String("ABR")) {
             abrZeileSchreiben(s);
         } else if (tag == QLatin1String("MND")) {
