@@ -301,7 +301,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     bool invGelesen = false;
     const SafeArray leer;
     const SafeArray& segmente = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; mvSegmente.isArray() && i <= segmente.upperBound(); ++i) {
+    const qint32 letztes = mvSegmente.isArray() ? segmente.upperBound() : 0;
+    for (qint32 i = 1; i <= letztes; ++i) {
         const Variant& s = segmente.at(i);
         if (s.isEmpty() || !s.isArray())
             continue;
@@ -309,7 +310,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             if (sammel)
                 continue;
             const SafeArray& gruppe = s.asArray();
-            for (qint32 j = 1; j <= gruppe.upperBound(); ++j) {
+            const qint32 gruppenEnde = gruppe.upperBound();
+            for (qint32 j = 1; j <= gruppenEnde; ++j) {
                 const Variant& g = gruppe.at(j);
                 const QString tag = ElementText(g, 1);
                 if (tag == QLatin1String("ABR")) {
