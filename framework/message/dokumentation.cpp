@@ -234,7 +234,7 @@ void ladeSchnappschussNehmen()
     const std::function<Variant()> auslesen = std::exchange(z.ladeSegmente, {});
     const Variant ladeTyp = std::exchange(z.ladeTyp, Variant());
     try {
-        const Variant segmente = auslesen();
+        const Variant segmente = auslesen ? auslesen() : Variant();
         // The form showed the segments as read: their text is the one kept, no deviation.
         if (!z.gespeicherteSegmente.isEmpty() && segmente.identical(z.gespeicherteSegmente)
             && ladeTyp.identical(z.gespeicherterTyp))
