@@ -53,7 +53,16 @@ QString frmDialog295::code(const QString& combo, int index, const QString& feld,
     return box ? box->Text() : QString();
 }
 
-Formwerte295 frmDialog295::formwerteLesen()
+GridTexte frmDialog295::gridTexte(const platform::ui::Grid* g, bool ausDerFüllung) const
+{
+    if (ausDerFüllung)
+        if (const auto zeilen = m_gefüllteZeilen.constFind(g); zeilen != m_gefüllteZeilen.constEnd())
+            if (std::optional<GridTexte> t = GridTexte::geschrieben(g, *zeilen))
+                return std::move(*t);
+    return GridTexte::lesen(g);
+}
+
+Formwerte295 frmDialog295::formwerteLesen(bool ausDerFüllung)
 {
     using Teil = Formwerte295::Teil;
     using Art = Teil::Art;
@@ -74,11 +83,11 @@ Formwerte295 frmDialog295::formwerteLesen()
         teil.segment = std::move(segment);
         werte.teile.push_back(std::move(teil));
     };
-    auto zeilen = [&werte, this](const ZeilenSegment& regel, const char* gridName) {
+    auto zeilen = [&werte, ausDerFüllung, this](const ZeilenSegment& regel, const char* gridName) {
         Teil teil;
         teil.art = Art::Zeilen;
         teil.regel = &regel;
-        teil.texte = GridTexte::lesen(grid(QString::fromLatin1(gridName)));
+        teil.texte = gridTexte(grid(QString::fromLatin1(gridName)), ausDerFüllung);
         werte.teile.push_back(std::move(teil));
     };
     N::Kopf.TestNachricht = s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->Value() == 1;
@@ -173,7 +182,7 @@ Formwerte295 frmDialog295::formwerteLesen()
         Teil abrechnung;
         abrechnung.art = Art::Abrechnung;
         abrechnung.gruppiert = FormatVersion > 5;
-        abrechnung.texte = GridTexte::lesen(grid(QStringLiteral("grdABR")));
+        abrechnung.texte = gridTexte(grid(QStringLiteral("grdABR")), ausDerFüllung);
         werte.teile.push_back(std::move(abrechnung));
         if (FormatVersion < 6)
             zeilen(RegelMND(), "grdMND");
@@ -211,8 +220,8 @@ Variant frmDialog295::FormfelderAuslesen()
 std::function<Variant()> frmDialog295::FormfelderVormerken()
 {
     // The texts are taken now, the hundreds of billing lines become segments only when the
-    // snapshot is compared against.
-    return [werte = formwerteLesen()] { return SegmenteBauen(werte); };
+    // snapshot is compared against. Right after the fill the grids hold the rows it wrote.
+    return [werte = formwerteLesen(std::exchange(m_frischGefüllt, false))] { return SegmenteBauen(werte); };
 }
 
 // --- Filling -----------------------------------------------------------------------------
@@ -276,6 +285,7 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     // empty row 1 the emptied form left, the others follow it.
     // One buffer per grid, in a fixed place: a line of hundreds asks for its grid by index.
     enum Puffer { ABR, RGD, FehlerKK, DIA, OPS, MND, Fehler, Puffer_Anzahl };
+    m_gefüllteZeilen.clear();
     static const char* const gridNamen[Puffer_Anzahl]
         = {"grdABR", "grdRGD", "grdFehlerKK", "grdDIA", "grdOPS", "grdMND", "grdFehler"};
     QList<QStringList> puffer[Puffer_Anzahl];
@@ -446,6 +456,7 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             if (z.size() > spalten)
                 z.resize(spalten);
         D::GridZeilenSetzen(g, 1, zeilen);
+        m_gefüllteZeilen.insert(g, std::move(zeilen));
     }
     setWindowTitle(QStringLiteral("Rechnr.: ") + t(txtRGI, 4) + QStringLiteral(" Name/Vorname: ") + t(txtINV, 3)
         + QStringLiteral(", ") + t(txtINV, 4));

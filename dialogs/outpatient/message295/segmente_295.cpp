@@ -5,6 +5,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace m295
@@ -158,6 +159,29 @@ GridTexte GridTexte::lesen(const platform::ui::Grid* grid)
         return t;
     t.spalten = grid->Cols();
     t.zellen = grid->TextBlock(1, 0, grid->Rows() - 1, t.spalten);
+    return t;
+}
+
+std::optional<GridTexte> GridTexte::geschrieben(const platform::ui::Grid* grid, const QList<QStringList>& zeilen)
+{
+    if (!grid || grid->Cols() < 1 || grid->Rows() - 1 != zeilen.size())
+        return std::nullopt;
+    GridTexte t;
+    t.spalten = grid->Cols();
+    t.zellen.resize(zeilen.size() * t.spalten);
+    QString* zelle = t.zellen.data();
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QStringList& zeile = zeilen.at(i);
+        const int geschrieben = int(std::min<qsizetype>(zeile.size(), t.spalten));
+        for (int spalte = 0; spalte < geschrieben; ++spalte) {
+            if (zeile.at(spalte).size() > 1500)
+                return std::nullopt;
+            *zelle++ = zeile.at(spalte);
+        }
+        if (geschrieben < t.spalten)
+            for (const QString& text : grid->TextBlock(int(i) + 1, geschrieben, 1, t.spalten - geschrieben))
+                *zelle++ = text;
+    }
     return t;
 }
 

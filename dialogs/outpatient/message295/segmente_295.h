@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace platform::ui
@@ -67,6 +69,11 @@ struct GridTexte
     QList<QString> zellen;
 
     static GridTexte lesen(const platform::ui::Grid* grid);
+    /// The texts of a grid whose data rows were just written from `zeilen` (row 1 from the
+    /// first) by `GridZeilenSetzen`, which writes each text as given up to 1500 characters: the
+    /// rows' texts as they stand, the cells behind a shorter row read from the grid. Nothing
+    /// where the grid's rows are not those or a text is longer.
+    static std::optional<GridTexte> geschrieben(const platform::ui::Grid* grid, const QList<QStringList>& zeilen);
     /// The data rows, so the last row's number.
     int zeilen() const { return spalten > 0 ? int(zellen.size()) / spalten : 0; }
     /// The text of a cell (row from 1).

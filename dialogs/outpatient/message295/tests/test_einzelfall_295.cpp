@@ -292,6 +292,21 @@ TEST_F(Einzelfall295, DieVorgemerkteAuslesungGibtDieFormZurZeitDesVormerkens)
     }
 }
 
+// Saved without a change, a message of each format version notes no change of the user: the
+// form as loaded, taken right after the fill, is the form the save reads out.
+TEST_F(Einzelfall295, OhneÄnderungGespeichertNotiertKeineÄnderungDesBenutzers)
+{
+    for (const char* variante : {"DIR73B5", "DIR73B6", "DIR1409"}) {
+        const qint32 nr = demo295(variante);
+        öffnen(nr);
+        ändernUndSpeichern();
+        const QString notiz = platform::automation::toText(D::LangtextLesen(gelesen(nr, "SystemHinweis")));
+        EXPECT_FALSE(notiz.contains(QStringLiteral("[N.Benutzer]"))) << variante << "\n" << notiz.toStdString();
+        schließen();
+        delete form;
+    }
+}
+
 // The form as loaded is what the user's changes are measured against, however late that
 // comparison is made: a billing line and the invoice number changed after the load are noted as
 // changed at the save, the values left alone are not, and the documentation read before the save
