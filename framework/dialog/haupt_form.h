@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace framework::dialog
@@ -85,6 +87,13 @@ public:
     virtual platform::automation::Variant SteuerElementeSegment(const QString& sSegm) = 0;
     virtual void FormfelderFüllen(const platform::automation::Variant& mvSegmente) = 0;
     virtual platform::automation::Variant FormfelderAuslesen() = 0;
+    /// What `FormfelderAuslesen` gives now, to be made when called, however the form changes
+    /// meanwhile; the form changes as the read-out changes it. The default reads the form out at
+    /// once; a form of hundreds of rows takes their texts now and builds the segments when asked.
+    virtual std::function<platform::automation::Variant()> FormfelderVormerken()
+    {
+        return [segmente = FormfelderAuslesen()] { return segmente; };
+    }
     virtual void NachrichtenDialogInitialisieren() = 0;
     virtual void VarianteAnzeigen() { }
     virtual void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) { }

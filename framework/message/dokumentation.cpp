@@ -174,7 +174,7 @@ void gelesenenTextAlsLetztenBehalten()
 void ladeSchnappschussVerwerfen()
 {
     z.ladeSchnappschussOffen = false;
-    z.ladeSegmente = Variant();
+    z.ladeSegmente = {};
     z.ladeTyp = Variant();
 }
 } // namespace
@@ -231,9 +231,14 @@ void ladeSchnappschussNehmen()
     if (!z.ladeSchnappschussOffen)
         return;
     z.ladeSchnappschussOffen = false;
-    const Variant segmente = std::exchange(z.ladeSegmente, Variant());
+    const std::function<Variant()> auslesen = std::exchange(z.ladeSegmente, {});
     const Variant ladeTyp = std::exchange(z.ladeTyp, Variant());
     try {
+        const Variant segmente = auslesen ? auslesen() : Variant();
+        // The form showed the segments as read: their text is the one kept, no deviation.
+        if (!z.gespeicherteSegmente.isEmpty() && segmente.identical(z.gespeicherteSegmente)
+            && ladeTyp.identical(z.gespeicherterTyp))
+            return;
         schnappschussHinzufügen(
             QStringLiteral("N.Laden"), NachrichtenEditieren::NachrichtAlsText(segmente, ladeTyp), ladeTyp);
     } catch (const AutomationError& fehler) {
@@ -247,13 +252,9 @@ void DokumentationNachFüllen()
     try {
         dokumentationLeeren();
         z.schnappschussIstGelesen = true;
-        const Variant segmente = N::intern::Nachrichtenform().FormfelderAuslesen();
-        // The form shows the segments as read: their text is the one kept, no deviation.
-        if (!z.gespeicherteSegmente.isEmpty() && segmente.identical(z.gespeicherteSegmente)
-            && typ().identical(z.gespeicherterTyp))
-            return;
-        // The form as it is now is kept; both texts are made when the documentation is used.
-        z.ladeSegmente = segmente;
+        // The form's values as they are now are kept; its segments and both texts are made when
+        // the documentation is used.
+        z.ladeSegmente = N::intern::Nachrichtenform().FormfelderVormerken();
         z.ladeTyp = typ();
         z.ladeSchnappschussOffen = true;
         if (N::Wartungsbenutzer())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,10 +45,12 @@ struct Zustand
     platform::automation::Variant letzteSegmente;
     platform::automation::Variant letzterTyp;
     /// The form as read back after the load, whose snapshot "N.Laden" is taken when the
-    /// documentation is first read or added to (`ladeSchnappschussNehmen`): its text is made
-    /// only then. Only the maintenance user sees the menu it marks, so theirs is taken at once.
+    /// documentation is first read or added to (`ladeSchnappschussNehmen`): its segments (the
+    /// form's values taken at the load) and their text are made only then. A form that shows the
+    /// segments as read gives no snapshot. Only the maintenance user sees the menu it marks, so
+    /// theirs is taken at once.
     bool ladeSchnappschussOffen = false;
-    platform::automation::Variant ladeSegmente;
+    std::function<platform::automation::Variant()> ladeSegmente;
     platform::automation::Variant ladeTyp;
     /// The documentation so far; `dokumentationsText()` adds the comparisons still open.
     QString dokumentation;

@@ -574,6 +574,23 @@ QString Grid::TextMatrix(int row, int col) const
     return m_model->cellGeprüft(row, col).text;
 }
 
+QList<QString> Grid::TextBlock(int row, int col, int rows, int cols) const
+{
+    QList<QString> texte;
+    if (rows <= 0 || cols <= 0)
+        return texte;
+    checkRow(row);
+    checkRow(row + rows - 1);
+    checkCol(col);
+    checkCol(col + cols - 1);
+    texte.resize(qsizetype(rows) * cols);
+    QString* ziel = texte.data();
+    for (int r = row; r < row + rows; ++r)
+        for (int c = col; c < col + cols; ++c)
+            *ziel++ = m_model->cell(r, c).text;
+    return texte;
+}
+
 void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     checkRow(row);

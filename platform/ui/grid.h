@@ -62,6 +62,9 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    /// The texts of `rows` × `cols` cells from cell (row, col) on, row by row, as TextMatrix
+    /// gives each: for readers of thousands of cells. A cell outside the grid raises as there.
+    QList<QString> TextBlock(int row, int col, int rows, int cols) const;
     QString Text() const;
     void setText(const QString& text);
     int Row() const { return m_row; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/outpatient/message295/nachricht_295.h"
+#include "dialogs/outpatient/message295/segmente_295.h"
 #include "dialogs/outpatient/message295/versionen_295.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/ui/control_array.h"
@@ -73,6 +74,7 @@ public:
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
+    std::function<Variant()> FormfelderVormerken() override;
     void VarianteAnzeigen() override;
 
     /// The version scroll bar moved: the message takes the code of the new position.
@@ -142,6 +144,11 @@ private:
 
     // Reading and filling (formular_295_segmente.cpp).
     QString code(const QString& combo, int index, const QString& feld, int feldIndex);
+    /// The values of the read-out, with what it writes into the form (the codes of the lists
+    /// into their boxes, the own error lines into the header); `ausDerFüllung` right after the
+    /// fill, whose rows the grids then hold.
+    Formwerte295 formwerteLesen(bool ausDerFüllung = false);
+    GridTexte gridTexte(const platform::ui::Grid* g, bool ausDerFüllung) const;
     QString t(const QString& name, int index = -1) const;
     bool sichtbar(const QString& name) const;
     void schlüsselWählen(const QString& combo, int index, const QString& schlüssel);
@@ -165,6 +172,10 @@ private:
     QList<QPointer<platform::ui::TextBox>> m_segmentFelder;
     /// The recipient's name is being written: its box's change handler has it already.
     bool m_empfängerNameSetzen = false;
+    /// The rows the last fill wrote into each grid; `m_frischGefüllt` while nothing has run
+    /// since the fill of the read (the snapshot after the load takes them).
+    QHash<const platform::ui::Grid*, QList<QStringList>> m_gefüllteZeilen;
+    bool m_frischGefüllt = false;
 };
 
 } // namespace m295

@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QScopedValueRollback>
 
 namespace m295
 {
@@ -494,7 +495,11 @@ void frmDialog295::ObjektLesen()
     NurAnzeige = !VersionSetzen(gelesen);
     VarianteAnzeigen();
     FormfelderFüllen(N::Kopf.Segmente);
-    Doku::DokumentationNachFüllen();
+    {
+        // The snapshot after the load takes the grids' rows from the fill just made.
+        const QScopedValueRollback frisch(m_frischGefüllt, true);
+        Doku::DokumentationNachFüllen();
+    }
     N::KopfAnzeigen();
     N::StatusAnzeigeFüllen(grid(QStringLiteral("grdFehlerKK")));
     RoutingErmitteln();

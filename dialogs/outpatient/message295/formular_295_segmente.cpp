@@ -53,14 +53,42 @@ QString frmDialog295::code(const QString& combo, int index, const QString& feld,
     return box ? box->Text() : QString();
 }
 
-Variant frmDialog295::FormfelderAuslesen()
+GridTexte frmDialog295::gridTexte(const platform::ui::Grid* g, bool ausDerFüllung) const
 {
+    if (ausDerFüllung)
+        if (const auto zeilen = m_gefüllteZeilen.constFind(g); zeilen != m_gefüllteZeilen.constEnd())
+            if (std::optional<GridTexte> t = GridTexte::geschrieben(g, *zeilen))
+                return std::move(*t);
+    return GridTexte::lesen(g);
+}
+
+Formwerte295 frmDialog295::formwerteLesen(bool ausDerFüllung)
+{
+    using Teil = Formwerte295::Teil;
+    using Art = Teil::Art;
     const bool sammel = m_art == Art295::Sammelrechnung;
     const bool fehlersatz = m_art == Art295::Fehlersatz;
-    std::vector<Variant> segmente {Variant::null()};
-    auto anhängen = [&segmente](const Variant& s) {
-        if (!s.isEmpty())
-            segmente.push_back(s);
+    Formwerte295 werte;
+    auto einzel = [&werte](const QString& tag, const QString& schlüssel, int letztePosition, QList<Wert295> w) {
+        Teil teil;
+        teil.art = Art::Einzel;
+        teil.tag = tag;
+        teil.schlüssel = schlüssel;
+        teil.letztePosition = letztePosition;
+        teil.werte = std::move(w);
+        werte.teile.push_back(std::move(teil));
+    };
+    auto fertig = [&werte](Variant segment) {
+        Teil teil;
+        teil.segment = std::move(segment);
+        werte.teile.push_back(std::move(teil));
+    };
+    auto zeilen = [&werte, ausDerFüllung, this](const ZeilenSegment& regel, const char* gridName) {
+        Teil teil;
+        teil.art = Art::Zeilen;
+        teil.regel = &regel;
+        teil.texte = gridTexte(grid(QString::fromLatin1(gridName)), ausDerFüllung);
+        werte.teile.push_back(std::move(teil));
     };
     N::Kopf.TestNachricht = s<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht"))->Value() == 1;
     if (!sammel)
@@ -70,7 +98,7 @@ Variant frmDialog295::FormfelderAuslesen()
     auto* vkz = liste(QStringLiteral("cmbVKZ"));
     if (vkz && vkz->currentIndex() > 0)
         text(QStringLiteral("txtVerarbeitungsKennzeichen"))->setText(ComboSchlüssel(vkz));
-    anhängen(EinzelSegment(QStringLiteral("IVK"),
+    einzel(QStringLiteral("IVK"),
         QStringLiteral("1IVK"),
         7,
         {{2, t(QStringLiteral("txtVerarbeitungsKennzeichen")), false},
@@ -78,19 +106,18 @@ Variant frmDialog295::FormfelderAuslesen()
             {4, t(QStringLiteral("txtAbsenderIK")), true},
             {5, t(QStringLiteral("txtEmpfängerIK")), true},
             {6, t(QStringLiteral("txtIVK"), 0), true},
-            {7, t(QStringLiteral("txtIVK"), 1), false}}));
+            {7, t(QStringLiteral("txtIVK"), 1), false}});
 
     if (!sammel) {
-        anhängen(EinzelSegment(QStringLiteral("IBH"),
+        einzel(QStringLiteral("IBH"),
             QStringLiteral("1IBH"),
             3,
-            {{2, t(QStringLiteral("txtIBH"), 0), true}, {3, t(QStringLiteral("txtIBH"), 1), true}}));
+            {{2, t(QStringLiteral("txtIBH"), 0), true}, {3, t(QStringLiteral("txtIBH"), 1), true}});
         // A frame the version hides writes nothing: the text left in it belongs to no field of
         // that version (it used to be written for IBL and INV, not for IBZ).
         auto ibl = [&] {
             if (sichtbar(QStringLiteral("frmIBL")))
-                anhängen(EinzelSegment(
-                    QStringLiteral("IBL"), QStringLiteral("1IBL"), 2, {{2, t(QStringLiteral("txtIBL"), 0), true}}));
+                einzel(QStringLiteral("IBL"), QStringLiteral("1IBL"), 2, {{2, t(QStringLiteral("txtIBL"), 0), true}});
         };
         auto ibz = [&] {
             if (!sichtbar(QStringLiteral("frmIBZ")))
@@ -102,9 +129,9 @@ Variant frmDialog295::FormfelderAuslesen()
             if (bereich.isEmpty() && zahnarzt.isEmpty())
                 return;
             if (FormatVersion < 9)
-                anhängen(Variant(DBFunctions::SegmentBauen(QStringLiteral("1IBZ04"), {bereich, zahnarzt, QString()})));
+                fertig(Variant(DBFunctions::SegmentBauen(QStringLiteral("1IBZ04"), {bereich, zahnarzt, QString()})));
             else
-                anhängen(Variant(DBFunctions::SegmentBauen(
+                fertig(Variant(DBFunctions::SegmentBauen(
                     QStringLiteral("1IBZ09"), {bereich, t(QStringLiteral("txtIBZ"), 2), zahnarzt})));
         };
         if (fehlersatz) {
@@ -120,7 +147,7 @@ Variant frmDialog295::FormfelderAuslesen()
         QList<Wert295> inf;
         for (int i = 0; i <= 6; ++i)
             inf << Wert295 {i + 2, t(QStringLiteral("txtINF"), i), i <= 5};
-        anhängen(EinzelSegment(QStringLiteral("INF"), neu ? QStringLiteral("1INF04") : QStringLiteral("1INF"), 8, inf));
+        einzel(QStringLiteral("INF"), neu ? QStringLiteral("1INF04") : QStringLiteral("1INF"), 8, std::move(inf));
 
         if (sichtbar(QStringLiteral("frmINV"))) {
             code(QStringLiteral("cmbAuswahl"), 2, QStringLiteral("txtINV"), 6);
@@ -147,58 +174,54 @@ Variant frmDialog295::FormfelderAuslesen()
                 {16, 11}};
             for (const auto& [element, index] : felder)
                 inv << Wert295 {element, t(QStringLiteral("txtINV"), index), element <= 10};
-            anhängen(
-                EinzelSegment(QStringLiteral("INV"), neu ? QStringLiteral("1INV04") : QStringLiteral("1INV"), 16, inv));
+            einzel(QStringLiteral("INV"), neu ? QStringLiteral("1INV04") : QStringLiteral("1INV"), 16, std::move(inv));
         }
 
-        for (const Variant& s : GridSegmente(RegelDIA(), grid(QStringLiteral("grdDIA"))))
-            anhängen(s);
-        for (const Variant& s : GridSegmente(RegelOPS(), grid(QStringLiteral("grdOPS"))))
-            anhängen(s);
-        auto* abr = grid(QStringLiteral("grdABR"));
-        for (int zeile = 1; abr && zeile < abr->Rows(); ++zeile) {
-            const Variant segment = ZeilenSegmentBauen(RegelABR(), abr, zeile);
-            if (segment.isEmpty())
-                continue;
-            if (FormatVersion > 5) {
-                std::vector<Variant> gruppe {Variant::null(), segment};
-                if (abr->Cols() > 19)
-                    if (Variant mnd = ZeilenSegmentBauen(RegelMNDimABR(), abr, zeile); !mnd.isEmpty())
-                        gruppe.push_back(mnd);
-                anhängen(Variant(SafeArray::of(std::move(gruppe))));
-            } else {
-                anhängen(segment);
-            }
-        }
+        zeilen(RegelDIA(), "grdDIA");
+        zeilen(RegelOPS(), "grdOPS");
+        Teil abrechnung;
+        abrechnung.art = Art::Abrechnung;
+        abrechnung.gruppiert = FormatVersion > 5;
+        abrechnung.texte = gridTexte(grid(QStringLiteral("grdABR")), ausDerFüllung);
+        werte.teile.push_back(std::move(abrechnung));
         if (FormatVersion < 6)
-            for (const Variant& s : GridSegmente(RegelMND(), grid(QStringLiteral("grdMND"))))
-                anhängen(s);
+            zeilen(RegelMND(), "grdMND");
         QList<Wert295> fki;
         for (int i = 0; i <= 6; ++i)
             fki << Wert295 {i + 2, t(QStringLiteral("txtFKI"), i), true};
-        anhängen(EinzelSegment(QStringLiteral("FKI"), QStringLiteral("1FKI"), 8, fki));
+        einzel(QStringLiteral("FKI"), QStringLiteral("1FKI"), 8, std::move(fki));
     }
 
     code(QStringLiteral("cmbAuswahl"), sammel ? 0 : 9, QStringLiteral("txtRGI"), 2);
     QList<Wert295> rgi;
     for (int i = 0; i <= 7; ++i)
         rgi << Wert295 {i + 2, t(QStringLiteral("txtRGI"), i), true};
-    anhängen(EinzelSegment(QStringLiteral("RGI"), QStringLiteral("1RGI"), 9, rgi));
+    einzel(QStringLiteral("RGI"), QStringLiteral("1RGI"), 9, std::move(rgi));
     if (sammel || fehlersatz)
-        for (const Variant& s : GridSegmente(RegelRGD(), grid(QStringLiteral("grdRGD"))))
-            anhängen(s);
+        zeilen(RegelRGD(), "grdRGD");
     DokumentID = t(QStringLiteral("txtDokID"));
     if (!DokumentID.isEmpty())
-        anhängen(EinzelSegment(QStringLiteral("DOK"), QStringLiteral("1DOK"), 4, {{2, DokumentID, true}}));
+        einzel(QStringLiteral("DOK"), QStringLiteral("1DOK"), 4, {{2, DokumentID, true}});
     if (fehlersatz)
-        for (const Variant& s : GridSegmente(RegelFHLKK(), grid(QStringLiteral("grdFehlerKK"))))
-            anhängen(s);
+        zeilen(RegelFHLKK(), "grdFehlerKK");
 
     std::vector<Variant> fehler {Variant()};
     for (const Variant& s : GridSegmente(RegelFHL(), grid(QStringLiteral("grdFehler"))))
         fehler.push_back(s);
     N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));
-    return Variant(SafeArray::of(std::move(segmente)));
+    return werte;
+}
+
+Variant frmDialog295::FormfelderAuslesen()
+{
+    return SegmenteBauen(formwerteLesen());
+}
+
+std::function<Variant()> frmDialog295::FormfelderVormerken()
+{
+    // The texts are taken now, the hundreds of billing lines become segments only when the
+    // snapshot is compared against. Right after the fill the grids hold the rows it wrote.
+    return [werte = formwerteLesen(std::exchange(m_frischGefüllt, false))] { return SegmenteBauen(werte); };
 }
 
 // --- Filling -----------------------------------------------------------------------------
@@ -211,6 +234,30 @@ void zelle(QStringList& zeile, int spalte, QString wert)
     if (zeile.size() <= spalte)
         zeile.resize(spalte + 1);
     zeile[spalte] = std::move(wert);
+}
+
+/// The row number of a grid line: made once per number and shared by every fill.
+const QString& zeilenNummer(qsizetype nummer)
+{
+    static QStringList nummern;
+    while (nummern.size() <= nummer)
+        nummern.append(QString::number(nummern.size()));
+    return nummern.at(nummer);
+}
+
+/// A grid line of its number and the texts of elements `von` to `bis` of a segment, each as
+/// `ElementText` gives it, written into their places.
+void nummerUndTexte(QStringList& zeile, qsizetype nummer, const Variant& segment, int von, int bis)
+{
+    zeile.resize(bis - von + 2);
+    QString* zelle = zeile.data();
+    *zelle++ = zeilenNummer(nummer);
+    const SafeArray* elemente = segment.isArray() ? &segment.asArray() : nullptr;
+    for (int e = von; e <= bis; ++e) {
+        // Nearly every element is a text already.
+        const Variant* v = elemente ? elemente->find(e) : nullptr;
+        *zelle++ = v && v->isString() ? v->asString() : ElementText(segment, e);
+    }
 }
 
 } // namespace
@@ -238,6 +285,7 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     // empty row 1 the emptied form left, the others follow it.
     // One buffer per grid, in a fixed place: a line of hundreds asks for its grid by index.
     enum Puffer { ABR, RGD, FehlerKK, DIA, OPS, MND, Fehler, Puffer_Anzahl };
+    m_gefüllteZeilen.clear();
     static const char* const gridNamen[Puffer_Anzahl]
         = {"grdABR", "grdRGD", "grdFehlerKK", "grdDIA", "grdOPS", "grdMND", "grdFehler"};
     QList<QStringList> puffer[Puffer_Anzahl];
@@ -257,15 +305,14 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
     auto abrZeileSchreiben = [&](const Variant& s) {
         // The number and elements 2 to 17 in columns 0 to 16, in order.
         QStringList& z = neueZeile(ABR);
-        z.append(QString::number(puffer[ABR].size()));
-        for (int e = 2; e <= 17; ++e)
-            z.append(ElementText(s, e));
+        nummerUndTexte(z, puffer[ABR].size(), s, 2, 17);
     };
     QString invArt, invKreis, invDmp;
     bool invGelesen = false;
     const SafeArray leer;
     const SafeArray& segmente = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; mvSegmente.isArray() && i <= segmente.upperBound(); ++i) {
+    const qint32 letztes = mvSegmente.isArray() ? segmente.upperBound() : 0;
+    for (qint32 i = 1; i <= letztes; ++i) {
         const Variant& s = segmente.at(i);
         if (s.isEmpty() || !s.isArray())
             continue;
@@ -273,7 +320,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             if (sammel)
                 continue;
             const SafeArray& gruppe = s.asArray();
-            for (qint32 j = 1; j <= gruppe.upperBound(); ++j) {
+            const qint32 gruppenEnde = gruppe.upperBound();
+            for (qint32 j = 1; j <= gruppenEnde; ++j) {
                 const Variant& g = gruppe.at(j);
                 const QString tag = ElementText(g, 1);
                 if (tag == QLatin1String("ABR")) {
@@ -363,14 +411,10 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             schlüsselWählen(aus, 4, ElementText(s, 15));
         } else if (tag == QLatin1String("DIA")) {
             QStringList& z = neueZeile(DIA);
-            z.append(QString::number(puffer[DIA].size()));
-            for (int e = 2; e <= 5; ++e)
-                z.append(ElementText(s, e));
+            nummerUndTexte(z, puffer[DIA].size(), s, 2, 5);
         } else if (tag == QLatin1String("OPS")) {
             QStringList& z = neueZeile(OPS);
-            z.append(QString::number(puffer[OPS].size()));
-            for (int e = 2; e <= 4; ++e)
-                z.append(ElementText(s, e));
+            nummerUndTexte(z, puffer[OPS].size(), s, 2, 4);
         } else if (tag == QLatin1String("ABR")) {
             abrZeileSchreiben(s);
         } else if (tag == QLatin1String("MND")) {
@@ -412,6 +456,7 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             if (z.size() > spalten)
                 z.resize(spalten);
         D::GridZeilenSetzen(g, 1, zeilen);
+        m_gefüllteZeilen.insert(g, std::move(zeilen));
     }
     setWindowTitle(QStringLiteral("Rechnr.: ") + t(txtRGI, 4) + QStringLiteral(" Name/Vorname: ") + t(txtINV, 3)
         + QStringLiteral(", ") + t(txtINV, 4));

@@ -5,6 +5,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace m295
@@ -107,10 +108,13 @@ const ZeilenSegment& RegelFHLKK()
     return r;
 }
 
-Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid* grid, int zeile)
+namespace
 {
-    if (!grid || zeile < 1 || zeile >= grid->Rows())
-        return {};
+
+/// The segment of one row whose cell texts `zelle(spalte)` gives, for the columns below
+/// `spalten`.
+template <class Zelle> Variant zeilenSegment(const ZeilenSegment& regel, int spalten, const Zelle& zelle)
+{
     // The elements are put together first and become the segment at once: a form reads out
     // hundreds of lines.
     // An element outside the segment is refused as the array refuses it.
@@ -123,7 +127,6 @@ Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid*
     elemente.emplace_back(regel.schlüssel);
     elemente.emplace_back(regel.tag);
     bool ausgelöst = false;
-    const int spalten = grid->Cols();
     for (const auto& [spalte, element] : regel.spalten) {
         if (element < 0 || size_t(element) >= anzahl)
             außerhalb(element);
@@ -131,7 +134,7 @@ Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid*
         // it; one listed again is written where it stands.
         while (elemente.size() < size_t(element))
             elemente.emplace_back(QString());
-        QString text = spalte < spalten ? grid->TextMatrix(zeile, spalte) : QString();
+        QString text = spalte < spalten ? QString(zelle(spalte)) : QString();
         const bool genommen = !text.isEmpty() && !(regel.nullLeer.contains(spalte) && text == QLatin1String("0"));
         Variant wert = genommen ? Variant(std::move(text)) : Variant();
         if (size_t(element) == elemente.size())
@@ -147,15 +150,108 @@ Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid*
     return Variant(SafeArray::of(std::move(elemente), 0));
 }
 
+} // namespace
+
+GridTexte GridTexte::lesen(const platform::ui::Grid* grid)
+{
+    GridTexte t;
+    if (!grid || grid->Rows() < 2 || grid->Cols() < 1)
+        return t;
+    t.spalten = grid->Cols();
+    t.zellen = grid->TextBlock(1, 0, grid->Rows() - 1, t.spalten);
+    return t;
+}
+
+std::optional<GridTexte> GridTexte::geschrieben(const platform::ui::Grid* grid, const QList<QStringList>& zeilen)
+{
+    if (!grid || grid->Cols() < 1 || grid->Rows() - 1 != zeilen.size())
+        return std::nullopt;
+    GridTexte t;
+    t.spalten = grid->Cols();
+    t.zellen.resize(zeilen.size() * t.spalten);
+    QString* zelle = t.zellen.data();
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QStringList& zeile = zeilen.at(i);
+        const int geschrieben = int(std::min<qsizetype>(zeile.size(), t.spalten));
+        for (int spalte = 0; spalte < geschrieben; ++spalte) {
+            if (zeile.at(spalte).size() > 1500)
+                return std::nullopt;
+            *zelle++ = zeile.at(spalte);
+        }
+        if (geschrieben < t.spalten)
+            for (const QString& text : grid->TextBlock(int(i) + 1, geschrieben, 1, t.spalten - geschrieben))
+                *zelle++ = text;
+    }
+    return t;
+}
+
+Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const platform::ui::Grid* grid, int zeile)
+{
+    if (!grid || zeile < 1 || zeile >= grid->Rows())
+        return {};
+    return zeilenSegment(regel, grid->Cols(), [grid, zeile](int spalte) { return grid->TextMatrix(zeile, spalte); });
+}
+
+Variant ZeilenSegmentBauen(const ZeilenSegment& regel, const GridTexte& texte, int zeile)
+{
+    if (zeile < 1 || zeile > texte.zeilen())
+        return {};
+    return zeilenSegment(
+        regel, texte.spalten, [&texte, zeile](int spalte) -> const QString& { return texte.text(zeile, spalte); });
+}
+
 QList<Variant> GridSegmente(const ZeilenSegment& regel, const platform::ui::Grid* grid)
 {
+    return GridSegmente(regel, GridTexte::lesen(grid));
+}
+
+QList<Variant> GridSegmente(const ZeilenSegment& regel, const GridTexte& texte)
+{
     QList<Variant> l;
-    if (!grid)
-        return l;
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile)
-        if (Variant s = ZeilenSegmentBauen(regel, grid, zeile); !s.isEmpty())
+    for (int zeile = 1; zeile <= texte.zeilen(); ++zeile)
+        if (Variant s = ZeilenSegmentBauen(regel, texte, zeile); !s.isEmpty())
             l << s;
     return l;
+}
+
+Variant SegmenteBauen(const Formwerte295& werte)
+{
+    using Art = Formwerte295::Teil::Art;
+    std::vector<Variant> segmente {Variant::null()};
+    auto anhängen = [&segmente](Variant s) {
+        if (!s.isEmpty())
+            segmente.push_back(std::move(s));
+    };
+    for (const Formwerte295::Teil& teil : werte.teile)
+        switch (teil.art) {
+        case Art::Einzel:
+            anhängen(EinzelSegment(teil.tag, teil.schlüssel, teil.letztePosition, teil.werte));
+            break;
+        case Art::Fertig:
+            anhängen(teil.segment);
+            break;
+        case Art::Zeilen:
+            for (int zeile = 1; zeile <= teil.texte.zeilen(); ++zeile)
+                anhängen(ZeilenSegmentBauen(*teil.regel, teil.texte, zeile));
+            break;
+        case Art::Abrechnung:
+            for (int zeile = 1; zeile <= teil.texte.zeilen(); ++zeile) {
+                Variant segment = ZeilenSegmentBauen(RegelABR(), teil.texte, zeile);
+                if (segment.isEmpty())
+                    continue;
+                if (!teil.gruppiert) {
+                    anhängen(std::move(segment));
+                    continue;
+                }
+                std::vector<Variant> gruppe {Variant::null(), std::move(segment)};
+                if (teil.texte.spalten > 19)
+                    if (Variant mnd = ZeilenSegmentBauen(RegelMNDimABR(), teil.texte, zeile); !mnd.isEmpty())
+                        gruppe.push_back(std::move(mnd));
+                anhängen(Variant(SafeArray::of(std::move(gruppe))));
+            }
+            break;
+        }
+    return Variant(SafeArray::of(std::move(segmente)));
 }
 
 bool IstSegmentgruppe(const Variant& eintrag)

@@ -379,6 +379,16 @@ TEST_F(GridTest, TextzeilenWieSieStehen)
         30009);
 }
 
+TEST_F(GridTest, TextblockGelesenWieDieEinzelnenZellen)
+{
+    // Row by row, each cell as TextMatrix gives it, the fixed row and column too.
+    EXPECT_EQ(grid.TextBlock(19, 1, 2, 3), (QStringList {"19/1", "19/2", "19/3", "20/1", "20/2", "20/3"}));
+    EXPECT_EQ(grid.TextBlock(0, 0, 2, 2), (QStringList {grid.TextMatrix(0, 0), "Datum", "1/0", "1/1"}));
+    EXPECT_TRUE(grid.TextBlock(1, 1, 0, 3).isEmpty());
+    EXPECT_EQ(errorOf([&] { grid.TextBlock(20, 1, 2, 1); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.TextBlock(1, 3, 1, 2); }), 30010);
+}
+
 TEST_F(GridTest, GeleerteZeilenKommenLeerWieder)
 {
     // A grid emptied and grown again (its kept block reused) shows no text, colour or picture of

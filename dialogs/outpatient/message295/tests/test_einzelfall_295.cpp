@@ -3,7 +3,9 @@
 // saving them back unchanged, the segment rules of the variants, the checks and the handlers.
 #include "fixture_295.h"
 #include "framework/base/kartenleser.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/message/dokumentation.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "framework/message/mainform/tests/laengste_inhalte.h"
 #include "platform/os/card_reader.h"
@@ -13,6 +15,8 @@
 
 #include <QLocale>
 #include <QTest>
+
+#include <functional>
 
 namespace test295
 {
@@ -261,6 +265,84 @@ TEST_F(Einzelfall295, DerDruckstempelBleibtBeimSpeichern)
     öffnen(nr);
     ändernUndSpeichern();
     EXPECT_EQ(gelesen(nr, "Gedruckt").asDate(), gedruckt.asDate()) << meldungen.join('|').toStdString();
+}
+
+// The read-out kept for later gives the segments the form showed when it was kept, in every
+// format version (flat lines with their own reductions, grouped lines), whatever the grids and
+// boxes hold when it is made.
+TEST_F(Einzelfall295, DieVorgemerkteAuslesungGibtDieFormZurZeitDesVormerkens)
+{
+    for (const char* variante : {"DIR73B5", "DIR73B6", "DIR1409"}) {
+        öffnen(demo295(variante));
+        const std::function<Variant()> vorgemerkt = f().FormfelderVormerken();
+        const Variant damals = f().FormfelderAuslesen();
+        auto* abr = grid(QStringLiteral("grdABR"));
+        ASSERT_GE(abr->Rows(), 2) << variante;
+        abr->setTextMatrix(1, 7, QStringLiteral("99"));
+        grid(QStringLiteral("grdDIA"))->setTextMatrix(1, 1, QStringLiteral("Z99.9"));
+        setzen(QStringLiteral("txtRGI"), 4, QStringLiteral("RE-SPAETER"));
+        const Variant jetzt = f().FormfelderAuslesen();
+        EXPECT_FALSE(jetzt.identical(damals)) << variante;
+        const Variant gemacht = vorgemerkt();
+        EXPECT_TRUE(gemacht.identical(damals)) << variante << "\n"
+                                               << gemacht.debugText().toStdString() << "\n"
+                                               << damals.debugText().toStdString();
+        schließen();
+        delete form;
+    }
+}
+
+// Saved without a change, a message of each format version notes no change of the user: the
+// form as loaded, taken right after the fill, is the form the save reads out.
+TEST_F(Einzelfall295, OhneÄnderungGespeichertNotiertKeineÄnderungDesBenutzers)
+{
+    for (const char* variante : {"DIR73B5", "DIR73B6", "DIR1409"}) {
+        const qint32 nr = demo295(variante);
+        öffnen(nr);
+        ändernUndSpeichern();
+        const QString notiz = platform::automation::toText(D::LangtextLesen(gelesen(nr, "SystemHinweis")));
+        EXPECT_FALSE(notiz.contains(QStringLiteral("[N.Benutzer]"))) << variante << "\n" << notiz.toStdString();
+        schließen();
+        delete form;
+    }
+}
+
+// The form as loaded is what the user's changes are measured against, however late that
+// comparison is made: a billing line and the invoice number changed after the load are noted as
+// changed at the save, the values left alone are not, and the documentation read before the save
+// holds nothing of the changes.
+TEST_F(Einzelfall295, NachDemLadenGeänderteWerteWerdenBeimSpeichernAlsÄnderungNotiert)
+{
+    const qint32 nr = demo295("DIR73B6");
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    auto* abr = grid(QStringLiteral("grdABR"));
+    ASSERT_EQ(abr->Rows(), 3);
+    const QString zweiteZeileVorher = abr->TextMatrix(2, 7);
+    const QString ersteAnzahl = abr->TextMatrix(1, 7);
+    abr->setSelStartRow(1);
+    f().ZeileÄndern(QStringLiteral("ABR"));
+    setzen(QStringLiteral("txtABR"), 6, QStringLiteral("7"));
+    f().ZeileÜbernehmen(QStringLiteral("ABR"));
+    ASSERT_EQ(abr->TextMatrix(1, 7), QStringLiteral("7"));
+    setzen(QStringLiteral("txtRGI"), 4, QStringLiteral("RE-GEAENDERT"));
+    const QString dokumentation = framework::message::DokumentationDialogNachricht::Dokumentation();
+    EXPECT_FALSE(dokumentation.contains(QStringLiteral("RE-GEAENDERT"))) << dokumentation.toStdString();
+    EXPECT_FALSE(dokumentation.contains(QStringLiteral("=7"))) << dokumentation.toStdString();
+
+    antworten = {A::Nein, A::Ja};
+    f().cmdNeu_Click();
+    const QString notiz = platform::automation::toText(D::LangtextLesen(gelesen(nr, "SystemHinweis")));
+    const qsizetype benutzer = notiz.indexOf(QStringLiteral("[N.Benutzer]"));
+    ASSERT_GE(benutzer, 0) << notiz.toStdString();
+    const QString änderungen = notiz.mid(benutzer);
+    EXPECT_TRUE(änderungen.contains(QStringLiteral("=RE-GEAENDERT"))) << notiz.toStdString();
+    EXPECT_TRUE(änderungen.contains(QStringLiteral("=7  [VORHER:") + ersteAnzahl + QStringLiteral("]")))
+        << notiz.toStdString();
+    // Two changed elements, nothing else: the second line, whose count stayed, is not named.
+    EXPECT_EQ(änderungen.count(QStringLiteral("<GEÄNDERT>")), 2) << notiz.toStdString();
+    EXPECT_EQ(änderungen.count(QStringLiteral("<")), 2) << notiz.toStdString();
+    EXPECT_EQ(abr->TextMatrix(2, 7), zweiteZeileVorher);
 }
 
 TEST_F(Einzelfall295, RechnungsdatumOhneDatumWirdNichtGespeichert)
