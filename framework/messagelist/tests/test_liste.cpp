@@ -534,6 +534,66 @@ TEST_F(ListeZeilen, BindungenJederZeileAusDenAbfragenDerListe)
     EXPECT_FALSE(nummernGefragt.contains(medr2));
 }
 
+TEST_F(ListeZeilen, VersandteZeilenZeigenIhreGebundenenNachrichtenZusammenGelesen)
+{
+    // Three dispatched admissions, each bound into a bill of its own: each row shows its own
+    // bill's data and number; the bound numbers and then the bills' rows are asked once each,
+    // together when the first row asks.
+    std::vector<qint32> aufnahmen, rechnungen;
+    for (const char* lfd : {"51", "52", "53"}) {
+        aufnahmen.push_back(nachricht(1, QStringLiteral("V"), QStringLiteral("KH"), QStringLiteral("KK")));
+        rechnungen.push_back(nachricht(
+            7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, QString::fromUtf8(lfd)));
+        binden(rechnungen.back(), aufnahmen.back());
+    }
+    auto protokoll = std::make_shared<std::vector<NachrichtMitProtokoll::Aufruf>>();
+    sitzung->objektHülle = [protokoll](const QString& klasse, ObjectRef o) -> ObjectRef {
+        if (klasse != QLatin1String("Nachricht"))
+            return o;
+        return std::make_shared<NachrichtMitProtokoll>(std::move(o), protokoll);
+    };
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    N::ListenFüllung f;
+    N::NachrichtenListeFüllen(
+        g, liste({Variant(aufnahmen[0]), Variant(aufnahmen[1]), Variant(aufnahmen[2])}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(N::ListenNummern.asArray().at(0),
+        liste({Variant(rechnungen[0]), Variant(rechnungen[1]), Variant(rechnungen[2])}));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g->TextMatrix(r, 4), QStringLiteral("AUFN; Aufnahme")) << r;
+        EXPECT_EQ(g->TextMatrix(r, 5), QString::number(50 + r)) << r;
+    }
+
+    // Asked together: the calls of each kind follow one another, with no row's call between them.
+    std::map<QString, int> gebundeneNummern, gebundeneZeilen;
+    std::vector<size_t> nummernStellen, zeilenStellen;
+    for (size_t i = 0; i < protokoll->size(); ++i) {
+        const auto& a = (*protokoll)[i];
+        if (a.member == platform::automation::memberKey(QStringLiteral("NummerGebundeneNachricht"))) {
+            ++gebundeneNummern[QString::number(platform::automation::toLong(a.argumente.at(0)))];
+            nummernStellen.push_back(i);
+        }
+        if (a.member == platform::automation::memberKey(QStringLiteral("ÜbersichtsListe"))
+            && !a.argumente.at(0).isArray()) {
+            ++gebundeneZeilen[platform::automation::toText(a.argumente.at(0))];
+            zeilenStellen.push_back(i);
+        }
+    }
+    for (const auto* stellen : {&nummernStellen, &zeilenStellen}) {
+        ASSERT_EQ(stellen->size(), 3u);
+        EXPECT_EQ(stellen->back() - stellen->front(), 2u);
+    }
+    std::map<QString, int> jeEinmal, zeilenJeEinmal;
+    for (int i = 0; i < 3; ++i) {
+        jeEinmal[QString::number(aufnahmen[size_t(i)])] = 1;
+        zeilenJeEinmal[QStringLiteral("WHERE Nummer = ") + QString::number(rechnungen[size_t(i)])] = 1;
+    }
+    EXPECT_EQ(gebundeneNummern, jeEinmal);
+    EXPECT_EQ(gebundeneZeilen, zeilenJeEinmal);
+}
+
 TEST_F(ListeZeilen, ErlaubteVorsysteme)
 {
     const qint32 drei = vorsystem("DREI");
