@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -418,6 +419,180 @@ TEST_F(ListeZeilen, GebundeneNachrichtZeigtSichUnterDerArtIhresPartners)
     EXPECT_EQ(sätze.at(1).asArray().lowerBound(), 0);
     EXPECT_EQ(sätze.at(4).asArray().lowerBound(), 0);
     EXPECT_EQ(sätze.at(4).asArray().at(15), Variant(QStringLiteral("--->")));
+}
+
+/// The message class noting each call made to it, with its arguments.
+class NachrichtMitProtokoll final : public platform::automation::Object
+{
+public:
+    struct Aufruf
+    {
+        QString member;
+        std::vector<Variant> argumente;
+    };
+    NachrichtMitProtokoll(ObjectRef innen, std::shared_ptr<std::vector<Aufruf>> protokoll)
+        : m_innen(std::move(innen))
+        , m_protokoll(std::move(protokoll))
+    { }
+    QString typeName() const override { return m_innen->typeName(); }
+    void invoke(const QString& member, InvokeKind kind, Args& args) override
+    {
+        m_protokoll->push_back({platform::automation::memberKey(member), args.positional});
+        m_innen->invoke(member, kind, args);
+    }
+
+private:
+    ObjectRef m_innen;
+    std::shared_ptr<std::vector<Aufruf>> m_protokoll;
+};
+
+/// The numbers a list text names ("IN (1, 2)").
+QSet<qint32> nummernDerListe(const Variant& text)
+{
+    QSet<qint32> n;
+    static const QRegularExpression zahl(QStringLiteral("\\d+"));
+    for (auto m = zahl.globalMatch(platform::automation::toText(text)); m.hasNext();)
+        n.insert(m.next().captured(0).toInt());
+    return n;
+}
+
+TEST_F(ListeZeilen, BindungenJederZeileAusDenAbfragenDerListe)
+{
+    // MEDR messages have bindings of their own, admissions and discharges may be bound to another,
+    // a bill neither. Each row shows the binding of its own message, and all bindings come from
+    // one query per direction that names the rows of its kinds: no row asks for its own.
+    const qint32 bewilligung1 = nachricht(33, QStringLiteral("C"), QStringLiteral("KK"), QStringLiteral("KH"));
+    const qint32 bewilligung2 = nachricht(33, QStringLiteral("C"), QStringLiteral("KK"), QStringLiteral("KH"));
+    const qint32 medr1 = nachricht(961, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 aufnahme = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 medr2 = nachricht(961, QStringLiteral("V"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 rechnung = nachricht(7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 medr3 = nachricht(961, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 entlassung = nachricht(3, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 aufnahme2 = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    binden(bewilligung1, medr1);
+    binden(bewilligung2, medr2);
+    binden(aufnahme, entlassung);
+    auto protokoll = std::make_shared<std::vector<NachrichtMitProtokoll::Aufruf>>();
+    sitzung->objektHülle = [protokoll](const QString& klasse, ObjectRef o) -> ObjectRef {
+        if (klasse != QLatin1String("Nachricht"))
+            return o;
+        return std::make_shared<NachrichtMitProtokoll>(std::move(o), protokoll);
+    };
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    const std::vector<Variant> zeilen {Variant(medr1),
+        Variant(aufnahme),
+        Variant(medr2),
+        Variant(rechnung),
+        Variant(medr3),
+        Variant(entlassung),
+        Variant(aufnahme2)};
+    N::NachrichtenListeFüllen(g, Variant(SafeArray::of(zeilen, 1)), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 8);
+    EXPECT_EQ(N::ListenNummern.asArray().at(0), Variant(SafeArray::of(zeilen, 1)));
+    const SafeArray& sätze = speicher.asArray().at(0).asArray();
+    const auto gebundenAn = [&](int zeile) {
+        const SafeArray& satz = sätze.at(zeile).asArray();
+        return satz.lowerBound() == -1 ? satz.at(-1) : Variant();
+    };
+    // The first MEDR message is bound into the first approval, the second, dispatched, shows the
+    // second approval's row under its own number; the third is bound into none.
+    EXPECT_EQ(gebundenAn(1), Variant(bewilligung1));
+    EXPECT_EQ(gebundenAn(3), Variant(medr2));
+    EXPECT_EQ(g->TextMatrix(3, 4), g->TextMatrix(1, 4));
+    EXPECT_EQ(g->TextMatrix(3, 11), QStringLiteral("KK"));
+    EXPECT_EQ(g->TextMatrix(3, 12), QStringLiteral("KH"));
+    EXPECT_EQ(gebundenAn(5), Variant());
+    EXPECT_EQ(g->TextMatrix(5, 11), QStringLiteral("KH"));
+    // The admission with the discharge bound into it is shown under the discharge's kind, the
+    // other admission under its own.
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("ENTL; Entlassung"));
+    EXPECT_EQ(gebundenAn(2), Variant(aufnahme));
+    EXPECT_EQ(g->TextMatrix(6, 4), QStringLiteral("ENTL; Entlassung"));
+    EXPECT_EQ(g->TextMatrix(7, 4), QStringLiteral("AUFN; Aufnahme"));
+    EXPECT_EQ(gebundenAn(7), Variant());
+    EXPECT_EQ(gebundenAn(4), Variant());
+
+    std::map<QString, std::vector<QSet<qint32>>> abfragen;
+    QSet<qint32> nummernGefragt;
+    for (const auto& a : *protokoll) {
+        if (a.member == platform::automation::memberKey(QStringLiteral("NachrichtenBindungenAnzeigen"))
+            || a.member == platform::automation::memberKey(QStringLiteral("NachrichtenGebundenAnAnzeigen")))
+            abfragen[a.member].push_back(nummernDerListe(a.argumente.at(1)));
+        if (a.member == platform::automation::memberKey(QStringLiteral("NummerGebundeneNachricht")))
+            nummernGefragt.insert(platform::automation::toLong(a.argumente.at(0)));
+    }
+    EXPECT_EQ(abfragen[platform::automation::memberKey(QStringLiteral("NachrichtenBindungenAnzeigen"))],
+        (std::vector<QSet<qint32>> {{medr1, medr2, medr3}}));
+    EXPECT_EQ(abfragen[platform::automation::memberKey(QStringLiteral("NachrichtenGebundenAnAnzeigen"))],
+        (std::vector<QSet<qint32>> {{aufnahme, entlassung, aufnahme2}}));
+    // The dispatched MEDR message's binding came with the query: it asks no bound number of its own.
+    EXPECT_FALSE(nummernGefragt.contains(medr2));
+}
+
+TEST_F(ListeZeilen, VersandteZeilenZeigenIhreGebundenenNachrichtenZusammenGelesen)
+{
+    // Three dispatched admissions, each bound into a bill of its own: each row shows its own
+    // bill's data and number; the bound numbers and then the bills' rows are asked once each,
+    // together when the first row asks.
+    std::vector<qint32> aufnahmen, rechnungen;
+    for (const char* lfd : {"51", "52", "53"}) {
+        aufnahmen.push_back(nachricht(1, QStringLiteral("V"), QStringLiteral("KH"), QStringLiteral("KK")));
+        rechnungen.push_back(nachricht(
+            7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, QString::fromUtf8(lfd)));
+        binden(rechnungen.back(), aufnahmen.back());
+    }
+    auto protokoll = std::make_shared<std::vector<NachrichtMitProtokoll::Aufruf>>();
+    sitzung->objektHülle = [protokoll](const QString& klasse, ObjectRef o) -> ObjectRef {
+        if (klasse != QLatin1String("Nachricht"))
+            return o;
+        return std::make_shared<NachrichtMitProtokoll>(std::move(o), protokoll);
+    };
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    N::ListenFüllung f;
+    N::NachrichtenListeFüllen(
+        g, liste({Variant(aufnahmen[0]), Variant(aufnahmen[1]), Variant(aufnahmen[2])}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(N::ListenNummern.asArray().at(0),
+        liste({Variant(rechnungen[0]), Variant(rechnungen[1]), Variant(rechnungen[2])}));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g->TextMatrix(r, 4), QStringLiteral("AUFN; Aufnahme")) << r;
+        EXPECT_EQ(g->TextMatrix(r, 5), QString::number(50 + r)) << r;
+    }
+
+    // Asked together: the calls of each kind follow one another, with no row's call between them.
+    std::map<QString, int> gebundeneNummern, gebundeneZeilen;
+    std::vector<size_t> nummernStellen, zeilenStellen;
+    for (size_t i = 0; i < protokoll->size(); ++i) {
+        const auto& a = (*protokoll)[i];
+        if (a.member == platform::automation::memberKey(QStringLiteral("NummerGebundeneNachricht"))) {
+            ++gebundeneNummern[QString::number(platform::automation::toLong(a.argumente.at(0)))];
+            nummernStellen.push_back(i);
+        }
+        if (a.member == platform::automation::memberKey(QStringLiteral("ÜbersichtsListe"))
+            && !a.argumente.at(0).isArray()) {
+            ++gebundeneZeilen[platform::automation::toText(a.argumente.at(0))];
+            zeilenStellen.push_back(i);
+        }
+    }
+    for (const auto* stellen : {&nummernStellen, &zeilenStellen}) {
+        ASSERT_EQ(stellen->size(), 3u);
+        EXPECT_EQ(stellen->back() - stellen->front(), 2u);
+    }
+    std::map<QString, int> jeEinmal, zeilenJeEinmal;
+    for (int i = 0; i < 3; ++i) {
+        jeEinmal[QString::number(aufnahmen[size_t(i)])] = 1;
+        zeilenJeEinmal[QStringLiteral("WHERE Nummer = ") + QString::number(rechnungen[size_t(i)])] = 1;
+    }
+    EXPECT_EQ(gebundeneNummern, jeEinmal);
+    EXPECT_EQ(gebundeneZeilen, zeilenJeEinmal);
 }
 
 TEST_F(ListeZeilen, ErlaubteVorsysteme)
