@@ -601,10 +601,13 @@ private:
 
     static QString felderDer(const Gruppe& gruppe)
     {
-        QStringList felder;
-        for (const Spaltenlese* l : gruppe)
-            felder << SqlBauer::name(l->spalte->name);
-        return felder.join(QStringLiteral(", "));
+        QString felder;
+        for (const Spaltenlese* l : gruppe) {
+            if (!felder.isEmpty())
+                felder += QStringLiteral(", ");
+            felder += SqlBauer::name(l->spalte->name);
+        }
+        return felder;
     }
 
     Zusatzbedingung qualifikation(const Spaltenlese& erste) const
@@ -641,10 +644,23 @@ private:
     {
         const Spaltenlese& erste = *gruppe.front();
         const QString v = SqlBauer::name(erste.verknüpfung);
-        return QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felderDer(gruppe) + QStringLiteral(" FROM ")
-            + SqlBauer::name(erste.tabelle->tabelle) + QStringLiteral(" WHERE ") + v + in.sql + zusatz.sql
-            + QStringLiteral(" ORDER BY ") + v
-            + (erste.tabelle->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\""));
+        // Appended to one text: this text is built for every group of every call.
+        QString sql;
+        sql.reserve(160 + in.sql.size() + zusatz.sql.size());
+        sql += QStringLiteral("SELECT ");
+        sql += v;
+        sql += QStringLiteral(", ");
+        sql += felderDer(gruppe);
+        sql += QStringLiteral(" FROM ");
+        sql += SqlBauer::name(erste.tabelle->tabelle);
+        sql += QStringLiteral(" WHERE ");
+        sql += v;
+        sql += in.sql;
+        sql += zusatz.sql;
+        sql += QStringLiteral(" ORDER BY ");
+        sql += v;
+        sql += erste.tabelle->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"");
+        return sql;
     }
 
     /// The messages of each case (FallNr, or FallNrKK for the insurer's case) by case number.
