@@ -206,9 +206,16 @@ SqlBauer::SqlBauer(const Klasse& klasse, Dialekt dialekt, Leserecht leserecht, Z
 
 QString SqlBauer::name(const QString& bezeichner)
 {
-    QString n = bezeichner;
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
+    // One text of the right size: the names of every read's columns come through here.
+    QString n;
+    n.reserve(bezeichner.size() + 2);
+    n += QLatin1Char('"');
+    if (bezeichner.contains(QLatin1Char('"')))
+        n += QString(bezeichner).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    else
+        n += bezeichner;
+    n += QLatin1Char('"');
+    return n;
 }
 
 QVariant SqlBauer::bindeWert(const QVariant& wert, Spaltentyp typ, Dialekt dialekt)

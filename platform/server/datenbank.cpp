@@ -1662,6 +1662,43 @@ void textSchreiben(sqlite3_stmt* anweisung, int i, platform::automation::ValueWr
     utf8Schreiben(t, sqlite3_column_bytes(anweisung, i), w);
 }
 
+/// A stored date text, "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" in ASCII digits, as the date value
+/// lesen() makes of it, written without a QString and QDateTime per value (the dates of a long
+/// list were a tenth of its time); false, writing nothing, for any other text, which lesen() reads.
+bool datumSchreiben(sqlite3_stmt* anweisung, int i, platform::automation::ValueWriter& w)
+{
+    const auto* t = reinterpret_cast<const unsigned char*>(sqlite3_column_text(anweisung, i));
+    const int bytes = sqlite3_column_bytes(anweisung, i);
+    if (!t || (bytes != 10 && bytes != 19) || t[4] != '-' || t[7] != '-')
+        return false;
+    if (bytes == 19 && (t[10] >= 0x80 || t[13] >= 0x80 || t[16] >= 0x80))
+        return false;
+    const auto zahl = [t](int von, int länge) {
+        int n = 0;
+        for (int k = von; k < von + länge; ++k) {
+            if (t[k] < '0' || t[k] > '9')
+                return -1;
+            n = n * 10 + (t[k] - '0');
+        }
+        return n;
+    };
+    const int jahr = zahl(0, 4);
+    const int monat = zahl(5, 2);
+    const int tag = zahl(8, 2);
+    const int stunde = bytes == 19 ? zahl(11, 2) : 0;
+    const int minute = bytes == 19 ? zahl(14, 2) : 0;
+    const int sekunde = bytes == 19 ? zahl(17, 2) : 0;
+    if (jahr < 0 || monat < 0 || tag < 0 || stunde < 0 || minute < 0 || sekunde < 0 || !QDate::isValid(jahr, monat, tag)
+        || !QTime::isValid(stunde, minute, sekunde))
+        return false;
+    // As toOADate of the date and time: before the epoch the fraction runs forward.
+    const double tage = platform::automation::toOADate(QDate(jahr, monat, tag));
+    const double anteil = double(QTime(stunde, minute, sekunde).msecsSinceStartOfDay()) / 86400000.0;
+    w.writeU16(quint16(platform::automation::VarType::Date));
+    w.writeF64(tage >= 0 ? tage + anteil : tage - anteil);
+    return true;
+}
+
 /// A column of the current row in the wire form, as lesen() gives it for the column's type; `art`
 /// is the column's SQLite type. The frequent cases are written as they come; the others as lesen()
 /// converts them.
@@ -1676,7 +1713,7 @@ void wertSchreiben(
     } else if (art == SQLITE_INTEGER && typ == Spaltentyp::Long) {
         w.writeU16(quint16(VarType::Long));
         w.writeI32(qint32(sqlite3_column_int64(anweisung, i)));
-    } else {
+    } else if (art != SQLITE_TEXT || typ != Spaltentyp::Date || !datumSchreiben(anweisung, i, w)) {
         w.writeVariant(db.lesen(alsQVariant(anweisung, i), typ));
     }
 }

@@ -169,7 +169,8 @@ Spaltenwunsch wunsch(const Variant& eintrag, qint32 k)
         w.feld = w.feld.mid(1);
     }
     static const QRegularExpression klammer(QStringLiteral("^\\[([^\\]]*)\\](.*)$"));
-    const auto m = klammer.match(w.tabelle);
+    // Only a name in brackets can name variants: the others skip the match.
+    const auto m = w.tabelle.startsWith(QLatin1Char('[')) ? klammer.match(w.tabelle) : QRegularExpressionMatch();
     if (m.hasMatch()) {
         w.mitVarianten = true;
         for (const QString& n : m.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -191,7 +192,8 @@ bool istFallTabelle(const Klasse& t)
 
 const Klasse* tabelleDerSpalte(const QString& name)
 {
-    if (Schema::schlüssel(name) == Schema::schlüssel(QStringLiteral("Fall")))
+    static const QString fall = Schema::schlüssel(QStringLiteral("Fall"));
+    if (Schema::schlüssel(name) == fall)
         return Schema::instance().tabelle(QStringLiteral("FallKH"));
     return Schema::instance().tabelle(name);
 }
@@ -376,12 +378,12 @@ std::optional<Spaltenlese> spalteNachschlagen(Spaltenwunsch w, qint32 element, c
     if (nochOhneTabelle(w.tabelle))
         return std::nullopt;
     const Klasse* t = tabelleDerSpalte(w.tabelle);
-    if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
+    const Spalte* s = t ? t->spalte(w.feld) : nullptr;
+    if (!s && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
         return std::nullopt;
     const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
     if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
         serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
-    const Spalte* s = t->spalte(w.feld);
     if (!s || s->geschützt)
         serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
             + QStringLiteral(" nicht vorhanden."));
@@ -599,10 +601,13 @@ private:
 
     static QString felderDer(const Gruppe& gruppe)
     {
-        QStringList felder;
-        for (const Spaltenlese* l : gruppe)
-            felder << SqlBauer::name(l->spalte->name);
-        return felder.join(QStringLiteral(", "));
+        QString felder;
+        for (const Spaltenlese* l : gruppe) {
+            if (!felder.isEmpty())
+                felder += QStringLiteral(", ");
+            felder += SqlBauer::name(l->spalte->name);
+        }
+        return felder;
     }
 
     Zusatzbedingung qualifikation(const Spaltenlese& erste) const
@@ -639,10 +644,23 @@ private:
     {
         const Spaltenlese& erste = *gruppe.front();
         const QString v = SqlBauer::name(erste.verknüpfung);
-        return QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felderDer(gruppe) + QStringLiteral(" FROM ")
-            + SqlBauer::name(erste.tabelle->tabelle) + QStringLiteral(" WHERE ") + v + in.sql + zusatz.sql
-            + QStringLiteral(" ORDER BY ") + v
-            + (erste.tabelle->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\""));
+        // Appended to one text: this text is built for every group of every call.
+        QString sql;
+        sql.reserve(160 + in.sql.size() + zusatz.sql.size());
+        sql += QStringLiteral("SELECT ");
+        sql += v;
+        sql += QStringLiteral(", ");
+        sql += felderDer(gruppe);
+        sql += QStringLiteral(" FROM ");
+        sql += SqlBauer::name(erste.tabelle->tabelle);
+        sql += QStringLiteral(" WHERE ");
+        sql += v;
+        sql += in.sql;
+        sql += zusatz.sql;
+        sql += QStringLiteral(" ORDER BY ");
+        sql += v;
+        sql += erste.tabelle->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"");
+        return sql;
     }
 
     /// The messages of each case (FallNr, or FallNrKK for the insurer's case) by case number.

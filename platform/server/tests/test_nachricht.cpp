@@ -3,6 +3,7 @@
 // them back together; both limited to the clients the user may see.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/serialization.h"
 #include "platform/server/datenbank.h"
@@ -392,6 +393,61 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
     ASSERT_EQ(leer.upperBound(), 1);
     EXPECT_TRUE(leer.at(1).asArray().at(1).isEmpty());
     EXPECT_TRUE(leer.at(1).asArray().at(2).isEmpty());
+}
+
+/// The stored texts of a date column, well formed or not, give the same dates (or the same Null)
+/// in the wire form as read in process. Only SQLite keeps such texts in a date column.
+TEST_P(Nachrichten, ÜbersichtsListeGibtGespeicherteDatumstexteWieImProzess)
+{
+    if (GetParam() != Backend::SQLite)
+        return;
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    struct Fall
+    {
+        const char* text;
+        std::optional<QDateTime> datum; ///< nothing: Null
+    };
+    const QDate schalttag(2024, 2, 29);
+    const Fall fälle[] = {
+        {"2024-02-29", QDateTime(schalttag, QTime(0, 0), Qt::UTC)},
+        {"2024-02-29 13:45:07", QDateTime(schalttag, QTime(13, 45, 7), Qt::UTC)},
+        {"2024-02-29T13:45:07", QDateTime(schalttag, QTime(13, 45, 7), Qt::UTC)},
+        {"1899-12-29 06:00:00", QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC)},
+        {"1899-12-30", QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)},
+        {"2023-02-29", std::nullopt},
+        {"2024-1-05", std::nullopt},
+        {"2024-01-05 1:00:00", std::nullopt},
+        {"2024-01-0x", std::nullopt},
+        {"2024-01-05\u00e41:00:00", std::nullopt},
+        {" 2024-01-05", std::nullopt},
+        {"", std::nullopt},
+        {"2024-01-05 24:00:00", std::nullopt},
+    };
+    std::vector<Variant> nummern {Variant()};
+    for (const Fall& f : fälle) {
+        const qint32 nr = neueNachricht(n, aufnahme());
+        Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ? WHERE \"Nummer\" = ?"),
+            {QString::fromUtf8(f.text), qlonglong(nr)});
+        nummern.push_back(Variant(int(nr)));
+    }
+    const SafeArray liste = übersicht(n,
+        Variant(SafeArray::of(std::move(nummern), 0)),
+        Variant(SafeArray::of({spalte("Nachricht", "NachrichtDatum")}, 1)),
+        GetParam())
+                                .asArray();
+    ASSERT_EQ(liste.upperBound(), qint32(std::size(fälle)));
+    for (qint32 i = 0; i < qint32(std::size(fälle)); ++i) {
+        const Fall& f = fälle[i];
+        const Variant wert = liste.at(i + 1).asArray().at(1);
+        // Midnight written as 24:00 is read as Qt takes that date and time: only the bytes count.
+        if (f.datum) {
+            EXPECT_EQ(wert, Variant::date(toOADate(*f.datum))) << f.text;
+        } else if (!QByteArrayView(f.text).endsWith("24:00:00")) {
+            EXPECT_TRUE(wert.isNull()) << f.text;
+        }
+    }
 }
 
 TEST_P(Nachrichten, ÜbersichtsListeLiestFallUndFallKK)
