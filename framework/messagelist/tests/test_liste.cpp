@@ -446,6 +446,19 @@ private:
     std::shared_ptr<std::vector<Aufruf>> m_protokoll;
 };
 
+/// Has the session wrap every message object it hands out, so that the calls made to them are
+/// noted; the notes come back.
+std::shared_ptr<std::vector<NachrichtMitProtokoll::Aufruf>> nachrichtenAufrufeNotieren(Sitzungshülle& sitzung)
+{
+    auto protokoll = std::make_shared<std::vector<NachrichtMitProtokoll::Aufruf>>();
+    sitzung.objektHülle = [protokoll](const QString& klasse, ObjectRef o) -> ObjectRef {
+        if (klasse != QLatin1String("Nachricht"))
+            return o;
+        return std::make_shared<NachrichtMitProtokoll>(std::move(o), protokoll);
+    };
+    return protokoll;
+}
+
 /// The numbers a list text names ("IN (1, 2)").
 QSet<qint32> nummernDerListe(const Variant& text)
 {
@@ -473,12 +486,7 @@ TEST_F(ListeZeilen, BindungenJederZeileAusDenAbfragenDerListe)
     binden(bewilligung1, medr1);
     binden(bewilligung2, medr2);
     binden(aufnahme, entlassung);
-    auto protokoll = std::make_shared<std::vector<NachrichtMitProtokoll::Aufruf>>();
-    sitzung->objektHülle = [protokoll](const QString& klasse, ObjectRef o) -> ObjectRef {
-        if (klasse != QLatin1String("Nachricht"))
-            return o;
-        return std::make_shared<NachrichtMitProtokoll>(std::move(o), protokoll);
-    };
+    const auto protokoll = nachrichtenAufrufeNotieren(*sitzung);
     auto* g = form->ui->grdNachrichten;
     N::NachrichtenListeEinrichten(g, 1);
     Variant speicher;
@@ -547,12 +555,7 @@ TEST_F(ListeZeilen, VersandteZeilenZeigenIhreGebundenenNachrichtenZusammenGelese
             7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, QString::fromUtf8(lfd)));
         binden(rechnungen.back(), aufnahmen.back());
     }
-    auto protokoll = std::make_shared<std::vector<NachrichtMitProtokoll::Aufruf>>();
-    sitzung->objektHülle = [protokoll](const QString& klasse, ObjectRef o) -> ObjectRef {
-        if (klasse != QLatin1String("Nachricht"))
-            return o;
-        return std::make_shared<NachrichtMitProtokoll>(std::move(o), protokoll);
-    };
+    const auto protokoll = nachrichtenAufrufeNotieren(*sitzung);
     auto* g = form->ui->grdNachrichten;
     N::NachrichtenListeEinrichten(g, 1);
     N::ListenFüllung f;
