@@ -496,9 +496,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         struct Vorberechnet
         {
             bool gemacht = false;
-            /// The partner's name and the dispatch text are not made yet (see `texteNachtragen`): the
-            /// row makes them in its turn.
-            bool offen = false;
             Zeilenart art;
             Zeilentexte texte;
             QString partnerText, eingelesenText, datumText, herkunft, empfänger, versandText;
@@ -507,7 +504,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         {
             Variant antwort;
             std::vector<Vorberechnet> vorberechnet; ///< by row of the answer, for the rows it came with
-            bool texteOffen = false; ///< its rows' texts that read the server are made after the queries
         };
         struct Fundstelle
         {
@@ -704,42 +700,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 ? nummernBreiten[size_t(i)]
                 : grid->TextWidth(QString::number(gridZeile)) + grid->ZellenRand();
         };
-        // The texts of an answer's rows that read the server (partners' names the list has not
-        // read yet, dispatch texts of files not read yet), while later queries are still with the
-        // server: the server answers a connection's calls in turn, so each such read waited for
-        // all of them. They are made once the last has come, the names in one call
-        // (`texteNachtragen`), and the rows that show them are filled after it.
-        bool weitereAntworten = false; ///< in the answer of a query with later ones still to come
-        QStringList offenePartner;
-        std::vector<Stück*> offeneStücke;
-        const auto namenBekannt = [&m](const QStringList& iks) {
-            return std::all_of(iks.begin(), iks.end(), [&m](const QString& ik) {
-                return ik.trimmed().isEmpty() || m.ikNamen.contains(ik);
-            });
-        };
-        const auto texteNachtragen = [&] {
-            if (offeneStücke.empty())
-                return;
-            IKNamenVorladen(offenePartner);
-            for (Stück* s : offeneStücke) {
-                for (qint32 k = 1; size_t(k) < s->vorberechnet.size(); ++k) {
-                    Vorberechnet& vor = s->vorberechnet[size_t(k)];
-                    if (!vor.offen)
-                        continue;
-                    try {
-                        const Variant& zeile = element(s->antwort, k);
-                        vor.partnerText = IKMitName(vor.texte.partner);
-                        vor.versandText = VersandText(zeile, text(element(zeile, 5)));
-                        vor.offen = false;
-                    } catch (const AutomationError&) {
-                        // made again in the row's turn, where an error stops the list
-                    }
-                }
-                s->texteOffen = false;
-            }
-            offeneStücke.clear();
-            offenePartner.clear();
-        };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
         // now gets them in its turn, where an error stops the list. The piece's partners' names
         // are read in one call before its rows take them.
@@ -758,39 +718,21 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     vor = Vorberechnet();
                 }
             }
-            // The last answer's names come with those put off, in the same call.
-            const auto versandGemerkt = [&] {
-                for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
-                    const Variant& zeile = element(s.antwort, k);
-                    if (mitTexten[size_t(k)] && !VersandTextGemerkt(zeile, text(element(zeile, 5))))
-                        return false;
-                }
-                return true;
-            };
-            if ((weitereAntworten || !offeneStücke.empty()) && (!namenBekannt(partner) || !versandGemerkt())) {
-                offenePartner << partner;
-                s.texteOffen = true;
-                offeneStücke.push_back(&s);
-            } else {
-                IKNamenVorladen(partner);
-            }
+            IKNamenVorladen(partner);
             for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
                 Vorberechnet& vor = s.vorberechnet[size_t(k)];
                 if (!mitTexten[size_t(k)])
                     continue;
                 try {
                     const Variant& zeile = element(s.antwort, k);
-                    vor.offen = s.texteOffen;
-                    if (!s.texteOffen)
-                        vor.partnerText = IKMitName(vor.texte.partner);
+                    vor.partnerText = IKMitName(vor.texte.partner);
                     vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
                     vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
                     const qint32 n = obergrenze(zeile);
                     const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
                     vor.herkunft = text(element(zeile, seiten - 1));
                     vor.empfänger = text(element(zeile, seiten));
-                    if (!s.texteOffen)
-                        vor.versandText = VersandText(zeile, text(element(zeile, 5)));
+                    vor.versandText = VersandText(zeile, text(element(zeile, 5)));
                     vor.gemacht = true;
                 } catch (const AutomationError&) {
                     vor = Vorberechnet();
@@ -1087,7 +1029,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(13) = Variant(QString());
             satz(20) = Variant(QString());
             satz(0) = Variant(j);
-            const QString partnerText = vor && !vor->offen ? vor->partnerText : IKMitName(texte.partner);
+            const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
             const QString eingelesenText = vor ? vor->eingelesenText : datumsText(eingelesen);
             const QString datumText = vor ? vor->datumText : datumsText(datum);
             satz(1) = Variant(partnerText);
@@ -1108,7 +1050,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 gebundenerStatus = text(gebundeneAntworten.status(nummer));
             }
             // The dispatch text is the row's own; an empty one is not taken over from the row before.
-            QString statusText = vor && !vor->offen ? vor->versandText : VersandText(*zeile, status);
+            QString statusText = vor ? vor->versandText : VersandText(*zeile, status);
             if (statusText == QLatin1String("0"))
                 statusText.clear();
             QString statusBuchstabe = status;
@@ -1197,8 +1139,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 Teil& t = teile[gefüllteTeile];
                 if (t.letzterAufruf != keinAufruf && (beantwortet == keinAufruf || t.letzterAufruf > beantwortet))
                     break;
-                if (std::any_of(t.stücke.begin(), t.stücke.end(), [](const Stück* st) { return st->texteOffen; }))
-                    break;
                 vorausMachen();
                 zeilenFüllenBis(t.letzteZeile);
                 blockSchreiben();
@@ -1220,7 +1160,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         platform::ipc::callMethodsTogether(
             abfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
                 vorausMachen();
-                weitereAntworten = i + 1 < abfragen.size();
                 // A server without a binding member keeps no bindings: its rows have none.
                 if (fehler && !(!gruppeDesAufrufs[i] && fehler->number() == 438)) {
                     if (!gruppenFehler)
@@ -1241,14 +1180,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     GebundenAnÜbernehmen(ergebnis);
                     m.gebundenAnGeladen = true;
                 }
-                if (!gruppenFehler) {
-                    if (!weitereAntworten)
-                        texteNachtragen();
+                if (!gruppenFehler)
                     fertigeTeileFüllen(i);
-                }
             });
         inDenAbfragen = false;
-        weitereAntworten = false;
         if (gruppenFehler) {
             // A failed query leaves the list as it was before it: no row is kept.
             for (qint32 j = 1; j < nächsteZeile; ++j)
@@ -1276,7 +1211,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             kopfUmbenennen(grid, kopfNachDenAbfragen->first, kopfNachDenAbfragen->second, o.mandantenSpalte);
         if (zeilenFehler)
             throw *zeilenFehler;
-        texteNachtragen();
         zeilenFüllenBis(anzahl);
         if (zeilenFehler)
             throw *zeilenFehler;

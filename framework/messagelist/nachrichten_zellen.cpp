@@ -289,36 +289,6 @@ QString VersandText(const Variant& zeile, const QString& status)
     return ergebnis;
 }
 
-bool VersandTextGemerkt(const Variant& zeile, const QString& status)
-{
-    if (status != QLatin1String("S") || !zeile.isArray())
-        return true;
-    const SafeArray& z = zeile.asArray();
-    qint32 dateienAn = z.upperBound();
-    while (dateienAn >= z.lowerBound() && !z.at(dateienAn).isArray())
-        --dateienAn;
-    if (dateienAn - 1 < z.lowerBound() || !z.at(dateienAn - 1).isArray())
-        return true;
-    const Variant& typen = z.at(dateienAn - 1);
-    const Variant& dateien = z.at(dateienAn);
-    const Modulzustand& m = zustand();
-    try {
-        for (qint32 k = 1; k <= obergrenze(dateien); ++k) {
-            const qint32 datei = zahl(element(dateien, k));
-            const bool inhaus = dateiTabelle(zahl(element(typen, k))) == QLatin1String("DateiInhausPartner");
-            const QString schlüssel = (inhaus ? QStringLiteral("DIP") : QStringLiteral("DKP")) + QString::number(datei);
-            const auto it = m.versandTexte.constFind(schlüssel);
-            if (it != m.versandTexte.constEnd() && *it != QLatin1String("nicht versendet"))
-                continue;
-            if (inhaus || !m.partnerDateien.value(datei).isArray())
-                return false;
-        }
-    } catch (const platform::automation::AutomationError&) {
-        return false; // VersandText tells the error
-    }
-    return true;
-}
-
 std::array<qint32, 4> AmpelFarben(const QString& s, bool partnerDatei, bool ausgehend)
 {
     const qint32 G = Grün, R = Rot, Y = Gelb;

@@ -68,9 +68,6 @@ TESSARO_MESSAGELIST_EXPORT Variant RichtungsPfeil(Variant datensätze,
 /// "versendet am …" / "nicht versendet" for a cut-off message ("S") from its transfer files (the
 /// last two arrays of the answer row are the dispatch-unit types and file numbers); else "".
 TESSARO_MESSAGELIST_EXPORT QString VersandText(const Variant& zeile, const QString& status);
-/// Whether `VersandText` answers for the row from what the list has read already, without asking
-/// the server.
-TESSARO_MESSAGELIST_EXPORT bool VersandTextGemerkt(const Variant& zeile, const QString& status);
 
 /// Colours the four processing lights of entry `index` of the dispatch units ([_, type, file]).
 TESSARO_MESSAGELIST_EXPORT void VerarbeitungsAmpel(const Variant& versandEinheiten,

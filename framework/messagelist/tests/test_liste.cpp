@@ -4,7 +4,6 @@
 
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/nachrichten_liste.h"
-#include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "listen_fixture.h"
 #include "listen_form.h"
@@ -729,69 +728,6 @@ TEST_F(ListenTeile, LangeListeZeigtJedeNachrichtWieEineKurze)
         EXPECT_EQ(b.satz, bild[art[size_t(r - 1)]].satz) << r;
         EXPECT_EQ(sätze.at(r).asArray().at(0), Variant(r)) << r;
         EXPECT_EQ(sätze.at(r).asArray().at(17), lang[size_t(r - 1)]) << r;
-    }
-}
-
-/// The message class that notes, at each overview query of a list of numbers, how many name
-/// reads the session has made so far.
-class AbfragenZählen final : public platform::automation::Object
-{
-public:
-    AbfragenZählen(ObjectRef innen, std::function<int()> namensAufrufe, std::vector<int>* protokoll)
-        : m_innen(std::move(innen))
-        , m_namensAufrufe(std::move(namensAufrufe))
-        , m_protokoll(protokoll)
-    { }
-    QString typeName() const override { return m_innen->typeName(); }
-    void invoke(const QString& member, InvokeKind kind, Args& args) override
-    {
-        // The queries of lists of numbers: the common one and the pieces' queries by variant (the
-        // query of a bound row's partner, of its one number, comes with the row).
-        if (platform::automation::memberKey(member)
-                == platform::automation::memberKey(QStringLiteral("ÜbersichtsListe"))
-            && !args.positional.empty() && args.positional[0].isArray()
-            && args.positional[0].asArray().upperBound() > args.positional[0].asArray().lowerBound())
-            m_protokoll->push_back(m_namensAufrufe());
-        m_innen->invoke(member, kind, args);
-    }
-
-private:
-    ObjectRef m_innen;
-    std::function<int()> m_namensAufrufe;
-    std::vector<int>* m_protokoll;
-};
-
-TEST_F(ListenTeile, NamenDerPartnerErstNachDerLetztenAbfrage)
-{
-    // The server answers a connection's calls in turn: a name read between the pieces' queries
-    // waited for all of them. The names are read after the last query, and each row shows its
-    // partner's name.
-    N::ZustandZurücksetzen();
-    const QString ikInfo = platform::automation::memberKey(QStringLiteral("IKInfo"));
-    std::vector<int> namenBeiAbfrage;
-    sitzung->objektHülle = [this, ikInfo, &namenBeiAbfrage](const QString& klasse, ObjectRef o) -> ObjectRef {
-        if (klasse != QLatin1String("Nachricht"))
-            return o;
-        return std::make_shared<AbfragenZählen>(
-            std::move(o), [this, ikInfo] { return sitzung->aufrufe.value(ikInfo); }, &namenBeiAbfrage);
-    };
-    auto* g = form->ui->grdNachrichten;
-    N::NachrichtenListeEinrichten(g, 1);
-    N::ListenFüllung f;
-    N::NachrichtenListeFüllen(g, Variant(SafeArray::of(lang, 1)), false, 0, f);
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(g->Rows(), 651);
-    // The common query and more than one piece's queries.
-    ASSERT_GT(namenBeiAbfrage.size(), size_t(3));
-    const int vorher = namenBeiAbfrage.front();
-    for (size_t i = 0; i < namenBeiAbfrage.size(); ++i)
-        EXPECT_EQ(namenBeiAbfrage[i], vorher) << i;
-    EXPECT_GT(sitzung->aufrufe.value(ikInfo), vorher);
-    for (int r = 1; r <= 650; ++r) {
-        const QString partner = g->TextMatrix(r, 1);
-        ASSERT_TRUE(partner.contains(QStringLiteral("; "))) << r;
-        EXPECT_EQ(partner, N::IKMitName(partner.section(QStringLiteral("; "), 0, 0)).left(25)) << r;
-        EXPECT_NE(partner.section(QStringLiteral("; "), 1), QStringLiteral("<unbekannt>")) << r;
     }
 }
 
