@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/combo_box.h"
 
+#include "platform/ui/combo_liste.h"
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
+#include "platform/ui/text_breiten.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
@@ -56,6 +59,40 @@ QObject* ergänzerAuslöser()
     if (!auslöser)
         auslöser = new ErgänzerAuslöser(qApp);
     return auslöser;
+}
+
+/// The widths of a box's entry texts, kept while the box lives.
+class Breitenspeicher : public QObject
+{
+public:
+    using QObject::QObject;
+    TextBreiten breiten;
+};
+
+/// The entry of the widest text of `modell`'s entries in `box`'s font, the first of them; null
+/// when an entry has an icon.
+const QStandardItem* breitesterEintrag(QComboBox* box, const QStandardItemModel& modell)
+{
+    Breitenspeicher* speicher = nullptr;
+    for (QObject* kind : box->children())
+        if ((speicher = dynamic_cast<Breitenspeicher*>(kind)))
+            break;
+    if (!speicher)
+        speicher = new Breitenspeicher(box);
+    const QFont schrift = box->font();
+    const QStandardItem* breitester = nullptr;
+    int breite = -1;
+    for (int i = 0, n = modell.rowCount(); i < n; ++i) {
+        const QStandardItem* eintrag = modell.item(i);
+        if (!eintrag || eintrag->data(Qt::DecorationRole).isValid())
+            return nullptr;
+        const int b = speicher->breiten.pixel(schrift, eintrag->text());
+        if (b > breite) {
+            breite = b;
+            breitester = eintrag;
+        }
+    }
+    return breitester;
 }
 
 } // namespace
@@ -405,8 +442,27 @@ void ComboBox::showPopup()
     // The entries are one line of text each in the box's font, without icons: the list measures
     // the first and lays the others out alike, instead of asking each of thousands for its size
     // every time it opens.
-    if (auto* liste = qobject_cast<QListView*>(view()))
+    auto* liste = qobject_cast<QListView*>(view());
+    if (liste)
         liste->setUniformItemSizes(true);
+    // A list shown as a menu is as wide as its widest text: QComboBox measures every entry's text
+    // for it at each opening. The box keeps the widths of its texts per font across fills, and
+    // QComboBox measures the widest entry alone (see ListenBreiteMessen), after the list has
+    // laid its entries out. That holds for the entries of the model the box was built with, of
+    // the list's one column, shown as a menu by Qt's own drop-down.
+    const auto* modell = qobject_cast<const QStandardItemModel*>(model());
+    if (liste && modell && count() > 0 && modelColumn() == 0 && !rootModelIndex().isValid()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this)
+            && !style()->styleHint(QStyle::SH_ComboBox_UseNativePopup, &option, this))
+            if (const QStandardItem* breitester = breitesterEintrag(this, *modell)) {
+                liste->visualRect(modell->index(0, 0));
+                const ListenBreiteMessen messen(modell, breitester, modell->item(count() - 1));
+                QComboBox::showPopup();
+                return;
+            }
+    }
     QComboBox::showPopup();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/standard_item_list.h"
 
+#include "platform/ui/combo_liste.h"
 #include "platform/ui/control_error.h"
 #include "platform/ui/list_model.h"
 
@@ -21,7 +22,7 @@ StandardItemList::StandardItemList(QComboBox* box)
 
 QStandardItem* StandardItemList::neuesItem(const QString& text, qint32 itemData)
 {
-    auto* neu = new QStandardItem(text);
+    QStandardItem* neu = neuerListenEintrag(text);
     neu->setData(itemData, ListItemModel::ItemDataRole);
     neu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren);
     return neu;

@@ -334,3 +334,103 @@ TEST(ComboBoxListe, PixelWieMitEigenemModell)
             EXPECT_EQ(listeEigen, listeModell) << "die offene Liste " << editierbar;
         }
 }
+
+TEST(ComboBoxListe, OffeneLangeListeWieMitEigenemModell)
+{
+    // Many entries wider than the box, the widest at the start, inside and at the end: the list
+    // opens as wide, as high and at the same place as with our list model, whose entries
+    // QComboBox measures all, its pixels alike; again after a refill with the same texts and
+    // after a change of the font, in which another text is the widest; with an entry chosen or
+    // none (the chosen one opens over the box).
+    const int anzahl = 300;
+    auto texte = [](int breiter, int schmal) {
+        QStringList t;
+        for (int i = 0; i < anzahl; ++i)
+            t << (i == breiter    ? QStringLiteral("%1; WWWWWWWWWWWWWWWWWW").arg(i)
+                    : i == schmal ? QStringLiteral("%1; iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii").arg(i)
+                                  : QStringLiteral("%1; AOK").arg(i));
+        return t;
+    };
+    QWidget fensterEigen;
+    QWidget fensterModell;
+    auto* eigen = new ComboBox(&fensterEigen);
+    auto* mitModell = new ComboBox(&fensterModell);
+    mitModell->setModel(new ListItemModel(mitModell));
+    for (ComboBox* b : {eigen, mitModell}) {
+        b->window()->resize(400, 300);
+        b->setStyle(2);
+        b->setGeometry(10, 10, 90, b->sizeHint().height());
+        b->window()->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fensterModell));
+    // What the program sees of the entries once the list is open and can run its code.
+    QStringList gesehen;
+    struct Beobachter : QObject
+    {
+        ComboBox* box;
+        QStringList* gesehen;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn || e->type() == QEvent::Show)
+                for (int i = 0; i < box->count(); ++i)
+                    *gesehen << box->itemText(i);
+            return false;
+        }
+    } beobachter;
+    beobachter.box = eigen;
+    beobachter.gesehen = &gesehen;
+    eigen->view()->installEventFilter(&beobachter);
+    eigen->view()->parentWidget()->installEventFilter(&beobachter);
+    const QFont fest(QStringLiteral("DejaVu Sans Mono"));
+    struct Fall
+    {
+        const char* name;
+        int breiter;
+        int schmal;
+        bool festeSchrift;
+        int gewählt;
+    };
+    for (const Fall& f : {Fall {"vorn", 0, 1, false, -1},
+             Fall {"mitten", 150, 151, false, -1},
+             Fall {"mitten, neu gefüllt", 150, 151, false, 40},
+             Fall {"am Ende", anzahl - 1, 7, false, anzahl - 1},
+             Fall {"feste Schrift", 150, 151, true, -1},
+             Fall {"feste Schrift am Ende", 3, anzahl - 1, true, 2}}) {
+        const QStringList t = texte(f.breiter, f.schmal);
+        QImage bild[2];
+        QRect platz[2];
+        int i = 0;
+        for (ComboBox* b : {eigen, mitModell}) {
+            if (f.festeSchrift)
+                b->setFont(fest);
+            if (b == eigen) {
+                b->Clear();
+                b->AddItems(t, {});
+            } else {
+                // As before: our list model filled through Qt's members.
+                b->clear();
+                b->addItems(t);
+            }
+            b->setCurrentIndex(f.gewählt);
+            QApplication::setActiveWindow(b->window());
+            b->setFocus();
+            if (b == eigen)
+                gesehen.clear();
+            b->showPopup();
+            QWidget* liste = b->view()->parentWidget();
+            platz[i] = liste->geometry().translated(-b->mapToGlobal(QPoint(0, 0)));
+            bild[i] = liste->grab().toImage();
+            b->hidePopup();
+            ++i;
+        }
+        EXPECT_GT(platz[0].width(), eigen->width()) << f.name;
+        EXPECT_EQ(platz[0], platz[1]) << f.name;
+        EXPECT_EQ(bild[0], bild[1]) << f.name;
+        ASSERT_FALSE(gesehen.isEmpty()) << f.name;
+        EXPECT_EQ(gesehen.mid(0, anzahl), t) << f.name;
+        QStringList danach;
+        for (int k = 0; k < anzahl; ++k)
+            danach << eigen->List(k);
+        EXPECT_EQ(danach, t) << f.name;
+    }
+}
