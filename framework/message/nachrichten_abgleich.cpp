@@ -18,11 +18,16 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <deque>
 #include <iterator>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace framework::message::NachrichtenAbgleich
 {
@@ -201,17 +206,24 @@ public:
         return s;
     }
 
-    void anhängen(QStringView text)
+    /// Appends a text; returns whether it holds the character `gesucht`.
+    bool anhängen(QStringView text, char16_t gesucht = 0)
     {
         const char16_t* p = text.utf16();
         qsizetype n = text.size();
         quint64 h = m_h;
+        bool gefunden = false;
         // Four characters a step, by the same polynomial: h · B⁴ + c₀ · B³ + c₁ · B² + c₂ · B + c₃.
-        for (; n >= 4; n -= 4, p += 4)
+        for (; n >= 4; n -= 4, p += 4) {
             h = h * B4 + (quint64(p[0]) * B3 + quint64(p[1]) * B2 + quint64(p[2]) * B + quint64(p[3]));
-        for (; n > 0; --n, ++p)
+            gefunden |= (p[0] == gesucht) | (p[1] == gesucht) | (p[2] == gesucht) | (p[3] == gesucht);
+        }
+        for (; n > 0; --n, ++p) {
             h = h * B + *p;
+            gefunden |= *p == gesucht;
+        }
         m_h = h;
+        return gefunden;
     }
     void anhängen(const Stück& s) { m_h = m_h * s.potenz + s.hash; }
     /// The hash with its bits mixed (the table takes its buckets from the low bits).
@@ -405,6 +417,29 @@ struct Teile
     }
 };
 
+/// The first CR or LF from `p` on (with `auchGleich` also the first "="), or `ende`; eight
+/// characters a step where the processor has SSE2.
+template <bool auchGleich> const char16_t* nächstesZeichen(const char16_t* p, const char16_t* const ende)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(short(u'\r'));
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    const __m128i gleich = _mm_set1_epi16(short(u'='));
+    for (; ende - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i treffer = _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf));
+        if constexpr (auchGleich)
+            treffer = _mm_or_si128(treffer, _mm_cmpeq_epi16(v, gleich));
+        if (const unsigned bits = unsigned(_mm_movemask_epi8(treffer)))
+            return p + std::countr_zero(bits) / 2;
+    }
+#endif
+    for (; p != ende; ++p)
+        if (*p == u'\r' || *p == u'\n' || (auchGleich && *p == u'='))
+            return p;
+    return ende;
+}
+
 /// The lines of a text form, split at CR LF, CR or LF as `zeilenVon` splits them, each with the
 /// position of its first "=" (−1 without one), found in one pass over the text.
 struct TextZeilen
@@ -415,28 +450,22 @@ struct TextZeilen
     {
         if (text.isEmpty())
             return;
-        const char16_t* const erstes = text.utf16();
-        const char16_t* const ende = erstes + text.size();
-        const char16_t* anfang = erstes;
-        const char16_t* gleich = nullptr;
-        for (const char16_t* p = erstes; p != ende; ++p) {
-            const char16_t c = *p;
-            if (c > u'=')
-                continue;
-            if (c == u'=') {
-                if (!gleich)
-                    gleich = p;
-                continue;
+        const char16_t* const ende = text.utf16() + text.size();
+        const char16_t* anfang = text.utf16();
+        while (true) {
+            const char16_t* p = nächstesZeichen<true>(anfang, ende);
+            const char16_t* gleich = nullptr;
+            if (p != ende && *p == u'=') {
+                gleich = p;
+                p = nächstesZeichen<false>(p + 1, ende);
             }
-            if (c != u'\r' && c != u'\n')
-                continue;
             zeile(QStringView(anfang, p), gleich ? gleich - anfang : qsizetype(-1));
-            if (c == u'\r' && p + 1 != ende && p[1] == u'\n')
+            if (p == ende)
+                return;
+            if (*p == u'\r' && p + 1 != ende && p[1] == u'\n')
                 ++p;
             anfang = p + 1;
-            gleich = nullptr;
         }
-        zeile(QStringView(anfang, ende), gleich ? gleich - anfang : qsizetype(-1));
     }
 };
 
@@ -452,15 +481,31 @@ struct ListenZeilen
     }
 };
 
+/// How many lines of a text form start an entry and how many give a value.
+struct Umfang
+{
+    qsizetype köpfe = 0;
+    qsizetype werte = 0;
+};
+
 /// Reads the variant and segment type rows of the structures a text form's lines name that the
 /// cache lacks, a table at a time, before the lines look them up one by one (a call each).
-template <typename Zeilen> void strukturenVorladen(const Zeilen& zeilen)
+/// Counts the lines on the way, for the lists of the entries.
+template <typename Zeilen> Umfang strukturenVorladen(const Zeilen& zeilen)
 {
     QSet<QStringView> gesehen;
     QList<Variant> varianten;
     QStringView letzter;
+    Umfang umfang;
     zeilen([&](QStringView zeile, qsizetype gleich) {
-        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('.')) || zeile.startsWith(QLatin1String("0.TYP.")))
+        if (zeile.isEmpty())
+            return;
+        if (zeile.startsWith(QLatin1Char('.'))) {
+            ++umfang.werte;
+            return;
+        }
+        ++umfang.köpfe;
+        if (zeile.startsWith(QLatin1String("0.TYP.")))
             return;
         if (gleich < 0 || zeile.size() - gleich < 3)
             return;
@@ -473,21 +518,25 @@ template <typename Zeilen> void strukturenVorladen(const Zeilen& zeilen)
         varianten.append(Variant(name.toString()));
     });
     if (varianten.size() < 2)
-        return;
+        return umfang;
     try {
         Struktur::SegmentTypVariantenMitTypenVorladen(varianten);
     } catch (const AutomationError& fehler) {
         framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Segmenttypvarianten vorladen"));
         // each row is read when it is asked for
     }
+    return umfang;
 }
 
 /// The entries of a text form's lines. The highest position of each structure is looked up
 /// once per run.
 template <typename Zeilen> Teile baumLaden(const Zeilen& zeilen)
 {
-    strukturenVorladen(zeilen);
+    const Umfang umfang = strukturenVorladen(zeilen);
     Teile teile;
+    // An entry per first line (and the closing one); its values from 0 up to the last one set.
+    teile.liste.reserve(size_t(umfang.köpfe + 1));
+    teile.werte.reserve(size_t(2 * umfang.köpfe + umfang.werte + 1));
     QHash<QStringView, qint32> höchsteJeStruktur;
     // The type path of a key depends only on what follows its first ".": the occurrence count
     // before it becomes the leading "#". One text per such rest, shared by its entries.
@@ -543,10 +592,10 @@ template <typename Zeilen> Teile baumLaden(const Zeilen& zeilen)
                     länge += qsizetype(kLeer.size());
                 } else {
                     h.anhängen(i > 0 ? kKommaAnführungHash : kAnführungHash);
-                    h.anhängen(w);
+                    if (h.anhängen(w, u'"'))
+                        ohneAnführung = false;
                     h.anhängen(kAnführungHash);
                     länge += w.size() + 2;
-                    ohneAnführung = ohneAnführung && !w.contains(QLatin1Char('"'));
                 }
             }
             h.anhängen(kFeldZuHash);
