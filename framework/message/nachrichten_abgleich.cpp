@@ -742,8 +742,9 @@ Abgleich::Verzeichnis Abgleich::verzeichnen(const std::vector<Teil>& liste)
     Verzeichnis v;
     v.position.reserve(qsizetype(liste.size()));
     v.inhalt.reserve(qsizetype(liste.size()));
-    // From the back, so that the first entry of a key is the one that stays.
-    for (size_t i = liste.size(); i-- > 0;)
+    // From the back, so that the first entry of a key is the one that stays. The closing entry
+    // is not looked up by its key: a segment may be keyed "Ende" too.
+    for (size_t i = liste.empty() ? 0 : liste.size() - 1; i-- > 0;)
         v.position.insert(liste[i].schlüssel, qint32(i + 1));
     for (const Teil& e : liste) {
         auto& [anzahl, schlüssel] = v.inhalt[Inhalt {&e}];
@@ -882,14 +883,17 @@ QString Abgleich::ausführen()
     const auto alt = [this](qint32 k) { return &m_alt.liste[size_t(k - 1)]; };
     const auto neu = [this](qint32 k) { return &m_neu.liste[size_t(k - 1)]; };
     while (j != endeAlt || i != endeNeu) {
-        if (alt(j)->schlüssel == neu(i)->schlüssel) {
+        // A side at its closing entry meets the other side's closing entry only.
+        const bool altAmEnde = j == endeAlt;
+        const bool neuAmEnde = i == endeNeu;
+        if (!altAmEnde && !neuAmEnde && alt(j)->schlüssel == neu(i)->schlüssel) {
             vormerkungenAusgeben();
             vergleichen(alt(j), neu(i), false, false);
             ++j;
             ++i;
             continue;
         }
-        const qint32 l = position(m_neuVerzeichnis, alt(j)->schlüssel);
+        const qint32 l = altAmEnde ? endeNeu : position(m_neuVerzeichnis, alt(j)->schlüssel);
         if (j != endeAlt) {
             if (l == 0) {
                 vergleichen(alt(j), nullptr, false, false);
@@ -903,7 +907,7 @@ QString Abgleich::ausführen()
                 continue;
             }
         }
-        const qint32 b = position(m_altVerzeichnis, neu(i)->schlüssel);
+        const qint32 b = neuAmEnde ? endeAlt : position(m_altVerzeichnis, neu(i)->schlüssel);
         if (i != endeNeu) {
             if (b == 0) {
                 m_vormerkungen.append({nullptr, neu(i), false, false});

@@ -130,6 +130,23 @@ TEST_F(Abgleich, ZeilenendenUndGleichheitszeichenImWert)
             << qPrintable(ende.toUtf8().toHex());
 }
 
+TEST_F(Abgleich, SegmentMitDemSchluesselEndeIstEinSegmentWieJedes)
+{
+    // A segment keyed "Ende" (an edited text form) is compared like any other, after the last
+    // entry of the other side as well.
+    const QString abu = QStringLiteral("1.ABU.1:=[elnABU]\r\n.2:=a");
+    const QString ende = QStringLiteral("\r\n\r\nEnde=[elnABU]\r\n.2:=e");
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu, abu + ende, Variant(true)),
+        QStringLiteral("<HINZUGEFÜGT>  Ende1=[elnABU]\r\n<HINZUGEFÜGT>  Ende2=e"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu + ende, abu, Variant(true)),
+        QStringLiteral("<ENTFERNT>  Ende1=[elnABU]\r\n<ENTFERNT>  Ende2=e"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu + ende, QStringLiteral("1.ABU.1:=[elnABU]\r\n.2:=b") + ende, Variant(true)),
+        QStringLiteral("<GEÄNDERT>  1.ABU.2:=b  [VORHER:a]"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(ende.mid(4), abu, Variant(true)),
+        QStringLiteral("<ENTFERNT>  Ende1=[elnABU]\r\n<ENTFERNT>  Ende2=e\r\n\r\n"
+                       "<HINZUGEFÜGT>  1.ABU.1:=[elnABU]\r\n<HINZUGEFÜGT>  1.ABU.2:=a"));
+}
+
 TEST(AbgleichHilfen, TypPfadUndZeileTeilen)
 {
     EXPECT_EQ(A::TypPfad(QStringLiteral("1.ELS.2.HIL.")), QStringLiteral("#ELS#HIL."));
