@@ -18,10 +18,16 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <deque>
 #include <iterator>
+#include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace framework::message::NachrichtenAbgleich
 {
@@ -134,34 +140,6 @@ QString tabelleDerVariante(const QString& variante)
     }
 }
 
-/// Reads the variant and segment type rows of the structures a text form's lines name that the
-/// cache lacks, a table at a time, before the lines look them up one by one (a call each).
-void strukturenVorladen(const QList<QStringView>& zeilen)
-{
-    QSet<QStringView> gesehen;
-    QList<Variant> varianten;
-    for (const QStringView zeile : zeilen) {
-        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('.')) || zeile.startsWith(QLatin1String("0.TYP.")))
-            continue;
-        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
-        if (gleich < 0 || zeile.size() - gleich < 3)
-            continue;
-        const QStringView name = zeile.mid(gleich + 2, zeile.size() - gleich - 3);
-        if (name.isEmpty() || gesehen.contains(name))
-            continue;
-        gesehen.insert(name);
-        varianten.append(Variant(name.toString()));
-    }
-    if (varianten.size() < 2)
-        return;
-    try {
-        Struktur::SegmentTypVariantenMitTypenVorladen(varianten);
-    } catch (const AutomationError& fehler) {
-        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Segmenttypvarianten vorladen"));
-        // each row is read when it is asked for
-    }
-}
-
 QString tabelleDesSegmentTyps(const QString& segmentTyp)
 {
     try {
@@ -206,45 +184,110 @@ QString typPfad(QStringView schlüssel)
     return ergebnis;
 }
 
+/// A text's hash taken character by character as a polynomial (h · B + c, modulo 2^64): the hash
+/// of a text written in pieces is the same whatever its pieces, so that an entry's content text
+/// is hashed from its parts without being written.
+class TextHash
+{
+public:
+    /// A fixed piece: its own hash and B to the power of its length.
+    struct Stück
+    {
+        quint64 hash = 0;
+        quint64 potenz = 1;
+    };
+    static constexpr Stück stück(std::u16string_view text)
+    {
+        Stück s;
+        for (const char16_t c : text) {
+            s.hash = s.hash * B + c;
+            s.potenz *= B;
+        }
+        return s;
+    }
+
+    /// Appends a text; returns whether it holds the character `gesucht`.
+    bool anhängen(QStringView text, char16_t gesucht = 0)
+    {
+        const char16_t* p = text.utf16();
+        qsizetype n = text.size();
+        quint64 h = m_h;
+        bool gefunden = false;
+        // Four characters a step, by the same polynomial: h · B⁴ + c₀ · B³ + c₁ · B² + c₂ · B + c₃.
+        for (; n >= 4; n -= 4, p += 4) {
+            h = h * B4 + (quint64(p[0]) * B3 + quint64(p[1]) * B2 + quint64(p[2]) * B + quint64(p[3]));
+            gefunden |= (p[0] == gesucht) | (p[1] == gesucht) | (p[2] == gesucht) | (p[3] == gesucht);
+        }
+        for (; n > 0; --n, ++p) {
+            h = h * B + *p;
+            gefunden |= *p == gesucht;
+        }
+        m_h = h;
+        return gefunden;
+    }
+    void anhängen(const Stück& s) { m_h = m_h * s.potenz + s.hash; }
+    /// The hash with its bits mixed (the table takes its buckets from the low bits).
+    size_t wert() const
+    {
+        quint64 h = m_h;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return size_t(h);
+    }
+
+private:
+    static constexpr quint64 B = 0x100000001b3ULL;
+    static constexpr quint64 B2 = B * B;
+    static constexpr quint64 B3 = B2 * B;
+    static constexpr quint64 B4 = B3 * B;
+    quint64 m_h = 0;
+};
+
+/// A type path, with its hash, shared by the entries that have it.
+struct TypPfad
+{
+    QString text;
+    size_t hash = 0;
+};
+
 /// One entry of a text form as the comparison keeps it: its texts are views into the text form
-/// (or into the texts the run made itself), so that reading a long message allocates little more
-/// than the entries' content texts.
+/// (or into the texts the run made itself), and its content text ("structure name::" + the values
+/// as an array) is not written but compared and hashed from its parts.
 struct Teil
 {
     QStringView schlüssel;
-    QString typPfad;
-    std::vector<QStringView> werte; ///< by element position; [1] the bracketed structure name
-    QString inhalt; ///< structure name + "::" + the whole values in one line
-    size_t inhaltHash = 0; ///< of the type path and the content, taken once when the lists are indexed
+    const TypPfad* typPfad = nullptr;
+    /// An entry of the array form: its structure name; any other entry: its whole content text.
+    QStringView text;
+    const QStringView* werte = nullptr; ///< the first `gesetzt` values, by element position
+    qsizetype werteAnfang = 0; ///< where they start in the list's values
+    qsizetype gesetzt = 0; ///< the values kept; the later ones up to `anzahl` are unset
+    qsizetype anzahl = 0; ///< the positions 0 … anzahl − 1; [1] the bracketed structure name
+    qsizetype inhaltLänge = 0; ///< of the content text
+    size_t inhaltHash = 0; ///< of the content text
+    bool feld = false; ///< the content is the structure name and the values as an array
+    bool ohneAnführung = false; ///< no value holds a '"'
+
+    QStringView wert(qsizetype i) const { return i >= 0 && i < gesetzt ? werte[i] : QStringView(); }
 };
 
-/// The entries of one text form, with the texts made for its error entries.
-struct Teile
-{
-    std::vector<Teil> liste;
-    std::deque<QString> eigene;
-
-    QStringView behalten(QString text)
-    {
-        eigene.push_back(std::move(text));
-        return eigene.back();
-    }
-    void fehler(const QString& text)
-    {
-        const QStringView t = behalten(text);
-        Teil f {kFehlerSchlüssel, QStringLiteral("Fehler"), {}, text};
-        f.werte.push_back(QStringView());
-        f.werte.push_back(t);
-        liste.push_back(std::move(f));
-    }
-    void ende(const QString& seite)
-    {
-        static const QString ende = QStringLiteral("Ende");
-        Teil e {ende, seite, {}, seite};
-        e.werte.push_back(QStringView());
-        liste.push_back(std::move(e));
-    }
-};
+// The fixed pieces of a content text in the array form, as `kalVORITesDebug::WertAlsText` writes
+// an array of values (unset ones Empty) after the structure name.
+constexpr std::u16string_view kFeldAnfang = u"::bArray(0 To ";
+constexpr std::u16string_view kFeldAuf = u"){";
+constexpr std::u16string_view kLeer = u"Empty";
+constexpr std::u16string_view kKommaLeer = u",Empty";
+constexpr std::u16string_view kKommaAnführung = u",\"";
+constexpr TextHash::Stück kFeldAnfangHash = TextHash::stück(kFeldAnfang);
+constexpr TextHash::Stück kFeldAufHash = TextHash::stück(kFeldAuf);
+constexpr TextHash::Stück kLeerHash = TextHash::stück(kLeer);
+constexpr TextHash::Stück kKommaLeerHash = TextHash::stück(kKommaLeer);
+constexpr TextHash::Stück kAnführungHash = TextHash::stück(u"\"");
+constexpr TextHash::Stück kKommaAnführungHash = TextHash::stück(kKommaAnführung);
+constexpr TextHash::Stück kFeldZuHash = TextHash::stück(u"}");
 
 /// A number in decimal digits, written backwards into a small buffer (no text allocated).
 class Ziffern
@@ -265,35 +308,32 @@ private:
     qsizetype m_anfang = Größe;
 };
 
-/// The structure name + "::" + the values as `kalVORITesDebug::WertAlsText` writes their array
-/// (unset values Empty), written directly into a text of its exact length.
-QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& werte)
+/// The content text of an entry: its own text, or the structure name + "::" + the values as
+/// `kalVORITesDebug::WertAlsText` writes their array (unset values Empty), written directly into
+/// a text of its exact length.
+QString inhaltstext(const Teil& e)
 {
-    static const QString leer = QStringLiteral("Empty");
-    const Ziffern obergrenze(qsizetype(werte.size()) - 1);
-    const QStringView teile[] = {QStringView(u"::bArray(0 To "), obergrenze.text(), QStringView(u"){")};
-    qsizetype länge = strukturName.size() + teile[0].size() + teile[1].size() + teile[2].size() + 1;
-    for (const QStringView w : werte)
-        länge += (w.isEmpty() ? leer.size() : w.size() + 2) + 1;
-    if (!werte.empty())
-        --länge; // no comma before the first value
-    QString t(länge, Qt::Uninitialized);
+    if (!e.feld)
+        return e.text.toString();
+    QString t(e.inhaltLänge, Qt::Uninitialized);
     QChar* z = t.data();
     const auto schreiben = [&z](QStringView v) {
         std::copy(v.begin(), v.end(), z);
         z += v.size();
     };
-    schreiben(strukturName);
-    for (const QStringView teil : teile)
-        schreiben(teil);
-    for (size_t i = 0; i < werte.size(); ++i) {
+    schreiben(e.text);
+    schreiben(kFeldAnfang);
+    schreiben(Ziffern(e.anzahl - 1).text());
+    schreiben(kFeldAuf);
+    for (qsizetype i = 0; i < e.anzahl; ++i) {
         if (i > 0)
             *z++ = QLatin1Char(',');
-        if (werte[i].isEmpty()) {
-            schreiben(leer);
+        const QStringView w = e.wert(i);
+        if (w.isEmpty()) {
+            schreiben(kLeer);
         } else {
             *z++ = QLatin1Char('"');
-            schreiben(werte[i]);
+            schreiben(w);
             *z++ = QLatin1Char('"');
         }
     }
@@ -302,49 +342,276 @@ QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& we
     return t;
 }
 
+/// Whether two entries' content texts are equal. Two array-form entries whose values hold no
+/// '"' have equal texts exactly when their structure names, bounds and values are equal (read
+/// from its end, such a text gives back its values, bound and name), so those are compared by
+/// their parts; any other pair by the texts themselves.
+bool inhaltGleich(const Teil& a, const Teil& b)
+{
+    if (a.inhaltLänge != b.inhaltLänge || a.inhaltHash != b.inhaltHash)
+        return false;
+    if (!(a.feld && b.feld && a.ohneAnführung && b.ohneAnführung))
+        return (a.feld ? inhaltstext(a) : a.text.toString()) == (b.feld ? inhaltstext(b) : b.text.toString());
+    if (a.anzahl != b.anzahl || a.text != b.text)
+        return false;
+    for (qsizetype i = 0, n = std::max(a.gesetzt, b.gesetzt); i < n; ++i)
+        if (a.wert(i) != b.wert(i))
+            return false;
+    return true;
+}
+
+/// The entries of one text form, with the texts made for its error entries and type paths.
+struct Teile
+{
+    std::vector<Teil> liste;
+    std::vector<QStringView> werte; ///< the entries' values, one after the other
+    std::deque<QString> eigene;
+    std::deque<TypPfad> typPfade;
+
+    QStringView behalten(QString text)
+    {
+        eigene.push_back(std::move(text));
+        return eigene.back();
+    }
+    const TypPfad* typPfad(QString text)
+    {
+        const size_t hash = qHash(text);
+        typPfade.push_back({std::move(text), hash});
+        return &typPfade.back();
+    }
+    /// An entry whose content is a text of its own, with the values (none, that text).
+    void eigenerText(QStringView schlüssel, const TypPfad* pfad, QStringView text, bool mitWert = true)
+    {
+        Teil t;
+        t.schlüssel = schlüssel;
+        t.typPfad = pfad;
+        t.text = text;
+        t.werteAnfang = qsizetype(werte.size());
+        werte.push_back(QStringView());
+        if (mitWert)
+            werte.push_back(text);
+        t.gesetzt = t.anzahl = mitWert ? 2 : 1;
+        TextHash h;
+        h.anhängen(text);
+        t.inhaltHash = h.wert();
+        t.inhaltLänge = text.size();
+        liste.push_back(t);
+    }
+    void fehler(const QString& text)
+    {
+        static const QString pfad = QStringLiteral("Fehler");
+        eigenerText(kFehlerSchlüssel, typPfad(pfad), behalten(text));
+    }
+    /// The closing entry "Ende" of a side ("Alt", "Neu"); the list is complete after it.
+    void ende(const QString& seite)
+    {
+        static const QString ende = QStringLiteral("Ende");
+        eigenerText(ende, typPfad(seite), behalten(seite), false);
+        verknüpfen();
+    }
+    /// Points each entry at its values, once the list of values grows no more.
+    void verknüpfen()
+    {
+        for (Teil& t : liste)
+            t.werte = werte.data() + t.werteAnfang;
+    }
+};
+
+/// The first CR or LF from `p` on (with `auchGleich` also the first "="), or `ende`; eight
+/// characters a step where the processor has SSE2.
+template <bool auchGleich> const char16_t* nächstesZeichen(const char16_t* p, const char16_t* const ende)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(short(u'\r'));
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    const __m128i gleich = _mm_set1_epi16(short(u'='));
+    for (; ende - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i treffer = _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf));
+        if constexpr (auchGleich)
+            treffer = _mm_or_si128(treffer, _mm_cmpeq_epi16(v, gleich));
+        if (const unsigned bits = unsigned(_mm_movemask_epi8(treffer)))
+            return p + std::countr_zero(bits) / 2;
+    }
+#endif
+    for (; p != ende; ++p)
+        if (*p == u'\r' || *p == u'\n' || (auchGleich && *p == u'='))
+            return p;
+    return ende;
+}
+
+/// The lines of a text form, split at CR LF, CR or LF as `zeilenVon` splits them, each with the
+/// position of its first "=" (−1 without one), found in one pass over the text.
+struct TextZeilen
+{
+    QStringView text;
+
+    template <typename Zeile> void operator()(Zeile&& zeile) const
+    {
+        if (text.isEmpty())
+            return;
+        const char16_t* const ende = text.utf16() + text.size();
+        const char16_t* anfang = text.utf16();
+        while (true) {
+            const char16_t* p = nächstesZeichen<true>(anfang, ende);
+            const char16_t* gleich = nullptr;
+            if (p != ende && *p == u'=') {
+                gleich = p;
+                p = nächstesZeichen<false>(p + 1, ende);
+            }
+            zeile(QStringView(anfang, p), gleich ? gleich - anfang : qsizetype(-1));
+            if (p == ende)
+                return;
+            if (*p == u'\r' && p + 1 != ende && p[1] == u'\n')
+                ++p;
+            anfang = p + 1;
+        }
+    }
+};
+
+/// Given lines, each with the position of its first "=".
+struct ListenZeilen
+{
+    const QStringList& liste;
+
+    template <typename Zeile> void operator()(Zeile&& zeile) const
+    {
+        for (const QString& z : liste)
+            zeile(QStringView(z), z.indexOf(QLatin1Char('=')));
+    }
+};
+
+/// How many lines of a text form start an entry and how many give a value.
+struct Umfang
+{
+    qsizetype köpfe = 0;
+    qsizetype werte = 0;
+};
+
+/// Reads the variant and segment type rows of the structures a text form's lines name that the
+/// cache lacks, a table at a time, before the lines look them up one by one (a call each).
+/// Counts the lines on the way, for the lists of the entries.
+template <typename Zeilen> Umfang strukturenVorladen(const Zeilen& zeilen)
+{
+    QSet<QStringView> gesehen;
+    QList<Variant> varianten;
+    QStringView letzter;
+    Umfang umfang;
+    zeilen([&](QStringView zeile, qsizetype gleich) {
+        if (zeile.isEmpty())
+            return;
+        if (zeile.startsWith(QLatin1Char('.'))) {
+            ++umfang.werte;
+            return;
+        }
+        ++umfang.köpfe;
+        if (zeile.startsWith(QLatin1String("0.TYP.")))
+            return;
+        if (gleich < 0 || zeile.size() - gleich < 3)
+            return;
+        const QStringView name = zeile.mid(gleich + 2, zeile.size() - gleich - 3);
+        // Segments of one structure mostly follow each other: the last name is asked first.
+        if (name.isEmpty() || (!letzter.isNull() && name == letzter) || gesehen.contains(name))
+            return;
+        letzter = name;
+        gesehen.insert(name);
+        varianten.append(Variant(name.toString()));
+    });
+    if (varianten.size() < 2)
+        return umfang;
+    try {
+        Struktur::SegmentTypVariantenMitTypenVorladen(varianten);
+    } catch (const AutomationError& fehler) {
+        framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Segmenttypvarianten vorladen"));
+        // each row is read when it is asked for
+    }
+    return umfang;
+}
+
 /// The entries of a text form's lines. The highest position of each structure is looked up
 /// once per run.
-Teile baumLaden(const QList<QStringView>& zeilen)
+template <typename Zeilen> Teile baumLaden(const Zeilen& zeilen)
 {
-    strukturenVorladen(zeilen);
+    const Umfang umfang = strukturenVorladen(zeilen);
     Teile teile;
-    teile.liste.reserve(size_t(std::count_if(zeilen.cbegin(), zeilen.cend(), [](QStringView z) {
-        return !z.isEmpty() && !z.startsWith(QLatin1Char('.'));
-    })) + 1);
+    // An entry per first line (and the closing one); its values from 0 up to the last one set.
+    teile.liste.reserve(size_t(umfang.köpfe + 1));
+    teile.werte.reserve(size_t(2 * umfang.köpfe + umfang.werte + 1));
     QHash<QStringView, qint32> höchsteJeStruktur;
     // The type path of a key depends only on what follows its first ".": the occurrence count
     // before it becomes the leading "#". One text per such rest, shared by its entries.
-    QHash<QStringView, QString> typPfade;
-    const auto typPfadVon = [&typPfade](QStringView schlüssel) {
+    QHash<QStringView, const TypPfad*> typPfade;
+    const auto typPfadVon = [&typPfade, &teile](QStringView schlüssel) {
         const qsizetype punkt = schlüssel.indexOf(QLatin1Char('.'));
         if (punkt < 0)
-            return typPfad(schlüssel);
+            return teile.typPfad(typPfad(schlüssel));
         auto it = typPfade.constFind(schlüssel.mid(punkt + 1));
         if (it == typPfade.constEnd())
-            it = typPfade.insert(schlüssel.mid(punkt + 1), typPfad(schlüssel));
+            it = typPfade.insert(schlüssel.mid(punkt + 1), teile.typPfad(typPfad(schlüssel)));
         return *it;
     };
     bool sammeln = false;
     Teil aktuell;
+    std::vector<QStringView> aktuelleWerte; // by position, of the entry being read
     QStringView strukturName;
     qint32 höchste = 0;
     QStringView pfad;
+    // The structure and type path of the entry before, for the next of the same kind.
+    QStringView letzteStruktur;
+    qint32 letzteHöchste = 0;
+    QStringView letzterRest;
+    const TypPfad* letzterTypPfad = nullptr;
     QStringList fehlerTexte;
     const auto abschließen = [&] {
         if (sammeln) {
-            aktuell.inhalt = inhaltstext(strukturName, aktuell.werte);
-            teile.liste.push_back(std::move(aktuell));
-            aktuell = Teil();
+            // The values up to the last one set are kept; the hash, length and quotes of the
+            // content text are taken over all positions.
+            qsizetype gesetzt = qsizetype(aktuelleWerte.size());
+            while (gesetzt > 0 && aktuelleWerte[size_t(gesetzt - 1)].isNull())
+                --gesetzt;
+            aktuell.werteAnfang = qsizetype(teile.werte.size());
+            aktuell.gesetzt = gesetzt;
+            aktuell.anzahl = qsizetype(aktuelleWerte.size());
+            aktuell.text = strukturName;
+            aktuell.feld = true;
+            const Ziffern obergrenze(aktuell.anzahl - 1);
+            TextHash h;
+            h.anhängen(strukturName);
+            h.anhängen(kFeldAnfangHash);
+            h.anhängen(obergrenze.text());
+            h.anhängen(kFeldAufHash);
+            qsizetype länge = strukturName.size() + qsizetype(kFeldAnfang.size()) + obergrenze.text().size()
+                + qsizetype(kFeldAuf.size()) + 1 + aktuell.anzahl - 1;
+            bool ohneAnführung = true;
+            for (qsizetype i = 0; i < aktuell.anzahl; ++i) {
+                const QStringView w = aktuelleWerte[size_t(i)];
+                if (i < gesetzt)
+                    teile.werte.push_back(w);
+                if (w.isEmpty()) {
+                    h.anhängen(i > 0 ? kKommaLeerHash : kLeerHash);
+                    länge += qsizetype(kLeer.size());
+                } else {
+                    h.anhängen(i > 0 ? kKommaAnführungHash : kAnführungHash);
+                    if (h.anhängen(w, u'"'))
+                        ohneAnführung = false;
+                    h.anhängen(kAnführungHash);
+                    länge += w.size() + 2;
+                }
+            }
+            h.anhängen(kFeldZuHash);
+            aktuell.inhaltHash = h.wert();
+            aktuell.inhaltLänge = länge;
+            aktuell.ohneAnführung = ohneAnführung;
+            teile.liste.push_back(aktuell);
         }
         for (const QString& f : fehlerTexte)
             teile.fehler(f);
         fehlerTexte.clear();
         sammeln = false;
     };
-    for (const QStringView zeile : zeilen) {
+    zeilen([&](QStringView zeile, qsizetype gleich) {
         if (zeile.isEmpty())
-            continue;
-        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+            return;
         const QStringView schlüssel = gleich < 0 ? zeile : zeile.left(gleich);
         const QStringView wert = gleich < 0 ? QStringView(u"<unbekannt>") : zeile.mid(gleich + 1);
         if (!zeile.startsWith(QLatin1Char('.'))) {
@@ -355,34 +622,45 @@ Teile baumLaden(const QList<QStringView>& zeilen)
                 fehler(QStringLiteral("SegmentBaumLaden: Key ohne Wert: ") + zeile.toString());
             strukturName = wert.mid(1, wert.size() - 2);
             if (pfad == QLatin1String("0.TYP.")) {
-                Teil typ {schlüssel, typPfad(schlüssel), {}, wert.toString()};
-                typ.werte.push_back(QStringView());
-                typ.werte.push_back(wert);
-                teile.liste.push_back(std::move(typ));
+                teile.eigenerText(schlüssel, teile.typPfad(typPfad(schlüssel)), wert);
                 pfad = QStringView();
                 höchste = 0;
-                continue;
+                return;
             }
-            auto bekannt = höchsteJeStruktur.constFind(strukturName);
-            if (bekannt == höchsteJeStruktur.constEnd())
-                bekannt = höchsteJeStruktur.insert(
-                    strukturName, zahl(FeldName(tabelleDerVariante(strukturName.toString()), 0)) - 1);
-            höchste = *bekannt;
+            if (letzteStruktur.isNull() || strukturName != letzteStruktur) {
+                auto bekannt = höchsteJeStruktur.constFind(strukturName);
+                if (bekannt == höchsteJeStruktur.constEnd())
+                    bekannt = höchsteJeStruktur.insert(
+                        strukturName, zahl(FeldName(tabelleDerVariante(strukturName.toString()), 0)) - 1);
+                letzteStruktur = strukturName;
+                letzteHöchste = *bekannt;
+            }
+            höchste = letzteHöchste;
+            const qsizetype punkt = pfad.indexOf(QLatin1Char('.'));
+            if (punkt < 0) {
+                aktuell.typPfad = typPfadVon(pfad);
+            } else {
+                if (!letzterTypPfad || pfad.mid(punkt + 1) != letzterRest) {
+                    letzterTypPfad = typPfadVon(pfad);
+                    letzterRest = pfad.mid(punkt + 1);
+                }
+                aktuell.typPfad = letzterTypPfad;
+            }
             aktuell.schlüssel = pfad;
-            aktuell.typPfad = typPfadVon(pfad);
-            aktuell.werte.resize(size_t(std::max<qint32>(höchste, 1) + 1));
-            aktuell.werte[1] = wert;
+            aktuelleWerte.assign(size_t(std::max<qint32>(höchste, 1) + 1), QStringView());
+            aktuelleWerte[1] = wert;
             sammeln = true;
-            continue;
+            return;
         }
         const qint32 position = zahl(schlüssel.mid(1));
         if (!sammeln || position < 2 || position > höchste)
             fehlerTexte.append(QStringLiteral("UnzulässigerIndex ") + QString::number(position) + QStringLiteral("; ")
                 + pfad.toString() + schlüssel.toString() + QLatin1Char('=') + wert.toString());
         else
-            aktuell.werte[size_t(position)] = wert;
-    }
+            aktuelleWerte[size_t(position)] = wert;
+    });
     abschließen();
+    teile.verknüpfen();
     return teile;
 }
 
@@ -427,16 +705,21 @@ private:
         const Teil* teil;
         bool operator==(const Inhalt& o) const
         {
-            return teil->typPfad == o.teil->typPfad && teil->inhalt == o.teil->inhalt;
+            return (teil->typPfad == o.teil->typPfad || teil->typPfad->text == o.teil->typPfad->text)
+                && inhaltGleich(*teil, *o.teil);
         }
-        friend size_t qHash(const Inhalt& i, size_t seed = 0) { return i.teil->inhaltHash ^ seed; }
+        friend size_t qHash(const Inhalt& i, size_t seed = 0)
+        {
+            const size_t t = i.teil->typPfad->hash;
+            return (i.teil->inhaltHash ^ (t + 0x9e3779b97f4a7c15ULL + (t << 6) + (t >> 2))) ^ seed;
+        }
     };
     struct Verzeichnis
     {
         QHash<QStringView, qint32> position;
         QHash<Inhalt, std::pair<int, QStringView>> inhalt;
     };
-    static Verzeichnis verzeichnen(std::vector<Teil>& liste);
+    static Verzeichnis verzeichnen(const std::vector<Teil>& liste);
     static qint32 position(const Verzeichnis& v, QStringView schlüssel) { return v.position.value(schlüssel); }
     static QStringView inhaltPosition(const Verzeichnis& v, const Teil& e)
     {
@@ -454,16 +737,16 @@ private:
     QString m_ergebnis;
 };
 
-Abgleich::Verzeichnis Abgleich::verzeichnen(std::vector<Teil>& liste)
+Abgleich::Verzeichnis Abgleich::verzeichnen(const std::vector<Teil>& liste)
 {
     Verzeichnis v;
     v.position.reserve(qsizetype(liste.size()));
     v.inhalt.reserve(qsizetype(liste.size()));
-    // From the back, so that the first entry of a key is the one that stays.
-    for (size_t i = liste.size(); i-- > 0;)
+    // From the back, so that the first entry of a key is the one that stays. The closing entry
+    // is not looked up by its key: a segment may be keyed "Ende" too.
+    for (size_t i = liste.empty() ? 0 : liste.size() - 1; i-- > 0;)
         v.position.insert(liste[i].schlüssel, qint32(i + 1));
-    for (Teil& e : liste) {
-        e.inhaltHash = qHashMulti(0, e.typPfad, e.inhalt);
+    for (const Teil& e : liste) {
         auto& [anzahl, schlüssel] = v.inhalt[Inhalt {&e}];
         ++anzahl;
         schlüssel = e.schlüssel;
@@ -501,16 +784,14 @@ void Abgleich::vergleichen(const Teil* a, const Teil* b, bool weg, bool hin)
     static const QString versionskonflikt
         = QStringLiteral("[Binärdatei Zeichenanzahl:Versionskonflikt:Korrekte Anzahl nicht möglich!]");
 
-    const bool gleich = a && b && a->inhalt == b->inhalt;
+    const bool gleich = a && b && inhaltGleich(*a, *b);
     if (gleich && m_kompakt && !weg && !hin)
         return;
     const QStringView bewegung = weg ? QStringView(wegText) : hin ? QStringView(hinText) : QStringView();
     const QStringView schlüssel = b ? b->schlüssel : a->schlüssel;
-    const auto wert = [](const Teil* e, qsizetype i) {
-        return e && size_t(i) < e->werte.size() ? e->werte[size_t(i)] : QStringView();
-    };
-    const qsizetype altHöchste = a ? qsizetype(a->werte.size()) - 1 : 0;
-    const qsizetype neuHöchste = b ? qsizetype(b->werte.size()) - 1 : 0;
+    const auto wert = [](const Teil* e, qsizetype i) { return e ? e->wert(i) : QStringView(); };
+    const qsizetype altHöchste = a ? a->anzahl - 1 : 0;
+    const qsizetype neuHöchste = b ? b->anzahl - 1 : 0;
     // The block of this entry is written straight into the result; it ends with an empty line.
     const qsizetype anfang = m_ergebnis.size();
     const auto blockLeer = [this, anfang] { return m_ergebnis.size() == anfang; };
@@ -602,14 +883,17 @@ QString Abgleich::ausführen()
     const auto alt = [this](qint32 k) { return &m_alt.liste[size_t(k - 1)]; };
     const auto neu = [this](qint32 k) { return &m_neu.liste[size_t(k - 1)]; };
     while (j != endeAlt || i != endeNeu) {
-        if (alt(j)->schlüssel == neu(i)->schlüssel) {
+        // A side at its closing entry meets the other side's closing entry only.
+        const bool altAmEnde = j == endeAlt;
+        const bool neuAmEnde = i == endeNeu;
+        if (!altAmEnde && !neuAmEnde && alt(j)->schlüssel == neu(i)->schlüssel) {
             vormerkungenAusgeben();
             vergleichen(alt(j), neu(i), false, false);
             ++j;
             ++i;
             continue;
         }
-        const qint32 l = position(m_neuVerzeichnis, alt(j)->schlüssel);
+        const qint32 l = altAmEnde ? endeNeu : position(m_neuVerzeichnis, alt(j)->schlüssel);
         if (j != endeAlt) {
             if (l == 0) {
                 vergleichen(alt(j), nullptr, false, false);
@@ -623,7 +907,7 @@ QString Abgleich::ausführen()
                 continue;
             }
         }
-        const qint32 b = position(m_altVerzeichnis, neu(i)->schlüssel);
+        const qint32 b = neuAmEnde ? endeAlt : position(m_altVerzeichnis, neu(i)->schlüssel);
         if (i != endeNeu) {
             if (b == 0) {
                 m_vormerkungen.append({nullptr, neu(i), false, false});
@@ -750,14 +1034,14 @@ void FeldNamenVergessen()
 
 QList<Eintrag> SegmentBaumLaden(const QStringList& zeilen)
 {
-    const Teile teile = baumLaden(QList<QStringView>(zeilen.cbegin(), zeilen.cend()));
+    const Teile teile = baumLaden(ListenZeilen {zeilen});
     QList<Eintrag> liste;
     liste.reserve(qsizetype(teile.liste.size()));
     for (const Teil& t : teile.liste) {
-        Eintrag e {t.schlüssel.toString(), t.typPfad, {}, t.inhalt};
-        e.werte.reserve(qsizetype(t.werte.size()));
-        for (const QStringView w : t.werte)
-            e.werte.append(w.toString());
+        Eintrag e {t.schlüssel.toString(), t.typPfad->text, {}, inhaltstext(t)};
+        e.werte.reserve(t.anzahl);
+        for (qsizetype i = 0; i < t.anzahl; ++i)
+            e.werte.append(t.wert(i).toString());
         liste.append(std::move(e));
     }
     return liste;
@@ -773,7 +1057,8 @@ QString NachrichtenAbgleichen(
     const QString marke = b.isEmpty() ? QString() : QLatin1Char('[') + b + QStringLiteral("]  ");
     std::unique_ptr<Abgleich> lauf;
     try {
-        lauf = std::make_unique<Abgleich>(baumLaden(zeilenVon(alt)), baumLaden(zeilenVon(neu)), nurÄnderungen, marke);
+        lauf = std::make_unique<Abgleich>(
+            baumLaden(TextZeilen {alt}), baumLaden(TextZeilen {neu}), nurÄnderungen, marke);
         return lauf->ausführen();
     } catch (const AutomationError& e) {
         const QString teil = lauf ? lauf->ergebnis() : QString();

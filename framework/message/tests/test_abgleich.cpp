@@ -89,6 +89,64 @@ TEST_F(Abgleich, NeuerEintragMitMehrPositionenWirdGanzVerglichen)
         QStringLiteral("<GEÄNDERT>  1.ABR.1:=[elnABR]  [VORHER:[elnHDR]]\r\n<ENTFERNT>  1.ABR.8:=neu"));
 }
 
+TEST_F(Abgleich, GleicherInhaltstextGiltAlsUnveraendert)
+{
+    // An entry's content is its structure name and values written as one array text: values
+    // that split a '"' differently give the same text and count as unchanged; the same value
+    // at another position, an empty value against none, or a quoted "Empty" against an unset
+    // value do not.
+    const auto abu = [](const QString& werte) { return QStringLiteral("1.ABU.1:=[elnABU]\r\n") + werte; };
+    const QString alt = abu(QStringLiteral(".2:=a\",\"b\r\n.3:=c"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(alt, abu(QStringLiteral(".2:=a\r\n.3:=b\",\"c")), Variant(true)), QString());
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu(QStringLiteral(".2:=a")), abu(QStringLiteral(".3:=a")), Variant(true)),
+        QStringLiteral("<ENTFERNT>  1.ABU.2:=a\r\n<HINZUGEFÜGT>  1.ABU.3:=a"));
+    EXPECT_EQ(
+        A::NachrichtenAbgleichen(abu(QStringLiteral(".2:=a\r\n.3:=")), abu(QStringLiteral(".2:=a")), Variant(true)),
+        QString());
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu(QStringLiteral(".2:=Empty")), abu(QString()), Variant(true)),
+        QStringLiteral("<ENTFERNT>  1.ABU.2:=Empty"));
+    // A move is found by the content text: the second entry's content is the first one's.
+    const QString zwei
+        = abu(QStringLiteral(".2:=x")) + QStringLiteral("\r\n\r\n2.ABU.1:=[elnABU]\r\n.2:=a\",\"b\r\n.3:=c");
+    const QString verschoben = QStringLiteral("1.ABU.1:=[elnABU]\r\n.2:=a\r\n.3:=b\",\"c");
+    EXPECT_EQ(A::NachrichtenAbgleichen(zwei, verschoben, Variant(true)),
+        QStringLiteral("<ENTFERNT>  1.ABU.1:=[elnABU]\r\n<ENTFERNT>  1.ABU.2:=x"));
+    EXPECT_TRUE(A::NachrichtenAbgleichen(zwei, verschoben).contains(QStringLiteral("  [POSITION VORHER:2.ABU.]\r\n")));
+    EXPECT_EQ(A::SegmentBaumLaden({QStringLiteral("1.ABU.1:=[elnABU]"), QStringLiteral(".2:=a\",\"b")})[0].inhalt,
+        QStringLiteral("elnABU::bArray(0 To 5){Empty,\"[elnABU]\",\"a\",\"b\",Empty,Empty,Empty}"));
+}
+
+TEST_F(Abgleich, ZeilenendenUndGleichheitszeichenImWert)
+{
+    // Lines end at CR LF, CR or LF alike; a value line is split at its first "=".
+    const QString alt = QStringLiteral("1.ABR.1:=[elnABR]\r\n.2:=a=b\r\n.3:=c");
+    const QString erwartet = QStringLiteral("<GEÄNDERT>  1.ABR.2:=a=c  [VORHER:a=b]");
+    for (const QString& ende : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")})
+        EXPECT_EQ(A::NachrichtenAbgleichen(alt,
+                      QStringLiteral("1.ABR.1:=[elnABR]") + ende + QStringLiteral(".2:=a=c") + ende
+                          + QStringLiteral(".3:=c") + ende,
+                      Variant(true)),
+            erwartet)
+            << qPrintable(ende.toUtf8().toHex());
+}
+
+TEST_F(Abgleich, SegmentMitDemSchluesselEndeIstEinSegmentWieJedes)
+{
+    // A segment keyed "Ende" (an edited text form) is compared like any other, after the last
+    // entry of the other side as well.
+    const QString abu = QStringLiteral("1.ABU.1:=[elnABU]\r\n.2:=a");
+    const QString ende = QStringLiteral("\r\n\r\nEnde=[elnABU]\r\n.2:=e");
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu, abu + ende, Variant(true)),
+        QStringLiteral("<HINZUGEFÜGT>  Ende1=[elnABU]\r\n<HINZUGEFÜGT>  Ende2=e"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu + ende, abu, Variant(true)),
+        QStringLiteral("<ENTFERNT>  Ende1=[elnABU]\r\n<ENTFERNT>  Ende2=e"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(abu + ende, QStringLiteral("1.ABU.1:=[elnABU]\r\n.2:=b") + ende, Variant(true)),
+        QStringLiteral("<GEÄNDERT>  1.ABU.2:=b  [VORHER:a]"));
+    EXPECT_EQ(A::NachrichtenAbgleichen(ende.mid(4), abu, Variant(true)),
+        QStringLiteral("<ENTFERNT>  Ende1=[elnABU]\r\n<ENTFERNT>  Ende2=e\r\n\r\n"
+                       "<HINZUGEFÜGT>  1.ABU.1:=[elnABU]\r\n<HINZUGEFÜGT>  1.ABU.2:=a"));
+}
+
 TEST(AbgleichHilfen, TypPfadUndZeileTeilen)
 {
     EXPECT_EQ(A::TypPfad(QStringLiteral("1.ELS.2.HIL.")), QStringLiteral("#ELS#HIL."));
