@@ -199,6 +199,8 @@ void frmZertifikat::Form_Load()
         m_geladen = trustCenterLesen(trustCenterNummer(m_liste, 1));
         tcKennung.emplace(m_geladen->nummer, m_geladen->kennung);
     }
+    QStringList texte;
+    QList<qint32> nummern;
     for (int i = 1; i <= n; ++i) {
         const qint32 tcNr = trustCenterNummer(m_liste, i);
         auto it = tcKennung.find(tcNr);
@@ -210,11 +212,12 @@ void frmZertifikat::Form_Load()
                              {Variant(QStringLiteral("Kennung")),
                                  Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(tcNr))})))
                      .first;
-        const QString k = it->second;
-        ui->comKennung->AddItem(
-            k + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ") + datumText(e(m_liste, i, 6)));
-        ui->comKennung->setItemData(ui->comKennung->NewIndex(), platform::automation::toLong(e(m_liste, i, 1)));
+        texte << it->second + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ")
+                + datumText(e(m_liste, i, 6));
+        nummern << platform::automation::toLong(e(m_liste, i, 1));
     }
+    // The entries go into the list at once: one by one, each would be announced to the box.
+    ui->comKennung->AddItems(texte, nummern);
     if (n == 0) {
         ZertifikatInitialisieren();
         ui->cmdDrucken->setEnabled(false);

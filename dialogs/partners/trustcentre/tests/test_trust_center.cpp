@@ -350,9 +350,9 @@ TEST_F(TrustCenter, ZertifikatlisteZeigtTageUndZeitpunkte)
 
 TEST_F(TrustCenter, ZertifikatlisteZeigtDenTrustCenterJedesZertifikats)
 {
-    // Each entry carries its trust centre's code, the display its entry in the trust centres'
-    // list; a trust centre is read again when its certificate is chosen, and a row without one
-    // shows "<keine Zuordnung>".
+    // Each entry carries its trust centre's code and the certificate's number, the display the
+    // trust centre's entry in the trust centres' list; a trust centre is read again when its certificate is chosen, and
+    // a row without one shows "<keine Zuordnung>".
     starten();
     ASSERT_TRUE(form);
     const auto nummer = [](const char* kennung) {
@@ -381,6 +381,8 @@ TEST_F(TrustCenter, ZertifikatlisteZeigtDenTrustCenterJedesZertifikats)
     EXPECT_TRUE(z->comKennung->List(1).startsWith(QStringLiteral("000000012.800002 vom ")));
     EXPECT_TRUE(z->comKennung->List(2).startsWith(QStringLiteral("000000013.800003 vom ")));
     EXPECT_TRUE(z->comKennung->List(3).startsWith(QStringLiteral(".800004 vom ")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(z->comKennung->ItemData(i), 2001 + i); // the certificate's number
     EXPECT_TRUE(z->txtTrustCenter->Text().startsWith(QStringLiteral("000000013")));
     EXPECT_TRUE(z->txtTrustCenter->Text().contains(QStringLiteral("DKTIG TrustCenter")));
 
