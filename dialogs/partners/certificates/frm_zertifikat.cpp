@@ -105,6 +105,13 @@ QByteArray dokument(const Variant& v)
     return alsText(v.asArray().at(1)).toLatin1();
 }
 
+/// The trust centre's number of row `zeile` (0 where the row names none).
+qint32 trustCenterNummer(const Variant& liste, int zeile)
+{
+    const Variant nr = e(liste, zeile, 9);
+    return nr.isNumeric() ? platform::automation::toLong(nr) : 0;
+}
+
 QString bisSemikolon(const QString& t)
 {
     const qsizetype i = t.indexOf(QLatin1Char(';'));
@@ -183,31 +190,41 @@ void frmZertifikat::Form_Load()
         move(s->availableGeometry().center() - rect().center());
     ui->comKennung->Clear();
     const int n = zeilenZahl(m_liste);
-    const ObjectRef tc = n > 0 ? D::ServerObjektErzeugen(QStringLiteral("TrustCenter")) : nullptr;
-    // The certificates of a partner mostly share their trust centre: each code is read once.
+    // The certificates of a partner mostly share their trust centre: each code is read once. The
+    // trust centre of the certificate shown first is opened for its entry, which the display
+    // then shows, and gives its code with it.
     std::map<qint32, QString> tcKennung;
+    m_geladen.reset();
+    if (n > 0) {
+        m_geladen = trustCenterLesen(trustCenterNummer(m_liste, 1));
+        tcKennung.emplace(m_geladen->nummer, m_geladen->kennung);
+    }
+    QStringList texte;
+    QList<qint32> nummern;
     for (int i = 1; i <= n; ++i) {
-        const qint32 tcNr = e(m_liste, i, 9).isNumeric() ? platform::automation::toLong(e(m_liste, i, 9)) : 0;
+        const qint32 tcNr = trustCenterNummer(m_liste, i);
         auto it = tcKennung.find(tcNr);
         if (it == tcKennung.end())
             it = tcKennung
                      .emplace(tcNr,
-                         alsText(platform::automation::callMethod(tc,
+                         alsText(platform::automation::callMethod(trustCenter(),
                              QStringLiteral("FeldLesen"),
                              {Variant(QStringLiteral("Kennung")),
                                  Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(tcNr))})))
                      .first;
-        const QString k = it->second;
-        ui->comKennung->AddItem(
-            k + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ") + datumText(e(m_liste, i, 6)));
-        ui->comKennung->setItemData(ui->comKennung->NewIndex(), platform::automation::toLong(e(m_liste, i, 1)));
+        texte << it->second + QLatin1Char('.') + alsText(e(m_liste, i, 8)) + QStringLiteral(" vom ")
+                + datumText(e(m_liste, i, 6));
+        nummern << platform::automation::toLong(e(m_liste, i, 1));
     }
+    // The entries go into the list at once: one by one, each would be announced to the box.
+    ui->comKennung->AddItems(texte, nummern);
     if (n == 0) {
         ZertifikatInitialisieren();
         ui->cmdDrucken->setEnabled(false);
     } else {
         ui->comKennung->setListIndex(0);
     }
+    m_geladen.reset();
     QString benutzer;
     try {
         benutzer = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
@@ -272,18 +289,12 @@ void frmZertifikat::ZertifikatAnzeigen(const Variant& liste, int n)
     const QString aufgehoben = datumText(e(liste, n, 19));
     ui->txtAufgehobenZum->setText(
         aufgehoben == QLatin1String("00:00:00") ? QStringLiteral("<nicht aufgehoben>") : aufgehoben);
-    const ObjectRef tc = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-    platform::automation::callMethod(tc,
-        QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Nummer = ")
-             + D::SQLZahl(e(liste, n, 9).isNumeric() ? platform::automation::toLong(e(liste, n, 9)) : 0)),
-            Variant::missing(),
-            Variant(true)});
-    const Variant tcListe = platform::automation::callMethod(tc, QStringLiteral("Liste"));
-    const auto tcZeilen = partnerform::ListenZeilen(tcListe);
-    ui->txtTrustCenter->setText(tcZeilen.empty() ? QStringLiteral("<keine Zuordnung>") : tcZeilen.front().second);
+    // Shown during the load, the entry the load read just before; afterwards read anew.
+    const qint32 tcNr = trustCenterNummer(liste, n);
+    const TrustCenterEintrag tc = m_geladen && m_geladen->nummer == tcNr ? *m_geladen : trustCenterLesen(tcNr);
+    m_geladen.reset();
+    ui->txtTrustCenter->setText(tc.gefunden ? tc.eintrag : QStringLiteral("<keine Zuordnung>"));
     ui->txtTrustCenter->setSelStart(0);
-    platform::automation::callMethod(tc, QStringLiteral("CloseRecordSet"));
 
     const QByteArray request = dokument(e(liste, n, 11));
     const QByteArray zert = dokument(e(liste, n, 12));
@@ -315,6 +326,31 @@ void frmZertifikat::ZertifikatAnzeigen(const Variant& liste, int n)
     ui->txtDruckZertifikatsRequest->setText(zeitText(e(liste, n, 16)));
     ui->txtSendenZertifikatsRequest->setText(zeitText(e(liste, n, 17)));
     ui->txtAbholenZertifikat->setText(zeitText(e(liste, n, 18)));
+}
+
+const ObjectRef& frmZertifikat::trustCenter()
+{
+    if (!m_trustCenter)
+        m_trustCenter = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
+    return m_trustCenter;
+}
+
+frmZertifikat::TrustCenterEintrag frmZertifikat::trustCenterLesen(qint32 nummer)
+{
+    TrustCenterEintrag tc;
+    tc.nummer = nummer;
+    const ObjectRef& o = trustCenter();
+    platform::automation::callMethod(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer)), Variant::missing(), Variant(true)});
+    const auto zeilen = partnerform::ListenZeilen(platform::automation::callMethod(o, QStringLiteral("Liste")));
+    if (!zeilen.empty()) {
+        tc.gefunden = true;
+        tc.eintrag = zeilen.front().second;
+        tc.kennung = alsText(platform::automation::getProperty(o, QStringLiteral("Kennung")));
+    }
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    return tc;
 }
 
 qint32 frmZertifikat::gewählteNummer() const

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace Ui
 {
@@ -50,7 +51,22 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
+    /// A trust centre as its record reads: its code and its entry in the list ("Liste").
+    struct TrustCenterEintrag
+    {
+        qint32 nummer = 0;
+        bool gefunden = false;
+        QString kennung;
+        QString eintrag;
+    };
     qint32 gewählteNummer() const;
+    /// The one stand-in object of the trust centres this form reads.
+    const platform::automation::ObjectRef& trustCenter();
+    /// Opens trust centre `nummer` and reads its code and list entry (both empty without it).
+    TrustCenterEintrag trustCenterLesen(qint32 nummer);
     platform::automation::Variant m_liste;
     QPointer<QWidget> m_host;
+    platform::automation::ObjectRef m_trustCenter;
+    /// The trust centre the load read for the certificate it shows first, until it is shown.
+    std::optional<TrustCenterEintrag> m_geladen;
 };

@@ -348,6 +348,57 @@ TEST_F(TrustCenter, ZertifikatlisteZeigtTageUndZeitpunkte)
     z->cmdSchließen->click();
 }
 
+TEST_F(TrustCenter, ZertifikatlisteZeigtDenTrustCenterJedesZertifikats)
+{
+    // Each entry carries its trust centre's code and the certificate's number, the display the
+    // trust centre's entry in the trust centres' list; a trust centre is read again when its certificate is chosen, and
+    // a row without one shows "<keine Zuordnung>".
+    starten();
+    ASSERT_TRUE(form);
+    const auto nummer = [](const char* kennung) {
+        return abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"TrustCenter\" WHERE \"Kennung\" = ?"),
+            {QString::fromUtf8(kennung)})
+            .value(0)
+            .toInt();
+    };
+    const qint32 itsg = nummer("000000012");
+    const qint32 dktig = nummer("000000013");
+    ASSERT_GT(itsg, 0);
+    ASSERT_GT(dktig, 0);
+    using platform::automation::SafeArray;
+    SafeArray zeilen(0, 4, 0, 21);
+    const qint32 trustCenter[] = {dktig, itsg, dktig, 0};
+    for (int r = 1; r <= 4; ++r) {
+        zeilen(r, 1) = Variant(2000 + r);
+        zeilen(r, 2) = Variant(QStringLiteral("555555555"));
+        zeilen(r, 8) = Variant(QStringLiteral("80000%1").arg(r));
+        zeilen(r, 9) = Variant(trustCenter[r - 1]);
+    }
+    frmZertifikat* liste = frmZertifikat::Zeigen(form, Variant(zeilen));
+    auto* z = liste->ui.get();
+    ASSERT_EQ(z->comKennung->ListCount(), 4);
+    EXPECT_TRUE(z->comKennung->List(0).startsWith(QStringLiteral("000000013.800001 vom ")));
+    EXPECT_TRUE(z->comKennung->List(1).startsWith(QStringLiteral("000000012.800002 vom ")));
+    EXPECT_TRUE(z->comKennung->List(2).startsWith(QStringLiteral("000000013.800003 vom ")));
+    EXPECT_TRUE(z->comKennung->List(3).startsWith(QStringLiteral(".800004 vom ")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(z->comKennung->ItemData(i), 2001 + i); // the certificate's number
+    EXPECT_TRUE(z->txtTrustCenter->Text().startsWith(QStringLiteral("000000013")));
+    EXPECT_TRUE(z->txtTrustCenter->Text().contains(QStringLiteral("DKTIG TrustCenter")));
+
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"TrustCenter\" SET \"Name\" = ? WHERE \"Nummer\" = ?"),
+        {QStringLiteral("ITSG umbenannt"), itsg});
+    z->comKennung->setListIndex(1);
+    EXPECT_TRUE(z->txtTrustCenter->Text().startsWith(QStringLiteral("000000012")));
+    EXPECT_TRUE(z->txtTrustCenter->Text().contains(QStringLiteral("ITSG umbenannt")));
+    z->comKennung->setListIndex(3);
+    EXPECT_EQ(z->txtTrustCenter->Text(), QStringLiteral("<keine Zuordnung>"));
+    z->comKennung->setListIndex(0);
+    EXPECT_TRUE(z->txtTrustCenter->Text().contains(QStringLiteral("DKTIG TrustCenter")));
+    z->cmdSchließen->click();
+}
+
 TEST_F(TrustCenter, AufhebenFragtZuerstUndPrueftDenBereich)
 {
     starten();
