@@ -253,6 +253,15 @@ void nummerUndTexte(QStringList& zeile, qsizetype nummer, const Variant& segment
     QString* zelle = zeile.data();
     *zelle++ = zeilenNummer(nummer);
     const SafeArray* elemente = segment.isArray() ? &segment.asArray() : nullptr;
+    // The elements of a one-dimensional array lie one after the other: where the first and the
+    // last are there, the others are walked without a look-up each.
+    const Variant* erstes = elemente ? elemente->find(von) : nullptr;
+    const Variant* letztes = erstes ? elemente->find(bis) : nullptr;
+    if (letztes && letztes - erstes == bis - von) {
+        for (const Variant* v = erstes; v <= letztes; ++v)
+            *zelle++ = v->isString() ? v->asString() : ElementText(segment, von + int(v - erstes));
+        return;
+    }
     for (int e = von; e <= bis; ++e) {
         // Nearly every element is a text already.
         const Variant* v = elemente ? elemente->find(e) : nullptr;
