@@ -269,6 +269,17 @@ void nummerUndTexte(QStringList& zeile, qsizetype nummer, const Variant& segment
     }
 }
 
+/// The tag of a segment (its element 1) where it is a text, as every read segment has it,
+/// without a copy; else `kopie` holds what `ElementText` makes of it.
+const QString& tagDes(const Variant& segment, QString& kopie)
+{
+    if (segment.isArray())
+        if (const Variant* v = segment.asArray().find(1); v && v->isString())
+            return v->asString();
+    kopie = ElementText(segment, 1);
+    return kopie;
+}
+
 } // namespace
 
 void frmDialog295::schlüsselWählen(const QString& combo, int index, const QString& schlüssel)
@@ -332,7 +343,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             const qint32 gruppenEnde = gruppe.upperBound();
             for (qint32 j = 1; j <= gruppenEnde; ++j) {
                 const Variant& g = gruppe.at(j);
-                const QString tag = ElementText(g, 1);
+                QString kopie;
+                const QString& tag = tagDes(g, kopie);
                 if (tag == QLatin1String("ABR")) {
                     abrZeileSchreiben(g);
                 } else if (tag == QLatin1String("MND") && !puffer[ABR].isEmpty()) {
@@ -343,7 +355,8 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             }
             continue;
         }
-        const QString tag = ElementText(s, 1);
+        QString kopie;
+        const QString& tag = tagDes(s, kopie);
         if (tag == QLatin1String("IVK")) {
             feldSetzen(QStringLiteral("txtVerarbeitungsKennzeichen"), -1, s, 2);
             schlüsselWählen(QStringLiteral("cmbVKZ"), -1, ElementText(s, 2));
