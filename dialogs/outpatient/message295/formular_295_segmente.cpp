@@ -348,9 +348,15 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
                 if (tag == QLatin1String("ABR")) {
                     abrZeileSchreiben(g);
                 } else if (tag == QLatin1String("MND") && !puffer[ABR].isEmpty()) {
+                    // Elements 2 to 4 in the line's columns 17 to 19.
                     QStringList& z = puffer[ABR].last();
-                    for (int e = 2; e <= 4; ++e)
-                        zelle(z, e + 15, ElementText(g, e));
+                    if (z.size() < 20)
+                        z.resize(20);
+                    const SafeArray& elemente = g.asArray();
+                    for (int e = 2; e <= 4; ++e) {
+                        const Variant* v = elemente.find(e);
+                        z[e + 15] = v && v->isString() ? v->asString() : ElementText(g, e);
+                    }
                 }
             }
             continue;
