@@ -253,11 +253,39 @@ void nummerUndTexte(QStringList& zeile, qsizetype nummer, const Variant& segment
     QString* zelle = zeile.data();
     *zelle++ = zeilenNummer(nummer);
     const SafeArray* elemente = segment.isArray() ? &segment.asArray() : nullptr;
+    // The elements of a one-dimensional array lie one after the other: where the first and the
+    // last are there, the others are walked without a look-up each.
+    const Variant* erstes = elemente ? elemente->find(von) : nullptr;
+    const Variant* letztes = erstes ? elemente->find(bis) : nullptr;
+    if (letztes && letztes - erstes == bis - von) {
+        for (const Variant* v = erstes; v <= letztes; ++v)
+            *zelle++ = v->isString() ? v->asString() : ElementText(segment, von + int(v - erstes));
+        return;
+    }
     for (int e = von; e <= bis; ++e) {
         // Nearly every element is a text already.
         const Variant* v = elemente ? elemente->find(e) : nullptr;
         *zelle++ = v && v->isString() ? v->asString() : ElementText(segment, e);
     }
+}
+
+/// The tag of a segment (its element 1) where it is a text, as every read segment has it,
+/// without a copy; else `kopie` holds what `ElementText` makes of it.
+const QString& tagDes(const Variant& segment, QString& kopie)
+{
+    if (segment.isArray())
+        if (const Variant* v = segment.asArray().find(1); v && v->isString())
+            return v->asString();
+    kopie = ElementText(segment, 1);
+    return kopie;
+}
+
+/// Whether a segment's tag is `name`, three letters as every tag of these messages: a fill
+/// compares each segment's tag against a dozen of them.
+bool istTag(const QString& tag, const char (&name)[4])
+{
+    return tag.size() == 3 && tag[0] == QLatin1Char(name[0]) && tag[1] == QLatin1Char(name[1])
+        && tag[2] == QLatin1Char(name[2]);
 }
 
 } // namespace
@@ -323,19 +351,27 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             const qint32 gruppenEnde = gruppe.upperBound();
             for (qint32 j = 1; j <= gruppenEnde; ++j) {
                 const Variant& g = gruppe.at(j);
-                const QString tag = ElementText(g, 1);
-                if (tag == QLatin1String("ABR")) {
+                QString kopie;
+                const QString& tag = tagDes(g, kopie);
+                if (istTag(tag, "ABR")) {
                     abrZeileSchreiben(g);
-                } else if (tag == QLatin1String("MND") && !puffer[ABR].isEmpty()) {
+                } else if (istTag(tag, "MND") && !puffer[ABR].isEmpty()) {
+                    // Elements 2 to 4 in the line's columns 17 to 19.
                     QStringList& z = puffer[ABR].last();
-                    for (int e = 2; e <= 4; ++e)
-                        zelle(z, e + 15, ElementText(g, e));
+                    if (z.size() < 20)
+                        z.resize(20);
+                    const SafeArray& elemente = g.asArray();
+                    for (int e = 2; e <= 4; ++e) {
+                        const Variant* v = elemente.find(e);
+                        z[e + 15] = v && v->isString() ? v->asString() : ElementText(g, e);
+                    }
                 }
             }
             continue;
         }
-        const QString tag = ElementText(s, 1);
-        if (tag == QLatin1String("IVK")) {
+        QString kopie;
+        const QString& tag = tagDes(s, kopie);
+        if (istTag(tag, "IVK")) {
             feldSetzen(QStringLiteral("txtVerarbeitungsKennzeichen"), -1, s, 2);
             schlüsselWählen(QStringLiteral("cmbVKZ"), -1, ElementText(s, 2));
             feldSetzen(QStringLiteral("txtLaufendeNummer"), -1, s, 3);
@@ -344,7 +380,7 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             EmpfängerNameSetzen();
             feldSetzen(QStringLiteral("txtIVK"), 0, s, 6);
             feldSetzen(QStringLiteral("txtIVK"), 1, s, 7);
-        } else if (tag == QLatin1String("RGI")) {
+        } else if (istTag(tag, "RGI")) {
             const int b0 = sammel ? 0 : 7, b1 = sammel ? 1 : 8, b5 = sammel ? 2 : 9;
             for (int e = 2; e <= 9; ++e)
                 feldSetzen(txtRGI, e - 2, s, e);
@@ -352,14 +388,14 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             datum(b1, s, 3, "JJJJMMTT");
             schlüsselWählen(aus, sammel ? 0 : 9, ElementText(s, 4));
             datum(b5, s, 7, "JJJJMMTT");
-        } else if (tag == QLatin1String("RGD") && (sammel || fehlersatz)) {
+        } else if (istTag(tag, "RGD") && (sammel || fehlersatz)) {
             QStringList& z = neueZeile(RGD);
             for (int e = 2; e <= 9; ++e)
                 zelle(z, e - 1, ElementText(s, e));
-        } else if (tag == QLatin1String("DOK")) {
+        } else if (istTag(tag, "DOK")) {
             DokumentID = ElementText(s, 2);
             text(QStringLiteral("txtDokID"))->setText(DokumentID);
-        } else if (tag == QLatin1String("FHL")) {
+        } else if (istTag(tag, "FHL")) {
             QStringList& z = neueZeile(FehlerKK);
             if (fehlersatz) {
                 for (int e = 2; e <= 13; ++e)
@@ -371,22 +407,22 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             }
         } else if (sammel) {
             continue;
-        } else if (tag == QLatin1String("IBH")) {
+        } else if (istTag(tag, "IBH")) {
             feldSetzen(QStringLiteral("txtIBH"), 0, s, 2);
             feldSetzen(QStringLiteral("txtIBH"), 1, s, 3);
-        } else if (tag == QLatin1String("IBL")) {
+        } else if (istTag(tag, "IBL")) {
             feldSetzen(QStringLiteral("txtIBL"), 0, s, 2);
-        } else if (tag == QLatin1String("IBZ")) {
+        } else if (istTag(tag, "IBZ")) {
             feldSetzen(QStringLiteral("txtIBZ"), 0, s, 2);
             schlüsselWählen(aus, fehlersatz ? 11 : 10, ElementText(s, 2));
             feldSetzen(QStringLiteral("txtIBZ"), 1, s, 3);
             feldSetzen(QStringLiteral("txtIBZ"), 2, s, 4);
-        } else if (tag == QLatin1String("INF")) {
+        } else if (istTag(tag, "INF")) {
             for (int e = 2; e <= 8; ++e)
                 feldSetzen(QStringLiteral("txtINF"), e - 2, s, e);
             schlüsselWählen(aus, 0, ElementText(s, 6));
             schlüsselWählen(aus, 1, ElementText(s, 7));
-        } else if (tag == QLatin1String("INV")) {
+        } else if (istTag(tag, "INV")) {
             invGelesen = true;
             invArt = ElementText(s, 2);
             invKreis = ElementText(s, 5);
@@ -409,19 +445,19 @@ void frmDialog295::FormfelderFüllen(const Variant& mvSegmente)
             datum(0, s, 12, "JJMM");
             schlüsselWählen(aus, 3, ElementText(s, 13));
             schlüsselWählen(aus, 4, ElementText(s, 15));
-        } else if (tag == QLatin1String("DIA")) {
+        } else if (istTag(tag, "DIA")) {
             QStringList& z = neueZeile(DIA);
             nummerUndTexte(z, puffer[DIA].size(), s, 2, 5);
-        } else if (tag == QLatin1String("OPS")) {
+        } else if (istTag(tag, "OPS")) {
             QStringList& z = neueZeile(OPS);
             nummerUndTexte(z, puffer[OPS].size(), s, 2, 4);
-        } else if (tag == QLatin1String("ABR")) {
+        } else if (istTag(tag, "ABR")) {
             abrZeileSchreiben(s);
-        } else if (tag == QLatin1String("MND")) {
+        } else if (istTag(tag, "MND")) {
             QStringList& z = neueZeile(MND);
             for (int e = 2; e <= 4; ++e)
                 zelle(z, e - 1, ElementText(s, e));
-        } else if (tag == QLatin1String("FKI")) {
+        } else if (istTag(tag, "FKI")) {
             for (int e = 2; e <= 8; ++e)
                 feldSetzen(QStringLiteral("txtFKI"), e - 2, s, e);
         }

@@ -168,19 +168,22 @@ std::optional<GridTexte> GridTexte::geschrieben(const platform::ui::Grid* grid, 
         return std::nullopt;
     GridTexte t;
     t.spalten = grid->Cols();
-    t.zellen.resize(zeilen.size() * t.spalten);
-    QString* zelle = t.zellen.data();
+    t.alsZeilen = true;
+    // The rows are shared with the fill; only a shorter row is copied, to take the cells
+    // behind it from the grid.
+    t.zeilenTexte = zeilen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QStringList& zeile = zeilen.at(i);
         const int geschrieben = int(std::min<qsizetype>(zeile.size(), t.spalten));
-        for (int spalte = 0; spalte < geschrieben; ++spalte) {
+        for (int spalte = 0; spalte < geschrieben; ++spalte)
             if (zeile.at(spalte).size() > 1500)
                 return std::nullopt;
-            *zelle++ = zeile.at(spalte);
-        }
-        if (geschrieben < t.spalten)
+        if (geschrieben < t.spalten) {
+            QStringList& voll = t.zeilenTexte[i];
+            voll.reserve(t.spalten);
             for (const QString& text : grid->TextBlock(int(i) + 1, geschrieben, 1, t.spalten - geschrieben))
-                *zelle++ = text;
+                voll << text;
+        }
     }
     return t;
 }

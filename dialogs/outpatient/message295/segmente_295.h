@@ -65,8 +65,12 @@ const ZeilenSegment& RegelFHLKK();
 struct GridTexte
 {
     int spalten = 0;
-    /// Row by row.
+    /// Row by row, as read from the grid.
     QList<QString> zellen;
+    /// Or the rows as a fill wrote them (shared with the fill, not copied), each holding at
+    /// least `spalten` texts.
+    QList<QStringList> zeilenTexte;
+    bool alsZeilen = false;
 
     static GridTexte lesen(const platform::ui::Grid* grid);
     /// The texts of a grid whose data rows were just written from `zeilen` (row 1 from the
@@ -75,9 +79,19 @@ struct GridTexte
     /// where the grid's rows are not those or a text is longer.
     static std::optional<GridTexte> geschrieben(const platform::ui::Grid* grid, const QList<QStringList>& zeilen);
     /// The data rows, so the last row's number.
-    int zeilen() const { return spalten > 0 ? int(zellen.size()) / spalten : 0; }
+    int zeilen() const
+    {
+        if (alsZeilen)
+            return int(zeilenTexte.size());
+        return spalten > 0 ? int(zellen.size()) / spalten : 0;
+    }
     /// The text of a cell (row from 1).
-    const QString& text(int zeile, int spalte) const { return zellen.at(qsizetype(zeile - 1) * spalten + spalte); }
+    const QString& text(int zeile, int spalte) const
+    {
+        if (alsZeilen)
+            return zeilenTexte.at(zeile - 1).at(spalte);
+        return zellen.at(qsizetype(zeile - 1) * spalten + spalte);
+    }
 };
 
 /// The segment of one grid row: untaken cells give Empty elements, elements no column fills

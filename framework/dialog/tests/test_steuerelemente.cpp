@@ -9,10 +9,14 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/text_breiten.h"
 #include "qt_drucken.h"
 
 #include <QDate>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -355,6 +359,56 @@ TEST(Grid, ZeilenMitZahlenEinerFormWieEinzelneZellen)
     EXPECT_GE(zusammen.ColWidth(1), zusammen.TextWidth(QStringLiteral("WWWW")) + rand);
     EXPECT_GE(zusammen.ColWidth(2), zusammen.TextWidth(QStringLiteral("WWWWW")) + rand);
     EXPECT_GE(zusammen.ColWidth(3), zusammen.TextWidth(QStringLiteral("1000")) + rand);
+}
+
+TEST(Grid, SchriftMitUngleichenZiffernMisstJedeZahlSelbst)
+{
+    // A font that sets some digits apart (a kerned "11", or a "1" narrower than a "0") gives
+    // texts of one form different widths: the fill then measures each of them, and no cell is
+    // cut by a column sized to a narrower text of its form above it.
+    const QString schmal = QStringLiteral("1111111111,11");
+    const QString breit = QStringLiteral("1000000000,00");
+    QFont schrift;
+    bool gefunden = false;
+    for (const QString& familie : QFontDatabase::families()) {
+        for (const int größe : {8, 9, 11}) {
+            const QFont f(familie, größe);
+            const QFontMetrics maße(f);
+            if (!platform::ui::TextBreiten::ziffernGleichBreit(f)
+                && maße.horizontalAdvance(schmal) < maße.horizontalAdvance(breit)) {
+                schrift = f;
+                gefunden = true;
+                break;
+            }
+        }
+        if (gefunden)
+            break;
+    }
+    if (!gefunden)
+        GTEST_SKIP() << "no font of this system sets its digits apart";
+    const QStringList texte {schmal, breit, QStringLiteral("1111111111,10"), QStringLiteral("1100000000,00")};
+    QList<QStringList> zeilen;
+    for (qsizetype z = 0; z < texte.size(); ++z)
+        zeilen << QStringList {QString::number(z + 1), texte[z]};
+    platform::ui::Grid einzeln;
+    platform::ui::Grid zusammen;
+    for (platform::ui::Grid* g : {&einzeln, &zusammen}) {
+        g->setFont(schrift);
+        D::GridInitialisieren(g, {QString(), QStringLiteral("A")}, int(zeilen.size()));
+    }
+    for (int z = 0; z < zeilen.size(); ++z)
+        for (int s = 0; s < zeilen[z].size(); ++s)
+            D::GridZelleSetzen(&einzeln, s, z + 1, zeilen[z][s]);
+    D::GridZeilenSetzen(&zusammen, 1, zeilen);
+    const QFontMetrics maße(schrift);
+    const int rand = zusammen.ZellenRand();
+    for (const QString& text : texte) {
+        const int nötig = platform::ui::pixelsToTwipsX(maße.horizontalAdvance(text)) + rand;
+        EXPECT_EQ(zusammen.TextWidth(text) + rand, nötig) << qPrintable(schrift.family()) << " " << qPrintable(text);
+        EXPECT_GE(zusammen.ColWidth(1), nötig) << qPrintable(schrift.family()) << " " << qPrintable(text);
+    }
+    EXPECT_EQ(zusammen.ColWidth(1), einzeln.ColWidth(1));
+    EXPECT_EQ(zusammen.ColWidth(1), platform::ui::pixelsToTwipsX(maße.horizontalAdvance(breit)) + rand);
 }
 
 TEST(Grid, PufferWieEinzelneZellen)
