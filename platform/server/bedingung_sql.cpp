@@ -5,14 +5,12 @@
 #include "platform/server/nummern_bedingung.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <optional>
 
 namespace platform::server
@@ -802,29 +800,9 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
     }
 }
 
-namespace
-{
-/// The parse of a condition text, kept per thread: clients ask with the same few texts again
-/// and again (the name of each partner of every message read), and the parse depends on the
-/// text alone. The tables, columns and rights are checked on every translation. A text that is
-/// refused keeps nothing and is refused again.
-std::shared_ptr<const Bedingung> gelesen(const QString& text)
-{
-    thread_local QHash<QString, std::shared_ptr<const Bedingung>> bedingungen;
-    if (const auto it = bedingungen.constFind(text); it != bedingungen.constEnd())
-        return *it;
-    auto bedingung = std::make_shared<const Bedingung>(bedingungLesen(text));
-    if (bedingungen.size() >= 256)
-        bedingungen.clear();
-    bedingungen.insert(text, bedingung);
-    return bedingung;
-}
-} // namespace
-
 SqlBauer::Teile SqlBauer::übersetzen(const QString& bedingung, const QString& vorgabeSortierung)
 {
-    const std::shared_ptr<const Bedingung> b = gelesen(bedingung);
-    return übersetzen(*b, vorgabeSortierung);
+    return übersetzen(bedingungLesen(bedingung), vorgabeSortierung);
 }
 
 SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString& vorgabeSortierung)

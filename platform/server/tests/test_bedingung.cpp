@@ -556,41 +556,6 @@ TEST_P(Ketten, LangeZahlenlistenWählenWieKurze)
     EXPECT_GT(p.where.size(), 3000 * 4);
 }
 
-TEST(SqlBauer, WiederholteTexteWieFrischGelesenÜbersetzt)
-{
-    // Texts asked again and again, alike but for their values, for two classes and beyond the
-    // number of texts kept: each gives what the translation of its own fresh parse gives, and a
-    // refused text is refused every time.
-    const Klasse& krankenhaus = *Schema::instance().klasse(QStringLiteral("Krankenhaus"));
-    const Klasse& kasse = *Schema::instance().klasse(QStringLiteral("Krankenkasse"));
-    QStringList texte;
-    for (int i = 0; i < 300; ++i)
-        texte << QStringLiteral("WHERE IK = '%1'").arg(260100000 + i)
-              << QStringLiteral("WHERE IK > '%1' ORDER BY Name").arg(260100000 + i);
-    for (int runde = 0; runde < 2; ++runde) {
-        for (qsizetype i = 0; i < texte.size(); i += runde == 0 ? 1 : 37) {
-            for (const Klasse* k : {&krankenhaus, &kasse}) {
-                SqlBauer bauer(*k, Dialekt::SQLite);
-                SqlBauer frisch(*k, Dialekt::SQLite);
-                const SqlBauer::Teile t = bauer.übersetzen(texte[i]);
-                const SqlBauer::Teile f = frisch.übersetzen(bedingungLesen(texte[i]));
-                ASSERT_EQ(t.where, f.where) << texte[i].toStdString();
-                ASSERT_EQ(t.werte, f.werte) << texte[i].toStdString();
-                ASSERT_EQ(t.orderBy, f.orderBy) << texte[i].toStdString();
-            }
-        }
-    }
-    for (int mal = 0; mal < 2; ++mal) {
-        SqlBauer bauer(krankenhaus, Dialekt::SQLite);
-        try {
-            bauer.übersetzen(QStringLiteral("WHERE IK = '1' ; DROP TABLE Krankenhaus"));
-            FAIL() << "nicht abgewiesen";
-        } catch (const AutomationError& e) {
-            EXPECT_EQ(e.number(), -90000);
-        }
-    }
-}
-
 TEST(SqlBauer, ExistsAufEineNummerDerAeusserenZeileWirdIn)
 {
     // A top-level EXISTS tied to the outer row by a number becomes IN (read through the index of
