@@ -356,8 +356,10 @@ qint64 antwortBytes(const Variant& v)
 /// (an unreleased ":"); -1 for none.
 qsizetype zusammengesetztesEinfaches(const KatalogSegmentVariante* v, const edifact::Segment& s)
 {
+    // Without a ":" an element is one component; only the others are split.
     for (qsizetype e = 0; e < s.elemente.size() && e < qsizetype(v->felder.size()); ++e)
-        if (v->felder[size_t(e)].einfach && edifact::komponenten(s.elemente[e]).size() > 1)
+        if (v->felder[size_t(e)].einfach && s.elemente[e].contains(QLatin1Char(':'))
+            && edifact::komponenten(s.elemente[e]).size() > 1)
             return e;
     return -1;
 }
@@ -1064,6 +1066,10 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 
 QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, const QString& elementText)
 {
+    // A text without ":" and "?" is one component, its own value, at every position: most
+    // elements of a file, each looked at once by the check and once by the storing.
+    if (!elementText.contains(QLatin1Char(':')) && !elementText.contains(QLatin1Char('?')))
+        return elementText;
     // A released ":" is part of the value, not a component separator.
     const QStringList k = edifact::komponenten(elementText);
     if (k.size() != 1)
