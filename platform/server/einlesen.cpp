@@ -30,12 +30,14 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSqlDriver>
 
 #include <algorithm>
 #include <future>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace platform::server
@@ -927,6 +929,71 @@ private:
     std::optional<QVariant> m_ohneFehler;
 };
 
+/// The page cache of a file's transaction on SQLite, grown where all the file's pages then fit.
+/// A page that goes to the log before the commit (the cache being full) and is changed again
+/// after makes the commit read the transaction's log back from that page on to sum it anew; the
+/// first pages of a transaction (the database's header, the number ranges) are such pages, so a
+/// file whose pages were just over the cache had nearly its whole log read back and summed.
+/// From an eighth of the messages on, the pages of the rows so far tell those of the rest (by the
+/// messages written) and the content's beside them: where these would not fit but fit into 3¼
+/// bytes a character of the file's text (at most 64 MB), the cache grows to them; where they do
+/// not fit into that either, it stays as it is, as more room would only put off what the cache
+/// cannot avoid.
+class SeitenBedarf
+{
+public:
+    SeitenBedarf(Datenbank& db, qsizetype zeichen, size_t nachrichten)
+        : m_db(db)
+        , m_zeichen(zeichen)
+        , m_nachrichten(nachrichten)
+        , m_grenze(std::clamp<qint64>(zeichen * 2, -qint64(SqliteSeitenKiB) * 1024, 64 * 1024 * 1024))
+    {
+        if (db.dialekt() == Dialekt::SQLite) {
+            const QVariant handle = db.db().driver()->handle();
+            m_sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+        }
+        int höchst = 0;
+        if (m_sqlite && sqlite3_db_status(m_sqlite, SQLITE_DBSTATUS_CACHE_USED, &m_davor, &höchst, 0) != SQLITE_OK)
+            m_sqlite = nullptr;
+    }
+
+    /// After the first `nachrichten` messages are written.
+    void geschrieben(size_t nachrichten)
+    {
+        if (!m_sqlite || nachrichten * 8 < m_nachrichten)
+            return;
+        int belegt = 0;
+        int höchst = 0;
+        if (sqlite3_db_status(m_sqlite, SQLITE_DBSTATUS_CACHE_USED, &belegt, &höchst, 0) != SQLITE_OK) {
+            m_sqlite = nullptr;
+            return;
+        }
+        // The pages held before, the rows' pages in proportion to the messages, and the content's
+        // at the end: a byte a character, with the cache's own share of each page; a thirty-second
+        // more for the indexes' pages that the next rows begin.
+        const qint64 zeilen = std::max(0, belegt - m_davor);
+        const qint64 bedarf
+            = (m_davor + qint64(double(zeilen) * double(m_nachrichten) / double(nachrichten)) + m_zeichen / 16 * 17)
+            / 32 * 33;
+        if (bedarf <= m_grenze)
+            return;
+        if (bedarf > std::min<qint64>(m_zeichen * 13 / 4, 64 * 1024 * 1024)) {
+            m_sqlite = nullptr;
+            return;
+        }
+        m_grenze = bedarf;
+        m_db.ausführen(QStringLiteral("PRAGMA cache_size = -%1").arg(bedarf / 1024 + 1));
+    }
+
+private:
+    Datenbank& m_db;
+    sqlite3* m_sqlite = nullptr; ///< null once the cache stays as it is
+    qint64 m_zeichen;
+    size_t m_nachrichten;
+    qint64 m_grenze; ///< the cache's bytes
+    int m_davor = 0; ///< the cache's bytes when the file's transaction began
+};
+
 /// Stores the file in one transaction; false (and a row saying why) when it is not stored. The
 /// messages are read once more from the file's text, on a thread of their own a few ahead of
 /// the writing, and written one by one, so that only a few messages' structures exist at a time.
@@ -954,6 +1021,8 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
     // the log midway and read them back for the next rows. The file's transaction keeps as many
     // pages as the file's text takes (at least the usual 8 MB, at most 64 MB): a fixed 64 MB made
     // the cache alone three times a 16 MiB request. The connection has its usual cache after it.
+    // Where the file's pages come near that while the rest of them would fit into a little more,
+    // the cache grows to hold them all (SeitenBedarf).
     const bool sqlite = d.dialekt() == Dialekt::SQLite;
     if (sqlite)
         d.ausführen(QStringLiteral("PRAGMA cache_size = -%1")
@@ -981,10 +1050,13 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
         const QVariant wann = SqlBauer::bindeWert(jetzt, Spaltentyp::Date, d.dialekt());
         NachrichtenSchreiber schreiber(d, *sitzung, z, typ, datei);
         {
+            SeitenBedarf bedarf(d, z.aufruf.datei.size(), z.nachrichten.size());
             NachrichtenVorlauf vorlauf(z.aufruf.datei);
             NachrichtenVorlauf::Gelesen g;
-            while (vorlauf.nächste(g))
+            while (vorlauf.nächste(g)) {
                 schreiber.schreiben(g.nachricht, g.nummer);
+                bedarf.geschrieben(size_t(g.nummer));
+            }
         }
         // The content (the file's bytes), converted beside the rows, bound once: without a copy
         // on SQLite; on PostgreSQL the row goes with a binary COPY, the bytes in pieces as they
