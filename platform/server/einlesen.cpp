@@ -40,6 +40,10 @@
 #include <sqlite3.h>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::server
 {
 
@@ -66,6 +70,28 @@ struct LeserZustand
 
 namespace
 {
+
+/// Whether a text holds a ":" or a "?", in one pass (eight characters at a time where the
+/// processor has SSE2): most element texts hold neither and are their own stored text.
+bool mitTrennzeichen(const QString& text)
+{
+    const char16_t* const z = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i doppelpunkt = _mm_set1_epi16(':');
+    const __m128i frage = _mm_set1_epi16('?');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(acht, doppelpunkt), _mm_cmpeq_epi16(acht, frage))) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i)
+        if (z[i] == u':' || z[i] == u'?')
+            return true;
+    return false;
+}
 
 const QString RechtAnzeigen = QStringLiteral("BerechtigungNachrichtAnzeigen");
 const QString RechtÄndern = QStringLiteral("BerechtigungNachrichtÄndern");
@@ -1140,7 +1166,7 @@ QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, co
 {
     // A text without ":" and "?" is one component, its own value, at every position: most
     // elements of a file, each looked at once by the check and once by the storing.
-    if (!elementText.contains(QLatin1Char(':')) && !elementText.contains(QLatin1Char('?')))
+    if (!mitTrennzeichen(elementText))
         return elementText;
     // A released ":" is part of the value, not a component separator.
     const QStringList k = edifact::komponenten(elementText);
