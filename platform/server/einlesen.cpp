@@ -721,6 +721,20 @@ private:
     QHash<QString, qint32> m_letzte;
 };
 
+/// The text of a segment's position in its message ("1", "2", …), a column of every segment row:
+/// the first thousand are made once and shared.
+QString positionsText(size_t position)
+{
+    static const std::vector<QString> texte = [] {
+        std::vector<QString> t;
+        t.reserve(1000);
+        for (int i = 0; i < 1000; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    return position < texte.size() ? texte[position] : QString::number(position);
+}
+
 /// Writes a file's messages as NachrichtSchreiben writes a new message (header row, segment rows,
 /// the client from the segments' hospital IK), with prepared statements and rows in batches.
 class NachrichtenSchreiber
@@ -792,7 +806,7 @@ public:
             QVariantList& werte = t.stapel->neueZeile();
             const qsizetype anfang = werte.size();
             werte << qlonglong(m_nummern.nächste(v->tabelle)) << qlonglong(nummer) << qlonglong(k + 1)
-                  << QString::number(k + 1) << qlonglong(v->nummer) << qlonglong(s.elemente.size() + 2);
+                  << positionsText(k + 1) << qlonglong(v->nummer) << qlonglong(s.elemente.size() + 2);
             werte.resize(anfang + t.spalten);
             const QStringList texte = gespeicherteTexte(v, s);
             for (qsizetype e = 0; e < texte.size(); ++e)
@@ -804,7 +818,7 @@ public:
                     Segmenttabelle& pt = segmenttabelle(pseudo_entgelte::tabelle());
                     QVariantList& kopie = pt.stapel->neueZeile();
                     kopie << qlonglong(m_nummern.nächste(pseudo_entgelte::tabelle())) << qlonglong(nummer)
-                          << qlonglong(k + 1) << QString::number(k + 1) << qlonglong(v->nummer)
+                          << qlonglong(k + 1) << positionsText(k + 1) << qlonglong(v->nummer)
                           << qlonglong(s.elemente.size() + 2);
                     for (const QString& w : *p)
                         kopie << w;
