@@ -30,13 +30,19 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSqlDriver>
 
 #include <algorithm>
 #include <future>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sqlite3.h>
 #include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::server
 {
@@ -64,6 +70,28 @@ struct LeserZustand
 
 namespace
 {
+
+/// Whether a text holds a ":" or a "?", in one pass (eight characters at a time where the
+/// processor has SSE2): most element texts hold neither and are their own stored text.
+bool mitTrennzeichen(const QString& text)
+{
+    const char16_t* const z = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i doppelpunkt = _mm_set1_epi16(':');
+    const __m128i frage = _mm_set1_epi16('?');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(acht, doppelpunkt), _mm_cmpeq_epi16(acht, frage))) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i)
+        if (z[i] == u':' || z[i] == u'?')
+            return true;
+    return false;
+}
 
 const QString RechtAnzeigen = QStringLiteral("BerechtigungNachrichtAnzeigen");
 const QString RechtÄndern = QStringLiteral("BerechtigungNachrichtÄndern");
@@ -356,8 +384,10 @@ qint64 antwortBytes(const Variant& v)
 /// (an unreleased ":"); -1 for none.
 qsizetype zusammengesetztesEinfaches(const KatalogSegmentVariante* v, const edifact::Segment& s)
 {
+    // Without a ":" an element is one component; only the others are split.
     for (qsizetype e = 0; e < s.elemente.size() && e < qsizetype(v->felder.size()); ++e)
-        if (v->felder[size_t(e)].einfach && edifact::komponenten(s.elemente[e]).size() > 1)
+        if (v->felder[size_t(e)].einfach && s.elemente[e].contains(QLatin1Char(':'))
+            && edifact::komponenten(s.elemente[e]).size() > 1)
             return e;
     return -1;
 }
@@ -691,6 +721,20 @@ private:
     QHash<QString, qint32> m_letzte;
 };
 
+/// The text of a segment's position in its message ("1", "2", …), a column of every segment row:
+/// the first thousand are made once and shared.
+QString positionsText(size_t position)
+{
+    static const std::vector<QString> texte = [] {
+        std::vector<QString> t;
+        t.reserve(1000);
+        for (int i = 0; i < 1000; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    return position < texte.size() ? texte[position] : QString::number(position);
+}
+
 /// Writes a file's messages as NachrichtSchreiben writes a new message (header row, segment rows,
 /// the client from the segments' hospital IK), with prepared statements and rows in batches.
 class NachrichtenSchreiber
@@ -762,7 +806,7 @@ public:
             QVariantList& werte = t.stapel->neueZeile();
             const qsizetype anfang = werte.size();
             werte << qlonglong(m_nummern.nächste(v->tabelle)) << qlonglong(nummer) << qlonglong(k + 1)
-                  << QString::number(k + 1) << qlonglong(v->nummer) << qlonglong(s.elemente.size() + 2);
+                  << positionsText(k + 1) << qlonglong(v->nummer) << qlonglong(s.elemente.size() + 2);
             werte.resize(anfang + t.spalten);
             const QStringList texte = gespeicherteTexte(v, s);
             for (qsizetype e = 0; e < texte.size(); ++e)
@@ -774,7 +818,7 @@ public:
                     Segmenttabelle& pt = segmenttabelle(pseudo_entgelte::tabelle());
                     QVariantList& kopie = pt.stapel->neueZeile();
                     kopie << qlonglong(m_nummern.nächste(pseudo_entgelte::tabelle())) << qlonglong(nummer)
-                          << qlonglong(k + 1) << QString::number(k + 1) << qlonglong(v->nummer)
+                          << qlonglong(k + 1) << positionsText(k + 1) << qlonglong(v->nummer)
                           << qlonglong(s.elemente.size() + 2);
                     for (const QString& w : *p)
                         kopie << w;
@@ -925,6 +969,71 @@ private:
     std::optional<QVariant> m_ohneFehler;
 };
 
+/// The page cache of a file's transaction on SQLite, grown where all the file's pages then fit.
+/// A page that goes to the log before the commit (the cache being full) and is changed again
+/// after makes the commit read the transaction's log back from that page on to sum it anew; the
+/// first pages of a transaction (the database's header, the number ranges) are such pages, so a
+/// file whose pages were just over the cache had nearly its whole log read back and summed.
+/// From an eighth of the messages on, the pages of the rows so far tell those of the rest (by the
+/// messages written) and the content's beside them: where these would not fit but fit into 3¼
+/// bytes a character of the file's text (at most 64 MB), the cache grows to them; where they do
+/// not fit into that either, it stays as it is, as more room would only put off what the cache
+/// cannot avoid.
+class SeitenBedarf
+{
+public:
+    SeitenBedarf(Datenbank& db, qsizetype zeichen, size_t nachrichten)
+        : m_db(db)
+        , m_zeichen(zeichen)
+        , m_nachrichten(nachrichten)
+        , m_grenze(std::clamp<qint64>(zeichen * 2, -qint64(SqliteSeitenKiB) * 1024, 64 * 1024 * 1024))
+    {
+        if (db.dialekt() == Dialekt::SQLite) {
+            const QVariant handle = db.db().driver()->handle();
+            m_sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+        }
+        int höchst = 0;
+        if (m_sqlite && sqlite3_db_status(m_sqlite, SQLITE_DBSTATUS_CACHE_USED, &m_davor, &höchst, 0) != SQLITE_OK)
+            m_sqlite = nullptr;
+    }
+
+    /// After the first `nachrichten` messages are written.
+    void geschrieben(size_t nachrichten)
+    {
+        if (!m_sqlite || nachrichten * 8 < m_nachrichten)
+            return;
+        int belegt = 0;
+        int höchst = 0;
+        if (sqlite3_db_status(m_sqlite, SQLITE_DBSTATUS_CACHE_USED, &belegt, &höchst, 0) != SQLITE_OK) {
+            m_sqlite = nullptr;
+            return;
+        }
+        // The pages held before, the rows' pages in proportion to the messages, and the content's
+        // at the end: a byte a character, with the cache's own share of each page; a thirty-second
+        // more for the indexes' pages that the next rows begin.
+        const qint64 zeilen = std::max(0, belegt - m_davor);
+        const qint64 bedarf
+            = (m_davor + qint64(double(zeilen) * double(m_nachrichten) / double(nachrichten)) + m_zeichen / 16 * 17)
+            / 32 * 33;
+        if (bedarf <= m_grenze)
+            return;
+        if (bedarf > std::min<qint64>(m_zeichen * 13 / 4, 64 * 1024 * 1024)) {
+            m_sqlite = nullptr;
+            return;
+        }
+        m_grenze = bedarf;
+        m_db.ausführen(QStringLiteral("PRAGMA cache_size = -%1").arg(bedarf / 1024 + 1));
+    }
+
+private:
+    Datenbank& m_db;
+    sqlite3* m_sqlite = nullptr; ///< null once the cache stays as it is
+    qint64 m_zeichen;
+    size_t m_nachrichten;
+    qint64 m_grenze; ///< the cache's bytes
+    int m_davor = 0; ///< the cache's bytes when the file's transaction began
+};
+
 /// Stores the file in one transaction; false (and a row saying why) when it is not stored. The
 /// messages are read once more from the file's text, on a thread of their own a few ahead of
 /// the writing, and written one by one, so that only a few messages' structures exist at a time.
@@ -952,6 +1061,8 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
     // the log midway and read them back for the next rows. The file's transaction keeps as many
     // pages as the file's text takes (at least the usual 8 MB, at most 64 MB): a fixed 64 MB made
     // the cache alone three times a 16 MiB request. The connection has its usual cache after it.
+    // Where the file's pages come near that while the rest of them would fit into a little more,
+    // the cache grows to hold them all (SeitenBedarf).
     const bool sqlite = d.dialekt() == Dialekt::SQLite;
     if (sqlite)
         d.ausführen(QStringLiteral("PRAGMA cache_size = -%1")
@@ -979,10 +1090,13 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
         const QVariant wann = SqlBauer::bindeWert(jetzt, Spaltentyp::Date, d.dialekt());
         NachrichtenSchreiber schreiber(d, *sitzung, z, typ, datei);
         {
+            SeitenBedarf bedarf(d, z.aufruf.datei.size(), z.nachrichten.size());
             NachrichtenVorlauf vorlauf(z.aufruf.datei);
             NachrichtenVorlauf::Gelesen g;
-            while (vorlauf.nächste(g))
+            while (vorlauf.nächste(g)) {
                 schreiber.schreiben(g.nachricht, g.nummer);
+                bedarf.geschrieben(size_t(g.nummer));
+            }
         }
         // The content (the file's bytes), converted beside the rows, bound once: without a copy
         // on SQLite; on PostgreSQL the row goes with a binary COPY, the bytes in pieces as they
@@ -1064,6 +1178,10 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 
 QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, const QString& elementText)
 {
+    // A text without ":" and "?" is one component, its own value, at every position: most
+    // elements of a file, each looked at once by the check and once by the storing.
+    if (!mitTrennzeichen(elementText))
+        return elementText;
     // A released ":" is part of the value, not a component separator.
     const QStringList k = edifact::komponenten(elementText);
     if (k.size() != 1)
