@@ -72,7 +72,7 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
             return text(element(T::VersandEinheitsTypHolen(typ), 3)) == QLatin1String("DateiInhausPartner");
         };
         for (qint32 r = 1; r <= obergrenze(antwort); ++r) {
-            const Variant z = element(antwort, r);
+            const Variant& z = element(antwort, r);
             for (qint32 k = 1; k <= obergrenze(element(z, 2)); ++k) {
                 const qint32 datei = zahl(element(element(z, 2), k));
                 (istInhaus(element(element(z, 1), k)) ? inhaus : partner) << datei;
@@ -112,8 +112,17 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
             fortschritt->WertVormerken(int(0.6 * anzahl));
 
         SafeArray ergebnis(1, 0);
+        // A message without files gets the one list of none: most rows have no file, and an
+        // array is copied only when it is changed.
+        const Variant keineDateien(SafeArray::of({Variant::null()}));
         for (qint32 r = 1; r <= obergrenze(antwort); ++r) {
-            const Variant z = element(antwort, r);
+            const Variant& z = element(antwort, r);
+            if (obergrenze(element(z, 2)) < 1) {
+                ergebnis.append(keineDateien);
+                if (fortschritt && r % 10 == 0 && r > 0.6 * anzahl)
+                    fortschritt->WertVormerken(r);
+                continue;
+            }
             SafeArray dateien = SafeArray::of({Variant::null()});
             for (qint32 k = obergrenze(element(z, 2)); k >= 1; --k) {
                 const qint32 datei = zahl(element(element(z, 2), k));

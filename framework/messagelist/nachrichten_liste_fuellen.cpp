@@ -700,6 +700,16 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 ? nummernBreiten[size_t(i)]
                 : grid->TextWidth(QString::number(gridZeile)) + grid->ZellenRand();
         };
+        // The messages of a list share their stamps often (read in or made together): the text
+        // of the stamp before is made once, in this filling's date format.
+        std::optional<std::pair<double, QString>> letzterStempel;
+        const auto stempelText = [&letzterStempel](const Variant& d) -> QString {
+            if (!d.isDate())
+                return datumsText(d);
+            if (!letzterStempel || letzterStempel->first != d.asDate())
+                letzterStempel.emplace(d.asDate(), datumsText(d));
+            return letzterStempel->second;
+        };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
         // now gets them in its turn, where an error stops the list. The piece's partners' names
         // are read in one call before its rows take them.
@@ -726,8 +736,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 try {
                     const Variant& zeile = element(s.antwort, k);
                     vor.partnerText = IKMitName(vor.texte.partner);
-                    vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
-                    vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
+                    vor.eingelesenText = stempelText(datumOderLeer(element(zeile, 2)));
+                    vor.datumText = stempelText(datumOderLeer(element(zeile, 4)));
                     const qint32 n = obergrenze(zeile);
                     const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
                     vor.herkunft = text(element(zeile, seiten - 1));
@@ -1030,8 +1040,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(20) = Variant(QString());
             satz(0) = Variant(j);
             const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
-            const QString eingelesenText = vor ? vor->eingelesenText : datumsText(eingelesen);
-            const QString datumText = vor ? vor->datumText : datumsText(datum);
+            const QString eingelesenText = vor ? vor->eingelesenText : stempelText(eingelesen);
+            const QString datumText = vor ? vor->datumText : stempelText(datum);
             satz(1) = Variant(partnerText);
             satz(2) = Variant(texte.fallNummer);
             satz(3) = Variant(eingelesenText);

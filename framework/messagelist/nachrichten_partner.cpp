@@ -234,7 +234,13 @@ QString IKMitName(const QString& ik)
         QString name = IKName(ik);
         it = z.ikNamen.insert(ik, name.isEmpty() ? QStringLiteral("<unbekannt>") : name);
     }
-    return ik + QStringLiteral("; ") + *it;
+    // One text for every row that shows a partner: made with one allocation.
+    QString t;
+    t.reserve(ik.size() + 2 + it->size());
+    t += ik;
+    t += QLatin1String("; ");
+    t += *it;
+    return t;
 }
 
 void IKNamenVorladen(const QStringList& iks)

@@ -10,7 +10,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace framework::messagelist::intern
 {
@@ -221,6 +225,57 @@ void SchlüsselspaltenVorbereiten()
     tabellen();
 }
 
+namespace
+{
+
+/// What a kind's row of the selection table gives, with its columns made: the same for every
+/// list of that procedure, kind and user area, as long as no column names a variant number
+/// the server holds (a placeholder), which is looked up at each choice.
+struct Wahl
+{
+    bool gefunden = false; ///< a row applies (and names a table of columns)
+    std::vector<Variant> spalten; ///< the columns after the common six
+    QString richtung;
+    qint32 fehler = 0;
+    qint32 vorsystem = 0;
+    bool personenNamen = false;
+    bool unfall = false;
+    bool abrechnungsListe = false;
+};
+
+/// The choice for a procedure, variant and kind; `beständig` is false where a column held a
+/// placeholder.
+Wahl wahlMachen(const QString& gesetz, const QString& variante, const QString& kurzTyp, bool& beständig)
+{
+    Wahl w;
+    beständig = true;
+    const Tabellen& t = tabellen();
+    for (const Auswahlzeile& a : t.auswahl) {
+        if (!a.gesetze.contains(gesetz) || !passt(a, variante, kurzTyp))
+            continue;
+        if (a.tabelle == QLatin1String("-"))
+            return w;
+        w.gefunden = true;
+        for (const Spalte& sp : t.spalten.value(a.tabelle)) {
+            const QString quelle = gewählt(sp.quelle, kurzTyp);
+            if (quelle.contains(QLatin1Char('{')) || sp.auswahl.contains(QLatin1Char('{')))
+                beständig = false;
+            w.spalten.push_back(
+                spalte(platzhalterErsetzen(quelle), gewählt(sp.feld, kurzTyp), platzhalterErsetzen(sp.auswahl)));
+        }
+        w.richtung = gewählt(a.richtung, kurzTyp);
+        w.fehler = a.fehler;
+        w.vorsystem = a.vorsystem;
+        w.personenNamen = a.merkmale.contains(QStringLiteral("Personennamen"));
+        w.unfall = a.merkmale.contains(QStringLiteral("Unfall"));
+        w.abrechnungsListe = a.merkmale.contains(QStringLiteral("Abrechnungsliste"));
+        return w;
+    }
+    return w;
+}
+
+} // namespace
+
 void SchlüsselspaltenJeVerfahren(const QString& variante,
     const QString& kurzTyp,
     Variant& spalten,
@@ -236,29 +291,42 @@ void SchlüsselspaltenJeVerfahren(const QString& variante,
     richtung.clear();
     fehlerSpalte = vorsystemSpalte = 0;
     const QString gesetz = gesetzDerVariante(variante);
-    const Tabellen& t = tabellen();
-    for (const Auswahlzeile& a : t.auswahl) {
-        if (!a.gesetze.contains(gesetz) || !passt(a, variante, kurzTyp))
-            continue;
-        if (a.tabelle == QLatin1String("-"))
-            return;
-        SafeArray s = spalten.isArray() ? spalten.asArray() : GemeinsameSpalten().asArray();
-        if (s.upperBound() > 6)
-            s.redimPreserve(6);
-        for (const Spalte& sp : t.spalten.value(a.tabelle))
-            s.append(spalte(platzhalterErsetzen(gewählt(sp.quelle, kurzTyp)),
-                gewählt(sp.feld, kurzTyp),
-                platzhalterErsetzen(sp.auswahl)));
-        spalten = Variant(s);
-        richtung = gewählt(a.richtung, kurzTyp);
-        fehlerSpalte = a.fehler;
-        vorsystemSpalte = a.vorsystem;
-        personenNamen = a.merkmale.contains(QStringLiteral("Personennamen"));
-        unfall = a.merkmale.contains(QStringLiteral("Unfall"));
-        if (a.merkmale.contains(QStringLiteral("Abrechnungsliste")))
-            abrechnungsListe = true;
-        return;
+    // Each list asks once per kind it shows: the table rows are matched and the columns made
+    // once per procedure, variant, kind and user area ("KK?…" columns) in the process.
+    const QString schlüssel = gesetz + QChar(0x1f) + variante + QChar(0x1f) + kurzTyp
+        + (nutzerKK() ? QLatin1String("\x1fKK") : QLatin1String("\x1f"));
+    static QMutex sperre;
+    static QHash<QString, Wahl> gemacht;
+    std::optional<Wahl> w;
+    {
+        const QMutexLocker gesperrt(&sperre);
+        const auto da = gemacht.constFind(schlüssel);
+        if (da != gemacht.constEnd())
+            w = *da;
     }
+    if (!w) {
+        bool beständig = true;
+        w = wahlMachen(gesetz, variante, kurzTyp, beständig);
+        if (beständig) {
+            const QMutexLocker gesperrt(&sperre);
+            gemacht.insert(schlüssel, *w);
+        }
+    }
+    if (!w->gefunden)
+        return;
+    SafeArray s = spalten.isArray() ? spalten.asArray() : GemeinsameSpalten().asArray();
+    if (s.upperBound() > 6)
+        s.redimPreserve(6);
+    for (const Variant& sp : w->spalten)
+        s.append(sp);
+    spalten = Variant(s);
+    richtung = w->richtung;
+    fehlerSpalte = w->fehler;
+    vorsystemSpalte = w->vorsystem;
+    personenNamen = w->personenNamen;
+    unfall = w->unfall;
+    if (w->abrechnungsListe)
+        abrechnungsListe = true;
 }
 
 } // namespace framework::messagelist::kalVORITesDialogNachrichten

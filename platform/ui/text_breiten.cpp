@@ -43,6 +43,26 @@ QString formDes(const QString& text)
     return form;
 }
 
+/// `formDes` into `form`, which keeps its memory from one text to the next; false (and `form`
+/// left as it may be) where the text is of no form.
+bool formSchreiben(const QString& text, QString& form)
+{
+    bool ziffer = false;
+    for (const QChar c : text) {
+        if (!istZeichen(c))
+            return false;
+        ziffer = ziffer || c.isDigit();
+    }
+    if (!ziffer)
+        return false;
+    form.resize(text.size());
+    QChar* ziel = form.data();
+    const QChar* quelle = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        ziel[i] = quelle[i].isDigit() ? QChar(u'0') : quelle[i];
+    return true;
+}
+
 } // namespace
 
 bool TextBreiten::ziffernGleichBreit(const QFont& schrift)
@@ -138,6 +158,18 @@ int TextBreiten::pixel(const QFont& schrift, const QString& text)
     } else if (m_texte.size() + m_formen.size() > 4096) {
         m_texte.clear();
         m_formen.clear();
+    }
+    // In a font that sets the digits alike, a text of digits and signs is kept by its form
+    // only: it is looked up there at once, its form written into a text kept for it (row
+    // numbers and dates come by the thousand, and each form text was an allocation).
+    if (m_ziffernGeprüft && m_ziffernGleich) {
+        static QString form;
+        if (formSchreiben(text, form)) {
+            auto f = m_formen.constFind(form);
+            if (f == m_formen.constEnd())
+                f = m_formen.insert(form, QFontMetrics(m_schrift).horizontalAdvance(text));
+            return *f;
+        }
     }
     const auto it = m_texte.constFind(text);
     if (it != m_texte.constEnd())

@@ -226,10 +226,30 @@ ZeilenMarkierung ÜbersichtsZustand::Markierung(int r) const
 
 QString ÜbersichtsZustand::NummernText() const
 {
-    QStringList t;
-    for (qint32 n : nummern)
-        t << QString::number(n);
-    return QLatin1Char('(') + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // The digits are written into one text: a text per number and their join cost an
+    // allocation each.
+    QString t;
+    t.reserve(qsizetype(nummern.size()) * 9 + 2);
+    t += QLatin1Char('(');
+    for (size_t i = 0; i < nummern.size(); ++i) {
+        if (i > 0)
+            t += QLatin1String(", ");
+        qint64 wert = nummern[i];
+        if (wert < 0) {
+            t += QLatin1Char('-');
+            wert = -wert;
+        }
+        char16_t ziffern[20];
+        int anzahl = 0;
+        do {
+            ziffern[anzahl++] = char16_t(u'0' + wert % 10);
+            wert /= 10;
+        } while (wert > 0);
+        while (anzahl > 0)
+            t += QChar(ziffern[--anzahl]);
+    }
+    t += QLatin1Char(')');
+    return t;
 }
 
 std::optional<std::pair<int, int>> TrefferBereich(const QString& vonText, const QString& bisText, int anzahl)

@@ -2,6 +2,7 @@
 // Setting up and filling the message list on the test dialog over the server stand-in.
 #include "ui_listen_form.h"
 
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
@@ -198,6 +199,50 @@ protected:
         platform::automation::callMethod(o, QStringLiteral("Delete"), {Variant(nummer)});
     }
 };
+
+TEST_F(ListeZeilen, GleicheUndWechselndeStempelZeigtJedeZeileMitIhremDatum)
+{
+    // Stamps shared by neighbouring rows and changing back and forth: each row shows its own.
+    const auto stempel = [](int tag, int stunde) {
+        return platform::automation::toOADate(QDateTime(QDate(2026, 3, tag), QTime(stunde, 0)));
+    };
+    const std::array<std::pair<double, double>, 5> stempelJeZeile {{{stempel(5, 10), stempel(4, 0)},
+        {stempel(5, 10), stempel(4, 0)},
+        {stempel(6, 11), stempel(4, 0)},
+        {stempel(5, 10), stempel(7, 0)},
+        {stempel(6, 11), stempel(7, 0)}}};
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    std::vector<Variant> nummern;
+    for (const auto& [eingelesen, datum] : stempelJeZeile) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(0), true);
+        a.name(QStringLiteral("NachrichtenTypVariante"), Variant(1));
+        a.name(QStringLiteral("NachrichtStatus"), Variant(QStringLiteral("C")));
+        a.name(QStringLiteral("Herkunft"), Variant(QStringLiteral("KH")));
+        a.name(QStringLiteral("Empfänger"), Variant(QStringLiteral("KK")));
+        a.name(QStringLiteral("NachrichtDatum"), Variant::date(datum));
+        a.name(QStringLiteral("Eingelesen"), Variant::date(eingelesen));
+        platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        nummern.push_back(a.named.front().value);
+    }
+    N::ListenFüllung f;
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    const Variant sätze
+        = N::NachrichtenListeFüllen(form->ui->grdNachrichten, Variant(SafeArray::of(nummern, 1)), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    auto* g = form->ui->grdNachrichten;
+    ASSERT_EQ(g->Rows(), int(stempelJeZeile.size()) + 1);
+    for (int r = 1; r <= int(stempelJeZeile.size()); ++r) {
+        const auto& [eingelesen, datum] = stempelJeZeile[size_t(r - 1)];
+        const QString eingelesenText = framework::base::kalVORITesKonvertierung::TextWandeln(Variant::date(eingelesen));
+        const QString datumText = framework::base::kalVORITesKonvertierung::TextWandeln(Variant::date(datum));
+        EXPECT_EQ(g->TextMatrix(r, 3), eingelesenText) << r;
+        EXPECT_EQ(g->TextMatrix(r, 8), datumText) << r;
+        EXPECT_EQ(sätze.asArray().at(r).asArray().at(3).asString(), eingelesenText) << r;
+        EXPECT_EQ(sätze.asArray().at(r).asArray().at(8).asString(), datumText) << r;
+    }
+    EXPECT_NE(g->TextMatrix(2, 3), g->TextMatrix(3, 3));
+}
 
 TEST_F(ListeZeilen, JedeZeileTraegtNurIhreWerte)
 {

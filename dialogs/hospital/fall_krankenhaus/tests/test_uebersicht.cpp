@@ -306,4 +306,23 @@ TEST(UebersichtsRegeln, DateiTypUndFehlerzeile)
     EXPECT_EQ(z.FehlerZeileText(3), QString());
 }
 
+TEST(UebersichtsRegeln, NummernTextNenntJedeZeileInIhrerFolge)
+{
+    const struct
+    {
+        std::vector<qint32> nummern;
+        const char* erwartet;
+    } fälle[] = {
+        {{}, "()"},
+        {{7}, "(7)"},
+        {{12, 3, 450}, "(12, 3, 450)"},
+        {{0, -5, 2147483647, -2147483647 - 1}, "(0, -5, 2147483647, -2147483648)"},
+    };
+    for (const auto& f : fälle) {
+        fallkh::ÜbersichtsZustand z;
+        z.nummern = f.nummern;
+        EXPECT_EQ(z.NummernText(), QString::fromUtf8(f.erwartet));
+    }
+}
+
 } // namespace
