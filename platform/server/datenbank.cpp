@@ -839,6 +839,10 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     faltungEinrichten();
     if (m_dialekt == Dialekt::SQLite) {
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
+        // Large files stored one after the other can begin each transaction before the copy of
+        // the one before ended, so the log grows by every file: once it starts over it is cut
+        // back to the bound instead of keeping that size on disk for good.
+        ausführen(QStringLiteral("PRAGMA journal_size_limit = %1").arg(SqliteLogGrenzeBytes));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
         // 16 MB of pages per connection (SQLite's own 2 MB): a case's messages of ten years lie
         // on pages of their own each, about eight pages a message for the case dialog's reads,

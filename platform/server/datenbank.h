@@ -29,6 +29,9 @@ class PgSchreiber;
 /// The page cache of each SQLite connection, as PRAGMA cache_size takes it (negative: KiB).
 inline constexpr int SqliteSeitenKiB = -16384;
 
+/// The size an SQLite log is cut back to when it starts over after it grew past it.
+inline constexpr qint64 SqliteLogGrenzeBytes = 64 * 1024 * 1024;
+
 /// Where the server keeps its data: an SQLite file, or a PostgreSQL database.
 struct TESSARO_SERVER_EXPORT Verbindung
 {
