@@ -604,10 +604,15 @@ void frmDialog::ObjektInitialisieren()
         c->addItems({QStringLiteral("10R"), QStringLiteral("10K"), QStringLiteral("I10")});
         c->setCurrentIndex(1);
     }
-    QList<QComboBox*> alle;
-    for (int i = 0; i <= 40; ++i)
-        if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
-            alle << c;
+    // The selection lists are the form's own from its build on: they are looked up once, the
+    // numbers without a list among them too.
+    if (!m_auswahlListenGesucht) {
+        for (int i = 0; i <= 40; ++i)
+            if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
+                m_auswahlListen << c;
+        m_auswahlListenGesucht = true;
+    }
+    const QList<QComboBox*>& alle = m_auswahlListen;
     if (!m_schlüsselGefüllt) {
         QList<std::pair<QString, QList<int>>> tabellen;
         for (const auto& [tabelle, combos] : Schlüsseltabellen)

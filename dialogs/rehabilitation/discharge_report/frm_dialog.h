@@ -219,6 +219,9 @@ private:
     std::optional<qint32> katalogNummer(const QString& katalog);
 
     bool m_schlüsselGefüllt = false;
+    /// The lists cmbAuswahl_0 … _40 the form has, found at its first emptying.
+    QList<QComboBox*> m_auswahlListen;
+    bool m_auswahlListenGesucht = false;
     bool m_versionenSchreiben = false;
     /// The parts whose explanations and the row whose text exceeded the limits when last saved.
     std::array<bool, 4> m_zuVieleErläuterungen {};
