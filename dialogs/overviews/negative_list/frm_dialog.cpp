@@ -895,15 +895,26 @@ void frmDialog::ListeAnzeigen()
         if (zeilen.isArray()) {
             const platform::automation::SafeArray& reihen = zeilen.asArray();
             daten.reserve(std::max(0, reihen.upperBound()));
+            // A text equal to the row before's shares that row's text: the rows repeat their
+            // sender, recipient and status, and the view keeps them until the next read, while
+            // the answer's own texts go with it at once.
+            QString vorige[5];
+            const auto wert = [](const Variant& v, QString& voriger) {
+                QString t = text(v);
+                if (t == voriger)
+                    return voriger;
+                voriger = t;
+                return t;
+            };
             for (qint32 r = 1; r <= reihen.upperBound(); ++r) {
                 const Variant& z = reihen.at(r);
                 daten << ServerDaten {zahlVon(elementAn(z, 1)),
-                    text(elementAn(z, 2)),
-                    text(elementAn(z, 3)),
-                    text(elementAn(z, 4)),
-                    text(elementAn(z, 5)),
+                    wert(elementAn(z, 2), vorige[0]),
+                    wert(elementAn(z, 3), vorige[1]),
+                    wert(elementAn(z, 4), vorige[2]),
+                    wert(elementAn(z, 5), vorige[3]),
                     zahlVon(elementAn(z, 6)),
-                    text(elementAn(z, 7))};
+                    wert(elementAn(z, 7), vorige[4])};
             }
         }
         return daten;

@@ -179,16 +179,23 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         plätze.push_back(std::move(p));
     }
 
-    QHash<qint32, ServerDaten> daten;
-    daten.reserve(kandidaten.size());
+    // The data read, each message's found by its number (a later read of a number replaces an
+    // earlier one). A message's data moves into the first row shown of it; a later row of the
+    // same number copies it from there, so that no text is copied for the rows of one message.
+    std::vector<ServerDaten> gelesen;
+    gelesen.reserve(size_t(kandidaten.size()));
+    QHash<qint32, qsizetype> stelle;
+    stelle.reserve(kandidaten.size());
     QList<qint32> block;
     block.reserve(Blockgröße);
     const auto blockLesen = [&] {
         if (block.isEmpty())
             return;
         ++a.lesungen;
-        for (ServerDaten& d : lesen(block))
-            daten.insert(d.nummer, std::move(d));
+        for (ServerDaten& d : lesen(block)) {
+            stelle.insert(d.nummer, qsizetype(gelesen.size()));
+            gelesen.push_back(std::move(d));
+        }
         block.clear();
     };
     for (size_t i = 0; i < plätze.size(); ++i) {
@@ -240,6 +247,8 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         return vergleich(plätze[size_t(a.platz)], plätze[size_t(b.platz)]) == 0;
     };
     a.zeilen.reserve(qsizetype(ordnung.size()));
+    // The row each message's data went into, -1 while it is in `gelesen`.
+    std::vector<qsizetype> inZeile(gelesen.size(), -1);
     for (size_t o = 0; o < ordnung.size(); ++o) {
         if (o + 1 < ordnung.size() && gleich(ordnung[o], ordnung[o + 1]))
             continue;
@@ -258,10 +267,18 @@ Ansicht AnsichtBauen(QList<QStringList>& liste, Rollen& rollen, const Filter& fi
         const qint32 nummer = plätze[i].nummer;
         Zeile zeile {z, std::nullopt, nummer};
         if (nummer != 0) {
-            if (const auto d = daten.constFind(nummer); d != daten.cend()) {
-                if (!filter.ganzeListe && (d->bearbeitung == 2 || d->status == QLatin1String("L")))
+            if (const auto s = stelle.constFind(nummer); s != stelle.cend()) {
+                const qsizetype k = s.value();
+                const qsizetype früher = inZeile[size_t(k)];
+                const ServerDaten& d = früher < 0 ? gelesen[size_t(k)] : *a.zeilen.at(früher).daten;
+                if (!filter.ganzeListe && (d.bearbeitung == 2 || d.status == QLatin1String("L")))
                     continue;
-                zeile.daten = *d;
+                if (früher < 0) {
+                    inZeile[size_t(k)] = a.zeilen.size();
+                    zeile.daten = std::move(gelesen[size_t(k)]);
+                } else {
+                    zeile.daten = d;
+                }
             }
         }
         a.zeilen << std::move(zeile);

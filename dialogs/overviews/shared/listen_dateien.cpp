@@ -209,7 +209,8 @@ QStringList zerlegen(QStringView zeile, const QStringList* vorige)
 QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
 {
     QList<QStringList> zeilen;
-    if (text.trimmed().isEmpty())
+    // Looked at in place: a trimmed copy would copy the whole list.
+    if (QStringView(text).trimmed().isEmpty())
         return zeilen;
     const QString ik = mandantIK.left(9);
     qsizetype anfang = 0;

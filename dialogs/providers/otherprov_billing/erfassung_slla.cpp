@@ -118,12 +118,17 @@ ErfassungSLLA* ErfassungSLLA::neu()
 QWidget* ErfassungSLLA::steuer(const QString& name, int index) const
 {
     // The form's controls live as long as the form: each is looked up by its name once.
-    const QString voll = index < 0 ? name : platform::ui::arrayElementName(name, index);
-    if (const auto it = m_steuer.constFind(voll); it != m_steuer.constEnd())
-        return it.value();
-    QWidget* w = qobject_cast<QWidget*>(platform::ui::findControl(this, voll));
-    if (w)
-        m_steuer.insert(voll, w);
+    QList<QWidget*>& plätze = m_steuer[name];
+    const qsizetype platz = index < 0 ? 0 : qsizetype(index) + 1;
+    if (platz < plätze.size() && plätze.at(platz))
+        return plätze.at(platz);
+    QWidget* w = qobject_cast<QWidget*>(
+        platform::ui::findControl(this, index < 0 ? name : platform::ui::arrayElementName(name, index)));
+    if (w) {
+        if (plätze.size() <= platz)
+            plätze.resize(platz + 1);
+        plätze[platz] = w;
+    }
     return w;
 }
 
@@ -146,10 +151,16 @@ QString ErfassungSLLA::text(const QString& name, int index) const
 void ErfassungSLLA::setzen(const QString& name, int index, const QString& wert)
 {
     if (m_seitenWerte) {
-        const auto schlüssel = SeitenWerte::schlüssel(name, index);
-        if (!m_seitenWerte->texte.contains(schlüssel))
-            m_seitenWerte->boxen.append({name, index});
-        m_seitenWerte->texte.insert(schlüssel, wert);
+        // A name without a box sets nothing, now or when the page's texts are set.
+        TextBox* t = feld(name, index);
+        if (!t)
+            return;
+        if (const auto it = m_seitenWerte->stelle.constFind(t); it != m_seitenWerte->stelle.constEnd()) {
+            m_seitenWerte->boxen[it.value()].second = wert;
+        } else {
+            m_seitenWerte->stelle.insert(t, m_seitenWerte->boxen.size());
+            m_seitenWerte->boxen.append({t, wert});
+        }
         return;
     }
     // A box that already shows the value is left alone: its change handlers have run for it.

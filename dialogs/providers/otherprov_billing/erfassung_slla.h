@@ -128,15 +128,17 @@ private:
     /// Whether the six catalogue lists of the head have been filled.
     bool m_katalogeGelesen = false;
     QHash<QString, QString> m_arten;
-    mutable QHash<QString, QWidget*> m_steuer;
+    /// The controls found, under their name by their index (slot 0 the control of that name
+    /// itself, slot i + 1 the array element i): a lookup hashes the name and makes no text.
+    mutable QHash<QString, QList<QWidget*>> m_steuer;
     /// The lines whose date box is marked for a missing date of service.
     QSet<int> m_ohneDatum;
-    /// The texts a page gives its boxes, in the order they are set, while SeiteZeigen collects them.
+    /// The texts a page gives its boxes, in the order they are first set (each with the last
+    /// text it was given), while SeiteZeigen collects them.
     struct SeitenWerte
     {
-        QList<std::pair<QString, int>> boxen;
-        QHash<std::pair<QString, int>, QString> texte;
-        static std::pair<QString, int> schlüssel(const QString& name, int index) { return {name, index}; }
+        QList<std::pair<platform::ui::TextBox*, QString>> boxen;
+        QHash<const platform::ui::TextBox*, qsizetype> stelle;
     };
     SeitenWerte* m_seitenWerte = nullptr;
 };

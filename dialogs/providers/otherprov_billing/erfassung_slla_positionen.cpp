@@ -348,15 +348,17 @@ void ErfassungSLLA::SeiteZeigen()
     m_seitenWerte = nullptr;
     for (int i = 0; i < 8; ++i) {
         for (const QString& n : zeilenBoxen())
-            if (!werte.texte.contains(SeitenWerte::schlüssel(n, i)))
-                setzen(n, i, QString());
+            if (TextBox* t = feld(n, i); t && !werte.stelle.contains(t) && !t->Text().isEmpty())
+                t->setText(QString());
         if (m_ohneDatum.remove(i))
             framework::dialog::kalVORITesDialog::FeldKorrektMarkieren(feld(QStringLiteral("txtDauerAnzeige"), i));
     }
     const bool bereit = Bereit;
     Bereit = false;
-    for (const auto& [name, index] : werte.boxen)
-        setzen(name, index, werte.texte.value(SeitenWerte::schlüssel(name, index)));
+    // As setzen: a box that already shows its text is left alone.
+    for (const auto& [t, text] : std::as_const(werte.boxen))
+        if (t->Text() != text)
+            t->setText(text);
     Bereit = bereit;
 }
 

@@ -91,15 +91,18 @@ QString Anzeigedatum(const QString& jjjjmmtt)
             return z >= QLatin1Char('0') && z <= QLatin1Char('9');
         }))
         return jjjjmmtt;
-    const int jahr = QStringView(jjjjmmtt).left(4).toInt();
-    const int monat = QStringView(jjjjmmtt).mid(4, 2).toInt();
-    const int tag = QStringView(jjjjmmtt).mid(6, 2).toInt();
-    if (!QDate(jahr, monat, tag).isValid())
+    const QChar* z = jjjjmmtt.constData();
+    auto zahl = [z](int von, int stellen) {
+        int n = 0;
+        for (int i = von; i < von + stellen; ++i)
+            n = n * 10 + (z[i].unicode() - '0');
+        return n;
+    };
+    if (!QDate(zahl(0, 4), zahl(4, 2), zahl(6, 2)).isValid())
         return jjjjmmtt;
-    return QStringLiteral("%1.%2.%3")
-        .arg(tag, 2, 10, QLatin1Char('0'))
-        .arg(monat, 2, 10, QLatin1Char('0'))
-        .arg(jahr, 4, 10, QLatin1Char('0'));
+    // The shown date is the same digits, day first.
+    const QChar anzeige[10] = {z[6], z[7], QLatin1Char('.'), z[4], z[5], QLatin1Char('.'), z[0], z[1], z[2], z[3]};
+    return QString(anzeige, 10);
 }
 
 QList<Variant> Elemente(const Variant& gruppe)

@@ -580,20 +580,35 @@ void frmDialog::ObjektInitialisieren()
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     N::ZusatzinformationenGeladen = false;
     ui->cmdKartenLeser->setVisible(N::Kartenleser);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(w)) {
-            const QString n = t->objectName();
-            // The header and the partner display keep what the dialog start set.
-            if (n == QLatin1String("txtVorgabe") || n == QLatin1String("txtKennung")
-                || n.startsWith(QLatin1String("txtTabStopper")))
+    // The boxes emptied are the form's own from its build on: they are gathered, in the order of
+    // the form's widgets, at the first emptying (the walk over all widgets costs more than the
+    // emptying itself).
+    if (!m_leerFelderGesucht) {
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (auto* t = qobject_cast<platform::ui::TextBox*>(w)) {
+                const QString n = t->objectName();
+                // The header and the partner display keep what the dialog start set.
+                if (n == QLatin1String("txtVorgabe") || n == QLatin1String("txtKennung")
+                    || n.startsWith(QLatin1String("txtTabStopper")))
+                    continue;
+                m_leerFelder.push_back({w, t, nullptr, n == QLatin1String("txtAnlassNachricht")});
+            } else if (auto* r = qobject_cast<platform::ui::RichTextBox*>(w)) {
+                if (r->objectName() != QLatin1String("txtGebundeneTexte"))
+                    m_leerFelder.push_back({w, nullptr, r, false});
+            }
+        }
+        m_leerFelderGesucht = true;
+    }
+    for (const LeerFeld& f : std::as_const(m_leerFelder)) {
+        if (!f.feld)
+            continue;
+        if (f.text) {
+            if (f.anlass && V::Bearbeitungsmodus == V::Anlegen)
                 continue;
-            if (n == QLatin1String("txtAnlassNachricht") && V::Bearbeitungsmodus == V::Anlegen)
-                continue;
-            if (!t->Text().isEmpty())
-                t->setText(QString());
-        } else if (auto* r = qobject_cast<platform::ui::RichTextBox*>(w)) {
-            if (r->objectName() != QLatin1String("txtGebundeneTexte"))
-                r->setText(QString());
+            if (!f.text->Text().isEmpty())
+                f.text->setText(QString());
+        } else {
+            f.rich->setText(QString());
         }
     }
     ui->chkTestNachricht->setValue(0);
@@ -604,10 +619,15 @@ void frmDialog::ObjektInitialisieren()
         c->addItems({QStringLiteral("10R"), QStringLiteral("10K"), QStringLiteral("I10")});
         c->setCurrentIndex(1);
     }
-    QList<QComboBox*> alle;
-    for (int i = 0; i <= 40; ++i)
-        if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
-            alle << c;
+    // The selection lists are the form's own from its build on: they are looked up once, the
+    // numbers without a list among them too.
+    if (!m_auswahlListenGesucht) {
+        for (int i = 0; i <= 40; ++i)
+            if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
+                m_auswahlListen << c;
+        m_auswahlListenGesucht = true;
+    }
+    const QList<QComboBox*>& alle = m_auswahlListen;
     if (!m_schlüsselGefüllt) {
         QList<std::pair<QString, QList<int>>> tabellen;
         for (const auto& [tabelle, combos] : Schlüsseltabellen)

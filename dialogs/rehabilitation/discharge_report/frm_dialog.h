@@ -5,12 +5,14 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui
 {
@@ -219,6 +221,20 @@ private:
     std::optional<qint32> katalogNummer(const QString& katalog);
 
     bool m_schlüsselGefüllt = false;
+    /// The lists cmbAuswahl_0 … _40 the form has, found at its first emptying.
+    QList<QComboBox*> m_auswahlListen;
+    bool m_auswahlListenGesucht = false;
+    /// A box the emptying clears: a text box (the reason box only outside a new message) or a
+    /// rich text box.
+    struct LeerFeld
+    {
+        QPointer<QWidget> feld;
+        platform::ui::TextBox* text = nullptr;
+        platform::ui::RichTextBox* rich = nullptr;
+        bool anlass = false;
+    };
+    std::vector<LeerFeld> m_leerFelder;
+    bool m_leerFelderGesucht = false;
     bool m_versionenSchreiben = false;
     /// The parts whose explanations and the row whose text exceeded the limits when last saved.
     std::array<bool, 4> m_zuVieleErläuterungen {};

@@ -28,6 +28,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <string_view>
+
 namespace quarzel03
 {
 
@@ -81,6 +83,35 @@ QList<Zeile> zeilen(const platform::ui::RichTextBox* box, bool fortsetzung = fal
         l << e;
     }
     return l;
+}
+
+/// A segment name of at most seven ASCII characters as one number, its characters and its
+/// length; 0 for any other text. The fill compares each segment's name with dozens of names.
+constexpr quint64 segmentKennung(std::u16string_view name)
+{
+    if (name.size() > 7)
+        return 0;
+    quint64 k = quint64(name.size()) << 56;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == 0 || name[i] > 0x7F)
+            return 0;
+        k |= quint64(name[i]) << (8 * i);
+    }
+    return k;
+}
+
+quint64 segmentKennung(const QString& name)
+{
+    return segmentKennung(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size())));
+}
+
+template <size_t N> constexpr quint64 segmentKennung(const char (&name)[N])
+{
+    static_assert(N >= 2 && N <= 8, "a segment name of one to seven characters");
+    quint64 k = quint64(N - 1) << 56;
+    for (size_t i = 0; i + 1 < N; ++i)
+        k |= quint64(static_cast<unsigned char>(name[i])) << (8 * i);
+    return k;
 }
 
 /// The box's text as lines of the given markers, written in one go.
@@ -1005,28 +1036,29 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
 
     const auto ebene3 = [&](const Variant& s) {
         const QString n = ElementText(s, 0);
+        const quint64 kn = segmentKennung(n);
         const int p = teilVon(abschnitt);
-        if (n == QLatin1String("4CDTX"))
+        if (kn == segmentKennung("4CDTX"))
             textart = QStringLiteral("Diagnosetext");
-        else if (n == QLatin1String("4CMAS"))
+        else if (kn == segmentKennung("4CMAS"))
             textart = QStringLiteral("Maßnahmeart");
-        else if (n == QLatin1String("4CMED"))
+        else if (kn == segmentKennung("4CMED"))
             textart = QStringLiteral("Letzte Medikation");
-        else if (n == QLatin1String("4CWTX"))
+        else if (kn == segmentKennung("4CWTX"))
             textart = QStringLiteral("weitere Diagnosen");
-        else if (n == QLatin1String("4IM05")) {
+        else if (kn == segmentKennung("4IM05")) {
             setzen("txtFunktionErläuterungstext", s, 3);
             combo(14, ElementText(s, 3));
-        } else if (n == QLatin1String("4PAS")) {
+        } else if (kn == segmentKennung("4PAS")) {
             const int r = std::abs(Quarzel::FreieZeile(ui->grdArtBehandlung));
             ui->grdArtBehandlung->setRow(r);
             comboZelle(ui->grdArtBehandlung, 1, 3, ElementText(s, 2));
-        } else if (n == QLatin1String("4D322")) {
+        } else if (kn == segmentKennung("4D322")) {
             const QString w = ElementText(s, 3);
             Quarzel::ZelleSetzen(ui->grdArtBehandlung, 2, w.left(8));
             if (w.size() > 8)
                 Quarzel::ZelleSetzen(ui->grdArtBehandlung, 3, w.mid(8));
-        } else if (n == QLatin1String("4CKTL") && p >= 1 && p <= 3) {
+        } else if (kn == segmentKennung("4CKTL") && p >= 1 && p <= 3) {
             if (teilVoll)
                 return;
             ++LeistungsZeile;
@@ -1039,14 +1071,14 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 return;
             }
             LeistungsdatenTexte[size_t(p)].zeilen[LeistungsZeile].code = ElementText(s, 5);
-        } else if ((n == QLatin1String("4IM00") || n == QLatin1String("4Q003")) && p >= 1 && p <= 3) {
+        } else if ((kn == segmentKennung("4IM00") || kn == segmentKennung("4Q003")) && p >= 1 && p <= 3) {
             if (teilVoll)
                 return;
             if (LeistungsZeile == 0)
                 LeistungsZeile = 1;
             KTLZeile& z = LeistungsdatenTexte[size_t(p)].zeilen[LeistungsZeile];
-            (n == QLatin1String("4IM00") ? z.nummer : z.anzahl) = ElementText(s, 3);
-        } else if (n == QLatin1String("4FTXT")) {
+            (kn == segmentKennung("4IM00") ? z.nummer : z.anzahl) = ElementText(s, 3);
+        } else if (kn == segmentKennung("4FTXT")) {
             if (abschnitt == QLatin1String("SG8Var3")) {
                 if (textart == QLatin1String("Diagnosetext")) {
                     auto* g = ui->grdDiagnoseTexteB1X;
@@ -1076,33 +1108,34 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
 
     const auto ebene2 = [&](const Variant& s) {
         const QString n = ElementText(s, 0);
-        if (n == QLatin1String("4PNMS")) {
+        const quint64 kn = segmentKennung(n);
+        if (kn == segmentKennung("4PNMS")) {
             abschnitt = QStringLiteral("SG2Var1");
             setzen("txtIKAbsender", s, 6);
-        } else if (n == QLatin1String("4PNMR")) {
+        } else if (kn == segmentKennung("4PNMR")) {
             abschnitt = QStringLiteral("SG2Var2");
             setzen("txtIKEmpfänger", s, 6);
-        } else if (n == QLatin1String("4PNBY")) {
+        } else if (kn == segmentKennung("4PNBY")) {
             abschnitt = QStringLiteral("SG2Var3");
             setzen("txtIKKostenträger", s, 6);
-        } else if (n == QLatin1String("4PNMT")) {
+        } else if (kn == segmentKennung("4PNMT")) {
             abschnitt = QStringLiteral("SG2Var4");
             setzen("txtIKKlinik", s, 6);
             BehandlungsstätteAnzeigen();
-        } else if (n == QLatin1String("4PNAB")) {
+        } else if (kn == segmentKennung("4PNAB")) {
             abschnitt = QStringLiteral("SG2Var5");
             setzen("txtBeauftragteStelle", s, 6);
-        } else if (n == QLatin1String("4PRET")) {
+        } else if (kn == segmentKennung("4PRET")) {
             abschnitt = QStringLiteral("SG8Var1");
-        } else if (n == QLatin1String("4PRBL")) {
+        } else if (kn == segmentKennung("4PRBL")) {
             abschnitt = QStringLiteral("SG8Var2");
             setzen("txtVersionsnummerBL1", s, 3);
-        } else if (n == QLatin1String("4PR1X")) {
+        } else if (kn == segmentKennung("4PR1X")) {
             abschnitt = QStringLiteral("SG8Var3");
-        } else if (n == QLatin1String("4PR1A")) {
+        } else if (kn == segmentKennung("4PR1A")) {
             abschnitt = QStringLiteral("SG8Var4");
             setzen("txtVersionsnummerB1a", s, 3);
-        } else if (n == QLatin1String("4PRB1") || n == QLatin1String("4PRB2") || n == QLatin1String("4PRB3")) {
+        } else if (kn == segmentKennung("4PRB1") || kn == segmentKennung("4PRB2") || kn == segmentKennung("4PRB3")) {
             teil = n.right(1).toInt();
             abschnitt = QStringLiteral("SG8Var") + QString::number(teil + 4);
             LeistungsZeile = 0;
@@ -1110,88 +1143,88 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             LeistungsdatenVersionen[size_t(teil)] = ElementText(s, 3);
             if (teil == 1)
                 setzen("txtVersionsNummer", s, 3);
-        } else if (n == QLatin1String("4PRBR")) {
+        } else if (kn == segmentKennung("4PRBR")) {
             abschnitt = QStringLiteral("SG8Var8");
-        } else if (n == QLatin1String("4PBA2")) {
+        } else if (kn == segmentKennung("4PBA2")) {
             abschnitt = QStringLiteral("EPIKRISE");
             setzen("txtVersionsNummerB2A", s, 3);
-        } else if (n == QLatin1String("4CTBE")) {
+        } else if (kn == segmentKennung("4CTBE")) {
             if (abschnitt == QLatin1String("SG2Var3"))
                 setzen("txtZuordnungBearbeiter", s, 3);
             else if (abschnitt == QLatin1String("SG2Var5"))
                 setzen("txtZuordnungBearbeiterBeauftragte", s, 3);
-        } else if (n == QLatin1String("4RFFI")) {
+        } else if (kn == segmentKennung("4RFFI")) {
             setzen("txtAktenzeichenBearbeiter", s, 3);
-        } else if (n == QLatin1String("4RFAB")) {
+        } else if (kn == segmentKennung("4RFAB")) {
             setzen("txtAktenzeichenBeauftragte", s, 3);
-        } else if (n == QLatin1String("4AGFB")) {
+        } else if (kn == segmentKennung("4AGFB")) {
             setzen("txtFunktionBeauftragteStelle", s, 3);
             combo(22, ElementText(s, 3));
-        } else if (n == QLatin1String("4ADRO")) {
+        } else if (kn == segmentKennung("4ADRO")) {
             if (abschnitt == QLatin1String("SG2Var4"))
                 setzen("txtOrtUnterschrift", s, 5);
-        } else if (n == QLatin1String("4CTRA")) {
+        } else if (kn == segmentKennung("4CTRA")) {
             setzen("txtRehaAbteilung", s, 3);
-        } else if (n == QLatin1String("4CTLA")) {
+        } else if (kn == segmentKennung("4CTLA")) {
             setzen("txtFeld", s, 3, 4);
-        } else if (n == QLatin1String("4CTST")) {
+        } else if (kn == segmentKennung("4CTST")) {
             setzen("txtFeld", s, 3, 6);
-        } else if (n == QLatin1String("4CTOA")) {
+        } else if (kn == segmentKennung("4CTOA")) {
             setzen("txtOberarzt", s, 3);
-        } else if (n == QLatin1String("4RFAE")) {
+        } else if (kn == segmentKennung("4RFAE")) {
             setzen("txtKlinikinternesKZ", s, 3);
-        } else if (n == QLatin1String("4D242")) {
+        } else if (kn == segmentKennung("4D242")) {
             setzen("txtUnterschriftsdatum", s, 3);
             datumZeigen(2, ElementText(s, 3));
-        } else if (n == QLatin1String("4IM02")) {
+        } else if (kn == segmentKennung("4IM02")) {
             setzen("txtArbeitsunfähigkeitEntlassung", s, 3);
             combo(15, ElementText(s, 3));
-        } else if (n == QLatin1String("4IM07")) {
+        } else if (kn == segmentKennung("4IM07")) {
             setzen("txtErläuterungEntlassung", s, 3);
             combo(16, ElementText(s, 3));
-        } else if (n == QLatin1String("4IM13")) {
+        } else if (kn == segmentKennung("4IM13")) {
             setzen("txtDMP", s, 4);
             combo(20, ElementText(s, 4));
-        } else if (n == QLatin1String("4IM14")) {
+        } else if (kn == segmentKennung("4IM14")) {
             setzen("txtBesondereBehandlungsform", s, 5);
             combo(23, ElementText(s, 5));
-        } else if (n == QLatin1String("4IM15")) {
+        } else if (kn == segmentKennung("4IM15")) {
             setzen("txtAUbeiAufnahme", s, 6);
             combo(24, ElementText(s, 6));
-        } else if (n == QLatin1String("4IM06")) {
+        } else if (kn == segmentKennung("4IM06")) {
             const QString w = zweistellig(ElementText(s, 3));
             fdSetzen(QStringLiteral("txtFeld"), w, 1);
             D::ComboSchlüsselAuswählen(ui->cmbAuswahl_40, w);
-        } else if (n == QLatin1String("4IM01")) {
+        } else if (kn == segmentKennung("4IM01")) {
             const QString w = zweistellig(ElementText(s, 3));
             ui->txtArbeitsfähigkeit->setText(w);
             combo(19, w);
-        } else if (n == QLatin1String("4IM10")) {
+        } else if (kn == segmentKennung("4IM10")) {
             setzen("txtFeld", s, 3, 5);
             combo(9, ElementText(s, 3));
-        } else if (n == QLatin1String("4IM03")) {
+        } else if (kn == segmentKennung("4IM03")) {
             setzen("txtAULetzte12Monate", s, 3);
             combo(10, ElementText(s, 3));
-        } else if (n == QLatin1String("4RFBG")) {
+        } else if (kn == segmentKennung("4RFBG")) {
             setzen("txtBerufsgruppeBL1", s, 3, 0);
-        } else if (n == QLatin1String("4QAGW")) {
+        } else if (kn == segmentKennung("4QAGW")) {
             setzen("txtAufnahmegewichtBL1", s, 3);
-        } else if (n == QLatin1String("4QEGW")) {
+        } else if (kn == segmentKennung("4QEGW")) {
             setzen("txtEntlassungsGewichtBL1", s, 3);
-        } else if (n == QLatin1String("4QGRO")) {
+        } else if (kn == segmentKennung("4QGRO")) {
             setzen("txtKörpergrößeBL1", s, 3);
-        } else if (n == QLatin1String("4PNTT")) {
+        } else if (kn == segmentKennung("4PNTT")) {
             setzen("txtIKVerlegung", s, 6);
-        } else if (n == QLatin1String("4D194")) {
+        } else if (kn == segmentKennung("4D194")) {
             setzen("txtAufnahmeDatum", s, 3);
             datumZeigen(6, ElementText(s, 3));
-        } else if (n == QLatin1String("4D293")) {
+        } else if (kn == segmentKennung("4D293")) {
             setzen("txtEntlassungsdatum", s, 3);
             datumZeigen(7, ElementText(s, 3));
-        } else if (n == QLatin1String("4D096")) {
+        } else if (kn == segmentKennung("4D096")) {
             setzen("txtEntlassungsuhrzeit", s, 3);
             datumZeigen(8, ElementText(s, 3), QStringLiteral("HHMM"));
-        } else if (n == QLatin1String("4DMAU")) {
+        } else if (kn == segmentKennung("4DMAU")) {
             const QString w = ElementText(s, 3);
             ui->txtAUZeitraum_0->setText(w.left(8));
             ui->txtAUZeitraum_1->setText(w.mid(8));
@@ -1199,12 +1232,12 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 datumZeigen(5, w.left(8));
             if (w.size() == 16)
                 datumZeigen(9, w.mid(8));
-        } else if (n == QLatin1String("4RFVE")) {
+        } else if (kn == segmentKennung("4RFVE")) {
             Quarzel::FreieZeile(ui->grdIKVorgeschlagene);
             Quarzel::ZelleSetzen(ui->grdIKVorgeschlagene, 1, ElementText(s, 3));
-        } else if (n == QLatin1String("4Q180")) {
+        } else if (kn == segmentKennung("4Q180")) {
             setzen("txtFeld", s, 3, 0);
-        } else if (n == QLatin1String("4CIDI")) {
+        } else if (kn == segmentKennung("4CIDI")) {
             if (abschnitt == QLatin1String("SG8Var1")) {
                 Quarzel::FreieZeile(ui->grdEntlassDiagnose);
                 Quarzel::ZelleSetzen(ui->grdEntlassDiagnose, 1, ElementText(s, 4));
@@ -1218,7 +1251,7 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 comboZelle(g, 4, 8, ElementText(s, 9));
                 kennz(ui->cmbDiagnoseKZBL1, ElementText(s, 5));
             }
-        } else if (n == QLatin1String("4CVMS")) {
+        } else if (kn == segmentKennung("4CVMS")) {
             if (abschnitt == QLatin1String("SG8Var1")) {
                 Quarzel::FreieZeile(ui->grdVorschlag);
                 comboZelle(ui->grdVorschlag, 1, 21, ElementText(s, 3));
@@ -1227,12 +1260,12 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 const QString w = ElementText(s, 3);
                 comboZelle(ui->grdWeitereBehandlung, 1, 11, w.isEmpty() ? w : w.rightJustified(2, QLatin1Char('0')));
             }
-        } else if (n == QLatin1String("4CKTL")) {
+        } else if (kn == segmentKennung("4CKTL")) {
             if (abschnitt == QLatin1String("SG8Var1")) {
                 Quarzel::FreieZeile(ui->grdDurchgeführteMaßnahme);
                 Quarzel::ZelleSetzen(ui->grdDurchgeführteMaßnahme, 1, ElementText(s, 5));
             }
-        } else if (n == QLatin1String("4CIML")) {
+        } else if (kn == segmentKennung("4CIML")) {
             auto* g = ui->grdDiagnoseB1a;
             Quarzel::FreieZeile(g);
             const QString kz = ElementText(s, 5);
@@ -1244,7 +1277,7 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
                 if (const char* tabelle = KennzeichnerTabelle(kz))
                     text = D::SchlüsselTextLesen(QString::fromUtf8(tabelle), wert);
             Quarzel::ZelleSetzen(g, 1, wert + QStringLiteral("; ") + text);
-        } else if (n == QLatin1String("4FTXT")) {
+        } else if (kn == segmentKennung("4FTXT")) {
             if (abschnitt == QLatin1String("SG8Var2") || ElementText(s, 2) == QLatin1String("BRF")) {
                 auto* g = ui->grdBreufsgruppeTextBl1;
                 Quarzel::FreieZeile(g);
@@ -1264,7 +1297,8 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
 
     const auto ebene1 = [&](const Variant& s) {
         const QString n = ElementText(s, 0);
-        if (n == QLatin1String("4BGM")) {
+        const quint64 kn = segmentKennung(n);
+        if (kn == segmentKennung("4BGM")) {
             setzen("txtAnlassNachricht", s, 2);
             combo(0, ElementText(s, 2));
             setzen("txtVerarbeitungsKennzeichen", s, 4);
@@ -1273,18 +1307,18 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             combo(18, ElementText(s, 5));
             N::TypKennung = QStringLiteral("MEDR03-") + ElementText(s, 2);
             N::TypNummer = VarianteNummer(N::TypKennung);
-        } else if (n == QLatin1String("4D137")) {
+        } else if (kn == segmentKennung("4D137")) {
             setzen("txtErstelldatumFachverfahren", s, 3);
             datumZeigen(1, ElementText(s, 3));
-        } else if (n == QLatin1String("4RFNG")) {
+        } else if (kn == segmentKennung("4RFNG")) {
             setzen("txtLaufendeNummer", s, 3);
-        } else if (n == QLatin1String("4AGR")) {
+        } else if (kn == segmentKennung("4AGR")) {
             setzen("txtFunktionKostenträger", s, 3);
             combo(5, ElementText(s, 3));
-        } else if (n == QLatin1String("4AGFB")) {
+        } else if (kn == segmentKennung("4AGFB")) {
             setzen("txtFunktionBeauftragteStelle", s, 4);
             combo(22, ElementText(s, 4));
-        } else if (n == QLatin1String("4PNBM")) {
+        } else if (kn == segmentKennung("4PNBM")) {
             setzen("txtKrankenversichertennummerPatient", s, 4);
             setzen("txtIKKrankenversichertennummerPatient", s, 7);
             setzen("txtAnredePatient", s, 9);
@@ -1296,27 +1330,27 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             setzen("txtTitelPatient", s, 17);
             // The birth name is read back, so the next save keeps it.
             setzen("txtGeburtsnamePatient", s, 19);
-        } else if (n == QLatin1String("4RFVN")) {
+        } else if (kn == segmentKennung("4RFVN")) {
             setzen("txtVersicherungsnummer", s, 3);
-        } else if (n == QLatin1String("4RFBN")) {
+        } else if (kn == segmentKennung("4RFBN")) {
             setzen("txtBerechtigtennummer", s, 3);
-        } else if (n == QLatin1String("4RFMN")) {
+        } else if (kn == segmentKennung("4RFMN")) {
             setzen("txtMaßnahmenummer", s, 3);
-        } else if (n == QLatin1String("4RFVA")) {
+        } else if (kn == segmentKennung("4RFVA")) {
             setzen("txtVersicherungsnummerAB", s, 3);
-        } else if (n == QLatin1String("4RFOW")) {
+        } else if (kn == segmentKennung("4RFOW")) {
             setzen("txtOstWest", s, 3);
             combo(17, ElementText(s, 3));
-        } else if (n == QLatin1String("4RFVS")) {
+        } else if (kn == segmentKennung("4RFVS")) {
             setzen("txtVersichertenstatusKVKarte", s, 3);
-        } else if (n == QLatin1String("4D329")) {
+        } else if (kn == segmentKennung("4D329")) {
             setzen("txtGeburtsdatumPatient", s, 3);
             datumZeigen(0, ElementText(s, 3));
-        } else if (n == QLatin1String("4DOK")) {
+        } else if (kn == segmentKennung("4DOK")) {
             DokumentWert = ElementText(s, 2);
-        } else if (n == QLatin1String("4DKX")) {
+        } else if (kn == segmentKennung("4DKX")) {
             framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), s);
-        } else if (n == QLatin1String("ANW") || n == QLatin1String("rxANW")) {
+        } else if (kn == segmentKennung("ANW") || kn == segmentKennung("rxANW")) {
             // The form writes "rxANW" and "rxLBS"; both spellings are read back.
             ++anw;
             if (anw > 1)
@@ -1325,12 +1359,12 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             D::GridZelleSetzen(ui->grdANW, 0, r, QString::number(anw));
             D::GridZelleSetzen(ui->grdANW, 1, r, ElementText(s, 2));
             D::GridZelleSetzen(ui->grdANW, 2, r, ElementText(s, 3));
-        } else if (n == QLatin1String("4LBS") || n == QLatin1String("rxLBS")) {
+        } else if (kn == segmentKennung("4LBS") || kn == segmentKennung("rxLBS")) {
             setzen("txtLBS", s, 5, 1);
             setzen("txtLBS", s, 8, 2);
             setzen("txtLBS", s, 10, 6);
             datumZeigen(16, ElementText(s, 10));
-        } else if (n == QLatin1String("4KND")) {
+        } else if (kn == segmentKennung("4KND")) {
             KNDSegmente.push_back(s);
             const int anzahl = int(KNDSegmente.size()) - 1;
             if (anzahl > 1)
@@ -1339,7 +1373,7 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
             D::GridZelleSetzen(ui->grdKND, 0, r, QString::number(anzahl));
             for (int k = 1; k <= 7; ++k)
                 D::GridZelleSetzen(ui->grdKND, k, r, ElementText(s, k + 1));
-        } else if (n == QLatin1String("4XTX")) {
+        } else if (kn == segmentKennung("4XTX")) {
             ui->txtXMLLangtext->setText(QString());
         }
     };

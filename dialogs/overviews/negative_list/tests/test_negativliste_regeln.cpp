@@ -159,6 +159,31 @@ TEST(NegativlisteAnsicht, NummerMitKTSNRVorsatzNenntDieNachricht)
     EXPECT_EQ(a.zeilen.first().daten->systemHinweis, "h4711");
 }
 
+TEST(NegativlisteAnsicht, ZeilenEinerNachrichtTragenJedeIhreDaten)
+{
+    // Two rows of one message (its number plain and with the prefix) both show its data; a
+    // processed message takes both out of the view.
+    QList<QStringList> liste {Kopf, zeile("4711"), zeile("KTSNR:4711"), zeile("12")};
+    Server s;
+    s.daten.insert(4711, ServerDaten {4711, "KH", "KK", "E", QString(), 0, QStringLiteral("h4711")});
+    s.daten.insert(12, ServerDaten {12, "KH", "KK", "E", QString(), 0, QStringLiteral("h12")});
+    Rollen r;
+    Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    ASSERT_EQ(a.zeilen.size(), 3);
+    QStringList hinweise;
+    for (const Zeile& z : a.zeilen) {
+        ASSERT_TRUE(z.daten.has_value()) << z.felder.value(1).toStdString();
+        EXPECT_EQ(z.daten->nummer, z.nummer);
+        hinweise << z.daten->systemHinweis;
+    }
+    EXPECT_EQ(hinweise, (QStringList {"h12", "h4711", "h4711"}));
+
+    s.daten[4711].bearbeitung = 2;
+    a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    ASSERT_EQ(a.zeilen.size(), 1);
+    EXPECT_EQ(a.zeilen.first().nummer, 12);
+}
+
 TEST(NegativlisteAnsicht, OrdnungNachDerAufZwanzigStellenGefülltenNummer)
 {
     // Rows sort by the number field filled up to 20 places with zeros, as text: "0009" takes the

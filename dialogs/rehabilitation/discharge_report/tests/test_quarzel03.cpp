@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
 namespace
@@ -86,6 +87,41 @@ TEST_F(Quarzel03, SegmenteMitVariantennummerWerdenGelesen)
     form->FormfelderFüllen(quarzeltest::mitVariantenNummern(gelesen));
     EXPECT_EQ(ui->txtAnlassNachricht->Text(), d.nachrichten.begin()->first.mid(7, 2));
     vergleichen(gelesen, form->FormfelderAuslesen());
+}
+
+TEST_F(Quarzel03, DasLeerenLeertDieTexteUndBehältDenKopf)
+{
+    // Each emptying of a read report clears its rich text boxes and its reason, also when the
+    // form was emptied and filled before; the header keeps what the dialog start set.
+    const auto gefüllt = [this] {
+        QStringList namen;
+        for (auto* r : form->findChildren<platform::ui::RichTextBox*>())
+            if (r->objectName() != QLatin1String("txtGebundeneTexte") && !r->Text().isEmpty())
+                namen << r->objectName();
+        return namen;
+    };
+    // A demo report with texts in its rich text boxes.
+    for (const auto& [variante, nr] : demo().nachrichten) {
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        if (!gefüllt().isEmpty())
+            break;
+        this->schließen();
+    }
+    ASSERT_TRUE(form);
+    const Variant gelesen = N::Kopf.Segmente;
+    const QString kennung = ui->txtKennung->Text();
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        form->ObjektInitialisieren();
+        form->FormfelderFüllen(gelesen);
+        ASSERT_FALSE(gefüllt().isEmpty());
+        ASSERT_FALSE(ui->txtAnlassNachricht->Text().isEmpty());
+        form->ObjektInitialisieren();
+        EXPECT_EQ(gefüllt(), QStringList());
+        EXPECT_TRUE(ui->txtAnlassNachricht->Text().isEmpty());
+        EXPECT_EQ(ui->txtKennung->Text(), kennung);
+    }
 }
 
 TEST_F(Quarzel03, DieBerichteZeigenIhreBlätterUndRegisterkarten)
