@@ -783,8 +783,8 @@ QList<uebersichten::FehlerZeile> frmDialog::fehlerZeilenLesen(const QList<qint32
 
 void frmDialog::FehlerStatistikFüllen(const QList<qint32>& fehlerhafte)
 {
-    D::GridInitialisieren(grdFehler, FehlerTitel, 1);
-    gridsAnlegen();
+    // The grids stand empty and with their titles since the count began (gridsAnlegen): set up
+    // once more they were laid out and drawn again for nothing.
     m_fehler.clear();
     m_fehlerhafte = qint32(fehlerhafte.size());
     if (fehlerhafte.isEmpty())
