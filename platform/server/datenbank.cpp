@@ -110,7 +110,9 @@ const char* const nachschlagen[][2] = {{"NachrichtenZuordnung", "DateiNr"},
     {"NachrichtenBindung", "Nachricht"},
     {"NachrichtenBindung", "GebundenAn"},
     {"Nachricht", "NachrichtDatum"},
-    {"Nachricht", "Eingelesen"}};
+    {"Nachricht", "Eingelesen"},
+    {"DateiKommunikationsPartner", "DateiReferenzNr"},
+    {"DateiInhausPartner", "DateiReferenzNr"}};
 
 QAtomicInt verbindungsZähler;
 
@@ -1011,8 +1013,9 @@ bool Datenbank::schemaAnlegen()
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QLatin1Char(')'));
         }
         // What a large installation looks up besides: a message's file and bindings, the messages
-        // of a period (the dispatch log's search). Without them each read went through every
-        // message of ten years.
+        // of a period (the dispatch log's search), the files of some reference numbers (the
+        // numbers missing in a partner's sequence). Without them each read went through every
+        // message of ten years or every file of the partners.
         for (const auto& [tabelle, spalte] : nachschlagen) {
             const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
             if (!k || !k->spalte(QString::fromUtf8(spalte)))

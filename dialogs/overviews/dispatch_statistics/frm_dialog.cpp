@@ -700,11 +700,35 @@ void frmDialog::StatistikErmitteln()
         + D::SQLDatum(*bis);
     const Variant felder = feldliste({"Nummer", "NachrichtStatus", "Herkunft", "Empfänger"}); // what the counters need
     Zählung z;
+    const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true));
     const auto lesen = [&](const QString& bedingung, Art art) {
         m_letzteBedingung = bedingung;
-        for (const Variant& r : datensätze(QStringLiteral("Nachricht"), felder, bedingung))
-            z.einordnen(
-                {zahlVon(elementAn(r, 1)), text(elementAn(r, 2)), text(elementAn(r, 3)), text(elementAn(r, 4))}, art);
+        const Variant antwort
+            = platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)});
+        if (!antwort.isArray())
+            return;
+        // The rows and their four fields straight from the answer, each by one look-up: a list
+        // of the rows and bound checks per field cost more than sorting the messages.
+        const SafeArray& zeilen = antwort.asArray();
+        static const Variant leer;
+        NachrichtZeile zeile;
+        for (qint32 i = std::max(1, zeilen.lowerBound()), bis = zeilen.upperBound(); i <= bis; ++i) {
+            const Variant& r = zeilen.at(i);
+            if (!r.isArray()) {
+                z.einordnen(NachrichtZeile {}, art);
+                continue;
+            }
+            const SafeArray& f = r.asArray();
+            const auto feld = [&](qint32 k) -> const Variant& {
+                const Variant* w = f.find(k);
+                return w ? *w : leer;
+            };
+            zeile.nummer = zahlVon(feld(1));
+            zeile.status = text(feld(2));
+            zeile.herkunft = text(feld(3));
+            zeile.empfänger = text(feld(4));
+            z.einordnen(zeile, art);
+        }
     };
     try {
         if (!mnuFehlerKostenträger->isChecked() || m_fehlerTypen.isEmpty()) {
@@ -783,8 +807,8 @@ QList<uebersichten::FehlerZeile> frmDialog::fehlerZeilenLesen(const QList<qint32
 
 void frmDialog::FehlerStatistikFüllen(const QList<qint32>& fehlerhafte)
 {
-    D::GridInitialisieren(grdFehler, FehlerTitel, 1);
-    gridsAnlegen();
+    // The grids stand empty and with their titles since the count began (gridsAnlegen): set up
+    // once more they were laid out and drawn again for nothing.
     m_fehler.clear();
     m_fehlerhafte = qint32(fehlerhafte.size());
     if (fehlerhafte.isEmpty())

@@ -607,20 +607,25 @@ struct GruppenLeser
     std::pair<qint64, qint64> höchsteDanachNiedrigsteDavor(
         qint64 ab, const QString& danach, qint64 bis, const QString& davor, qint64 wrapSekunden) const
     {
+        // The number ranges are written as negations, which the index on the file number does not
+        // serve: through it they would fetch every file of other partners in them one by one,
+        // which costs more than passing over all files once.
         QStringList seiten;
         if (ab > 0)
-            seiten << QStringLiteral("(DateiReferenzNr >= ") + D::SQLZahl(qint32(ab)) + QStringLiteral(" AND ") + danach
-                    + QLatin1Char(')');
+            seiten << QStringLiteral("(NOT DateiReferenzNr < ") + D::SQLZahl(qint32(ab)) + QStringLiteral(" AND ")
+                    + danach + QLatin1Char(')');
         if (bis > 0)
-            seiten << QLatin1Char('(') + davor + QStringLiteral(" AND DateiReferenzNr <= ") + D::SQLZahl(qint32(bis))
+            seiten << QLatin1Char('(') + davor + QStringLiteral(" AND NOT DateiReferenzNr > ") + D::SQLZahl(qint32(bis))
                     + QLatin1Char(')');
         if (seiten.isEmpty())
             return {0, 0};
+        QString terme = gruppenTerme;
+        terme.replace(QLatin1String("DateiReferenzNr > 0"), QLatin1String("NOT DateiReferenzNr <= 0"));
         const Variant gelesen = platform::automation::callMethod(tabelle,
             QStringLiteral("RecordSetLesen"),
             {felder({"DateiReferenzNr", "Bereitstellung"}),
                 Variant(QStringLiteral("WHERE (") + seiten.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ")
-                    + gruppenTerme)});
+                    + terme)});
         qint64 höchste = 0;
         qint64 niedrigste = 0;
         if (!gelesen.isArray())
