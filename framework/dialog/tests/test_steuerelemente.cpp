@@ -15,7 +15,7 @@
 #include "qt_drucken.h"
 
 #include <QDate>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -368,24 +368,12 @@ TEST(Grid, SchriftMitUngleichenZiffernMisstJedeZahlSelbst)
     // cut by a column sized to a narrower text of its form above it.
     const QString schmal = QStringLiteral("1111111111,11");
     const QString breit = QStringLiteral("1000000000,00");
-    QFont schrift;
-    bool gefunden = false;
-    for (const QString& familie : QFontDatabase::families()) {
-        for (const int größe : {8, 9, 11}) {
-            const QFont f(familie, größe);
-            const QFontMetrics maße(f);
-            if (!platform::ui::TextBreiten::ziffernGleichBreit(f)
-                && maße.horizontalAdvance(schmal) < maße.horizontalAdvance(breit)) {
-                schrift = f;
-                gefunden = true;
-                break;
-            }
-        }
-        if (gefunden)
-            break;
-    }
-    if (!gefunden)
-        GTEST_SKIP() << "no font of this system sets its digits apart";
+    // Liberation Sans (fonts-liberation2, which the setup installs) kerns "11" at 8 points.
+    const QFont schrift(QStringLiteral("Liberation Sans"), 8);
+    ASSERT_EQ(QFontInfo(schrift).family(), schrift.family()) << "fonts-liberation2 fehlt";
+    const QFontMetrics maße(schrift);
+    ASSERT_FALSE(platform::ui::TextBreiten::ziffernGleichBreit(schrift));
+    ASSERT_LT(maße.horizontalAdvance(schmal), maße.horizontalAdvance(breit));
     const QStringList texte {schmal, breit, QStringLiteral("1111111111,10"), QStringLiteral("1100000000,00")};
     QList<QStringList> zeilen;
     for (qsizetype z = 0; z < texte.size(); ++z)
@@ -400,12 +388,11 @@ TEST(Grid, SchriftMitUngleichenZiffernMisstJedeZahlSelbst)
         for (int s = 0; s < zeilen[z].size(); ++s)
             D::GridZelleSetzen(&einzeln, s, z + 1, zeilen[z][s]);
     D::GridZeilenSetzen(&zusammen, 1, zeilen);
-    const QFontMetrics maße(schrift);
     const int rand = zusammen.ZellenRand();
     for (const QString& text : texte) {
         const int nötig = platform::ui::pixelsToTwipsX(maße.horizontalAdvance(text)) + rand;
-        EXPECT_EQ(zusammen.TextWidth(text) + rand, nötig) << qPrintable(schrift.family()) << " " << qPrintable(text);
-        EXPECT_GE(zusammen.ColWidth(1), nötig) << qPrintable(schrift.family()) << " " << qPrintable(text);
+        EXPECT_EQ(zusammen.TextWidth(text) + rand, nötig) << qPrintable(text);
+        EXPECT_GE(zusammen.ColWidth(1), nötig) << qPrintable(text);
     }
     EXPECT_EQ(zusammen.ColWidth(1), einzeln.ColWidth(1));
     EXPECT_EQ(zusammen.ColWidth(1), platform::ui::pixelsToTwipsX(maße.horizontalAdvance(breit)) + rand);

@@ -15,9 +15,11 @@ namespace
 
 using namespace platform::server;
 
-class SqliteLog : public servertest::ServerTest
+class SqliteLog : public servertest::ServerBasis
 {
 protected:
+    servertest::Backend backend() const override { return servertest::Backend::SQLite; }
+
     QString logDatei() const
     {
         QDirIterator it(m_ordner.path(), {QStringLiteral("*-wal")}, QDir::Files, QDirIterator::Subdirectories);
@@ -43,10 +45,8 @@ protected:
     }
 };
 
-TEST_P(SqliteLog, GewachsenesLogWirdBeimNeubeginnAufSeineGrenzeGekürzt)
+TEST_F(SqliteLog, GewachsenesLogWirdBeimNeubeginnAufSeineGrenzeGekürzt)
 {
-    if (GetParam() != servertest::Backend::SQLite)
-        GTEST_SKIP() << "nur SQLite schreibt ein Log";
     Datenbank& d = Server::instanz().db();
     const QString megabyte(1024 * 1024, QLatin1Char('x'));
     constexpr int blöcke = 80;
@@ -67,10 +67,5 @@ TEST_P(SqliteLog, GewachsenesLogWirdBeimNeubeginnAufSeineGrenzeGekürzt)
     ASSERT_TRUE(zahl.next());
     EXPECT_EQ(zahl.value(0).toInt(), blöcke);
 }
-
-INSTANTIATE_TEST_SUITE_P(Datenbanken,
-    SqliteLog,
-    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
-    servertest::backendName);
 
 } // namespace
