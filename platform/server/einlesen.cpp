@@ -969,6 +969,16 @@ private:
     std::optional<QVariant> m_ohneFehler;
 };
 
+/// The most a file's transaction gives its connection's page cache.
+constexpr qint64 GrößterDateiCacheBytes = 64 * 1024 * 1024;
+
+/// The page cache of a file's transaction on SQLite to begin with: as many bytes as the file's
+/// text takes, at least the connection's usual cache.
+qint64 dateiCacheBytes(qsizetype zeichen)
+{
+    return std::clamp<qint64>(zeichen * 2, -qint64(SqliteSeitenKiB) * 1024, GrößterDateiCacheBytes);
+}
+
 /// The page cache of a file's transaction on SQLite, grown where all the file's pages then fit.
 /// A page that goes to the log before the commit (the cache being full) and is changed again
 /// after makes the commit read the transaction's log back from that page on to sum it anew; the
@@ -986,7 +996,7 @@ public:
         : m_db(db)
         , m_zeichen(zeichen)
         , m_nachrichten(nachrichten)
-        , m_grenze(std::clamp<qint64>(zeichen * 2, -qint64(SqliteSeitenKiB) * 1024, 64 * 1024 * 1024))
+        , m_grenze(dateiCacheBytes(zeichen))
     {
         if (db.dialekt() == Dialekt::SQLite) {
             const QVariant handle = db.db().driver()->handle();
@@ -1017,7 +1027,7 @@ public:
             / 32 * 33;
         if (bedarf <= m_grenze)
             return;
-        if (bedarf > std::min<qint64>(m_zeichen * 13 / 4, 64 * 1024 * 1024)) {
+        if (bedarf > std::min<qint64>(m_zeichen * 13 / 4, GrößterDateiCacheBytes)) {
             m_sqlite = nullptr;
             return;
         }
@@ -1065,8 +1075,7 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
     // the cache grows to hold them all (SeitenBedarf).
     const bool sqlite = d.dialekt() == Dialekt::SQLite;
     if (sqlite)
-        d.ausführen(QStringLiteral("PRAGMA cache_size = -%1")
-                        .arg(std::clamp<qint64>(z.aufruf.datei.size() * 2 / 1024, -SqliteSeitenKiB, 65536)));
+        d.ausführen(QStringLiteral("PRAGMA cache_size = -%1").arg(dateiCacheBytes(z.aufruf.datei.size()) / 1024));
     const auto zwischenspeicher = qScopeGuard([&] {
         try {
             if (sqlite) {

@@ -24,27 +24,9 @@ bool istZeichen(QChar c)
     return (z >= u'0' && z <= u'9') || z == u'.' || z == u',' || z == u':' || z == u'-';
 }
 
-/// The text with each digit as '0' when it holds digits and figure signs alone, at least one
-/// digit; else empty.
-QString formDes(const QString& text)
-{
-    bool ziffer = false;
-    for (const QChar c : text) {
-        if (!istZeichen(c))
-            return {};
-        ziffer = ziffer || c.isDigit();
-    }
-    if (!ziffer)
-        return {};
-    QString form = text;
-    for (QChar& c : form)
-        if (c.isDigit())
-            c = u'0';
-    return form;
-}
-
-/// `formDes` into `form`, which keeps its memory from one text to the next; false (and `form`
-/// left as it may be) where the text is of no form.
+/// The text with each digit as '0' into `form` (which keeps its memory from one text to the
+/// next) when it holds digits and figure signs alone, at least one digit; else false, and `form`
+/// left as it may be.
 bool formSchreiben(const QString& text, QString& form)
 {
     bool ziffer = false;
@@ -61,6 +43,13 @@ bool formSchreiben(const QString& text, QString& form)
     for (qsizetype i = 0; i < text.size(); ++i)
         ziel[i] = quelle[i].isDigit() ? QChar(u'0') : quelle[i];
     return true;
+}
+
+/// The text's form as `formSchreiben` writes it; empty for a text of no form.
+QString formDes(const QString& text)
+{
+    QString form;
+    return formSchreiben(text, form) ? form : QString();
 }
 
 } // namespace
@@ -163,7 +152,7 @@ int TextBreiten::pixel(const QFont& schrift, const QString& text)
     // only: it is looked up there at once, its form written into a text kept for it (row
     // numbers and dates come by the thousand, and each form text was an allocation).
     if (m_ziffernGeprüft && m_ziffernGleich) {
-        static QString form;
+        static thread_local QString form;
         if (formSchreiben(text, form)) {
             auto f = m_formen.constFind(form);
             if (f == m_formen.constEnd())
