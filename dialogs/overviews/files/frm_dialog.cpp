@@ -314,7 +314,7 @@ void frmDialog::verbinden()
     grenzeBauen();
     connect(
         ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
-    zeilenMenüBauen();
+    zeilenBedienungBauen();
     nachrichtenNummernBauen();
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
@@ -491,8 +491,7 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->frmSicherung})
             w->setVisible(false);
         for (int i : {0, 7})
-            if (m_auswahl.contains(i))
-                m_auswahl[i]->setVisible(false);
+            auswahlVerbergen(i);
         if (!m_optionen.isEmpty())
             m_optionen[0]->setVisible(false);
         for (const char* knopf : {"Anlegen", "Ändern", "Löschen", "Drucken", "Export", "Rückgängig", "Prüfen"})
@@ -518,8 +517,7 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
             w->setVisible(false);
         // The row menu's cut-off entries.
         for (int i : {2, 3})
-            if (m_auswahl.contains(i))
-                m_auswahl[i]->setVisible(false);
+            auswahlVerbergen(i);
     }
     if (mitDritterRegel && (!recht("BerechtigungKrankenkasseÄndern") || !recht("BerechtigungprotokollÄndern"))) {
         ui->cmdDRneuErmitteln->setVisible(false);

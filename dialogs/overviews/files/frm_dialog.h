@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -250,7 +251,8 @@ public:
     bool Abgrenzen(const Variant& zeile, bool kasse);
     /// The first nine characters of the client combo's text when they are digits, else "".
     QString KrankenhausGruppenIK() const;
-    platform::ui::Frame* ZeilenMenü() const { return m_zeilenMenü; }
+    /// The row menu, built on its first use.
+    platform::ui::Frame* ZeilenMenü() { return zeilenMenü(); }
     /// The option buttons below the overview: 0 delete the marked messages, 1 the filter
     /// "Fehlerhafte"/"Positive", 2 the bound file, 3 the case or billing, 4 the export frame.
     void cmdOptionen_Click(int index);
@@ -378,8 +380,19 @@ private:
     /// Update of the user's own write into the file opened in `objekt`; a file the form shows
     /// keeps the stamp it leaves as loaded when nobody saved it since.
     static void eigenesUpdate(const platform::automation::ObjectRef& objekt);
+    /// The grid's mouse handling that opens the row menu and the option buttons below it.
+    void zeilenBedienungBauen();
+    /// The row menu, built the first time it is asked for: a start that never opens it does not
+    /// pay for its frame and entries.
+    platform::ui::Frame* zeilenMenü();
     void zeilenMenüBauen();
     void zeilenMenüÖffnen(int x);
+    /// Hides the row menu's entry `index`, now or when the menu is built.
+    void auswahlVerbergen(int index);
+    /// Sets the caption of the row menu's entry `index`, now or when the menu is built.
+    void auswahlTextSetzen(int index, const QString& text);
+    /// The caption the row menu's entry `index` shows or will show when built.
+    QString auswahlText(int index) const;
     void seitenBauen();
     void seiteBauen(int grid);
     void grenzeBauen();
@@ -426,6 +439,8 @@ private:
     platform::ui::TextBox* m_nachrichtenNummern = nullptr;
     qint32 m_nummernVerfahren = 0; ///< the procedure of the listed numbers' file, 0 for none
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index
+    QSet<int> m_auswahlVerborgen; ///< entries hidden before the menu was built
+    QHash<int, QString> m_auswahlTexte; ///< captions set before the menu was built
     bool m_auswahlRechts = false; ///< the last press on an entry was the right button
     bool m_physisch = false; ///< the confirmed deletion is physical
     bool m_fehlerLöschen = false; ///< the bound error messages go with the file

@@ -516,8 +516,7 @@ void frmDialog::ObjektLesen()
                 QStringLiteral("DateiKK-302"), QStringLiteral("DateiKK-105"), QStringLiteral("DateiKK-300")};
             const bool abr = abrechnung.contains(ui->txtÜbertragung_8->Text())
                 || (m_richtung == QLatin1String("S") && abrechnungsTypen.contains(typName));
-            if (m_auswahl.contains(10))
-                m_auswahl[10]->setCaption(abr ? QStringLiteral("Abrechnung öffnen") : QStringLiteral("Fall öffnen"));
+            auswahlTextSetzen(10, abr ? QStringLiteral("Abrechnung öffnen") : QStringLiteral("Fall öffnen"));
             // In-house §301 files may be sent with a new order file and new keys.
             const QString verfahren = ui->txtÜbertragung_8->Text();
             if (m_inhaus

@@ -229,7 +229,7 @@ void frmDialog::FallÖffnen()
     qint32 nummer = zahlVon(element(zeile, 17));
     if (ÜbersichtsNummern().isEmpty() || nummer == 0)
         return;
-    if (m_auswahl.contains(10) && m_auswahl[10]->Caption() != QStringLiteral("Fall öffnen")) {
+    if (auswahlText(10) != QStringLiteral("Fall öffnen")) {
         // Billing files: the first row from here on with a running number gives the invoice.
         const SafeArray& zeilen = m_nachrichtenZeilen.asArray();
         QString lfd;

@@ -57,6 +57,45 @@ bool verdichtet(const Variant& zeile)
 
 } // namespace
 
+platform::ui::Frame* frmDialog::zeilenMenü()
+{
+    if (!m_zeilenMenü)
+        zeilenMenüBauen();
+    return m_zeilenMenü;
+}
+
+void frmDialog::auswahlVerbergen(int index)
+{
+    if (m_zeilenMenü) {
+        if (m_auswahl.contains(index))
+            m_auswahl[index]->setVisible(false);
+        return;
+    }
+    m_auswahlVerborgen.insert(index);
+}
+
+void frmDialog::auswahlTextSetzen(int index, const QString& text)
+{
+    if (m_zeilenMenü) {
+        if (m_auswahl.contains(index))
+            m_auswahl[index]->setCaption(text);
+        return;
+    }
+    m_auswahlTexte.insert(index, text);
+}
+
+QString frmDialog::auswahlText(int index) const
+{
+    if (m_zeilenMenü)
+        return m_auswahl.contains(index) ? m_auswahl[index]->Caption() : QString();
+    if (m_auswahlTexte.contains(index))
+        return m_auswahlTexte.value(index);
+    for (const auto& [i, caption] : Einträge)
+        if (i == index)
+            return QString::fromUtf8(caption);
+    return {};
+}
+
 void frmDialog::zeilenMenüBauen()
 {
     auto* rahmen = new platform::ui::Frame(ui->tabNachrichten);
@@ -82,6 +121,18 @@ void frmDialog::zeilenMenüBauen()
         connect(label, &platform::ui::Label::Click, this, [this, i = index] { lblAuswahl_Click(i); });
     }
     rahmen->resize(220, oben + 6);
+    for (auto [index, text] : m_auswahlTexte.asKeyValueRange())
+        if (m_auswahl.contains(index))
+            m_auswahl[index]->setCaption(text);
+    for (int index : std::as_const(m_auswahlVerborgen))
+        if (m_auswahl.contains(index))
+            m_auswahl[index]->setVisible(false);
+    m_auswahlTexte.clear();
+    m_auswahlVerborgen.clear();
+}
+
+void frmDialog::zeilenBedienungBauen()
+{
     new platform::ui::MausFilter(ui->grdNachrichten->viewport(), [this](QMouseEvent* maus) {
         platform::ui::Grid* g = ui->grdNachrichten;
         // The row under the pointer becomes the current row, selected whole.
@@ -101,14 +152,16 @@ void frmDialog::zeilenMenüBauen()
             if (maus->buttons() != Qt::RightButton || maus->position().y() <= 0 || !bFormLoad)
                 return;
             const int x = zeileWählen();
-            m_zeilenMenü->setVisible(false);
+            if (m_zeilenMenü)
+                m_zeilenMenü->setVisible(false);
             zeilenMenüÖffnen(x);
             return;
         }
         if (maus->type() != QEvent::MouseButtonPress)
             return;
         if (maus->button() == Qt::LeftButton) {
-            m_zeilenMenü->setVisible(false);
+            if (m_zeilenMenü)
+                m_zeilenMenü->setVisible(false);
         } else if (maus->button() == Qt::RightButton && bFormLoad) {
             zeilenMenüÖffnen(zeileWählen());
         }
@@ -131,6 +184,7 @@ void frmDialog::zeilenMenüBauen()
 
 void frmDialog::zeilenMenüÖffnen(int x)
 {
+    zeilenMenü();
     if (m_auswahl.contains(3) && m_bereich == QLatin1String("KK")) {
         m_auswahl[3]->setCaption(QStringLiteral("Krankenhaus abgrenzen"));
         m_auswahl[2]->setCaption(QString());
@@ -162,7 +216,7 @@ void frmDialog::lblAuswahl_Click(int index)
     if (m_auswahlRechts)
         return;
     if (ÜbersichtsNummern().isEmpty()) {
-        m_zeilenMenü->setVisible(false);
+        zeilenMenü()->setVisible(false);
         return;
     }
     bool offen = false;
@@ -240,7 +294,7 @@ void frmDialog::lblAuswahl_Click(int index)
     default:
         break;
     }
-    m_zeilenMenü->setVisible(offen);
+    zeilenMenü()->setVisible(offen);
 }
 
 bool frmDialog::Abgrenzen(const Variant& zeile, bool kasse)

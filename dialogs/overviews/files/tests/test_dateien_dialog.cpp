@@ -853,7 +853,7 @@ TEST_F(Kasse, AbgrenzenImZeilenmenueNurMitTerminrecht)
         ASSERT_TRUE(form);
         const bool admin = QByteArray(benutzer) == "ADMIN";
         for (int i : {2, 3}) {
-            auto* eintrag = form->findChild<platform::ui::Label*>(
+            auto* eintrag = form->ZeilenMenü()->findChild<platform::ui::Label*>(
                 platform::ui::arrayElementName(QStringLiteral("lblAuswahl"), i));
             ASSERT_TRUE(eintrag) << i;
             EXPECT_EQ(!eintrag->isHidden(), admin) << benutzer << " " << i;
@@ -1179,6 +1179,25 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
     ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
     ui->sstObjekt->setTab(4);
     EXPECT_TRUE(form->ZeilenMenü()->isHidden());
+}
+
+// The row menu is built when it is first used; the caption a file's procedure gives its entry 10
+// before that is the one it shows.
+TEST_F(Kasse, ZeilenmenueErstBeimErstenGebrauchMitDemVorherGesetztenEintrag)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    EXPECT_FALSE(form->findChild<platform::ui::Frame*>(QStringLiteral("frmAuswahl")));
+    ASSERT_EQ(ui->txtÜbertragung_8->Text(), QStringLiteral("§302 SGB V"));
+    auto* menü = form->ZeilenMenü();
+    ASSERT_TRUE(menü);
+    EXPECT_EQ(menü->objectName(), QStringLiteral("frmAuswahl"));
+    EXPECT_TRUE(menü->isHidden());
+    auto* fall = menü->findChild<platform::ui::Label*>(QStringLiteral("lblAuswahl_10"));
+    ASSERT_TRUE(fall);
+    EXPECT_EQ(fall->Caption(), QStringLiteral("Abrechnung öffnen"));
 }
 
 // "Nachrichtenformulare" prints the marked rows' messages, without a mark every row's.
