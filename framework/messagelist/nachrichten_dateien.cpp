@@ -43,15 +43,11 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
         Modulzustand& m = zustand();
         m.inhausDateien.clear();
         m.partnerDateien.clear();
-        SafeArray nummern(1, 0);
-        for (qint32 i = 1; i <= obergrenze(nummernListe); ++i) {
-            const Variant e = element(nummernListe, i);
-            nummern.append(e.isArray() ? element(e, 1) : e);
-        }
-        const qint32 anzahl = nummern.upperBound();
+        const Variant nummern = nummernDerListe(nummernListe);
+        const qint32 anzahl = nummern.asArray().upperBound();
         const Variant antwort = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
             QStringLiteral("ÜbersichtsListe"),
-            {Variant(QStringLiteral("WHERE Nummer ") + D::SQLInListe(Variant(nummern))),
+            {Variant(QStringLiteral("WHERE Nummer ") + D::SQLInListe(nummern)),
                 Variant(SafeArray::of({Variant::null(),
                     Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")),
                         Variant(QStringLiteral("*Versandeinheitstyp"))})),
