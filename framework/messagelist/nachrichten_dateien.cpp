@@ -14,6 +14,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
 
@@ -43,15 +46,11 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
         Modulzustand& m = zustand();
         m.inhausDateien.clear();
         m.partnerDateien.clear();
-        SafeArray nummern(1, 0);
-        for (qint32 i = 1; i <= obergrenze(nummernListe); ++i) {
-            const Variant e = element(nummernListe, i);
-            nummern.append(e.isArray() ? element(e, 1) : e);
-        }
-        const qint32 anzahl = nummern.upperBound();
+        const Variant nummern = nummernDerListe(nummernListe);
+        const qint32 anzahl = nummern.asArray().upperBound();
         const Variant antwort = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
             QStringLiteral("ÜbersichtsListe"),
-            {Variant(QStringLiteral("WHERE Nummer ") + D::SQLInListe(Variant(nummern))),
+            {Variant(QStringLiteral("WHERE Nummer ") + D::SQLInListe(nummern)),
                 Variant(SafeArray::of({Variant::null(),
                     Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")),
                         Variant(QStringLiteral("*Versandeinheitstyp"))})),
@@ -111,14 +110,16 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
         if (fortschritt)
             fortschritt->WertVormerken(int(0.6 * anzahl));
 
-        SafeArray ergebnis(1, 0);
+        // One element a row, collected at the list's size and made an array once.
+        std::vector<Variant> ergebnis;
+        ergebnis.reserve(size_t(std::max(obergrenze(antwort), 0)));
         // A message without files gets the one list of none: most rows have no file, and an
         // array is copied only when it is changed.
         const Variant keineDateien(SafeArray::of({Variant::null()}));
         for (qint32 r = 1; r <= obergrenze(antwort); ++r) {
             const Variant& z = element(antwort, r);
             if (obergrenze(element(z, 2)) < 1) {
-                ergebnis.append(keineDateien);
+                ergebnis.push_back(keineDateien);
                 if (fortschritt && r % 10 == 0 && r > 0.6 * anzahl)
                     fortschritt->WertVormerken(r);
                 continue;
@@ -153,13 +154,13 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
                 }
                 dateien.append(Variant(e));
             }
-            ergebnis.append(Variant(dateien));
+            ergebnis.emplace_back(std::move(dateien));
             if (fortschritt && r % 10 == 0 && r > 0.6 * anzahl)
                 fortschritt->WertVormerken(r);
         }
         if (fortschritt)
             fortschritt->WertVormerken(fortschritt->Max());
-        return Variant(ergebnis);
+        return Variant(SafeArray::of(std::move(ergebnis), 1));
     } catch (const platform::automation::AutomationError& e) {
         framework::dialog::Meldung(QStringLiteral("Fehler beim Eintragen** der Nachrichten:\r\n\r\n") + e.description(),
             framework::dialog::Knöpfe::Kritisch);

@@ -467,15 +467,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             ListenKopfSetzen(grid, Variant(listenIndex), o.mandantenSpalte);
 
         // The common query over all numbers.
-        SafeArray liste(1, 0);
-        for (qint32 i = 1; i <= anzahlGegeben; ++i) {
-            const Variant e = element(nachrichtenListe, i);
-            liste.append(e.isArray() ? element(e, 1) : e);
-        }
+        const Variant liste = nummernDerListe(nachrichtenListe);
         // The common query asks only what the rows are grouped and ordered by, and the processing
         // data (elements 3 and 4; a query of their own named every number once more as a bound
         // value): the variants' queries bring the common columns again.
-        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsameSpalten());
+        const Variant antwort = übersicht(nachricht, liste, gemeinsameSpalten());
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
         // Each message's record starts empty; the rows' own records are put in place, and only
         // the rows left unfilled get the empty record, after the filling.
@@ -533,9 +529,13 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 g.zeileVon.insert(nummer, {&zeile, vor});
             }
         };
-        SafeArray zeilenNummern(1, 0);
-        for (qint32 j = 1; j <= anzahl; ++j)
-            zeilenNummern.append(element(element(antwort, j), 1));
+        const SafeArray zeilenNummern = [&antwort, anzahl] {
+            std::vector<Variant> n;
+            n.reserve(size_t(anzahl));
+            for (qint32 j = 1; j <= anzahl; ++j)
+                n.push_back(element(element(antwort, j), 1));
+            return SafeArray::of(std::move(n), 1);
+        }();
         // Each row's variant is looked up once for all groups; the rows of the variants this
         // filling has not met yet are read in one call.
         {

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace framework::messagelist::intern
 {
@@ -82,6 +83,20 @@ const Variant& element(const Variant& feld, qint32 i)
     if (i < b.lower || i > b.upper())
         return leer;
     return a.begin()[i - b.lower];
+}
+
+Variant nummernDerListe(const Variant& liste)
+{
+    // The array is made from a vector of its final size: grown element by element, it was
+    // copied several times over and each append checked and converted the value anew.
+    const qint32 anzahl = std::max(obergrenze(liste), 0);
+    std::vector<Variant> nummern;
+    nummern.reserve(size_t(anzahl));
+    for (qint32 i = 1; i <= anzahl; ++i) {
+        const Variant& e = element(liste, i);
+        nummern.push_back(e.isArray() ? element(e, 1) : e);
+    }
+    return Variant(SafeArray::of(std::move(nummern), 1));
 }
 
 bool einer(const QString& wert, std::initializer_list<const char*> namen)

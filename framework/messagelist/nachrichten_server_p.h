@@ -37,6 +37,10 @@ void recordSetVorabLesen(
 /// while the array lives.
 const Variant& element(const Variant& feld, qint32 i);
 qint32 obergrenze(const Variant& feld);
+/// The message numbers of a list's elements 1 … upper bound, as an array from 1: an element's
+/// own first element where it is an array, else the element itself. Made in one piece, as the
+/// calls that take the numbers want them.
+Variant nummernDerListe(const Variant& liste);
 /// Whether the text is one of the names (UTF-8), compared without a text made per name.
 TESSARO_MESSAGELIST_EXPORT bool einer(const QString& wert, std::initializer_list<const char*> namen);
 /// The value as text; "" for Empty, Null, arrays, objects and errors.

@@ -99,8 +99,20 @@ void anhängen(QString& info, const QString& teil)
     info += teil;
 }
 
+bool nurZiffern(QStringView t)
+{
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 bool istZahl(const QString& t)
 {
+    // A short run of digits, as an institution's number is, is a number without the text
+    // converted for the double parser; anything else is read by it.
+    if (!t.isEmpty() && t.size() <= 300 && nurZiffern(t))
+        return true;
     bool ok = false;
     t.trimmed().toDouble(&ok);
     return ok;

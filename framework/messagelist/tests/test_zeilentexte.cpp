@@ -243,6 +243,29 @@ std::vector<Fall> fälle()
                 {20, v("KH")},
                 {21, v("KK")}},
             texte("260100013", "S-1", "01", "10", QStringLiteral("Rechnungsnr. : S-1 Betrag: 250,00"), "101000015")},
+        // A recipient that is a number is an invoice address; digits alone as well as a number
+        // with blanks and a decimal point.
+        {"EmpfaengerAusZiffernIstRechnungsadresse",
+            art("§301 Abs 1 SGB V", "KANT"),
+            12,
+            {{7, v("101000015")}, {11, v("260100013")}},
+            texte("101000015", "", "", "", QStringLiteral("RA: 260100013"))},
+        {"EmpfaengerAlsDezimalzahlIstRechnungsadresse",
+            art("§301 Abs 1 SGB V", "KANT"),
+            12,
+            {{7, v("101000015")}, {11, v(" 12.5 ")}},
+            texte("101000015", "", "", "", QStringLiteral("RA:  12.5 "))},
+        // Digits followed by a letter, or a name, are a recipient.
+        {"EmpfaengerMitBuchstabeNachZiffern",
+            art("§301 Abs 1 SGB V", "KANT"),
+            12,
+            {{7, v("101000015")}, {11, v("260100013X")}},
+            texte("101000015", "", "", "", QStringLiteral("Empfänger: 260100013X"))},
+        {"EmpfaengerMitNamen",
+            art("§301 Abs 1 SGB V", "KANT"),
+            12,
+            {{7, v("101000015")}, {11, v("AOK 1")}},
+            texte("101000015", "", "", "", QStringLiteral("Empfänger: AOK 1"))},
     };
 }
 
