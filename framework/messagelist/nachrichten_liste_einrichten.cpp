@@ -54,12 +54,14 @@ void NachrichtenListeEinrichten(platform::ui::Grid* grid, qint16 anzahlListen)
         grid->setFixedRows(1);
         grid->setFixedCols(1);
         grid->setFillStyle(0);
+        // The body row's cells 1 to 12 are emptied in place and the current cell moved once, to
+        // where a cell at a time left it: each move set the selection and raised RowColChange.
         grid->setRow(1);
         for (int i = 0; i <= 11; ++i) {
             grid->setColWidth(i, Breiten13[i]);
-            grid->setCol(i + 1);
-            grid->setText(QString());
+            grid->setTextMatrix(1, i + 1, QString());
         }
+        grid->setCol(12);
         for (int i = 0; i < anzahlListen; ++i)
             ListenKopfSetzen(grid, Variant(qint16(anzahlListen - 1)));
     }

@@ -724,8 +724,12 @@ void frmDialog::ObjektInitialisieren()
             if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(QStringLiteral("txtAnzeigeDatum"), i)))
                 m_datumsFelder << t;
     leeren(m_datumsFelder);
-    for (int i = 0; i <= 5; ++i)
-        if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
+    if (m_textBoxen.isEmpty())
+        for (int i = 0; i <= 5; ++i)
+            if (auto* r = st<platform::ui::RichTextBox>(QStringLiteral("rtfEingabe"), i))
+                m_textBoxen << r;
+    for (const QPointer<platform::ui::RichTextBox>& r : std::as_const(m_textBoxen))
+        if (r)
             r->setText(QString());
     mbFormularBereit = false;
     EreignisseAktiv = false;
@@ -742,11 +746,13 @@ void frmDialog::ObjektInitialisieren()
     ui->txtEmpfänger->setText(Quarzel::PartnerBezeichnung(N::Kopf.Empfänger));
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
     ui->txtBearbeitungsStatus->setText(QString());
-    QList<QComboBox*> alleCombos;
-    for (const auto& [tabelle, combos] : Schlüsseltabellen)
-        for (const int i : combos)
-            if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
-                alleCombos << c;
+    if (m_schlüsselCombos.isEmpty()) {
+        for (const auto& [tabelle, combos] : Schlüsseltabellen)
+            for (const int i : combos)
+                if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
+                    m_schlüsselCombos << c;
+        m_schlüsselCombos << ui->cmbAuswahl_27;
+    }
     if (!m_schlüsselGefüllt) {
         QList<std::pair<QString, QList<int>>> tabellen;
         for (const auto& [tabelle, combos] : Schlüsseltabellen)
@@ -759,8 +765,7 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbAuswahl_27->addItems(Kostenübernahme);
     }
     // The combos leave the entries of the message before, as their fields do.
-    alleCombos << ui->cmbAuswahl_27;
-    D::AuswahlListenZurücksetzen(alleCombos);
+    D::AuswahlListenZurücksetzen(m_schlüsselCombos);
     if (V::Bearbeitungsmodus != V::Ändern && V::Bearbeitungsmodus != V::Anlegen) {
         m_imLeeren = true;
         for (auto* t : {ui->txtIKEmpfänger,

@@ -140,6 +140,11 @@ private:
     /// The display dates and the other boxes the emptying empties, in this order.
     QList<QPointer<platform::ui::TextBox>> m_datumsFelder;
     QList<QPointer<platform::ui::TextBox>> m_leerFelder;
+    /// The six rich text boxes of the processing texts, emptied with the form.
+    QList<QPointer<platform::ui::RichTextBox>> m_textBoxen;
+    /// The combos of the key tables and the cost approval's combo, set back with the form:
+    /// children of the form, gone only with it.
+    QList<QComboBox*> m_schlüsselCombos;
     bool m_ansichtOffen = false;
     bool m_ansichtAngestoßen = false;
 };

@@ -566,11 +566,14 @@ void frmDialog::FormfelderFüllen(const Variant& gelesen)
     QList<QStringList> begleiter;
     const auto begleitung = [this, &begleiter](const Variant& s) {
         ++mnBegleitpersonZeile;
-        QStringList zeile {QString::number(mnBegleitpersonZeile)};
+        // The row's twelve texts go into a list of that size, made once.
         const int elemente[] = {3, 5, 8, 11, 14, 10, 25, 26, 27, 28, 29};
+        QStringList zeile;
+        zeile.reserve(qsizetype(std::size(elemente)) + 1);
+        zeile << QString::number(mnBegleitpersonZeile);
         for (const int e : elemente)
             zeile << ElementText(s, e);
-        begleiter << zeile;
+        begleiter << std::move(zeile);
     };
 
     const auto oben = [&](const Variant& s) {

@@ -5,6 +5,8 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/coerce.h"
 
+#include <algorithm>
+
 namespace Quarzel
 {
 
@@ -55,6 +57,16 @@ bool IstGruppe(const Variant& eintrag)
 namespace
 {
 
+/// Whether a text holds a letter, which no number in digits has: a segment's key ("4CIDI") is
+/// told from a variant number without making a trimmed copy of it to convert.
+bool keineZahl(const Variant& wert)
+{
+    if (!wert.isString())
+        return false;
+    const QString& text = wert.asString();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 /// The key of the segment's variant when element 0 holds a variant number, else an empty text.
 QString aufgelösterSchlüssel(const Variant& segment)
 {
@@ -62,7 +74,7 @@ QString aufgelösterSchlüssel(const Variant& segment)
         return {};
     const SafeArray& s = segment.asArray();
     const Variant& erstes = s.at(s.lowerBound());
-    if (erstes.isNull() || erstes.isEmpty())
+    if (erstes.isNull() || erstes.isEmpty() || keineZahl(erstes))
         return {};
     bool zahl = false;
     const int nummer = platform::automation::toText(erstes).trimmed().toInt(&zahl);

@@ -113,6 +113,25 @@ TEST_F(Liste, KopfNachNutzerbereichUndMandantenspalte)
     EXPECT_EQ(g->TextMatrix(0, 13), QStringLiteral("Nach"));
 }
 
+TEST_F(Liste, EinrichtenLeertDieZeileUndSetztDieZelleAufDieLetzteSpalte)
+{
+    auto* g = form->ui->grdNachrichten;
+    g->setRows(2);
+    g->setCols(13);
+    for (int c = 1; c <= 12; ++c)
+        g->setTextMatrix(1, c, QStringLiteral("alt%1").arg(c));
+    g->setRow(1);
+    g->setCol(3);
+    // Without a list the header is not set, so the set-up alone empties the row.
+    N::NachrichtenListeEinrichten(g, 0);
+    for (int c = 1; c <= 12; ++c)
+        EXPECT_EQ(g->TextMatrix(1, c), QString()) << c;
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), 12);
+    EXPECT_EQ(g->ColWidth(0), 350);
+    EXPECT_EQ(g->ColWidth(11), 400);
+}
+
 TEST_F(Liste, OhneAenderungsrechtVerschwindenDieAktionen)
 {
     sitzung->setzen(QStringLiteral("BerechtigungNachrichtÄndern"), Variant(false));

@@ -3,16 +3,19 @@
 // titles, the error grid and its FHL segments, row editing, mandatory fields, free-text lines
 // and case data.
 #include "dialogs/rehabilitation/quarzel/quarzel.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "dialogs/rehabilitation/quarzel/tests/reha_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/tests/haupt_form_stummel.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_reha.h"
@@ -404,6 +407,31 @@ TEST_F(QuarzelModul, FalldatenAusDemFallDerDemo)
     EXPECT_EQ(Quarzel::LetzteIKKK(), QStringLiteral("980000004"));
     EXPECT_EQ(Quarzel::AufnahmeDatumLesen(0).asDate(), 0.0);
     EXPECT_GT(Quarzel::AufnahmeDatumLesen(demo.fallKH).asDate(), 40000.0);
+}
+
+TEST_F(QuarzelModul, VariantennummerAuchAlsTextWirdZumStrukturschlüssel)
+{
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::SegmentTypVarianteHolen(Variant("4BGM"));
+    ASSERT_TRUE(zeile.isArray());
+    const qint32 nummer = qint32(platform::automation::toLong(zeile.asArray().at(0)));
+    ASSERT_GT(nummer, 0);
+    const auto segment = [](const Variant& erstes) { return Variant(SafeArray::of({erstes, Variant("BGM")})); };
+    const Variant gruppe(SafeArray::of({Variant::null(), segment(Variant(QStringLiteral(" %1 ").arg(nummer)))}));
+    const Variant liste(SafeArray::of({Variant::null(),
+        segment(Variant(nummer)),
+        segment(Variant(QString::number(nummer))),
+        gruppe,
+        segment(Variant("4CIDI"))}));
+    const Variant aufgelöst = Quarzel::StrukturSchlüsselAuflösen(liste);
+    const auto schlüssel = [&aufgelöst](int i, int k = -1) {
+        const Variant& eintrag = aufgelöst.asArray().at(i);
+        return platform::automation::toText((k < 0 ? eintrag : eintrag.asArray().at(k)).asArray().at(0));
+    };
+    EXPECT_EQ(schlüssel(1), QStringLiteral("4BGM"));
+    EXPECT_EQ(schlüssel(2), QStringLiteral("4BGM"));
+    EXPECT_EQ(schlüssel(3, 1), QStringLiteral("4BGM"));
+    // A structure key stays as it is, though it begins with a digit.
+    EXPECT_EQ(schlüssel(4), QStringLiteral("4CIDI"));
 }
 
 TEST_F(QuarzelModul, KonvertierteNachrichtBietetDasOriginalEinmalAn)
