@@ -815,17 +815,21 @@ void frmDialog::FehlerStatistikFüllen(const QList<qint32>& fehlerhafte)
         return;
     m_fehler = uebersichten::FehlerZählen(fehlerZeilenLesen(fehlerhafte), mnuFehlerKostenträger->isChecked());
     grdFehler->setRows(int(std::max<qsizetype>(2, m_fehler.size() + 1)));
+    // The rows as one block, each column widened to its widest text: cell by cell, every text
+    // moved the grid's current cell and was measured on its own.
+    QList<QStringList> zeilen;
+    zeilen.reserve(m_fehler.size());
     for (int i = 0; i < m_fehler.size(); ++i) {
         const uebersichten::FehlerEintrag& e = m_fehler.at(i);
-        const int r = i + 1;
-        D::GridZelleSetzen(grdFehler, 0, r, QString::number(r));
-        D::GridZelleSetzen(grdFehler, 1, r, e.anzeige.code);
-        D::GridZelleSetzen(grdFehler, 2, r, e.anzeige.segment);
-        D::GridZelleSetzen(grdFehler, 3, r, e.anzeige.position);
-        D::GridZelleSetzen(grdFehler, 4, r, e.anzeige.text);
-        D::GridZelleSetzen(grdFehler, 5, r, QString::number(e.anzahl));
-        D::GridZelleSetzen(grdFehler, 6, r, uebersichten::Anteil(e.anzahl, m_fehlerhafte));
+        zeilen << QStringList {QString::number(i + 1),
+            e.anzeige.code,
+            e.anzeige.segment,
+            e.anzeige.position,
+            e.anzeige.text,
+            QString::number(e.anzahl),
+            uebersichten::Anteil(e.anzahl, m_fehlerhafte)};
     }
+    D::GridZeilenSetzen(grdFehler, 1, zeilen);
     grdFehler->setRow(1);
 }
 

@@ -398,14 +398,28 @@ QString ExportName(const QDate& tag)
     return QStringLiteral("VS%1%2%3").arg(tag.day()).arg(tag.month()).arg(tag.year(), 4, 10, QLatin1Char('0'));
 }
 
+namespace
+{
+
+/// The status as its one letter; a status of another length is none of the letters counted.
+char16_t statusZeichen(const QString& status)
+{
+    return status.size() == 1 ? status.front().unicode() : u'\0';
+}
+
+} // namespace
+
 void Zählung::einordnen(const NachrichtZeile& z, Art art)
 {
+    // The status looked at as one letter: compared as a text it cost more than the rest of the
+    // row, several times for each message.
+    const char16_t s = statusZeichen(z.status);
     const bool verschieden = z.empfänger != z.herkunft;
     switch (art) {
     case Art::Normal:
-        if (z.status != QLatin1String("E") && !z.empfänger.isEmpty() && verschieden)
+        if (s != u'E' && !z.empfänger.isEmpty() && verschieden)
             positiv << z.nummer;
-        if (z.status != QLatin1String("V") && (z.status == QLatin1String("E") || z.empfänger.isEmpty() || !verschieden))
+        if (s != u'V' && (s == u'E' || z.empfänger.isEmpty() || !verschieden))
             fehlerhaft << z.nummer;
         break;
     case Art::AndereDerKasse:
@@ -413,18 +427,27 @@ void Zählung::einordnen(const NachrichtZeile& z, Art art)
             positiv << z.nummer;
         break;
     case Art::FehlerDerKasse:
-        if (z.status != QLatin1String("V") && verschieden)
+        if (s != u'V' && verschieden)
             fehlerhaft << z.nummer;
         break;
     }
-    if (z.status == QLatin1String("M") || z.status == QLatin1String("R"))
+    switch (s) {
+    case u'M':
+    case u'R':
         verändert << z.nummer;
-    else if (z.status == QLatin1String("C"))
+        break;
+    case u'C':
         geprüft << z.nummer;
-    else if (z.status == QLatin1String("S"))
+        break;
+    case u'S':
         abgegrenzt << z.nummer;
-    else if (z.status == QLatin1String("V"))
+        break;
+    case u'V':
         verdichtet << z.nummer;
+        break;
+    default:
+        break;
+    }
 }
 
 int BalkenWert(qint32 anzahl, qint32 gesamt)

@@ -341,6 +341,29 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
 /// The side slots of the details list: one status mark, arrow and note picture beside each row
 /// with a message, "!" and a wider border for a message with a note, the scroll bar hidden for
 /// fewer than 18 rows; the stores hold a row each.
+// Every text of the error list fits its column: a column is widened to its widest text.
+TEST_F(Versandstatistik, FehlerZeilenPassenInIhreSpalten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    auto* g = form->grdFehler;
+    ASSERT_GE(form->Fehlerliste().size(), 2);
+    ASSERT_EQ(g->Rows(), form->Fehlerliste().size() + 1);
+    QStringList befund;
+    for (int r = 1; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString t = g->TextMatrix(r, c);
+            EXPECT_FALSE(t.isEmpty()) << r << "/" << c;
+            if (g->TextWidth(t) + g->ZellenRand() > g->ColWidth(c))
+                befund << QStringLiteral("%1/%2: %3").arg(r).arg(c).arg(t);
+        }
+    EXPECT_TRUE(befund.isEmpty()) << befund.join('\n').toStdString();
+    EXPECT_EQ(g->Row(), 1);
+}
+
 TEST_F(Versandstatistik, DetailsMitSeitenplaetzenUndNotizen)
 {
     öffnen();

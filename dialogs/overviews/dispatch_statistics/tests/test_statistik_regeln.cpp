@@ -83,6 +83,9 @@ TEST(Zählung, StatusUndSeiten)
         {"M", "KH", "", false, true, true, false}, // without receiver
         {"R", "KH", "KH", false, true, true, false}, // receiver equals sender
         {"A", "KH", "KK", true, false, false, false},
+        {"EV", "KH", "KK", true, false, false, false}, // a status of two letters is neither E nor V
+        {"", "KH", "KK", true, false, false, false}, // no status
+        {"m", "KH", "KK", true, false, false, false}, // the letters as written
     };
     for (const Fall& f : fälle) {
         Zählung z;
