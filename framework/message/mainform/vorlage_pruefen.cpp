@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace framework::message::hauptform
 {
@@ -320,36 +321,42 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
 {
     if (!grid)
         return;
-    // What GridInhaltLesen and GridInhaltSchreiben do in turn, but with the columns kept as
-    // texts and each written back as one block: through the array of column arrays every cell
-    // became a Variant and told the view of itself, which a version change did for some
-    // thousand cells.
+    // What GridInhaltLesen and GridInhaltSchreiben do in turn, but with the texts read as one
+    // block and written back as one: through the array of column arrays every cell became a
+    // Variant and told the view of itself, which a version change did for some thousand cells.
     const int zeilen = grid->Rows();
-    QList<QStringList> spalten;
-    spalten.reserve(std::max(grid->Cols(), 0));
-    for (int c = 0; c < grid->Cols(); ++c) {
-        QStringList spalte;
-        spalte.reserve(zeilen);
-        for (int r = 0; r < zeilen; ++r)
-            spalte << grid->TextMatrix(r, c);
-        spalten << spalte;
-    }
+    const int alteSpalten = std::max(grid->Cols(), 0);
+    // Row by row: the titles are the first alteSpalten texts.
+    const QList<QString> alt = grid->TextBlock(0, 0, zeilen, alteSpalten);
     D::GridInitialisieren(grid, titel, 1);
-    if (spalten.size() < 2 || zeilen < 2)
+    if (alteSpalten < 2 || zeilen < 2)
         return;
     grid->setRows(zeilen);
     // A title borne by several saved columns gets the cells of the last of them, as writing
     // them back in turn leaves it.
-    QHash<QString, qsizetype> nachTitel;
-    for (qsizetype i = 0; i < spalten.size(); ++i)
-        nachTitel.insert(spalten[i].front(), i);
-    for (int c = 0; c < grid->Cols(); ++c) {
+    QHash<QString, int> nachTitel;
+    for (int i = 0; i < alteSpalten; ++i)
+        nachTitel.insert(alt[i], i);
+    const int spalten = std::max(grid->Cols(), 0);
+    std::vector<int> quelle(static_cast<size_t>(spalten), -1);
+    int erste = -1, letzte = -1;
+    for (int c = 0; c < spalten; ++c) {
         const auto gespeichert = nachTitel.constFind(grid->TextMatrix(0, c));
         if (gespeichert == nachTitel.constEnd())
             continue;
-        const QStringList& spalte = spalten[*gespeichert];
-        grid->setTextBlock(1, c, zeilen - 1, 1, [&spalte](int i, int) { return spalte.at(i + 1); });
+        quelle[size_t(c)] = *gespeichert;
+        if (erste < 0)
+            erste = c;
+        letzte = c;
     }
+    if (erste < 0)
+        return;
+    // One block from the first to the last kept column: a column between them without a saved
+    // one gets the empty text its new rows have anyway.
+    grid->setTextBlock(1, erste, zeilen - 1, letzte - erste + 1, [&](int i, int j) {
+        const int q = quelle[size_t(erste + j)];
+        return q < 0 ? QString() : alt[qsizetype(i + 1) * alteSpalten + q];
+    });
 }
 
 // --- Shared field handlers -----------------------------------------------------------------
