@@ -585,16 +585,16 @@ void frmDialog::PositionslistenFüllen(const Variant& gruppe)
     m_positionGeändert = false;
     if (!gruppe.isArray())
         return;
-    int nSAC = 0, nGEN = 0, nOPA = 0;
-    auto zeile = [](Grid* g, int& n) {
-        ++n;
-        if (n == 1)
-            g->setRows(2);
-        else
-            g->setRows(g->Rows() + 1);
-        const int z = g->Rows() - 1;
-        D::GridZelleSetzen(g, 0, z, QString::number(n));
-        return z;
+    // Each list's rows gathered first and written as one block: cell by cell, every text moved
+    // the current cell and was measured on its own.
+    QList<QStringList> sac, gen, opa;
+    auto zeile = [](QList<QStringList>& zeilen, const SafeArray& s, int von, int bis) {
+        QStringList texte;
+        texte.reserve(bis - von + 2);
+        texte << QString::number(zeilen.size() + 1);
+        for (int k = von; k <= bis; ++k)
+            texte << element(s, k);
+        zeilen << texte;
     };
     const SafeArray& a = gruppe.asArray();
     for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
@@ -602,21 +602,19 @@ void frmDialog::PositionslistenFüllen(const Variant& gruppe)
             continue;
         const SafeArray& s = a.at(i).asArray();
         const QString tag = element(s, 1);
-        if (tag == QLatin1String("SAC")) {
-            const int z = zeile(ui->grdSAC, nSAC);
-            for (int k = 1; k <= 3; ++k)
-                D::GridZelleSetzen(ui->grdSAC, k, z, element(s, k + 1));
-            if (lang)
-                for (int k = 4; k <= 5; ++k)
-                    D::GridZelleSetzen(ui->grdSAC, k, z, element(s, k + 1));
-        } else if (tag == QLatin1String("GEN")) {
-            D::GridZelleSetzen(ui->grdGEN, 1, zeile(ui->grdGEN, nGEN), element(s, 2));
-        } else if (tag == QLatin1String("OPA")) {
-            const int z = zeile(ui->grdOPA, nOPA);
-            for (int k = 1; k <= 3; ++k)
-                D::GridZelleSetzen(ui->grdOPA, k, z, element(s, k + 1));
-        }
+        if (tag == QLatin1String("SAC"))
+            zeile(sac, s, 2, lang ? 6 : 4);
+        else if (tag == QLatin1String("GEN"))
+            zeile(gen, s, 2, 2);
+        else if (tag == QLatin1String("OPA"))
+            zeile(opa, s, 2, 4);
     }
+    for (const auto& [g, zeilen] :
+        {std::pair {ui->grdSAC, &sac}, std::pair {ui->grdGEN, &gen}, std::pair {ui->grdOPA, &opa}})
+        if (!zeilen->isEmpty()) {
+            g->setRows(int(zeilen->size()) + 1);
+            D::GridZeilenSetzen(g, 1, *zeilen);
+        }
 }
 
 void frmDialog::cmdEntgeltÄndern_Click()

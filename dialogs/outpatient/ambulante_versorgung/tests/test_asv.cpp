@@ -214,6 +214,47 @@ TEST_F(Versorgung, PositionslistenGehenBeimWechselNichtVerloren)
     EXPECT_EQ(ui->grdSAC->TextMatrix(3, 2), QStringLiteral("Tupfer"));
 }
 
+TEST_F(Versorgung, PositionslistenZeigenDieZeilenDerLeistungMitPassendenSpalten)
+{
+    öffnen(anlegen(2));
+    V::ModusÄndernSetzen();
+    const QString lang = QStringLiteral("Wundauflage mit sehr langer Bezeichnung für die Spalte");
+    const QStringList namen {QStringLiteral("Tupfer"), lang};
+    for (const QString& name : namen) {
+        ui->txtSAC_0->setText(QStringLiteral("1,50"));
+        ui->txtSAC_1->setText(name);
+        ui->txtSAC_2->setText(QStringLiteral("4"));
+        ui->txtSAC_3->setText(QStringLiteral("Hersteller"));
+        ui->txtSAC_4->setText(QStringLiteral("A-1"));
+        ui->cmdSachkostenÜbernehmen->click();
+    }
+    const int zeilen = ui->grdSAC->Rows();
+    ASSERT_GE(zeilen, 3);
+    QList<QStringList> vorher;
+    for (int r = 1; r < zeilen; ++r) {
+        QStringList z;
+        for (int c = 0; c < ui->grdSAC->Cols(); ++c)
+            z << ui->grdSAC->TextMatrix(r, c);
+        vorher << z;
+    }
+    // Shown again from the service's group: the same rows, numbered, with the long name fitting
+    // its column and the last cell current.
+    ui->grdLEA->setRow(2);
+    form->grdLEA_Click();
+    ui->grdLEA->setRow(1);
+    form->grdLEA_Click();
+    ASSERT_EQ(ui->grdSAC->Rows(), zeilen);
+    for (int r = 1; r < zeilen; ++r) {
+        EXPECT_EQ(ui->grdSAC->TextMatrix(r, 0), QString::number(r));
+        for (int c = 1; c < ui->grdSAC->Cols(); ++c)
+            EXPECT_EQ(ui->grdSAC->TextMatrix(r, c), vorher[r - 1][c]) << r << "/" << c;
+    }
+    EXPECT_EQ(ui->grdSAC->TextMatrix(zeilen - 1, 2), lang);
+    EXPECT_GE(ui->grdSAC->ColWidth(2), ui->grdSAC->TextWidth(lang) + ui->grdSAC->ZellenRand());
+    EXPECT_EQ(ui->grdSAC->Row(), zeilen - 1);
+    EXPECT_EQ(ui->grdSAC->Col(), ui->grdSAC->Cols() - 1);
+}
+
 TEST_F(Versorgung, RechnungsbetragVorzeichenUndCent)
 {
     öffnen(anlegen(2));
