@@ -327,7 +327,7 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     const int zeilen = grid->Rows();
     const int alteSpalten = std::max(grid->Cols(), 0);
     // Row by row: the titles are the first alteSpalten texts.
-    const QList<QString> alt = grid->TextBlock(0, 0, zeilen, alteSpalten);
+    QList<QString> alt = grid->TextBlock(0, 0, zeilen, alteSpalten);
     D::GridInitialisieren(grid, titel, 1);
     if (alteSpalten < 2 || zeilen < 2)
         return;
@@ -339,12 +339,14 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
         nachTitel.insert(alt[i], i);
     const int spalten = std::max(grid->Cols(), 0);
     std::vector<int> quelle(static_cast<size_t>(spalten), -1);
+    std::vector<int> verwendet(static_cast<size_t>(alteSpalten), 0);
     int erste = -1, letzte = -1;
     for (int c = 0; c < spalten; ++c) {
         const auto gespeichert = nachTitel.constFind(grid->TextMatrix(0, c));
         if (gespeichert == nachTitel.constEnd())
             continue;
         quelle[size_t(c)] = *gespeichert;
+        ++verwendet[size_t(*gespeichert)];
         if (erste < 0)
             erste = c;
         letzte = c;
@@ -352,10 +354,17 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     if (erste < 0)
         return;
     // One block from the first to the last kept column: a column between them without a saved
-    // one gets the empty text its new rows have anyway.
+    // one gets the empty text its new rows have anyway. A saved text going to one column alone
+    // is moved there, not copied (no reference count touched per cell).
+    QString* texte = alt.data();
     grid->setTextBlock(1, erste, zeilen - 1, letzte - erste + 1, [&](int i, int j) {
         const int q = quelle[size_t(erste + j)];
-        return q < 0 ? QString() : alt[qsizetype(i + 1) * alteSpalten + q];
+        if (q < 0)
+            return QString();
+        QString& text = texte[qsizetype(i + 1) * alteSpalten + q];
+        if (verwendet[size_t(q)] == 1)
+            return QString(std::move(text));
+        return text;
     });
 }
 
