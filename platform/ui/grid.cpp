@@ -591,6 +591,28 @@ QList<QString> Grid::TextBlock(int row, int col, int rows, int cols) const
     return texte;
 }
 
+QList<QString> Grid::TextBlockNehmen(int row, int col, int rows, int cols)
+{
+    QList<QString> texte;
+    if (rows <= 0 || cols <= 0)
+        return texte;
+    checkRow(row);
+    checkRow(row + rows - 1);
+    checkCol(col);
+    checkCol(col + cols - 1);
+    texte.resize(qsizetype(rows) * cols);
+    QString* ziel = texte.data();
+    for (int r = row; r < row + rows; ++r) {
+        GridModel::Cell* zellen = m_model->rowForWrite(r) + col;
+        for (int c = 0; c < cols; ++c)
+            (ziel++)->swap(zellen[c].text);
+    }
+    m_model->cellsChanged(row, col, row + rows - 1, col + cols - 1);
+    if (row < FixedRows() && col < FixedCols())
+        update();
+    return texte;
+}
+
 void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     checkRow(row);

@@ -65,6 +65,9 @@ public:
     /// The texts of `rows` × `cols` cells from cell (row, col) on, row by row, as TextMatrix
     /// gives each: for readers of thousands of cells. A cell outside the grid raises as there.
     QList<QString> TextBlock(int row, int col, int rows, int cols) const;
+    /// The same texts taken out of their cells, which are left empty: for a caller that writes
+    /// them elsewhere and would free the cells' copies right after.
+    QList<QString> TextBlockNehmen(int row, int col, int rows, int cols);
     QString Text() const;
     void setText(const QString& text);
     int Row() const { return m_row; }

@@ -326,8 +326,10 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     // Variant and told the view of itself, which a version change did for some thousand cells.
     const int zeilen = grid->Rows();
     const int alteSpalten = std::max(grid->Cols(), 0);
-    // Row by row: the titles are the first alteSpalten texts.
-    QList<QString> alt = grid->TextBlock(0, 0, zeilen, alteSpalten);
+    // The titles stay in their row, which the new set-up compares with its titles; the rows
+    // below are taken out of their cells, which the new set-up frees right after.
+    const QList<QString> alteTitel = grid->TextBlock(0, 0, std::min(zeilen, 1), alteSpalten);
+    QList<QString> alt = grid->TextBlockNehmen(1, 0, zeilen - 1, alteSpalten);
     D::GridInitialisieren(grid, titel, 1);
     if (alteSpalten < 2 || zeilen < 2)
         return;
@@ -336,7 +338,7 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     // them back in turn leaves it.
     QHash<QString, int> nachTitel;
     for (int i = 0; i < alteSpalten; ++i)
-        nachTitel.insert(alt[i], i);
+        nachTitel.insert(alteTitel[i], i);
     const int spalten = std::max(grid->Cols(), 0);
     std::vector<int> quelle(static_cast<size_t>(spalten), -1);
     std::vector<int> verwendet(static_cast<size_t>(alteSpalten), 0);
@@ -361,7 +363,7 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
         const int q = quelle[size_t(erste + j)];
         if (q < 0)
             return QString();
-        QString& text = texte[qsizetype(i + 1) * alteSpalten + q];
+        QString& text = texte[qsizetype(i) * alteSpalten + q];
         if (verwendet[size_t(q)] == 1)
             return QString(std::move(text));
         return text;

@@ -389,6 +389,21 @@ TEST_F(GridTest, TextblockGelesenWieDieEinzelnenZellen)
     EXPECT_EQ(errorOf([&] { grid.TextBlock(1, 3, 1, 2); }), 30010);
 }
 
+TEST_F(GridTest, TextblockGenommenLässtDieZellenLeer)
+{
+    // The texts as TextBlock gives them; the cells are empty afterwards, those around keep theirs.
+    const QList<QString> erwartet = grid.TextBlock(19, 1, 2, 3);
+    EXPECT_EQ(grid.TextBlockNehmen(19, 1, 2, 3), erwartet);
+    for (int r = 19; r <= 20; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_TRUE(grid.TextMatrix(r, c).isEmpty()) << r << "/" << c;
+    EXPECT_EQ(grid.TextMatrix(18, 1), QStringLiteral("18/1"));
+    EXPECT_EQ(grid.TextMatrix(19, 0), QStringLiteral("19/0"));
+    EXPECT_TRUE(grid.TextBlockNehmen(1, 1, 0, 3).isEmpty());
+    EXPECT_EQ(errorOf([&] { grid.TextBlockNehmen(20, 1, 2, 1); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.TextBlockNehmen(1, 3, 1, 2); }), 30010);
+}
+
 TEST_F(GridTest, GeleerteZeilenKommenLeerWieder)
 {
     // A grid emptied and grown again (its kept block reused) shows no text, colour or picture of
