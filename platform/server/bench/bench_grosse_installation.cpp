@@ -13,9 +13,9 @@
 //   bench_grosse_installation [--klein N] [--gross N] [--ordner DIR] [--neu]
 //
 // The installations are made in DIR (TESSARO_BENCH_ORDNER, else a folder in the temporary
-// folder) and kept there for the next run; --neu makes them again. TESSARO_BENCH_PG="host=…
-// port=… dbname=… user=…": the installations in PostgreSQL databases of their own beside that
-// one ("tessaro_gross_<N>"), made with it.
+// folder) and kept there for the next run (a PostgreSQL one for the server it was made on);
+// --neu makes them again. TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the installations
+// in PostgreSQL databases of their own beside that one ("tessaro_gross_<N>"), made with it.
 //
 // Run with --client it is one of the 32 clients (used by the run itself).
 #include "platform/automation/automation_error.h"
@@ -27,6 +27,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -209,7 +210,7 @@ struct Installation
     bool anlegen(bool neu)
     {
         const QString fertig = ordner + QStringLiteral("/fertig");
-        if (!neu && QFile::exists(fertig))
+        if (!neu && fertigFürDiesenServer(fertig))
             return true;
         QDir(ordner).removeRecursively();
         QDir().mkpath(ordner);
@@ -230,7 +231,23 @@ struct Installation
         if (!ausgabe.contains("bereit"))
             return false;
         QFile f(fertig);
-        return f.open(QIODevice::WriteOnly);
+        return f.open(QIODevice::WriteOnly) && f.write(serverMerkmal()) == serverMerkmal().size();
+    }
+
+    /// What the mark of a finished installation holds: for PostgreSQL a hash of the connection
+    /// text (its database lives in that server, and a password must not be written down), for
+    /// SQLite nothing, as the folder holds the data.
+    QByteArray serverMerkmal() const
+    {
+        return pg.isEmpty() ? QByteArray() : QCryptographicHash::hash(pg.toUtf8(), QCryptographicHash::Sha256).toHex();
+    }
+
+    /// Whether the installation was finished for the server it runs on now: a PostgreSQL
+    /// installation made on another server (a test cluster started anew) is made again.
+    bool fertigFürDiesenServer(const QString& fertig) const
+    {
+        QFile f(fertig);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == serverMerkmal();
     }
 
     /// The installation's own PostgreSQL database, dropped and made anew.
