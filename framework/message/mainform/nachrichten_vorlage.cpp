@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler_melden.h"
+#include "framework/dialog/fenster.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -627,6 +628,7 @@ void NachrichtenVorlage::Form_Load()
         setWindowTitle(m_werte.fenstertitel);
     if (!V::DialogLaden(*this))
         return;
+    m_gestartet = true;
     if (auto* r = register_())
         r->setTab(0);
     if (V::Bearbeitungsmodus == V::Anlegen) {
@@ -646,6 +648,15 @@ void NachrichtenVorlage::Form_Activate()
 
 void NachrichtenVorlage::Form_QueryUnload(int& cancel, int)
 {
+    // A form whose start was refused (the dialog runs already and was brought to the front, the
+    // login failed) holds no message to ask about: it closes without a question, and what the
+    // start set up is undone as at every close.
+    if (!m_gestartet) {
+        D::DialogAbschließen();
+        D::LogoEntladen();
+        D::EinzelInstanzFreigeben();
+        return;
+    }
     // One question at most: typed changes are asked about (to discard them closes the message
     // as it was); an unchecked message its user could change is warned about; a user who may
     // only look is asked nothing.

@@ -338,6 +338,7 @@ private:
     void ReiterEinstiegSetzen();
 
     ProgrammWerte m_werte;
+    bool m_gestartet = false; ///< whether the dialog's start went through (the login, the single instance)
     QList<std::pair<QWidget*, int>> m_fokusSeiten;
     QList<Datumsfeldpaar> m_datumspaare;
 };

@@ -2,6 +2,7 @@
 // The template's life cycle through the test form: start, delete, unload, toolbar, mandatory
 // fields, save and the F3 key.
 #include "framework/message/mainform/tests/vorlage_fixture.h"
+#include "platform/os/single_instance.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
@@ -77,6 +78,22 @@ TEST_F(Vorlage, AbgegrenzteNachrichtWirdNichtGelöscht)
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Nachricht im Status abgegrenzt darf nicht gelöscht werden!")});
     EXPECT_EQ(status(demo()), QStringLiteral("S"));
     EXPECT_EQ(anzahl(demo()), 1);
+}
+
+// A second start of the dialog, which the running one takes over, closes without a box.
+TEST_F(Vorlage, AbgewiesenerZweiterStartSchließtOhneMeldung)
+{
+    öffnen(demo());
+    antworten = {A::Ja, A::Ja};
+    ASSERT_TRUE(form->close());
+    antworten.clear();
+    platform::os::SingleInstance erste(QStringLiteral("dialog-")
+        + (D::ProgrammName.isEmpty() ? QCoreApplication::applicationName() : D::ProgrammName));
+    ASSERT_TRUE(erste.isPrimary());
+    meldungen.clear();
+    öffnen(demo());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(form && form->isVisible());
 }
 
 TEST_F(Vorlage, EntladenFragtNachUngeprüfterUndUngespeicherterNachricht)
