@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/base/little_helpers.h"
 #include "framework/dialog/fehler_melden.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_server_p.h"
@@ -99,19 +100,11 @@ void anhängen(QString& info, const QString& teil)
     info += teil;
 }
 
-bool nurZiffern(QStringView t)
-{
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 bool istZahl(const QString& t)
 {
     // A short run of digits, as an institution's number is, is a number without the text
     // converted for the double parser; anything else is read by it.
-    if (!t.isEmpty() && t.size() <= 300 && nurZiffern(t))
+    if (t.size() <= 300 && framework::base::littleHelpers::NurZiffern(t))
         return true;
     bool ok = false;
     t.trimmed().toDouble(&ok);
