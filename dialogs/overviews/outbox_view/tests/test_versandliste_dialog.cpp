@@ -239,7 +239,7 @@ void mausBewegen(QWidget* w, const QPoint& ort, Qt::MouseButtons knöpfe = Qt::N
 TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
 {
     const QList<qint32> nummern = kopien(20, QDate(2002, 2, 1));
-    // The seventh copy waits for resubmission, the ninth holds a system note only.
+    // The seventh copy waits for resubmission.
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = ?"),
         {qlonglong(nummern[6])});
     öffnen();
@@ -248,8 +248,9 @@ TEST_F(Versandliste, NotizvorschauNachDemBlaetternUndIhrStreifen)
     const int zeile = int(form->Treffer().indexOf(nummern[6])) + 1;
     ASSERT_GE(zeile, 1);
     // The copies carry the same time, so their order is the database's: the row is paged to the
-    // third place of the page where it can be.
-    const int oben = std::max(1, zeile - 2);
+    // third place of the page where it can be, and near the end to the last page.
+    ASSERT_GE(form->scrNachrichten->Max(), 1);
+    const int oben = std::clamp(zeile - 2, 1, form->scrNachrichten->Max());
     form->scrNachrichten->setValue(oben);
     ASSERT_EQ(form->grdNachrichten->TopRow(), oben);
     const int platz = zeile - oben;
