@@ -262,16 +262,6 @@ void frmDialog::verbinden()
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
     connect(ui->cmdPfadSuchen, &CommandButton::Click, this, [this] { cmdPfadSuchen_Click(); });
-    connect(ui->drvExport, &platform::ui::DriveListBox::Change, this, [this] {
-        try {
-            ui->dirExport->setPath(ui->drvExport->Drive());
-        } catch (const platform::automation::AutomationError& fehler) {
-            // The folder list keeps its folder when the drive cannot be shown.
-            if (!framework::dialog::FehlerIstEiner(
-                    fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
-                framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportlaufwerk zeigen"));
-        }
-    });
     connect(ui->cmdSucheÜbernehmen, &CommandButton::Click, this, [this] { cmdSucheÜbernehmen_Click(); });
     connect(ui->cmdSucheAbbrechen, &CommandButton::Click, this, [this] {
         ui->frmExportVerzeichnis->hide();

@@ -23,9 +23,12 @@ namespace platform::ui
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DirListBox;
+class DriveListBox;
 class Frame;
 class Grid;
 class Label;
+class RichTextBox;
 class ScrollBar;
 class Shape;
 class TextBox;
@@ -253,6 +256,13 @@ public:
     QString KrankenhausGruppenIK() const;
     /// The row menu, built on its first use.
     platform::ui::Frame* ZeilenMenü() { return zeilenMenü(); }
+    /// The export folder chooser's drive and folder lists, built on their first use.
+    platform::ui::DriveListBox* ExportLaufwerke();
+    platform::ui::DirListBox* ExportOrdner();
+    /// The interface texts' boxes (the partner's side and the in-house side), built on their
+    /// first use.
+    platform::ui::RichTextBox* TexteExtern();
+    platform::ui::RichTextBox* TexteIntern();
     /// The option buttons below the overview: 0 delete the marked messages, 1 the filter
     /// "Fehlerhafte"/"Positive", 2 the bound file, 3 the case or billing, 4 the export frame.
     void cmdOptionen_Click(int index);
@@ -393,6 +403,11 @@ private:
     void auswahlTextSetzen(int index, const QString& text);
     /// The caption the row menu's entry `index` shows or will show when built.
     QString auswahlText(int index) const;
+    /// The export folder chooser's lists: they read the mounted volumes and the working folder,
+    /// which a start that never opens the chooser does not need.
+    void exportAuswahlBauen();
+    /// The interface texts' two boxes, whose frame a start seldom shows.
+    void schnittstellenTexteBauen();
     void seitenBauen();
     void seiteBauen(int grid);
     void grenzeBauen();
@@ -436,6 +451,10 @@ private:
     QHash<qint32, int> m_neuereZertifikate; ///< 1 a later certificate exists, 0 none
     platform::automation::ObjectRef m_zertifikatDateien; ///< kept for the bulk key question
     platform::ui::Frame* m_zeilenMenü = nullptr;
+    platform::ui::DriveListBox* m_exportLaufwerke = nullptr;
+    platform::ui::DirListBox* m_exportOrdner = nullptr;
+    platform::ui::RichTextBox* m_texteExtern = nullptr;
+    platform::ui::RichTextBox* m_texteIntern = nullptr;
     platform::ui::TextBox* m_nachrichtenNummern = nullptr;
     qint32 m_nummernVerfahren = 0; ///< the procedure of the listed numbers' file, 0 for none
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index

@@ -9,6 +9,8 @@
 #include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/fehler_melden.h"
 #include "platform/os/paths.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/drive_list_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,14 +93,68 @@ void frmDialog::ExportRahmenUmschalten()
         ui->frmExportVerzeichnis->hide();
 }
 
+platform::ui::DriveListBox* frmDialog::ExportLaufwerke()
+{
+    if (!m_exportLaufwerke)
+        exportAuswahlBauen();
+    return m_exportLaufwerke;
+}
+
+platform::ui::DirListBox* frmDialog::ExportOrdner()
+{
+    if (!m_exportOrdner)
+        exportAuswahlBauen();
+    return m_exportOrdner;
+}
+
+void frmDialog::exportAuswahlBauen()
+{
+    platform::ui::Frame* rahmen = ui->frmExportVerzeichnis;
+    if (!m_exportLaufwerke) {
+        auto* laufwerke = new platform::ui::DriveListBox(rahmen);
+        laufwerke->setObjectName(QStringLiteral("drvExport"));
+        laufwerke->setGeometry(10, 22, 304, 24);
+        // The frame's first control in the tab order, before its buttons: after the control
+        // that takes focus before them (Qt orders only controls that take focus).
+        QWidget* davor = ui->cmdSucheÜbernehmen->previousInFocusChain();
+        while (davor->focusPolicy() == Qt::NoFocus && davor != this)
+            davor = davor->previousInFocusChain();
+        QWidget::setTabOrder(davor, laufwerke);
+        if (rahmen->isVisible())
+            laufwerke->show();
+        connect(laufwerke, &platform::ui::DriveListBox::Change, this, [this] {
+            try {
+                ExportOrdner()->setPath(m_exportLaufwerke->Drive());
+            } catch (const platform::automation::AutomationError& fehler) {
+                // The folder list keeps its folder when the drive cannot be shown.
+                if (!framework::dialog::FehlerIstEiner(
+                        fehler, {framework::dialog::PfadNichtGefunden, framework::dialog::GerätNichtVerfügbar}))
+                    framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Exportlaufwerk zeigen"));
+            }
+        });
+        m_exportLaufwerke = laufwerke;
+    }
+    if (!m_exportOrdner) {
+        // The folder list starts in the working folder; it throws when that is gone.
+        auto* ordner = new platform::ui::DirListBox(rahmen);
+        ordner->setObjectName(QStringLiteral("dirExport"));
+        ordner->setGeometry(10, 50, 304, 148);
+        QWidget::setTabOrder(m_exportLaufwerke, ordner);
+        if (rahmen->isVisible())
+            ordner->show();
+        m_exportOrdner = ordner;
+    }
+}
+
 void frmDialog::cmdPfadSuchen_Click()
 {
     if (!ui->frmExportVerzeichnis->isVisible()) {
         const QString ordner = platform::os::nativePath(ui->lblPfad->Caption().trimmed());
         try {
+            exportAuswahlBauen();
             if (QDir(ordner).exists()) {
-                ui->drvExport->setDrive(ordner);
-                ui->dirExport->setPath(ordner);
+                ExportLaufwerke()->setDrive(ordner);
+                ExportOrdner()->setPath(ordner);
             }
         } catch (const platform::automation::AutomationError& fehler) {
             // A folder that cannot be shown leaves the choice to the user.
@@ -113,7 +169,7 @@ void frmDialog::cmdPfadSuchen_Click()
 
 void frmDialog::cmdSucheÜbernehmen_Click()
 {
-    QString pfad = ui->dirExport->Path();
+    QString pfad = ExportOrdner()->Path();
     if (!pfad.endsWith(QLatin1Char('/')))
         pfad += QLatin1Char('/');
     ui->lblPfad->setCaption(pfad);

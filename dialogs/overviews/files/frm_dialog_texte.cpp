@@ -8,6 +8,9 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/server/edifact/edifact.h"
+#include "platform/ui/rich_text_box.h"
+
+#include <tuple>
 
 namespace dateien
 {
@@ -117,10 +120,45 @@ void frmDialog::mnuSchnittstelle_Click()
     QString rechts;
     for (const QString& t : intern)
         rechts += t + CRLF;
-    ui->txtDateiKommunikationsPartner->setText(links);
-    ui->txtDateiInhauspartner->setText(rechts);
+    TexteExtern()->setText(links);
+    TexteIntern()->setText(rechts);
     ui->frmNachrichtenTexte->setVisible(true);
     ui->frmNachrichtenTexte->raise();
+}
+
+platform::ui::RichTextBox* frmDialog::TexteExtern()
+{
+    if (!m_texteExtern)
+        schnittstellenTexteBauen();
+    return m_texteExtern;
+}
+
+platform::ui::RichTextBox* frmDialog::TexteIntern()
+{
+    if (!m_texteIntern)
+        schnittstellenTexteBauen();
+    return m_texteIntern;
+}
+
+void frmDialog::schnittstellenTexteBauen()
+{
+    platform::ui::Frame* rahmen = ui->frmNachrichtenTexte;
+    // The partner's side left, the in-house side right, after the frame's close button in the
+    // tab order.
+    QWidget* davor = ui->cmdSchnittstellenformateSchliessen;
+    for (auto [box, name, links] : {std::tuple {&m_texteExtern, "txtDateiKommunikationsPartner", 8},
+             std::tuple {&m_texteIntern, "txtDateiInhauspartner", 438}}) {
+        if (!*box) {
+            auto* neu = new platform::ui::RichTextBox(rahmen);
+            neu->setObjectName(QString::fromLatin1(name));
+            neu->setGeometry(links, 38, 424, 300);
+            QWidget::setTabOrder(davor, neu);
+            if (rahmen->isVisible())
+                neu->show();
+            *box = neu;
+        }
+        davor = *box;
+    }
 }
 
 } // namespace dateien

@@ -31,6 +31,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
@@ -1300,7 +1301,7 @@ TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
     bild(QStringLiteral("dateien_export"));
     ui->cmdPfadSuchen->click();
     ASSERT_TRUE(ui->frmExportVerzeichnis->isVisibleTo(form));
-    ui->dirExport->setPath(m_ordner.path());
+    form->ExportOrdner()->setPath(m_ordner.path());
     bild(QStringLiteral("dateien_export_ordner"));
     ui->cmdSucheÜbernehmen->click();
     EXPECT_FALSE(ui->frmExportVerzeichnis->isVisibleTo(form));
@@ -1847,7 +1848,7 @@ TEST_F(Kasse, SchnittstellenNebeneinanderMitKopfUndEnde)
     ASSERT_EQ(form->ÜbersichtsNummern(), form->Bindungen());
     form->mnuSchnittstelle_Click();
     ASSERT_TRUE(ui->frmNachrichtenTexte->isVisibleTo(form));
-    const QString links = ui->txtDateiKommunikationsPartner->toPlainText();
+    const QString links = form->TexteExtern()->toPlainText();
     EXPECT_TRUE(links.startsWith(QLatin1String("UNB+UNO"))) << links.left(200).toStdString();
     EXPECT_TRUE(links.contains(QLatin1String("'----- NachrichtNr:1\n"))) << links.left(300).toStdString();
     EXPECT_TRUE(links.trimmed().endsWith(QLatin1Char('\''))) << links.right(100).toStdString();
@@ -1855,6 +1856,35 @@ TEST_F(Kasse, SchnittstellenNebeneinanderMitKopfUndEnde)
     bild(QStringLiteral("dateien_schnittstelle"));
     ui->cmdSchnittstellenformateSchliessen->click();
     EXPECT_FALSE(ui->frmNachrichtenTexte->isVisibleTo(form));
+}
+
+// The export folder chooser's lists and the interface texts' boxes stand in the tab order where
+// the form places them: the lists before the chooser's buttons, the boxes after their frame's
+// close button, each between the same two controls as in the form's order.
+TEST_F(Kasse, RahmenlistenUndTextboxenStehenInDerTabFolgeDesFormulars)
+{
+    öffnen(datei("TKH00101"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    form->cmdOptionen_Click(4);
+    ui->cmdPfadSuchen->click();
+    ASSERT_TRUE(ui->frmExportVerzeichnis->isVisibleTo(form));
+    form->mnuSchnittstelle_Click();
+    ASSERT_TRUE(ui->frmNachrichtenTexte->isVisibleTo(form));
+    // The names of the controls the tab key reaches, in the order it reaches them.
+    QStringList folge;
+    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            folge << w->objectName();
+    const auto nach = [&folge](const char* name) {
+        const qsizetype i = folge.indexOf(QString::fromUtf8(name));
+        return i >= 0 && i + 1 < folge.size() ? folge[i + 1].toStdString() : std::string();
+    };
+    EXPECT_EQ(nach("drvExport"), "dirExport");
+    EXPECT_EQ(nach("dirExport"), "cmdSucheÜbernehmen");
+    EXPECT_EQ(nach("cmdSchnittstellenformateSchliessen"), "txtDateiKommunikationsPartner");
+    EXPECT_EQ(nach("txtDateiKommunikationsPartner"), "txtDateiInhauspartner");
 }
 
 TEST_F(Kasse, BegleitdokumenteEtikettenAuswahlUndDruckstatus)
