@@ -27,7 +27,11 @@
 
 #include <QAction>
 #include <QDate>
+#include <QEvent>
 #include <QMenu>
+
+#include <functional>
+#include <utility>
 
 namespace dateien
 {
@@ -48,6 +52,34 @@ QString datumsText(const QDate& tag, bool ende)
 {
     return tag.toString(QStringLiteral("dd.MM. yyyy")) + (ende ? QStringLiteral(" 23:59") : QStringLiteral(" 00:00"));
 }
+
+/// Runs a routine once, when the widget it watches is first shown: after the widget's children
+/// were shown and before its first paint.
+class BeimErstenZeigen final : public QObject
+{
+public:
+    BeimErstenZeigen(QWidget* ziel, std::function<void()> routine)
+        : QObject(ziel)
+        , m_routine(std::move(routine))
+    {
+        ziel->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && m_routine) {
+            ziel->removeEventFilter(this);
+            const std::function<void()> routine = std::move(m_routine);
+            m_routine = nullptr;
+            deleteLater();
+            routine();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_routine;
+};
 
 } // namespace
 
@@ -302,6 +334,8 @@ void frmDialog::verbinden()
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
     seitenBauen();
     grenzeBauen();
+    // The send jobs' grid is built before its frame is first painted.
+    new BeimErstenZeigen(ui->frmSendeAufträge, [this] { SendeAufträge(); });
     connect(
         ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenBedienungBauen();

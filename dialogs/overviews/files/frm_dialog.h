@@ -259,6 +259,8 @@ public:
     /// The export folder chooser's drive and folder lists, built on their first use.
     platform::ui::DriveListBox* ExportLaufwerke();
     platform::ui::DirListBox* ExportOrdner();
+    /// The send jobs' grid, built when its frame is first shown or the grid first asked for.
+    platform::ui::Grid* SendeAufträge();
     /// The interface texts' boxes (the partner's side and the in-house side), built on their
     /// first use.
     platform::ui::RichTextBox* TexteExtern();
@@ -408,6 +410,10 @@ private:
     void exportAuswahlBauen();
     /// The interface texts' two boxes, whose frame a start seldom shows.
     void schnittstellenTexteBauen();
+    /// The send jobs' grid lies on the processing tab, which a start does not show.
+    void sendeAufträgeBauen();
+    /// Shows or hides the send jobs' grid, now or when it is built.
+    void sendeAufträgeZeigen(bool sichtbar);
     void seitenBauen();
     void seiteBauen(int grid);
     void grenzeBauen();
@@ -455,6 +461,8 @@ private:
     platform::ui::DirListBox* m_exportOrdner = nullptr;
     platform::ui::RichTextBox* m_texteExtern = nullptr;
     platform::ui::RichTextBox* m_texteIntern = nullptr;
+    platform::ui::Grid* m_sendeAufträge = nullptr;
+    bool m_sendeAufträgeVerborgen = false; ///< hidden before the grid was built
     platform::ui::TextBox* m_nachrichtenNummern = nullptr;
     qint32 m_nummernVerfahren = 0; ///< the procedure of the listed numbers' file, 0 for none
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index

@@ -389,6 +389,39 @@ void frmDialog::cmdHinweisSpeichern_Click()
     ui->imgKeineNotiz->setVisible(zeilen.isEmpty());
 }
 
+platform::ui::Grid* frmDialog::SendeAufträge()
+{
+    if (!m_sendeAufträge)
+        sendeAufträgeBauen();
+    return m_sendeAufträge;
+}
+
+void frmDialog::sendeAufträgeBauen()
+{
+    platform::ui::Frame* rahmen = ui->frmSendeAufträge;
+    auto* grid = new platform::ui::Grid(rahmen);
+    grid->setObjectName(QStringLiteral("grdSendeAufträge"));
+    grid->setGeometry(8, 18, 702, 62);
+    // The frame's first control in the tab order, before its buttons: after the control that
+    // takes focus before them (Qt orders only controls that take focus).
+    QWidget* davor = ui->cmdSendeAuftragAktualisieren->previousInFocusChain();
+    while (davor->focusPolicy() == Qt::NoFocus && davor != this)
+        davor = davor->previousInFocusChain();
+    QWidget::setTabOrder(davor, grid);
+    if (m_sendeAufträgeVerborgen)
+        grid->setVisible(false);
+    else if (rahmen->isVisible())
+        grid->show();
+    m_sendeAufträge = grid;
+}
+
+void frmDialog::sendeAufträgeZeigen(bool sichtbar)
+{
+    m_sendeAufträgeVerborgen = !sichtbar;
+    if (m_sendeAufträge)
+        m_sendeAufträge->setVisible(sichtbar);
+}
+
 void frmDialog::SendeAufträgeAnzeigen()
 {
     const QString ik = ui->txtPhysikalischerEmpfängerIK->Text().trimmed();
@@ -406,7 +439,7 @@ void frmDialog::SendeAufträgeAnzeigen()
         QStringLiteral("EmpfängerIK"),
         QStringLiteral("PhysikalischerEmpfängerIK"),
         QStringLiteral("Transfernummer")};
-    platform::ui::Grid* g = ui->grdSendeAufträge;
+    platform::ui::Grid* g = SendeAufträge();
     D::GridInitialisieren(g, titel, 1);
     QList<Variant> zeilen;
     try {
@@ -442,7 +475,7 @@ void frmDialog::cmdSendeAuftragLöschen_Click()
 {
     if (m_datei <= 0)
         return;
-    platform::ui::Grid* g = ui->grdSendeAufträge;
+    platform::ui::Grid* g = SendeAufträge();
     const int zeile = g->Row();
     const qint32 auftrag = zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, 1).toInt() : 0;
     if (auftrag <= 0

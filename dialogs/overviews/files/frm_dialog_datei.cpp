@@ -339,12 +339,12 @@ void frmDialog::ObjektLesen()
         if (m_inhaus) {
             ui->cmdQuittieren->setVisible(false);
             ui->cmdMultiFunktionen_5->setVisible(false);
-            ui->grdSendeAufträge->setVisible(false);
+            sendeAufträgeZeigen(false);
         } else {
             const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
             ui->cmdQuittieren->setVisible(ändern && m_richtung == QLatin1String("S"));
             ui->cmdMultiFunktionen_5->setVisible(ändern);
-            ui->grdSendeAufträge->setVisible(true);
+            sendeAufträgeZeigen(true);
             begleitdokumenteZählen(text(w.value(QStringLiteral("VerzeichnisAblage"))),
                 text(element(
                     T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));

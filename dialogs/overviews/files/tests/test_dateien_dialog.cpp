@@ -896,18 +896,18 @@ TEST_F(Kasse, SendeauftraegeZumEmpfaengerAnzeigenUndLoeschen)
     wählen(0);
     ui->sstObjekt->setTab(1);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    ASSERT_EQ(ui->grdSendeAufträge->Rows(), 2);
+    ASSERT_EQ(form->SendeAufträge()->Rows(), 2);
     // Each of the ten fields under its own title, beside the row number.
-    ASSERT_EQ(ui->grdSendeAufträge->Cols(), 11);
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 0), "Nr");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 1), "Nummer");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 3), "Name Datei");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(0, 10), "Transfernummer");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 1), "9001");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 3), "TKH09001");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 9), "260100013");
-    EXPECT_EQ(ui->grdSendeAufträge->TextMatrix(1, 10), "77");
-    ui->grdSendeAufträge->setRow(1);
+    ASSERT_EQ(form->SendeAufträge()->Cols(), 11);
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(0, 0), "Nr");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(0, 1), "Nummer");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(0, 3), "Name Datei");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(0, 10), "Transfernummer");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(1, 1), "9001");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(1, 3), "TKH09001");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(1, 9), "260100013");
+    EXPECT_EQ(form->SendeAufträge()->TextMatrix(1, 10), "77");
+    form->SendeAufträge()->setRow(1);
     antworten = {Antwort::Ja};
     ui->cmdSendeAuftragLöschen->click();
     EXPECT_EQ(
@@ -1858,14 +1858,15 @@ TEST_F(Kasse, SchnittstellenNebeneinanderMitKopfUndEnde)
     EXPECT_FALSE(ui->frmNachrichtenTexte->isVisibleTo(form));
 }
 
-// The export folder chooser's lists and the interface texts' boxes stand in the tab order where
-// the form places them: the lists before the chooser's buttons, the boxes after their frame's
-// close button, each between the same two controls as in the form's order.
+// The export folder chooser's lists, the interface texts' boxes and the send jobs' grid stand in
+// the tab order where the form places them: the lists before the chooser's buttons, the boxes
+// after their frame's close button, the grid before its frame's buttons.
 TEST_F(Kasse, RahmenlistenUndTextboxenStehenInDerTabFolgeDesFormulars)
 {
     öffnen(datei("TKH00101"));
     ASSERT_TRUE(form);
     wählen(0);
+    ui->sstObjekt->setTab(1);
     ui->sstObjekt->setTab(5);
     form->cmdOptionen_Click(4);
     ui->cmdPfadSuchen->click();
@@ -1885,6 +1886,8 @@ TEST_F(Kasse, RahmenlistenUndTextboxenStehenInDerTabFolgeDesFormulars)
     EXPECT_EQ(nach("dirExport"), "cmdSucheÜbernehmen");
     EXPECT_EQ(nach("cmdSchnittstellenformateSchliessen"), "txtDateiKommunikationsPartner");
     EXPECT_EQ(nach("txtDateiKommunikationsPartner"), "txtDateiInhauspartner");
+    EXPECT_EQ(nach("cmdTransfernummerNeuErmitteln"), "grdSendeAufträge");
+    EXPECT_EQ(nach("grdSendeAufträge"), "cmdSendeAuftragAktualisieren");
 }
 
 TEST_F(Kasse, BegleitdokumenteEtikettenAuswahlUndDruckstatus)
