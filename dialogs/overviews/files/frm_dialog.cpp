@@ -276,19 +276,6 @@ void frmDialog::verbinden()
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
         N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
     });
-    connect(ui->grdFehler, &platform::ui::Grid::DblClick, this, [this] {
-        N::AusgewählteNachrichtÖffnen(ui->grdFehler, 2, m_fehlerZeilen);
-    });
-    // A click in the error list selects its whole row, the current column kept.
-    connect(ui->grdFehler, &platform::ui::Grid::Click, this, [this] {
-        platform::ui::Grid* g = ui->grdFehler;
-        const int spalte = g->Col();
-        if (g->Row() > 0 && g->Cols() > 1) {
-            g->setCol(spalte);
-            g->setRowSel(g->Row());
-            g->setColSel(g->Cols() - 1);
-        }
-    });
     connect(ui->cmdSendeAuftragAktualisieren, &CommandButton::Click, this, [this] { SendeAufträgeAnzeigen(); });
     connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
@@ -336,6 +323,7 @@ void frmDialog::verbinden()
     grenzeBauen();
     // The send jobs' grid is built before its frame is first painted.
     new BeimErstenZeigen(ui->frmSendeAufträge, [this] { SendeAufträge(); });
+    new BeimErstenZeigen(ui->tabFehler, [this] { FehlerListe(); });
     connect(
         ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenBedienungBauen();
@@ -924,12 +912,56 @@ void frmDialog::KeinObjektMeldung()
     Meldung(QStringLiteral("Sie haben keine Datei ") + m_bauwort + QStringLiteral(" ausgewählt!"));
 }
 
+platform::ui::Grid* frmDialog::FehlerListe()
+{
+    if (!m_fehlerListe)
+        fehlerListeBauen();
+    return m_fehlerListe;
+}
+
+void frmDialog::fehlerListeBauen()
+{
+    auto* g = new platform::ui::Grid(ui->tabFehler);
+    g->setObjectName(QStringLiteral("grdFehler"));
+    g->setGeometry(10, 10, 770, 310);
+    // The tab's first control in the tab order, before its buttons: after the control that
+    // takes focus before them (Qt orders only controls that take focus).
+    QWidget* davor = ui->cmdÜbersichtaktualisieren_1->previousInFocusChain();
+    while (davor->focusPolicy() == Qt::NoFocus && davor != this)
+        davor = davor->previousInFocusChain();
+    QWidget::setTabOrder(davor, g);
+    g->setEnabled(!m_fehlerListeGesperrt);
+    if (ui->tabFehler->isVisible())
+        g->show();
+    m_fehlerListe = g;
+    connect(g, &platform::ui::Grid::DblClick, this, [this] {
+        N::AusgewählteNachrichtÖffnen(m_fehlerListe, 2, m_fehlerZeilen);
+    });
+    // A click in the error list selects its whole row, the current column kept.
+    connect(g, &platform::ui::Grid::Click, this, [this] {
+        platform::ui::Grid* g = m_fehlerListe;
+        const int spalte = g->Col();
+        if (g->Row() > 0 && g->Cols() > 1) {
+            g->setCol(spalte);
+            g->setRowSel(g->Row());
+            g->setColSel(g->Cols() - 1);
+        }
+    });
+}
+
+void frmDialog::fehlerListeFreigeben(bool frei)
+{
+    m_fehlerListeGesperrt = !frei;
+    if (m_fehlerListe)
+        m_fehlerListe->setEnabled(frei);
+}
+
 void frmDialog::ObjektÖffnen()
 {
     ui->lstProtokoll->setEnabled(true);
     ui->cmdQuittieren->setEnabled(false);
     ui->grdNachrichten->setEnabled(false);
-    ui->grdFehler->setEnabled(false);
+    fehlerListeFreigeben(false);
     ui->cmbSucheVorsystem->setEnabled(false);
     ui->cmbVorsystem->setEnabled(false);
 }
@@ -940,7 +972,7 @@ void frmDialog::ObjektSchließen()
     ui->lstProtokoll->setEnabled(true);
     ui->cmdQuittieren->setEnabled(true);
     ui->grdNachrichten->setEnabled(true);
-    ui->grdFehler->setEnabled(true);
+    fehlerListeFreigeben(true);
 }
 
 Variant frmDialog::AppIni() const

@@ -261,6 +261,8 @@ public:
     platform::ui::DirListBox* ExportOrdner();
     /// The send jobs' grid, built when its frame is first shown or the grid first asked for.
     platform::ui::Grid* SendeAufträge();
+    /// The error tab's list, built when its tab is first shown or the list first asked for.
+    platform::ui::Grid* FehlerListe();
     /// The interface texts' boxes (the partner's side and the in-house side), built on their
     /// first use.
     platform::ui::RichTextBox* TexteExtern();
@@ -414,6 +416,10 @@ private:
     void sendeAufträgeBauen();
     /// Shows or hides the send jobs' grid, now or when it is built.
     void sendeAufträgeZeigen(bool sichtbar);
+    /// The error tab's list with its clicks; the error tab is not shown at a start.
+    void fehlerListeBauen();
+    /// Enables or disables the error tab's list, now or when it is built.
+    void fehlerListeFreigeben(bool frei);
     void seitenBauen();
     void seiteBauen(int grid);
     void grenzeBauen();
@@ -463,6 +469,8 @@ private:
     platform::ui::RichTextBox* m_texteIntern = nullptr;
     platform::ui::Grid* m_sendeAufträge = nullptr;
     bool m_sendeAufträgeVerborgen = false; ///< hidden before the grid was built
+    platform::ui::Grid* m_fehlerListe = nullptr;
+    bool m_fehlerListeGesperrt = false; ///< disabled before the list was built
     platform::ui::TextBox* m_nachrichtenNummern = nullptr;
     qint32 m_nummernVerfahren = 0; ///< the procedure of the listed numbers' file, 0 for none
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index

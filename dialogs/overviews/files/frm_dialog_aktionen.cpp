@@ -894,11 +894,11 @@ void frmDialog::fehlerSeiteFüllen()
     for (qsizetype i = 0; i < m_fehler.size(); ++i)
         liste(qint32(i + 1)) = Variant(int(m_fehler[i]));
     try {
-        N::NachrichtenListeEinrichten(ui->grdFehler, 2);
+        N::NachrichtenListeEinrichten(FehlerListe(), 2);
         N::ListenFüllung o;
         o.bearbeitungsInfo = &m_notizenListe[1];
         m_fehlerZeilen = N::NachrichtenListeFüllen(
-            ui->grdFehler, Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2, o);
+            FehlerListe(), Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2, o);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
     }

@@ -56,7 +56,7 @@ bool istNull(const Variant& v)
 
 platform::ui::Grid* frmDialog::seitenGrid(int grid) const
 {
-    return grid == 0 ? ui->grdNachrichten : ui->grdFehler;
+    return grid == 0 ? ui->grdNachrichten : const_cast<frmDialog*>(this)->FehlerListe();
 }
 
 void frmDialog::seitenBauen()

@@ -1858,15 +1858,16 @@ TEST_F(Kasse, SchnittstellenNebeneinanderMitKopfUndEnde)
     EXPECT_FALSE(ui->frmNachrichtenTexte->isVisibleTo(form));
 }
 
-// The export folder chooser's lists, the interface texts' boxes and the send jobs' grid stand in
-// the tab order where the form places them: the lists before the chooser's buttons, the boxes
-// after their frame's close button, the grid before its frame's buttons.
+// The export folder chooser's lists, the interface texts' boxes, the send jobs' grid and the
+// error list stand in the tab order where the form places them: the lists before the chooser's
+// buttons, the boxes after their frame's close button, the grids before their buttons.
 TEST_F(Kasse, RahmenlistenUndTextboxenStehenInDerTabFolgeDesFormulars)
 {
     öffnen(datei("TKH00101"));
     ASSERT_TRUE(form);
     wählen(0);
     ui->sstObjekt->setTab(1);
+    ui->sstObjekt->setTab(6);
     ui->sstObjekt->setTab(5);
     form->cmdOptionen_Click(4);
     ui->cmdPfadSuchen->click();
@@ -1888,6 +1889,8 @@ TEST_F(Kasse, RahmenlistenUndTextboxenStehenInDerTabFolgeDesFormulars)
     EXPECT_EQ(nach("txtDateiKommunikationsPartner"), "txtDateiInhauspartner");
     EXPECT_EQ(nach("cmdTransfernummerNeuErmitteln"), "grdSendeAufträge");
     EXPECT_EQ(nach("grdSendeAufträge"), "cmdSendeAuftragAktualisieren");
+    EXPECT_EQ(nach("txtDateiInhauspartner"), "grdFehler");
+    EXPECT_EQ(nach("grdFehler"), "cmdÜbersichtaktualisieren_1");
 }
 
 TEST_F(Kasse, BegleitdokumenteEtikettenAuswahlUndDruckstatus)
@@ -2164,14 +2167,14 @@ TEST_F(Kasse, EinlesenNimmtDieGebundenenTexteDerFehlernachrichten)
     ASSERT_TRUE(form);
     wählen(0);
     ui->sstObjekt->setTab(6);
-    ASSERT_EQ(ui->grdFehler->Rows(), 4);
+    ASSERT_EQ(form->FehlerListe()->Rows(), 4);
     // A click in the error list selects the whole row.
-    ui->grdFehler->setRow(2);
-    ui->grdFehler->setCol(3);
-    Q_EMIT ui->grdFehler->Click();
-    EXPECT_EQ(ui->grdFehler->RowSel(), 2);
-    EXPECT_EQ(ui->grdFehler->Col(), 3);
-    EXPECT_EQ(ui->grdFehler->ColSel(), ui->grdFehler->Cols() - 1);
+    form->FehlerListe()->setRow(2);
+    form->FehlerListe()->setCol(3);
+    Q_EMIT form->FehlerListe()->Click();
+    EXPECT_EQ(form->FehlerListe()->RowSel(), 2);
+    EXPECT_EQ(form->FehlerListe()->Col(), 3);
+    EXPECT_EQ(form->FehlerListe()->ColSel(), form->FehlerListe()->Cols() - 1);
     antworten = {Antwort::Nein};
     meldungen.clear();
     ui->cmdFehlnachrichtenEinlesen_0->click();
