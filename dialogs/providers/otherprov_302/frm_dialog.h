@@ -312,6 +312,7 @@ private:
     void InfoZeileSetzen();
     void dateienBauen(QWidget* mitte);
     void bearbeitungsStatusBauen();
+    void prüfungBauen();
     /// Message frame, files, buttons and status bar below the search frame; the window height.
     void anordnen();
     /// The frames, the message list and the controls at their right edge as wide as the form.

@@ -296,6 +296,8 @@ QString frmDialog::mnuPrüfen_Click()
     const int n = int(zeilen.size());
     const auto zählerText
         = [n](int k) { return QString::number(k) + QLatin1Char('(') + QString::number(n) + QLatin1Char(')'); };
+    if (!frmPrüfung)
+        prüfungBauen();
     lblGes->setCaption(zählerText(0));
     lblOK->setCaption(zählerText(0));
     lblFehler->setCaption(zählerText(0));

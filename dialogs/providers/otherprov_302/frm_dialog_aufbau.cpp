@@ -460,8 +460,24 @@ void frmDialog::aufbauen()
 
     // The multi-copy panel is built when it is first opened.
 
-    // Batch check.
-    frmPrüfung = neu<Frame>(mitte, "frmPrüfung", 400, 300, 380, 120);
+    // The batch check's panel is built when the first check starts.
+
+    bearbeitungsStatusBauen();
+
+    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 1056, 0, 120, 26);
+    cmdSchließen->setCaption(QStringLiteral("&Beenden"));
+    connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 1180, 20);
+    StatusBar->setPanels({QStringLiteral("|17000|0|0|0")});
+    verbreitern();
+    anordnen();
+}
+
+void frmDialog::prüfungBauen()
+{
+    // A panel of labels and progress bars only: nothing of it takes the focus, so that built
+    // late it changes no tab order; it is raised whenever it is shown.
+    frmPrüfung = neu<Frame>(centralWidget(), "frmPrüfung", 400, 300, 380, 120);
     frmPrüfung->setCaption(S("Prüfung"));
     prgPrüfungFortschritt = neu<ProgressBar>(frmPrüfung, "prgPrüfungFortschritt", 10, 22, 360, 16);
     beschriftung(frmPrüfung, QStringLiteral("gesamt"), 10, 50, 80);
@@ -474,16 +490,6 @@ void frmDialog::aufbauen()
     prgFehler = neu<ProgressBar>(frmPrüfung, "prgFehler", 210, 92, 160, 12);
     frmPrüfung->setAutoFillBackground(true);
     frmPrüfung->hide();
-
-    bearbeitungsStatusBauen();
-
-    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 1056, 0, 120, 26);
-    cmdSchließen->setCaption(QStringLiteral("&Beenden"));
-    connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 1180, 20);
-    StatusBar->setPanels({QStringLiteral("|17000|0|0|0")});
-    verbreitern();
-    anordnen();
 }
 
 void frmDialog::verbreitern()

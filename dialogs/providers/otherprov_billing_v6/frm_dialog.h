@@ -39,6 +39,7 @@ public:
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
+    std::function<Variant()> FormfelderVormerken() override;
 
     /// Presets of a new message: the biller found for the provider, the processing code "01".
     void VorgabeDatenEinfügen();

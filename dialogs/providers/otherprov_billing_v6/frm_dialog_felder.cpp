@@ -203,6 +203,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 
 Variant frmDialog::FormfelderAuslesen()
 {
+    return FormfelderVormerken()();
+}
+
+std::function<Variant()> frmDialog::FormfelderVormerken()
+{
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
     D::ComboSchlüsselÜbertragen(ui->cmbVKZ, ui->txtVerarbeitungsKennzeichen);
     const Variant fkt = S::Segment(QStringLiteral("FKT"),
@@ -262,11 +267,17 @@ Variant frmDialog::FormfelderAuslesen()
     if (!ui->txtEVO_0->Text().isEmpty())
         S::Anhängen(
             gruppe, S::Segment(QStringLiteral("EVO"), QStringLiteral("6EVO20"), 2, {{2, ui->txtEVO_0->Text()}}));
-    if (section302::Datenformular302* form = Satzformular())
-        for (const Variant& e : S::Elemente(form->FormfelderAuslesen()))
-            S::Anhängen(gruppe, e);
-    Variant segmente = S::Gruppe({fkt, rec, gruppe});
+    // The record form's part is read now; a form of hundreds of positions builds its segments
+    // only when the snapshot is compared against.
+    std::function<Variant()> satzteil;
+    if (section302::Datenformular302* form = Satzformular()) {
+        if (auto* satz = dynamic_cast<SatzFormular*>(form))
+            satzteil = satz->FormfelderVormerken();
+        else
+            satzteil = [segmente = form->FormfelderAuslesen()] { return segmente; };
+    }
     // Every insurer error is kept, after the group of the insured person.
+    QList<Variant> fehlerKK;
     for (int zeile = 1; zeile < ui->grdFehlerKK->Rows(); ++zeile) {
         QList<std::pair<int, QString>> werte;
         bool gefüllt = false;
@@ -276,7 +287,7 @@ Variant frmDialog::FormfelderAuslesen()
             werte.append({spalte + 1, zelle});
         }
         if (gefüllt)
-            S::Anhängen(segmente, S::Segment(QStringLiteral("FHL"), QStringLiteral("6FHL"), 13, werte));
+            fehlerKK.append(S::Segment(QStringLiteral("FHL"), QStringLiteral("6FHL"), 13, werte));
     }
     Variant fehler = S::Gruppe({});
     for (int zeile = 1; zeile < ui->grdFehler->Rows(); ++zeile) {
@@ -294,7 +305,16 @@ Variant frmDialog::FormfelderAuslesen()
         S::Anhängen(fehler, S::Segment(QStringLiteral("FHL"), QStringLiteral("6FHL"), 13, werte));
     }
     N::Kopf.Fehler = fehler;
-    return segmente;
+    return [fkt, rec, gruppe, satzteil = std::move(satzteil), fehlerKK = std::move(fehlerKK)] {
+        Variant mitSatz = gruppe;
+        if (satzteil)
+            for (const Variant& e : S::Elemente(satzteil()))
+                S::Anhängen(mitSatz, e);
+        Variant segmente = S::Gruppe({fkt, rec, mitSatz});
+        for (const Variant& e : fehlerKK)
+            S::Anhängen(segmente, e);
+        return segmente;
+    };
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

@@ -218,51 +218,13 @@ public:
         GesamtsummeBerechnen();
     }
 
-    Variant FormfelderAuslesen() override
+    Variant FormfelderAuslesen() override { return SegmenteBauen(WerteLesen()); }
+
+    std::function<Variant()> FormfelderVormerken() override
     {
-        Variant liste = S::Gruppe({});
-        Variant gruppe;
-        QString letzter;
-        for (int r = 1; r < m_positionen->Rows(); ++r) {
-            const QString schlüssel = zelle(m_positionen, r, 1) + QLatin1Char('-') + zelle(m_positionen, r, 2);
-            if (!gruppe.isArray() || schlüssel != letzter) {
-                if (gruppe.isArray())
-                    S::Anhängen(liste, gruppe);
-                QList<std::pair<int, QString>> w;
-                w.reserve(4);
-                for (int c = 1; c <= 4; ++c)
-                    w.append({c + 1, zelle(m_positionen, r, c)});
-                gruppe = S::Gruppe({S::Segment(QStringLiteral("ESK"), QStringLiteral("6ESK06"), 5, w)});
-                letzter = schlüssel;
-            }
-            QList<std::pair<int, QString>> w;
-            w.reserve(8);
-            for (int c = 5; c <= 12; ++c)
-                w.append({c - 3, zelle(m_positionen, r, c)});
-            Variant leistung = S::Gruppe({S::Segment(QStringLiteral("EHK"), QStringLiteral("6EHK06"), 9, w)});
-            if (!zelle(m_positionen, r, 13).trimmed().isEmpty())
-                S::Anhängen(leistung,
-                    S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, 13)}}));
-            for (const Variant& e : m_elpListen.value(r - 1))
-                S::Anhängen(leistung, e);
-            S::Anhängen(gruppe, leistung);
-        }
-        if (gruppe.isArray())
-            S::Anhängen(liste, gruppe);
-        for (int r = 1; r < m_zhh.grid->Rows(); ++r) {
-            QList<std::pair<int, QString>> w;
-            w.reserve(6);
-            for (int c = 1; c <= 6; ++c)
-                w.append({c + 1, zelle(m_zhh.grid, r, c)});
-            Variant verordnung = S::Gruppe({S::Segment(QStringLiteral("ZHK"), QStringLiteral("6ZHK06"), 7, w)});
-            for (const Variant& e : m_diaListen.value(r - 1))
-                S::Anhängen(verordnung, e);
-            for (const Variant& e : m_skzListen.value(r - 1))
-                S::Anhängen(verordnung, e);
-            S::Anhängen(liste, verordnung);
-        }
-        S::Anhängen(liste, S::Segment(QStringLiteral("BES"), QStringLiteral("6BES5"), 7, {{2, text(f("txtBES", 0))}}));
-        return liste;
+        // The grids' texts are taken now; the hundreds of positions become segments only when
+        // the snapshot is compared against.
+        return [werte = WerteLesen()] { return SegmenteBauen(werte); };
     }
 
     void ObjektÖffnen() override { rahmenSperren(rahmenNamen(), false); }
@@ -521,6 +483,91 @@ protected:
     }
 
 private:
+    /// What the segments of the form are made of: the position grid's cells 1 to 13 and the
+    /// prescriptions' cells 1 to 6 per row, the child records of both and the remark.
+    struct Werte
+    {
+        QList<QStringList> positionen;
+        QList<QStringList> verordnungen;
+        QList<QList<Variant>> elp;
+        QList<QList<Variant>> dia;
+        QList<QList<Variant>> skz;
+        QString bemerkung;
+    };
+
+    QList<QStringList> zeilenTexte(platform::ui::Grid* grid, int spalten) const
+    {
+        QList<QStringList> zeilen;
+        zeilen.reserve(std::max(0, grid->Rows() - 1));
+        for (int r = 1; r < grid->Rows(); ++r) {
+            QStringList zeile;
+            zeile.reserve(spalten + 1);
+            zeile.append(QString());
+            for (int c = 1; c <= spalten; ++c)
+                zeile.append(zelle(grid, r, c));
+            zeilen.append(std::move(zeile));
+        }
+        return zeilen;
+    }
+
+    Werte WerteLesen() const
+    {
+        return {zeilenTexte(m_positionen, 13),
+            zeilenTexte(m_zhh.grid, 6),
+            m_elpListen,
+            m_diaListen,
+            m_skzListen,
+            text(f("txtBES", 0))};
+    }
+
+    static Variant SegmenteBauen(const Werte& w)
+    {
+        Variant liste = S::Gruppe({});
+        Variant gruppe;
+        QString letzter;
+        for (qsizetype i = 0; i < w.positionen.size(); ++i) {
+            const QStringList& z = w.positionen.at(i);
+            const QString schlüssel = z.at(1) + QLatin1Char('-') + z.at(2);
+            if (!gruppe.isArray() || schlüssel != letzter) {
+                if (gruppe.isArray())
+                    S::Anhängen(liste, gruppe);
+                QList<std::pair<int, QString>> werte;
+                werte.reserve(4);
+                for (int c = 1; c <= 4; ++c)
+                    werte.append({c + 1, z.at(c)});
+                gruppe = S::Gruppe({S::Segment(QStringLiteral("ESK"), QStringLiteral("6ESK06"), 5, werte)});
+                letzter = schlüssel;
+            }
+            QList<std::pair<int, QString>> werte;
+            werte.reserve(8);
+            for (int c = 5; c <= 12; ++c)
+                werte.append({c - 3, z.at(c)});
+            Variant leistung = S::Gruppe({S::Segment(QStringLiteral("EHK"), QStringLiteral("6EHK06"), 9, werte)});
+            if (!z.at(13).trimmed().isEmpty())
+                S::Anhängen(leistung, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, z.at(13)}}));
+            for (const Variant& e : w.elp.value(i))
+                S::Anhängen(leistung, e);
+            S::Anhängen(gruppe, leistung);
+        }
+        if (gruppe.isArray())
+            S::Anhängen(liste, gruppe);
+        for (qsizetype i = 0; i < w.verordnungen.size(); ++i) {
+            const QStringList& z = w.verordnungen.at(i);
+            QList<std::pair<int, QString>> werte;
+            werte.reserve(6);
+            for (int c = 1; c <= 6; ++c)
+                werte.append({c + 1, z.at(c)});
+            Variant verordnung = S::Gruppe({S::Segment(QStringLiteral("ZHK"), QStringLiteral("6ZHK06"), 7, werte)});
+            for (const Variant& e : w.dia.value(i))
+                S::Anhängen(verordnung, e);
+            for (const Variant& e : w.skz.value(i))
+                S::Anhängen(verordnung, e);
+            S::Anhängen(liste, verordnung);
+        }
+        S::Anhängen(liste, S::Segment(QStringLiteral("BES"), QStringLiteral("6BES5"), 7, {{2, w.bemerkung}}));
+        return liste;
+    }
+
     static QList<Zuordnung> spalten()
     {
         QList<Zuordnung> z;

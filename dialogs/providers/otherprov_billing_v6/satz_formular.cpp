@@ -138,6 +138,11 @@ void SatzFormular::setVisible(bool visible)
     platform::ui::Form::setVisible(visible);
 }
 
+std::function<Variant()> SatzFormular::FormfelderVormerken()
+{
+    return [segmente = FormfelderAuslesen()] { return segmente; };
+}
+
 bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent) {

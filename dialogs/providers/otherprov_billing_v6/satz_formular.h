@@ -83,6 +83,10 @@ public:
     void setVisible(bool visible) override;
     void Initialisieren(QString& cNachrichtenKennung) override;
     void InfoEintragen(const Variant& vFelder) override;
+    /// What `FormfelderAuslesen` gives now, made when called, however the form changes
+    /// meanwhile. The default reads the form out at once; a form of hundreds of rows takes their
+    /// texts now and builds the segments when asked.
+    virtual std::function<Variant()> FormfelderVormerken();
 
     /// The controls of a segment's data elements and the page of the form that shows them.
     struct Steuerelemente

@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
@@ -569,6 +570,37 @@ TEST_F(Werkbank, AbgrenzenUndPrüfen)
 
 namespace
 {
+
+TEST_F(Werkbank, PrüfungsrahmenEntstehtBeimErstenPrüfenUndZeigtDessenZählerstand)
+{
+    ASSERT_NO_FATAL_FAILURE(mitAllenLeistungserbringernÖffnen());
+    const int n = form->Zeilenzahl();
+    ASSERT_GT(n, 0);
+    // The start builds no panel for a check nobody has asked for.
+    EXPECT_EQ(form->frmPrüfung, nullptr);
+    boxen({{QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten geprüft."),
+              Antwort::OK,
+              true}},
+        [&] { form->mnuPrüfen_Click(); });
+    ASSERT_NE(form->frmPrüfung, nullptr);
+    // In the window's middle, hidden again after the check, with the last count of all messages.
+    EXPECT_EQ(form->frmPrüfung->parentWidget(), form->centralWidget());
+    EXPECT_EQ(form->frmPrüfung->geometry(), QRect(400, 300, 380, 120));
+    EXPECT_EQ(form->frmPrüfung->Caption(), QStringLiteral("Prüfung"));
+    EXPECT_TRUE(form->frmPrüfung->isHidden());
+    const QString alle = QString::number(n) + QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+    EXPECT_EQ(form->lblGes->Caption(), alle);
+    EXPECT_EQ(form->prgPrüfungFortschritt->Value(), n);
+    EXPECT_EQ(form->prgOK->Max(), n + 1);
+    EXPECT_EQ(form->prgFehler->Max(), n + 1);
+    // A second check uses the same panel.
+    const auto* rahmen = form->frmPrüfung;
+    boxen({{QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" Nachrichten geprüft."),
+              Antwort::OK,
+              true}},
+        [&] { form->mnuPrüfen_Click(); });
+    EXPECT_EQ(form->frmPrüfung, rahmen);
+}
 
 TEST_F(Werkbank, MehrfachkopieBlättertKopiertUndPrüft)
 {

@@ -346,6 +346,22 @@ TEST_F(Abrechnung, VerordnungstextImGroßenFeld)
         << meldungen.join('|').toStdString();
 }
 
+TEST_F(Abrechnung, VorgemerkteFelderBleibenWieBeimVormerken)
+{
+    // A new home-care message: record form C adds its remark segment to the main form's.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA16C"));
+    ui->txtNAD_0->setText(QStringLiteral("Meyer"));
+    const QStringList beimVormerken = alsText(form->FormfelderAuslesen());
+    ASSERT_EQ(beimVormerken.filter(QStringLiteral("6BES5|BES|")).size(), 1) << beimVormerken.join('\n').toStdString();
+    const std::function<Variant()> vorgemerkt = form->FormfelderVormerken();
+    // The same segments as the read-out, the record form's among them.
+    EXPECT_EQ(alsText(vorgemerkt()), beimVormerken);
+    ui->txtNAD_0->setText(QStringLiteral("Schulze"));
+    ASSERT_NE(alsText(form->FormfelderAuslesen()), beimVormerken);
+    // Asked after the form changed, the noted values give the segments of when they were noted.
+    EXPECT_EQ(alsText(vorgemerkt()).join('\n').toStdString(), beimVormerken.join('\n').toStdString());
+}
+
 TEST_F(Abrechnung, NameMitBlanksUndLeereUriImgBeimSpeichern)
 {
     const qint32 nr = nachricht(QStringLiteral("SLLA06A"));

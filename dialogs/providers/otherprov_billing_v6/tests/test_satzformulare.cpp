@@ -575,6 +575,39 @@ TEST_F(Satzformulare, SummenDerHeilmittelUndIhrePfeile)
 
 namespace abrtest
 {
+TEST_F(Satzformulare, VorgemerkteFelderDesFormularsCBleibenWieBeimVormerken)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA16C"));
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    auto* zhk = c->findChild<platform::ui::Grid*>(QStringLiteral("grdZHK"));
+    auto* zhkÜ = c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKÜbernehmen"));
+    auto* diaÜ = c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIAÜbernehmen"));
+    ASSERT_TRUE(zhk && zhkÜ && diaÜ);
+    for (int i = 1; i <= 2; ++i) {
+        c->setzen(QStringLiteral("txtZHK_0"), QStringLiteral("99999999") + QString::number(i));
+        zhkÜ->click();
+    }
+    zhk->setRow(2);
+    Q_EMIT zhk->Click();
+    c->setzen(QStringLiteral("txtDIA_0"), QStringLiteral("R52.0"));
+    diaÜ->click();
+    c->setzen(QStringLiteral("txtBES_0"), QStringLiteral("12,50"));
+    const QStringList beimVormerken = alsText(c->FormfelderAuslesen());
+    ASSERT_TRUE(beimVormerken.contains(QStringLiteral("6DIA06|DIA|R52.0|"))) << beimVormerken.join('\n').toStdString();
+    const std::function<Variant()> vorgemerkt = c->FormfelderVormerken();
+    // The form changes afterwards: a prescription deleted, the remark changed.
+    zhk->setRow(1);
+    Q_EMIT zhk->Click();
+    c->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdZHKLöschen"))->click();
+    c->setzen(QStringLiteral("txtBES_0"), QStringLiteral("7,00"));
+    const QStringList jetzt = alsText(c->FormfelderAuslesen());
+    ASSERT_NE(jetzt, beimVormerken);
+    // The noted values give the segments as the form held them when noted, as often as asked.
+    EXPECT_EQ(alsText(vorgemerkt()).join('\n').toStdString(), beimVormerken.join('\n').toStdString());
+    EXPECT_EQ(alsText(vorgemerkt()), beimVormerken);
+}
+
 TEST_F(Satzformulare, DiagnosenGehörenZurGewähltenVerordnung)
 {
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100034 -NT:SLLA16C"));
