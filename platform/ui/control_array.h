@@ -43,16 +43,7 @@ public:
     ControlArray(const QObject* form, const QString& name)
         : m_name(name)
     {
-        const QString prefix = name + QLatin1Char('_');
-        for (T* child : form->findChildren<T*>()) {
-            const QString n = child->objectName();
-            if (!n.startsWith(prefix))
-                continue;
-            bool ok = false;
-            const int index = n.mid(prefix.size()).toInt(&ok);
-            if (ok)
-                m_elements.emplace(index, child);
-        }
+        elementeSammeln(form, name + QLatin1Char('_'));
     }
 
     int Count() const { return int(m_elements.size()); }
@@ -71,6 +62,24 @@ public:
     auto end() const { return m_elements.end(); }
 
 private:
+    /// Notes every object below `eltern` named `prefix` and a number that is a T, in the order
+    /// findChildren<T*>() gives them (each child, then the objects below it), the first of an
+    /// index kept. The name is tested before the type, and no list of the form's objects is made.
+    void elementeSammeln(const QObject* eltern, const QString& prefix)
+    {
+        for (QObject* o : eltern->children()) {
+            const QString n = o->objectName();
+            if (n.startsWith(prefix)) {
+                bool ok = false;
+                const int index = QStringView(n).mid(prefix.size()).toInt(&ok);
+                if (T* element = ok ? qobject_cast<T*>(o) : nullptr)
+                    m_elements.emplace(index, element);
+            }
+            if (!o->children().isEmpty())
+                elementeSammeln(o, prefix);
+        }
+    }
+
     static platform::automation::AutomationError controlArrayMissing(const QString& name, int index);
     QString m_name;
     std::map<int, T*> m_elements;

@@ -104,7 +104,13 @@ Variant segment(const QString& schlüssel, const QString& tag, int letztes, cons
 
 QString EinsatzSchlüssel(const Variant& esk)
 {
-    return ElementText(esk, 2) + QStringLiteral(" - ") + ElementText(esk, 3);
+    // Made in one piece: a message of 500 cases keys some 1,500 assignments at its read.
+    const QString von = ElementText(esk, 2);
+    const QString bis = ElementText(esk, 3);
+    QString schlüssel;
+    schlüssel.reserve(von.size() + 3 + bis.size());
+    schlüssel.append(von).append(QLatin1String(" - ")).append(bis);
+    return schlüssel;
 }
 
 void Abrechnungsmodell::leeren()

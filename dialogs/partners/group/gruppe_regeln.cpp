@@ -63,6 +63,9 @@ bool ExternSichtbar(const QString& nb, const QString& na)
 
 QString PlatzhalterErsetzen(const QString& text, const QString& art, const QString& nutzerBereich)
 {
+    // Most captions hold no placeholder: they stay as they are, without a search per word.
+    if (!text.contains(QLatin1Char('$')))
+        return text;
     struct Wörter
     {
         const char* art;

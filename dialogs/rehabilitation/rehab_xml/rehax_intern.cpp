@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace rehax::intern
@@ -37,47 +38,78 @@ QList<QWidget*> steuerelementFeld(const QWidget* form, const QString& name)
     return steuerelementFelder(form, {name}).constFirst();
 }
 
+namespace
+{
+
+/// The arrays asked for by their names, looked up by a view of an element's name before its
+/// last "_": no text is made per control of the form.
+struct FeldNamen
+{
+    struct Hasher
+    {
+        std::size_t operator()(QStringView n) const noexcept { return qHash(n); }
+    };
+    std::unordered_map<QStringView, qsizetype, Hasher> nachName;
+    /// The lengths of the names asked for: most of the form's elements are passed over by the
+    /// length of their array's name, without a look-up.
+    std::vector<bool> länge;
+
+    explicit FeldNamen(const QStringList& namen)
+    {
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            nachName.emplace(QStringView(namen.at(i)), i);
+            if (std::size_t(namen.at(i).size()) >= länge.size())
+                länge.resize(std::size_t(namen.at(i).size()) + 1);
+            länge[std::size_t(namen.at(i).size())] = true;
+        }
+    }
+};
+
+/// Notes each widget below `eltern` whose name is an element of an array asked for, in the
+/// order findChildren<QWidget*>() gives them (each child, then the widgets below it).
+void elementeSammeln(const QObject* eltern, const FeldNamen& namen, QList<QList<std::pair<int, QWidget*>>>& gefunden)
+{
+    for (QObject* o : eltern->children()) {
+        if (o->isWidgetType()) {
+            const QString n = o->objectName();
+            const qsizetype strich = n.lastIndexOf(QLatin1Char('_'));
+            if (strich >= 0 && std::size_t(strich) < namen.länge.size() && namen.länge[std::size_t(strich)]) {
+                const auto feld = namen.nachName.find(QStringView(n).left(strich));
+                if (feld != namen.nachName.end()) {
+                    bool zahl = false;
+                    const int i = QStringView(n).mid(strich + 1).toInt(&zahl);
+                    if (zahl)
+                        gefunden[feld->second].push_back({i, static_cast<QWidget*>(o)});
+                }
+            }
+        }
+        if (!o->children().isEmpty())
+            elementeSammeln(o, namen, gefunden);
+    }
+}
+
+} // namespace
+
 QList<QList<QWidget*>> steuerelementFelder(const QWidget* form, const QStringList& namen)
 {
     QList<QList<QWidget*>> felder(namen.size());
     if (!form)
         return felder;
     // An element's name is its array's name, "_" and a number without "_": only the part before
-    // its last "_" can name its array.
-    QHash<QString, qsizetype> nachName;
-    // The lengths of the names asked for: most of the form's elements are passed over by the
-    // length of their array's name, without a look-up.
-    std::vector<bool> länge;
-    for (qsizetype i = 0; i < namen.size(); ++i) {
-        if (!nachName.contains(namen.at(i)))
-            nachName.insert(namen.at(i), i);
-        if (std::size_t(namen.at(i).size()) >= länge.size())
-            länge.resize(std::size_t(namen.at(i).size()) + 1);
-        länge[std::size_t(namen.at(i).size())] = true;
-    }
+    // its last "_" can name its array. One walk over the form's objects for all names.
+    const FeldNamen gesucht(namen);
     QList<QList<std::pair<int, QWidget*>>> gefunden(namen.size());
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const QString n = w->objectName();
-        const qsizetype strich = n.lastIndexOf(QLatin1Char('_'));
-        if (strich < 0 || std::size_t(strich) >= länge.size() || !länge[std::size_t(strich)])
-            continue;
-        const auto feld = nachName.constFind(QStringView(n).left(strich).toString());
-        if (feld == nachName.cend())
-            continue;
-        bool zahl = false;
-        const int i = QStringView(n).mid(strich + 1).toInt(&zahl);
-        if (zahl)
-            gefunden[*feld].push_back({i, w});
-    }
+    elementeSammeln(form, gesucht, gefunden);
     for (qsizetype f = 0; f < namen.size(); ++f) {
         auto& liste = gefunden[f];
         std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        felder[f].reserve(liste.size());
         for (const auto& [i, w] : liste)
             felder[f] << w;
     }
     // A name asked for twice gets its elements twice.
     for (qsizetype f = 0; f < namen.size(); ++f)
-        if (const qsizetype erste = nachName.value(namen.at(f)); erste != f)
+        if (const qsizetype erste = gesucht.nachName.at(QStringView(namen.at(f))); erste != f)
             felder[f] = felder[erste];
     return felder;
 }
