@@ -340,15 +340,13 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     for (int i = 0; i < alteSpalten; ++i)
         nachTitel.insert(alteTitel[i], i);
     const int spalten = std::max(grid->Cols(), 0);
-    std::vector<int> quelle(static_cast<size_t>(spalten), -1);
-    std::vector<int> verwendet(static_cast<size_t>(alteSpalten), 0);
+    QList<int> quelle(spalten, -1);
     int erste = -1, letzte = -1;
     for (int c = 0; c < spalten; ++c) {
         const auto gespeichert = nachTitel.constFind(grid->TextMatrix(0, c));
         if (gespeichert == nachTitel.constEnd())
             continue;
-        quelle[size_t(c)] = *gespeichert;
-        ++verwendet[size_t(*gespeichert)];
+        quelle[c] = *gespeichert;
         if (erste < 0)
             erste = c;
         letzte = c;
@@ -358,16 +356,7 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     // One block from the first to the last kept column: a column between them without a saved
     // one gets the empty text its new rows have anyway. A saved text going to one column alone
     // is moved there, not copied (no reference count touched per cell).
-    QString* texte = alt.data();
-    grid->setTextBlock(1, erste, zeilen - 1, letzte - erste + 1, [&](int i, int j) {
-        const int q = quelle[size_t(erste + j)];
-        if (q < 0)
-            return QString();
-        QString& text = texte[qsizetype(i) * alteSpalten + q];
-        if (verwendet[size_t(q)] == 1)
-            return QString(std::move(text));
-        return text;
-    });
+    grid->setTextColumns(1, erste, zeilen - 1, alt, alteSpalten, quelle.mid(erste, letzte - erste + 1));
 }
 
 // --- Shared field handlers -----------------------------------------------------------------
