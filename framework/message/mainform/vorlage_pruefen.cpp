@@ -21,7 +21,6 @@
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
@@ -335,18 +334,23 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
         return;
     grid->setRows(zeilen);
     // A title borne by several saved columns gets the cells of the last of them, as writing
-    // them back in turn leaves it.
-    QHash<QString, int> nachTitel;
-    for (int i = 0; i < alteSpalten; ++i)
-        nachTitel.insert(alteTitel[i], i);
-    const int spalten = std::max(grid->Cols(), 0);
+    // them back in turn leaves it: the saved titles are searched from the back. A list has a
+    // few dozen columns at most, for which a search costs less than building a hash.
+    const QList<QString> neueTitel = grid->Cols() > 0 ? grid->TextBlock(0, 0, 1, grid->Cols()) : QList<QString>();
+    const auto gespeicherteSpalte = [&alteTitel](const QString& titel) {
+        for (qsizetype i = alteTitel.size(); i-- > 0;)
+            if (alteTitel[i] == titel)
+                return int(i);
+        return -1;
+    };
+    const int spalten = int(neueTitel.size());
     QList<int> quelle(spalten, -1);
     int erste = -1, letzte = -1;
     for (int c = 0; c < spalten; ++c) {
-        const auto gespeichert = nachTitel.constFind(grid->TextMatrix(0, c));
-        if (gespeichert == nachTitel.constEnd())
+        const int gespeichert = gespeicherteSpalte(neueTitel[c]);
+        if (gespeichert < 0)
             continue;
-        quelle[c] = *gespeichert;
+        quelle[c] = gespeichert;
         if (erste < 0)
             erste = c;
         letzte = c;
