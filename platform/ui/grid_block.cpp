@@ -94,19 +94,25 @@ void Grid::setTextColumns(int row, int col, int rows, QList<QString>& texte, int
     for (int j = 0; j < breit; ++j)
         if (spalten[j] >= 0 && spalten[j] < texteBreite)
             ++verwendet[size_t(spalten[j])];
-    QString* quelle = texte.data();
-    for (int i = 0; i < bis; ++i) {
-        GridModel::Cell* zellen = m_model->rowForWrite(row + i) + col;
-        QString* zeile = quelle + qsizetype(i) * texteBreite;
-        for (int j = 0; j < breit; ++j) {
-            const int q = spalten[j];
-            if (q < 0 || q >= texteBreite)
-                zellen[j].text = QString();
-            else if (verwendet[size_t(q)] == 1)
-                zellen[j].text = QString(std::move(zeile[q]));
-            else
-                zellen[j].text = zeile[q];
+    // Column after column, each column's way of writing decided once; the cells of a column
+    // lie a row's length apart.
+    GridModel::Cell* block = m_model->rowForWrite(row) + col;
+    const qsizetype zeilenLänge = Cols();
+    for (int j = 0; j < breit; ++j) {
+        GridModel::Cell* zelle = block + j;
+        const int q = spalten[j];
+        if (q < 0 || q >= texteBreite) {
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge)
+                zelle->text = QString();
+            continue;
         }
+        QString* text = texte.data() + q;
+        if (verwendet[size_t(q)] == 1)
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, text += texteBreite)
+                zelle->text = QString(std::move(*text));
+        else
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, text += texteBreite)
+                zelle->text = *text;
     }
     m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
     if (row < FixedRows() && col < FixedCols())
