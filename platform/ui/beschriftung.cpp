@@ -18,8 +18,6 @@ namespace platform::ui
 namespace
 {
 
-constexpr const char* OhneFeldMerkmal = "tessaroOhneFeld";
-
 /// Draws one label only while one of its fields is shown.
 class BeschriftungsWächter final : public QObject
 {
@@ -34,6 +32,9 @@ public:
         }
         anwenden();
     }
+
+    /// Whether the label draws nothing, every field it names hidden.
+    bool ohne() const { return m_ohne; }
 
 protected:
     bool eventFilter(QObject*, QEvent* ereignis) override
@@ -50,9 +51,12 @@ private:
             return;
         const bool ohne = std::all_of(
             m_felder.begin(), m_felder.end(), [](const QPointer<QWidget>& f) { return !f || f->isHidden(); });
-        if (ohne == OhneFeld(m_label))
+        if (ohne == m_ohne)
             return;
-        m_label->setProperty(OhneFeldMerkmal, ohne);
+        // Kept here, not as a dynamic property of the label: setting one sends the label a
+        // change event, which cost more than the rest of the change (a form's version change
+        // toggles some labels each time).
+        m_ohne = ohne;
         // Drawn fully transparent: the label stays visible to the program, which may read that.
         if (ohne) {
             auto* unsichtbar = new QGraphicsOpacityEffect(m_label);
@@ -65,13 +69,20 @@ private:
 
     QPointer<QLabel> m_label;
     QList<QPointer<QWidget>> m_felder;
+    bool m_ohne = false;
 };
 
 } // namespace
 
 bool OhneFeld(const QWidget* label)
 {
-    return label && label->property(OhneFeldMerkmal).toBool();
+    if (!label)
+        return false;
+    // The label's watcher, a child of it, knows.
+    for (QObject* kind : label->children())
+        if (auto* wächter = dynamic_cast<const BeschriftungsWächter*>(kind))
+            return wächter->ohne();
+    return false;
 }
 
 bool IstFeld(const QWidget* w)

@@ -149,6 +149,12 @@ public:
     /// `text(i, j)`, cut at the grid's edge, and tells the view once (grid_block.cpp). For lists
     /// of thousands of rows: no row of texts is built first.
     void setTextBlock(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text);
+    /// Writes `rows` rows from cell (row, col) on, block column j from column `spalten[j]` of
+    /// `texte`, whose rows are `texteBreite` texts each (-1 writes the empty text), cut at the
+    /// grid's edge, and tells the view once (grid_block.cpp). A column of `texte` that feeds one
+    /// block column alone gives its texts up to it; one feeding several is copied into each. For
+    /// a grid re-titled with its cells kept: no call is made per cell.
+    void setTextColumns(int row, int col, int rows, QList<QString>& texte, int texteBreite, const QList<int>& spalten);
     /// Writes `rows` rows of texts from cell (row, col) on, block row i from `zeile(i)` (each
     /// text in its column, at most `cols` of them; the cells behind a shorter row's texts are
     /// left as they are), cut at the grid's edge, and tells the view once (grid_block.cpp). The

@@ -78,6 +78,47 @@ void Grid::setTextBlock(int row, int col, int rows, int cols, const std::functio
         update();
 }
 
+void Grid::setTextColumns(int row, int col, int rows, QList<QString>& texte, int texteBreite, const QList<int>& spalten)
+{
+    if (rows <= 0 || spalten.isEmpty())
+        return;
+    checkRow(row);
+    checkCol(col);
+    const int bis = std::min<qsizetype>(
+        rows, std::min<qsizetype>(Rows() - row, texteBreite > 0 ? texte.size() / texteBreite : 0));
+    const int breit = int(std::min<qsizetype>(spalten.size(), Cols() - col));
+    if (bis <= 0 || breit <= 0)
+        return;
+    // How many block columns each column of texts feeds: one alone takes its texts.
+    std::vector<int> verwendet(size_t(texteBreite), 0);
+    for (int j = 0; j < breit; ++j)
+        if (spalten[j] >= 0 && spalten[j] < texteBreite)
+            ++verwendet[size_t(spalten[j])];
+    // Column after column, each column's way of writing decided once; the cells of a column
+    // lie a row's length apart.
+    GridModel::Cell* block = m_model->rowForWrite(row) + col;
+    const qsizetype zeilenLänge = Cols();
+    for (int j = 0; j < breit; ++j) {
+        GridModel::Cell* zelle = block + j;
+        const int q = spalten[j];
+        if (q < 0 || q >= texteBreite) {
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge)
+                zelle->text = QString();
+            continue;
+        }
+        QString* text = texte.data() + q;
+        if (verwendet[size_t(q)] == 1)
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, text += texteBreite)
+                zelle->text = QString(std::move(*text));
+        else
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, text += texteBreite)
+                zelle->text = *text;
+    }
+    m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
+    if (row < FixedRows() && col < FixedCols())
+        update();
+}
+
 void Grid::setTextRows(int row, int col, int rows, int cols, const std::function<const QStringList&(int)>& zeile)
 {
     if (rows <= 0 || cols <= 0)

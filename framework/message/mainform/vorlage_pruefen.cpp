@@ -21,7 +21,6 @@
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
@@ -335,20 +334,23 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
         return;
     grid->setRows(zeilen);
     // A title borne by several saved columns gets the cells of the last of them, as writing
-    // them back in turn leaves it.
-    QHash<QString, int> nachTitel;
-    for (int i = 0; i < alteSpalten; ++i)
-        nachTitel.insert(alteTitel[i], i);
-    const int spalten = std::max(grid->Cols(), 0);
-    std::vector<int> quelle(static_cast<size_t>(spalten), -1);
-    std::vector<int> verwendet(static_cast<size_t>(alteSpalten), 0);
+    // them back in turn leaves it: the saved titles are searched from the back. A list has a
+    // few dozen columns at most, for which a search costs less than building a hash.
+    const QList<QString> neueTitel = grid->Cols() > 0 ? grid->TextBlock(0, 0, 1, grid->Cols()) : QList<QString>();
+    const auto gespeicherteSpalte = [&alteTitel](const QString& titel) {
+        for (qsizetype i = alteTitel.size(); i-- > 0;)
+            if (alteTitel[i] == titel)
+                return int(i);
+        return -1;
+    };
+    const int spalten = int(neueTitel.size());
+    QList<int> quelle(spalten, -1);
     int erste = -1, letzte = -1;
     for (int c = 0; c < spalten; ++c) {
-        const auto gespeichert = nachTitel.constFind(grid->TextMatrix(0, c));
-        if (gespeichert == nachTitel.constEnd())
+        const int gespeichert = gespeicherteSpalte(neueTitel[c]);
+        if (gespeichert < 0)
             continue;
-        quelle[size_t(c)] = *gespeichert;
-        ++verwendet[size_t(*gespeichert)];
+        quelle[c] = gespeichert;
         if (erste < 0)
             erste = c;
         letzte = c;
@@ -358,16 +360,7 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
     // One block from the first to the last kept column: a column between them without a saved
     // one gets the empty text its new rows have anyway. A saved text going to one column alone
     // is moved there, not copied (no reference count touched per cell).
-    QString* texte = alt.data();
-    grid->setTextBlock(1, erste, zeilen - 1, letzte - erste + 1, [&](int i, int j) {
-        const int q = quelle[size_t(erste + j)];
-        if (q < 0)
-            return QString();
-        QString& text = texte[qsizetype(i) * alteSpalten + q];
-        if (verwendet[size_t(q)] == 1)
-            return QString(std::move(text));
-        return text;
-    });
+    grid->setTextColumns(1, erste, zeilen - 1, alt, alteSpalten, quelle.mid(erste, letzte - erste + 1));
 }
 
 // --- Shared field handlers -----------------------------------------------------------------

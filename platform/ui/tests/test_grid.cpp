@@ -379,6 +379,31 @@ TEST_F(GridTest, TextzeilenWieSieStehen)
         30009);
 }
 
+TEST_F(GridTest, TextspaltenAusDenGenommenenTextenAnIhremPlatz)
+{
+    // Block column j from column spalten[j] of the texts, three to a row (-1 writes the empty
+    // text); cut at the grid's edge and told to the view once. A column feeding one block column
+    // gives its texts up, one feeding two is copied into both.
+    QList<QString> texte {"a0", "a1", "a2", "b0", "b1", "b2", "c0", "c1", "c2"};
+    QSignalSpy geändert(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.setTextColumns(19, 1, 3, texte, 3, {2, -1, 0});
+    EXPECT_EQ(grid.TextBlock(19, 0, 2, 4), (QStringList {"19/0", "a2", "", "a0", "20/0", "b2", "", "b0"}));
+    EXPECT_EQ(grid.TextMatrix(18, 1), QStringLiteral("18/1"));
+    EXPECT_EQ(geändert.size(), 1);
+    EXPECT_TRUE(texte[0].isEmpty() && texte[2].isEmpty() && texte[3].isEmpty() && texte[5].isEmpty())
+        << "the texts written were moved";
+    EXPECT_EQ(texte[1], QStringLiteral("a1")) << "a column not written keeps its texts";
+    EXPECT_EQ(texte[6], QStringLiteral("c0")) << "the row beyond the grid's edge was not taken";
+    QList<QString> zwei {"x", "y"};
+    grid.setTextColumns(1, 1, 1, zwei, 2, {1, 1, -1, 0});
+    EXPECT_EQ(grid.TextBlock(1, 1, 1, 3), (QStringList {"y", "y", ""})) << "cut at the last column";
+    EXPECT_EQ(zwei, (QList<QString> {"x", "y"})) << "a column written twice is copied";
+    EXPECT_TRUE(grid.TextMatrix(1, 3).isNull());
+    grid.setTextColumns(1, 1, 0, zwei, 2, {0});
+    EXPECT_EQ(geändert.size(), 2);
+    EXPECT_EQ(errorOf([&] { grid.setTextColumns(21, 1, 1, zwei, 2, {0}); }), 30009);
+}
+
 TEST_F(GridTest, TextblockGelesenWieDieEinzelnenZellen)
 {
     // Row by row, each cell as TextMatrix gives it, the fixed row and column too.

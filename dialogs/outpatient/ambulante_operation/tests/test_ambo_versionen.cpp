@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambo_fixture.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/uebersetzung.h"
+
+#include <QApplication>
 
 namespace ambotest
 {
@@ -141,6 +144,67 @@ TEST_F(Ambo, VersionswechselBehältDieEntgeltzeilenUnterIhrenTiteln)
     EXPECT_TRUE(ui->txtNameVersicherter_7->isHidden());
     EXPECT_EQ(ui->txtENA_2->MaxLength(), 5);
     EXPECT_EQ(ui->txtKKFallNr->MaxLength(), 12);
+}
+
+namespace
+{
+
+/// What the form shows of its lists and controls: every grid's cells, every control's hidden
+/// state and the control holding the focus; with `gestalt` also each grid's current cell, column
+/// widths and alignments, which a rebuild lays out afresh from the titles.
+QStringList formZustand(QWidget* form, bool gestalt)
+{
+    QStringList z;
+    for (auto* g : form->findChildren<platform::ui::Grid*>()) {
+        z << g->objectName() + QStringLiteral(" %1x%2").arg(g->Rows()).arg(g->Cols());
+        if (gestalt) {
+            z << QStringLiteral("  @%1/%2").arg(g->Row()).arg(g->Col());
+            for (int c = 0; c < g->Cols(); ++c)
+                z << QStringLiteral("  Spalte %1: %2 %3").arg(c).arg(g->ColWidth(c)).arg(g->ColAlignment(c));
+        }
+        z << g->TextBlock(0, 0, g->Rows(), g->Cols());
+    }
+    for (auto* w : form->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty())
+            z << w->objectName() + (w->isHidden() ? QStringLiteral(" verborgen") : QStringLiteral(" gezeigt"));
+    QWidget* fokus = QApplication::focusWidget();
+    z << QStringLiteral("Fokus: ") + (fokus ? fokus->objectName() : QString());
+    return z;
+}
+
+/// The lines of the two states that differ, one "vorher | nachher" pair a line: empty when
+/// they are the same.
+std::string unterschiede(const QStringList& vorher, const QStringList& nachher)
+{
+    std::string u;
+    for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
+        const QString a = vorher.value(i), b = nachher.value(i);
+        if (a != b)
+            u += (a + QStringLiteral(" | ") + b + QLatin1Char('\n')).toStdString();
+    }
+    return u;
+}
+
+} // namespace
+
+TEST_F(Ambo, VersionswechselHinUndZurückLässtListenUndSteuerelementeWieSieWaren)
+{
+    // Back in the first version every cell and control is as the invoice showed them; each
+    // further change there and back leaves the lists laid out as the first one did.
+    öffnen(anlegen(11));
+    V::ModusÄndernSetzen();
+    ASSERT_EQ(ui->grdEntgelt->Rows(), 4);
+    const QStringList geöffnet = formZustand(form, false);
+    ui->scrVersion->setValue(12);
+    ASSERT_EQ(ui->grdEntgelt->Cols(), 15);
+    const QStringList inZwölf = formZustand(form, true);
+    ui->scrVersion->setValue(11);
+    EXPECT_EQ(unterschiede(geöffnet, formZustand(form, false)), std::string());
+    const QStringList zurück = formZustand(form, true);
+    ui->scrVersion->setValue(12);
+    EXPECT_EQ(unterschiede(inZwölf, formZustand(form, true)), std::string());
+    ui->scrVersion->setValue(11);
+    EXPECT_EQ(unterschiede(zurück, formZustand(form, true)), std::string());
 }
 
 TEST_F(Ambo, SichtbarkeitJeVersion)
