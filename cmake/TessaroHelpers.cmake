@@ -302,9 +302,11 @@ function(tessaro_add_fuzzer target)
 endfunction()
 
 # tessaro_add_benchmark(<target> SOURCES … [LIBS …])
+# With bench/kasten_abbruch.cpp linked in: a box the benchmark meets ends it with its text on the
+# error output, since no person watches the run.
 function(tessaro_add_benchmark target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark tessaro_bench_kasten_abbruch)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()

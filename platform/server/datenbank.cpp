@@ -49,6 +49,7 @@ using platform::automation::AutomationError;
 using platform::automation::Variant;
 
 struct GruppenSchreiben;
+class Sicherungspunkte;
 
 /// What the connections of one SQLite file share: the turn of its writers, and the sync of its
 /// write-ahead log. Commits write their log frames without a sync of their own (synchronous =
@@ -81,6 +82,10 @@ struct SqliteDatei
     dev_t gerät = 0; ///< the file the group's connection opened (a file made anew is opened anew)
     ino_t knoten = 0;
     QHash<QString, sqlite3_stmt*> gruppenAnweisungen;
+
+    /// The file's checkpoints, from the first asked for until the last connection closes.
+    std::mutex sicherungSperre;
+    std::unique_ptr<Sicherungspunkte> sicherungspunkte;
 };
 
 /// One write outside a transaction, queued for the group writer.
@@ -150,29 +155,39 @@ int sqliteBesetzt(void*, int versuche)
     return 1;
 }
 
-/// Checkpoints (the log copied back into the database file) run on a thread of their own,
-/// asked for by the commit that grew the log past 1,000 pages; SQLite ran them in that commit,
-/// which then waited for the copy of the whole log (a seventh of storing a large file).
+} // namespace
+
+/// The checkpoints of one SQLite file (the log copied back into the database file) run on a
+/// thread of their own, asked for by the commit that grew the log past 1,000 pages; SQLite ran
+/// them in that commit, which then waited for the copy of the whole log (a seventh of storing a
+/// large file). The thread keeps one connection to the file, with the schema it read, from its
+/// first copy until the process's last connection to the file closes: a connection opened for
+/// each copy read the schema anew each time.
 class Sicherungspunkte
 {
 public:
-    static Sicherungspunkte& instanz()
-    {
-        // Never freed: the thread lives as long as the process.
-        static auto* s = new Sicherungspunkte;
-        return *s;
-    }
-    void anstoßen(const QByteArray& datei)
+    explicit Sicherungspunkte(QByteArray datei)
+        : m_datei(std::move(datei))
+        , m_thread([this] { schleife(); })
+    { }
+    /// Ends the thread once a copy running now is done; its connection closes with it.
+    ~Sicherungspunkte()
     {
         {
             const std::lock_guard lock(m_sperre);
-            if (std::find(m_dateien.begin(), m_dateien.end(), datei) != m_dateien.end())
-                return;
-            m_dateien.push_back(datei);
-            if (!m_läuft) {
-                m_läuft = true;
-                std::thread([this] { schleife(); }).detach();
-            }
+            m_ende = true;
+        }
+        m_signal.notify_one();
+        m_thread.join();
+    }
+    Sicherungspunkte(const Sicherungspunkte&) = delete;
+    Sicherungspunkte& operator=(const Sicherungspunkte&) = delete;
+
+    void anstoßen()
+    {
+        {
+            const std::lock_guard lock(m_sperre);
+            m_angestoßen = true;
         }
         m_signal.notify_one();
     }
@@ -180,44 +195,107 @@ public:
 private:
     void schleife()
     {
+        std::chrono::steady_clock::time_point zuletzt;
+        std::unique_lock lock(m_sperre);
         for (;;) {
-            QByteArray datei;
-            {
-                std::unique_lock lock(m_sperre);
-                m_signal.wait(lock, [this] { return !m_dateien.empty(); });
-                datei = m_dateien.front();
-                m_dateien.erase(m_dateien.begin());
-            }
+            m_signal.wait(lock, [this] { return m_angestoßen || m_ende; });
             // Under steady writing beside readers the log stays past its bound (its start can be
-            // reused only once no reader is in it), and every commit asks again: one copy per file
-            // at most every 100 ms, as each costs a connection and the reading of the schema.
-            std::chrono::steady_clock::time_point& zuletzt = m_zuletzt[datei];
-            const auto frühestens = zuletzt + std::chrono::milliseconds(100);
-            if (std::chrono::steady_clock::now() < frühestens)
-                std::this_thread::sleep_until(frühestens);
+            // reused only once no reader is in it), and every commit asks again: one copy at most
+            // every 100 ms.
+            if (m_ende
+                || m_signal.wait_until(lock, zuletzt + std::chrono::milliseconds(100), [this] { return m_ende; }))
+                break;
+            m_angestoßen = false;
+            lock.unlock();
             zuletzt = std::chrono::steady_clock::now();
-            // A connection of its own for the moment of the copy; a file gone meanwhile is left.
-            // sqlite3_wal_checkpoint_v2() on a connection that has not read yet does nothing
-            // (SQLite opens the log at the first read): the statement reads the schema first and so
-            // opens the log, so that checkpoints run and the log does not grow for as long as the
-            // server does.
-            sqlite3* db = nullptr;
-            if (sqlite3_open_v2(datei.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-                sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
+            kopieren();
+            lock.lock();
         }
+        lock.unlock();
+        verbindungSchließen();
     }
+
+    /// Copies the log on the thread's connection. sqlite3_wal_checkpoint_v2() on a connection that
+    /// has not read yet does nothing (SQLite opens the log at the first read): the statement reads
+    /// the schema first and so opens the log, so that checkpoints run and the log does not grow for
+    /// as long as the server does. A copy that fails for another reason than a lock held elsewhere
+    /// closes the connection: the next copy opens it anew.
+    void kopieren()
+    {
+        if (!verbindungÖffnen())
+            return;
+        const int rc = sqlite3_exec(m_db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            verbindungSchließen();
+    }
+
+    /// The connection, opened at the first copy and again when the file was made anew meanwhile
+    /// (a connection to the removed file would copy into nothing); a file gone is left.
+    bool verbindungÖffnen()
+    {
+        struct stat st = {};
+        const bool da = ::stat(m_datei.constData(), &st) == 0;
+        if (m_db && (!da || st.st_dev != m_gerät || st.st_ino != m_knoten))
+            verbindungSchließen();
+        if (m_db)
+            return true;
+        if (!da)
+            return false;
+        // Used by this thread alone.
+        if (sqlite3_open_v2(m_datei.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            verbindungSchließen();
+            return false;
+        }
+        m_gerät = st.st_dev;
+        m_knoten = st.st_ino;
+        return true;
+    }
+
+    void verbindungSchließen()
+    {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+    const QByteArray m_datei;
     std::mutex m_sperre;
     std::condition_variable m_signal;
-    std::vector<QByteArray> m_dateien;
-    bool m_läuft = false;
-    std::map<QByteArray, std::chrono::steady_clock::time_point> m_zuletzt; ///< the thread's own
+    bool m_angestoßen = false;
+    bool m_ende = false;
+    sqlite3* m_db = nullptr; ///< the thread's own
+    dev_t m_gerät = 0; ///< the file the connection opened
+    ino_t m_knoten = 0;
+    std::thread m_thread;
 };
+
+namespace
+{
+
+/// Asks the file's checkpoint thread for a copy, starting it at the first.
+void sicherungspunktAnstoßen(SqliteDatei& d)
+{
+    const std::lock_guard lock(d.sicherungSperre);
+    if (!d.sicherungspunkte)
+        d.sicherungspunkte = std::make_unique<Sicherungspunkte>(d.name);
+    d.sicherungspunkte->anstoßen();
+}
+
+/// Ends the file's checkpoint thread and closes its connection, once the process's last
+/// connection to the file closes.
+void sicherungspunkteBeenden(SqliteDatei& d)
+{
+    std::unique_ptr<Sicherungspunkte> ende;
+    {
+        const std::lock_guard lock(d.sicherungSperre);
+        ende = std::move(d.sicherungspunkte);
+    }
+}
 
 int walGewachsen(void* datei, sqlite3*, const char*, int seiten)
 {
     if (seiten >= 1000)
-        Sicherungspunkte::instanz().anstoßen(static_cast<SqliteDatei*>(datei)->name);
+        sicherungspunktAnstoßen(*static_cast<SqliteDatei*>(datei));
     return SQLITE_OK;
 }
 
@@ -896,6 +974,10 @@ Datenbank::~Datenbank()
             const std::lock_guard reihe(m_datei->schreiber);
             gruppenVerbindungSchließen(*m_datei);
         }
+        // Its checkpoint thread's connection before this one, so that this last connection still
+        // copies the log back and removes it as it closes.
+        if (m_datei->verbindungen == 0)
+            sicherungspunkteBeenden(*m_datei);
     }
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));

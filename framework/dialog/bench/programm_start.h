@@ -3,6 +3,7 @@
 // stand-in, whose socket lies in $TESSARO_RUNTIME_DIR, and the wait for the first paint.
 #pragma once
 
+#include "bench/kasten_abbruch.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/dialog_start.h"
@@ -37,6 +38,11 @@ namespace dialogbench
 /// A message box was shown: a start on a sound server shows none, one that does has not
 /// measured the start.
 inline bool Gemeldet = false;
+
+/// Nobody watches a timed start: from before `main` on, a box of the platform ends the program
+/// with its text on the error output instead of waiting (the framework's boxes ProgrammStarten
+/// answers below).
+inline const bool KastenAbbruchEingerichtet = (tessaro::bench::KastenAbbruchEinrichten(), true);
 
 /// The libraries are loaded and their static set-up has run when the program's own begins.
 inline const bool BibliothekenGeladen = (Zeitpunkt("Bibliotheken"), true);

@@ -635,6 +635,9 @@ TEST_F(Quarzel02, EinGewähltesDatumStehtInAnzeigeUndFeld)
     }
     // The admission time has no picker; in display mode the pickers are locked.
     EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("dtpDatumsBox_7")));
+    // The new notice's form is unloaded before the next opens: the fixture unloads only the last
+    // form it opened, and one left loaded would never be freed.
+    schließen();
     öffnen(demo().nummer(QStringLiteral("06")));
     EXPECT_FALSE(ui->dtpDatumsBox_9->isEnabled());
 }
