@@ -14,6 +14,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -199,8 +200,15 @@ void SchlüsselTabellenLaden(const QStringList& kennungen)
     }
 }
 
-void SchlüsselListenFüllen(
-    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag)
+namespace
+{
+
+/// Per registration its combos and the entries SchlüsselListenFüllen gives them: the first
+/// entry, then key + "; " + `Bezeichnung` of each key of the directory in order. A directory
+/// named by several registrations gets its entries made once.
+template <class Setzen>
+void schlüsselListenSetzen(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag, Setzen&& setzen)
 {
     namespace G = framework::base::kalVoriTesGlobalObjects;
     using framework::base::Schluessel;
@@ -229,8 +237,50 @@ void SchlüsselListenFüllen(
             }
             liste = gemacht.insert(kennung, std::move(einträge));
         }
-        listeSetzen(combos, *liste);
+        setzen(combos, *liste);
     }
+}
+
+/// Whether `combo` is a drop-down list without free text whose entries are `liste` with item
+/// data 0, as emptying and filling it would leave them.
+bool hältListe(const QComboBox* combo, const QStringList& liste)
+{
+    if (combo->isEditable() || combo->count() != liste.size())
+        return false;
+    const auto* eigene = qobject_cast<const platform::ui::ComboBox*>(combo);
+    if (eigene && eigene->Style() != 2)
+        return false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) != liste[i])
+            return false;
+        if (eigene && eigene->ItemData(i) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SchlüsselListenFüllen(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag)
+{
+    schlüsselListenSetzen(registrierungen, ersterEintrag, listeSetzen);
+}
+
+void SchlüsselListenAngleichen(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag)
+{
+    schlüsselListenSetzen(
+        registrierungen, ersterEintrag, [](const QList<QComboBox*>& combos, const QStringList& liste) {
+            for (QComboBox* combo : combos) {
+                if (!combo)
+                    continue;
+                if (hältListe(combo, liste))
+                    combo->setCurrentIndex(0);
+                else
+                    listeSetzen({combo}, liste);
+            }
+        });
 }
 
 void SchlüsselListeVorabFragen(const ObjectRef& sitzung, const QStringList& kennungen)

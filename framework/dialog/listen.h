@@ -42,6 +42,13 @@ TESSARO_DIALOG_EXPORT void SchlüsselTabellenLaden(const QStringList& kennungen)
 /// then key + "; " + `Bezeichnung` of each key in order, and shows entry 0.
 TESSARO_DIALOG_EXPORT void SchlüsselListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen,
     const Variant& ersterEintrag = Variant::missing());
+/// As SchlüsselListenFüllen, but a drop-down list without free text that holds exactly the
+/// entries it would get (their texts, each with item data 0) is left as it is and only shows
+/// entry 0: no entry is removed and added again. Such a combo sends none of the signals of its
+/// emptying and filling, so only for combos no handler of which relies on them.
+TESSARO_DIALOG_EXPORT void SchlüsselListenAngleichen(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen,
+    const Variant& ersterEintrag = Variant::missing());
 /// From the start's thread (a question entered with StartFrageEintragen): asks `sitzung` ahead
 /// for the key directories `kennungen` as SchlüsselListenFüllen asks for them in a process that
 /// has none cached yet, with the identifiers in the order of its registrations.

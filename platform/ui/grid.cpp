@@ -449,6 +449,11 @@ void Grid::setRows(int rows)
     if (rows < 0)
         throw controlError(InvalidPropertyValue);
     m_model->setRows(rows);
+    zeilenAngleichen(rows);
+}
+
+void Grid::zeilenAngleichen(int rows)
+{
     m_umbauWenigsteZeilen = std::min(m_umbauWenigsteZeilen, rows);
     m_rowHeight.resize(size_t(rows), -1);
     m_rowData.resize(size_t(rows), 0);

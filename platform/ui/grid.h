@@ -155,6 +155,20 @@ public:
     /// block column alone gives its texts up to it; one feeding several is copied into each. For
     /// a grid re-titled with its cells kept: no call is made per cell.
     void setTextColumns(int row, int col, int rows, QList<QString>& texte, int texteBreite, const QList<int>& spalten);
+    /// Which texts the columns of a grid set up again get (`NeuAufbauenMitZeilen`): from column
+    /// `erste` on, column `erste + j` those of column `spalten[j]` of before (-1 the empty text).
+    struct Spaltenquellen
+    {
+        int erste = -1;
+        QList<int> spalten;
+    };
+    /// Sets the grid up again with the texts of its rows kept (grid_block.cpp). The rows below
+    /// the first are cut as `setRows(1)` cuts them (their colours, pictures, heights and row data
+    /// go with them); `aufbauen` sets the grid up, given the titles of before (row 0), and says
+    /// which texts its columns get. Where the grid had at least two rows and two columns, it grows
+    /// back to its rows, which get those texts as `setTextColumns` writes them. For a list
+    /// re-titled at a version change: no cell's text is taken out, emptied and freed one by one.
+    void NeuAufbauenMitZeilen(const std::function<Spaltenquellen(const QList<QString>& alteTitel)>& aufbauen);
     /// Writes `rows` rows of texts from cell (row, col) on, block row i from `zeile(i)` (each
     /// text in its column, at most `cols` of them; the cells behind a shorter row's texts are
     /// left as they are), cut at the grid's edge, and tells the view once (grid_block.cpp). The
@@ -239,6 +253,8 @@ private:
     void setZeilenKopfBreite(int pixels);
     void setZeilenGröße(int section, int pixels);
     void zeilenGrößenNachReset();
+    /// What the grid keeps beside the model's cells, after the model took `rows` rows.
+    void zeilenAngleichen(int rows);
     void checkRow(int row) const;
     void checkCol(int col) const;
     void applyGeometry();

@@ -78,6 +78,48 @@ void Grid::setTextBlock(int row, int col, int rows, int cols, const std::functio
         update();
 }
 
+namespace
+{
+
+/// Writes `bis` rows of `breit` block columns from `block` on (rows `zeilenLänge` cells apart),
+/// block column j from column `spalten[j]` of `quelle`, whose rows are `quellBreite` entries
+/// apart; `text` gives an entry's text. A source column feeding one block column alone gives its
+/// texts up to it, one feeding several is copied into each. Column after column, each column's
+/// way of writing decided once.
+template <class Quelle, class Text>
+void spaltenSchreiben(GridModel::Cell* block,
+    qsizetype zeilenLänge,
+    int bis,
+    int breit,
+    Quelle* quelle,
+    int quellBreite,
+    const QList<int>& spalten,
+    Text&& text)
+{
+    std::vector<int> verwendet(size_t(quellBreite), 0);
+    for (int j = 0; j < breit; ++j)
+        if (spalten[j] >= 0 && spalten[j] < quellBreite)
+            ++verwendet[size_t(spalten[j])];
+    for (int j = 0; j < breit; ++j) {
+        GridModel::Cell* zelle = block + j;
+        const int q = spalten[j];
+        if (q < 0 || q >= quellBreite) {
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge)
+                zelle->text = QString();
+            continue;
+        }
+        Quelle* eintrag = quelle + q;
+        if (verwendet[size_t(q)] == 1)
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, eintrag += quellBreite)
+                zelle->text = QString(std::move(text(*eintrag)));
+        else
+            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, eintrag += quellBreite)
+                zelle->text = text(*eintrag);
+    }
+}
+
+} // namespace
+
 void Grid::setTextColumns(int row, int col, int rows, QList<QString>& texte, int texteBreite, const QList<int>& spalten)
 {
     if (rows <= 0 || spalten.isEmpty())
@@ -89,34 +131,48 @@ void Grid::setTextColumns(int row, int col, int rows, QList<QString>& texte, int
     const int breit = int(std::min<qsizetype>(spalten.size(), Cols() - col));
     if (bis <= 0 || breit <= 0)
         return;
-    // How many block columns each column of texts feeds: one alone takes its texts.
-    std::vector<int> verwendet(size_t(texteBreite), 0);
-    for (int j = 0; j < breit; ++j)
-        if (spalten[j] >= 0 && spalten[j] < texteBreite)
-            ++verwendet[size_t(spalten[j])];
-    // Column after column, each column's way of writing decided once; the cells of a column
-    // lie a row's length apart.
-    GridModel::Cell* block = m_model->rowForWrite(row) + col;
-    const qsizetype zeilenLänge = Cols();
-    for (int j = 0; j < breit; ++j) {
-        GridModel::Cell* zelle = block + j;
-        const int q = spalten[j];
-        if (q < 0 || q >= texteBreite) {
-            for (int i = 0; i < bis; ++i, zelle += zeilenLänge)
-                zelle->text = QString();
-            continue;
-        }
-        QString* text = texte.data() + q;
-        if (verwendet[size_t(q)] == 1)
-            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, text += texteBreite)
-                zelle->text = QString(std::move(*text));
-        else
-            for (int i = 0; i < bis; ++i, zelle += zeilenLänge, text += texteBreite)
-                zelle->text = *text;
-    }
+    spaltenSchreiben(m_model->rowForWrite(row) + col,
+        Cols(),
+        bis,
+        breit,
+        texte.data(),
+        texteBreite,
+        spalten,
+        [](QString& t) -> QString& { return t; });
     m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
     if (row < FixedRows() && col < FixedCols())
         update();
+}
+
+void Grid::NeuAufbauenMitZeilen(const std::function<Spaltenquellen(const QList<QString>& alteTitel)>& aufbauen)
+{
+    const int zeilen = Rows();
+    const int alteSpalten = Cols();
+    const QList<QString> alteTitel = TextBlock(0, 0, std::min(zeilen, 1), alteSpalten);
+    // The cells of before, row after row; the model keeps its first row only, as setRows(1).
+    std::vector<GridModel::Cell> alt = m_model->zeilenNehmen();
+    zeilenAngleichen(Rows());
+    const Spaltenquellen quellen = aufbauen(alteTitel);
+    if (alteSpalten < 2 || zeilen < 2)
+        return;
+    setRows(zeilen);
+    if (quellen.erste < 0 || quellen.spalten.isEmpty())
+        return;
+    checkCol(quellen.erste);
+    const int bis = zeilen - 1;
+    const int breit = int(std::min<qsizetype>(quellen.spalten.size(), Cols() - quellen.erste));
+    if (breit <= 0)
+        return;
+    // The rows below the first start a row into the cells of before.
+    spaltenSchreiben(m_model->rowForWrite(1) + quellen.erste,
+        Cols(),
+        bis,
+        breit,
+        alt.data() + alteSpalten,
+        alteSpalten,
+        quellen.spalten,
+        [](GridModel::Cell& c) -> QString& { return c.text; });
+    m_model->cellsChanged(1, quellen.erste, bis, quellen.erste + breit - 1);
 }
 
 void Grid::setTextRows(int row, int col, int rows, int cols, const std::function<const QStringList&(int)>& zeile)

@@ -51,33 +51,57 @@ void GridModel::resizeCells()
     m_fixedAlignment.resize(size_t(m_cols), 0);
 }
 
-void GridModel::setRows(int rows)
+template <class F> void GridModel::zeilenZahlÄndern(int rows, F&& ändern)
 {
-    rows = std::max(0, rows);
-    if (rows == m_rows)
-        return;
     const int shownBefore = rowCount();
     const int fixed = std::min(m_fixedRows, rows);
     const int shownAfter = rows - fixed;
     if (fixed != m_fixedRows) {
         beginResetModel();
-        m_rows = rows;
         m_fixedRows = fixed;
-        resizeCells();
+        ändern();
         endResetModel();
         return;
     }
     if (shownAfter > shownBefore) {
         beginInsertRows({}, shownBefore, shownAfter - 1);
-        m_rows = rows;
-        resizeCells();
+        ändern();
         endInsertRows();
     } else {
         beginRemoveRows({}, shownAfter, shownBefore - 1);
-        m_rows = rows;
-        resizeCells();
+        ändern();
         endRemoveRows();
     }
+}
+
+void GridModel::setRows(int rows)
+{
+    rows = std::max(0, rows);
+    if (rows == m_rows)
+        return;
+    zeilenZahlÄndern(rows, [this, rows] {
+        m_rows = rows;
+        resizeCells();
+    });
+}
+
+std::vector<GridModel::Cell> GridModel::zeilenNehmen()
+{
+    std::vector<Cell> alt;
+    if (m_rows <= 1) {
+        setRows(1);
+        return alt;
+    }
+    zeilenZahlÄndern(1, [this, &alt] {
+        // The first row's cells move into a block of their own; the block of before, whose size
+        // is the rows' of before (resizeCells keeps it so), goes to the caller.
+        std::vector<Cell> erste(static_cast<size_t>(m_cols));
+        std::move(m_cells.begin(), m_cells.begin() + std::ptrdiff_t(m_cols), erste.begin());
+        alt.swap(m_cells);
+        m_cells.swap(erste);
+        m_rows = 1;
+    });
+    return alt;
 }
 
 void GridModel::setCols(int cols)

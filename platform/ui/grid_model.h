@@ -79,6 +79,10 @@ public:
     int fixedRows() const { return m_fixedRows; }
     int fixedCols() const { return m_fixedCols; }
     void setRows(int rows);
+    /// Cuts the model to its first row as `setRows(1)` does and hands over the cells of before,
+    /// row after row, `cols()` a row (the first row's moved out): for a grid set up again that
+    /// writes its rows back, so that no cell is emptied and freed one by one.
+    std::vector<Cell> zeilenNehmen();
     void setCols(int cols);
     void setFixedRows(int rows);
     void setFixedCols(int cols);
@@ -118,6 +122,8 @@ public:
 private:
     QVariant alignmentOf(int alignment) const;
     void resizeCells();
+    /// Tells the view of a change of the row count to `rows` as `setRows` does, around `ändern`.
+    template <class F> void zeilenZahlÄndern(int rows, F&& ändern);
     size_t at(int row, int col) const
     {
         if (unsigned(row) >= unsigned(m_rows) || unsigned(col) >= unsigned(m_cols))

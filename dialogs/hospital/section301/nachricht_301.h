@@ -110,8 +110,10 @@ TESSARO_SECTION301_EXPORT void PrivatKostenträgerErkennen(const QString& ik);
 TESSARO_SECTION301_EXPORT void PKVAnzeigeEinstellen();
 /// "5" -> "P0005"; any text that is not 1 to 4 digits unchanged.
 TESSARO_SECTION301_EXPORT QString PKVStatusFormatieren(const QString& text);
-/// The insured-person combos and boxes of the format version.
-TESSARO_SECTION301_EXPORT void VersichertenFelderNachVersion(qint16 version);
+/// The insured-person combos and boxes of the format version. With `listenAngleichen` a key
+/// combo that holds its version's entries already keeps them (SchlüsselListenAngleichen): for a
+/// form whose key combos have no handler relying on a refill's signals.
+TESSARO_SECTION301_EXPORT void VersichertenFelderNachVersion(qint16 version, bool listenAngleichen = false);
 /// The five-character insured status from its three combos.
 TESSARO_SECTION301_EXPORT void VersichertenstatusZusammensetzen(bool& ereignisse);
 /// "#" and "*" appended to the two diagnosis codes under the setting "SPEZIAL_ERFASSUNG".

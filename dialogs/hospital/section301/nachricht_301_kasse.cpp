@@ -219,7 +219,7 @@ QString PKVStatusFormatieren(const QString& text)
     return QStringLiteral("P") + (QStringLiteral("000") + text).right(4);
 }
 
-void VersichertenFelderNachVersion(qint16 version)
+void VersichertenFelderNachVersion(qint16 version, bool listenAngleichen)
 {
     auto* art = steuer<ComboBox>(QStringLiteral("cmbVersichertenArt"));
     auto* kreis = steuer<ComboBox>(QStringLiteral("cmbBesondererPersonenkreis"));
@@ -251,7 +251,11 @@ void VersichertenFelderNachVersion(qint16 version)
             r.append({tabelleKreis, {kreis}});
         if (dmp)
             r.append({tabelleDmp, {dmp}});
-        if (!r.isEmpty())
+        if (r.isEmpty())
+            return;
+        if (listenAngleichen)
+            D::SchlüsselListenAngleichen(r);
+        else
             D::SchlüsselListenFüllen(r);
     };
     if (version <= 14) {

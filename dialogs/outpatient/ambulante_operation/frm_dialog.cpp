@@ -414,7 +414,9 @@ void frmDialog::VarianteAnzeigen()
     }
     feldLängenSetzen(v);
     gridsAufbauen(v);
-    S301::VersichertenFelderNachVersion(qint16(v));
+    // The two key combos of the insured person have no Click or Change handler in this form: a
+    // change to a version whose entries they hold already leaves them.
+    S301::VersichertenFelderNachVersion(qint16(v), true);
     for (QWidget* w : zeigen)
         w->setVisible(true);
     for (QWidget* w : verbergen)

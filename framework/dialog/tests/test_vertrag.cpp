@@ -19,6 +19,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/os/text_viewer.h"
 #include "platform/server/server.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/text_viewer.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -511,6 +513,44 @@ TEST_F(Vertrag, SchluesselListenKommenInEinemAufrufVomServer)
         {{QStringLiteral("Geschlecht"), {&bundesland}}}, Variant(QStringLiteral("(alle)")));
     ASSERT_EQ(bundesland.count(), 4);
     EXPECT_EQ(bundesland.itemText(0), QStringLiteral("(alle)"));
+}
+
+TEST_F(Vertrag, SchluesselListenAngeglichenLassenGleicheListenStehen)
+{
+    // A drop-down list holding its directory's entries keeps them and shows entry 0; one whose
+    // entries differ (a text, an item data, another first entry), an editable one and a plain
+    // combo are filled as SchlüsselListenFüllen fills them.
+    namespace D = framework::dialog::kalVORITesDialog;
+    starten();
+    platform::ui::ComboBox gleich, anderesDatum, editierbar, andererText;
+    QComboBox schlicht;
+    for (platform::ui::ComboBox* c : {&gleich, &anderesDatum, &andererText})
+        c->setStyle(2);
+    QList<QComboBox*> alle {&gleich, &anderesDatum, &editierbar, &andererText, &schlicht};
+    D::SchlüsselListenFüllen({{QStringLiteral("Geschlecht"), alle}});
+    const QStringList einträge {gleich.itemText(0), gleich.itemText(1), gleich.itemText(2), gleich.itemText(3)};
+    ASSERT_EQ(gleich.count(), 4);
+    gleich.setListIndex(2);
+    anderesDatum.setItemData(1, 7);
+    anderesDatum.setListIndex(1);
+    andererText.setItemText(3, QStringLiteral("X; anders"));
+    schlicht.setCurrentIndex(3);
+    QSignalSpy gleichGeleert(gleich.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy datumGeleert(anderesDatum.model(), &QAbstractItemModel::rowsRemoved);
+    D::SchlüsselListenAngleichen({{QStringLiteral("Geschlecht"), alle}});
+    EXPECT_EQ(gleichGeleert.size(), 0) << "the list holding its entries was kept";
+    EXPECT_GT(datumGeleert.size(), 0);
+    for (QComboBox* c : alle) {
+        ASSERT_EQ(c->count(), 4) << c;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c->itemText(i), einträge[i]) << i;
+        EXPECT_EQ(c->currentIndex(), 0);
+    }
+    EXPECT_EQ(anderesDatum.ItemData(1), 0);
+    // Another first entry: the kept list differs from the one asked for.
+    D::SchlüsselListenAngleichen({{QStringLiteral("Geschlecht"), {&gleich}}}, Variant(QStringLiteral("(alle)")));
+    EXPECT_EQ(gleich.itemText(0), QStringLiteral("(alle)"));
+    EXPECT_EQ(gleich.count(), 4);
 }
 
 TEST_F(Vertrag, SchluesselListeMehrfachGenanntFuelltJedeCombo)

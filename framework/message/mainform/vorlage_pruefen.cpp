@@ -320,47 +320,41 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
 {
     if (!grid)
         return;
-    // What GridInhaltLesen and GridInhaltSchreiben do in turn, but with the texts read as one
-    // block and written back as one: through the array of column arrays every cell became a
-    // Variant and told the view of itself, which a version change did for some thousand cells.
-    const int zeilen = grid->Rows();
-    const int alteSpalten = std::max(grid->Cols(), 0);
-    // The titles stay in their row, which the new set-up compares with its titles; the rows
-    // below are taken out of their cells, which the new set-up frees right after.
-    const QList<QString> alteTitel = grid->TextBlock(0, 0, std::min(zeilen, 1), alteSpalten);
-    QList<QString> alt = grid->TextBlockNehmen(1, 0, zeilen - 1, alteSpalten);
-    D::GridInitialisieren(grid, titel, 1);
-    if (alteSpalten < 2 || zeilen < 2)
-        return;
-    grid->setRows(zeilen);
-    // A title borne by several saved columns gets the cells of the last of them, as writing
-    // them back in turn leaves it: the saved titles are searched from the back. A list has a
-    // few dozen columns at most, for which a search costs less than building a hash.
-    const QList<QString> neueTitel = grid->Cols() > 0 ? grid->TextBlock(0, 0, 1, grid->Cols()) : QList<QString>();
-    const auto gespeicherteSpalte = [&alteTitel](const QString& titel) {
-        for (qsizetype i = alteTitel.size(); i-- > 0;)
-            if (alteTitel[i] == titel)
-                return int(i);
-        return -1;
-    };
-    const int spalten = int(neueTitel.size());
-    QList<int> quelle(spalten, -1);
-    int erste = -1, letzte = -1;
-    for (int c = 0; c < spalten; ++c) {
-        const int gespeichert = gespeicherteSpalte(neueTitel[c]);
-        if (gespeichert < 0)
-            continue;
-        quelle[c] = gespeichert;
+    // What GridInhaltLesen and GridInhaltSchreiben do in turn, but with the rows' texts kept by
+    // the grid while it is set up again and written back as one block: through the array of
+    // column arrays every cell became a Variant and told the view of itself, which a version
+    // change did for some thousand cells.
+    grid->NeuAufbauenMitZeilen([grid, &titel](const QList<QString>& alteTitel) {
+        D::GridInitialisieren(grid, titel, 1);
+        // A title borne by several saved columns gets the cells of the last of them, as writing
+        // them back in turn leaves it: the saved titles are searched from the back. A list has
+        // a few dozen columns at most, for which a search costs less than building a hash.
+        const QList<QString> neueTitel = grid->Cols() > 0 ? grid->TextBlock(0, 0, 1, grid->Cols()) : QList<QString>();
+        const auto gespeicherteSpalte = [&alteTitel](const QString& titel) {
+            for (qsizetype i = alteTitel.size(); i-- > 0;)
+                if (alteTitel[i] == titel)
+                    return int(i);
+            return -1;
+        };
+        const int spalten = int(neueTitel.size());
+        QList<int> quelle(spalten, -1);
+        int erste = -1, letzte = -1;
+        for (int c = 0; c < spalten; ++c) {
+            const int gespeichert = gespeicherteSpalte(neueTitel[c]);
+            if (gespeichert < 0)
+                continue;
+            quelle[c] = gespeichert;
+            if (erste < 0)
+                erste = c;
+            letzte = c;
+        }
+        // One block from the first to the last kept column: a column between them without a
+        // saved one gets the empty text its new rows have anyway. A saved text going to one
+        // column alone is moved there, not copied (no reference count touched per cell).
         if (erste < 0)
-            erste = c;
-        letzte = c;
-    }
-    if (erste < 0)
-        return;
-    // One block from the first to the last kept column: a column between them without a saved
-    // one gets the empty text its new rows have anyway. A saved text going to one column alone
-    // is moved there, not copied (no reference count touched per cell).
-    grid->setTextColumns(1, erste, zeilen - 1, alt, alteSpalten, quelle.mid(erste, letzte - erste + 1));
+            return Grid::Spaltenquellen {};
+        return Grid::Spaltenquellen {erste, quelle.mid(erste, letzte - erste + 1)};
+    });
 }
 
 // --- Shared field handlers -----------------------------------------------------------------

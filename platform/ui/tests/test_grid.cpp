@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace platform::ui;
 
 namespace
@@ -402,6 +404,170 @@ TEST_F(GridTest, TextspaltenAusDenGenommenenTextenAnIhremPlatz)
     grid.setTextColumns(1, 1, 0, zwei, 2, {0});
     EXPECT_EQ(geändert.size(), 2);
     EXPECT_EQ(errorOf([&] { grid.setTextColumns(21, 1, 1, zwei, 2, {0}); }), 30009);
+}
+
+namespace
+{
+
+/// A grid of 20 rows below its titles "Nr", "A", "B", "C", with colours, a picture, row data, a
+/// row height and the current cell in its rows.
+void mitZeilenFüllen(Grid& g)
+{
+    g.setRows(21);
+    g.setCols(4);
+    g.setTextBlock(0, 0, {{"Nr", "A", "B", "C"}});
+    for (int r = 1; r < 21; ++r)
+        for (int c = 0; c < 4; ++c)
+            g.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+    g.setRow(5);
+    g.setCol(2);
+    g.setCellBackColor(RGB(255, 0, 0));
+    QPixmap bild(4, 4);
+    bild.fill(Qt::red);
+    g.setCellPicture(bild);
+    g.setRowData(7, 42);
+    g.setRowHeight(9, 600);
+    g.setRowSel(8);
+    g.setColWidth(2, 3000);
+}
+
+/// What the grid shows and keeps, cell by cell and row by row.
+QStringList zustand(Grid& g)
+{
+    QStringList z {QStringLiteral("%1x%2 cur %3/%4 sel %5-%6/%7-%8")
+                       .arg(g.Rows())
+                       .arg(g.Cols())
+                       .arg(g.Row())
+                       .arg(g.Col())
+                       .arg(g.SelStartRow())
+                       .arg(g.SelEndRow())
+                       .arg(g.SelStartCol())
+                       .arg(g.SelEndCol())};
+    for (int c = 0; c < g.Cols(); ++c)
+        z << QStringLiteral("width %1: %2").arg(c).arg(g.ColWidth(c));
+    const int zeile = g.Row(), spalte = g.Col();
+    for (int r = 0; r < g.Rows(); ++r) {
+        z << QStringLiteral("row %1: data %2 height %3 shown %4")
+                 .arg(r)
+                 .arg(g.RowData(r))
+                 .arg(g.RowHeight(r))
+                 .arg(r >= g.FixedRows() && g.ansichtGebaut() ? g.rowHeight(r - g.FixedRows()) : -1);
+        for (int c = 0; c < g.Cols(); ++c) {
+            g.setRow(r);
+            g.setCol(c);
+            z << QStringLiteral("%1/%2: [%3] %4 %5 %6")
+                     .arg(r)
+                     .arg(c)
+                     .arg(g.TextMatrix(r, c))
+                     .arg(g.CellBackColor())
+                     .arg(g.CellForeColor())
+                     .arg(g.CellPicture().isNull());
+        }
+    }
+    g.setRow(zeile);
+    g.setCol(spalte);
+    return z;
+}
+
+/// Sets `g` up again with the titles "Nr", "C", "X", "A", "A": the set-up a form makes.
+void neuBetiteln(Grid& g)
+{
+    g.setRows(1);
+    g.setRows(2);
+    g.setCols(5);
+    g.setTextBlock(0, 0, {{"Nr", "C", "X", "A", "A"}});
+    for (int c = 0; c < 5; ++c)
+        g.setColWidth(c, 500 + c);
+    g.setTextMatrix(1, 0, QStringLiteral("1"));
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+}
+
+} // namespace
+
+TEST(GridNeuAufbau, MitZeilenWieGekürztNeuBetiteltGewachsenUndGeschrieben)
+{
+    // Kept texts written back after the set-up leave the grid as taking the texts out, cutting
+    // it to its first row, setting it up, growing it again and writing the texts would: the
+    // colours, the picture, the row data and heights of the rows go, the current cell and
+    // selection are cut to the first row, on a shown grid as on one never shown.
+    for (const bool zeigen : {true, false}) {
+        Grid vorher, jetzt;
+        for (Grid* g : {&vorher, &jetzt}) {
+            g->resize(400, 300);
+            mitZeilenFüllen(*g);
+            if (zeigen) {
+                g->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+                g->verticalScrollBar()->setValue(6);
+            }
+        }
+        // Both grids' models watched alike, on the shown grids only: asking for the model
+        // builds a grid's view.
+        std::optional<QSignalSpy> entferntVorher, eingefügtVorher, entfernt, eingefügt;
+        if (zeigen) {
+            entferntVorher.emplace(vorher.model(), &QAbstractItemModel::rowsRemoved);
+            eingefügtVorher.emplace(vorher.model(), &QAbstractItemModel::rowsInserted);
+            entfernt.emplace(jetzt.model(), &QAbstractItemModel::rowsRemoved);
+            eingefügt.emplace(jetzt.model(), &QAbstractItemModel::rowsInserted);
+        }
+        const QList<int> quellen {3, -1, 1, 1};
+        QList<QString> alt = vorher.TextBlockNehmen(1, 0, 20, 4);
+        neuBetiteln(vorher);
+        vorher.setRows(21);
+        vorher.setTextColumns(1, 1, 20, alt, 4, quellen);
+        QList<QString> titel;
+        jetzt.NeuAufbauenMitZeilen([&](const QList<QString>& alteTitel) {
+            titel = alteTitel;
+            EXPECT_EQ(jetzt.Rows(), 1) << "set up on its first row";
+            neuBetiteln(jetzt);
+            return Grid::Spaltenquellen {1, quellen};
+        });
+        EXPECT_EQ(titel, (QList<QString> {"Nr", "A", "B", "C"}));
+        if (zeigen) {
+            EXPECT_EQ(entfernt->size(), entferntVorher->size());
+            EXPECT_EQ(eingefügt->size(), eingefügtVorher->size());
+            EXPECT_EQ(eingefügt->size(), 2) << "one row by the set-up, the others when it grows back";
+            EXPECT_EQ(jetzt.verticalScrollBar()->value(), vorher.verticalScrollBar()->value());
+            EXPECT_EQ(jetzt.selectionModel()->currentIndex(), vorher.selectionModel()->currentIndex());
+        }
+        EXPECT_EQ(jetzt.ansichtGebaut(), zeigen);
+        const QStringList nachher = zustand(jetzt), wieVorher = zustand(vorher);
+        EXPECT_EQ(nachher.size(), wieVorher.size());
+        for (qsizetype i = 0; i < std::min(nachher.size(), wieVorher.size()); ++i)
+            EXPECT_EQ(nachher[i].toStdString(), wieVorher[i].toStdString()) << (zeigen ? "shown" : "never shown");
+        EXPECT_EQ(jetzt.TextMatrix(4, 3), QStringLiteral("4/1"));
+        EXPECT_EQ(jetzt.TextMatrix(4, 1), QStringLiteral("4/3"));
+        EXPECT_TRUE(jetzt.TextMatrix(4, 2).isEmpty());
+    }
+}
+
+TEST(GridNeuAufbau, OhneZeilenOderSpaltenWächstNichtWieder)
+{
+    // A grid of its title row alone, or of a single column, is set up and keeps the set-up's
+    // rows; no kept column leaves the rows grown back and empty.
+    Grid eineZeile;
+    eineZeile.setRows(1);
+    eineZeile.setCols(3);
+    int aufgerufen = 0;
+    eineZeile.NeuAufbauenMitZeilen([&](const QList<QString>& alteTitel) {
+        ++aufgerufen;
+        EXPECT_EQ(alteTitel.size(), 3);
+        eineZeile.setRows(2);
+        return Grid::Spaltenquellen {0, {0, 1}};
+    });
+    EXPECT_EQ(aufgerufen, 1);
+    EXPECT_EQ(eineZeile.Rows(), 2);
+    Grid ohneQuelle;
+    ohneQuelle.setRows(6);
+    ohneQuelle.setCols(3);
+    ohneQuelle.setTextMatrix(4, 2, QStringLiteral("x"));
+    ohneQuelle.NeuAufbauenMitZeilen([&](const QList<QString>&) {
+        ohneQuelle.setRows(2);
+        return Grid::Spaltenquellen {};
+    });
+    EXPECT_EQ(ohneQuelle.Rows(), 6);
+    EXPECT_TRUE(ohneQuelle.TextMatrix(4, 2).isEmpty());
 }
 
 TEST_F(GridTest, TextblockGelesenWieDieEinzelnenZellen)
