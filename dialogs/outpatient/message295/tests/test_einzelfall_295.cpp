@@ -128,6 +128,7 @@ TEST_F(Einzelfall295, DieFelderDerDemonachricht)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Rechnr.: RE-295-0005 Name/Vorname: Ambulant, Anna"));
     EXPECT_TRUE(f().ui->sstBenutzer->TabVisible(f().Seite(QStringLiteral("MND"))));
 
+    schließen();
     öffnen(demo295("DIR73B6"));
     auto* abr = grid(QStringLiteral("grdABR"));
     ASSERT_EQ(abr->Cols(), 20);
@@ -398,6 +399,7 @@ TEST_F(Einzelfall295, AbweisungenLeereIKsGesendetOhneRecht)
 
     // A sent message ("S") is not changed by the toolbar.
     const qint32 gesendet = demo295("DIR140");
+    schließen();
     öffnen(gesendet);
     EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("S"));
     meldungen.clear();
