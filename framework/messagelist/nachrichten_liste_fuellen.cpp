@@ -1032,29 +1032,13 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             QString herkunft = vor ? vor->herkunft : text(element(*zeile, seiten - 1));
             QString empfänger = vor ? vor->empfänger : text(element(*zeile, seiten));
 
-            // The row record.
-            // Made anew rather than as a copy of the empty record: every element but 13 and 20 is
-            // set below, and a copy copied all of them once more when the first was set.
-            SafeArray satz(0, 20);
-            satz(13) = Variant(QString());
-            satz(20) = Variant(QString());
-            satz(0) = Variant(j);
+            // The row record: its 21 values are worked out first and the record made from them
+            // at once (a record of empty values, each then replaced, made and freed 21 values
+            // more a row).
             const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
             const QString eingelesenText = vor ? vor->eingelesenText : stempelText(eingelesen);
             const QString datumText = vor ? vor->datumText : stempelText(datum);
-            satz(1) = Variant(partnerText);
-            satz(2) = Variant(texte.fallNummer);
-            satz(3) = Variant(eingelesenText);
-            satz(4) = Variant(v.name);
-            satz(5) = Variant(texte.laufendeNummer);
-            satz(6) = Variant(texte.vkz);
-            satz(7) = Variant(texte.info);
-            satz(8) = Variant(datumText);
-            satz(10) = Variant(testText);
-            satz(11) = Variant(herkunft);
-            satz(12) = Variant(empfänger);
-            satz(14) = Variant(status);
-            satz(17) = Variant(zahl(element(*zeile, 1)));
+            const qint32 satzNummer = zahl(element(*zeile, 1));
             QString gebundenerStatus;
             if (!o.bindungenÜberspringen && status == QLatin1String("V")) {
                 gebundenerStatus = text(gebundeneAntworten.status(nummer));
@@ -1064,16 +1048,37 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             if (statusText == QLatin1String("0"))
                 statusText.clear();
             QString statusBuchstabe = status;
-            satz(18)
-                = Variant(StatusText(statusBuchstabe, statusText, versendet, herkunft, empfänger, gebundenerStatus));
-            satz(9) = Variant(statusText);
-            satz(19) = BearbeitungsDaten(nummer);
+            const qint32 zustand
+                = StatusText(statusBuchstabe, statusText, versendet, herkunft, empfänger, gebundenerStatus);
+            Variant bearbeitung = BearbeitungsDaten(nummer);
             const bool doppelt = gebunden || o.alleGebunden;
             // The arrow goes into this row's record alone, before the record is stored.
             const Richtung pfeil
                 = RichtungsPfeilUndFarbe(herkunft, empfänger, art.richtung, kk, status, doppelt, v.name);
-            satz(15) = Variant(pfeil.pfeil);
-            satz(16) = Variant(pfeil.farbe);
+            std::vector<Variant> werte;
+            werte.reserve(21);
+            werte.emplace_back(j);
+            werte.emplace_back(partnerText);
+            werte.emplace_back(texte.fallNummer);
+            werte.emplace_back(eingelesenText);
+            werte.emplace_back(v.name);
+            werte.emplace_back(texte.laufendeNummer);
+            werte.emplace_back(texte.vkz);
+            werte.emplace_back(texte.info);
+            werte.emplace_back(datumText);
+            werte.emplace_back(statusText);
+            werte.emplace_back(testText);
+            werte.emplace_back(herkunft);
+            werte.emplace_back(empfänger);
+            werte.emplace_back(QString());
+            werte.emplace_back(status);
+            werte.emplace_back(pfeil.pfeil);
+            werte.emplace_back(pfeil.farbe);
+            werte.emplace_back(satzNummer);
+            werte.emplace_back(zustand);
+            werte.push_back(std::move(bearbeitung));
+            werte.emplace_back(QString());
+            SafeArray satz = SafeArray::of(std::move(werte), 0);
             if (doppelt) {
                 const qint32 an
                     = bindung.isArray() && zahl(element(bindung, 1)) != eigeneNummer && status != QLatin1String("V")

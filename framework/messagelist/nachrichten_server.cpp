@@ -73,16 +73,13 @@ void recordSetVorabLesen(
 const Variant& element(const Variant& feld, qint32 i)
 {
     // Each look-up copied the element (a row's array among them) and freed it again.
+    // The array's test of dimension and bounds and the access are one call: a row's look-ups
+    // asked the array three times (its dimensions, its bounds, its first element).
     static const Variant leer;
     if (!feld.isArray())
         return leer;
-    const SafeArray& a = feld.asArray();
-    if (a.dimensions() != 1)
-        return leer;
-    const SafeArray::Bound b = a.bound(1);
-    if (i < b.lower || i > b.upper())
-        return leer;
-    return a.begin()[i - b.lower];
+    const Variant* e = feld.asArray().find(i);
+    return e ? *e : leer;
 }
 
 Variant nummernDerListe(const Variant& liste)

@@ -186,6 +186,58 @@ TEST_F(Liste, FuellenMitSchluesselspaltenUndZeilenspeicher)
     EXPECT_EQ(sätze.at(2).asArray().at(16), Variant(255));
 }
 
+TEST_F(Liste, DatensatzTraegtJedenWertDerZeileAnSeinerStelle)
+{
+    // Two rows that differ in kind, status, direction, test flag and sequence number: each
+    // record holds its own row's values, each at its place, as the row's cells show them.
+    const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, true);
+    const qint32 b
+        = nachricht(7, QStringLiteral("E"), QStringLiteral("KK"), QStringLiteral("KH"), 0, false, QStringLiteral("02"));
+    form->listeZeigen(liste({Variant(a), Variant(b)}));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    auto* g = form->ui->grdNachrichten;
+    ASSERT_EQ(g->Rows(), 3);
+    const SafeArray& sätze = form->datensätze.asArray().at(0).asArray();
+    ASSERT_EQ(sätze.upperBound(), 2);
+    struct Zeile
+    {
+        qint32 nummer;
+        const char* variante;
+        const char* status;
+        const char* herkunft;
+        const char* empfänger;
+        const char* pfeil;
+        qint32 farbe;
+    };
+    const Zeile zeilen[] = {{a, "AUFN", "C", "KH", "KK", "--->", 65280}, {b, "RECH", "E", "KK", "KH", "<---", 255}};
+    for (int r = 1; r <= 2; ++r) {
+        const Zeile& z = zeilen[r - 1];
+        const SafeArray& satz = sätze.at(r).asArray();
+        ASSERT_EQ(satz.lowerBound(1), 0) << r;
+        ASSERT_EQ(satz.upperBound(), 20) << r;
+        EXPECT_EQ(satz.at(0), Variant(r)) << r;
+        EXPECT_TRUE(satz.at(1).asString().startsWith(g->TextMatrix(r, 1))) << r;
+        EXPECT_FALSE(satz.at(1).asString().isEmpty()) << r;
+        // The cells that show the record's texts as they are.
+        for (const auto& [stelle, spalte] :
+            std::initializer_list<std::pair<int, int>> {{2, 2}, {3, 3}, {5, 5}, {6, 6}, {8, 8}, {9, 9}, {10, 10}})
+            EXPECT_EQ(satz.at(stelle), Variant(g->TextMatrix(r, spalte))) << r << " " << stelle;
+        EXPECT_EQ(satz.at(4), Variant(QString::fromUtf8(z.variante))) << r;
+        EXPECT_EQ(satz.at(11), Variant(QString::fromUtf8(z.herkunft))) << r;
+        EXPECT_EQ(satz.at(12), Variant(QString::fromUtf8(z.empfänger))) << r;
+        EXPECT_EQ(satz.at(13), Variant(QString())) << r;
+        EXPECT_EQ(satz.at(14), Variant(QString::fromUtf8(z.status))) << r;
+        EXPECT_EQ(satz.at(15), Variant(QString::fromUtf8(z.pfeil))) << r;
+        EXPECT_EQ(satz.at(16), Variant(z.farbe)) << r;
+        EXPECT_EQ(satz.at(17), Variant(z.nummer)) << r;
+        EXPECT_TRUE(satz.at(18).isNumeric()) << r;
+        EXPECT_EQ(satz.at(19), N::BearbeitungsDaten(z.nummer)) << r;
+        EXPECT_EQ(satz.at(20), Variant(QString())) << r;
+    }
+    EXPECT_EQ(sätze.at(1).asArray().at(10), Variant(QStringLiteral("X")));
+    EXPECT_EQ(sätze.at(2).asArray().at(5), Variant(QStringLiteral("02")));
+}
+
 } // namespace
 } // namespace listentest
 
