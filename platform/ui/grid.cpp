@@ -248,15 +248,16 @@ void Grid::aufbauen()
         runEvent([this] { Q_EMIT SelChange(); });
         runEvent([this] { Q_EMIT Click(); });
     });
-    // The sizes kept so far, in the order the grid gives them to a built view.
-    spalten->setVisible(FixedRows() > 0);
-    zeilen->setVisible(FixedCols() > 0);
-    for (int c = FixedCols(); c < Cols(); ++c)
-        spalten->resizeSection(c - FixedCols(), gezeigteBreite(c));
+    // The sizes kept so far, in the order the grid gives them to a built view; the headers'
+    // fixed sizes before they are shown, so that showing them measures no row text.
     if (m_zeilenKopfBreite != -1)
         zeilen->setWidth(m_zeilenKopfBreite);
     if (m_kopfHöhe != -1)
         spalten->setFixedHeight(m_kopfHöhe);
+    spalten->setVisible(FixedRows() > 0);
+    zeilen->setVisible(FixedCols() > 0);
+    for (int c = FixedCols(); c < Cols(); ++c)
+        spalten->resizeSection(c - FixedCols(), gezeigteBreite(c));
     for (size_t s = 0; s < m_zeilenGrößen.size(); ++s)
         if (m_zeilenGrößen[s] != -1)
             zeilen->resizeSection(int(s), m_zeilenGrößen[s]);
