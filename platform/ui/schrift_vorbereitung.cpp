@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/schrift_vorbereitung.h"
 
+#include "platform/os/gebietsschema.h"
 #include "platform/os/start_heap.h"
 
 #include <QCoreApplication>
@@ -189,6 +190,9 @@ void SchriftenVorbereitungStarten()
     const std::lock_guard<std::mutex> gesperrt(v.sperre);
     if (v.gestartet)
         return;
+    // Before the first thread: the locale QCoreApplication would map the files of while the
+    // threads below fault their pages in, each mapping waiting for them.
+    platform::os::GebietsschemaÜbernehmen();
     // Beside it, before the font thread: the heap the start grows into.
     platform::os::StartHeapVorbereiten();
     fadenStarten(v);

@@ -11,7 +11,8 @@ namespace platform::ui
 /// fontconfig for that same configuration (FcInit) when the program first needs a font: this
 /// library's FcInit, where the program's search order reaches it before fontconfig's, then waits
 /// for the load instead of letting fontconfig build a second configuration beside it. Beside it
-/// the start's heap is prepared (platform/os `StartHeapVorbereiten`). Call it once, before
+/// the start's heap is prepared (platform/os `StartHeapVorbereiten`), after the process's locale
+/// is taken from the environment (platform/os `GebietsschemaÜbernehmen`). Call it once, before
 /// QApplication and before any other thread; a second call does nothing. A QApplication that
 /// ends before the load has finished waits for it at the beginning of its end: Qt's font
 /// database takes fontconfig's configuration down with it.
