@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/nach_dem_ersten_bild.h"
 
-#include <QEvent>
+#include "platform/ui/beim_ersten_ereignis.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -10,37 +11,12 @@
 namespace framework::dialog
 {
 
-namespace
-{
-
-class Wartender final : public QObject
-{
-public:
-    Wartender(QWidget* fenster, std::function<void()> tun)
-        : QObject(fenster)
-        , m_tun(std::move(tun))
-    {
-        fenster->installEventFilter(this);
-    }
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint && m_tun) {
-            objekt->removeEventFilter(this);
-            QTimer::singleShot(0, objekt, std::exchange(m_tun, {}));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_tun;
-};
-
-} // namespace
-
 QObject* NachDemErstenBild(QWidget* fenster, std::function<void()> tun)
 {
-    return new Wartender(fenster, std::move(tun));
+    // At the paint the work is only queued: it runs once the paint is done and on the screen.
+    return platform::ui::BeimErstenEreignis(fenster, QEvent::Paint, [fenster, tun = std::move(tun)]() mutable {
+        QTimer::singleShot(0, fenster, std::move(tun));
+    });
 }
 
 } // namespace framework::dialog

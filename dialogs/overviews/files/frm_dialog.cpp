@@ -23,6 +23,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/ui/beim_ersten_ereignis.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -52,34 +53,6 @@ QString datumsText(const QDate& tag, bool ende)
 {
     return tag.toString(QStringLiteral("dd.MM. yyyy")) + (ende ? QStringLiteral(" 23:59") : QStringLiteral(" 00:00"));
 }
-
-/// Runs a routine once, when the widget it watches is first shown: after the widget's children
-/// were shown and before its first paint.
-class BeimErstenZeigen final : public QObject
-{
-public:
-    BeimErstenZeigen(QWidget* ziel, std::function<void()> routine)
-        : QObject(ziel)
-        , m_routine(std::move(routine))
-    {
-        ziel->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* ziel, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && m_routine) {
-            ziel->removeEventFilter(this);
-            const std::function<void()> routine = std::move(m_routine);
-            m_routine = nullptr;
-            deleteLater();
-            routine();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_routine;
-};
 
 } // namespace
 
@@ -321,9 +294,10 @@ void frmDialog::verbinden()
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
     seitenBauen();
     grenzeBauen();
-    // The send jobs' grid is built before its frame is first painted.
-    new BeimErstenZeigen(ui->frmSendeAufträge, [this] { SendeAufträge(); });
-    new BeimErstenZeigen(ui->tabFehler, [this] { FehlerListe(); });
+    // The send jobs' grid and the error list are built when their frames are first shown: after
+    // the frames' children were shown and before their first paint.
+    platform::ui::BeimErstenEreignis(ui->frmSendeAufträge, QEvent::Show, [this] { SendeAufträge(); });
+    platform::ui::BeimErstenEreignis(ui->tabFehler, QEvent::Show, [this] { FehlerListe(); });
     connect(
         ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenBedienungBauen();

@@ -224,6 +224,9 @@ protected:
         int modus = 2,
         const QString& parameter = {})
     {
+        // A form still open is deleted first: the fixture owns the one form it opened last, and
+        // TearDown deletes only that one.
+        delete form;
         form = new frmRehaTest(dialog, präfix);
         form->startmodus = modus;
         form->startParameter = parameter;
