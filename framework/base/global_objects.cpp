@@ -27,6 +27,12 @@ Mapping& ensure()
     return *cache();
 }
 
+quint64& stand()
+{
+    static quint64 s = 0;
+    return s;
+}
+
 QString keyOf(const ObjectRef& o, const QString& kennung)
 {
     return o->typeName() + QLatin1Char(':') + kennung;
@@ -54,12 +60,14 @@ void GlobalesObjektEintragen(const ObjectRef& objekt)
     if (!objekt)
         return;
     ensure().setItem(keyOf(objekt, toText(getProperty(objekt, QStringLiteral("Kennung")))), Variant(objekt));
+    GlobalesObjektGeändert();
 }
 
 void GlobalesObjektEntfernen(const ObjectRef& objekt)
 {
     if (!objekt || !cache())
         return;
+    GlobalesObjektGeändert();
     try {
         cache()->Remove(toText(getProperty(objekt, QStringLiteral("GlobalKey"))));
     } catch (const AutomationError& fehler) {
@@ -69,8 +77,19 @@ void GlobalesObjektEntfernen(const ObjectRef& objekt)
 
 void GlobaleObjekteLeeren()
 {
+    GlobalesObjektGeändert();
     if (cache())
         cache()->Clear();
+}
+
+void GlobalesObjektGeändert()
+{
+    ++stand();
+}
+
+quint64 GlobaleObjekteStand()
+{
+    return stand();
 }
 
 } // namespace framework::base::kalVoriTesGlobalObjects

@@ -22,5 +22,11 @@ TESSARO_BASE_EXPORT void GlobalesObjektEintragen(const ObjectRef& objekt);
 TESSARO_BASE_EXPORT void GlobalesObjektEntfernen(const ObjectRef& objekt);
 /// Empties the cache (for tests).
 TESSARO_BASE_EXPORT void GlobaleObjekteLeeren();
+/// Tells the cache that a cached object's content changed (a key directory loaded or written).
+TESSARO_BASE_EXPORT void GlobalesObjektGeändert();
+/// A number that changes whenever an object is registered or removed, the cache is emptied or
+/// a cached object says its content changed: what was made from the cached objects at one
+/// figure still holds while the figure is the same.
+TESSARO_BASE_EXPORT quint64 GlobaleObjekteStand();
 
 } // namespace framework::base::kalVoriTesGlobalObjects

@@ -106,6 +106,8 @@ void Schluessel::setGlobalKey(const QString& key)
 
 void Schluessel::fill(const Variant& rows)
 {
+    // What was made from the tables (the key combos' entries) is made again.
+    G::GlobalesObjektGeändert();
     m_entries->Clear();
     if (!rows.isArray())
         return;
@@ -157,6 +159,7 @@ void Schluessel::setKennung(const QString& kennung)
         m_bezeichnung = text(args.named[3].value);
         fill(args.named[4].value);
         m_length = toLong(args.named[2].value);
+        G::GlobalesObjektGeändert();
     } catch (const AutomationError& fehler) {
         kalVORITesHilfe::FehlerProtokollSchreiben(fehler, QStringLiteral("Schlüsselverzeichnis ") + kennung);
         leerLassen();
@@ -306,6 +309,7 @@ void Schluessel::LetDaten(const QString& key, const QString& mask, qint32 elemen
 {
     if (m_length == 0)
         return;
+    G::GlobalesObjektGeändert();
     const QString part = key.mid(m_position - 1, m_length);
     QString marked = mask;
     for (qint32 i = m_position - 1; i < m_position - 1 + m_length && i < marked.size(); ++i)

@@ -203,39 +203,79 @@ void SchlüsselTabellenLaden(const QStringList& kennungen)
 namespace
 {
 
-/// Per registration its combos and the entries SchlüsselListenFüllen gives them: the first
-/// entry, then key + "; " + `Bezeichnung` of each key of the directory in order. A directory
-/// named by several registrations gets its entries made once.
+/// The entries made for a directory with a first entry, kept while the cached key directories
+/// stay as they were (`GlobaleObjekteStand`): a form switching its version fills the same combos
+/// from the same directories at every change. Only a directory in the cache is kept; one the
+/// server does not have is asked for again at every filling, as before. GUI thread only.
+struct GemachteListe
+{
+    quint64 stand = 0;
+    QString erster;
+    QStringList einträge;
+};
+
+QHash<QString, GemachteListe>& gemachteListen()
+{
+    static QHash<QString, GemachteListe> listen;
+    return listen;
+}
+
+/// The kept entries of `kennung` with `erster` first, or null where they are to be made.
+const QStringList* gemachteListe(const QString& kennung, const QString& erster)
+{
+    const auto it = gemachteListen().constFind(kennung);
+    if (it == gemachteListen().constEnd()
+        || it->stand != framework::base::kalVoriTesGlobalObjects::GlobaleObjekteStand() || it->erster != erster)
+        return nullptr;
+    return &it->einträge;
+}
+
+/// The first entry, then key + "; " + `Bezeichnung` of each key of the directory in order;
+/// kept where the directory is in the cache.
+QStringList listeMachen(const QString& kennung, const QString& erster)
+{
+    namespace G = framework::base::kalVoriTesGlobalObjects;
+    using framework::base::Schluessel;
+    QStringList einträge {erster};
+    const auto tabelle = std::dynamic_pointer_cast<Schluessel>(G::GlobalesObjekt(Schluessel::create(), kennung));
+    if (!tabelle)
+        return einträge;
+    for (const Variant& schlüssel : elemente(tabelle->AllKeys(), false)) {
+        const QString k = text(schlüssel);
+        if (!k.isEmpty())
+            einträge << k + Trenner + tabelle->Bezeichnung(k);
+    }
+    if (G::GlobalesObjektVorhanden(tabelle, kennung))
+        gemachteListen().insert(kennung, GemachteListe {G::GlobaleObjekteStand(), erster, einträge});
+    return einträge;
+}
+
+/// Per registration its combos and the entries SchlüsselListenFüllen gives them (`listeMachen`).
+/// A directory named by several registrations gets its entries made once; where every
+/// directory's entries are kept, nothing is loaded or made.
 template <class Setzen>
 void schlüsselListenSetzen(
     const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag, Setzen&& setzen)
 {
-    namespace G = framework::base::kalVoriTesGlobalObjects;
-    using framework::base::Schluessel;
-    QStringList kennungen;
-    for (const auto& r : registrierungen)
-        kennungen << r.first;
-    SchlüsselTabellenLaden(kennungen);
     const QString erster = ersterEintrag.isNull() || ersterEintrag.isMissing() || ersterEintrag.isEmpty()
         ? QStringLiteral("<keine Auswahl>")
         : text(ersterEintrag);
+    QStringList kennungen;
+    bool alleGemacht = true;
+    for (const auto& r : registrierungen) {
+        kennungen << r.first;
+        alleGemacht = alleGemacht && gemachteListe(r.first, erster);
+    }
+    if (!alleGemacht)
+        SchlüsselTabellenLaden(kennungen);
     // Forms give several combos the same directory (the countries, the currencies …): its
     // entries are made once per call and shared by each of them.
     QHash<QString, QStringList> gemacht;
     for (const auto& [kennung, combos] : registrierungen) {
         auto liste = gemacht.constFind(kennung);
         if (liste == gemacht.constEnd()) {
-            QStringList einträge {erster};
-            const auto tabelle
-                = std::dynamic_pointer_cast<Schluessel>(G::GlobalesObjekt(Schluessel::create(), kennung));
-            if (tabelle) {
-                for (const Variant& schlüssel : elemente(tabelle->AllKeys(), false)) {
-                    const QString k = text(schlüssel);
-                    if (!k.isEmpty())
-                        einträge << k + Trenner + tabelle->Bezeichnung(k);
-                }
-            }
-            liste = gemacht.insert(kennung, std::move(einträge));
+            const QStringList* gehalten = gemachteListe(kennung, erster);
+            liste = gemacht.insert(kennung, gehalten ? *gehalten : listeMachen(kennung, erster));
         }
         setzen(combos, *liste);
     }

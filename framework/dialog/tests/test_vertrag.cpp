@@ -4,7 +4,9 @@
 // save, delete, export and the end.
 #include "ui_vertrag_form.h"
 
+#include "framework/base/global_objects.h"
 #include "framework/base/kartenleser.h"
+#include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
@@ -17,6 +19,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
 #include "platform/os/text_viewer.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
@@ -570,6 +573,84 @@ TEST_F(Vertrag, SchluesselListeMehrfachGenanntFuelltJedeCombo)
     erste.insertItem(1, QStringLiteral("X; <nicht im Schlüsselverzeichnis enthalten>"));
     EXPECT_EQ(zweite.count(), 4);
     EXPECT_EQ(zweite.itemText(1), QStringLiteral("D; divers"));
+}
+
+TEST_F(Vertrag, SchluesselListenFolgenEinemGeaendertenVerzeichnis)
+{
+    // The entries made for a directory are kept between fillings; a description written, the
+    // directory loaded anew with other keys, or the cache emptied and the directory put in
+    // again, the next filling and the next alignment show what the directory holds now.
+    using framework::base::Schluessel;
+    using platform::automation::SafeArray;
+    namespace G = framework::base::kalVoriTesGlobalObjects;
+    const QString kennung = QStringLiteral("Geschlecht");
+    starten();
+    const auto tabelle
+        = [&] { return std::dynamic_pointer_cast<Schluessel>(G::GlobalesObjekt(Schluessel::create(), kennung)); };
+    const auto erwartet = [&] {
+        QStringList e {QStringLiteral("<keine Auswahl>")};
+        const auto t = tabelle();
+        const SafeArray schlüssel = t->AllKeys().asArray();
+        for (qint32 i = schlüssel.lowerBound(); i <= schlüssel.upperBound(); ++i) {
+            const QString k = platform::automation::toText(schlüssel.at(i));
+            if (!k.isEmpty())
+                e << k + QStringLiteral("; ") + t->Bezeichnung(k);
+        }
+        return e.join(QLatin1Char('|')).toStdString();
+    };
+    const auto einträgeVon = [](const QComboBox& c) {
+        QStringList e;
+        for (int i = 0; i < c.count(); ++i)
+            e << c.itemText(i);
+        return e.join(QLatin1Char('|')).toStdString();
+    };
+    const auto verzeichnis = [&](const QList<std::pair<QString, QString>>& zeilen) {
+        SafeArray rows(1, 0);
+        for (const auto& [k, bezeichnung] : zeilen)
+            rows.append(Variant(SafeArray::of({Variant::missing(),
+                Variant(k),
+                Variant(false),
+                Variant(QString()),
+                Variant(QString()),
+                Variant(QString()),
+                Variant(bezeichnung)})));
+        Schluessel::create()->Initialisieren(Variant(SafeArray::of({Variant(kennung),
+            Variant(std::move(rows)),
+            Variant(1),
+            Variant(1),
+            Variant(QStringLiteral("Geschlecht"))})));
+    };
+    platform::ui::ComboBox gefüllt, angeglichen;
+    angeglichen.setStyle(2);
+    D::SchlüsselListenFüllen({{kennung, {&gefüllt, &angeglichen}}});
+    ASSERT_EQ(einträgeVon(gefüllt), erwartet());
+    const struct
+    {
+        const char* fall;
+        std::function<void()> ändern;
+    } fälle[] {
+        {"description written", [&] { tabelle()->setBezeichnung(QStringLiteral("D"), QStringLiteral("divers, neu")); }},
+        {"loaded anew with other keys",
+            [&] {
+                verzeichnis(
+                    {{QStringLiteral("A"), QStringLiteral("alle")}, {QStringLiteral("B"), QStringLiteral("beide")}});
+            }},
+        {"cache emptied, put in again",
+            [&] {
+                G::GlobaleObjekteLeeren();
+                verzeichnis({{QStringLiteral("X"), QStringLiteral("unbestimmt")}});
+            }},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.fall);
+        const std::string vorher = erwartet();
+        f.ändern();
+        ASSERT_NE(erwartet(), vorher) << "the case changes the directory";
+        D::SchlüsselListenAngleichen({{kennung, {&angeglichen}}});
+        EXPECT_EQ(einträgeVon(angeglichen), erwartet());
+        D::SchlüsselListenFüllen({{kennung, {&gefüllt}}});
+        EXPECT_EQ(einträgeVon(gefüllt), erwartet());
+    }
 }
 
 } // namespace
