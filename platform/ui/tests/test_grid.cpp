@@ -529,7 +529,12 @@ TEST(GridNeuAufbau, MitZeilenWieGekürztNeuBetiteltGewachsenUndGeschrieben)
             EXPECT_EQ(eingefügt->size(), eingefügtVorher->size());
             EXPECT_EQ(eingefügt->size(), 2) << "one row by the set-up, the others when it grows back";
             EXPECT_EQ(jetzt.verticalScrollBar()->value(), vorher.verticalScrollBar()->value());
-            EXPECT_EQ(jetzt.selectionModel()->currentIndex(), vorher.selectionModel()->currentIndex());
+            // Indexes of two models never compare equal: the current cell is compared by its place.
+            const QModelIndex aktuell = jetzt.selectionModel()->currentIndex(),
+                              aktuellVorher = vorher.selectionModel()->currentIndex();
+            EXPECT_EQ(aktuell.isValid(), aktuellVorher.isValid());
+            EXPECT_EQ(aktuell.row(), aktuellVorher.row());
+            EXPECT_EQ(aktuell.column(), aktuellVorher.column());
         }
         EXPECT_EQ(jetzt.ansichtGebaut(), zeigen);
         const QStringList nachher = zustand(jetzt), wieVorher = zustand(vorher);
