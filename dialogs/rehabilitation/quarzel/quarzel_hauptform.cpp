@@ -93,7 +93,10 @@ private:
 
 // The message is read without attachment contents (as the form sets below) through the
 // template's read on the dialog object: asked at the start already, before the form exists.
-[[maybe_unused]] const bool kopfVorab = (N::AnhangInhalteBeiBedarfLesen(true), N::KopfVorabLesen(), true);
+// So is the start's search for it, whose condition is the template's hidden one alone, and the
+// load of its one hit.
+[[maybe_unused]] const bool kopfVorab
+    = (N::AnhangInhalteBeiBedarfLesen(true), N::KopfVorabLesen(), N::SucheVorabLesen(), true);
 
 } // namespace
 

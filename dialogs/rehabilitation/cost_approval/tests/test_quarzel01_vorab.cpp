@@ -33,16 +33,27 @@ protected:
         o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
     }
 
+    static QString befehlszeile(qint32 nummer)
+    {
+        return QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
+    }
+
     /// The form opened for `nummer` as a fresh process starts it: no key directory, structure row,
     /// message list state or answer of an earlier start kept; with `vorab` the start's questions asked first (on this
     /// thread: the stand-in serves here).
-    void starten(qint32 nummer, bool vorab)
+    void starten(qint32 nummer, bool vorab) { starten(nummer, vorab ? befehlszeile(nummer) : QString()); }
+
+    /// As above, the start's questions asked for the command line `vorabBefehlszeile` (none when
+    /// empty), then `dazwischen` run before the form is made.
+    void starten(qint32 nummer, const QString& vorabBefehlszeile, const std::function<void()>& dazwischen = {})
     {
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
+        D::Befehlszeile = befehlszeile(nummer);
         messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
-        if (vorab)
-            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        if (!vorabBefehlszeile.isEmpty())
+            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, vorabBefehlszeile);
+        if (dazwischen)
+            dazwischen();
         form = new quarzel01::frmDialog();
         platform::ui::Load(form);
         ui = form->ui.get();
@@ -83,11 +94,13 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     ASSERT_TRUE(form);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The start's own questions (installation values, configuration object and its switches, the
-    // message object, the rights, its search criteria, the message's read) and the form's (key
-    // directories, the partners' object and read, law's row, the previous systems' object and
-    // read): each handed to its call, none left. The type variant's row is read only when the
-    // load's documentation is compared, which a first start of the form does not do.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 13);
+    // message object, the rights, its search criteria, the message's read), the search's (its
+    // opening, list and closing, the opening of its one hit; the change stamp only of a server
+    // in another process) and the form's (key directories, the partners' object and read, law's
+    // row, the previous systems' object and read): each handed to its call, none left. The type
+    // variant's row is read only when the load's documentation is compared, which a first start
+    // of the form does not do.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 17);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
     EXPECT_EQ(form->windowTitle(), titelOhne);
     EXPECT_EQ(N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound()) : QString(),
@@ -100,5 +113,57 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     EXPECT_GT(ui->cmbAuswahl_23->ListCount(), 1);
     EXPECT_EQ(ui->cmbAuswahl_0->Text(), QStringLiteral("11; Bewilligung"));
 }
+
+/// A start whose search is asked ahead for another message, or after a write went out: the
+/// search and the load go to the server, and the form shows its message as without questions.
+struct SucheFall
+{
+    const char* name;
+    bool andereNummer;
+    bool schreibenDazwischen;
+    int beantwortet;
+};
+
+class Quarzel01VorabSuche : public Quarzel01Vorab, public ::testing::WithParamInterface<SucheFall>
+{
+};
+
+TEST_P(Quarzel01VorabSuche, ReichtDieSucheNurDerGleichenSucheVorDemSchreiben)
+{
+    const SucheFall& fall = GetParam();
+    const platform::server::RehaDemo demo = platform::server::rehaDemoNummern(platform::server::Server::instanz().db());
+    ASSERT_GT(demo.mitAnhängen, 0);
+    ASSERT_GT(demo.mitFehlern, 0);
+    starten(demo.mitAnhängen, false);
+    ASSERT_TRUE(form);
+    const QMap<QString, QString> ohne = inhalt();
+    const QString titelOhne = form->windowTitle();
+    this->schließen();
+    meldungen.clear();
+
+    starten(demo.mitAnhängen, befehlszeile(fall.andereNummer ? demo.mitFehlern : demo.mitAnhängen), [&fall] {
+        if (fall.schreibenDazwischen)
+            platform::automation::answersahead::noteCall(
+                QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method);
+    });
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(platform::automation::answersahead::answered(), fall.beantwortet);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+    EXPECT_EQ(form->windowTitle(), titelOhne);
+    const QMap<QString, QString> mit = inhalt();
+    EXPECT_EQ(mit.keys(), ohne.keys());
+    for (auto it = ohne.constBegin(); it != ohne.constEnd(); ++it)
+        EXPECT_EQ(mit.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+// The same start hands the search's four calls; asked for another message it hands neither the
+// search nor that message's read (the twelve others hold for any message); after a write nothing.
+INSTANTIATE_TEST_SUITE_P(Fälle,
+    Quarzel01VorabSuche,
+    ::testing::Values(SucheFall {"gleich", false, false, 17},
+        SucheFall {"andereNummer", true, false, 12},
+        SucheFall {"geschrieben", false, true, 0}),
+    [](const ::testing::TestParamInfo<SucheFall>& i) { return std::string(i.param.name); });
 
 } // namespace
