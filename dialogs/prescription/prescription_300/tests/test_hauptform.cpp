@@ -299,6 +299,43 @@ TEST_F(Rezept, FehlerGridsUndModul)
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
 }
 
+TEST_F(Rezept, JedeNeueNachrichtLeertDieFehlereingabeUndDieSegmentfelder)
+{
+    // Each emptying reaches the boxes, also the second and third one of the same form, whose
+    // boxes were searched for at the first.
+    öffnen(demoNachricht(QStringLiteral("E")));
+    const char* namen[] = {"txtSegmentName",
+        "txtSegmentposition",
+        "txtFeldposition",
+        "txtFehlertext",
+        "txtFehlercode",
+        "txtDateiname",
+        "txtErstellungsdatum",
+        "txtErstellungsuhrzeit",
+        "txtNachrichtenReferenzNr",
+        "txtDateinr",
+        "txtREC_0",
+        "txtRES_16",
+        "txtSER_3",
+        "txtSRR_1",
+        "txtSSA_3",
+        "txtNPR_0",
+        "txtNPR_3"};
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        for (const char* name : namen) {
+            auto* t = form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name));
+            ASSERT_NE(t, nullptr) << name;
+            t->setText(QStringLiteral("9"));
+        }
+        form->FehlerZeile = 3;
+        form->ObjektInitialisieren();
+        for (const char* name : namen)
+            EXPECT_EQ(form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name))->Text(), QString()) << name;
+        EXPECT_EQ(form->FehlerZeile, 0);
+    }
+}
+
 TEST_F(Rezept, FehlerbereichFokusUndLöschsperre)
 {
     öffnen(demoNachricht(QStringLiteral("E")));
