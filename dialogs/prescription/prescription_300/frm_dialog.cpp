@@ -507,6 +507,22 @@ void frmDialog::gridsEinrichten()
         1);
 }
 
+QList<QWidget*> frmDialog::leereFelderSuchen() const
+{
+    // The elements 0 … 16 of the eight arrays, found in one search: most arrays have fewer.
+    QStringList namen;
+    for (const char* name : {"txtREC", "txtRES", "txtRFP", "txtGEP", "txtIMP", "txtSER", "txtSRR", "txtSSA"})
+        for (int i = 0; i <= 16; ++i)
+            namen << platform::ui::arrayElementName(QString::fromUtf8(name), i);
+    QList<QWidget*> felder;
+    for (QObject* o : platform::ui::findControls(this, namen))
+        if (auto* t = qobject_cast<TextBox*>(o))
+            felder << t;
+    felder << ui->txtNPR_0 << ui->txtNPR_1 << ui->txtNPR_2 << ui->txtNPR_3 << ui->txtREC_Anzeige_1
+           << ui->txtREC_Anzeige_3;
+    return felder;
+}
+
 void frmDialog::ObjektInitialisieren()
 {
     D::Beschäftigt beschäftigt;
@@ -517,6 +533,7 @@ void frmDialog::ObjektInitialisieren()
     versionAnzeigen();
     if (m_erstesMal) {
         listenEinrichten();
+        m_leereFelder = leereFelderSuchen();
         m_steuersummen = framework::base::Mapping::create();
         m_resGruppe = framework::base::Mapping::create();
         m_rfpGruppen = framework::base::Mapping::create();
@@ -546,18 +563,7 @@ void frmDialog::ObjektInitialisieren()
     D::ComboSchlüsselAuswählen(ui->cmbVKZ, ui->txtVerarbeitungsKennzeichen->Text());
     ui->txtAbsenderIK->setText(AbsenderAusStart(D::StartParameter));
     gridsEinrichten();
-    // The elements 0 … 16 of the eight arrays, found in one search: most arrays have fewer.
-    QStringList namen;
-    for (const char* name : {"txtREC", "txtRES", "txtRFP", "txtGEP", "txtIMP", "txtSER", "txtSRR", "txtSSA"})
-        for (int i = 0; i <= 16; ++i)
-            namen << platform::ui::arrayElementName(QString::fromUtf8(name), i);
-    QList<QWidget*> felder;
-    for (QObject* o : platform::ui::findControls(this, namen))
-        if (auto* t = qobject_cast<TextBox*>(o))
-            felder << t;
-    felder << ui->txtNPR_0 << ui->txtNPR_1 << ui->txtNPR_2 << ui->txtNPR_3 << ui->txtREC_Anzeige_1
-           << ui->txtREC_Anzeige_3;
-    D::SteuerelementeLeeren(felder);
+    D::SteuerelementeLeeren(m_leereFelder);
     D::AuswahlListenZurücksetzen({ui->cmbREC_Rechnungsart,
         ui->cmbRFP_TypNummer,
         ui->cmbREC_Leistungserbringertyp_0,

@@ -124,6 +124,9 @@ private:
     void verbinden();
     void listenEinrichten();
     void gridsEinrichten();
+    /// The text boxes a new message empties: the elements 0 … 16 of the eight segment arrays
+    /// the form has, the NPR boxes and the two date displays.
+    QList<QWidget*> leereFelderSuchen() const;
     void versionAnzeigen();
     /// After a save: the application procedure, then the direct cut-off of a clean message.
     void nachSpeichern();
@@ -145,6 +148,9 @@ private:
     /// The tax sums window, made when first needed; a window of its own, which the program's end
     /// may close before this form.
     QPointer<Steuersummen> m_steuersummenForm;
+    /// The boxes a new message empties, searched for at the first message: each search walks
+    /// the whole form, and the form's boxes do not change.
+    QList<QWidget*> m_leereFelder;
     bool m_erstesMal = true;
     bool m_gespeichert = false;
 };

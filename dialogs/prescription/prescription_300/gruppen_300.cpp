@@ -5,6 +5,9 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace rezept300::gruppen
 {
 
@@ -82,12 +85,23 @@ qint32 obergrenze(const Variant& feld)
 QString zeilenSchlüssel(const char* präfix, int zeile)
 {
     // Put together without a format: this runs for every row of a large message.
-    QString s = QString::fromUtf8(präfix);
-    if (zeile >= 0 && zeile < 100)
-        s += zeile < 10 ? QLatin1String("00") : QLatin1String("0");
-    else if (zeile < 0)
-        return s + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
-    return s + QString::number(zeile);
+    if (zeile < 0)
+        return QString::fromUtf8(präfix) + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
+    // The prefix and the row's digits written into one text of its final length: the pieces
+    // made and joined one by one took four allocations a row.
+    char ziffern[12];
+    int n = 0;
+    for (int rest = zeile; rest > 0 || n == 0; rest /= 10)
+        ziffern[n++] = char('0' + rest % 10);
+    const int breite = std::max(n, 3);
+    const qsizetype länge = qsizetype(std::strlen(präfix));
+    QString s(länge + breite, QLatin1Char('0'));
+    QChar* z = s.data();
+    for (qsizetype i = 0; i < länge; ++i)
+        z[i] = QLatin1Char(präfix[i]);
+    for (int i = 0; i < n; ++i)
+        z[länge + breite - 1 - i] = QLatin1Char(ziffern[i]);
+    return s;
 }
 
 } // namespace rezept300::gruppen

@@ -29,9 +29,10 @@ QStringList KALVORITesDialogNachricht300::Spaltentitel()
     return framework::message::hauptform::NachrichtenVorlage::FehlerGridTitel();
 }
 
-void KALVORITesDialogNachricht300::FehlerGridInitialisieren(platform::ui::Grid* grid)
+const std::vector<QPointer<platform::ui::TextBox>>& KALVORITesDialogNachricht300::fehlerEingabe()
 {
-    if (m_form) {
+    if (!m_eingabeGesammelt && m_form) {
+        m_eingabe.clear();
         for (const char* name : {"txtSegmentName",
                  "txtSegmentposition",
                  "txtFeldposition",
@@ -43,6 +44,17 @@ void KALVORITesDialogNachricht300::FehlerGridInitialisieren(platform::ui::Grid* 
                  "txtNachrichtenReferenzNr",
                  "txtDateinr"})
             if (auto* t = m_form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name)))
+                m_eingabe.emplace_back(t);
+        m_eingabeGesammelt = true;
+    }
+    return m_eingabe;
+}
+
+void KALVORITesDialogNachricht300::FehlerGridInitialisieren(platform::ui::Grid* grid)
+{
+    if (m_form) {
+        for (const QPointer<platform::ui::TextBox>& t : fehlerEingabe())
+            if (t)
                 t->setText(QString());
         m_form->FehlerZeile = 0;
     }

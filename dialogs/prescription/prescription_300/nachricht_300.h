@@ -3,12 +3,20 @@
 
 #include "framework/message/nachrichten_modul.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace framework::message::hauptform
 {
 class NachrichtenVorlage;
+}
+
+namespace platform::ui
+{
+class TextBox;
 }
 
 namespace rezept300
@@ -24,7 +32,11 @@ class KALVORITesDialogNachricht300 final : public framework::message::Nachrichte
 {
 public:
     /// The main form whose error entry the grid's layout empties; may be null.
-    void setForm(framework::message::hauptform::NachrichtenVorlage* form) { m_form = form; }
+    void setForm(framework::message::hauptform::NachrichtenVorlage* form)
+    {
+        m_form = form;
+        m_eingabeGesammelt = false;
+    }
 
     void FehlerGridInitialisieren(platform::ui::Grid* grid) override;
     /// "KH" or "KK" for the provider's kinds by the user area, the other side for the insurer's,
@@ -42,7 +54,13 @@ public:
     static const int Spaltenbreiten[10];
 
 private:
+    /// The error entry's ten boxes of the form, searched for once per form: a start empties
+    /// them four times, and each search walks the whole form.
+    const std::vector<QPointer<platform::ui::TextBox>>& fehlerEingabe();
+
     framework::message::hauptform::NachrichtenVorlage* m_form = nullptr;
+    std::vector<QPointer<platform::ui::TextBox>> m_eingabe;
+    bool m_eingabeGesammelt = false;
 };
 
 /// The program's module.

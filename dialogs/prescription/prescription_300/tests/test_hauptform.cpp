@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/prescription/prescription_300/gruppen_300.h"
 #include "dialogs/prescription/prescription_300/nachricht_300.h"
 #include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "platform/ui/label.h"
@@ -297,6 +298,60 @@ TEST_F(Rezept, FehlerGridsUndModul)
         EXPECT_EQ(platform::automation::toLong(s.asArray().at(0).asArray().at(1)), tab) << tag;
     }
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
+}
+
+TEST_F(Rezept, JedeNeueNachrichtLeertDieFehlereingabeUndDieSegmentfelder)
+{
+    // Each emptying reaches the boxes, also the second and third one of the same form, whose
+    // boxes were searched for at the first.
+    öffnen(demoNachricht(QStringLiteral("E")));
+    const char* namen[] = {"txtSegmentName",
+        "txtSegmentposition",
+        "txtFeldposition",
+        "txtFehlertext",
+        "txtFehlercode",
+        "txtDateiname",
+        "txtErstellungsdatum",
+        "txtErstellungsuhrzeit",
+        "txtNachrichtenReferenzNr",
+        "txtDateinr",
+        "txtREC_0",
+        "txtRES_16",
+        "txtSER_3",
+        "txtSRR_1",
+        "txtSSA_3",
+        "txtNPR_0",
+        "txtNPR_3"};
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        for (const char* name : namen) {
+            auto* t = form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name));
+            ASSERT_NE(t, nullptr) << name;
+            t->setText(QStringLiteral("9"));
+        }
+        form->FehlerZeile = 3;
+        form->ObjektInitialisieren();
+        for (const char* name : namen)
+            EXPECT_EQ(form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name))->Text(), QString()) << name;
+        EXPECT_EQ(form->FehlerZeile, 0);
+    }
+}
+
+TEST(RezeptGruppen, ZeilenschlüsselMitDreiStellenOderMehr)
+{
+    const std::tuple<const char*, int, const char*> fälle[] = {{"RFP", 1, "RFP001"},
+        {"SER", 0, "SER000"},
+        {"SER", 9, "SER009"},
+        {"SER", 10, "SER010"},
+        {"SER", 99, "SER099"},
+        {"SER", 100, "SER100"},
+        {"SER", 500, "SER500"},
+        {"RFP", 1234, "RFP1234"},
+        {"SER", 2147483647, "SER2147483647"},
+        {"RFP", -5, "RFP-05"}};
+    for (const auto& [präfix, zeile, schlüssel] : fälle)
+        EXPECT_EQ(rezept300::gruppen::zeilenSchlüssel(präfix, zeile), QString::fromUtf8(schlüssel))
+            << präfix << " " << zeile;
 }
 
 TEST_F(Rezept, FehlerbereichFokusUndLöschsperre)
