@@ -279,14 +279,21 @@ protected:
     /// ahead when `vorziehen` (on this thread: the stand-in serves here), else as the start goes.
     /// The answer count, the structure rows and the partners the user may see live for the
     /// process: an earlier start in it counts for nothing here.
-    void öffnenVorab(qint32 nummer, bool vorziehen)
+    void öffnenVorab(qint32 nummer, bool vorziehen) { öffnenVorabFür(nummer, vorziehen ? nummer : 0); }
+    /// As öffnenVorab(), the start's questions asked for the command line of the message
+    /// `vorabNummer` (none when 0), then `dazwischen` run before the form is made.
+    void öffnenVorabFür(qint32 nummer, qint32 vorabNummer, const std::function<void()>& dazwischen = {})
     {
         namespace D = framework::dialog::kalVORITesDialog;
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
+        const auto befehlszeile
+            = [](qint32 nr) { return QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nr); };
+        D::Befehlszeile = befehlszeile(nummer);
         NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
-        if (vorziehen)
-            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        if (vorabNummer > 0)
+            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, befehlszeile(vorabNummer));
+        if (dazwischen)
+            dazwischen();
         this->form = new Form();
         platform::ui::Load(this->form);
         ASSERT_TRUE(this->form);
@@ -300,27 +307,91 @@ protected:
         std::vector<std::string> segmente;
         int beantwortet = 0;
         int übrig = 0;
+        bool geöffnet = false;
     };
     /// Opens the message as the start goes, then again with the start's questions asked ahead;
     /// `prüfen` runs on each open form before it is unloaded.
     std::pair<Gezeigt, Gezeigt> ohneUndMitVorabÖffnen(qint32 nummer, const std::function<void()>& prüfen = {})
     {
-        Gezeigt gezeigt[2];
-        for (int vorziehen = 0; vorziehen < 2; ++vorziehen) {
-            // What the first form's unload asked is not the second start's.
-            this->meldungen.clear();
-            öffnenVorab(nummer, vorziehen == 1);
-            if (!this->form)
-                break;
-            if (prüfen)
-                prüfen();
-            gezeigt[vorziehen].beantwortet = platform::automation::answersahead::answered();
-            gezeigt[vorziehen].übrig = platform::automation::answersahead::kept();
-            alsZeilen(this->form->FormfelderAuslesen(), gezeigt[vorziehen].segmente);
-            this->schließen();
-            this->form = nullptr;
+        // What the first form's unload asked is not the second start's.
+        const Gezeigt ohne = vorabÖffnenUndAuslesen(nummer, 0, {}, prüfen);
+        if (!ohne.geöffnet)
+            return {ohne, {}};
+        return {ohne, vorabÖffnenUndAuslesen(nummer, nummer, {}, prüfen)};
+    }
+    /// What a start of the message showed whose questions were asked for the message
+    /// `vorabNummer` (none when 0) with `dazwischen` run before the form was made (öffnenVorabFür);
+    /// `prüfen` runs on the open form before it is unloaded.
+    Gezeigt vorabÖffnenUndAuslesen(qint32 nummer,
+        qint32 vorabNummer,
+        const std::function<void()>& dazwischen = {},
+        const std::function<void()>& prüfen = {})
+    {
+        Gezeigt gezeigt;
+        this->meldungen.clear();
+        öffnenVorabFür(nummer, vorabNummer, dazwischen);
+        if (!this->form)
+            return gezeigt;
+        gezeigt.geöffnet = true;
+        if (prüfen)
+            prüfen();
+        gezeigt.beantwortet = platform::automation::answersahead::answered();
+        gezeigt.übrig = platform::automation::answersahead::kept();
+        alsZeilen(this->form->FormfelderAuslesen(), gezeigt.segmente);
+        this->schließen();
+        this->form = nullptr;
+        return gezeigt;
+    }
+    /// A write noted between the start's questions and the form (as a save of another program
+    /// in between): no answer kept before it may be handed out.
+    static void schreibenDazwischen()
+    {
+        platform::automation::answersahead::noteCall(
+            QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method);
+    }
+    /// What starts of a message showed whose questions were asked ahead where they may not serve
+    /// it, beside the start that asks as it goes.
+    struct FremdVorabGezeigt
+    {
+        Gezeigt ohne;
+        /// Asked ahead for another message of the same type (any other when there is none).
+        Gezeigt andereNachricht;
+        /// Asked ahead for the message, with a write noted in between (schreibenDazwischen).
+        Gezeigt geschrieben;
+    };
+    /// Opens the message as the start goes, then with the questions asked ahead for another
+    /// message, then with them asked for it and a write in between; `prüfen` runs on each form.
+    FremdVorabGezeigt fremdVorabÖffnen(qint32 nummer, const std::function<void()>& prüfen = {})
+    {
+        FremdVorabGezeigt gezeigt;
+        QSqlQuery andere
+            = this->abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Nummer\" <> ? "
+                                           "ORDER BY \"NachrichtenKennung\" = (SELECT \"NachrichtenKennung\" "
+                                           "FROM \"Nachricht\" WHERE \"Nummer\" = ?) DESC, \"Nummer\""),
+                {nummer, nummer});
+        EXPECT_TRUE(andere.isValid()) << "no other message beside " << nummer;
+        const qint32 andereNummer = andere.isValid() ? andere.value(0).toInt() : 0;
+        gezeigt.ohne = vorabÖffnenUndAuslesen(nummer, 0, {}, prüfen);
+        gezeigt.andereNachricht = vorabÖffnenUndAuslesen(nummer, andereNummer, {}, prüfen);
+        gezeigt.geschrieben = vorabÖffnenUndAuslesen(nummer, nummer, schreibenDazwischen, prüfen);
+        return gezeigt;
+    }
+    /// fremdVorabÖffnen, checked: both starts show the read-out of the start that asks as it goes
+    /// and leave no answer; the one asked for another message takes `andereBeantwortet` answers
+    /// (those that hold for any message of the type), the one after the write none.
+    void fremdVorabWieOhne(qint32 nummer, int andereBeantwortet, const std::function<void()>& prüfen = {})
+    {
+        const FremdVorabGezeigt gezeigt = fremdVorabÖffnen(nummer, prüfen);
+        ASSERT_FALSE(gezeigt.ohne.segmente.empty());
+        const std::pair<const char*, const Gezeigt*> fälle[]
+            = {{"andereNachricht", &gezeigt.andereNachricht}, {"geschrieben", &gezeigt.geschrieben}};
+        for (const auto& [name, mit] : fälle) {
+            EXPECT_TRUE(mit->geöffnet) << name;
+            EXPECT_EQ(mit->segmente, gezeigt.ohne.segmente) << name;
+            EXPECT_EQ(mit->übrig, 0) << name;
         }
-        return {gezeigt[0], gezeigt[1]};
+        EXPECT_EQ(gezeigt.andereNachricht.beantwortet, andereBeantwortet);
+        EXPECT_EQ(gezeigt.geschrieben.beantwortet, 0);
     }
     /// A stored field of the message, read as the dialog reads it.
     platform::automation::Variant gelesen(qint32 nummer, const char* feld) const
