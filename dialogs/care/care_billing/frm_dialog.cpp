@@ -72,6 +72,8 @@ const QString& routingGesetz()
 // message: the partners the user may see, the previous systems and the routing law's row.
 [[maybe_unused]] const bool ladeVorab
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(routingGesetz()), true);
+// The start's search for the message, asked ahead too.
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 
 } // namespace
 

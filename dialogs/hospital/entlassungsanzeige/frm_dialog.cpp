@@ -75,6 +75,8 @@ QStringList schlüsselKennungen()
 [[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(true), true);
 [[maybe_unused]] const bool versionVorab
     = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("ENTL")), true);
+// The start's search for the message, asked ahead too.
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 
 } // namespace
 

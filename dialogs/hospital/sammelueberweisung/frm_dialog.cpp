@@ -55,6 +55,8 @@ const QStringList& katalogKennungen()
 [[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(false), true);
 [[maybe_unused]] const bool versionVorab
     = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("SAMU")), true);
+// The start's search for the message, asked ahead too.
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 
 } // namespace
 

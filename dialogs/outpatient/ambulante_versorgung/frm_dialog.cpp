@@ -89,6 +89,13 @@ Variant segment(const char* schlüssel, const QStringList& werte)
     return Variant(DBFunctions::SegmentBauen(QString::fromUtf8(schlüssel), werte));
 }
 
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, then the start's search for it.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("ambulante Versorgung")),
+        true);
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
+
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)

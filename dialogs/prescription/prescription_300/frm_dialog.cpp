@@ -118,6 +118,7 @@ void typFragen(const D::VorabStart& start)
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("prescription_300")), true);
 [[maybe_unused]] const bool ladeVorab
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§300 SGB V")), true);
+[[maybe_unused]] const bool sucheVorab = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(), true);
 
 } // namespace
 

@@ -429,3 +429,41 @@ TEST_P(PflegeDemo, SchlüsselStehenMitNamen)
 INSTANTIATE_TEST_SUITE_P(Arten, PflegeDemo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace pflegetest
+
+namespace pflegetest
+{
+
+TEST_F(Pflege, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = demo105.plaa[1];
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+        EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 1), QStringLiteral("Kowalski"));
+        EXPECT_EQ(ui->cmbWährung->Text(), QStringLiteral("EUR; Euro"));
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own questions (installation values, configuration object and its switches,
+    // message object, session values, search criteria), the key directories, the message type's
+    // row, the message, the partners the user may see and the previous systems (object and read
+    // each), the routing law's row, and the search's opening, list and closing with its one hit's
+    // opening.
+    EXPECT_EQ(mit.beantwortet, 18);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
+// Asked ahead for another message of its type, the search (four answers) and the read of that
+// message serve nothing here; after a write nothing asked before is handed out: the form shows
+// its message as without.
+TEST_F(Pflege, VorabGefragtesDientNurDerselbenNachrichtVorDemSchreiben)
+{
+    const qint32 nr = demo105.plaa[1];
+    fremdVorabWieOhne(nr, 18 - 5, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+        EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 1), QStringLiteral("Kowalski"));
+    });
+}
+
+} // namespace pflegetest

@@ -1375,9 +1375,22 @@ TEST_F(Entlassung, StartMitVorabFragenZeigtDasselbe)
     // The start's own seven, the message type's row and its version's, the message, the key directories, the
     // special-entry setting of both set-ups, the insurer's IK, name and kind (with its object)
     // and the hospital's name, the partners the user may see, the previous systems (object and
-    // read each) and the routing law's row.
-    EXPECT_EQ(mit.beantwortet, 22);
+    // read each), the routing law's row, and the search's opening, list and closing with its one
+    // hit's opening.
+    EXPECT_EQ(mit.beantwortet, 26);
     EXPECT_EQ(mit.übrig, 0);
+}
+
+// Asked ahead for another message of its type, the search (four answers) and the read of that
+// message serve nothing here; after a write nothing asked before is handed out: the form shows
+// its message as without.
+TEST_F(Entlassung, VorabGefragtesDientNurDerselbenNachrichtVorDemSchreiben)
+{
+    const qint32 nr = demoNachrichten("ENTL16").last();
+    fremdVorabWieOhne(nr, 26 - 5, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+    });
 }
 
 } // namespace

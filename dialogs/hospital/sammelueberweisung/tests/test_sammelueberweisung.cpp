@@ -639,9 +639,23 @@ TEST_F(Sammelüberweisung, StartMitVorabFragenZeigtDasselbe)
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row and its version's, the message, the key directories, the
     // insurer's IK and name (with its object) and the hospital's name, the partners the user may
-    // see and the previous systems (object and read each), the routing law's row.
-    EXPECT_EQ(mit.beantwortet, 19);
+    // see and the previous systems (object and read each), the routing law's row, and the
+    // search's opening, list and closing with its one hit's opening.
+    EXPECT_EQ(mit.beantwortet, 23);
     EXPECT_EQ(mit.übrig, 0);
+}
+
+// Asked ahead for another message of its type, the search (four answers), the read of that
+// message and the names of its other insurer and hospital serve nothing here; after a write
+// nothing asked before is handed out: the form shows its message as without.
+TEST_F(Sammelüberweisung, VorabGefragtesDientNurDerselbenNachrichtVorDemSchreiben)
+{
+    const qint32 nr = demoNachricht("SAMU16");
+    ASSERT_GT(nr, 0);
+    fremdVorabWieOhne(nr, 23 - 7, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+    });
 }
 
 /// The form on each kind of demo installation.

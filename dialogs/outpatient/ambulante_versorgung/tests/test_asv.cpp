@@ -369,6 +369,34 @@ TEST_F(Versorgung, BildJeSeite)
 }
 
 /// The form on each kind of demo installation.
+TEST_F(Versorgung, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = anlegen(2);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own questions (installation values, configuration object and its switches,
+    // message object, session values, search criteria), the message type's row, the message, and
+    // the search's opening, list and closing with its one hit's opening.
+    EXPECT_EQ(mit.beantwortet, 12);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
+// Asked ahead for another message of its type, the search (four answers) and the read of that
+// message serve nothing here; after a write nothing asked before is handed out: the form shows
+// its message as without.
+TEST_F(Versorgung, VorabGefragtesDientNurDerselbenNachrichtVorDemSchreiben)
+{
+    const qint32 nr = anlegen(2);
+    fremdVorabWieOhne(nr, 12 - 5, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+    });
+}
+
 class VersorgungDemo : public quarzeltest::QuarzelDemoTest<asv::frmDialog, Ui::frmDialog>
 {
 };

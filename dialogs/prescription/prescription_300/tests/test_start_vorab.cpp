@@ -35,10 +35,25 @@ TEST_P(RezeptVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // Asked ahead: the start's own questions (installation values, configuration object and its
     // switches, message object, rights, search criteria), the procedure's row and its format-8
     // variant's number (object and read), the key directories, the partners the user may see
-    // (object and read), the message's read, the previous systems (object and read) and the
-    // law's row of the routing, each handed to its call; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 16 : 0);
+    // (object and read), the message's read, the previous systems (object and read), the
+    // law's row of the routing, and the search's opening, list and closing with its one hit's
+    // opening, each handed to its call; nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 20 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+// Asked ahead for another message of its type, the search (four answers) and the read of that
+// message serve nothing here; after a write nothing asked before is handed out: the form shows
+// its message as without.
+TEST_F(Rezept, VorabGefragtesDientNurDerselbenNachrichtVorDemSchreiben)
+{
+    const qint32 nr = demoNachricht(QStringLiteral("M"));
+    ASSERT_GT(nr, 0);
+    fremdVorabWieOhne(nr, 20 - 5, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+        EXPECT_EQ(ui->grdSER->Rows(), 4);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, RezeptVorab, ::testing::Values(false, true), [](const auto& info) {
