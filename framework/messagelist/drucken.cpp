@@ -821,6 +821,9 @@ void DruckenEinrichten()
     V::DruckerAuswahlFabrikSetzen([]() -> platform::ui::Form* { return new frmDruckerAuswählen(); });
     // Without a printer queue the documents go into PDF files of the user's documents folder:
     // each one is named, so that nothing is printed where the user cannot find it.
+    // A program without its printing library has no printer: the user is told why, once.
+    platform::print::setPrintLibraryNotice(
+        [](const QString& grund) { framework::dialog::Meldung(grund, framework::dialog::Knöpfe::Kritisch); });
     platform::print::setPdfFileNotice([](const QString& pfad) {
         framework::dialog::Meldung(
             QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:\r\n") + QDir::toNativeSeparators(pfad),

@@ -3,6 +3,7 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/os/library_module.h"
+#include "platform/os/system_fehler.h"
 #include "platform/print/painter_surface.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ using Entry = const PrintSupportModule* (*)();
 
 std::mutex g_mutex;
 const PrintSupportModule* g_module = nullptr;
+/// The library file set for tests; empty: the one beside this library.
+QString g_file;
 
 const PrintSupportModule* take(void* symbol)
 {
@@ -34,17 +37,25 @@ QString printSupportLibraryFile()
         reinterpret_cast<const void*>(&printSupportLibraryFile), QStringLiteral("libtessaro_print_qt.so"));
 }
 
+void setPrintSupportLibraryFile(const QString& file)
+{
+    const std::lock_guard lock(g_mutex);
+    g_file = file;
+}
+
 const PrintSupportModule& printSupportModule()
 {
+    QString datei;
     {
         const std::lock_guard lock(g_mutex);
         if (g_module)
             return *g_module;
         if (void* linked = ::dlsym(RTLD_DEFAULT, kPrintSupportModuleEntry))
             return *take(linked);
+        datei = g_file.isEmpty() ? printSupportLibraryFile() : g_file;
     }
     QString fehler;
-    if (const PrintSupportModule* modul = printSupportModuleFrom(printSupportLibraryFile(), &fehler))
+    if (const PrintSupportModule* modul = printSupportModuleFrom(datei, &fehler))
         return *modul;
     throw platform::automation::AutomationError(484, fehler, QStringLiteral("Printer"));
 }
@@ -57,7 +68,7 @@ const PrintSupportModule* printSupportModuleFrom(const QString& file, QString* e
         return take(symbol); // stays loaded for the rest of the process
     if (error)
         *error = QStringLiteral("Die Bibliothek für den Druck %1 fehlt oder kann nicht geladen werden: %2")
-                     .arg(QDir::toNativeSeparators(file), grund);
+                     .arg(QDir::toNativeSeparators(file), platform::os::systemFehlerTextDeutsch(grund));
     return nullptr;
 }
 

@@ -40,6 +40,10 @@ protected:
 inline constexpr const char* kPrintSupportModuleEntry = "tessaro_print_qt_module";
 /// The file of the printing library: beside the library that holds this code.
 TESSARO_PRINT_EXPORT QString printSupportLibraryFile();
+/// Makes printSupportModule() load its library from `file` instead (tests of a library that is
+/// missing or broken); an empty name restores printSupportLibraryFile(). A module loaded already
+/// stays.
+TESSARO_PRINT_EXPORT void setPrintSupportLibraryFile(const QString& file);
 /// The printing module, loaded from printSupportLibraryFile() on first use (or found in the
 /// process when the program links it). Error 484 with the reason when it cannot be loaded.
 TESSARO_PRINT_EXPORT const PrintSupportModule& printSupportModule();

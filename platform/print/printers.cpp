@@ -70,15 +70,22 @@ bool eigenerPdfDrucker(const QStringList& warteschlangen)
     return !pdfFolder().isEmpty() && !warteschlangen.contains(pdfPrinterName());
 }
 
+/// The printing library's module; null when the library cannot be loaded (`druckModul`).
+const PrintSupportModule* druckModul();
+
 /// The printers CUPS lists, and behind them the PDF printer: a desktop without any queue can
 /// still print into the user's documents folder. CUPS is asked through the printing library,
-/// loaded with the first question.
+/// loaded with the first question. Without that library there is no printer at all: the PDF
+/// printer draws through it too.
 class CupsPrinterSource final : public PrinterSource
 {
 public:
     QList<PrinterInfo> printers() const override
     {
-        QList<PrinterInfo> liste = printSupportModule().queues();
+        const PrintSupportModule* modul = druckModul();
+        if (!modul)
+            return {};
+        QList<PrinterInfo> liste = modul->queues();
         QStringList namen;
         for (const PrinterInfo& drucker : liste)
             namen << drucker.DeviceName;
@@ -91,8 +98,11 @@ public:
     }
     QString defaultPrinter() const override
     {
-        const QString standard = printSupportModule().defaultQueue();
-        if (!standard.isEmpty() || !eigenerPdfDrucker(printSupportModule().queueNames()))
+        const PrintSupportModule* modul = druckModul();
+        if (!modul)
+            return {};
+        const QString standard = modul->defaultQueue();
+        if (!standard.isEmpty() || !eigenerPdfDrucker(modul->queueNames()))
             return standard;
         return pdfPrinterName();
     }
@@ -115,12 +125,32 @@ struct Zustand
     std::shared_ptr<PrinterSource> quelle = std::make_shared<CupsPrinterSource>();
     std::shared_ptr<Printer> aktuell;
     std::function<void(const QString&)> pdfHinweis;
+    std::function<void(const QString&)> bibliotheksHinweis;
+    /// Whether the printing library's failure has been told.
+    bool bibliothekGemeldet = false;
 };
 
 Zustand& zustand()
 {
     static Zustand z;
     return z;
+}
+
+const PrintSupportModule* druckModul()
+{
+    try {
+        return &printSupportModule();
+    } catch (const AutomationError& fehler) {
+        // Asked again at each question (the library may be installed meanwhile), told once.
+        Zustand& z = zustand();
+        if (!z.bibliothekGemeldet) {
+            z.bibliothekGemeldet = true;
+            platform::os::fehlerProtokollieren(QStringLiteral("Druckbibliothek laden"), fehler);
+            if (z.bibliotheksHinweis)
+                z.bibliotheksHinweis(fehler.description());
+        }
+        return nullptr;
+    }
 }
 
 [[noreturn]] void keinDrucker()
@@ -250,6 +280,11 @@ QString pdfPrinterName()
 QString pdfFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void setPrintLibraryNotice(std::function<void(const QString& reason)> notice)
+{
+    zustand().bibliotheksHinweis = std::move(notice);
 }
 
 void setPdfFileNotice(std::function<void(const QString& path)> notice)

@@ -96,6 +96,11 @@ TESSARO_PRINT_EXPORT std::shared_ptr<Printer> pdfPrinter(const QString& path);
 /// What the program does when the PDF printer has filed a document (a printed one or a
 /// finished file handed to it): the programs tell the user the file's path; nothing by default.
 TESSARO_PRINT_EXPORT void setPdfFileNotice(std::function<void(const QString& path)> notice);
+/// What the program does when the printing library cannot be loaded (`printSupportModule`):
+/// the system's printers then count as none, and the German reason is handed to the notice
+/// once per process, besides the error entry written in any case. The programs show it as their
+/// errors are shown; nothing more by default.
+TESSARO_PRINT_EXPORT void setPrintLibraryNotice(std::function<void(const QString& reason)> notice);
 /// Hands the path of a file the PDF printer has written to the notice.
 TESSARO_PRINT_EXPORT void pdfFileWritten(const QString& path);
 
