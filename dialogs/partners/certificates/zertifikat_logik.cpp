@@ -158,19 +158,26 @@ namespace
 QString hexPaare(const QByteArray& bytes, bool zeilen)
 {
     static constexpr char ziffern[] = "0123456789ABCDEF";
-    QString t;
-    t.reserve(bytes.size() * 4);
+    // Written into the text's own characters: a byte takes at most two digits and two
+    // separators. Appended piece by piece, a key's dump cost more than the rest of its display.
+    QString t(bytes.size() * 4, Qt::Uninitialized);
+    QChar* z = t.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (i > 0) {
-            if (zeilen && i % 16 == 0)
-                t += CRLF;
-            else
-                t += i % 4 == 0 ? QLatin1String("  ") : QLatin1String(" ");
+            if (zeilen && i % 16 == 0) {
+                *z++ = QLatin1Char('\r');
+                *z++ = QLatin1Char('\n');
+            } else {
+                *z++ = QLatin1Char(' ');
+                if (i % 4 == 0)
+                    *z++ = QLatin1Char(' ');
+            }
         }
         const auto b = quint8(bytes[i]);
-        t += QLatin1Char(ziffern[b >> 4]);
-        t += QLatin1Char(ziffern[b & 0xF]);
+        *z++ = QLatin1Char(ziffern[b >> 4]);
+        *z++ = QLatin1Char(ziffern[b & 0xF]);
     }
+    t.truncate(z - t.constData());
     return t;
 }
 
