@@ -42,11 +42,42 @@ QString fromCrLf(const QString& text)
     return result;
 }
 
+/// Whether `mehrzeiligerText` answers `text` itself: each line end is CR LF, and no character
+/// is one the editor's document changes.
+bool schonMehrzeilig(const QString& text)
+{
+    const QChar* z = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (z[i].unicode()) {
+        case u'\r':
+            if (i + 1 == n || z[i + 1] != QLatin1Char('\n'))
+                return false;
+            ++i;
+            break;
+        case u'\n':
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0:
+        case 0xfdd1:
+        case QChar::Nbsp:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 /// The text a multi-line editor answers (CR LF between lines) after it was given `text`: its
 /// document keeps paragraphs and turns line and paragraph separators into line ends and a
 /// no-break space into a space.
 QString mehrzeiligerText(const QString& text)
 {
+    // Mostly the text comes as the editor would answer it (a program's own CR LF lines): then it
+    // is taken as it is, without the three copies the conversion makes.
+    if (!text.isEmpty() && schonMehrzeilig(text))
+        return text;
     QString result = fromCrLf(text);
     for (QChar& c : result) {
         switch (c.unicode()) {
