@@ -400,6 +400,43 @@ void frmDialog::neueNachrichtVorbelegen()
     N::Kopf.NachrichtStatus = QStringLiteral("M");
 }
 
+QList<QWidget*> frmDialog::segmentFelder() const
+{
+    // The fields of REC, INV, NAD, IMG, URI and EVO the form has, by segment and element, and
+    // the display boxes of the dates among them: taken from the form's members, the fields of
+    // elements 0 to 6 it lacks are not searched for by name at each set-up.
+    return {ui->txtREC_0,
+        ui->txtREC_1,
+        ui->txtREC_2,
+        ui->txtREC_3,
+        ui->txtINV_0,
+        ui->txtINV_1,
+        ui->txtINV_2,
+        ui->txtINV_3,
+        ui->txtINV_4,
+        ui->txtNAD_0,
+        ui->txtNAD_1,
+        ui->txtNAD_2,
+        ui->txtNAD_3,
+        ui->txtNAD_4,
+        ui->txtNAD_5,
+        ui->txtNAD_6,
+        ui->txtIMG_0,
+        ui->txtIMG_1,
+        ui->txtIMG_2,
+        ui->txtURI_0,
+        ui->txtURI_1,
+        ui->txtURI_2,
+        ui->txtURI_3,
+        ui->txtURI_4,
+        ui->txtURI_5,
+        ui->txtEVO_0,
+        ui->txtEVO_1,
+        ui->txtRechnungsDatumAnzeige,
+        ui->txtUrRechnungsdatumAnzeige,
+        ui->txtGeburtsDatumAnzeige};
+}
+
 void frmDialog::ObjektInitialisieren()
 {
     Initialisiert = false;
@@ -432,17 +469,7 @@ void frmDialog::ObjektInitialisieren()
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     for (auto* t : {ui->txtVerarbeitungsKennzeichen, ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtNameKartenIK})
         t->setText(QString());
-    // The segments' fields, those the form has, found in one walk over the form.
-    QStringList namen;
-    for (const char* name : {"txtREC", "txtINV", "txtNAD", "txtIMG", "txtURI", "txtEVO"})
-        for (int i = 0; i <= 6; ++i)
-            namen << platform::ui::arrayElementName(QString::fromUtf8(name), i);
-    QList<QWidget*> felder;
-    for (QObject* o : platform::ui::findControls(this, namen))
-        if (auto* t = qobject_cast<QWidget*>(o))
-            felder << t;
-    felder << ui->txtRechnungsDatumAnzeige << ui->txtUrRechnungsdatumAnzeige << ui->txtGeburtsDatumAnzeige;
-    D::SteuerelementeLeeren(felder);
+    D::SteuerelementeLeeren(segmentFelder());
     Modul302().FehlerGridInitialisieren(ui->grdFehler);
     Modul302().FehlerGridInitialisieren(ui->grdFehlerKK);
     N::ZusatzinformationenGeladen = false;

@@ -86,6 +86,8 @@ private:
     void infoSenden();
     Variant infoFelder() const;
     void fehlerKKFüllen(const Variant& segment);
+    /// The segments' fields a set-up empties.
+    QList<QWidget*> segmentFelder() const;
     void titelSetzen();
     bool m_schlüsselGefüllt = false;
     bool m_beenden = false;

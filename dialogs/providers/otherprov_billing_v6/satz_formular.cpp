@@ -658,6 +658,7 @@ void SatzFormular::auswählen(const QString& combo, const QString& s)
 void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
 {
     Initialisiert = false;
+    m_eingerichtet = true;
     m_variante = cNachrichtenKennung;
     bool ok = false;
     const int version = cNachrichtenKennung.mid(4, 2).toInt(&ok);

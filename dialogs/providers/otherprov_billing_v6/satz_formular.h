@@ -121,9 +121,15 @@ public:
     int PositionZeile = 0;
 
     platform::ui::Grid* Positionen() const { return m_positionen; }
-    /// The control as findChild finds it, from the form's remembered names: the load asks for
-    /// hundreds of fields by name, each a walk over the whole form otherwise.
-    template <class T> T* steuer(const QString& name) const { return platform::ui::findNamedControl<T>(this, name); }
+    /// The control as findChild finds it. Once the form is set up for use (Initialisieren), from
+    /// the form's remembered names: the load asks for hundreds of fields by name, each a walk over
+    /// the whole form otherwise. While it is built, by findChild itself: the memory notes every
+    /// name at the form's first search, and a half-built form noted so would leave each control
+    /// added later to a walk of its own.
+    template <class T> T* steuer(const QString& name) const
+    {
+        return m_eingerichtet ? platform::ui::findNamedControl<T>(this, name) : findChild<T*>(name);
+    }
     platform::ui::TextBox* feld(const QString& name) const;
     platform::ui::ComboBox* liste(const QString& name) const;
     QString text(const QString& name) const;
@@ -304,6 +310,8 @@ protected:
     int m_codeMindestbreite = 0;
     /// Whether the window has been given its size since the last set-up.
     bool m_bemessen = false;
+    /// Set by the first Initialisieren: the form is built (see steuer).
+    bool m_eingerichtet = false;
 };
 
 /// The name of element `i` of a control array ("txtEHI", 2 gives "txtEHI_2").

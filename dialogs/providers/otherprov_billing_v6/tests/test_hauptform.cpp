@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace abrtest
@@ -319,6 +320,25 @@ TEST_F(Abrechnung, PflichtfelderUndRechnungsdatum)
     EXPECT_EQ(meldungen,
         (QStringList {QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"),
             QStringLiteral("Das Rechnungsdatum muß gefüllt sein!")}));
+}
+
+TEST_F(Abrechnung, EinrichtenLeertJedesSegmentfeld)
+{
+    // The set-up empties every field of the message's REC, INV, NAD, IMG, URI and EVO segments
+    // on the form, and the display boxes of its dates.
+    öffnen(nachricht(QStringLiteral("SLLA06A")));
+    const QRegularExpression segmentfeld(QStringLiteral("^txt(REC|INV|NAD|IMG|URI|EVO)_\\d+$"));
+    QList<platform::ui::TextBox*> felder;
+    for (auto* t : form->findChildren<platform::ui::TextBox*>())
+        if (segmentfeld.match(t->objectName()).hasMatch())
+            felder << t;
+    EXPECT_EQ(felder.size(), 27);
+    felder << ui->txtRechnungsDatumAnzeige << ui->txtUrRechnungsdatumAnzeige << ui->txtGeburtsDatumAnzeige;
+    for (auto* t : felder)
+        t->setText(QStringLiteral("vorher"));
+    form->ObjektInitialisieren();
+    for (auto* t : felder)
+        EXPECT_EQ(t->Text(), QString()) << qPrintable(t->objectName());
 }
 
 TEST_F(Abrechnung, VerordnungstextImGroßenFeld)

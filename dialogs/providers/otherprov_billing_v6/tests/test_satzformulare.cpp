@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abrechnung_fixture.h"
+#include "dialogs/providers/otherprov_billing_v6/zeilen_formular.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/server/schema.h"
 #include "platform/ui/command_button.h"
+
+#include <QLabel>
+
+#include <memory>
 
 namespace abrtest
 {
@@ -400,6 +405,56 @@ TEST_F(Satzformulare, GeschlossenesFensterBehältSeineEingaben)
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->windowTitle(), titel);
     EXPECT_EQ(c->Positionen()->TextMatrix(1, 13), QStringLiteral("noch nicht gespeichert"));
+}
+
+TEST_F(Satzformulare, SteuerelementeBeimAufbauUndNachDemEinrichtenWieFindChild)
+{
+    // A record form finds its controls by name as findChild finds them: while it is built (the
+    // form searched itself) and once it is set up (from the form's remembered names), for a
+    // name a control of another type carries first, and for controls added after the set-up.
+    using otherprov::SatzFormular;
+    using platform::ui::ComboBox;
+    using platform::ui::CommandButton;
+    using platform::ui::TextBox;
+    const std::pair<SatzFormular* (*)(), const char*> fälle[] {
+        {otherprov::FormularR, "SLLA19R"}, {otherprov::FormularC, "SLLA14C"}};
+    for (const auto& [bauen, kennung] : fälle) {
+        std::unique_ptr<SatzFormular> f(bauen());
+        const auto vergleichen = [&f, kennung = kennung](const char* wann) {
+            int verglichen = 0;
+            for (QWidget* w : f->findChildren<QWidget*>()) {
+                const QString name = w->objectName();
+                if (name.isEmpty())
+                    continue;
+                ++verglichen;
+                const QString wo
+                    = QString::fromUtf8(kennung) + QLatin1Char(' ') + QString::fromUtf8(wann) + QLatin1Char(' ') + name;
+                EXPECT_EQ(f->steuer<QWidget>(name), f->findChild<QWidget*>(name)) << qPrintable(wo);
+                EXPECT_EQ(f->steuer<TextBox>(name), f->findChild<TextBox*>(name)) << qPrintable(wo);
+                EXPECT_EQ(f->steuer<ComboBox>(name), f->findChild<ComboBox*>(name)) << qPrintable(wo);
+                EXPECT_EQ(f->steuer<CommandButton>(name), f->findChild<CommandButton*>(name)) << qPrintable(wo);
+            }
+            EXPECT_GT(verglichen, 50) << kennung << ' ' << wann;
+        };
+        // A label of the name on the form itself comes first; the text box of it lies deeper.
+        auto* vorn = new QLabel(f.get());
+        vorn->setObjectName(QStringLiteral("txtDoppelt"));
+        auto* tief = new TextBox(f->findChildren<platform::ui::Frame*>().constLast());
+        tief->setObjectName(QStringLiteral("txtDoppelt"));
+        vergleichen("beim Aufbau");
+        EXPECT_EQ(f->steuer<TextBox>(QStringLiteral("txtDoppelt")), tief) << kennung;
+        QString k = QString::fromUtf8(kennung);
+        f->Initialisieren(k);
+        vergleichen("eingerichtet");
+        EXPECT_EQ(f->steuer<TextBox>(QStringLiteral("txtDoppelt")), tief) << kennung;
+        EXPECT_EQ(f->steuer<QWidget>(QStringLiteral("txtDoppelt")), vorn) << kennung;
+        auto* später = new TextBox(f->findChildren<platform::ui::Frame*>().constFirst());
+        später->setObjectName(QStringLiteral("txtSpäter"));
+        auto* davor = new ComboBox(f.get());
+        davor->setObjectName(QStringLiteral("txtDoppelt"));
+        vergleichen("danach ergänzt");
+        EXPECT_EQ(f->steuer<TextBox>(QStringLiteral("txtSpäter")), später) << kennung;
+    }
 }
 
 TEST_F(Satzformulare, FehlerpositionZeigtDieSteuerelementeDerVersion)
