@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <sys/resource.h>
@@ -110,7 +111,19 @@ inline void programmStarten(benchmark::State& state, const QString& programm, co
             p.start(pfad, {});
         else
             p.start(starter.takeFirst(), starter << pfad);
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        const bool beendet = p.waitForFinished(60000);
+        if (!beendet || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            // Said on the error channel: the benchmark's table shows only the repetitions' summary.
+            const QString grund = !beendet               ? QStringLiteral("nach 60 s noch nicht beendet")
+                : p.exitStatus() != QProcess::NormalExit ? QStringLiteral("abgestürzt")
+                                                         : QStringLiteral("mit Code %1 beendet").arg(p.exitCode());
+            std::fprintf(stderr,
+                "%s: Start %lld %s.\n",
+                qPrintable(programm),
+                static_cast<long long>(state.iterations()),
+                qPrintable(grund));
+            if (!beendet)
+                p.kill();
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
             gescheitert.insert(programm);
             break;
