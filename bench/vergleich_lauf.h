@@ -4,6 +4,7 @@
 #include "bench/im_wechsel.h"
 #include "bench/median_reporter.h"
 #include "platform/os/zeitzone.h"
+#include "platform/ui/ereignis_schleife.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -30,14 +31,16 @@ struct Vergleich
     bool imWechsel = false;
 };
 
-/// The main of a benchmark program that compares its benchmarks in one process, offscreen:
-/// Google Benchmark's flags, the preparation, the run with the median report, the teardown,
-/// then the report.
+/// The main of a benchmark program that compares its benchmarks in one process, offscreen and
+/// on the event loop the dialog programs choose: Google Benchmark's flags, the preparation, the
+/// run with the median report, the teardown, then the report.
 inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleich)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::os::ZeitzoneFesthalten();
+    platform::ui::EreignisSchleifeWählen();
     QApplication app(argc, argv);
+    platform::ui::EreignisSchleifeUmgebungZurücksetzen();
     ImWechsel wechsel(argc, argv);
     int& n = vergleich.imWechsel ? wechsel.argc() : argc;
     char** argumente = vergleich.imWechsel ? wechsel.argv() : argv;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kalVORI Tessaro Client: the dialog workstation users start.
 #include "framework/base/clnt_konfig.h"
-#include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/frm_logo.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
@@ -19,6 +18,7 @@
 #include "platform/os/zeitzone.h"
 #include "platform/ui/app.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/ereignis_schleife.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/programm_stil.h"
@@ -277,7 +277,7 @@ int main(int argc, char** argv)
     // The environment is set before the first thread starts, which may read it meanwhile; the
     // event loop as the dialog programs choose it.
     platform::os::ZeitzoneFesthalten();
-    framework::dialog::EreignisSchleifeWählen();
+    platform::ui::EreignisSchleifeWählen();
     // fontconfig loads its configuration while QApplication and the windows are built; the first
     // font a window needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
@@ -285,7 +285,7 @@ int main(int argc, char** argv)
     // Qt's font database on the font thread once fontconfig is loaded, unless a window comes first.
     platform::ui::SchriftDatenbankVorbereiten();
     // The programs the workstation starts choose their event loop themselves.
-    framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
+    platform::ui::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     platform::ui::FensterImmerAufBildschirm();
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));

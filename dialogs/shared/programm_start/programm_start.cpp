@@ -5,12 +5,12 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/messagelist/drucken.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/os/zeitzone.h"
 #include "platform/ui/app.h"
+#include "platform/ui/ereignis_schleife.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
@@ -103,7 +103,7 @@ int DialogProgrammAusführen(
 {
     // The environment is set before the first thread starts, which may read it meanwhile.
     platform::os::ZeitzoneFesthalten();
-    framework::dialog::EreignisSchleifeWählen();
+    platform::ui::EreignisSchleifeWählen();
     // fontconfig loads its configuration while QApplication and the form are built; the first
     // font the form needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
@@ -121,7 +121,7 @@ int DialogProgrammAusführen(
     platform::ui::SchriftDatenbankVorbereiten();
     // The start's built-in pictures are read on a thread of their own meanwhile.
     D::StartBilderVorlesen();
-    framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
+    platform::ui::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     platform::ui::FensterImmerAufBildschirm();
     PrüfendeStarten();

@@ -8,13 +8,13 @@
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/class_registry.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/ui/ereignis_schleife.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/programm_stil.h"
 #include "platform/ui/schrift_vorbereitung.h"
@@ -56,7 +56,7 @@ inline double CpuMs(clockid_t uhr)
 }
 
 /// The event loop as the shared start chooses it, before the first thread starts.
-inline const bool EreignisSchleifeGewählt = (framework::dialog::EreignisSchleifeWählen(), true);
+inline const bool EreignisSchleifeGewählt = (platform::ui::EreignisSchleifeWählen(), true);
 
 /// fontconfig loads its configuration from before `main` on, as the shared start has it load from
 /// the top of its `main` (the benchmark programs make their QApplication themselves).
@@ -135,7 +135,7 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
     platform::ui::SchriftDatenbankVorbereiten();
     // As the shared start: the start's built-in pictures read on a thread of their own.
     framework::dialog::kalVORITesDialog::StartBilderVorlesen();
-    framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
+    platform::ui::EreignisSchleifeUmgebungZurücksetzen();
     // As the shared start: the program's style; the form's first font waits for fontconfig's
     // configuration, which the thread SchriftenLadenGestartet started loads.
     platform::ui::ProgrammStilEinrichten();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/dialog/ereignis_schleife.h"
+#include "platform/ui/ereignis_schleife.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-namespace framework::dialog
+namespace platform::ui
 {
 
 namespace
@@ -61,4 +61,4 @@ void EreignisSchleifeUmgebungZurücksetzen()
     qunsetenv(kOhneGlib);
 }
 
-} // namespace framework::dialog
+} // namespace platform::ui

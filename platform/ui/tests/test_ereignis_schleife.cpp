@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/dialog/ereignis_schleife.h"
+#include "platform/ui/ereignis_schleife.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace framework::dialog;
+using namespace platform::ui;
 
 namespace
 {
