@@ -5,6 +5,7 @@
 #include "bench/median_reporter.h"
 #include "platform/os/zeitzone.h"
 #include "platform/ui/ereignis_schleife.h"
+#include "platform/ui/programm_stil.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -31,9 +32,9 @@ struct Vergleich
     bool imWechsel = false;
 };
 
-/// The main of a benchmark program that compares its benchmarks in one process, offscreen and
-/// on the event loop the dialog programs choose: Google Benchmark's flags, the preparation, the
-/// run with the median report, the teardown, then the report.
+/// The main of a benchmark program that compares its benchmarks in one process, offscreen, on the
+/// event loop and in the style the dialog programs run with: Google Benchmark's flags, the
+/// preparation, the run with the median report, the teardown, then the report.
 inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleich)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,6 +42,7 @@ inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleic
     platform::ui::EreignisSchleifeWählen();
     QApplication app(argc, argv);
     platform::ui::EreignisSchleifeUmgebungZurücksetzen();
+    platform::ui::ProgrammStilEinrichten();
     ImWechsel wechsel(argc, argv);
     int& n = vergleich.imWechsel ? wechsel.argc() : argc;
     char** argumente = vergleich.imWechsel ? wechsel.argv() : argv;
