@@ -687,6 +687,7 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
 
 TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
 {
+    EXPECT_EQ(anschlussreha::Beschriftungsmaß(QFont()).breitester({}, 4), 0) << "no caption";
     // Every caption of the frames in every family of this system at two sizes and in bold: no
     // caption is wider than its bound, and the widest of a column is Qt's widest, in any order.
     QStringList familien = QFontDatabase::families();
@@ -714,6 +715,10 @@ TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
                     breitestes = maß.breiter(breitestes, t, 4);
                 }
                 EXPECT_EQ(breitestes, breitesteQt) << qPrintable(familie) << " " << größe;
+                // All captions at once, the same in reverse order.
+                EXPECT_EQ(maß.breitester(titel, 4), breitesteQt) << qPrintable(familie) << " " << größe;
+                QStringList rückwärts(titel.crbegin(), titel.crend());
+                EXPECT_EQ(maß.breitester(rückwärts, 4), breitesteQt) << qPrintable(familie) << " " << größe;
             }
 }
 
