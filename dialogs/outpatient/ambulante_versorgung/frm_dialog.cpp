@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 
 namespace asv
@@ -62,9 +63,45 @@ QStringList titel(std::initializer_list<const char*> namen)
     return t;
 }
 
+/// A plain decimal ("-", digits, one "," or "." between digits) read without the text copies
+/// and the locale-free conversion of QString::toDouble, which the start's fill of 300 products
+/// spent most of its time in; both round to the nearest double. Anything else (nullopt) is left
+/// to QString::toDouble.
+std::optional<double> schlichteZahl(QStringView text)
+{
+    char ziffern[40];
+    if (text.isEmpty() || text.size() >= qsizetype(sizeof ziffern))
+        return std::nullopt;
+    qsizetype n = 0;
+    qsizetype trenner = -1;
+    for (const QChar c : text) {
+        const char16_t z = c.unicode();
+        if (z >= u'0' && z <= u'9')
+            ziffern[n] = char(z);
+        else if (z == u'-' && n == 0)
+            ziffern[n] = '-';
+        else if ((z == u',' || z == u'.') && trenner < 0)
+            ziffern[n] = '.', trenner = n;
+        else
+            return std::nullopt;
+        ++n;
+    }
+    const qsizetype anfang = ziffern[0] == '-' ? 1 : 0;
+    // Digits on both sides of the separator, and at least one.
+    if (n == anfang || trenner == anfang || trenner == n - 1)
+        return std::nullopt;
+    double z = 0;
+    const auto [ende, fehler] = std::from_chars(ziffern, ziffern + n, z);
+    if (fehler != std::errc() || ende != ziffern + n)
+        return std::nullopt;
+    return z;
+}
+
 /// A number of a field text ("," or "." as the decimal separator); nullopt for no number.
 std::optional<double> zahl(const QString& text)
 {
+    if (const auto schlicht = schlichteZahl(QStringView(text).trimmed()))
+        return schlicht;
     QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;

@@ -3,8 +3,12 @@
 
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
+
+#include <map>
 
 namespace platform::ui
 {
@@ -27,6 +31,13 @@ protected:
     void ASVEinrichten(const QString& kennung);
     /// The boxes of the control array `name` in the order of their indexes.
     QList<platform::ui::TextBox*> reihe(const char* name) const;
+
+private:
+    /// Every text-box array of the form by its name, its boxes by index, gathered in one walk
+    /// over the form at the first `reihe`: the boxes are the uic form's, none is made later, and
+    /// a walk per call cost the start of ambulante Versorgung 22 walks over 700 objects.
+    mutable QHash<QString, std::map<int, QPointer<platform::ui::TextBox>>> m_reihen;
+    mutable bool m_reihenGesammelt = false;
 };
 
 } // namespace asv

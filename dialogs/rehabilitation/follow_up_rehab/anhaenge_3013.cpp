@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 
@@ -44,7 +45,24 @@ QString mb(qint64 zeichen, int stellen)
 
 QMenu* menü(QWidget* fenster)
 {
-    return fenster ? fenster->findChild<QMenu*>(QStringLiteral("mnuAnhänge")) : nullptr;
+    if (!fenster)
+        return nullptr;
+    // The menu is the menu bar's: looked for there before a search through the whole form,
+    // which each caption of the attachments' items made again.
+    if (auto* hauptfenster = qobject_cast<QMainWindow*>(fenster))
+        if (QWidget* leiste = hauptfenster->menuWidget())
+            if (auto* m = leiste->findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
+                return m;
+    return fenster->findChild<QMenu*>(QStringLiteral("mnuAnhänge"));
+}
+
+/// An action of the window by its name. The window's actions are its own children, which a
+/// search through the whole form looks at first too: they are looked at alone before it.
+QAction* aktion(QWidget* fenster, const QString& name)
+{
+    if (auto* a = fenster->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+        return a;
+    return fenster->findChild<QAction*>(name);
 }
 
 QAction* eintrag(QWidget* fenster, qint32 i, bool anlegen)
@@ -53,7 +71,7 @@ QAction* eintrag(QWidget* fenster, qint32 i, bool anlegen)
     if (!m)
         return nullptr;
     const QString name = QStringLiteral("mnuAnhang_") + QString::number(i);
-    if (auto* a = fenster->findChild<QAction*>(name))
+    if (auto* a = aktion(fenster, name))
         return a;
     if (!anlegen)
         return nullptr;
@@ -120,7 +138,7 @@ void MenüBeschriften(Variant& liste, QWidget* fenster)
     }
     m->setTitle(
         QStringLiteral("Anhänge/") + QString::number(n) + QLatin1Char('/') + mb(summe, 1) + QStringLiteral("MB"));
-    if (auto* a = fenster->findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")))
+    if (auto* a = aktion(fenster, QStringLiteral("mnuAnhangAusgabe")))
         a->setText(QStringLiteral("Ausgabe/Anzeige - ") + mb(summe, 3) + QStringLiteral(" MB"));
 }
 

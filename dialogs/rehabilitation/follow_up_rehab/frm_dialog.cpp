@@ -264,6 +264,7 @@ frmDialog::frmDialog(QWidget* parent)
     for (const char* rahmen : {"frmHAR", "frmVTR", "frmVTR2", "frmASP", "frmREH", "frmARA", "frmABW"})
         if (QWidget* w = box(QString::fromUtf8(rahmen), -1))
             m_grundPositionen << w->pos();
+    modul.Steuerelementfelder = [this](const QString& feld) { return boxen(feld); };
     framework::message::NachrichtenModulSetzen(&modul);
     vorlageEinrichten();
     verbinden();
@@ -367,7 +368,7 @@ void frmDialog::verbinden()
     }
     if (Grid* g = grid(QStringLiteral("OPS")))
         connect(g, &Grid::Click, this, [this] { grdOPS_Click(); });
-    if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
+    if (QMenu* m = ui->mnuAnhänge)
         connect(m, &QMenu::triggered, this, [this](QAction* a) {
             const QString präfix = QStringLiteral("mnuAnhang_");
             if (a->objectName().startsWith(präfix))
@@ -380,7 +381,7 @@ void frmDialog::verbinden()
         liste->setAcceptDrops(true);
         liste->installEventFilter(this);
     }
-    if (auto* a = findChild<QAction*>(QStringLiteral("mnuFalldatenEinfügen")))
+    if (QAction* a = ui->mnuFalldatenEinfügen)
         connect(a, &QAction::triggered, this, [this] { modul.FalldatenEinfügen(); });
     if (auto* scr = ui->scrVersion)
         connect(scr, &platform::ui::ScrollBar::Change, this, [this] { scrVersion_Change(); });

@@ -11,10 +11,12 @@
 #include "platform/ui/text_box.h"
 
 #include <QFontMetrics>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -524,6 +526,29 @@ int Beschriftungsmaß::breiter(int bisher, const QString& titel, int zugabe)
     return std::max(bisher, m_maß.horizontalAdvance(titel) + zugabe);
 }
 
+int Beschriftungsmaß::breitester(const QStringList& titel, int zugabe)
+{
+    struct Kandidat
+    {
+        int grenze; // -1: no bound, always shaped
+        qsizetype index;
+    };
+    QVarLengthArray<Kandidat, 16> kandidaten;
+    for (qsizetype i = 0; i < titel.size(); ++i)
+        kandidaten.push_back({obergrenze(titel[i]), i});
+    const auto vorne = [](const Kandidat& k) { return k.grenze < 0 ? std::numeric_limits<int>::max() : k.grenze; };
+    std::stable_sort(kandidaten.begin(), kandidaten.end(), [&](const Kandidat& a, const Kandidat& b) {
+        return vorne(a) > vorne(b);
+    });
+    int breite = 0;
+    for (const Kandidat& k : kandidaten) {
+        if (k.grenze >= 0 && k.grenze + zugabe <= breite)
+            break;
+        breite = std::max(breite, m_maß.horizontalAdvance(titel[k.index]) + zugabe);
+    }
+    return breite;
+}
+
 namespace
 {
 
@@ -560,16 +585,17 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
         spaltenX[c] = 8 + c * zelle;
     if (!s.feldBreiten.isEmpty()) {
         Beschriftungsmaß maß(seite->font());
-        beschriftungen.fill(0);
+        QList<QStringList> spaltenTitel(s.spalten);
         int j = 0;
         // Texts of several lines stand under the first column's captions, unless they have
         // columns of their own.
         for (const Feld& f : s.felder) {
             if (f.art == FeldArt::Mehrzeilig && s.mehrzeiligSpalten > 1)
                 continue;
-            int& b = beschriftungen[f.art == FeldArt::Mehrzeilig ? 0 : j++ % s.spalten];
-            b = maß.breiter(b, f.titel, 4);
+            spaltenTitel[f.art == FeldArt::Mehrzeilig ? 0 : j++ % s.spalten] << f.titel;
         }
+        for (int c = 0; c < s.spalten; ++c)
+            beschriftungen[c] = maß.breitester(spaltenTitel[c], 4);
         int rest = zellen - s.spalten * 10;
         int offen = 0;
         for (int c = 0; c < s.spalten; ++c) {
@@ -658,13 +684,13 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     QList<int> mehrBeschriftungen(mehrSpalten, beschriftungen[0]);
     if (mehrSpalten > 1) {
         Beschriftungsmaß maß(seite->font());
-        mehrBeschriftungen.fill(0);
+        QList<QStringList> spaltenTitel(mehrSpalten);
         int j = 0;
         for (const Feld& f : s.felder)
-            if (f.art == FeldArt::Mehrzeilig) {
-                int& b = mehrBeschriftungen[j++ % mehrSpalten];
-                b = maß.breiter(b, f.titel, 4);
-            }
+            if (f.art == FeldArt::Mehrzeilig)
+                spaltenTitel[j++ % mehrSpalten] << f.titel;
+        for (int c = 0; c < mehrSpalten; ++c)
+            mehrBeschriftungen[c] = maß.breitester(spaltenTitel[c], 4);
     }
     int m = 0;
     for (const Feld& f : s.felder) {

@@ -65,6 +65,13 @@ QWidget* kalVORITesDialogNachricht3013::st(const QString& name, int index) const
     return steuerelement(m_form.rehaFormular(), name, index);
 }
 
+QList<QWidget*> kalVORITesDialogNachricht3013::feld(const QString& name) const
+{
+    if (Steuerelementfelder)
+        return Steuerelementfelder(name);
+    return steuerelementFeld(m_form.rehaFormular(), name);
+}
+
 void kalVORITesDialogNachricht3013::setzen(const char* name, int index, const QString& text) const
 {
     textSetzen(st(QString::fromUtf8(name), index), text);
@@ -123,9 +130,9 @@ void kalVORITesDialogNachricht3013::SteuerelementeSperren(bool gesperrt, const Q
     for (QWidget* w : kataloge)
         if (auto* c = qobject_cast<platform::ui::ComboBox*>(w))
             c->setLocked(gesperrt);
-    D::SteuerelementeSperren(steuerelementFeld(form, QStringLiteral("txtAnzeigeDatum")), gesperrt);
-    D::SteuerelementeSperren(steuerelementFeld(form, QStringLiteral("txtDID")), gesperrt);
-    for (QWidget* p : steuerelementFeld(form, QStringLiteral("dtpDatumsBox")))
+    D::SteuerelementeSperren(feld(QStringLiteral("txtAnzeigeDatum")), gesperrt);
+    D::SteuerelementeSperren(feld(QStringLiteral("txtDID")), gesperrt);
+    for (QWidget* p : feld(QStringLiteral("dtpDatumsBox")))
         p->setEnabled(!gesperrt);
     sichtbarSetzen(st(QStringLiteral("cmdKartenLeser")), false);
     if (auto* vorsystem = qobject_cast<platform::ui::ComboBox*>(st(QStringLiteral("cmbVorsystem"))))
@@ -162,7 +169,7 @@ void kalVORITesDialogNachricht3013::KopfInitialisieren()
         m_form.Startmodus() == 2 ? alsText(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung"))) : QString());
     for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen", "fraFehlerfelder"})
         sichtbarSetzen(st(QString::fromUtf8(name)), false);
-    D::SteuerelementeLeeren(steuerelementFeld(m_form.rehaFormular(), QStringLiteral("txtDID")));
+    D::SteuerelementeLeeren(feld(QStringLiteral("txtDID")));
 }
 
 QString kalVORITesDialogNachricht3013::FallNachrichtenVersionErmitteln(qint32 fallNrKK)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace anschlussreha
@@ -86,8 +88,14 @@ public:
     qint32& FallNrKH() { return m_rehax.FallNrKH; }
     qint32& FallNrKK() { return m_rehax.FallNrKK; }
 
+    /// The form's control arrays by name, in the order of their indices: the form keeps them
+    /// from its construction on. Unset, each array is gathered by a walk over the whole form,
+    /// which the locking and the header set-up made three times each per message.
+    std::function<QList<QWidget*>(const QString&)> Steuerelementfelder;
+
 private:
     QWidget* st(const QString& name, int index = -1) const;
+    QList<QWidget*> feld(const QString& name) const;
     void setzen(const char* name, int index, const QString& text) const;
 
     rehax::RehaHauptForm& m_form;

@@ -11,6 +11,8 @@
 #include "platform/server/demo_asv.h"
 #include "platform/server/server.h"
 
+#include <cmath>
+
 namespace asvformtest
 {
 
@@ -287,6 +289,43 @@ TEST_F(Versorgung, RechnungsbetragVorzeichenUndCent)
     meldungen.clear();
     form->RechnungsbetragAbgleichen();
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST(VersorgungRegeln, ProduktLiestZahlenWieQStringToDouble)
+{
+    // Each amount with "," or "." as the decimal separator, as QString::toDouble reads it after
+    // the separator is made a point: plain decimals and the forms beside them, and no number.
+    const char* texte[] = {"2,5",
+        "2.5",
+        "-0,5",
+        " 7 ",
+        "007",
+        "-0",
+        "0.1",
+        "123456789.123456789",
+        "0,30000000000000004",
+        "1e3",
+        "+3",
+        "1.",
+        ",5",
+        "-",
+        "1,2,3",
+        "1-2",
+        "abc",
+        "",
+        "12345678901234567890123456789012345678901234567890"};
+    for (const char* a : texte)
+        for (const char* b : {"1", "3,7"}) {
+            const auto gelesen = [](const char* text) {
+                bool ok = false;
+                const double z = QString::fromUtf8(text).trimmed().replace(u',', u'.').toDouble(&ok);
+                return std::pair {ok, z};
+            };
+            const auto [okA, zA] = gelesen(a);
+            const auto [okB, zB] = gelesen(b);
+            const double erwartet = okA && okB ? std::round(zA * zB * 10000.0) / 10000.0 : 0.0;
+            EXPECT_EQ(asv::frmDialog::Produkt(QString::fromUtf8(a), QString::fromUtf8(b)), erwartet) << a << " * " << b;
+        }
 }
 
 TEST_F(Versorgung, KostenträgerUndQuartalFührenDasDokument)

@@ -462,10 +462,20 @@ TEST_F(FollowUpRehab, DatumUndZeitEingabe)
     EXPECT_EQ(form->HervorgehobenesElement, 14);
     text("txtARHVorschau", -1)->setText(QStringLiteral("geändert in der Vorschau"));
     EXPECT_EQ(text("txtARH", 14)->Text(), QStringLiteral("geändert in der Vorschau"));
-    // Locked after closing, editable while open.
+    // Locked after closing, editable while open: the fields, the date display boxes, the date
+    // pickers and the document ids.
+    const auto datumsKästen = {std::pair {"txtAnzeigeDatum", 0}, {"txtAnzeigeDatum", 10}, {"txtDID", 0}, {"txtDID", 2}};
     EXPECT_FALSE(text("txtVTR", 5)->Locked());
+    for (const auto& [feld, index] : datumsKästen)
+        EXPECT_FALSE(text(feld, index)->Locked()) << feld << index;
+    for (int index : {0, 9})
+        EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("dtpDatumsBox"), index)->isEnabled()) << index;
     form->ObjektSchließen();
     EXPECT_TRUE(text("txtVTR", 5)->Locked());
+    for (const auto& [feld, index] : datumsKästen)
+        EXPECT_TRUE(text(feld, index)->Locked()) << feld << index;
+    for (int index : {0, 9})
+        EXPECT_FALSE(rehax::intern::steuerelement(form, QStringLiteral("dtpDatumsBox"), index)->isEnabled()) << index;
     EXPECT_TRUE(rehax::intern::steuerelement(form, QStringLiteral("cmdOPSÜbernehmen"))->isHidden());
 }
 
@@ -677,6 +687,7 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
 
 TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
 {
+    EXPECT_EQ(anschlussreha::Beschriftungsmaß(QFont()).breitester({}, 4), 0) << "no caption";
     // Every caption of the frames in every family of this system at two sizes and in bold: no
     // caption is wider than its bound, and the widest of a column is Qt's widest, in any order.
     QStringList familien = QFontDatabase::families();
@@ -704,6 +715,10 @@ TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
                     breitestes = maß.breiter(breitestes, t, 4);
                 }
                 EXPECT_EQ(breitestes, breitesteQt) << qPrintable(familie) << " " << größe;
+                // All captions at once, the same in reverse order.
+                EXPECT_EQ(maß.breitester(titel, 4), breitesteQt) << qPrintable(familie) << " " << größe;
+                QStringList rückwärts(titel.crbegin(), titel.crend());
+                EXPECT_EQ(maß.breitester(rückwärts, 4), breitesteQt) << qPrintable(familie) << " " << größe;
             }
 }
 
