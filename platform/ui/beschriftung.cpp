@@ -110,23 +110,56 @@ bool IstFeld(const QWidget* w)
     return feld;
 }
 
-QList<QWidget*> BeschrifteteFelder(const QWidget* l)
+namespace
 {
-    auto* label = qobject_cast<const QLabel*>(l);
-    if (!label || !l->parentWidget() || label->text().trimmed().isEmpty())
-        return {};
-    const QRect r = l->geometry();
-    QList<QWidget*> felder;
-    for (QObject* o : l->parentWidget()->children()) {
+
+/// A field among a parent's children, with its place.
+struct Feld
+{
+    QWidget* feld;
+    QRect ort;
+};
+
+/// The fields among `eltern`'s children, in the children's order. Boxes kept out of sight at a
+/// tiny size are stores of values, not what a label names.
+QList<Feld> felderVon(const QWidget* eltern)
+{
+    QList<Feld> felder;
+    for (QObject* o : eltern->children()) {
         auto* f = qobject_cast<QWidget*>(o);
-        // Boxes kept out of sight at a tiny size are stores of values, not what the label names.
         if (!f || !IstFeld(f) || f->width() <= 12 || f->height() <= 12)
             continue;
-        const QRect g = f->geometry();
-        if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right() - 4 && g.left() - r.right() <= 40)
-            felder << f;
+        felder.append({f, f->geometry()});
     }
     return felder;
+}
+
+/// Whether `l` is a label with a text, a child of a widget.
+bool beschriftung(const QWidget* l)
+{
+    auto* label = qobject_cast<const QLabel*>(l);
+    return label && l->parentWidget() && !label->text().trimmed().isEmpty();
+}
+
+/// The fields that stand on the line of a label placed at `r`, right of it.
+QList<QWidget*> felderNeben(const QRect& r, const QList<Feld>& felder)
+{
+    QList<QWidget*> neben;
+    for (const Feld& f : felder) {
+        const QRect& g = f.ort;
+        if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right() - 4 && g.left() - r.right() <= 40)
+            neben << f.feld;
+    }
+    return neben;
+}
+
+} // namespace
+
+QList<QWidget*> BeschrifteteFelder(const QWidget* l)
+{
+    if (!beschriftung(l))
+        return {};
+    return felderNeben(l->geometry(), felderVon(l->parentWidget()));
 }
 
 void BeschriftungenFolgenFeldern(QWidget* form)
@@ -134,9 +167,18 @@ void BeschriftungenFolgenFeldern(QWidget* form)
     if (!form || form->property("tessaroBeschriftungenGebunden").toBool())
         return;
     form->setProperty("tessaroBeschriftungenGebunden", true);
-    for (QLabel* label : form->findChildren<QLabel*>())
-        if (const QList<QWidget*> felder = BeschrifteteFelder(label); !felder.isEmpty())
-            new BeschriftungsWächter(label, felder);
+    // The fields of a parent are gathered once for all its labels.
+    QHash<const QWidget*, QList<Feld>> jeEltern;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!beschriftung(label))
+            continue;
+        const QWidget* eltern = label->parentWidget();
+        auto felder = jeEltern.find(eltern);
+        if (felder == jeEltern.end())
+            felder = jeEltern.insert(eltern, felderVon(eltern));
+        if (const QList<QWidget*> neben = felderNeben(label->geometry(), *felder); !neben.isEmpty())
+            new BeschriftungsWächter(label, neben);
+    }
 }
 
 } // namespace platform::ui

@@ -38,7 +38,93 @@ QString ohneKürzel(const QString& text)
     return t;
 }
 
+/// The texts gathered for one font so far.
+struct Sammlung
+{
+    QFont schrift;
+    QStringList texte;
+    QSet<QString> gesehen;
+};
+
+/// The window's controls' texts as its first paint draws them, gathered per font.
+class Sammler
+{
+public:
+    void aufnehmen(const QWidget* w, const QString& text)
+    {
+        if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
+            return;
+        Sammlung& s = sammlungFür(w->font());
+        if (s.gesehen.contains(text))
+            return;
+        s.gesehen.insert(text);
+        s.texte.append(ohneKürzel(text));
+    }
+
+    QList<VorzuzeichnendeTexte> ergebnis() const
+    {
+        QList<VorzuzeichnendeTexte> liste;
+        liste.reserve(m_sammlungen.size());
+        for (const Sammlung& s : m_sammlungen)
+            liste.append({s.schrift, s.texte});
+        return liste;
+    }
+
+private:
+    /// A window has a few fonts: the list is searched, the last one found first. A font is told
+    /// by comparing it, not by its key text, which is built anew at each call.
+    Sammlung& sammlungFür(const QFont& schrift)
+    {
+        if (m_letzte < m_sammlungen.size() && m_sammlungen[m_letzte].schrift == schrift)
+            return m_sammlungen[m_letzte];
+        for (qsizetype i = 0; i < m_sammlungen.size(); ++i)
+            if (m_sammlungen[i].schrift == schrift) {
+                m_letzte = i;
+                return m_sammlungen[i];
+            }
+        m_letzte = m_sammlungen.size();
+        m_sammlungen.append({schrift, {}, {}});
+        return m_sammlungen.last();
+    }
+
+    QList<Sammlung> m_sammlungen;
+    qsizetype m_letzte = 0;
+};
+
 } // namespace
+
+QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget* fenster)
+{
+    Sammler sammler;
+    const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
+    for (const QWidget* w : kinder) {
+        // A label of a shown page that is hidden yet (marks beside a list's rows) is shown with
+        // the page's contents.
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (w->isVisible() || (w->parentWidget() && w->parentWidget()->isVisible()))
+                sammler.aufnehmen(w, l->text());
+            continue;
+        }
+        if (!w->isVisible())
+            continue;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            sammler.aufnehmen(w, b->text());
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            sammler.aufnehmen(w, g->title());
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            sammler.aufnehmen(w, c->currentText());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            sammler.aufnehmen(w, e->echoMode() == QLineEdit::Normal ? e->text() : QString());
+        else if (const auto* t = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                sammler.aufnehmen(w, t->tabText(i));
+        else if (const auto* m = qobject_cast<const QMenuBar*>(w))
+            for (const QAction* a : m->actions())
+                if (a->isVisible())
+                    sammler.aufnehmen(w, a->text());
+    }
+    return sammler.ergebnis();
+}
 
 void TexteVorzeichnen(QWidget* fenster)
 {
@@ -49,45 +135,12 @@ void TexteVorzeichnen(QWidget* fenster)
     QImage bild(8, 8, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    QSet<QString> gezeichnet;
-    const auto zeichnen = [&maler, &gezeichnet](const QWidget* w, const QString& text) {
-        if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
-            return;
-        const QString schlüssel = w->font().key() + QLatin1Char('\x1f') + text;
-        if (gezeichnet.contains(schlüssel))
-            return;
-        gezeichnet.insert(schlüssel);
-        maler.setFont(w->font());
+    for (const VorzuzeichnendeTexte& t : TexteZumVorzeichnen(fenster)) {
+        maler.setFont(t.schrift);
         // As the style draws a control's text: laid out in a rectangle, which takes the font's
         // engine for common characters beside those of the text's scripts.
-        maler.drawText(QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop, ohneKürzel(text));
-    };
-    const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
-    for (const QWidget* w : kinder) {
-        // A label of a shown page that is hidden yet (marks beside a list's rows) is shown with
-        // the page's contents.
-        if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (w->isVisible() || (w->parentWidget() && w->parentWidget()->isVisible()))
-                zeichnen(w, l->text());
-            continue;
-        }
-        if (!w->isVisible())
-            continue;
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-            zeichnen(w, b->text());
-        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
-            zeichnen(w, g->title());
-        else if (const auto* c = qobject_cast<const QComboBox*>(w))
-            zeichnen(w, c->currentText());
-        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
-            zeichnen(w, e->echoMode() == QLineEdit::Normal ? e->text() : QString());
-        else if (const auto* t = qobject_cast<const QTabBar*>(w))
-            for (int i = 0; i < t->count(); ++i)
-                zeichnen(w, t->tabText(i));
-        else if (const auto* m = qobject_cast<const QMenuBar*>(w))
-            for (const QAction* a : m->actions())
-                if (a->isVisible())
-                    zeichnen(w, a->text());
+        for (const QString& text : t.texte)
+            maler.drawText(QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop, text);
     }
 }
 

@@ -3,17 +3,37 @@
 
 #include "platform/ui/ui_export.h"
 
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 class QWidget;
 
 namespace platform::ui
 {
 
+/// The texts of one font that a window's first paint draws: each once, in the order of their
+/// first appearance, without the '&' that marks an access key.
+struct VorzuzeichnendeTexte
+{
+    QFont schrift;
+    QStringList texte;
+};
+
+/// What `TexteVorzeichnen` draws for `fenster`: the texts of the shown labels (and of the labels
+/// hidden yet on a shown page), buttons, frames, boxes, tab bars and menu bars, per font in the
+/// order the fonts first appear. Rich texts and texts of blanks alone are left out.
+TESSARO_UI_EXPORT QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget* fenster);
+
 /// Draws the texts of the shown labels, buttons, frames, tab bars, boxes and menu bars of
 /// `fenster` (a window not yet painted) with their fonts into a picture of its own and drops it:
 /// what the window's first paint does for them the first time in this thread (a font's engine,
 /// its glyphs' metrics and rendered glyphs, which Qt keeps per thread) is done then, so that the
-/// paint finds it done. Changes nothing the window shows and sends no events. For a wait of the
-/// main thread before the first paint (platform/ipc `WartenNutzen`); once per window.
+/// paint finds it done. Each text is drawn on its own from a whole pixel, as its control draws
+/// it: the font's glyphs are rendered per position within a pixel, and a text's glyphs fall on
+/// the same positions in both. Changes nothing the window shows and sends no events. For a wait
+/// of the main thread before the first paint (platform/ipc `WartenNutzen`); once per window.
 TESSARO_UI_EXPORT void TexteVorzeichnen(QWidget* fenster);
 
 } // namespace platform::ui

@@ -67,6 +67,35 @@ TEST(Beschriftung, VerborgenesFeldVerbirgtSeineBeschriftung)
     EXPECT_TRUE(lblOrt->isHidden()) << "a label the program hid stays hidden";
 }
 
+TEST(Beschriftung, JedeBeschriftungFolgtDenFeldernIhresRahmens)
+{
+    // Two frames with a label and a box each at the same places: a label names only the box of
+    // its own frame, whichever frame's labels come first.
+    QWidget form;
+    auto* links = neu<QWidget>(&form, "fraLinks", {0, 0, 300, 100});
+    auto* rechts = neu<QWidget>(&form, "fraRechts", {300, 0, 300, 100});
+    auto* lblLinks = neu<Label>(links, "lblLinks", {8, 10, 100, 20});
+    lblLinks->setCaption(QStringLiteral("Links"));
+    auto* txtLinks = neu<TextBox>(links, "txtLinks", {112, 8, 150, 22});
+    auto* lblRechts = neu<Label>(rechts, "lblRechts", {8, 10, 100, 20});
+    lblRechts->setCaption(QStringLiteral("Rechts"));
+    auto* txtRechts = neu<TextBox>(rechts, "txtRechts", {112, 8, 150, 22});
+    // A second label of the left frame on a line of its own, beside no box.
+    auto* lblÜberschrift = neu<Label>(links, "lblÜberschrift", {8, 60, 100, 20});
+    lblÜberschrift->setCaption(QStringLiteral("Überschrift"));
+    form.show();
+    txtLinks->hide();
+    platform::ui::BeschriftungenFolgenFeldern(&form);
+    EXPECT_TRUE(platform::ui::OhneFeld(lblLinks));
+    EXPECT_FALSE(platform::ui::OhneFeld(lblRechts)) << "the right frame's box is shown";
+    EXPECT_FALSE(platform::ui::OhneFeld(lblÜberschrift)) << "a label beside no box keeps its text";
+    txtRechts->hide();
+    EXPECT_TRUE(platform::ui::OhneFeld(lblRechts));
+    txtLinks->show();
+    EXPECT_FALSE(platform::ui::OhneFeld(lblLinks));
+    EXPECT_TRUE(platform::ui::OhneFeld(lblRechts));
+}
+
 TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
 {
     QWidget form;
