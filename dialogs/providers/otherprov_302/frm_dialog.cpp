@@ -215,13 +215,9 @@ void frmDialog::ObjektReloadReferenzen()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
-    const Variant bedingung = !sVorgabe.trimmed().isEmpty()
-        ? Variant(sVorgabe)
-        : Variant(
-            QStringLiteral("EXISTS (SELECT * FROM Leistungserbringer LE WHERE LE.KrankenhausNr = Krankenhaus.Nummer)"));
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {bedingung, Variant(QStringLiteral("IK DESC")), Variant(true)});
+        {startlisten::AuswahlBedingung(sVorgabe), Variant(QStringLiteral("IK DESC")), Variant(true)});
 }
 
 void frmDialog::KeinObjektMeldung()

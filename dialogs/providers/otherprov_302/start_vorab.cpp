@@ -6,9 +6,11 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/vorgabe_uebersetzer.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
@@ -24,6 +26,7 @@ namespace otherprov302::startlisten
 using platform::automation::InvokeKind;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
 
 Variant Felder(std::initializer_list<const char*> namen)
 {
@@ -31,6 +34,14 @@ Variant Felder(std::initializer_list<const char*> namen)
     for (const char* n : namen)
         f.emplace_back(QString::fromUtf8(n));
     return Variant(platform::automation::SafeArray::of(std::move(f), 1));
+}
+
+Variant AuswahlBedingung(const QString& vorgabe)
+{
+    if (!vorgabe.trimmed().isEmpty())
+        return Variant(vorgabe);
+    return Variant(
+        QStringLiteral("EXISTS (SELECT * FROM Leistungserbringer LE WHERE LE.KrankenhausNr = Krankenhaus.Nummer)"));
 }
 
 namespace
@@ -104,6 +115,38 @@ void ersteSucheFragen(const D::VorabStart& start, const Variant& vorsysteme, con
     framework::messagelist::kalVORITesDialogNachrichten::ListeVorabLesen(start.sitzung, nummern);
 }
 
+/// The facilities' selection list the load opens on the dialog object it creates, for a user of
+/// all clients, whose search box stays empty: the object, its search criteria, the list's opening
+/// with its rows and its closing, with the condition the search builds of them. The maintenance
+/// user counts the hits between the opening and the list: left to the load.
+void auswahlListeFragen(const D::VorabStart& start)
+{
+    using platform::automation::answersahead::ask;
+    if (!start.benutzerKennung.isString()
+        || V::GroßSchreiben(start.benutzerKennung.asString()) == QLatin1String("WARTUNG"))
+        return;
+    const Variant objekt = ask(start.sitzung,
+        QStringLiteral("CreateObject"),
+        D::SitzungsObjektArgumente(QStringLiteral("Krankenhaus"), false));
+    if (!objekt.isObject() || !objekt.asObject())
+        return;
+    const Variant kriterien = ask(objekt.asObject(), QStringLiteral("ObjektKriterien"), {}, InvokeKind::PropertyGet);
+    QString bedingung;
+    try {
+        bedingung = V::SuchbedingungBilden(
+            Variant(QString()), QString(), QString(), framework::dialog::KriterienListe::ausObjektKriterien(kriterien));
+    } catch (const platform::automation::AutomationError&) {
+        // The load meets the same error and reports it.
+        return;
+    }
+    platform::automation::answersahead::askThen(objekt.asObject(),
+        QStringLiteral("OpenRecordSet"),
+        {AuswahlBedingung(V::GroßSchreiben(bedingung.trimmed())), Variant(QStringLiteral("IK DESC")), Variant(true)},
+        QStringLiteral("Liste"),
+        {});
+    platform::automation::answersahead::askAfter(objekt.asObject(), QStringLiteral("CloseRecordSet"), {});
+}
+
 } // namespace
 
 void VorabFragen(const D::VorabStart& start)
@@ -132,6 +175,7 @@ void VorabFragen(const D::VorabStart& start)
     // A user for all clients reads every facility's providers when the facility is chosen.
     const Variant mandant = eigenschaft(start, "BerechtigungMandant");
     if (mandant.isString() && platform::automation::MandantenRechtLesen(mandant.asString()).alle) {
+        auswahlListeFragen(start);
         const Variant leistungserbringer = zeilen(start,
             QStringLiteral("Leistungserbringer"),
             Felder({"Nummer", "IK", "Name"}),

@@ -3,6 +3,8 @@
 
 #include "platform/automation/variant.h"
 
+#include <QString>
+
 #include <initializer_list>
 
 namespace framework::dialog::kalVORITesDialog
@@ -18,11 +20,16 @@ namespace otherprov302::startlisten
 /// A field list of RecordSetLesen (lower bound 1), as the form passes it.
 platform::automation::Variant Felder(std::initializer_list<const char*> namen);
 
+/// The condition the facilities' selection list is opened with: the search's own (upper-cased as
+/// the controller hands it over), else every facility with a provider.
+platform::automation::Variant AuswahlBedingung(const QString& vorgabe);
+
 /// Asks, on the start's thread, the right to all previous systems with their list, the cost
 /// carriers, the display type and the row of the law chosen first, then for the load after the
-/// shared start the default law with its row, the providers of all facilities (for a user of all
-/// clients) and the clients the message list reads, in the form's order; and builds the message
-/// list's tables of key columns.
+/// shared start the default law with its row, for a user of all clients the facilities' selection
+/// list (its dialog object, criteria, opening, rows and closing) and the providers of all
+/// facilities, and the clients the message list reads, in the form's order; and builds the
+/// message list's tables of key columns.
 void VorabFragen(const framework::dialog::kalVORITesDialog::VorabStart& start);
 
 } // namespace otherprov302::startlisten
