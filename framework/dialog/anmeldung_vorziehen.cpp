@@ -82,6 +82,10 @@ QStringList harmloseAufrufe()
         // a partner file's fields, reads
         QStringLiteral("DateiKommunikationsPartnerLesen"),
         QStringLiteral("DateiInhausPartnerLesen"),
+        // a partner record's fields, reads: a group's first initialisation reads its empty
+        // partner records between the search's opening and its list
+        QStringLiteral("InhausPartnerLesen"),
+        QStringLiteral("KommunikationsPartnerLesen"),
         // a setting's value and an insurer's field by its card IK, reads
         QStringLiteral("EinstellungLesen"),
         QStringLiteral("KartenIKFeldLesen"),
