@@ -127,9 +127,10 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     using platform::automation::answersahead::ask;
     const Variant installation
         = ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
-    const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
-    if (konfiguration.isObject() && konfiguration.asObject())
-        ask(konfiguration.asObject(),
+    // Kept with the shared objects asked ahead, so that a program's own questions of the start ask
+    // this very object.
+    if (const ObjectRef konfiguration = GemeinsamesObjektVorabFragen(sitzung, QStringLiteral("Konfiguration")))
+        ask(konfiguration,
             QStringLiteral("FelderLesen"),
             {Variant(platform::automation::SafeArray::of({Variant::missing(),
                  Variant(QStringLiteral("IsKartenleser")),

@@ -109,6 +109,14 @@ void vorabFragen(const D::VorabStart& start)
     gemeinsamLesen(start.sitzung, QStringLiteral("Vorsystem"), VorsystemBeschreibungArgumente());
     // The partner tabs the installation's partner records give.
     const PartnerFlags flags = FlagsBestimmen(bereich, wert("NutzArt"));
+    // With the in-house partner: whether the hospital files go per insurer group, else for which
+    // IK (the shared configuration object the start asked).
+    if (flags.inhaus)
+        if (const platform::automation::ObjectRef k
+            = D::GemeinsamesObjektVorabFragen(start.sitzung, QStringLiteral("Konfiguration"))) {
+            ask(k, QStringLiteral("DateiKHproKKG"), {}, InvokeKind::PropertyGet);
+            ask(k, QStringLiteral("DateiKHfürIK"), {}, InvokeKind::PropertyGet);
+        }
     if (flags.inhaus || flags.kommunikation) {
         partnerform::AuswahlVorabFragen(start.sitzung,
             flags.kommunikation ? QStringLiteral("InhausPartner") : QStringLiteral("KommunikationsPartner"),

@@ -882,13 +882,15 @@ TEST_P(GruppeDerInstallation, StartMitVorabGefragtenListenWieOhne)
     EXPECT_EQ(auslesen(), ohne);
     EXPECT_EQ(meldungen, meldungenOhne);
     // The start's own (installation values, rights), the computing centres and the offices (4
-    // each), the clients' right, the pre-systems (2), the transfer partners (4), the procedures'
-    // pre-systems and dispatch-unit types (1 each), the services and the hospital associations
+    // each), the clients' right, the pre-systems (2), the configuration's two values for the
+    // file reference numbers (2), the transfer partners (4), the procedures' pre-systems and
+    // dispatch-unit types (1 each), the services and the hospital associations
     // (4 each), the search (the dialog object, its criteria, the list opened and read: 4),
     // the default procedure and the procedures (1 + 2), the shared configuration object the file
     // reference numbers read (1); the clients the message list may show were read by the first
     // start of the process.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1);
+    EXPECT_EQ(
+        platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -904,7 +906,7 @@ TEST_P(GruppeDerInstallation, VorabGefragteSucheDientNurDerselbenGruppeVorDemSch
     const QStringList ohne = auslesen();
     ASSERT_EQ(ohne.at(ohne.size() - 2), QStringLiteral("510199993"));
     const QStringList meldungenOhne = meldungen;
-    const int alle = 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1;
+    const int alle = 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1;
     struct Fall
     {
         const char* name;
