@@ -82,6 +82,10 @@ QStringList harmloseAufrufe()
         // a partner file's fields, reads
         QStringLiteral("DateiKommunikationsPartnerLesen"),
         QStringLiteral("DateiInhausPartnerLesen"),
+        // a partner record's fields, reads: a group's first initialisation reads its empty
+        // partner records between the search's opening and its list
+        QStringLiteral("InhausPartnerLesen"),
+        QStringLiteral("KommunikationsPartnerLesen"),
         // a setting's value and an insurer's field by its card IK, reads
         QStringLiteral("EinstellungLesen"),
         QStringLiteral("KartenIKFeldLesen"),
@@ -123,9 +127,10 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     using platform::automation::answersahead::ask;
     const Variant installation
         = ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
-    const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
-    if (konfiguration.isObject() && konfiguration.asObject())
-        ask(konfiguration.asObject(),
+    // Kept with the shared objects asked ahead, so that a program's own questions of the start ask
+    // this very object.
+    if (const ObjectRef konfiguration = GemeinsamesObjektVorabFragen(sitzung, QStringLiteral("Konfiguration")))
+        ask(konfiguration,
             QStringLiteral("FelderLesen"),
             {Variant(platform::automation::SafeArray::of({Variant::missing(),
                  Variant(QStringLiteral("IsKartenleser")),

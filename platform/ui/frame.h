@@ -30,11 +30,18 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Sets the borderless style sheet once the frame has a layout, stands in one or holds a
+    /// group box.
+    void randlosGestalten();
+
     QString m_caption;
     int m_borderStyle = 1;
+    bool m_randlosGestaltet = false;
 };
 
 } // namespace platform::ui

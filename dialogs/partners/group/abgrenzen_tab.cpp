@@ -186,13 +186,17 @@ bool AbgrenzenTab::IstAbgrenzung(Seite seite, const QString& kennung)
 
 void AbgrenzenTab::serviceListeFüllen(platform::ui::ComboBox* box) const
 {
-    box->Clear();
-    box->AddItem(KeinService);
-    box->setItemData(0, 0);
+    // The entries in one go: the list has them in the services' order, with their numbers.
+    QStringList texte {KeinService};
+    QList<qint32> nummern {0};
+    texte.reserve(qsizetype(m_services.size()) + 1);
+    nummern.reserve(qsizetype(m_services.size()) + 1);
     for (const auto& [nummer, eintrag] : m_services) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
+        texte << eintrag;
+        nummern << nummer;
     }
+    box->Clear();
+    box->AddItems(texte, nummern);
     box->setListIndex(0);
 }
 

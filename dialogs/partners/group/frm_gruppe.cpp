@@ -92,10 +92,14 @@ void listeFüllen(platform::ui::ComboBox* box,
     platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
     const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    // The entries in one go, in the list's order with their numbers.
+    QStringList texte;
+    QList<qint32> nummern;
     for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
+        texte << eintrag;
+        nummern << nummer;
     }
+    box->AddItems(texte, nummern);
 }
 
 void eintragWählen(platform::ui::ComboBox* box, qint32 nummer)

@@ -4,6 +4,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -483,10 +484,12 @@ TEST(TextBox, GroessenOhneEditorWieMitEditor)
 {
     // A box a layout measures before it is shown does not build its editor for that; the sizes
     // are those its editor gives once built: with the form's font, a larger bold one, a locked
-    // box, and in a frame without border (a style sheet).
+    // box, and in a frame without border that holds a group box (a style sheet).
     QWidget form;
     Frame ohneRand(&form);
     ohneRand.setBorderStyle(0);
+    QGroupBox innen(&ohneRand);
+    ohneRand.ensurePolished();
     QFont gross = form.font();
     gross.setPointSize(gross.pointSize() + 3);
     gross.setBold(true);

@@ -17,11 +17,12 @@
 int main(int argc, char** argv)
 {
     kalVORITesGruppe::startlisten::StartVorabLesen();
-    dialogbench::AnmeldungVorziehen(QStringLiteral("RehaklinikGruppe"));
+    // The command line goes to the start made ahead as well, as the program's start gives it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:N510399991");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("RehaklinikGruppe"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("RehaklinikGruppe"),
-        QStringLiteral("RehaklinikGruppe-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:N510399991"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("RehaklinikGruppe"), QStringLiteral("RehaklinikGruppe-Messung"), befehlszeile);
     auto* form = new frmGruppe();
     dialogbench::LadenBisGemalt(form);
     const bool geladen = form->ui->txtName->Text() == QStringLiteral("Reha-Verbund Mitte");

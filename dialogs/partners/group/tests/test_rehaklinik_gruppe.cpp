@@ -113,6 +113,55 @@ class GruppeOhneInhaus : public Gruppe
 /// The setting of the demo's installation: a hospital's, in production.
 class GruppeDerInstallation : public Gruppe
 {
+protected:
+    /// What a start shows of the group: the reference lists' sizes, last entries and texts, the
+    /// group's name and IK.
+    QStringList auslesen() const
+    {
+        QStringList l;
+        for (platform::ui::ComboBox* box : {ui->comRechenzentrum,
+                 ui->comDAV,
+                 ui->cmbAOKVerknüpfen,
+                 ui->comBereichVorsystem_0,
+                 ui->cmbGesetzenbereich,
+                 ui->comVersandEinheitsTyp,
+                 ui->comKG})
+            l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1)
+                    + QLatin1Char(':') + box->Text();
+        return l << ui->txtKennung->Text() << ui->txtName->Text();
+    }
+    /// The form started as the program starts for `parameter`, with the start's questions asked
+    /// ahead on this thread (the stand-in serves in this process) for `vorabParameter` and
+    /// `dazwischen` run between them and the form. Ends the session of the start before.
+    void vorabStarten(const QString& parameter, const QString& vorabParameter, const std::function<void()>& dazwischen)
+    {
+        if (form) {
+            this->schließen();
+            form = nullptr;
+        }
+        dialogtest::LocalSession::abmelden();
+        const auto konfig = D::ClntKonfig;
+        const QString programm = D::ProgrammName;
+        D::ZustandZurücksetzen();
+        // A start anew keeps this process's program name: with the test program's own it found
+        // another test of it running as itself started.
+        D::ProgrammName = programm;
+        V::SteuerungZurücksetzen();
+        kalVORITesZertifikat::Zurücksetzen();
+        D::ClntKonfig = konfig;
+        static const bool eingetragen = (G::startlisten::StartVorabLesen(), true);
+        ASSERT_TRUE(eingetragen);
+        const QString zeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:");
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, zeile + vorabParameter);
+        if (dazwischen)
+            dazwischen();
+        D::Befehlszeile = zeile + parameter;
+        meldungen.clear();
+        form = new frmGruppe();
+        platform::ui::Load(form);
+        ui = form->ui.get();
+    }
 };
 
 const QString Beide = QStringLiteral("510399991");
@@ -820,58 +869,70 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
 
 TEST_P(GruppeDerInstallation, StartMitVorabGefragtenListenWieOhne)
 {
-    // The reference lists and the first initialisation's reads asked on the start's thread (here
-    // this one, the stand-in serves in this process) fill the form as a start that asks them as
-    // it goes. The start made ahead takes the installation's own values (a hospital's in
+    // The reference lists, the start's search for the group and the first initialisation's reads
+    // asked on the start's thread (here this one) fill the form as a start that asks them as it
+    // goes. The start made ahead takes the installation's own values (a hospital's in
     // production), whose partner records the start's thread asks for.
-    const auto auslesen = [this] {
-        QStringList l;
-        for (platform::ui::ComboBox* box : {ui->comRechenzentrum,
-                 ui->comDAV,
-                 ui->cmbAOKVerknüpfen,
-                 ui->comBereichVorsystem_0,
-                 ui->cmbGesetzenbereich,
-                 ui->comVersandEinheitsTyp,
-                 ui->comKG})
-            l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1)
-                    + QLatin1Char(':') + box->Text();
-        return l << ui->txtName->Text();
-    };
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
     ASSERT_TRUE(form);
     const QStringList ohne = auslesen();
     ASSERT_EQ(ohne.last(), QStringLiteral("Reha-Verbund Mitte"));
     const QStringList meldungenOhne = meldungen;
-    this->schließen();
-    form = nullptr;
-    dialogtest::LocalSession::abmelden();
-    const auto konfig = D::ClntKonfig;
-    const QString programm = D::ProgrammName;
-    D::ZustandZurücksetzen();
-    // A start anew keeps this process's program name: with the test program's own it found
-    // another test of it running as itself started.
-    D::ProgrammName = programm;
-    V::SteuerungZurücksetzen();
-    kalVORITesZertifikat::Zurücksetzen();
-    D::ClntKonfig = konfig;
-    static const bool eingetragen = (G::startlisten::StartVorabLesen(), true);
-    ASSERT_TRUE(eingetragen);
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N510399991");
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
-    form = new frmGruppe();
-    platform::ui::Load(form);
-    ui = form->ui.get();
+    vorabStarten(QStringLiteral("-N510399991"), QStringLiteral("-N510399991"), {});
     EXPECT_EQ(auslesen(), ohne);
     EXPECT_EQ(meldungen, meldungenOhne);
     // The start's own (installation values, rights), the computing centres and the offices (4
-    // each), the clients' right, the pre-systems (2), the transfer partners (4), the procedures'
-    // pre-systems and dispatch-unit types (1 each), the services and the hospital associations
-    // (4 each), the default procedure and the procedures (1 + 2), the shared configuration object
-    // the file reference numbers read (1); the clients the message list may show were read by the
-    // first start of the process.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 1 + 2 + 1);
+    // each), the clients' right, the pre-systems (2), the configuration's two values for the
+    // file reference numbers (2), the transfer partners (4), the procedures' pre-systems and
+    // dispatch-unit types (1 each), the services and the hospital associations
+    // (4 each), the search (the dialog object, its criteria, the list opened and read: 4),
+    // the default procedure and the procedures (1 + 2), the shared configuration object the file
+    // reference numbers read (1); the clients the message list may show were read by the first
+    // start of the process.
+    EXPECT_EQ(
+        platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+// The search asked ahead for another group serves nothing of this one's search (its opening and
+// list go to the server; the dialog object and its criteria hold for any group); after a
+// write noted between the start's questions and the form nothing asked before is handed out.
+// Each start shows the group as the start that asks as it goes, and leaves no answer.
+TEST_P(GruppeDerInstallation, VorabGefragteSucheDientNurDerselbenGruppeVorDemSchreiben)
+{
+    const QString gruppe = QStringLiteral("-N510199993");
+    starten(QStringLiteral("ADMIN"), gruppe);
+    ASSERT_TRUE(form);
+    const QStringList ohne = auslesen();
+    ASSERT_EQ(ohne.at(ohne.size() - 2), QStringLiteral("510199993"));
+    const QStringList meldungenOhne = meldungen;
+    const int alle = 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1;
+    struct Fall
+    {
+        const char* name;
+        QString vorab;
+        std::function<void()> dazwischen;
+        int beantwortet;
+    };
+    const Fall fälle[] = {
+        {"dieselbe", gruppe, {}, alle},
+        {"andere", QStringLiteral("-N510399991"), {}, alle - 2},
+        {"geschrieben",
+            gruppe,
+            [] {
+                platform::automation::answersahead::noteCall(
+                    QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method);
+            },
+            0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        vorabStarten(gruppe, f.vorab, f.dazwischen);
+        EXPECT_EQ(auslesen(), ohne);
+        EXPECT_EQ(meldungen, meldungenOhne);
+        EXPECT_EQ(platform::automation::answersahead::answered(), f.beantwortet);
+        EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+    }
 }
 
 TEST_P(Gruppe, AufnahmeknoepfeZeigenIhrFenster)
