@@ -117,8 +117,8 @@ void ersteSucheFragen(const D::VorabStart& start, const Variant& vorsysteme, con
 
 /// The facilities' selection list the load opens on the dialog object it creates, for a user of
 /// all clients, whose search box stays empty: the object, its search criteria, the list's opening
-/// with its rows and its closing, with the condition the search builds of them. The maintenance
-/// user counts the hits between the opening and the list: left to the load.
+/// with its rows, with the condition the search builds of them. The maintenance user counts the
+/// hits between the opening and the list: left to the load.
 void auswahlListeFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
@@ -144,7 +144,9 @@ void auswahlListeFragen(const D::VorabStart& start)
         {AuswahlBedingung(V::GroßSchreiben(bedingung.trimmed())), Variant(QStringLiteral("IK DESC")), Variant(true)},
         QStringLiteral("Liste"),
         {});
-    platform::automation::answersahead::askAfter(objekt.asObject(), QStringLiteral("CloseRecordSet"), {});
+    // The close is left to the load: the object's initialisation runs between the opening and the
+    // list, and a close asked ahead would leave the load's own list without its opening when a
+    // call there drops the list's answer.
 }
 
 } // namespace

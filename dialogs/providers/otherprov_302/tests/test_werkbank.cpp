@@ -187,10 +187,10 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     // The installation values and the usual rights, then the right to all previous systems
     // with their list (1 + 2 calls), the cost carriers (2) and the display type; the law's rows
     // asked after them were kept by this process from the first start. After the shared start the
-    // default law (1), the facilities' selection list (its dialog object, criteria, opening, rows
-    // and closing: 5) and the providers of the facility chosen at the load's end (2). Nothing is
-    // left after the load.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1 + 1 + 5 + 2);
+    // default law (1), the facilities' selection list (its dialog object, criteria, opening and
+    // rows: 4) and the providers of the facility chosen at the load's end (2). Nothing is left
+    // after the load.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1 + 1 + 4 + 2);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
