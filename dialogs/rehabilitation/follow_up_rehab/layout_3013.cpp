@@ -518,14 +518,6 @@ int Beschriftungsmaß::obergrenze(const QString& titel)
     return int(std::ceil(summe)) + 2 + int(titel.size()) / 4;
 }
 
-int Beschriftungsmaß::breiter(int bisher, const QString& titel, int zugabe)
-{
-    const int grenze = obergrenze(titel);
-    if (grenze >= 0 && grenze + zugabe <= bisher)
-        return bisher;
-    return std::max(bisher, m_maß.horizontalAdvance(titel) + zugabe);
-}
-
 int Beschriftungsmaß::breitester(const QStringList& titel, int zugabe)
 {
     struct Kandidat

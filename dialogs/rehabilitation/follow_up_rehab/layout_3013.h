@@ -118,11 +118,9 @@ class Beschriftungsmaß
 {
 public:
     explicit Beschriftungsmaß(const QFont& schrift);
-    /// The larger of `bisher` and the caption's width with `zugabe` pixels.
-    int breiter(int bisher, const QString& titel, int zugabe);
-    /// The widest of the captions with `zugabe` pixels (0 for none), as `breiter` over all of
-    /// them gives it: the captions are shaped in the order of their bounds, the largest first,
-    /// until no bound left can beat the widest measured.
+    /// The widest of the captions with `zugabe` pixels (0 for none), as QFontMetrics measures
+    /// them: the captions are shaped in the order of their bounds, the largest first, until no
+    /// bound left can beat the widest measured.
     int breitester(const QStringList& titel, int zugabe);
     /// The most the caption can need (no bound: -1, for characters beyond the Latin ones).
     int obergrenze(const QString& titel);

@@ -705,16 +705,13 @@ TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
                 const QFontMetrics maße(schrift);
                 anschlussreha::Beschriftungsmaß maß(schrift);
                 int breitesteQt = 0;
-                int breitestes = 0;
                 for (const QString& t : titel) {
                     const int grenze = maß.obergrenze(t);
                     if (grenze >= 0) {
                         ASSERT_GE(grenze, maße.horizontalAdvance(t)) << qPrintable(familie) << " " << qPrintable(t);
                     }
                     breitesteQt = std::max(breitesteQt, maße.horizontalAdvance(t) + 4);
-                    breitestes = maß.breiter(breitestes, t, 4);
                 }
-                EXPECT_EQ(breitestes, breitesteQt) << qPrintable(familie) << " " << größe;
                 // All captions at once, the same in reverse order.
                 EXPECT_EQ(maß.breitester(titel, 4), breitesteQt) << qPrintable(familie) << " " << größe;
                 QStringList rückwärts(titel.crbegin(), titel.crend());
