@@ -2,8 +2,8 @@
 #include "platform/ui/menu_array.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
-#include "platform/ui/events.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,7 +41,7 @@ const std::map<int, QPointer<QAction>>& MenuArray::elements() const
 
 void MenuArray::wire(QAction* action, int index)
 {
-    connect(action, &QAction::triggered, this, [this, index] { runEvent([this, index] { Q_EMIT Click(index); }); });
+    AktionVerbinden(action, this, [this, index] { Q_EMIT Click(index); });
 }
 
 QAction* MenuArray::operator()(int index) const

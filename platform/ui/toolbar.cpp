@@ -2,6 +2,7 @@
 #include "platform/ui/toolbar.h"
 
 #include "platform/automation/coerce.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
 #include "platform/ui/image_list.h"
@@ -34,7 +35,7 @@ ToolbarButton::ToolbarButton(Toolbar* toolbar, const QString& key, int style)
     } else {
         m_action = new QAction(key, this);
         m_action->setCheckable(style == Check || style == ButtonGroup);
-        connect(m_action, &QAction::triggered, this, [this] { m_toolbar->buttonTriggered(this); });
+        AktionVerbinden(m_action, this, [this] { m_toolbar->buttonTriggered(this); });
     }
 }
 

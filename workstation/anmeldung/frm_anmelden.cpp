@@ -9,6 +9,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell_open.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/shape.h"
@@ -177,7 +178,7 @@ void frmAnmelden::menüsAnlegen()
     QAction* beenden = benutzer->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
     m_menüs.insert(beenden->objectName(), beenden);
-    connect(beenden, &QAction::triggered, this, &frmAnmelden::cmdExit_Click);
+    platform::ui::AktionVerbinden(beenden, this, &frmAnmelden::cmdExit_Click);
 
     QMenu* hilfe = m_menüleiste->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
@@ -208,19 +209,19 @@ void frmAnmelden::menüsAnlegen()
     m_menüs.insert(stack->objectName(), stack);
 
     connect(hilfe, &QMenu::aboutToShow, this, &frmAnmelden::mnuHilfe_Öffnen);
-    connect(anleitung, &QAction::triggered, this, &frmAnmelden::hilfeZeigen);
+    platform::ui::AktionVerbinden(anleitung, this, &frmAnmelden::hilfeZeigen);
     // The toolbar's only button is the help as well.
     toolBenutzer = new Werkzeugleiste(
         QStringLiteral("toolBenutzer"), {{1, "Hilfe anzeigen", 25, Anfangs::Sichtbar, Knopfziel::Hilfe}}, this);
     qobject_cast<QBoxLayout*>(layout())->insertWidget(0, toolBenutzer);
     connect(toolBenutzer, &Werkzeugleiste::knopfGeklickt, this, &frmAnmelden::hilfeZeigen);
-    connect(info, &QAction::triggered, this, [this] { InfoZeigen(m_ap); });
-    connect(status, &QAction::triggered, this, &frmAnmelden::mnuKonfigurationStatus_Click);
-    connect(temp, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(info, this, [this] { InfoZeigen(m_ap); });
+    platform::ui::AktionVerbinden(status, this, &frmAnmelden::mnuKonfigurationStatus_Click);
+    platform::ui::AktionVerbinden(temp, this, [this] {
         imDateimanagerÖffnen(platform::os::toLinuxPath(framework::base::WindowsPfade::TempVerzeichnis()));
     });
-    connect(appPath, &QAction::triggered, this, [this] { imDateimanagerÖffnen(programmOrdner() + QLatin1Char('/')); });
-    connect(store, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(appPath, this, [this] { imDateimanagerÖffnen(programmOrdner() + QLatin1Char('/')); });
+    platform::ui::AktionVerbinden(store, this, [this] {
         // Windows redirects writes into protected program folders to the user's VirtualStore;
         // Linux has no such redirection, so there is no folder to open and the entry says so.
         const QString ini = m_ap.VirtualStoreIni();
@@ -229,7 +230,7 @@ void frmAnmelden::menüsAnlegen()
         else
             imDateimanagerÖffnen(QFileInfo(ini).absolutePath());
     });
-    connect(stack, &QAction::triggered, this, &frmAnmelden::mnuStackTrace_Click);
+    platform::ui::AktionVerbinden(stack, this, &frmAnmelden::mnuStackTrace_Click);
 }
 
 void frmAnmelden::hilfeZeigen()

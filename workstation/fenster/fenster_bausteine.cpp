@@ -5,6 +5,7 @@
 #include "framework/dialog/frm_info.h"
 #include "platform/automation/automation_error.h"
 #include "platform/os/event_log.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/form_registry.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
@@ -73,7 +74,7 @@ Werkzeugleiste::Werkzeugleiste(const QString& name, const std::vector<Leistenkno
             a->setToolTip(QString::fromUtf8(k.tooltip));
             a->setVisible(k.anfangs == Anfangs::Sichtbar || k.anfangs == Anfangs::NachAMD);
             const int position = k.position;
-            connect(a, &QAction::triggered, this, [this, position] { Q_EMIT knopfGeklickt(position); });
+            platform::ui::AktionVerbinden(a, this, [this, position] { Q_EMIT knopfGeklickt(position); });
         }
         a->setObjectName(name + QStringLiteral("_") + QString::number(k.position));
         m_knöpfe[k.position] = a;
@@ -116,7 +117,7 @@ void clientUpdateMenüAufbauen(QMenu* programmMenü,
         a->setObjectName(QString::fromUtf8(name));
         einträge.insert(a->objectName(), a);
         // A failing setting or server call is reported; it never leaves the menu's event.
-        QObject::connect(a, &QAction::triggered, a, [&ap, aktion = std::move(aktion)] {
+        platform::ui::AktionVerbinden(a, a, [&ap, aktion = std::move(aktion)] {
             try {
                 aktion();
             } catch (const platform::automation::AutomationError& f) {

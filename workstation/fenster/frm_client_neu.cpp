@@ -9,6 +9,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/os/event_log.h"
 #include "platform/os/process.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
@@ -232,13 +233,13 @@ void frmClientNeu::aufbauen()
         return a;
     };
     QMenu* ts = menüAnlegen("mnuBenutzer", "&TS");
-    connect(eintrag(ts, "mnuStammdaten", "&Stammdaten"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(ts, "mnuStammdaten", "&Stammdaten"), this, [this] {
         abfangen([this] { m_ap.ModulStarten(214, Variant::missing(), Variant::missing()); });
     });
     menü(QStringLiteral("mnuStammdaten"))->setVisible(false);
     clientUpdateMenüAufbauen(ts, m_ap, m_menü);
     ts->addSeparator();
-    connect(eintrag(ts, "mnuBeenden", "Be&enden"), &QAction::triggered, this, [this] { Entladen(); });
+    platform::ui::AktionVerbinden(eintrag(ts, "mnuBeenden", "Be&enden"), this, [this] { Entladen(); });
     QMenu* anzeige = menüAnlegen("mnuAnzeige", "&Anzeige");
     // Check marks only: the display type of this window is fixed by the login.
     for (const auto& [name, caption] : {std::pair {"mnuAnzeigekalVORITes", "&Tessaro Server (einzeilig)"},
@@ -247,12 +248,12 @@ void frmClientNeu::aufbauen()
              std::pair {"mnuAnzeigeMeldung", "über neue &Meldungen informieren"}}) {
         QAction* a = eintrag(anzeige, name, caption);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, a, [a](bool an) { a->setChecked(!an); });
+        platform::ui::AktionVerbinden(a, a, [a](bool an) { a->setChecked(!an); });
     }
     QAction* passwort = leiste->addAction(QStringLiteral("&Passwort"));
     passwort->setObjectName(QStringLiteral("mnuPasswort"));
     m_menü.insert(passwort->objectName(), passwort);
-    connect(passwort, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(passwort, this, [this] {
         abfangen([this] {
             if (m_akt.kennwortFenster)
                 m_akt.kennwortFenster(QString());
@@ -262,24 +263,23 @@ void frmClientNeu::aufbauen()
     aufträge->setObjectName(QStringLiteral("mnuAufträge"));
     aufträge->setVisible(false);
     m_menü.insert(aufträge->objectName(), aufträge);
-    connect(aufträge, &QAction::triggered, this, [this] { abfangen([this] { mnuAufträge_Click(); }); });
+    platform::ui::AktionVerbinden(aufträge, this, [this] { abfangen([this] { mnuAufträge_Click(); }); });
     QMenu* hilfe = menüAnlegen("mnuHilfe", "&Hilfe");
-    connect(eintrag(hilfe, "mnuAnleitung", "&Anleitung"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(hilfe, "mnuAnleitung", "&Anleitung"), this, [this] {
         abfangen(
             [this] { m_akt.HilfeAnzeigen(QStringLiteral("Prozesse\\Dialogarbeitsplatz\\Dialogarbeitsplatz.htm")); });
     });
     menü(QStringLiteral("mnuAnleitung"))->setShortcut(Qt::Key_F1);
-    connect(eintrag(hilfe, "mnuInfo", "&Info..."), &QAction::triggered, this, [this] {
-        abfangen([this] { InfoZeigen(m_ap); });
-    });
+    platform::ui::AktionVerbinden(
+        eintrag(hilfe, "mnuInfo", "&Info..."), this, [this] { abfangen([this] { InfoZeigen(m_ap); }); });
     hilfe->addSeparator();
-    connect(eintrag(hilfe, "mnuFernwartung", "Fernwartungstool - Starten"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(hilfe, "mnuFernwartung", "Fernwartungstool - Starten"), this, [this] {
         abfangen([this] { m_akt.FernwartungstoolStarten(); });
     });
-    connect(eintrag(hilfe, "mnuFernwartungDownLoad", "Fernwartungstool - Download"), &QAction::triggered, this, [this] {
-        abfangen([this] { m_akt.FernwartungstoolHerunterladen(); });
-    });
-    connect(eintrag(hilfe, "mnuStammdatenDownLoad", "Stammdaten - Download"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(hilfe, "mnuFernwartungDownLoad", "Fernwartungstool - Download"),
+        this,
+        [this] { abfangen([this] { m_akt.FernwartungstoolHerunterladen(); }); });
+    platform::ui::AktionVerbinden(eintrag(hilfe, "mnuStammdatenDownLoad", "Stammdaten - Download"), this, [this] {
         abfangen([this] { m_akt.DokumentÖffnenOderMelden(m_akt.stammdatenAdresse); });
     });
     hilfe->addSeparator();
@@ -289,13 +289,13 @@ void frmClientNeu::aufbauen()
     eintrag(hilfe, "mnuProtokoll", "Protokoll");
     connect(hilfe, &QMenu::aboutToShow, this, [this] { abfangen([this] { mnuHilfe_Öffnen(); }); });
     QMenu* wartung = menüAnlegen("mnuWartung", "Wartung");
-    connect(eintrag(wartung, "mnuDBZugang", "DBZugang"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(wartung, "mnuDBZugang", "DBZugang"), this, [this] {
         abfangen([this] { m_ap.ModulStarten(223, Variant::missing(), Variant::missing()); });
     });
-    connect(eintrag(wartung, "mnuVerzeichnisVersorgen", "Client Update versorgen"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(wartung, "mnuVerzeichnisVersorgen", "Client Update versorgen"), this, [this] {
         abfangen([this] { m_ap.VerzeichnisVersorgenEinplanen(); });
     });
-    connect(eintrag(wartung, "mnuVerfahrenÜbersetzen", "Verfahren übersetzen"), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(eintrag(wartung, "mnuVerfahrenÜbersetzen", "Verfahren übersetzen"), this, [this] {
         abfangen([this] { m_akt.VerfahrenÜbersetzenEinplanen(); });
     });
     menü(QStringLiteral("mnuWartung"))->setVisible(false);
@@ -307,7 +307,7 @@ void frmClientNeu::aufbauen()
     QAction* doku = leiste->addAction(QStringLiteral("&Doku"));
     doku->setObjectName(QStringLiteral("mnuDoku"));
     m_menü.insert(doku->objectName(), doku);
-    connect(doku, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(doku, this, [this] {
         abfangen([this] {
             if (m_akt.dokumenteZeigen)
                 m_akt.dokumenteZeigen();

@@ -9,6 +9,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/event_log.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/gui_handling.h"
@@ -194,7 +195,7 @@ void frmDialog::menüsAufbauen()
         QAction* a = eintrag(anzeige, QString::fromUtf8(name), QString::fromUtf8(caption));
         a->setCheckable(true);
         // The check marks show what was set at load; choosing an entry changes nothing.
-        connect(a, &QAction::triggered, this, [a](bool an) { a->setChecked(!an); });
+        platform::ui::AktionVerbinden(a, this, [a](bool an) { a->setChecked(!an); });
     }
     m_menü.value(QStringLiteral("mnuAnzeigekalVORITes"))->setChecked(true);
 

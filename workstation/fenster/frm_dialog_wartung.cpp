@@ -6,6 +6,7 @@
 #include "platform/os/process.h"
 #include "platform/os/shell_folders.h"
 #include "platform/os/system_fehler.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/anmelde_helfer.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
@@ -79,23 +80,22 @@ void frmDialog::mnuWartung_Öffnen()
         ftam->setEnabled(false);
     }
     // The entries that act on files are wired once, here, with the folders of this run.
-    connect(menü(QStringLiteral("mnuTSBeendenExe")), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(menü(QStringLiteral("mnuTSBeendenExe")), this, [this] {
         const QString pfad = dateiImOrdner(programmOrdner(), QStringLiteral("kalVORI Tes Server beenden.exe"));
         if (!pfad.isEmpty())
             m_akt.starten(pfad, {});
     });
-    connect(menü(QStringLiteral("mnuExplorer")), &QAction::triggered, this, [this] {
-        explorer(m_akt.installationsVerzeichnis);
-    });
-    connect(menü(QStringLiteral("mnuFtamLinkIni")), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(
+        menü(QStringLiteral("mnuExplorer")), this, [this] { explorer(m_akt.installationsVerzeichnis); });
+    platform::ui::AktionVerbinden(menü(QStringLiteral("mnuFtamLinkIni")), this, [this] {
         // The editor stands in for Notepad: the file opens with the desktop's text program.
         const QString datei = dateiImOrdner(programmOrdner(), QStringLiteral("FTAMLINK.ini"));
         m_akt.DokumentÖffnenOderMelden(datei.isEmpty() ? programmOrdner() + QStringLiteral("FTAMLINK.ini") : datei);
     });
-    connect(menü(QStringLiteral("mnuWinUserTemp")), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(menü(QStringLiteral("mnuWinUserTemp")), this, [this] {
         explorer(platform::os::tempFolder() + QLatin1Char('/'));
     });
-    connect(menü(QStringLiteral("mnuAnpassenKTSinTS")), &QAction::triggered, this, [this] { AnpassenKTSinTS(m_ap); });
+    platform::ui::AktionVerbinden(menü(QStringLiteral("mnuAnpassenKTSinTS")), this, [this] { AnpassenKTSinTS(m_ap); });
 }
 
 void frmDialog::CreateLink(const QString& ziel, const QString& linkDatei)

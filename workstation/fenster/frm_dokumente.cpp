@@ -9,6 +9,7 @@
 #include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -66,7 +67,7 @@ frmDokumente::frmDokumente(Arbeitsplatz& ap, QWidget* parent)
     QMenu* menü = menüLeiste->addMenu(QStringLiteral("Dokumente"));
     QAction* beenden = menü->addAction(QStringLiteral("&beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    connect(beenden, &QAction::triggered, this, &QDialog::close);
+    platform::ui::AktionVerbinden(beenden, this, &QDialog::close);
     haupt->setMenuBar(menüLeiste);
     lstDokumente = new QListWidget(this);
     lstDokumente->setObjectName(QStringLiteral("lstDokumente"));

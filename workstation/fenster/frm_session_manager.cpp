@@ -6,6 +6,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/event_log.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -102,16 +103,16 @@ void frmSessionManager::menüAufbauen(QVBoxLayout* haupt)
     dialoge->setObjectName(QStringLiteral("mnuDialoge"));
     QAction* schließen = dialoge->addAction(QStringLiteral("&Schließen"));
     schließen->setObjectName(QStringLiteral("mnuDialogeSchließen"));
-    connect(schließen, &QAction::triggered, this, &QWidget::hide);
+    platform::ui::AktionVerbinden(schließen, this, &QWidget::hide);
     QMenu* hilfeMenü = leiste->addMenu(QStringLiteral("&Hilfe"));
     hilfeMenü->setObjectName(QStringLiteral("mnuHilfe"));
     QAction* anleitung = hilfeMenü->addAction(QStringLiteral("Anleitung"));
     anleitung->setObjectName(QStringLiteral("mnuHilfeAnleitung"));
     anleitung->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(anleitung, &QAction::triggered, this, [this] { hilfe(AnleitungSeite); });
+    platform::ui::AktionVerbinden(anleitung, this, [this] { hilfe(AnleitungSeite); });
     QAction* info = hilfeMenü->addAction(QStringLiteral("Info..."));
     info->setObjectName(QStringLiteral("mnuHilfeInfo"));
-    connect(info, &QAction::triggered, this, [this] { ereignis([this] { InfoZeigen(m_ap); }); });
+    platform::ui::AktionVerbinden(info, this, [this] { ereignis([this] { InfoZeigen(m_ap); }); });
     haupt->setMenuBar(leiste);
 
     ToolObjekt = new Werkzeugleiste(

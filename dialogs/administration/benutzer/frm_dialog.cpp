@@ -23,6 +23,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
 
@@ -106,28 +107,28 @@ void frmDialog::verbinden()
         V::AktionNachSchlüssel(k);
     });
     const QString menüText = QStringLiteral("Sie haben keine Berechtigungen zum Ändern von Benutzern!");
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this, menüText] {
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [this, menüText] {
         if (darfÄndern(menüText))
             V::ModusAnlegenSetzen();
     });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [this, menüText] {
+    platform::ui::AktionVerbinden(ui->mnuObjektÄndern, this, [this, menüText] {
         if (darfÄndern(menüText))
             V::ModusÄndernSetzen();
     });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [this, menüText] {
+    platform::ui::AktionVerbinden(ui->mnuObjektLöschen, this, [this, menüText] {
         if (darfÄndern(menüText))
             V::ModusLöschenSetzen();
     });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuObjektImportieren, &QAction::triggered, this, [] { V::ImportAusführen(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnzeigen, this, [] { V::ModusAnzeigenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckerauswahl, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDrucken, this, [] { V::ObjektDrucken(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektExportieren, this, [] { V::ObjektExportieren(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektImportieren, this, [] { V::ImportAusführen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuFelderLöschen, this, [] { V::FelderLeeren(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
 
     // Rights: "verändern" implies "lesen".
     for (int i = 0; i < 9; ++i) {

@@ -25,6 +25,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -88,14 +89,14 @@ void frmDialog::verbinden()
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [] { V::ModusAnlegenSetzen(); });
     programmbasis::objektMenüVerbinden(this, ui.get());
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [this](bool an) { m_einstellungSpeichern = an; });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogVerlassen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuEinstellungSpeichern, this, [this](bool an) { m_einstellungSpeichern = an; });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogVerlassen(); });
+    platform::ui::AktionVerbinden(ui->mnuFelderLöschen, this, [] { V::FelderLeeren(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
 }
 
 // --- start and end

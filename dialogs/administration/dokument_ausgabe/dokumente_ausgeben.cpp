@@ -25,6 +25,7 @@
 #include "platform/os/text_viewer.h"
 #include "platform/print/pdf_hinweis.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ void frmDialog::verbinden()
     connect(ui->tmrAuftrag, &platform::ui::Timer::Tick, this, &frmDialog::AuftragPrüfen);
     connect(ui->tmrCountdown, &platform::ui::Timer::Tick, this, &frmDialog::CountdownSchritt);
     connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, &frmDialog::Beenden);
-    connect(ui->mnuBeenden, &QAction::triggered, this, &frmDialog::Beenden);
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, &frmDialog::Beenden);
     connect(ui->cmdDrucken, &platform::ui::CommandButton::Click, this, &frmDialog::DokumenteDrucken);
     connect(ui->cmdAnzeigen, &platform::ui::CommandButton::Click, this, [this] {
         DokumenteAnzeigen(false);
@@ -88,7 +89,7 @@ void frmDialog::verbinden()
         ui->lblStandardDrucker->setVisible(false);
         DruckerListeFüllen();
     });
-    connect(ui->mnuStandardDrucker, &QAction::triggered, this, &frmDialog::StandardDruckerSpeichern);
+    platform::ui::AktionVerbinden(ui->mnuStandardDrucker, this, &frmDialog::StandardDruckerSpeichern);
     connect(ui->txtVerzeichnis, &platform::ui::TextBox::Change, this, &frmDialog::verzeichnisGeändert);
     connect(ui->cmdVerzeichnis, &platform::ui::CommandButton::Click, this, [this] {
         const int breite = ui->frmDokumente->width();
@@ -152,14 +153,14 @@ void frmDialog::verbinden()
             auftragAbschließen(!sitzungText(QStringLiteral("DokumentAusgabeStatus"), id).isEmpty());
     });
     connect(ui->cmdWiederholen, &platform::ui::CommandButton::Click, this, [this] { DokumenteAktualisieren(true); });
-    connect(ui->mnuAktualisieren, &QAction::triggered, this, [this] { DokumenteAktualisieren(true); });
-    connect(ui->mnuWartungAktualisierenJetzt, &QAction::triggered, this, [this] { DokumenteAktualisieren(true); });
-    connect(ui->mnuAktualisierenOhneArchiv, &QAction::triggered, this, [this] { DokumenteAktualisieren(false); });
+    platform::ui::AktionVerbinden(ui->mnuAktualisieren, this, [this] { DokumenteAktualisieren(true); });
+    platform::ui::AktionVerbinden(ui->mnuWartungAktualisierenJetzt, this, [this] { DokumenteAktualisieren(true); });
+    platform::ui::AktionVerbinden(ui->mnuAktualisierenOhneArchiv, this, [this] { DokumenteAktualisieren(false); });
     connect(ui->cmdStatusAuftrag, &platform::ui::CommandButton::Click, this, [this] {
         ui->frmStatusAuftrag->setVisible(false);
         ui->frmDokumente->setVisible(true);
     });
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     WartungVerbinden(*this);
 }
 

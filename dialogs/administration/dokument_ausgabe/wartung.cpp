@@ -19,6 +19,7 @@
 #include "platform/os/process.h"
 #include "platform/os/shell_folders.h"
 #include "platform/os/text_viewer.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/shape.h"
 
@@ -268,21 +269,20 @@ void ProzessUmschalten(frmDialog& form, const QString& name)
 void WartungVerbinden(frmDialog& form)
 {
     Ui::frmDialog* ui = form.ui.get();
-    QObject::connect(ui->mnuAuftragInfo, &QAction::triggered, &form, [&form] {
+    platform::ui::AktionVerbinden(ui->mnuAuftragInfo, &form, [&form] {
         const Variant id(form.startWerte().auftragsId);
         platform::os::TextAnzeigen(framework::base::HelferVerzeichnisDatei::DateiNameBereinigen(form.DialogTitelText())
                 + QStringLiteral("  Information"),
             QStringLiteral("AuftragsID: ") + QString::number(form.startWerte().auftragsId) + CRLF
                 + text(platform::automation::callMethod(D::Sitzung, QStringLiteral("DokumentAusgabeInfo"), {id})));
     });
-    QObject::connect(ui->mnuEinstellungAnzeigen, &QAction::triggered, &form, [] {
+    platform::ui::AktionVerbinden(ui->mnuEinstellungAnzeigen, &form, [] {
         platform::os::TextAnzeigen(QStringLiteral("Benutzer Einstellungen"), EinstellungenBericht());
     });
-    QObject::connect(ui->mnuEinstellungLöschen, &QAction::triggered, &form, [] { W::Löschen(); });
+    platform::ui::AktionVerbinden(ui->mnuEinstellungLöschen, &form, [] { W::Löschen(); });
     QObject::connect(ui->mnuWartung, &QMenu::aboutToShow, &form, [&form] { WartungsMenüAktualisieren(form); });
-    QObject::connect(
-        ui->mnuDruckServer, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kDruckServer); });
-    QObject::connect(ui->mnuLibreOffice, &QAction::triggered, &form, [&form] { ProzessUmschalten(form, kOffice); });
+    platform::ui::AktionVerbinden(ui->mnuDruckServer, &form, [&form] { ProzessUmschalten(form, kDruckServer); });
+    platform::ui::AktionVerbinden(ui->mnuLibreOffice, &form, [&form] { ProzessUmschalten(form, kOffice); });
     auto officeStarten = [] {
         const QString office = LibreOfficePfad();
         if (office.isEmpty())
@@ -291,18 +291,18 @@ void WartungVerbinden(frmDialog& form)
         else
             platform::os::startProgram(office, {});
     };
-    QObject::connect(ui->mnuPdfErstellen, &QAction::triggered, &form, officeStarten);
+    platform::ui::AktionVerbinden(ui->mnuPdfErstellen, &form, officeStarten);
     QObject::connect(ui->cmdLibreOffice, &platform::ui::CommandButton::Click, &form, officeStarten);
-    QObject::connect(ui->mnuPdfAusdruck, &QAction::triggered, &form, [] {
+    platform::ui::AktionVerbinden(ui->mnuPdfAusdruck, &form, [] {
         const QString leser = W::PDFReaderAusdrucken();
         if (!leser.isEmpty())
             platform::os::startProgram(leser, {});
     });
     auto installation = [] { platform::os::TextAnzeigen(QStringLiteral("Status Installation"), installationsText()); };
-    QObject::connect(ui->mnuOfficeInstallation, &QAction::triggered, &form, installation);
+    platform::ui::AktionVerbinden(ui->mnuOfficeInstallation, &form, installation);
     QObject::connect(ui->cmdInstallation, &platform::ui::CommandButton::Click, &form, installation);
     // The menu checks the office now (once per process); the button shows what the check found.
-    QObject::connect(ui->mnuOfficeBenutzer, &QAction::triggered, &form, [&form] {
+    platform::ui::AktionVerbinden(ui->mnuOfficeBenutzer, &form, [&form] {
         OfficeStatusErmitteln(form);
         platform::os::TextAnzeigen(QStringLiteral("Status Benutzer"), officeStatusText());
     });

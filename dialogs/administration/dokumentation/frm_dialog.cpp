@@ -25,6 +25,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -91,9 +92,9 @@ frmDialog::frmDialog(QWidget* parent)
     ui->lblAktivität->setFont(fett);
     using platform::ui::CommandButton;
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Dokumentarchiv"));
     });

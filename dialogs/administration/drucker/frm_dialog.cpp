@@ -27,6 +27,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -140,14 +141,14 @@ void frmDialog::verbinden()
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [] { V::ModusAnlegenSetzen(); });
     programmbasis::objektMenüVerbinden(this, ui.get());
-    connect(ui->mnuObjektImportieren, &QAction::triggered, this, [] { V::ImportAusführen(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    connect(ui->mnuMandantOhneDrucker, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuObjektImportieren, this, [] { V::ImportAusführen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuMandantOhneDrucker, this, [this] {
         if (ui->fraMandantOhneDrucker->isVisible())
             ui->fraMandantOhneDrucker->setVisible(false);
         else

@@ -21,6 +21,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell_open.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
 
@@ -87,15 +88,15 @@ void frmDialog::verbinden()
         else if (k == QLatin1String("Export"))
             exportieren();
     });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [this] { anzeigen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [this] { ändern(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [this] { ObjektLesen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [this] { drucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [this] { exportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnzeigen, this, [this] { anzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektÄndern, this, [this] { ändern(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [this] { ObjektLesen(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckerauswahl, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDrucken, this, [this] { drucken(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektExportieren, this, [this] { exportieren(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdSpeichern, &CommandButton::Click, this, [this] { speichern(); });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });

@@ -21,6 +21,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
@@ -182,7 +183,7 @@ void frmDruckenListe::verbinden()
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Export"));
     });
-    connect(ui->mnuHilfeAnzeigen, &QAction::triggered, this, [] {
+    platform::ui::AktionVerbinden(ui->mnuHilfeAnzeigen, this, [] {
         platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Meldungen.htm"));
         V::HilfeAnzeigen();
     });
@@ -216,13 +217,13 @@ void frmDruckenListe::verbinden()
         ObjektWechseln();
     });
 
-    connect(ui->mnuMenüExportAnzeigen, &QAction::triggered, this, [this](bool an) { MenüExportAnzeigen(an); });
-    connect(ui->mnuOptionenExportAnzeigen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuMenüExportAnzeigen, this, [this](bool an) { MenüExportAnzeigen(an); });
+    platform::ui::AktionVerbinden(ui->mnuOptionenExportAnzeigen, this, [this] {
         ui->fraOptionen->show();
         // The whole options frame shows, not a part cut off at the window's edge.
         breiteSetzen(ui->fraOptionen->geometry().right() + 9);
     });
-    connect(ui->mnuBlockExport, &QAction::triggered, this, [this] { BlockExportZeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuBlockExport, this, [this] { BlockExportZeigen(); });
     connect(ui->cmdMenüAusführen, &CommandButton::Click, this, [this] { MenüExportAusführen(); });
     connect(ui->cmdExport, &CommandButton::Click, this, [this] { BlockExportStarten(); });
     connect(ui->cmdNachrichtenExportSchließen, &CommandButton::Click, this, [this] { ui->fraBlockExport->hide(); });

@@ -23,6 +23,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
@@ -145,20 +146,20 @@ void frmDialog::aufbauen()
     connect(ui->cmdImportieren, &QPushButton::clicked, this, [this] { cmdImportieren_Click(); });
     connect(ui->cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
     connect(ui->cmdDateiSuchen, &QPushButton::clicked, this, [this] { cmdDateiSuchen_Click(); });
-    connect(ui->mnuDetails, &QAction::triggered, this, [this] { mnuDetails_Click(); });
-    connect(ui->mnuDetailsDB, &QAction::triggered, this, [this] { mnuDetailsDB_Click(); });
-    connect(ui->mnuImportFehler, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuDetails, this, [this] { mnuDetails_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuDetailsDB, this, [this] { mnuDetailsDB_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuImportFehler, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(
             Variant(m_buchhaltung->FehlerListe().join(CRLF) + CRLF), Variant(QStringLiteral("ImportFehler")));
     });
-    connect(ui->mnuImportHinweis, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuImportHinweis, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(
             Variant(m_buchhaltung->HinweisListe().join(CRLF) + CRLF), Variant(QStringLiteral("ImportHinweis")));
     });
     connect(ui->lstVorschau, &QListWidget::itemDoubleClicked, this, [this] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(vorschau().join(CRLF) + CRLF));
     });
-    connect(ui->mnuHilfe, &QAction::triggered, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
+    platform::ui::AktionVerbinden(ui->mnuHilfe, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
     connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Import"));
     });

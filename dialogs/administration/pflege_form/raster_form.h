@@ -5,6 +5,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 
 #include <QAction>
@@ -39,9 +40,9 @@ protected:
         setFixedSize(size());
         connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
         connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
-        connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-        connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-        connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+        platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+        platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+        platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     }
 
 private:

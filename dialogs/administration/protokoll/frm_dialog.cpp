@@ -25,6 +25,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/screen.h"
 
@@ -116,7 +117,7 @@ void frmDialog::verbinden()
         ui->mnuAnsicht_6,
         ui->mnuAnsicht_7};
     for (int i = 0; i < ansichtMenü.size(); ++i)
-        connect(ansichtMenü[i], &QAction::triggered, this, [this, i] { AnsichtWählen(i); });
+        platform::ui::AktionVerbinden(ansichtMenü[i], this, [this, i] { AnsichtWählen(i); });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
         const QString k = knopf->Key();
         for (size_t i = 0; i < Ansichten().size(); ++i)
@@ -132,7 +133,7 @@ void frmDialog::verbinden()
     connect(&m_timer, &QTimer::timeout, this, [this] { timerTick(); });
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { Suchen(); });
     connect(ui->cmdAktualisieren, &CommandButton::Click, this, [this] { Aktualisieren(); });
-    connect(ui->mnuAktualisieren, &QAction::triggered, this, [this] { Aktualisieren(); });
+    platform::ui::AktionVerbinden(ui->mnuAktualisieren, this, [this] { Aktualisieren(); });
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
         if (!suchfelderGesetzt()) {
             Suchen();
@@ -142,18 +143,18 @@ void frmDialog::verbinden()
         ui->txtEnthaltenerText->setFocus();
     });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [this] { close(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [this] { close(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [this] { close(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuEinstellungSpeichern, this, [this] {
         m_einstellungSpeichern = !m_einstellungSpeichern;
         ui->mnuEinstellungSpeichern->setChecked(m_einstellungSpeichern);
     });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckerauswahl, this, [] { V::DruckerAuswahlÖffnen(); });
     connect(ui->cmdDrucken, &CommandButton::Click, this, [this] { ProtokollDrucken(); });
-    connect(ui->mnuProtokollDrucken, &QAction::triggered, this, [this] { ProtokollDrucken(); });
-    connect(ui->mnuTagesprotokoll, &QAction::triggered, this, [this] { TagesprotokollAnzeigen(); });
-    connect(ui->mnuStackTrace, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuProtokollDrucken, this, [this] { ProtokollDrucken(); });
+    platform::ui::AktionVerbinden(ui->mnuTagesprotokoll, this, [this] { TagesprotokollAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuStackTrace, this, [this] {
         StackTraceMarkieren();
         try {
             platform::automation::callMethod(D::Sitzung,
@@ -168,7 +169,7 @@ void frmDialog::verbinden()
     connect(ui->mnuObjekt, &QMenu::aboutToShow, this, [this] { StackTraceMarkieren(); });
     for (int art = 0; art < 3; ++art) {
         QAction* menü = art == 0 ? ui->mnuHinweise : art == 1 ? ui->mnuWarnungen : ui->mnuFehler;
-        connect(menü, &QAction::triggered, this, [this, art] { meldungsartKlick(art); });
+        platform::ui::AktionVerbinden(menü, this, [this, art] { meldungsartKlick(art); });
     }
 
     // Client and time of day.

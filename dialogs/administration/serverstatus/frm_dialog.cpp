@@ -22,6 +22,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/shell_folders.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
@@ -135,7 +136,7 @@ void frmDialog::verbinden()
 {
     // Refresh and end.
     connect(ui->cmdAktualisieren, &platform::ui::CommandButton::Click, this, [this] { StatusAktualisieren(); });
-    connect(ui->mnuServerstatusAktualisieren, &QAction::triggered, this, [this] { StatusAktualisieren(); });
+    platform::ui::AktionVerbinden(ui->mnuServerstatusAktualisieren, this, [this] { StatusAktualisieren(); });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* k) {
         if (k->Key() == QLatin1String("Hilfe"))
             platform::ui::Hilfe::HilfeAnzeigen(this);
@@ -154,27 +155,27 @@ void frmDialog::verbinden()
         }
         beenden();
     });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [this] { beenden(); });
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [] {});
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [this] { beenden(); });
+    platform::ui::AktionVerbinden(ui->mnuEinstellungSpeichern, this, [] {});
     // Help and the maintenance entry.
     connect(
         ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->cmdWartungseintrag, &platform::ui::CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Serverstatus"));
     });
     // The server and the processes.
-    connect(ui->mnuServerBeenden, &QAction::triggered, this, [this] { ServerBefehl("ServerBeenden"); });
-    connect(ui->mnuServerRestarten, &QAction::triggered, this, [this] { ServerBefehl("ServerRestarten"); });
-    connect(
-        ui->mnuServerWindowsRestarten, &QAction::triggered, this, [this] { ServerBefehl("ServerWindowsRestarten"); });
+    platform::ui::AktionVerbinden(ui->mnuServerBeenden, this, [this] { ServerBefehl("ServerBeenden"); });
+    platform::ui::AktionVerbinden(ui->mnuServerRestarten, this, [this] { ServerBefehl("ServerRestarten"); });
+    platform::ui::AktionVerbinden(
+        ui->mnuServerWindowsRestarten, this, [this] { ServerBefehl("ServerWindowsRestarten"); });
     for (int i = 0; i < 4; ++i) {
         Prozess& p = m_prozesse[size_t(i)];
-        connect(p.anhalten, &QAction::triggered, this, [this, i] { ProzessBefehl(i, QStringLiteral("Anhalten")); });
-        connect(p.freigeben, &QAction::triggered, this, [this, i] { ProzessBefehl(i, QStringLiteral("Freigeben")); });
-        connect(p.starten, &QAction::triggered, this, [this, i] { ProzessBefehl(i, QStringLiteral("Starten")); });
-        connect(p.beenden, &QAction::triggered, this, [this, i] { ProzessBefehl(i, QStringLiteral("Beenden")); });
+        platform::ui::AktionVerbinden(p.anhalten, this, [this, i] { ProzessBefehl(i, QStringLiteral("Anhalten")); });
+        platform::ui::AktionVerbinden(p.freigeben, this, [this, i] { ProzessBefehl(i, QStringLiteral("Freigeben")); });
+        platform::ui::AktionVerbinden(p.starten, this, [this, i] { ProzessBefehl(i, QStringLiteral("Starten")); });
+        platform::ui::AktionVerbinden(p.beenden, this, [this, i] { ProzessBefehl(i, QStringLiteral("Beenden")); });
         connect(
             p.bild[0], &platform::ui::Image::Click, this, [this, i] { ProzessBefehl(i, QStringLiteral("Anhalten")); });
         connect(p.bild[0], &platform::ui::Image::DblClick, this, [this, i] {
@@ -201,8 +202,9 @@ void frmDialog::verbinden()
                 QStringLiteral("Serverstatus"));
         }
     };
-    connect(ui->mnuProzesseAutomatischAnstarten, &QAction::triggered, this, [automatisch] { automatisch(true); });
-    connect(ui->mnuProzesseNichtAutomatischAnstarten, &QAction::triggered, this, [automatisch] { automatisch(false); });
+    platform::ui::AktionVerbinden(ui->mnuProzesseAutomatischAnstarten, this, [automatisch] { automatisch(true); });
+    platform::ui::AktionVerbinden(
+        ui->mnuProzesseNichtAutomatischAnstarten, this, [automatisch] { automatisch(false); });
     // The sessions.
     connect(ui->sstDialog, &platform::ui::TabControl::Click, this, [this](int) {
         if (ui->sstDialog->Tab() == 4)

@@ -19,6 +19,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QRegularExpression>
@@ -62,7 +63,7 @@ frmDialog::frmDialog(QWidget* parent)
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->sstBenutzer->y());
     });
     programmbasis::historieVerbinden(this, ui.get(), schnellsuche);
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [] {});
+    platform::ui::AktionVerbinden(ui->mnuEinstellungSpeichern, this, [] {});
 }
 
 frmDialog::~frmDialog() = default;

@@ -22,6 +22,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 #include "workstation/core/satz_zeilen.h"
@@ -51,19 +52,19 @@ void frmDialog::verbinden()
         else if (knopf->Key() == QLatin1String("Hilfe"))
             V::HilfeAnzeigen();
     });
-    connect(ui->mnuAktualisierenTerminplan, &QAction::triggered, this, [this] { TerminplanAktualisieren(); });
-    connect(ui->mnuAktualisierenSendeauftraege, &QAction::triggered, this, [this] { SendeaufträgeAktualisieren(); });
-    connect(ui->mnuAktualisierenEMail, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuAktualisierenTerminplan, this, [this] { TerminplanAktualisieren(); });
+    platform::ui::AktionVerbinden(ui->mnuAktualisierenSendeauftraege, this, [this] { SendeaufträgeAktualisieren(); });
+    platform::ui::AktionVerbinden(ui->mnuAktualisierenEMail, this, [this] {
         mbEMailSuche = false;
         EMailListeAktualisieren();
     });
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [this](bool an) { m_einstellungSpeichern = an; });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuEinstellungSpeichern, this, [this](bool an) { m_einstellungSpeichern = an; });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [this] {
         moAuftrag.reset();
         platform::ui::Unload(this);
     });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
 
     connect(ui->cmdReferenzNummern, &platform::ui::CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Referenznummern"), 0, QString());

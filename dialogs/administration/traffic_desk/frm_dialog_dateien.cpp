@@ -22,6 +22,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 
@@ -110,7 +111,7 @@ void frmDialog::verbindenDateien()
         if (!ui->txtDateiVorschau->Text().trimmed().isEmpty())
             framework::base::kalVORITesDebug::WertAnzeigen(Variant(ui->txtDateiVorschau->Text()));
     });
-    connect(ui->mnuDateinummern, &QAction::triggered, this, [this] { mnuDateinummern_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuDateinummern, this, [this] { mnuDateinummern_Click(); });
     connect(ui->txtDateiNummern, &TextBox::DblClick, this, [this] { ui->txtDateiNummern->hide(); });
     connect(ui->imgNotizDateiVorhanden, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) {
         imgNotizDatei_MouseMove(true);
@@ -126,7 +127,7 @@ void frmDialog::verbindenDateien()
     connect(ui->grdNachrichten_0, &platform::ui::Grid::Click, this, [this] {
         ui->lblNachrichtenInfo->setCaption(ui->grdNachrichten_0->TextMatrix(ui->grdNachrichten_0->Row(), 7));
     });
-    connect(ui->mnuNachrichtennummern, &QAction::triggered, this, [this] { ui->txtNachrichtenNummern->show(); });
+    platform::ui::AktionVerbinden(ui->mnuNachrichtennummern, this, [this] { ui->txtNachrichtenNummern->show(); });
     connect(ui->txtNachrichtenNummern, &TextBox::DblClick, this, [this] { ui->txtNachrichtenNummern->hide(); });
     connect(
         ui->cmdReferenznummernAnzeigen, &CommandButton::Click, this, [this] { cmdReferenznummernAnzeigen_Click(); });

@@ -14,6 +14,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 
 #include <QDate>
@@ -23,23 +24,23 @@ using namespace TrafficDesk;
 void frmDialog::verbinden()
 {
     for (const Verfahren& v : VerfahrensTabelle())
-        connect(verfahrensAktion(v), &QAction::triggered, this, [this, &v] { VerfahrenMenü(v); });
-    connect(ui->mnuSenden, &QAction::triggered, this, [this] { richtungSetzen(); });
-    connect(ui->mnuEmpfangen, &QAction::triggered, this, [this] { richtungSetzen(); });
-    connect(ui->mnuEchtdaten, &QAction::triggered, this, [this] { datenartSetzen(); });
-    connect(ui->mnuTestdaten, &QAction::triggered, this, [this] { datenartSetzen(); });
+        platform::ui::AktionVerbinden(verfahrensAktion(v), this, [this, &v] { VerfahrenMenü(v); });
+    platform::ui::AktionVerbinden(ui->mnuSenden, this, [this] { richtungSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuEmpfangen, this, [this] { richtungSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuEchtdaten, this, [this] { datenartSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuTestdaten, this, [this] { datenartSetzen(); });
     connect(ui->lstGV, &platform::ui::ListBox::Click, this, [this] { lstGV_Click(); });
     connect(ui->SSTab1, &platform::ui::TabControl::Click, this, [this](int) { SSTab1_Click(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
     connect(ui->cmdBeenden, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdWartungseintrag, &platform::ui::CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("traffic_desk"));
     });
     // The two cut-off options exclude each other, as do the two sort orders.
     const auto paar = [this](QAction* a, QAction* b) {
-        connect(a, &QAction::triggered, this, [a, b] { b->setChecked(!a->isChecked()); });
-        connect(b, &QAction::triggered, this, [a, b] { a->setChecked(!b->isChecked()); });
+        platform::ui::AktionVerbinden(a, this, [a, b] { b->setChecked(!a->isChecked()); });
+        platform::ui::AktionVerbinden(b, this, [a, b] { a->setChecked(!b->isChecked()); });
     };
     paar(ui->mnuAktiveKKGen, ui->mnuAlleKKGen);
     paar(ui->mnuSortierungChronologisch, ui->mnuSortierungReferenzNummer);

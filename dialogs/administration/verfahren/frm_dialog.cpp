@@ -16,6 +16,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
 
@@ -101,8 +102,8 @@ void frmDialog::verbinden()
     using platform::ui::CommandButton;
     programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
     programmbasis::historieVerbinden(this, ui.get(), schnellsuche());
-    connect(ui->mnuÜbersetzen, &QAction::triggered, this, [this] { VerfahrenÜbersetzen(); });
-    connect(ui->mnuAlleÜbersetzen, &QAction::triggered, this, [this] { AlleVerfahrenÜbersetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuÜbersetzen, this, [this] { VerfahrenÜbersetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuAlleÜbersetzen, this, [this] { AlleVerfahrenÜbersetzen(); });
     // The general options.
     connect(ui->comTyp, &platform::ui::ComboBox::Click, this, [this] { typWechseln(); });
     connect(ui->comGesetz, &platform::ui::ComboBox::Click, this, [this] { gesetzWechseln(); });

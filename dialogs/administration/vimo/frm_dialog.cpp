@@ -27,6 +27,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
@@ -262,7 +263,7 @@ void frmDialog::verbinden()
             ui->Timer->setEnabled(lief);
         }
     });
-    connect(ui->mnuStatusÜberprüfen, &QAction::triggered, ui->cmdStatusÜberprüfen, &CommandButton::click);
+    platform::ui::AktionVerbinden(ui->mnuStatusÜberprüfen, ui->cmdStatusÜberprüfen, &CommandButton::click);
     connect(ui->cmbMandant, &platform::ui::ComboBox::Click, this, [this] { cmbMandant_Click(); });
     // A typed IK (nine digits) moves the selection to the client it begins.
     for (platform::ui::ComboBox* box : {ui->cmbMandant, ui->cmbMandantFilter})
@@ -296,29 +297,28 @@ void frmDialog::verbinden()
             ui->cmbMandant->setListIndex(m_filterZeilen[size_t(i)]);
     });
     // Menus.
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] {
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] {
         D::DialogAbschließen();
         QCoreApplication::exit(0);
     });
-    connect(ui->mnuStandAktualisieren, &QAction::triggered, this, [this] { mnuStandAktualisieren_Click(); });
-    connect(ui->mnuStatusExperte, &QAction::triggered, this, [this](bool an) {
+    platform::ui::AktionVerbinden(ui->mnuStandAktualisieren, this, [this] { mnuStandAktualisieren_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuStatusExperte, this, [this](bool an) {
         m_a->expertenansicht = an;
         StatusErmitteln();
         AnzeigeAktualitätPrüfen();
     });
-    connect(ui->mnuVimoRegeln, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuVimoRegeln, this, [this] {
         if (!m_regeln) {
             m_regeln = new frmVimoRegeln(*this);
             platform::ui::Load(m_regeln);
         }
         m_regeln->Show();
     });
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
-    connect(ui->mnuInformation, &QAction::triggered, this, [this] { mnuInformation_Click(); });
-    connect(ui->mnuProtokoll, &QAction::triggered, this, [this] { StatusListeZeigen(QStringLiteral("Meldung")); });
-    connect(ui->mnuProtokollService, &QAction::triggered, this, [this] {
-        StatusListeZeigen(QStringLiteral("MeldungService"));
-    });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInformation, this, [this] { mnuInformation_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuProtokoll, this, [this] { StatusListeZeigen(QStringLiteral("Meldung")); });
+    platform::ui::AktionVerbinden(
+        ui->mnuProtokollService, this, [this] { StatusListeZeigen(QStringLiteral("MeldungService")); });
     const std::pair<QAction*, const char*> negativ[] = {{ui->mnuNegativListe3011, "Negativliste3011"},
         {ui->mnuNegativListe3014, "Negativliste3014"},
         {ui->mnuNegativListe3014XML, "Negativliste3014XML"},
@@ -331,7 +331,7 @@ void frmDialog::verbinden()
         {ui->mnuNegativListeKTS, "NegativlisteKTS"}};
     for (const auto& [menü, kennung] : negativ) {
         const QString k = QString::fromUtf8(kennung);
-        connect(menü, &QAction::triggered, this, [this, k] { NegativlisteGenerieren(k); });
+        platform::ui::AktionVerbinden(menü, this, [this, k] { NegativlisteGenerieren(k); });
     }
     // The list and its actions.
     connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] { cmdAnzeigen_Click(); });

@@ -26,6 +26,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/key_codes.h"
 
 #include <QAction>
@@ -131,7 +132,8 @@ void frmDialog::verbinden()
              std::pair {"mnuAbrechnungPrüfungÜbergehen", "Prüfung übegehen"},
              std::pair {"mnuAbrechnungHilfe", "Hilfe"}})
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
-            connect(a, &QAction::triggered, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
+            platform::ui::AktionVerbinden(
+                a, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
 
     // Names of the IKs and their partner dialogs.
     const auto name = [this](TextBox* ik, TextBox* anzeige) {

@@ -19,6 +19,8 @@
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
+#include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_codes.h"
 
@@ -132,11 +134,13 @@ void frmDialog::verbinden()
     connect(ui->cmdLöschen, &CommandButton::Click, this, [this] { cmdLöschen_Click(); });
     connect(ui->cmbABULaden, &CommandButton::Click, this, [this] { cmbABULaden_Click(); });
     connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
-        const QString präfix = QStringLiteral("mnuAnhang_");
-        if (a->objectName().startsWith(präfix))
-            mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+        platform::ui::runEvent([&] {
+            const QString präfix = QStringLiteral("mnuAnhang_");
+            if (a->objectName().startsWith(präfix))
+                mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+        });
     });
-    connect(ui->mnuAnhangAusgabe, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuAnhangAusgabe, this, [this] {
         platform::ui::formInstance<framework::dialog::frmPDFViewer>()->AnhängeAusgeben(m_anhänge);
     });
 

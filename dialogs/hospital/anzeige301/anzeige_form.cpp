@@ -27,6 +27,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -112,9 +113,9 @@ void Anzeigeform::rahmenVerbinden()
         });
     // The help menu: the manual (F1) and the about box.
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuHilfeAnleitung")))
-        connect(a, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::HilfeAnzeigen(); });
+        platform::ui::AktionVerbinden(a, this, [] { framework::dialog::kalVORITesVorgabe::HilfeAnzeigen(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuHilfeInfo")))
-        connect(a, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+        platform::ui::AktionVerbinden(a, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
 }
 
 const QList<Anzeigeform::Datumsfeld>& Anzeigeform::Datumsfelder()

@@ -21,6 +21,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/maus_filter.h"
 
 #include <QAction>
@@ -68,9 +69,9 @@ void frmDialog::verbinden()
         ui->cmdSelektionLöschen_0->setEnabled(true);
         ui->cmdSelektionLöschen_1->setEnabled(true);
     });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [this] { ObjektInitialisieren(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuFelderLöschen, this, [this] { ObjektInitialisieren(); });
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("collective_transfer_view"));
     });

@@ -21,6 +21,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QScreen>
@@ -109,23 +110,23 @@ void frmDialog::verbinden()
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Fall-") + einrichtung());
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [this] {
         ui->frmNeuerFall->setVisible(false);
         if (ui->comKrankenhaus->ListIndex() <= 0)
             Meldung(QStringLiteral("Sie haben kein ") + einrichtung() + QStringLiteral(" ausgewählt!"));
         else
             NeuanlageFallStarten();
     });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [this] { ObjektInitialisieren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnzeigen, this, [] { V::ModusAnzeigenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektÄndern, this, [] { V::ModusÄndernSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektLöschen, this, [] { V::ModusLöschenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckerauswahl, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektExportieren, this, [] { V::ObjektExportieren(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuFelderLöschen, this, [this] { ObjektInitialisieren(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { Wiederherstellen(); });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         bErweiterteSuche = !bErweiterteSuche;

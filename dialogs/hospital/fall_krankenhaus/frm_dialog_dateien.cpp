@@ -18,6 +18,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/shape.h"
@@ -86,7 +87,7 @@ void frmDialog::dateienVerbinden()
     auto* menü = new QAction(QStringLiteral("Schnittstelle ausgeben"), this);
     menü->setObjectName(QStringLiteral("mnuSchnittstelle"));
     ui->mnuOptionen->insertAction(nullptr, menü);
-    connect(menü, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
+    platform::ui::AktionVerbinden(menü, this, [this] { mnuSchnittstelle_Click(); });
     connect(uiSchnittstellen->cmdSchnittstelleAktualisieren, &CommandButton::Click, this, [this] {
         mnuSchnittstelle_Click();
     });

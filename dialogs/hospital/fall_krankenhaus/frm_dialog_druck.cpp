@@ -12,6 +12,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <array>
 #include <vector>
@@ -61,7 +62,7 @@ QString dateiStatusText(const QString& status)
 
 void frmDialog::druckVerbinden()
 {
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [this] { FallDrucken(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDrucken, this, [this] { FallDrucken(); });
     Seitenkopf = [this] { FallinfoKopfDrucken(); };
 }
 

@@ -19,6 +19,7 @@
 #include "platform/os/shell_open.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
@@ -77,7 +78,7 @@ void frmDialog::ausgabeVerbinden()
     auto* wahl = findChild<platform::ui::Frame*>(QStringLiteral("frmExport"));
     auto* pfad = findChild<platform::ui::Label*>(QStringLiteral("lblPfad"));
     auto* ordner = findChild<platform::ui::DirListBox*>(QStringLiteral("dirExport"));
-    connect(ui->mnuCSV, &QAction::triggered, this, [this, rahmen] {
+    platform::ui::AktionVerbinden(ui->mnuCSV, this, [this, rahmen] {
         rahmen->setVisible(!rahmen->isVisible());
         rahmen->raise();
         if (auto* auswahl = findChild<QWidget*>(QStringLiteral("frmAuswahl")))
@@ -112,12 +113,12 @@ void frmDialog::ausgabeVerbinden()
     connect(findChild<CommandButton*>(QStringLiteral("cmdExportStarten")), &CommandButton::Click, this, [this] {
         cmdExportStarten_Click();
     });
-    connect(ui->mnuLiegebescheinigung, &QAction::triggered, this, [this] { mnuLiegebescheinigung_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuLiegebescheinigung, this, [this] { mnuLiegebescheinigung_Click(); });
     connect(ui->mnuWartung, &QMenu::aboutToShow, this, [this] {
         ui->mnuNachrichtAbgleichen->setText(QStringLiteral("Nachrichten abgleichen Nr.")
             + QString::number(m_abgleich.erste) + QStringLiteral(" mit Nr.") + QString::number(m_abgleich.zweite));
     });
-    connect(ui->mnuNachrichtAbgleichen, &QAction::triggered, this, [this] { mnuNachrichtAbgleichen_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuNachrichtAbgleichen, this, [this] { mnuNachrichtAbgleichen_Click(); });
     // The extra modules start their lists and statistics without parameters.
     for (auto [eintrag, schlüssel] : {std::pair {ui->mnuZahlListe, "ZAHLAnzeige"},
              std::pair {ui->mnuStatistik21, "21KHEntG"},
@@ -127,14 +128,13 @@ void frmDialog::ausgabeVerbinden()
              std::pair {ui->mnuEntlassListe, "EntlassListe"},
              std::pair {ui->mnuNachrichtenListe, "message_list"},
              std::pair {ui->mnuMDKFalldialog, "review_case_search"}})
-        connect(eintrag, &QAction::triggered, this, [s = QString::fromUtf8(schlüssel)] {
-            D::DialogAufrufen(s, 0, QString());
-        });
-    connect(ui->mnuStatistik8, &QAction::triggered, this, [this] {
+        platform::ui::AktionVerbinden(
+            eintrag, this, [s = QString::fromUtf8(schlüssel)] { D::DialogAufrufen(s, 0, QString()); });
+    platform::ui::AktionVerbinden(ui->mnuStatistik8, this, [this] {
         if (bFormLoad)
             D::DialogAufrufen(QStringLiteral("hospital_fee_8"), 0, QString());
     });
-    connect(ui->mnuQuittungen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuQuittungen, this, [this] {
         // The overview reads the check mark when it is read again.
         if (auto* aktualisieren = findChild<CommandButton*>(QStringLiteral("cmdNachrichtAktualisieren")))
             aktualisieren->click();

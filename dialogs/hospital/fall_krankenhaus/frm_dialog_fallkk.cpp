@@ -25,6 +25,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 
 namespace fallkh
 {
@@ -150,14 +151,14 @@ void frmDialog::fallKKVerbinden()
         if (tab == 1 && !m_fallKK.geladen)
             FallKKUebersicht();
     });
-    connect(ui->mnuFallNeuAufbauen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuFallNeuAufbauen, this, [this] {
         if (Meldung(QStringLiteral("Diese Option löscht alle Informationen des Falls und baut sie aus den Nachrichten "
                                    "neu auf."),
                 Knöpfe::OKAbbrechen)
             == Antwort::OK)
             FallNeuAufbauen(QString(), QString());
     });
-    connect(ui->mnuFallNeueIK, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuFallNeueIK, this, [this] {
         if (Meldung(QStringLiteral("Diese Option löscht alle Informationen des Falls und baut sie aus den Nachrichten "
                                    "neu auf."),
                 Knöpfe::OKAbbrechen)

@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/maus_filter.h"
 #include "platform/ui/screen.h"
 
@@ -44,7 +45,7 @@ void frmDialog::layoutVerbinden()
     connect(ui->imgRouting, &platform::ui::Image::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Routing"), 0, QString());
     });
-    connect(ui->mnuWHERE, &QAction::triggered, this, [this](bool an) {
+    platform::ui::AktionVerbinden(ui->mnuWHERE, this, [this](bool an) {
         ui->txtWHERE->setVisible(an);
         ui->txtWHERE->raise();
     });

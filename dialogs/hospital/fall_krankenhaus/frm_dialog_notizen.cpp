@@ -19,6 +19,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 
 #include <QClipboard>
@@ -123,7 +124,7 @@ void frmDialog::notizenVerbinden()
     });
 
     // Options menu.
-    connect(ui->mnuNachrichtenNummern, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuNachrichtenNummern, this, [this] {
         ui->txtNachrichtenNummern->setVisible(!ui->txtNachrichtenNummern->isVisible());
         ui->txtNachrichtenNummern->raise();
     });
@@ -131,13 +132,13 @@ void frmDialog::notizenVerbinden()
     connect(ui->txtNachrichtenNummern, &platform::ui::TextBox::DblClick, this, [this] {
         D::DialogAufrufen(QStringLiteral("dispatch_log"), 0, VersandprotokollParameter());
     });
-    connect(ui->mnuVersandInfo, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuVersandInfo, this, [this] {
         if (m_übersicht->Zeilen() == 0)
             return;
         QGuiApplication::clipboard()->clear();
         QGuiApplication::clipboard()->setText(VersandInformation(ui->grdNachrichten->Row()));
     });
-    connect(ui->mnuNachrichtenFormulare, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuNachrichtenFormulare, this, [this] {
         std::vector<qint32> nummern;
         for (int i = 1; i <= m_übersicht->Abfragen(); ++i)
             nummern.push_back(m_übersicht->AbfrageNummer(i));

@@ -16,6 +16,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/progress_bar.h"
 
 #include <QSet>
@@ -75,7 +76,7 @@ void frmDialog::prüfungVerbinden()
         y += 26;
     }
     m_frmPrüfung->hide();
-    connect(ui->mnuNeuPrüfen, &QAction::triggered, this, [this] { mnuNeuPrüfen_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuNeuPrüfen, this, [this] { mnuNeuPrüfen_Click(); });
 }
 
 void frmDialog::mnuNeuPrüfen_Click()

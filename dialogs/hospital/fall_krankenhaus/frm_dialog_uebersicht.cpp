@@ -22,6 +22,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_error.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/progress_bar.h"
@@ -123,7 +124,7 @@ void frmDialog::übersichtVerbinden()
         else if (taste == platform::ui::KeyCode::Escape)
             m_frmÜbersicht->hide();
     });
-    connect(ui->mnuTrefferGrenze, &QAction::triggered, this, [this] { trefferKnopf(3); });
+    platform::ui::AktionVerbinden(ui->mnuTrefferGrenze, this, [this] { trefferKnopf(3); });
 
     // The hit-limit frame.
     const std::array<CommandButton*, 4> treffer {
@@ -142,7 +143,7 @@ void frmDialog::übersichtVerbinden()
         if (ui->cmdNachrichtAktualisieren->isEnabled() && !ui->frmTreffer->isVisible())
             ui->cmdNachrichtAktualisieren->setFocus();
     });
-    connect(ui->mnuGelöschteNachrichten, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuGelöschteNachrichten, this, [this] {
         if (ui->cmdNachrichtAktualisieren->isEnabled() && gFallKH_Nummer > 0)
             NachrichtenUebersicht();
     });

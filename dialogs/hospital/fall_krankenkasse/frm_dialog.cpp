@@ -20,6 +20,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/key_codes.h"
 
@@ -90,17 +91,17 @@ void frmDialog::verbinden()
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Fall-Krankenkasse"));
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [this] {
         V::ModusAnlegenSetzen();
         if (ui->comFallNrKH->ListCount() == 0)
             ComFallNrKHFüllen();
     });
     programmbasis::objektMenüVerbinden(this, ui.get());
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuFelderLöschen, this, [] { V::FelderLeeren(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
 
     // The lists and the search.
     connect(ui->comKrankenkasse, &platform::ui::ComboBox::Click, this, [this] { comKrankenkasse_Click(); });
@@ -146,7 +147,7 @@ void frmDialog::verbinden()
         ui->txtKennung->setText(t.toUpper());
         ui->txtKennung->setSelStart(stelle);
     });
-    connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [] {});
+    platform::ui::AktionVerbinden(ui->mnuEinstellungSpeichern, this, [] {});
 }
 
 void frmDialog::Form_Load()

@@ -26,6 +26,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_viewer.h"
@@ -88,7 +89,7 @@ void frmDialog::nachrichtenVerbinden()
         NachrichtenMarkierungenAnzeigen(ui->grdNachrichten->TopRow());
     });
     connect(ui->cmdNachrichtAnzeigen, &CommandButton::Click, this, [this] { cmdNachrichtAnzeigen_Click(); });
-    connect(ui->mnuNachrichtenNummern, &QAction::triggered, this, [this] { mnuNachrichtenNummern_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuNachrichtenNummern, this, [this] { mnuNachrichtenNummern_Click(); });
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { grdNachrichten_Click(); });
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] { grdNachrichten_DblClick(); });
     connect(ui->scrNachrichten, &platform::ui::ScrollBar::Change, this, [this] {

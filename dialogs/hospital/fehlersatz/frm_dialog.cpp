@@ -22,6 +22,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/key_codes.h"
 
 #include <QDateTime>
@@ -83,7 +84,7 @@ void frmDialog::verbinden()
     // The version bar's own handler sets the type code; the header takes it unless a message
     // is being read (it keeps its own code then).
     VersionsleisteVerbinden();
-    connect(ui->mnuNachrichtenbindung, &QAction::triggered, this, [this] { mnuNachrichtenbindung_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuNachrichtenbindung, this, [this] { mnuNachrichtenbindung_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(steuer<TextBox>(QStringLiteral("txtObjektIK"), i), &TextBox::Change, this, [this, i] {
             txtObjektIK_Change(i);

@@ -12,6 +12,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QApplication>
 
@@ -43,7 +44,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     // The routing of the message anew, from the sender and recipient as they stand.
-    connect(ui->mnuRouting, &QAction::triggered, this, [this] { RoutingErmitteln(); });
+    platform::ui::AktionVerbinden(ui->mnuRouting, this, [this] { RoutingErmitteln(); });
     connect(ui->txtMerkmalKostenübernahme, &TextBox::Change, this, [this] { txtMerkmalKostenübernahme_Change(); });
     connect(ui->cmbMerkmal12, &ComboBox::Click, this, [this] { cmbMerkmal12_Click(); });
     connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] { cmbMerkmal34_Click(); });

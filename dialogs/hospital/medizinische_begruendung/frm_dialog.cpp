@@ -32,6 +32,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -215,7 +216,7 @@ void frmDialog::verbinden()
     });
     auto wartung = [] { D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QString()); };
     connect(ui->cmdWartungseintragAufrufen, &platform::ui::CommandButton::Click, this, wartung);
-    connect(ui->mnuTextbausteine, &QAction::triggered, this, wartung);
+    platform::ui::AktionVerbinden(ui->mnuTextbausteine, this, wartung);
 }
 
 // --- Key lists, text modules and versions ----------------------------------------------------

@@ -27,6 +27,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QAction>
 
@@ -134,7 +135,7 @@ void frmDialog::verbinden()
             ui->cmdFachabteilungÜbernehmen->setEnabled(ui->comFachabteilung->ListIndex() > 0);
     });
     connect(ui->sstBenutzer, &platform::ui::TabControl::Click, this, [this] { sstBenutzer_Click(); });
-    connect(ui->mnuRechnung, &QAction::triggered, this, [this] { ui->lblSumme->setVisible(true); });
+    platform::ui::AktionVerbinden(ui->mnuRechnung, this, [this] { ui->lblSumme->setVisible(true); });
 
     // Amounts: the filter while typing, two decimals on leaving.
     for (TextBox* t : {ui->txtRechnungsbetrag, ui->txtEntgeltbetrag}) {

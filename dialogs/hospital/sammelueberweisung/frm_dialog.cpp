@@ -25,6 +25,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 
 namespace samu
 {
@@ -119,8 +120,8 @@ void frmDialog::verbinden()
         ui->txtAnzeigeDatum_0->setFocus();
     });
     if (QAction* csv = findChild<QAction*>(QStringLiteral("mnuSAMUcsv")))
-        connect(csv, &QAction::triggered, this, [this] { mnuSAMUcsv_Click(); });
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+        platform::ui::AktionVerbinden(csv, this, [this] { mnuSAMUcsv_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
 }
 
 // --- Key lists and versions --------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "framework/message/nachricht_allg.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 
 #include <QAction>
@@ -162,7 +163,7 @@ void frmDialog::verbinden()
     connect(ui->txtPauschale, &TextBox::LostFocus, this, [this] { txtPauschale_LostFocus(); });
     connect(ui->txtZuzahlungsBetrag, &TextBox::GotFocus, this, [this] { txtZuzahlungsBetrag_GotFocus(); });
     connect(ui->txtZuzahlungsBetrag, &TextBox::LostFocus, this, [this] { txtZuzahlungsBetrag_LostFocus(); });
-    connect(ui->mnuRechnungsbetrag, &QAction::triggered, this, [this] { ui->lblFeld_5->setVisible(true); });
+    platform::ui::AktionVerbinden(ui->mnuRechnungsbetrag, this, [this] { ui->lblFeld_5->setVisible(true); });
 
     // The other lists.
     klick(ui->comBehandlungsdiaÄndern, &frmDialog::BDGÄndern);

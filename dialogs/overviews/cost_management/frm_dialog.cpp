@@ -32,6 +32,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/maus_filter.h"
 
@@ -166,7 +167,7 @@ void frmDialog::menüsBauen()
     haupt->addSeparator();
     QAction* beenden = haupt->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(beenden, this, [] { V::DialogSchließen(); });
 
     // The edit menu of the framework's forms has nothing to offer here.
     QMenu* bearbeiten = leiste->addMenu(QStringLiteral("Bea&rbeiten"));
@@ -181,7 +182,7 @@ void frmDialog::menüsBauen()
         a->setCheckable(true);
         a->setVisible(false);
         m_menü.insert(v.schlüssel, a);
-        connect(a, &QAction::triggered, this, [this, s = v.schlüssel] { VerfahrenWählen(s); });
+        platform::ui::AktionVerbinden(a, this, [this, s = v.schlüssel] { VerfahrenWählen(s); });
     }
 
     mnuOptionen = leiste->addMenu(QStringLiteral("Optionen"));
@@ -192,7 +193,7 @@ void frmDialog::menüsBauen()
     mnuOptionen->addSeparator();
     mnuWHERE = mnuOptionen->addAction(QStringLiteral("WHERE Bedingung anzeigen"));
     mnuWHERE->setObjectName(QStringLiteral("mnuWHERE"));
-    connect(mnuWHERE, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuWHERE, this, [this] {
         ui->txtWHERE->setVisible(true);
         ui->txtWHERE->raise();
     });
@@ -205,12 +206,12 @@ void frmDialog::menüsBauen()
     mnuEchtdaten = schalter(typ, "mnuEchtdaten", "Echtdaten", false);
     mnuTestdaten = schalter(typ, "mnuTestdaten", "Testdaten", false);
     for (QAction* a : {mnuEchtdaten, mnuTestdaten})
-        connect(a, &QAction::triggered, this, [this] { DatenartAnzeigen(); });
+        platform::ui::AktionVerbinden(a, this, [this] { DatenartAnzeigen(); });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     QAction* info = hilfe->addAction(QStringLiteral("Info..."));
     info->setObjectName(QStringLiteral("mnuHilfeInfo"));
-    connect(info, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(info, this, [] { V::InfoAnzeigen(); });
 }
 
 void frmDialog::verbinden()

@@ -7,6 +7,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -90,7 +91,7 @@ void frmDialog::speicherVerbinden()
         ui->frmZwischenspeicher->setVisible(false);
         mnuZwischenspeicher->setChecked(false);
     });
-    connect(mnuZwischenspeicher, &QAction::triggered, this, [this](bool an) {
+    platform::ui::AktionVerbinden(mnuZwischenspeicher, this, [this](bool an) {
         ui->frmZwischenspeicher->setVisible(an);
         if (an)
             ui->frmZwischenspeicher->raise();

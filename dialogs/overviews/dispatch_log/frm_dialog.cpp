@@ -19,6 +19,7 @@
 #include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/mandanten_recht.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_registry.h"
@@ -128,7 +129,7 @@ void frmDialog::menüsBauen()
     mnuLetztesSuchergebnis->setVisible(false);
     mnuTrefferGrenze = datei->addAction(QString());
     mnuTrefferGrenze->setObjectName(QStringLiteral("mnuTrefferGrenze"));
-    connect(mnuTrefferGrenze, &QAction::triggered, this, [this] { NachrichtengrenzeWeiterschalten(); });
+    platform::ui::AktionVerbinden(mnuTrefferGrenze, this, [this] { NachrichtengrenzeWeiterschalten(); });
     mnuLöschen = datei->addAction(QStringLiteral("&Löschen"));
     mnuLöschen->setObjectName(QStringLiteral("mnuLöschen"));
     mnuPrüfen = datei->addAction(QStringLiteral("&Prüfen"));
@@ -138,7 +139,7 @@ void frmDialog::menüsBauen()
     datei->addSeparator();
     QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(beenden, this, [] { V::DialogSchließen(); });
 
     QMenu* gv = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
     gv->setObjectName(QStringLiteral("mnuGesetzesbereich"));
@@ -148,7 +149,7 @@ void frmDialog::menüsBauen()
         a->setCheckable(true);
         a->setVisible(v.AnfangsSichtbar);
         m_menü.insert(v.Name, a);
-        connect(a, &QAction::triggered, this, [this, name = v.Name] { VerfahrenWählen(name); });
+        platform::ui::AktionVerbinden(a, this, [this, name = v.Name] { VerfahrenWählen(name); });
     }
 
     QMenu* auswahl = leiste->addMenu(QStringLiteral("&Auswahl"));
@@ -178,12 +179,12 @@ void frmDialog::menüsBauen()
     mnuWartung->setObjectName(QStringLiteral("mnuWartung"));
     mnuWartung->menuAction()->setVisible(false);
     QAction* sql = mnuWartung->addAction(QStringLiteral("SELECT anzeigen"));
-    connect(
-        sql, &QAction::triggered, this, [this] { platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige()); });
+    platform::ui::AktionVerbinden(
+        sql, this, [this] { platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige()); });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
     QAction* h = hilfe->addAction(QStringLiteral("&Hilfe"));
-    connect(h, &QAction::triggered, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
+    platform::ui::AktionVerbinden(h, this, [this] { platform::ui::Hilfe::HilfeAnzeigen(this); });
 }
 
 void frmDialog::Form_Load()

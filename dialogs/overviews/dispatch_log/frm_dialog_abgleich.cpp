@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/message/nachrichten_abgleich.h"
 #include "framework/message/nachrichten_editieren.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ void frmDialog::abgleichBauen()
         mnuAbgleichen->setText(QStringLiteral("Nachrichten abgleichen Nr.") + QString::number(m_vorigeZeile)
             + QStringLiteral(" mit Nr.") + QString::number(m_aktuelleZeile));
     });
-    connect(mnuAbgleichen, &QAction::triggered, this, [this] { NachrichtenpaarAbgleichen(); });
+    platform::ui::AktionVerbinden(mnuAbgleichen, this, [this] { NachrichtenpaarAbgleichen(); });
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] {
         if (!mnuWartung->menuAction()->isVisible())
             return;

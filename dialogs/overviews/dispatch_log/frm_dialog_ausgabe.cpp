@@ -9,6 +9,7 @@
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/fehler_melden.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
@@ -30,7 +31,7 @@ void frmDialog::ausgabeBauen()
     mnuExportCSV->setObjectName(QStringLiteral("mnuExportCSV"));
     if (QMenu* datei = menuBar()->actions().value(0) ? menuBar()->actions().value(0)->menu() : nullptr)
         datei->insertAction(mnuLetztesSuchergebnis, mnuExportCSV);
-    connect(mnuExportCSV, &QAction::triggered, this, [this] { AngezeigteNachrichtenExportieren(); });
+    platform::ui::AktionVerbinden(mnuExportCSV, this, [this] { AngezeigteNachrichtenExportieren(); });
 }
 
 void frmDialog::exportOrdnerBauen(QWidget* seite)

@@ -9,6 +9,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -29,10 +30,10 @@ void frmDialog::druckBauen()
         mnuNachrichtenFormulare = new QAction(QStringLiteral("Nachrichtenformulare drucken"), optionen);
         mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
         optionen->insertAction(erste, mnuNachrichtenFormulare);
-        connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+        platform::ui::AktionVerbinden(mnuNachrichtenFormulare, this, [this] { NachrichtenformulareDrucken(); });
         mnuÜbersichtDrucken = optionen->addAction(QStringLiteral("Übersicht drucken"));
         mnuÜbersichtDrucken->setObjectName(QStringLiteral("mnuÜbersichtDrucken"));
-        connect(mnuÜbersichtDrucken, &QAction::triggered, this, [this] { ÜbersichtDrucken(); });
+        platform::ui::AktionVerbinden(mnuÜbersichtDrucken, this, [this] { ÜbersichtDrucken(); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/werte.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/maus_filter.h"
@@ -152,29 +153,29 @@ void frmDialog::ccrDatum_Change(platform::ui::DatePicker* picker, platform::ui::
 
 void frmDialog::menüsVerbinden()
 {
-    connect(mnuWHERE, &QAction::triggered, this, [this] { mnuWHERE_Click(); });
-    connect(mnuStornoNeuberechnung, &QAction::triggered, this, [this] { mnuStornoNeu_Click(); });
-    connect(mnuLetztesSuchergebnis, &QAction::triggered, this, [this] { mnuLetztesSuchergebnis_Click(); });
+    platform::ui::AktionVerbinden(mnuWHERE, this, [this] { mnuWHERE_Click(); });
+    platform::ui::AktionVerbinden(mnuStornoNeuberechnung, this, [this] { mnuStornoNeu_Click(); });
+    platform::ui::AktionVerbinden(mnuLetztesSuchergebnis, this, [this] { mnuLetztesSuchergebnis_Click(); });
     // The direction and data-kind menus: neither entry may end unchecked.
     for (auto [x, y] : {std::pair {mnuSenden, mnuEmpfangen}, std::pair {mnuEmpfangen, mnuSenden}})
-        connect(x, &QAction::triggered, this, [this, x, y] {
+        platform::ui::AktionVerbinden(x, this, [this, x, y] {
             einerBleibtAn(x, y);
             richtungAnzeigen();
         });
     for (auto [x, y] : {std::pair {mnuEchtdaten, mnuTestdaten}, std::pair {mnuTestdaten, mnuEchtdaten}})
-        connect(x, &QAction::triggered, this, [this, x, y] {
+        platform::ui::AktionVerbinden(x, this, [this, x, y] {
             einerBleibtAn(x, y);
             datenAnzeigen();
         });
     connect(ui->cmbNachrichtenStatus, &platform::ui::ComboBox::Click, this, [this] { cmbNachrichtenStatus_Click(); });
     for (QAction* a : {mnuFehlerhaft, mnuPositiv})
-        connect(a, &QAction::triggered, this, [this, a] { mnuErgebnisStatus_Click(a); });
+        platform::ui::AktionVerbinden(a, this, [this, a] { mnuErgebnisStatus_Click(a); });
     for (QAction* a : {mnuVersendet, mnuNichtVersendet})
-        connect(a, &QAction::triggered, this, [this, a] { mnuVersandStatus_Click(a); });
-    connect(mnuAbgegrenzt, &QAction::triggered, this, [this] {
+        platform::ui::AktionVerbinden(a, this, [this, a] { mnuVersandStatus_Click(a); });
+    platform::ui::AktionVerbinden(mnuAbgegrenzt, this, [this] {
         ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(mnuAbgegrenzt->isChecked() ? 1 : 0));
     });
-    connect(mnuAlleNachrichten, &QAction::triggered, this, [this] { mnuAlleNachrichten_Click(); });
+    platform::ui::AktionVerbinden(mnuAlleNachrichten, this, [this] { mnuAlleNachrichten_Click(); });
 }
 
 void frmDialog::mnuWHERE_Click()

@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,10 +23,10 @@ void frmDialog::fälleBauen()
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         mnuFälleNeuAufbauen = optionen->addAction(QStringLiteral("Fälle neu aufbauen"));
         mnuFälleNeuAufbauen->setObjectName(QStringLiteral("mnuFälleNeuAufbauen"));
-        connect(mnuFälleNeuAufbauen, &QAction::triggered, this, [this] { FälleNeuAufbauen(); });
+        platform::ui::AktionVerbinden(mnuFälleNeuAufbauen, this, [this] { FälleNeuAufbauen(); });
         mnuGedrucktZurücksetzen = optionen->addAction(QStringLiteral("Status Gedruckt zurücksetzen"));
         mnuGedrucktZurücksetzen->setObjectName(QStringLiteral("mnuGedrucktZurücksetzen"));
-        connect(mnuGedrucktZurücksetzen, &QAction::triggered, this, [this] { GedrucktZurücksetzen(); });
+        platform::ui::AktionVerbinden(mnuGedrucktZurücksetzen, this, [this] { GedrucktZurücksetzen(); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/nachricht_status.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QAction>
 
@@ -15,7 +16,7 @@ namespace versand
 
 void frmDialog::löschenBauen()
 {
-    connect(mnuLöschen, &QAction::triggered, this, [this] { NachrichtenLöschen(); });
+    platform::ui::AktionVerbinden(mnuLöschen, this, [this] { NachrichtenLöschen(); });
 }
 
 QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)

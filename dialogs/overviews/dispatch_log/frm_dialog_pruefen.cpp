@@ -9,6 +9,7 @@
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/message/nachricht_neu_pruefen.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,7 +37,7 @@ bool hatEinträge(const Variant& liste)
 
 void frmDialog::prüfenBauen()
 {
-    connect(mnuPrüfen, &QAction::triggered, this, [this] { NachrichtenPrüfen(); });
+    platform::ui::AktionVerbinden(mnuPrüfen, this, [this] { NachrichtenPrüfen(); });
     // The options menu is the form's child, not the menu bar's.
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         optionen->addSeparator();
@@ -45,12 +46,12 @@ void frmDialog::prüfenBauen()
         mnuPrüfungÜbergehen = optionen->addAction(QStringLiteral("Prüfung übergehen"));
         mnuPrüfungÜbergehen->setObjectName(QStringLiteral("mnuPrüfungÜbergehen"));
         mnuPrüfungÜbergehen->setCheckable(true);
-        connect(mnuNeuPrüfen, &QAction::triggered, this, [this] { AngezeigteNachrichtenPrüfen(); });
+        platform::ui::AktionVerbinden(mnuNeuPrüfen, this, [this] { AngezeigteNachrichtenPrüfen(); });
     }
     mnuFreigeben = new QAction(QStringLiteral("Nachrichten freigeben"), mnuWartung);
     mnuFreigeben->setObjectName(QStringLiteral("mnuFreigeben"));
     mnuWartung->insertAction(mnuWartung->actions().value(0), mnuFreigeben);
-    connect(mnuFreigeben, &QAction::triggered, this, [this] { NachrichtenFreigeben(); });
+    platform::ui::AktionVerbinden(mnuFreigeben, this, [this] { NachrichtenFreigeben(); });
 }
 
 QString frmDialog::prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten, bool übergehen, PrüfZähler& z)

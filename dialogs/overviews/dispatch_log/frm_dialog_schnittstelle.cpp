@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler_melden.h"
 #include "platform/os/paths.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -82,7 +83,7 @@ void frmDialog::schnittstelleBauen()
     außen->addWidget(lblAusgabePfad);
     frmAusgabeAusDB->setVisible(false);
 
-    connect(mnuAusgab, &QAction::triggered, this, [this] { SchnittstelleAusgeben(); });
+    platform::ui::AktionVerbinden(mnuAusgab, this, [this] { SchnittstelleAusgeben(); });
     connect(cmbVerfahren, &platform::ui::ComboBox::Click, this, [this] { cmbVerfahren_Click(); });
     connect(schließen, &platform::ui::CommandButton::Click, this, [this] { frmAusgabeAusDB->setVisible(false); });
 }

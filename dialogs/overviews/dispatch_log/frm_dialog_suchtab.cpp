@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/dialog/fehler_melden.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -155,7 +156,7 @@ void frmDialog::sucheBauen()
     if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         mnuNachrichtenNummern = optionen->addAction(QStringLiteral("Nachrichtennummern"));
         mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
-        connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { NachrichtenNummernAnzeigen(); });
+        platform::ui::AktionVerbinden(mnuNachrichtenNummern, this, [this] { NachrichtenNummernAnzeigen(); });
     }
     filterAnzeigeSetzen(false);
 }

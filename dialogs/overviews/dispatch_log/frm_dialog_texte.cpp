@@ -10,6 +10,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
@@ -91,7 +92,7 @@ void frmDialog::texteBauen()
     // A server failure ends the action with a box naming it; the progress panel closes and the
     // form's events run again.
     const auto sicher = [this](QAction* eintrag, const auto& routine) {
-        connect(eintrag, &QAction::triggered, this, [this, eintrag, routine] {
+        platform::ui::AktionVerbinden(eintrag, this, [this, eintrag, routine] {
             try {
                 routine();
             } catch (const platform::automation::AutomationError& e) {

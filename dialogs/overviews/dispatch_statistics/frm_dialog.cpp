@@ -29,6 +29,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -297,7 +298,7 @@ void frmDialog::menüsBauen()
 {
     QMenuBar* leiste = menuBar();
     QMenu* datei = leiste->addMenu(QStringLiteral("&Statistik"));
-    connect(datei->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(datei->addAction(QStringLiteral("&Beenden")), this, [] { V::DialogSchließen(); });
 
     QMenu* bereich = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
     for (const Verfahren& v : VerfahrensTabelle()) {
@@ -306,7 +307,7 @@ void frmDialog::menüsBauen()
         a->setCheckable(true);
         a->setVisible(false);
         const QString name = QString::fromUtf8(v.name);
-        connect(a, &QAction::triggered, this, [this, name] { VerfahrenWählen(name); });
+        platform::ui::AktionVerbinden(a, this, [this, name] { VerfahrenWählen(name); });
         m_menü.insert(name, a);
     }
 
@@ -331,11 +332,11 @@ void frmDialog::menüsBauen()
     mnuNichtbearbeiteteNachrichten
         = umschalter("mnuNichtbearbeiteteNachrichten", "Nicht bearbeitete Nachrichten", false);
     // Exactly one of the two is checked.
-    connect(mnuAlleNachrichten, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuAlleNachrichten, this, [this] {
         mnuAlleNachrichten->setChecked(true);
         mnuNichtbearbeiteteNachrichten->setChecked(false);
     });
-    connect(mnuNichtbearbeiteteNachrichten, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuNichtbearbeiteteNachrichten, this, [this] {
         mnuNichtbearbeiteteNachrichten->setChecked(true);
         mnuAlleNachrichten->setChecked(false);
     });
@@ -346,13 +347,13 @@ void frmDialog::menüsBauen()
     mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
     mnuNachrichtenFormulare->setObjectName(QStringLiteral("mnuNachrichtenFormulare"));
     mnuNachrichtenFormulare->setEnabled(false);
-    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    platform::ui::AktionVerbinden(mnuNachrichtenFormulare, this, [this] { NachrichtenformulareDrucken(); });
     mnuFallNummern = optionen->addAction(QStringLiteral("Aufnahmenummern"));
     mnuFallNummern->setObjectName(QStringLiteral("mnuFallNummern"));
-    connect(mnuFallNummern, &QAction::triggered, this, [this] { FallnummernZeigen(); });
+    platform::ui::AktionVerbinden(mnuFallNummern, this, [this] { FallnummernZeigen(); });
     mnuNachrichtenNummern = optionen->addAction(QStringLiteral("NachrichtenNummern"));
     mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
-    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuNachrichtenNummern, this, [this] {
         txtFallnummern->hide();
         txtNachrichtenNummern->show();
     });

@@ -22,6 +22,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
@@ -240,7 +241,7 @@ void frmDialog::menüsBauen()
     mnuAllePrüfen->setObjectName(QStringLiteral("mnuAllePrüfen"));
     mnuAllePrüfen->setCheckable(true);
     objekt->addSeparator();
-    connect(objekt->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] {
+    platform::ui::AktionVerbinden(objekt->addAction(QStringLiteral("&Beenden")), this, [] {
         framework::dialog::kalVORITesVorgabe::DialogSchließen();
     });
 
@@ -251,28 +252,28 @@ void frmDialog::menüsBauen()
         a->setObjectName(QString::fromUtf8(v.menü));
         a->setCheckable(true);
         const QString name = QString::fromUtf8(v.name);
-        connect(a, &QAction::triggered, this, [this, name] { VerfahrenWählen(name); });
+        platform::ui::AktionVerbinden(a, this, [this, name] { VerfahrenWählen(name); });
         m_menü.insert(name, a);
     }
 
     QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     mnuFEHLEinlesen = optionen->addAction(QStringLiteral("einlesen gebundene Texte FEHL"));
     mnuFEHLEinlesen->setObjectName(QStringLiteral("mnuFEHLEinlesen"));
-    connect(mnuFEHLEinlesen, &QAction::triggered, this, [this] { GebundeneTexteEinlesen(false); });
+    platform::ui::AktionVerbinden(mnuFEHLEinlesen, this, [this] { GebundeneTexteEinlesen(false); });
     mnuAlleFEHLEinlesen = optionen->addAction(QStringLiteral("alle einlesen gebundene Texte FEHL"));
     mnuAlleFEHLEinlesen->setObjectName(QStringLiteral("mnuAlleFEHLEinlesen"));
-    connect(mnuAlleFEHLEinlesen, &QAction::triggered, this, [this] { GebundeneTexteEinlesen(true); });
+    platform::ui::AktionVerbinden(mnuAlleFEHLEinlesen, this, [this] { GebundeneTexteEinlesen(true); });
     for (QAction* a : {mnuFEHLEinlesen, mnuAlleFEHLEinlesen})
         a->setEnabled(SSTab1 && SSTab1->Tab() == 4);
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     mnuNachrichtenAusFehl = hilfe->addAction(QStringLiteral("Alle Nachrichten aus Fehlnachrichten"));
     mnuNachrichtenAusFehl->setObjectName(QStringLiteral("mnuNachrichtenAusFehl"));
-    connect(mnuNachrichtenAusFehl, &QAction::triggered, this, [this] { NachrichtenAusFehlnachrichten(); });
-    connect(hilfe->addAction(QStringLiteral("NachrichtenNummern")), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuNachrichtenAusFehl, this, [this] { NachrichtenAusFehlnachrichten(); });
+    platform::ui::AktionVerbinden(hilfe->addAction(QStringLiteral("NachrichtenNummern")), this, [this] {
         txtAlleNachrichtenErmitteln->setVisible(txtAlleNachrichtenErmitteln->isHidden());
     });
-    connect(hilfe->addAction(QStringLiteral("Where Bedingung")), &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(hilfe->addAction(QStringLiteral("Where Bedingung")), this, [this] {
         const bool an = txtWHERE[0]->isHidden();
         txtWHERE[0]->setVisible(an);
         txtWHERE[1]->setVisible(an);

@@ -23,6 +23,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/beim_ersten_ereignis.h"
 #include "platform/ui/hilfe.h"
 
@@ -79,7 +80,7 @@ void frmDialog::verbinden()
     connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
@@ -87,9 +88,9 @@ void frmDialog::verbinden()
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [] { V::ModusAnlegenSetzen(); });
     programmbasis::objektMenüVerbinden(this, ui.get());
-    connect(ui->mnuXMLValidierung, &QAction::triggered, this, [this] { mnuXMLValidierung_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuXMLValidierung, this, [this] { mnuXMLValidierung_Click(); });
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
     connect(ui->sstObjekt, &platform::ui::TabControl::Click, this, [this](int vorher) { sstObjekt_Click(vorher); });
     connect(ui->txtVorgabe, &TextBox::KeyPress, this, [](int& taste) {
@@ -189,7 +190,7 @@ void frmDialog::verbinden()
         ui->txtVorgabeBereitstellung_1->setText(datumsText(tag, true));
     };
     connect(ui->cmdHeute, &CommandButton::Click, this, heute);
-    connect(ui->mnuHeute, &QAction::triggered, this, heute);
+    platform::ui::AktionVerbinden(ui->mnuHeute, this, heute);
     connect(ui->cmdSelektionLöschen_0, &CommandButton::Click, this, [this] { selektionLöschen(false); });
     connect(ui->cmdSelektionLöschen_1, &CommandButton::Click, this, [this] { selektionLöschen(true); });
     connect(ui->cmdZusätzlicheSuchobtionen, &CommandButton::Click, this, [this] { erweitertSetzen(!m_erweitert); });
@@ -221,7 +222,7 @@ void frmDialog::verbinden()
     for (auto [i, box] :
         {std::pair {1, ui->txtVerwaltung_1}, std::pair {2, ui->txtVerwaltung_2}, std::pair {5, ui->txtVerwaltung_5}})
         connect(box, &TextBox::KeyPress, this, [this, i](int& taste) { txtVerwaltung_KeyPress(i, taste); });
-    connect(ui->mnuZertifikat, &QAction::triggered, this, [this] { mnuZertifikatInfo_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuZertifikat, this, [this] { mnuZertifikatInfo_Click(); });
     connect(ui->cmdZertifikatinfoSchließen, &CommandButton::Click, this, [this] {
         ui->frmZertifikat->move((width() - ui->frmZertifikat->width()) / 2, ui->frmZertifikat->y());
         ui->frmZertifikat->setVisible(false);
@@ -261,9 +262,9 @@ void frmDialog::verbinden()
     });
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { grdNachrichten_Click(); });
     connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });
-    connect(ui->mnuBegleitDokumente, &QAction::triggered, this, [this] { cmdBegleitDokumente_Click(); });
-    connect(ui->mnuNachrichtenFormulare, &QAction::triggered, this, [this] { mnuNachrichtenFormulare_Click(); });
-    connect(ui->mnuSendeprotokoll, &QAction::triggered, this, [this] { mnuSendeprotokoll_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuBegleitDokumente, this, [this] { cmdBegleitDokumente_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuNachrichtenFormulare, this, [this] { mnuNachrichtenFormulare_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuSendeprotokoll, this, [this] { mnuSendeprotokoll_Click(); });
     connect(ui->cmdQuittieren, &CommandButton::Click, this, [this] { cmdQuittieren_Click(); });
     connect(ui->cmdDateinummernAnzeigen, &CommandButton::Click, this, [this] { cmdDateinummernAnzeigen_Click(); });
     for (CommandButton* b : ui->sstObjekt->findChildren<CommandButton*>()) {
@@ -289,7 +290,7 @@ void frmDialog::verbinden()
     for (auto [i, knopf] : {std::pair {0, ui->cmdMarkierungAufheben_0}, {1, ui->cmdMarkierungAufheben_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdMarkierungAufheben_Click(i); });
     connect(ui->cmdMehrfachZurücksetzen, &CommandButton::Click, this, [this] { cmdMehrfachZurücksetzen_Click(); });
-    connect(ui->mnuDruckstatus, &QAction::triggered, this, [this] { mnuDruckstatus_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckstatus, this, [this] { mnuDruckstatus_Click(); });
     for (auto [i, knopf] : {std::pair {0, ui->cmdFehlnachrichtenEinlesen_0}, {1, ui->cmdFehlnachrichtenEinlesen_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
     seitenBauen();
@@ -308,7 +309,7 @@ void frmDialog::verbinden()
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdÜbersichtaktualisieren_0}, std::pair {1, ui->cmdÜbersichtaktualisieren_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdÜbersichtaktualisieren_Click(i); });
-    connect(ui->mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuSchnittstelle, this, [this] { mnuSchnittstelle_Click(); });
     connect(ui->cmdSchnittstellenformateSchliessen, &CommandButton::Click, this, [this] {
         ui->frmNachrichtenTexte->setVisible(false);
     });

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,7 +29,7 @@ void frmDialog::bearbeitenMenüBauen()
     leiste->insertMenu(hilfe, menü);
     QAction* prüfen = menü->addAction(QStringLiteral("Fälle neu aufbauen"));
     prüfen->setObjectName(QStringLiteral("mnuPrüfen"));
-    connect(prüfen, &QAction::triggered, this, [this] { mnuPrüfen_Click(); });
+    platform::ui::AktionVerbinden(prüfen, this, [this] { mnuPrüfen_Click(); });
 }
 
 qint32 frmDialog::mnuPrüfen_Click()

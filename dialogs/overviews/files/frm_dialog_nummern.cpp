@@ -6,6 +6,7 @@
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/dialog_aufrufen.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maus_filter.h"
@@ -34,7 +35,7 @@ void frmDialog::nachrichtenNummernBauen()
     auto* eintrag = new QAction(QStringLiteral("Nachrichtennummern"), this);
     eintrag->setObjectName(QStringLiteral("mnuNachrichtennummern"));
     ui->mnuAuswahl->insertAction(ui->mnuSendeprotokoll, eintrag);
-    connect(eintrag, &QAction::triggered, this, [this] { mnuNachrichtennummern_Click(); });
+    platform::ui::AktionVerbinden(eintrag, this, [this] { mnuNachrichtennummern_Click(); });
 }
 
 void frmDialog::mnuNachrichtennummern_Click()

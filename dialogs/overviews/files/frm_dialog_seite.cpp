@@ -13,6 +13,7 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -423,7 +424,7 @@ void frmDialog::grenzeBauen()
             m_grenzeRahmen->setVisible(false);
         }
     });
-    connect(ui->mnuTrefferGrenze, &QAction::triggered, this, [this] { mnuTrefferGrenze_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuTrefferGrenze, this, [this] { mnuTrefferGrenze_Click(); });
 }
 
 void frmDialog::mnuTrefferGrenze_Click()

@@ -32,6 +32,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/automation/ziffern.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -386,7 +387,7 @@ void frmDialog::menüsBauen()
     mnuEinstellungSpeichern->setCheckable(true);
     mnuEinstellungSpeichern->setChecked(true);
     liste->addSeparator();
-    connect(liste->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(liste->addAction(QStringLiteral("&Beenden")), this, [] { V::DialogSchließen(); });
 
     QMenu* bereich = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
     for (const Verfahren& v : VerfahrensTabelle()) {
@@ -394,17 +395,17 @@ void frmDialog::menüsBauen()
         a->setCheckable(true);
         a->setVisible(v.sichtbar);
         const QString name = v.name;
-        connect(a, &QAction::triggered, this, [this, name] { VerfahrenWählen(name); });
+        platform::ui::AktionVerbinden(a, this, [this, name] { VerfahrenWählen(name); });
         m_menü.insert(v.name, a);
     }
 
     QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     mnuStatus = optionen->addAction(QStringLiteral("Status aktualisieren"));
-    connect(mnuStatus, &QAction::triggered, this, [this] { ListeAnzeigen(); });
+    platform::ui::AktionVerbinden(mnuStatus, this, [this] { ListeAnzeigen(); });
     const auto umschalter = [&](const char* text) {
         QAction* a = optionen->addAction(QString::fromUtf8(text));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this] {
+        platform::ui::AktionVerbinden(a, this, [this] {
             if (m_bereit)
                 ListeAnzeigen();
         });
@@ -415,17 +416,17 @@ void frmDialog::menüsBauen()
     mnuGanzeListe = umschalter("Ganze Liste anzeigen");
     optionen->addSeparator();
     mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
-    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    platform::ui::AktionVerbinden(mnuNachrichtenFormulare, this, [this] { NachrichtenformulareDrucken(); });
     mnudrucken = optionen->addAction(QStringLiteral("Ausgabe/Drucken"));
-    connect(mnudrucken, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnudrucken, this, [this] {
         frmAusgabe->show();
         frmAusgabe->raise();
     });
     mnuNeuPrüfen = optionen->addAction(QStringLiteral("Nachrichten neu prüfen"));
-    connect(mnuNeuPrüfen, &QAction::triggered, this, [this] { NeuPrüfen(); });
+    platform::ui::AktionVerbinden(mnuNeuPrüfen, this, [this] { NeuPrüfen(); });
     optionen->addSeparator();
     mnuNeueListe = optionen->addAction(QStringLiteral("Neue Listen generieren"));
-    connect(mnuNeueListe, &QAction::triggered, this, [this] { NeueListen(); });
+    platform::ui::AktionVerbinden(mnuNeueListe, this, [this] { NeueListen(); });
 }
 
 void frmDialog::Form_Load()

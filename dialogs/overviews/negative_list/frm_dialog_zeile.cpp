@@ -11,6 +11,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -94,10 +95,10 @@ void frmDialog::zeilenBedienungBauen()
     mnuFallÖffnen->setChecked(true);
     mnuNachrichtÖffnen = optionen->addAction(QStringLiteral("NachrichtÖffnen"));
     mnuNachrichtÖffnen->setCheckable(true);
-    connect(mnuFallÖffnen, &QAction::triggered, this, [this] { ÖffnenUmschalten(mnuFallÖffnen); });
-    connect(mnuNachrichtÖffnen, &QAction::triggered, this, [this] { ÖffnenUmschalten(mnuNachrichtÖffnen); });
+    platform::ui::AktionVerbinden(mnuFallÖffnen, this, [this] { ÖffnenUmschalten(mnuFallÖffnen); });
+    platform::ui::AktionVerbinden(mnuNachrichtÖffnen, this, [this] { ÖffnenUmschalten(mnuNachrichtÖffnen); });
     mnuNachrichtenNummern = optionen->addAction(QStringLiteral("NachrichtenNummern"));
-    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { NachrichtenNummernZeigen(); });
+    platform::ui::AktionVerbinden(mnuNachrichtenNummern, this, [this] { NachrichtenNummernZeigen(); });
 }
 
 void frmDialog::ÖffnenUmschalten(QAction* gewählt)

@@ -16,6 +16,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/mandanten_recht.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -315,7 +316,7 @@ void frmDialog::menüsBauen()
     datei->setObjectName(istListe() ? QStringLiteral("mnuNachrichtenliste") : QStringLiteral("mnuoutbox_view"));
     QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuoutbox_viewBeenden"));
-    connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(beenden, this, [] { V::DialogSchließen(); });
     // The template's object menu, hidden.
     QMenu* objekt = leiste->addMenu(QStringLiteral("Objekt"));
     objekt->menuAction()->setVisible(false);
@@ -332,7 +333,7 @@ void frmDialog::menüsBauen()
         a->setCheckable(true);
         a->setVisible(false);
         m_menü.insert(v.Name, a);
-        connect(a, &QAction::triggered, this, [this, name = v.Name] { VerfahrenWählen(name); });
+        platform::ui::AktionVerbinden(a, this, [this, name = v.Name] { VerfahrenWählen(name); });
     }
 
     mnuOptionen = leiste->addMenu(QStringLiteral("Optionen"));
@@ -355,23 +356,23 @@ void frmDialog::menüsBauen()
     mnuNichtGelöschte->setChecked(true);
     mnuTestnachrichten = eintrag("mnuTestnachrichten", "Testnachrichten");
     mnuTestnachrichten->setCheckable(true);
-    connect(mnuExport, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuExport, this, [this] {
         frmExportAnwahl->setVisible(frmExportAnwahl->isHidden());
         frmExportAnwahl->raise();
     });
-    connect(mnuFallnummern, &QAction::triggered, this, [this] { mnuFallnummern_Click(); });
-    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { mnuNachrichtenNummern_Click(); });
-    connect(mnuNachrichtAbgrenzen, &QAction::triggered, this, [this] { mnuNachrichtAbgrenzen_Click(); });
-    connect(mnuNachrichtenAbgrenzen, &QAction::triggered, this, [this] { mnuNachrichtenAbgrenzen_Click(); });
+    platform::ui::AktionVerbinden(mnuFallnummern, this, [this] { mnuFallnummern_Click(); });
+    platform::ui::AktionVerbinden(mnuNachrichtenNummern, this, [this] { mnuNachrichtenNummern_Click(); });
+    platform::ui::AktionVerbinden(mnuNachrichtAbgrenzen, this, [this] { mnuNachrichtAbgrenzen_Click(); });
+    platform::ui::AktionVerbinden(mnuNachrichtenAbgrenzen, this, [this] { mnuNachrichtenAbgrenzen_Click(); });
     // The message list has no options: nothing of it can be reached there.
     mnuOptionen->menuAction()->setVisible(!istListe());
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     QAction* anleitung = hilfe->addAction(QStringLiteral("Anleitung"));
     anleitung->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(anleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(anleitung, this, [] { V::HilfeAnzeigen(); });
     QAction* info = hilfe->addAction(QStringLiteral("Info..."));
-    connect(info, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(info, this, [] { V::InfoAnzeigen(); });
 }
 
 void frmDialog::zeilenmenüBauen()

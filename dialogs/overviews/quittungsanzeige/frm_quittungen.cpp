@@ -28,6 +28,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -440,7 +441,7 @@ void frmDialog::menüsBauen()
     fall->menuAction()->setVisible(false);
     const auto eintrag = [this, fall](const char* text, std::function<void()> aktion) {
         QAction* a = fall->addAction(QString::fromUtf8(text));
-        connect(a, &QAction::triggered, this, std::move(aktion));
+        platform::ui::AktionVerbinden(a, this, std::move(aktion));
         return a;
     };
     QAction* anlegen = eintrag("Fall Krankenhaus a&nlegen", [] { V::ModusAnlegenSetzen(); });
@@ -461,25 +462,25 @@ void frmDialog::menüsBauen()
     fall->addAction(QStringLiteral("mnuPrüfen"))->setObjectName(QStringLiteral("mnuPrüfen"));
     fall->addSeparator();
     QAction* beenden = fall->addAction(QStringLiteral("&Beenden"));
-    connect(beenden, &QAction::triggered, this, [] { V::DialogVerlassen(); });
+    platform::ui::AktionVerbinden(beenden, this, [] { V::DialogVerlassen(); });
 
     QMenu* bearbeiten = leiste->addMenu(QStringLiteral("Bea&rbeiten"));
     mnuFelderLöschen = bearbeiten->addAction(QStringLiteral("Felder l&öschen"));
-    connect(mnuFelderLöschen, &QAction::triggered, this, [this] { ObjektInitialisieren(); });
+    platform::ui::AktionVerbinden(mnuFelderLöschen, this, [this] { ObjektInitialisieren(); });
     QAction* rückgängig = bearbeiten->addAction(QStringLiteral("Rückgängig"));
     rückgängig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(rückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(rückgängig, this, [] { V::ÄnderungenVerwerfen(); });
     bearbeiten->addSeparator();
 
     QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     mnuNachrichtennummern = optionen->addAction(QStringLiteral("Nachrichtennummern"));
-    connect(mnuNachrichtennummern, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuNachrichtennummern, this, [this] {
         txtNachrichtenNummern->setVisible(txtNachrichtenNummern->isHidden());
         txtNachrichtenNummern->raise();
     });
     mnuNeuPrüfen = optionen->addAction(QStringLiteral("Prüfen"));
     mnuNeuPrüfen->setObjectName(QStringLiteral("mnuNeuPrüfen"));
-    connect(mnuNeuPrüfen, &QAction::triggered, this, [this] { mnuNeuPrüfen_Click(); });
+    platform::ui::AktionVerbinden(mnuNeuPrüfen, this, [this] { mnuNeuPrüfen_Click(); });
     mnuZurücksetzen = optionen->addAction(QStringLiteral("Status zurücksetzen"));
     mnuZurücksetzen->setObjectName(QStringLiteral("mnuZurücksetzen"));
     mnuZurücksetzen->setCheckable(true);
@@ -488,10 +489,10 @@ void frmDialog::menüsBauen()
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     QAction* anleitung = hilfe->addAction(QStringLiteral("Anleitung"));
     anleitung->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(anleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(anleitung, this, [] { V::HilfeAnzeigen(); });
     hilfe->addSeparator();
     QAction* info = hilfe->addAction(QStringLiteral("Info..."));
-    connect(info, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(info, this, [] { V::InfoAnzeigen(); });
 }
 
 void frmDialog::Form_Load()

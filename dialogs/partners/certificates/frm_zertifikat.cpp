@@ -22,6 +22,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
@@ -138,10 +139,10 @@ frmZertifikat::frmZertifikat(QWidget* parent)
         ZertifikatAnzeigen(m_liste, ui->comKennung->ListIndex() + 1);
     });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [this] { platform::ui::Unload(this); });
-    connect(ui->mnuSchließen, &QAction::triggered, this, [this] { platform::ui::Unload(this); });
+    platform::ui::AktionVerbinden(ui->mnuSchließen, this, [this] { platform::ui::Unload(this); });
     connect(ui->cmdHilfe, &CommandButton::Click, this, [] { hilfe(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { hilfe(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { hilfe(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdTrustCenterAnzeigen, &CommandButton::Click, this, [this] {
         framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
             QStringLiteral("TrustCenter"), ui->txtTrustCenter->Text().left(9));

@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
@@ -45,12 +46,12 @@ template <class Form, class U> void BefehleVerbinden(Form* form, U* ui)
         framework::dialog::kalVORITesDialog::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, form->msObjekt());
     });
     programmbasis::objektMenüVerbinden(form, ui);
-    QObject::connect(ui->mnuBeenden, &QAction::triggered, form, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, form, [] { V::DialogSchließen(); });
     if constexpr (requires { ui->mnuFelderLöschen; })
-        QObject::connect(ui->mnuFelderLöschen, &QAction::triggered, form, [] { V::FelderLeeren(); });
-    QObject::connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, form, [] { V::ÄnderungenVerwerfen(); });
-    QObject::connect(ui->mnuAnleitung, &QAction::triggered, form, [] { V::HilfeAnzeigen(); });
-    QObject::connect(ui->mnuInfo, &QAction::triggered, form, [] { V::InfoAnzeigen(); });
+        platform::ui::AktionVerbinden(ui->mnuFelderLöschen, form, [] { V::FelderLeeren(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, form, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, form, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, form, [] { V::InfoAnzeigen(); });
 }
 
 /// The selection list `comKennung`: a click shows its entry (`laden`) unless the program steps
@@ -203,7 +204,7 @@ template <class Form, class U> void AnlegenVerbinden(Form* form, U* ui, bool mit
     QObject::connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, form, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
-    QObject::connect(ui->mnuObjektAnlegen, &QAction::triggered, form, [] { V::ModusAnlegenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, form, [] { V::ModusAnlegenSetzen(); });
 }
 
 /// The responder logins' tab: change, delete and take over an entry; a double click changes the
@@ -242,15 +243,15 @@ template <class Form, class U, class Kanäle> void KanalMenüsVerbinden(Form* fo
 {
     namespace Debug = framework::base::kalVORITesDebug;
     using platform::automation::Variant;
-    QObject::connect(ui->mnuGVGeladen, &QAction::triggered, form, [&kanäle] {
+    platform::ui::AktionVerbinden(ui->mnuGVGeladen, form, [&kanäle] {
         if (kanäle)
             Debug::WertAnzeigen(Variant(kanäle->GVGeladenAnzeigen()), Variant(QStringLiteral("GV Geladen")));
     });
-    QObject::connect(ui->mnuGVAktuell, &QAction::triggered, form, [&kanäle] {
+    platform::ui::AktionVerbinden(ui->mnuGVAktuell, form, [&kanäle] {
         if (kanäle)
             Debug::WertAnzeigen(Variant(kanäle->GVAktuellAnzeigen()), Variant(QStringLiteral("GV Aktuell")));
     });
-    QObject::connect(ui->mnuAlleEinträge, &QAction::triggered, form, [&kanäle] {
+    platform::ui::AktionVerbinden(ui->mnuAlleEinträge, form, [&kanäle] {
         if (kanäle)
             kanäle->AlleEinträgeAnzeigen();
     });

@@ -23,6 +23,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/text_viewer.h"
+#include "platform/ui/aktion_verbinden.h"
 
 #include <QApplication>
 #include <QFile>
@@ -312,12 +313,12 @@ void frmDialog::menüsVerbinden()
             + (relay.isEmpty() ? QStringLiteral("<Kein Eintrag>") : relay)
             + QStringLiteral("  (Default Master; Dialog Konfiguration)"));
     });
-    connect(ui->mnuFTCPResponder, &QAction::triggered, this, [] {
+    platform::ui::AktionVerbinden(ui->mnuFTCPResponder, this, [] {
         platform::automation::callMethod(D::Sitzung,
             QStringLiteral("ProgrammStarten"),
             {Variant(37), Variant(QStringLiteral("P:-TAB:3")), Variant(true)});
     });
-    connect(ui->mnuFTAMLINK, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuFTAMLINK, this, [this] {
         // The program's own viewer shows the file; no shell command sees its name.
         QFile datei(ftamLinkDatei());
         if (!datei.open(QIODevice::ReadOnly)) {
@@ -327,7 +328,7 @@ void frmDialog::menüsVerbinden()
         }
         platform::os::TextAnzeigen(QStringLiteral("FTAMLINK.ini"), QString::fromLocal8Bit(datei.readAll()));
     });
-    connect(ui->mnuSMTPServer, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuSMTPServer, this, [this] {
         platform::automation::callMethod(D::Sitzung,
             QStringLiteral("ProgrammStarten"),
             {Variant(37), Variant(QStringLiteral("P:-TAB:7")), Variant(true)});
@@ -344,13 +345,13 @@ void frmDialog::menüsVerbinden()
         }
     });
     for (QAction* a : mnuFTCP)
-        connect(a, &QAction::triggered, this, [this, a] {
+        platform::ui::AktionVerbinden(a, this, [this, a] {
             if (a->text() != QLatin1String("-"))
                 KommunikationswegAktivieren(
                     a->text().section(QLatin1Char(';'), 0, 0).trimmed(), QStringLiteral("FTIP"));
         });
     for (QAction* a : mnuEMAIL)
-        connect(a, &QAction::triggered, this, [this, a] {
+        platform::ui::AktionVerbinden(a, this, [this, a] {
             KommunikationswegAktivieren(a->text().section(QLatin1Char(';'), 0, 0).trimmed(), QStringLiteral("MAIL"));
         });
     connect(ui->mnuWartung, &QMenu::aboutToShow, this, [this] {
@@ -367,17 +368,17 @@ void frmDialog::menüsVerbinden()
         ui->mnuGVGeladen->setText(QStringLiteral("GVGeladen (") + QString::number(geladen) + QLatin1Char(')'));
         ui->mnuGVAktuell->setText(QStringLiteral("GVAktuell (") + QString::number(aktuell) + QLatin1Char(')'));
     });
-    connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuGVGeladen, this, [this] {
         if (m_kanäle)
             framework::base::kalVORITesDebug::WertAnzeigen(
                 Variant(m_kanäle->GVGeladenAnzeigen()), Variant(QStringLiteral("GV Geladen")));
     });
-    connect(ui->mnuGVAktuell, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuGVAktuell, this, [this] {
         if (m_kanäle)
             framework::base::kalVORITesDebug::WertAnzeigen(
                 Variant(m_kanäle->GVAktuellAnzeigen()), Variant(QStringLiteral("GV Aktuell")));
     });
-    connect(ui->mnuAlleEinträge, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuAlleEinträge, this, [this] {
         if (m_kanäle)
             m_kanäle->AlleEinträgeAnzeigen();
     });

@@ -35,6 +35,7 @@
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
@@ -409,29 +410,28 @@ void frmGruppe::verbinden()
         if (V::Bearbeitungsmodus == V::Anzeigen)
             kalVORITesZertifikat::Schließen();
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuObjektDruckerEinrichten, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuPrüfen, &QAction::triggered, this, [] { V::PrüfungAusführen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [] { V::ModusAnlegenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnzeigen, this, [] { V::ModusAnzeigenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektÄndern, this, [] { V::ModusÄndernSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektLöschen, this, [] { V::ModusLöschenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDruckerEinrichten, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDrucken, this, [] { V::ObjektDrucken(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektExportieren, this, [] { V::ObjektExportieren(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuFelderLöschen, this, [] { V::FelderLeeren(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, this, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuPrüfen, this, [] { V::PrüfungAusführen(); });
     // Menu entries report a refused server call like the buttons do.
-    connect(ui->mnuKKGAnzeigen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuKKGAnzeigen, this, [this] {
         platform::ui::runEvent([this] { KrankenkassengruppenAnzeigeSetzen(true); });
     });
-    connect(ui->mnuKKGAusblenden, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuKKGAusblenden, this, [this] {
         platform::ui::runEvent([this] { KrankenkassengruppenAnzeigeSetzen(false); });
     });
-    connect(ui->mnuAOKaufDAV, &QAction::triggered, this, [this] {
-        platform::ui::runEvent([this] { mnuAOKaufDAV_Click(); });
-    });
-    connect(ui->mnuHilfeAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(
+        ui->mnuAOKaufDAV, this, [this] { platform::ui::runEvent([this] { mnuAOKaufDAV_Click(); }); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->timTab, &platform::ui::Timer::Tick, this, [this] { timTab_Timer(); });
     connect(ui->comExtern, &platform::ui::ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)

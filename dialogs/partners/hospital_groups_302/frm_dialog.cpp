@@ -21,6 +21,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/toolbar.h"
 
@@ -197,12 +198,12 @@ void frmDialog::verbinden()
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckerauswahl, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDrucken, this, [] { V::ObjektDrucken(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektExportieren, this, [] { V::ObjektExportieren(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
 }
 
 void frmDialog::Form_Load()

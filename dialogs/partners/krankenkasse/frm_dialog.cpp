@@ -32,6 +32,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
@@ -269,7 +270,7 @@ void frmDialog::verbinden()
         if (V::Bearbeitungsmodus == V::Anlegen)
             kartenIKGridZurücksetzen();
     });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, this, [this] {
         V::ModusAnlegenSetzen();
         kartenIKGridZurücksetzen();
     });

@@ -33,6 +33,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QLineEdit>
@@ -122,7 +123,7 @@ void frmDialog::verbinden()
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
     auswahlVerbinden(ui.get(), false);
     partnerform::AnlegenVerbinden(this, ui.get());
-    connect(ui->mnuCombit, &QAction::triggered, this, [this] { mnuCombit_Click(); });
+    platform::ui::AktionVerbinden(ui->mnuCombit, this, [this] { mnuCombit_Click(); });
     connect(ui->cmdCombitSchließen, &CommandButton::Click, this, [this] { ui->fraCombit->setVisible(false); });
     partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {false, false}, suchen);
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });

@@ -31,6 +31,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -576,7 +577,7 @@ void frmDialog::menüsBauen()
     QMenuBar* leiste = menuBar();
     QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
     QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
-    connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(beenden, this, [] { V::DialogSchließen(); });
     QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     mnuGelöschte = optionen->addAction(S("Gelöschte Nachrichten anzeigen"));
     mnuGelöschte->setCheckable(true);
@@ -585,7 +586,7 @@ void frmDialog::menüsBauen()
     mnuAlle = optionen->addAction(QStringLiteral("Alle Nachrichten"));
     mnuAlle->setCheckable(true);
     mnuAlle->setChecked(true);
-    connect(mnuAlle, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuAlle, this, [this] {
         // The item keeps its own mark and clears "Abgegrenzte Nachrichten".
         mnuAlle->setChecked(true);
         mnuAbgegrenzte->setChecked(false);
@@ -598,25 +599,25 @@ void frmDialog::menüsBauen()
     mnuEinzelrechnung->setCheckable(true);
     optionen->addSeparator();
     mnuTrefferGrenze = optionen->addAction(QString());
-    connect(mnuTrefferGrenze, &QAction::triggered, this, [this] {
+    platform::ui::AktionVerbinden(mnuTrefferGrenze, this, [this] {
         if (m_grenzeÖffnen)
             m_grenzeÖffnen();
     });
     mnuNachrichtenNummern = optionen->addAction(QStringLiteral("Nachrichtennummern"));
     mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
-    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { mnuNachrichtenNummern_Click(); });
+    platform::ui::AktionVerbinden(mnuNachrichtenNummern, this, [this] { mnuNachrichtenNummern_Click(); });
     mnuSchnittstelle = optionen->addAction(QStringLiteral("Schnittstelle ausgeben"));
     mnuSchnittstelle->setObjectName(QStringLiteral("mnuSchnittstelle"));
-    connect(mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
+    platform::ui::AktionVerbinden(mnuSchnittstelle, this, [this] { mnuSchnittstelle_Click(); });
     mnuBegleitzettelZurücksetzen = optionen->addAction(S("Begleitzettel für alle Rechnungen zurücksetzen"));
-    connect(mnuBegleitzettelZurücksetzen, &QAction::triggered, this, [this] { BegleitzettelZurücksetzen(); });
+    platform::ui::AktionVerbinden(mnuBegleitzettelZurücksetzen, this, [this] { BegleitzettelZurücksetzen(); });
     mnuPrüfen = optionen->addAction(S("Prüfen"));
     mnuPrüfen->setObjectName(S("mnuPrüfen"));
     mnuPrüfen->setEnabled(false);
-    connect(mnuPrüfen, &QAction::triggered, this, [this] { mnuPrüfen_Click(); });
+    platform::ui::AktionVerbinden(mnuPrüfen, this, [this] { mnuPrüfen_Click(); });
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     QAction* anleitung = hilfe->addAction(QStringLiteral("Anleitung"));
-    connect(anleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(anleitung, this, [] { V::HilfeAnzeigen(); });
 }
 
 } // namespace otherprov302

@@ -28,6 +28,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
@@ -94,7 +95,8 @@ void frmDialog::verbinden()
     auto menü = [this](const char* name, const char* schlüssel) {
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name))) {
             disconnect(a, &QAction::triggered, this, nullptr);
-            connect(a, &QAction::triggered, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
+            platform::ui::AktionVerbinden(
+                a, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
         }
     };
     menü("mnuObjektAnlegen", "Anlegen");
@@ -108,7 +110,7 @@ void frmDialog::verbinden()
     menü("mnuPrüfen", "Prüfen");
     menü("mnuPrüfungÜbergehen", "Prüfung übegehen");
     menü("mnuHilfeInhalt", "Hilfe");
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->cmdAbrFallNeu, &CommandButton::Click, this, [this] { cmdAbrFallNeu_Click(); });
     connect(ui->cmdAbrFallAnzeigen, &CommandButton::Click, this, [this] { cmdAbrFallAnzeigen_Click(); });
     connect(ui->cmdAbrFallLöschen, &CommandButton::Click, this, [this] { cmdAbrFallLöschen_Click(); });

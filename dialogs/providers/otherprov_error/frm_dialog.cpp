@@ -18,6 +18,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -60,7 +61,8 @@ void frmDialog::verbinden()
     auto menü = [this](const char* name, const char* schlüssel) {
         if (auto* a = findChild<QAction*>(QString::fromUtf8(name))) {
             disconnect(a, &QAction::triggered, this, nullptr);
-            connect(a, &QAction::triggered, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
+            platform::ui::AktionVerbinden(
+                a, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
         }
     };
     menü("mnuObjektAnlegen", "Anlegen");

@@ -22,6 +22,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -88,7 +89,7 @@ void frmDialog::verbinden()
     // The create entry of the menu is hidden; should it be reached it refuses as the toolbar.
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuObjektAnlegen"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [this] { Funktionsauswertung(QStringLiteral("Anlegen")); });
+        platform::ui::AktionVerbinden(a, this, [this] { Funktionsauswertung(QStringLiteral("Anlegen")); });
     }
     // The page of the server's errors hands the focus to its grid.
     connect(ui->sstBenutzer, &platform::ui::TabControl::Click, this, [this](int) {
@@ -97,7 +98,7 @@ void frmDialog::verbinden()
     });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFelderLöschen"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [this] { Funktionsauswertung(QStringLiteral("Radieren")); });
+        platform::ui::AktionVerbinden(a, this, [this] { Funktionsauswertung(QStringLiteral("Radieren")); });
     }
 }
 

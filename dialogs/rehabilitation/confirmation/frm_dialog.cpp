@@ -30,6 +30,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/key_codes.h"
 
@@ -213,7 +214,7 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdEinlesen, &platform::ui::CommandButton::Click, this, [this] { cmdEinlesen_Click(); });
     connect(ui->cmdFehler, &platform::ui::CommandButton::Click, this, [this] { cmdFehler_Click(); });
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->dtpDatumsBox_0, &platform::ui::DatePicker::Change, this, [this] { dtpDatumsBox_Change(0); });
     // The creation date: typed into its display box, stored as yyyymmdd.
     DatumPaarVerbinden(QStringLiteral("txtErstelldatumFachverfahrenAnzeige"),

@@ -22,6 +22,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 
@@ -651,7 +652,7 @@ void frmDialog::verbinden()
         if (auto* c = steuer<platform::ui::ComboBox>(combo))
             connect(c, &platform::ui::ComboBox::Click, this, [this, i = p.combo] { cmbAuswahl_Click(i); });
     }
-    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuHilfeInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdAnfBed, &platform::ui::CommandButton::Click, this, [this] { cmdAnfBed_Click(); });
     connect(ui->grdAnfBed, &platform::ui::Grid::DblClick, this, [this] { grdAnfBed_DblClick(); });
     connect(ui->cmdDiagnose, &platform::ui::CommandButton::Click, this, [this] { cmdDiagnose_Click(); });

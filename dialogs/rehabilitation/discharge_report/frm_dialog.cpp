@@ -22,6 +22,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/hilfe.h"
@@ -514,7 +515,7 @@ void frmDialog::verbinden()
                     = platform::automation::fromOADate(platform::automation::toDouble(picker->Value())).date();
                 box->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
             });
-    connect(ui->mnuObjektDruckerEinrichten, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDruckerEinrichten, this, [] { V::DruckerAuswahlÖffnen(); });
     connect(ui->grdLeistungsdatenBb_0, &platform::ui::Grid::KeyUp, this, [this](int&, int) {
         if (mbFormularBereit)
             grdLeistungsdatenBb_Click();

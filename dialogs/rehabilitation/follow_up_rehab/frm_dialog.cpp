@@ -23,10 +23,12 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -370,11 +372,13 @@ void frmDialog::verbinden()
         connect(g, &Grid::Click, this, [this] { grdOPS_Click(); });
     if (QMenu* m = ui->mnuAnhänge)
         connect(m, &QMenu::triggered, this, [this](QAction* a) {
-            const QString präfix = QStringLiteral("mnuAnhang_");
-            if (a->objectName().startsWith(präfix))
-                mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-            else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
-                mnuAnhangAusgabe_Click();
+            platform::ui::runEvent([&] {
+                const QString präfix = QStringLiteral("mnuAnhang_");
+                if (a->objectName().startsWith(präfix))
+                    mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+                else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
+                    mnuAnhangAusgabe_Click();
+            });
         });
     // A file dropped onto the document list becomes an attachment.
     if (QWidget* liste = box(QStringLiteral("docDBList"))) {
@@ -382,7 +386,7 @@ void frmDialog::verbinden()
         liste->installEventFilter(this);
     }
     if (QAction* a = ui->mnuFalldatenEinfügen)
-        connect(a, &QAction::triggered, this, [this] { modul.FalldatenEinfügen(); });
+        platform::ui::AktionVerbinden(a, this, [this] { modul.FalldatenEinfügen(); });
     if (auto* scr = ui->scrVersion)
         connect(scr, &platform::ui::ScrollBar::Change, this, [this] { scrVersion_Change(); });
     if (auto* k = qobject_cast<platform::ui::CommandButton*>(box(QStringLiteral("cmdDateiSuchen"), -1)))

@@ -21,10 +21,12 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/events.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/label.h"
 #include "platform/ui/maus_filter.h"
@@ -235,18 +237,20 @@ void QuarzelHauptform::rehaEinrichten()
     if (auto* ik = steuer<platform::ui::TextBox>(QStringLiteral("txtIKKlinik")))
         connect(ik, &platform::ui::TextBox::Change, this, [this] { txtIKKlinik_Change(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFelderLöschen")))
-        connect(a, &QAction::triggered, this, [this] { mnuFelderLöschen_Click(); });
+        platform::ui::AktionVerbinden(a, this, [this] { mnuFelderLöschen_Click(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFalldatenEinfügen")))
-        connect(a, &QAction::triggered, this, [this] { FalldatenEinfügen(); });
+        platform::ui::AktionVerbinden(a, this, [this] { FalldatenEinfügen(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")))
-        connect(a, &QAction::triggered, this, [this] { mnuAnhangAusgabe_Click(); });
+        platform::ui::AktionVerbinden(a, this, [this] { mnuAnhangAusgabe_Click(); });
     // An attachment chosen in the menu by its name "mnuAnhang_<n>", for the entries of the form
     // and those loaded later alike (each entry connected besides showed its attachment twice).
     if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
         connect(m, &QMenu::triggered, this, [this](QAction* a) {
-            const QString präfix = QStringLiteral("mnuAnhang_");
-            if (a->objectName().startsWith(präfix))
-                mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+            platform::ui::runEvent([&] {
+                const QString präfix = QStringLiteral("mnuAnhang_");
+                if (a->objectName().startsWith(präfix))
+                    mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+            });
         });
     if ((m_routingRahmen = steuer<QWidget>(QStringLiteral("frmRouting"))))
         new ZeigenFilter(m_routingRahmen, [this] { RoutingBereitstellen(); });

@@ -15,9 +15,11 @@
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/rich_text_box.h"
@@ -96,24 +98,26 @@ void RehaDialogForm::rehaEinrichten()
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuPrüfen"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [this] { mitglieder->mnuPrüfen_Click(); });
+        platform::ui::AktionVerbinden(a, this, [this] { mitglieder->mnuPrüfen_Click(); });
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuPrüfungÜbergehen"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [this] {
+        platform::ui::AktionVerbinden(a, this, [this] {
             if (RehaPflichtfelderPrüfen())
                 ObjektPrüfenExtern(true, false);
         });
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFalldatenEinfügen")))
-        connect(a, &QAction::triggered, this, [this] { modul.FalldatenEinfügen(); });
+        platform::ui::AktionVerbinden(a, this, [this] { modul.FalldatenEinfügen(); });
     if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
         connect(m, &QMenu::triggered, this, [this](QAction* a) {
-            const QString präfix = QStringLiteral("mnuAnhang_");
-            if (a->objectName().startsWith(präfix))
-                mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-            else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
-                mnuAnhangAusgabe_Click();
+            platform::ui::runEvent([&] {
+                const QString präfix = QStringLiteral("mnuAnhang_");
+                if (a->objectName().startsWith(präfix))
+                    mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+                else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
+                    mnuAnhangAusgabe_Click();
+            });
         });
 
     // A click in the files grid shows, after the file's bound texts, its processing state in

@@ -6,6 +6,7 @@
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/label.h"
@@ -24,12 +25,12 @@ namespace programmbasis
 template <class U, class F> void objektMenüVerbinden(F* form, U* ui)
 {
     namespace V = framework::dialog::kalVORITesVorgabe;
-    QObject::connect(ui->mnuObjektAnzeigen, &QAction::triggered, form, [] { V::ModusAnzeigenSetzen(); });
-    QObject::connect(ui->mnuObjektÄndern, &QAction::triggered, form, [] { V::ModusÄndernSetzen(); });
-    QObject::connect(ui->mnuObjektLöschen, &QAction::triggered, form, [] { V::ModusLöschenSetzen(); });
-    QObject::connect(ui->mnuDruckerauswahl, &QAction::triggered, form, [] { V::DruckerAuswahlÖffnen(); });
-    QObject::connect(ui->mnuObjektDrucken, &QAction::triggered, form, [] { V::ObjektDrucken(); });
-    QObject::connect(ui->mnuObjektExportieren, &QAction::triggered, form, [] { V::ObjektExportieren(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnzeigen, form, [] { V::ModusAnzeigenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektÄndern, form, [] { V::ModusÄndernSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektLöschen, form, [] { V::ModusLöschenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuDruckerauswahl, form, [] { V::DruckerAuswahlÖffnen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektDrucken, form, [] { V::ObjektDrucken(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektExportieren, form, [] { V::ObjektExportieren(); });
 }
 
 /// The event map every small maintenance form of the administration shares: the search frame
@@ -65,12 +66,12 @@ void standardVerbinden(F* form, U* ui, const QString& wartungsText, const QStrin
     QObject::connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, form, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
-    QObject::connect(ui->mnuObjektAnlegen, &QAction::triggered, form, [] { V::ModusAnlegenSetzen(); });
+    platform::ui::AktionVerbinden(ui->mnuObjektAnlegen, form, [] { V::ModusAnlegenSetzen(); });
     objektMenüVerbinden(form, ui);
-    QObject::connect(ui->mnuBeenden, &QAction::triggered, form, [] { V::DialogSchließen(); });
-    QObject::connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, form, [] { V::ÄnderungenVerwerfen(); });
-    QObject::connect(ui->mnuAnleitung, &QAction::triggered, form, [] { V::HilfeAnzeigen(); });
-    QObject::connect(ui->mnuInfo, &QAction::triggered, form, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuBeenden, form, [] { V::DialogSchließen(); });
+    platform::ui::AktionVerbinden(ui->mnuBearbeitenRückgängig, form, [] { V::ÄnderungenVerwerfen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, form, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, form, [] { V::InfoAnzeigen(); });
 }
 
 /// The history frame: "H" shows or hides it, "x" hides it, a click on an entry puts its text

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/programmbasis/verfahrensauswahl.h"
 
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 
@@ -21,7 +22,7 @@ Verfahrensauswahl::Verfahrensauswahl(
     m_label->installEventFilter(this);
     for (int i = 0; i < m_menü.size(); ++i) {
         m_menü[i]->setCheckable(true);
-        connect(m_menü[i], &QAction::triggered, this, [this, i] { wählen(i); });
+        platform::ui::AktionVerbinden(m_menü[i], this, [this, i] { wählen(i); });
     }
     connect(m_label, &platform::ui::Label::Click, this, [this] {
         if (!m_namen.isEmpty())

@@ -11,6 +11,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_error.h"
 #include "platform/ui/date_picker.h"
@@ -79,8 +80,7 @@ void MenüVerbinden(QWidget* form, const std::function<void(const QString&)>& fu
              std::pair {"mnuGesamtPrüfungÜbergehen", "Prüfung übegehen"},
              std::pair {"mnuGesamtHilfe", "Hilfe"}})
         if (auto* a = form->findChild<QAction*>(QString::fromUtf8(name)))
-            QObject::connect(
-                a, &QAction::triggered, form, [funktion, s = QString::fromUtf8(schlüssel)] { funktion(s); });
+            platform::ui::AktionVerbinden(a, form, [funktion, s = QString::fromUtf8(schlüssel)] { funktion(s); });
 }
 
 void FremdeAbrechnungMelden(qint32 krankenhausNr)

@@ -33,6 +33,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -325,7 +326,7 @@ void NachrichtenVorlage::vorlageEinrichten()
     };
     auto menü = [this](const QString& name, auto&& aktion) {
         if (auto* a = platform::ui::findNamedControl<QAction>(this, name))
-            connect(a, &QAction::triggered, this, aktion);
+            platform::ui::AktionVerbinden(a, this, aktion);
     };
     knopf(QStringLiteral("cmdSuchen"), [] { V::SucheAusführen(); });
     knopf(QStringLiteral("cmdSelektionLöschen"), [] { V::SucheZurücksetzen(); });

@@ -25,6 +25,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -159,8 +160,8 @@ void frmDialog::verbinden()
     using platform::ui::Grid;
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Einzelquittieren"));
     });

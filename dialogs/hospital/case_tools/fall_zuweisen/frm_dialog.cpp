@@ -22,6 +22,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/mandanten_recht.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -153,8 +154,8 @@ void frmDialog::verbinden()
     using platform::ui::Grid;
     connect(ui->cmdBeenden_0, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdBeenden_1, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->mnuEinstellungSpeichern, &QAction::toggled, this, [this](bool an) { gbEinstellungSpeichern = an; });
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Fall zuweisen"));

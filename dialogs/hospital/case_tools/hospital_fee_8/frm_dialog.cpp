@@ -23,6 +23,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/hilfe.h"
 
 #include <QAction>
@@ -60,8 +61,8 @@ void frmDialog::verbinden()
         ExcelBeenden();
         V::DialogSchließen();
     });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuAnleitung, this, [] { V::HilfeAnzeigen(); });
+    platform::ui::AktionVerbinden(ui->mnuInfo, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmbKKSuche, &CommandButton::Click, this, [this] { cmbKKSuche_Click(); });
     connect(ui->cmdAkutalisieren, &CommandButton::Click, this, [this] { cmdAkutalisieren_Click(); });
     connect(ui->cmdStatistik, &CommandButton::Click, this, [this] { cmdStatistik_Click(); });
