@@ -656,9 +656,9 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
         frage(start, gelesen);
 }
 
-void SucheVorabLesen()
+void SucheVorabLesen(bool nummerVorDemStand)
 {
-    D::StartFrageEintragen([](const D::VorabStart& start) {
+    D::StartFrageEintragen([nummerVorDemStand](const D::VorabStart& start) {
         const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
         if (!start.nachricht || nummer <= 0 || start.objektKriterien.isEmpty())
             return;
@@ -698,6 +698,8 @@ void SucheVorabLesen()
         A::askAfter(start.nachricht,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(treffer))});
+        if (nummerVorDemStand)
+            A::askAfter(start.nachricht, QStringLiteral("Nummer"), {}, InvokeKind::PropertyGet);
         if (platform::ipc::isRemote(start.nachricht))
             A::askAfter(start.nachricht, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet);
     });

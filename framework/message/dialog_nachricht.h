@@ -151,9 +151,11 @@ TESSARO_MESSAGE_EXPORT void KopfVorabLesenNeuesObjekt(const framework::dialog::k
 /// hit, that record opened by its number and its change stamp (answersahead::askAfter), each
 /// handed only right after the one before. Not beyond the list for the maintenance user, whose
 /// search counts its hits between. A search with another condition, or a load that goes another
-/// way, goes to the server as before. Called before the program's `main`, once, after
-/// KopfVorabLesen.
-TESSARO_MESSAGE_EXPORT void SucheVorabLesen();
+/// way, goes to the server as before. With `nummerVorDemStand`, for a load that reads the
+/// opened record's number (the property `Nummer`) before its change stamp, that read is asked
+/// between the two, each handed only right after the one before. Called before the program's
+/// `main`, once, after KopfVorabLesen.
+TESSARO_MESSAGE_EXPORT void SucheVorabLesen(bool nummerVorDemStand = false);
 /// `NachrichtSchreiben` of the header's writable fields (every field but `Nummer`,
 /// `NachrichtenKennung`, `BearbeitungsStatus`, `HinweisText` and `AblagePfad`); the number of a
 /// new message is written back into the header.

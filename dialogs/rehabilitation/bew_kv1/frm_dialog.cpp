@@ -31,6 +31,10 @@ namespace
 // built.
 [[maybe_unused]] const bool startVorab
     = (rehax::RehaDialogForm::StartVorabLesen(QStringLiteral("BEW_KV"), &rehax::BEWZeilen), true);
+// The start's search for the message, asked ahead too; the rehabilitation forms' read takes the
+// record's number from the dialog object before the load reads the change stamp.
+[[maybe_unused]] const bool sucheVorab
+    = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(true), true);
 
 } // namespace
 

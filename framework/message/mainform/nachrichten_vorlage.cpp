@@ -690,9 +690,9 @@ void NachrichtenVorlage::LadeVorabLesen(const QString& routingGesetz)
     });
 }
 
-void NachrichtenVorlage::SucheVorabLesen()
+void NachrichtenVorlage::SucheVorabLesen(bool nummerVorDemStand)
 {
-    N::SucheVorabLesen();
+    N::SucheVorabLesen(nummerVorDemStand);
 }
 
 void NachrichtenVorlage::ObjektDialogStarten()

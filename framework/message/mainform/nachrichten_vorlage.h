@@ -98,9 +98,10 @@ public:
     static void LadeVorabLesen(const QString& routingGesetz = {});
     /// The start's search for the message the start parameters name, asked on the start's thread
     /// after the reads entered before (KALVORITesDialogNachricht::SucheVorabLesen), for a form
-    /// whose start searches with this template's hidden condition alone. Called before the
-    /// program's `main`, once, after StartVorabLesen.
-    static void SucheVorabLesen();
+    /// whose start searches with this template's hidden condition alone; `nummerVorDemStand` for
+    /// a form whose `ObjektLesen` reads the opened record's number before the load reads its
+    /// change stamp. Called before the program's `main`, once, after StartVorabLesen.
+    static void SucheVorabLesen(bool nummerVorDemStand = false);
 
     const ProgrammWerte& werte() const { return m_werte; }
 
