@@ -113,7 +113,8 @@ void setBackColor(QWidget* control, OleColor value)
             && jetzt.color(QPalette::Window) == colour && jetzt.color(QPalette::Button) == colour)
             return;
     }
-    // Setting the property builds a text box's editor, which then takes the colour.
+    // A text box without its editor takes the colour itself and draws its panel in it; the editor
+    // built later takes the colour over when it applies the box's settings.
     control->setProperty(BackColorProperty, int(value));
     QWidget* target = colourTarget(control);
     QPalette palette = target->palette();

@@ -431,13 +431,6 @@ bool TextBox::event(QEvent* event)
         if (!m_line && !m_plain)
             buildEditor(static_cast<QFocusEvent*>(event)->reason());
         break;
-    case QEvent::DynamicPropertyChange: {
-        // Colours belong to the editor (`gebauterEditor`): it is built before they are set.
-        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
-        if (!m_line && !m_plain && (name == "tessaroBackColor" || name == "tessaroForeColor"))
-            buildEditor();
-        break;
-    }
     default:
         break;
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/colors.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/programm_stil.h"
 #include "platform/ui/text_box.h"
@@ -242,7 +243,7 @@ TEST(TextBox, VerborgeneBoxGibtIhremEditorTextUndEinstellungen)
     box->setMaxLength(4);
     fenster.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    EXPECT_EQ(seite->findChildren<QLineEdit*>().size(), 1) << "the coloured box builds its editor";
+    EXPECT_EQ(seite->findChildren<QLineEdit*>().size(), 0) << "the coloured box keeps its colour without an editor";
     EXPECT_EQ(fest->findChild<QLineEdit*>(), nullptr);
     EXPECT_EQ(fest->Text(), QString::fromLatin1(""));
     EXPECT_FALSE(fest->Text().isNull());
@@ -567,6 +568,65 @@ TEST(TextBox, GezeigteBoxOhneZeileSiehtAusWieMitZeile)
         ohne->setText(QStringLiteral("eins"));
         mit->setText(QStringLiteral("zwei"));
         EXPECT_NE(ohne->grab().toImage(), mit->grab().toImage());
+    }
+}
+
+TEST(TextBox, GefärbteBoxOhneZeileSiehtAusWieMitZeileUndGibtDerZeileIhreFarben)
+{
+    // A box given a back or fore colour before its line edit is built takes the colours itself
+    // and draws the same pixels as a box whose line edit has them; the line edit built later shows the
+    // colours and the same pixels.
+    const struct
+    {
+        const char* name;
+        OleColor hinten;
+        OleColor vorn;
+    } fälle[] = {
+        {"hinten", 0xC0C0FF, -1},
+        {"vorn", -1, 0x0000FF},
+        {"beide", 0xC0FFC0, 0xFF0000},
+        {"Systemfarben", SystemColor::ButtonFace, SystemColor::WindowText},
+    };
+    for (bool programmStil : {false, true}) {
+        QWidget fenster;
+        fenster.resize(400, 60);
+        std::unique_ptr<QStyle> stil;
+        if (programmStil) {
+            stil = std::make_unique<ProgrammStil>(QStyleFactory::create(QApplication::style()->name()));
+            fenster.setStyle(stil.get());
+        }
+        for (const auto& f : fälle) {
+            SCOPED_TRACE(std::string(f.name) + (programmStil ? " im Programmstil" : ""));
+            auto* ohne = new TextBox(&fenster);
+            auto* mit = new TextBox(&fenster);
+            mit->editor();
+            fenster.show();
+            for (TextBox* box : {ohne, mit}) {
+                box->show();
+                box->setGeometry(box == ohne ? 5 : 150, 5, 110, 22);
+                box->setText(QStringLiteral("äöüß gjpqy 12,50"));
+                if (f.hinten != -1)
+                    setBackColor(box, f.hinten);
+                if (f.vorn != -1)
+                    setForeColor(box, f.vorn);
+            }
+            // Taken from the window, as it shows them: a box grabbed alone keeps an alpha channel
+            // only when it does not fill its own background.
+            const auto bild = [&](TextBox* box) { return fenster.grab(box->geometry()).toImage(); };
+            const QImage bildOhne = bild(ohne);
+            ASSERT_EQ(ohne->findChild<QLineEdit*>(), nullptr);
+            EXPECT_EQ(bildOhne, bild(mit));
+            ASSERT_TRUE(ohne->editor());
+            if (f.hinten != -1) {
+                EXPECT_EQ(ohne->gebauterEditor()->palette().color(QPalette::Base), toQColor(f.hinten));
+            }
+            if (f.vorn != -1) {
+                EXPECT_EQ(ohne->gebauterEditor()->palette().color(QPalette::Text), toQColor(f.vorn));
+            }
+            EXPECT_EQ(bild(ohne), bild(mit));
+            delete ohne;
+            delete mit;
+        }
     }
 }
 
