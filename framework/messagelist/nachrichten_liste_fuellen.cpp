@@ -321,6 +321,10 @@ void ListeVorabLesen(const ObjectRef& sitzung, const std::vector<qint32>& nummer
         varianten.push_back(v);
         platform::automation::answersahead::ask(sitzung, QStringLiteral("dbNachrichtenTypVariante"), {v});
     }
+    // The rows' state texts read the directory of the states on the first row, once per process
+    // (schlüsselText's read of one directory).
+    if (obergrenze(antwort) >= 1)
+        schlüsselTabellenVorabLesen(sitzung, {QStringLiteral("NachrichtStatus")});
 }
 
 Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
