@@ -98,6 +98,13 @@ QStringList harmloseAufrufe()
         // whether a key table (or a dictionary) holds a key, a read: a form's load looks up
         // each fee line's key, which dropped the answers still to come
         QStringLiteral("Exists"),
+        // a message list's overview rows and its bindings, reads: a list's fill asks them between
+        // its first query and its rows' texts
+        QStringLiteral("ÜbersichtsListe"),
+        QStringLiteral("NachrichtenBindungenAnzeigen"),
+        QStringLiteral("NachrichtenGebundenAnAnzeigen"),
+        QStringLiteral("NummerGebundeneNachricht"),
+        QStringLiteral("StatusGebundeneNachricht"),
         // the structure tables' rows
         QStringLiteral("db*")};
 }

@@ -58,7 +58,8 @@ TESSARO_MESSAGELIST_EXPORT Variant NachrichtenListeFüllen(platform::ui::Grid* g
     const ListenFüllung& optionen = {});
 
 /// From a start's thread: the query over all numbers NachrichtenListeFüllen begins with for a
-/// list of these message numbers, asked ahead through `sitzung` (answersahead::ask).
+/// list of these message numbers, the rows' variants and the directory of the messages' states
+/// their texts name, asked ahead through `sitzung` (answersahead::ask).
 TESSARO_MESSAGELIST_EXPORT void ListeVorabLesen(
     const platform::automation::ObjectRef& sitzung, const std::vector<qint32>& nummern);
 

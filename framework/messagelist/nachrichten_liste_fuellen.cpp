@@ -8,6 +8,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/bearbeitung_fragen_p.h"
 #include "framework/messagelist/gebundene_antworten_p.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
@@ -321,6 +322,10 @@ void ListeVorabLesen(const ObjectRef& sitzung, const std::vector<qint32>& nummer
         varianten.push_back(v);
         platform::automation::answersahead::ask(sitzung, QStringLiteral("dbNachrichtenTypVariante"), {v});
     }
+    // The rows' state texts read the directory of the states on the first row, once per process
+    // (schlüsselText's read of one directory).
+    if (obergrenze(antwort) >= 1)
+        schlüsselTabellenVorabLesen(sitzung, {QStringLiteral("NachrichtStatus")});
 }
 
 Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
@@ -844,17 +849,23 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             }
             if (nummern.size() < 2)
                 return übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), spalten);
+            // Their rows show the bound messages' processing data: asked in the same round trip,
+            // after the rows.
+            const BearbeitungsFragen bearbeitung = BearbeitungsDatenFragen(nummern);
             std::vector<platform::ipc::MethodCall> aufrufe;
-            aufrufe.reserve(nummern.size());
+            aufrufe.reserve(nummern.size() + bearbeitung.aufrufe.size());
             for (const qint32 n : nummern)
                 aufrufe.push_back({nachricht,
                     QStringLiteral("ÜbersichtsListe"),
                     {Variant(QStringLiteral("WHERE Nummer = ") + QString::number(n)), Variant(spalten)}});
+            aufrufe.insert(aufrufe.end(), bearbeitung.aufrufe.begin(), bearbeitung.aufrufe.end());
             Variant eigene;
             std::optional<AutomationError> eigenerFehler;
             platform::ipc::callMethodsTogether(
                 aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
-                    if (i == 0) {
+                    if (i >= nummern.size()) {
+                        BearbeitungsDatenAntwort(bearbeitung, i - nummern.size(), std::move(ergebnis), fehler);
+                    } else if (i == 0) {
                         if (fehler)
                             eigenerFehler = *fehler;
                         else
@@ -865,8 +876,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 });
             if (eigenerFehler)
                 throw *eigenerFehler;
-            // Their rows show the bound messages' processing data: asked together as well.
-            BearbeitungsDatenVorabLesen(nummern);
             return eigene;
         };
 

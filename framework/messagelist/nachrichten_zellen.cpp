@@ -5,6 +5,7 @@
 #include "framework/dialog/fehler_melden.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/bearbeitung_fragen_p.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "platform/automation/automation_error.h"
@@ -404,31 +405,48 @@ Variant BearbeitungsDaten(qint32 nummer)
     return Variant(SafeArray::of({Variant::null(), element(w, 1), element(w, 2)}));
 }
 
-void BearbeitungsDatenVorabLesen(const std::vector<qint32>& nummern)
+BearbeitungsFragen BearbeitungsDatenFragen(const std::vector<qint32>& nummern)
 {
     Modulzustand& m = zustand();
-    std::vector<qint32> offen;
+    BearbeitungsFragen f;
     for (const qint32 n : nummern)
         if (!m.bearbeitungsDaten.contains(n) && !m.vorabBearbeitung.contains(n)
-            && std::find(offen.begin(), offen.end(), n) == offen.end())
-            offen.push_back(n);
-    if (offen.size() < 2)
-        return;
+            && std::find(f.nummern.begin(), f.nummern.end(), n) == f.nummern.end())
+            f.nummern.push_back(n);
+    if (f.nummern.size() < 2) {
+        f.nummern.clear();
+        return f;
+    }
     const ObjectRef o = objekt(QStringLiteral("Nachricht"));
-    std::vector<platform::ipc::MethodCall> aufrufe;
-    aufrufe.reserve(offen.size());
-    for (const qint32 n : offen) {
+    f.aufrufe.reserve(f.nummern.size());
+    for (const qint32 n : f.nummern) {
         // The arguments as felderLesen gives them: the field list from 1.
         SafeArray felder = SafeArray::of({Variant::missing()});
-        for (const QString& f : bearbeitungsFelder())
-            felder.append(Variant(f));
-        aufrufe.push_back(
+        for (const QString& feld : bearbeitungsFelder())
+            felder.append(Variant(feld));
+        f.aufrufe.push_back(
             {o, QStringLiteral("FelderLesen"), {Variant(std::move(felder)), Variant(nummerBedingung(n))}});
     }
+    return f;
+}
+
+void BearbeitungsDatenAntwort(const BearbeitungsFragen& fragen,
+    std::size_t index,
+    Variant&& antwort,
+    const platform::automation::AutomationError* fehler)
+{
+    if (!fehler && index < fragen.nummern.size())
+        zustand().vorabBearbeitung.insert(fragen.nummern[index], std::move(antwort));
+}
+
+void BearbeitungsDatenVorabLesen(const std::vector<qint32>& nummern)
+{
+    const BearbeitungsFragen fragen = BearbeitungsDatenFragen(nummern);
+    if (fragen.aufrufe.empty())
+        return;
     platform::ipc::callMethodsTogether(
-        aufrufe, [&](std::size_t i, Variant&& w, const platform::automation::AutomationError* fehler) {
-            if (!fehler)
-                m.vorabBearbeitung.insert(offen[i], std::move(w));
+        fragen.aufrufe, [&](std::size_t i, Variant&& w, const platform::automation::AutomationError* fehler) {
+            BearbeitungsDatenAntwort(fragen, i, std::move(w), fehler);
         });
 }
 

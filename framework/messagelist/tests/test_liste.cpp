@@ -713,6 +713,43 @@ TEST_F(ListeZeilen, VersandteZeilenZeigenIhreGebundenenNachrichtenZusammenGelese
     EXPECT_EQ(gebundeneZeilen, zeilenJeEinmal);
 }
 
+TEST_F(ListeZeilen, VersandteZeilenZeigenDieBearbeitungsdatenIhrerGebundenenNachrichten)
+{
+    // Three dispatched admissions, each bound into a bill with processing data of its own: the
+    // bills' data, asked together with the bills' rows, go each to the row of its bill.
+    std::vector<qint32> aufnahmen, rechnungen;
+    for (int i = 0; i < 3; ++i) {
+        aufnahmen.push_back(nachricht(1, QStringLiteral("V"), QStringLiteral("KH"), QStringLiteral("KK")));
+        rechnungen.push_back(nachricht(
+            7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, QString::number(61 + i)));
+        binden(rechnungen.back(), aufnahmen.back());
+        platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("FelderUpdaten"),
+            {Variant(rechnungen.back()),
+                Variant(SafeArray::of({Variant::null(),
+                    Variant("BearbeitungsStatus"),
+                    Variant(i + 1),
+                    Variant("HnweisText"),
+                    Variant(20 + i)}))});
+    }
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher, info;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    f.bearbeitungsInfo = &info;
+    N::NachrichtenListeFüllen(
+        g, liste({Variant(aufnahmen[0]), Variant(aufnahmen[1]), Variant(aufnahmen[2])}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 4);
+    const SafeArray& sätze = speicher.asArray().at(0).asArray();
+    for (int r = 1; r <= 3; ++r) {
+        const SafeArray& satz = sätze.at(r).asArray();
+        EXPECT_EQ(satz.at(17), Variant(rechnungen[size_t(r - 1)])) << r;
+        EXPECT_EQ(satz.at(19), Variant(SafeArray::of({Variant::null(), Variant(19 + r), Variant(r)}))) << r;
+    }
+}
+
 TEST_F(ListeZeilen, ErlaubteVorsysteme)
 {
     const qint32 drei = vorsystem("DREI");

@@ -6,6 +6,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
@@ -205,10 +206,14 @@ TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
         "z.\"LeistungsErbringerIK\" WHERE l.\"KrankenhausNr\" > 0 GROUP BY z.\"LeistungsErbringerIK\" ORDER BY "
         "COUNT(*) DESC"));
     ASSERT_EQ(ik.size(), 9);
+    // The provider, the hits and every text of the listed rows (their states among them).
     const auto liste = [this] {
         QStringList l {form->comLeistungserbringer->Text(), QString::number(form->Zeilenzahl())};
         for (qint32 n : form->Treffer())
             l << QString::number(n);
+        for (int r = 1; r < form->grdNachrichten->Rows(); ++r)
+            for (int c = 0; c < form->grdNachrichten->Cols(); ++c)
+                l << form->grdNachrichten->TextMatrix(r, c);
         return l;
     };
     öffnen(QStringLiteral("-N") + ik + QStringLiteral(" -T:302"));
@@ -221,6 +226,9 @@ TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
     form = nullptr;
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
+    // The message list's caches go as well, as with a new process: its rows' texts read their
+    // directories again.
+    framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
     D::ProgrammName = programm;
     framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
     D::Befehlszeile = befehlszeile;
@@ -230,9 +238,10 @@ TEST_F(Werkbank, StartFuerEinenLeistungserbringerFragtSucheUndListeVorabWieOhne)
     platform::ui::Load(form);
     EXPECT_EQ(liste(), ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    // Besides the start's lists of the start without parameters (11 answers), the search (2) and
-    // the list's first query with its rows' variants served the load.
-    EXPECT_GE(platform::automation::answersahead::answered(), 11 + 2 + 2);
+    // The start's lists, the search and the list's first query served the load (21 answers; the
+    // rows' variants this process keeps from the first start), and the directory of the states
+    // the rows' texts read after the list's reads of their bindings (1).
+    EXPECT_EQ(platform::automation::answersahead::answered(), 21 + 1);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
