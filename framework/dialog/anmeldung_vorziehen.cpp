@@ -86,6 +86,10 @@ QStringList harmloseAufrufe()
         // partner records between the search's opening and its list
         QStringLiteral("InhausPartnerLesen"),
         QStringLiteral("KommunikationsPartnerLesen"),
+        // a group record's fields and a record's number, reads: a group's load reads them
+        // before its partner records
+        QStringLiteral("KrankenhausGruppeLesen"),
+        QStringLiteral("Nummer"),
         // a setting's value and an insurer's field by its card IK, reads
         QStringLiteral("EinstellungLesen"),
         QStringLiteral("KartenIKFeldLesen"),

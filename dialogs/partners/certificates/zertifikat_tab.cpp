@@ -247,26 +247,35 @@ void felderAktiv(bool an)
             qobject_cast<QWidget*>(z().host ? platform::ui::findControl(z().host, QString::fromUtf8(n)) : nullptr), an);
 }
 
+/// The condition of the certificates of the partner of `ik`.
+QString zertifikatBedingung(const QString& ik)
+{
+    return QStringLiteral("Kennung = ") + D::SQLText(ik);
+}
+
+/// The arguments of the status's RecordSetLesen of the partner's certificates, the newest first.
+std::vector<Variant> statusArgumente(const QString& ik)
+{
+    return {Variant(SafeArray::of({Variant(),
+                Variant(QStringLiteral("GültigAb")),
+                Variant(QStringLiteral("GültigBis")),
+                Variant(QStringLiteral("AufgehobenZum")),
+                Variant(QStringLiteral("Seriennummer")),
+                Variant(QStringLiteral("TrustCenter")),
+                Variant(QStringLiteral("ZertifiziererZertifikat")),
+                Variant(QStringLiteral("ZertifikatsRequest")),
+                Variant(QStringLiteral("Zertifikat")),
+                Variant(QStringLiteral("PrivateKey")),
+                Variant(QStringLiteral("PublicKey"))})),
+        Variant(QStringLiteral("WHERE ") + zertifikatBedingung(ik) + QStringLiteral(" ORDER BY GültigBis DESC"))};
+}
+
 void statusBerechnen(const QString& ik)
 {
     setText("txtSchlüsselStatus", QString());
     const ObjectRef o = zertifikatObjekt();
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(ik))});
-    const Variant rs = platform::automation::callMethod(o,
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant(),
-             Variant(QStringLiteral("GültigAb")),
-             Variant(QStringLiteral("GültigBis")),
-             Variant(QStringLiteral("AufgehobenZum")),
-             Variant(QStringLiteral("Seriennummer")),
-             Variant(QStringLiteral("TrustCenter")),
-             Variant(QStringLiteral("ZertifiziererZertifikat")),
-             Variant(QStringLiteral("ZertifikatsRequest")),
-             Variant(QStringLiteral("Zertifikat")),
-             Variant(QStringLiteral("PrivateKey")),
-             Variant(QStringLiteral("PublicKey"))})),
-            Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(ik) + QStringLiteral(" ORDER BY GültigBis DESC"))});
+    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(zertifikatBedingung(ik))});
+    const Variant rs = platform::automation::callMethod(o, QStringLiteral("RecordSetLesen"), statusArgumente(ik));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     std::vector<zertifikat::StatusZeile> zeilenListe;
     if (rs.isArray()) {
@@ -419,23 +428,49 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
     z().dateiAuswahlOffen = false;
 }
 
-void DialogStartenVorabFragen(const ObjectRef& sitzung, bool nurAnzeige, int runden)
+void DialogStartenVorabFragen(const ObjectRef& sitzung, bool nurAnzeige, int runden, bool listeSchließen)
 {
     using platform::automation::answersahead::ask;
     if (!sitzung || nurAnzeige)
         return;
     const Variant o = ask(
         sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(QStringLiteral("TrustCenter"), false));
-    if (o.isObject() && o.asObject()) {
-        ask(o.asObject(), QStringLiteral("OpenRecordSet"), platform::automation::Args(trustCenterListeArgumente()));
-        ask(o.asObject(), QStringLiteral("Liste"), {});
-        ask(o.asObject(), QStringLiteral("CloseRecordSet"), {});
-    }
+    const ObjectRef liste = o.isObject() ? o.asObject() : ObjectRef();
+    if (liste && listeSchließen) {
+        ask(liste, QStringLiteral("OpenRecordSet"), platform::automation::Args(trustCenterListeArgumente()));
+        ask(liste, QStringLiteral("Liste"), {});
+        ask(liste, QStringLiteral("CloseRecordSet"), {});
+    } else if (liste)
+        platform::automation::answersahead::askThen(liste,
+            QStringLiteral("OpenRecordSet"),
+            platform::automation::Args(trustCenterListeArgumente()),
+            QStringLiteral("Liste"),
+            {});
     for (int r = 0; r < runden; ++r)
         for (const char* eintrag : {"1", "2", "3"})
             ask(sitzung,
                 QStringLiteral("EinstellungLesen"),
                 platform::automation::Args(wechselDatumArgumente(eintrag)));
+}
+
+void StatusVorabFragen(const ObjectRef& sitzung, const QString& ik)
+{
+    namespace A = platform::automation::answersahead;
+    if (!sitzung)
+        return;
+    const auto objekt = [&sitzung] {
+        const Variant o = A::ask(
+            sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(QStringLiteral("Zertifikat"), false));
+        return o.isObject() ? o.asObject() : ObjectRef();
+    };
+    // The first is the one ZertifikatFüllen creates for the display-only check.
+    objekt();
+    if (const ObjectRef o = objekt())
+        A::askThen(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(zertifikatBedingung(ik))},
+            QStringLiteral("RecordSetLesen"),
+            platform::automation::Args(statusArgumente(ik)));
 }
 
 void KnöpfeVerbinden(QWidget* host)

@@ -29,8 +29,16 @@ void DialogStarten(QWidget* host, bool nurAnzeige);
 /// The reads of `DialogStarten` and of `runden` calls of `Initialisieren` with the same
 /// `nurAnzeige`, asked on the start's thread through the session made there (framework/dialog
 /// StartFrageEintragen), so that the form's start gets their answers: the trust centres' list
-/// and the key format's switch dates, both for the request part only.
-void DialogStartenVorabFragen(const platform::automation::ObjectRef& sitzung, bool nurAnzeige, int runden);
+/// and the key format's switch dates, both for the request part only. With `listeSchließen`
+/// false the list's close is left to DialogStarten: its opening and its list are asked as one
+/// chain, whose list is handed only right after its opening.
+void DialogStartenVorabFragen(
+    const platform::automation::ObjectRef& sitzung, bool nurAnzeige, int runden, bool listeSchließen = true);
+/// The reads of `ZertifikatFüllen` with the request part for the partner of `ik` (as the host's
+/// "txtKennung" holds it then), asked on the start's thread: the two certificate objects it
+/// creates, and the opening of the partner's certificates and their rows (their close is left to
+/// the form).
+void StatusVorabFragen(const platform::automation::ObjectRef& sitzung, const QString& ik);
 /// The host's `cmdSchlüsselDateiBestimmen`: shows its file chooser for a key file.
 void SchlüsselDateiBestimmenSetzen(std::function<void()> bestimmen);
 void Initialisieren();

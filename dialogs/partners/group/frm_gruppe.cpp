@@ -122,11 +122,7 @@ qint32 gewählteNummer(const platform::ui::ComboBox* box)
 /// Named fields read from a record member into a map by name.
 std::map<QString, Variant> lesen(const ObjectRef& o, const QString& member, const QStringList& felder, bool vorgabe)
 {
-    platform::automation::Args a;
-    if (vorgabe)
-        a.name(QStringLiteral("Nummer"), Variant(0), true);
-    for (const QString& f : felder)
-        a.name(f, Variant(), true);
+    platform::automation::Args a = G::startlisten::PartnerLeseArgumente(felder, vorgabe);
     platform::automation::invoke(o, member, platform::automation::InvokeKind::Method, a);
     std::map<QString, Variant> w;
     for (const auto& n : a.named)
@@ -139,7 +135,7 @@ ObjectRef partnerSatzÖffnen(const QString& klasse, const QString& ik)
 {
     const ObjectRef o = D::ServerObjektErzeugen(klasse);
     platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+        o, QStringLiteral("OpenRecordSet"), {Variant(G::startlisten::PartnerBedingung(ik))});
     return o;
 }
 
@@ -158,38 +154,6 @@ std::map<QString, Variant> partnerSatzLesen(
     leer = satzFehlt(o);
     stand = leer ? Variant() : platform::automation::getProperty(o, QStringLiteral("Änderungsstand"));
     return lesen(leer ? D::ServerObjektErzeugen(klasse) : o, klasse + QStringLiteral("Lesen"), felder, leer);
-}
-
-const QStringList& inhausFelder()
-{
-    static const QStringList f {QStringLiteral("RechenZentrum"),
-        QStringLiteral("NachrichtenFilter"),
-        QStringLiteral("Daueraufträge"),
-        QStringLiteral("DateiGruppen"),
-        QStringLiteral("Zertifikat"),
-        QStringLiteral("KrankenhausGesellschaft3011"),
-        QStringLiteral("KrankenhausGesellschaftL4L5"),
-        QStringLiteral("KrankenhausGesellschaft302"),
-        QStringLiteral("KrankenhausGesellschaftPKV"),
-        QStringLiteral("KrankenhausGesellschaft3014"),
-        QStringLiteral("KrankenhausGesellschaft105"),
-        QStringLiteral("KrankenhausGesellschaft300"),
-        QStringLiteral("KrankenhausGesellschaft21"),
-        QStringLiteral("RechnungsNr302"),
-        QStringLiteral("RechnungsNr105"),
-        QStringLiteral("RechnungsNr300"),
-        QStringLiteral("RechnungsNr295"),
-        QStringLiteral("Verschlüsselung"),
-        QStringLiteral("IsQuittung"),
-        QStringLiteral("Fortschreibung3011"),
-        QStringLiteral("ViaRZverschlüsseln"),
-        QStringLiteral("DateiReferenzNummer"),
-        QStringLiteral("PrüfungMitKVDatenWiederholen"),
-        QStringLiteral("IsPositivQuittung"),
-        QStringLiteral("D2DUserID"),
-        QStringLiteral("UserPIN"),
-        QStringLiteral("D2DÜbergabeVerzeichnis")};
-    return f;
 }
 
 /// The sixteen procedure arrays of the tabs, in the order of the office rows' entries (entry
@@ -1008,7 +972,7 @@ void frmGruppe::ObjektInitialisieren()
     notizenZeigen(false);
     const ObjectRef inhaus = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
     if (flags.inhaus) {
-        inhausFüllen(lesen(inhaus, QStringLiteral("InhausPartnerLesen"), inhausFelder(), true));
+        inhausFüllen(lesen(inhaus, QStringLiteral("InhausPartnerLesen"), G::startlisten::InhausFelder(), true));
         ui->cmdKonfigurationJetztAusführen->setEnabled(false);
         ui->cmdProtokollJetztAusführen->setEnabled(false);
     }
@@ -1342,7 +1306,7 @@ void frmGruppe::inhausLesen(const QString& ik)
         return;
     bool leer = false;
     Variant stand;
-    inhausFüllen(partnerSatzLesen(QStringLiteral("InhausPartner"), ik, inhausFelder(), leer, stand));
+    inhausFüllen(partnerSatzLesen(QStringLiteral("InhausPartner"), ik, G::startlisten::InhausFelder(), leer, stand));
     m_partnerStände[QStringLiteral("InhausPartner")] = {ik, stand};
     // The compiling orders run at once only for a stored partner whose order has a service.
     for (platform::ui::CommandButton* b : {ui->cmdKonfigurationJetztAusführen, ui->cmdProtokollJetztAusführen})

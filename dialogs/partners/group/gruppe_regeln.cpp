@@ -108,6 +108,15 @@ bool StartParameterGültig(const QString& parameter)
     return ik.match(parameter.mid(n + 1).trimmed()).hasMatch();
 }
 
+QString StartKennung(const QString& parameter)
+{
+    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
+    if (parameter.size() <= 3 || n < 0 || !StartParameterGültig(parameter))
+        return {};
+    const QString ik = parameter.mid(n + 1).trimmed();
+    return ik.size() == 9 ? ik : QString();
+}
+
 QString StartBedingung(const QString& parameter)
 {
     if (parameter.size() <= 3)

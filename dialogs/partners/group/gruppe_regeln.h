@@ -51,6 +51,9 @@ QString PlatzhalterErsetzen(const QString& text, const QString& gruppenArt, cons
 /// The search condition of a start parameter ("-P:…N" + IK): the digits after the first "N",
 /// equality for nine, a contains search for fewer; empty when the parameter carries none.
 QString StartBedingung(const QString& parameter);
+/// The IK a start parameter names whole (the nine digits after its first "N"); empty for a part
+/// of one or none.
+QString StartKennung(const QString& parameter);
 /// Whether the start parameter's text after its first "N" is an IK (digits only); a start
 /// parameter without "N", or of three characters or fewer, carries none and passes.
 bool StartParameterGültig(const QString& parameter);

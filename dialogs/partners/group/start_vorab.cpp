@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/group/start_vorab.h"
 
+#include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/partner_datensatz.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/vorgabe_uebersetzer.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
@@ -34,6 +36,53 @@ std::vector<Variant> VerfahrenArgumente()
 {
     return {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})),
         Variant(QString())};
+}
+
+const QStringList& InhausFelder()
+{
+    static const QStringList f {QStringLiteral("RechenZentrum"),
+        QStringLiteral("NachrichtenFilter"),
+        QStringLiteral("Daueraufträge"),
+        QStringLiteral("DateiGruppen"),
+        QStringLiteral("Zertifikat"),
+        QStringLiteral("KrankenhausGesellschaft3011"),
+        QStringLiteral("KrankenhausGesellschaftL4L5"),
+        QStringLiteral("KrankenhausGesellschaft302"),
+        QStringLiteral("KrankenhausGesellschaftPKV"),
+        QStringLiteral("KrankenhausGesellschaft3014"),
+        QStringLiteral("KrankenhausGesellschaft105"),
+        QStringLiteral("KrankenhausGesellschaft300"),
+        QStringLiteral("KrankenhausGesellschaft21"),
+        QStringLiteral("RechnungsNr302"),
+        QStringLiteral("RechnungsNr105"),
+        QStringLiteral("RechnungsNr300"),
+        QStringLiteral("RechnungsNr295"),
+        QStringLiteral("Verschlüsselung"),
+        QStringLiteral("IsQuittung"),
+        QStringLiteral("Fortschreibung3011"),
+        QStringLiteral("ViaRZverschlüsseln"),
+        QStringLiteral("DateiReferenzNummer"),
+        QStringLiteral("PrüfungMitKVDatenWiederholen"),
+        QStringLiteral("IsPositivQuittung"),
+        QStringLiteral("D2DUserID"),
+        QStringLiteral("UserPIN"),
+        QStringLiteral("D2DÜbergabeVerzeichnis")};
+    return f;
+}
+
+platform::automation::Args PartnerLeseArgumente(const QStringList& felder, bool vorgabe)
+{
+    platform::automation::Args a;
+    if (vorgabe)
+        a.name(QStringLiteral("Nummer"), Variant(0), true);
+    for (const QString& f : felder)
+        a.name(f, Variant(), true);
+    return a;
+}
+
+QString PartnerBedingung(const QString& ik)
+{
+    return QStringLiteral("IK = ") + D::SQLText(ik);
 }
 
 namespace
@@ -88,6 +137,47 @@ void sucheFragen(const D::VorabStart& start, const QString& bereich, const QStri
         {});
 }
 
+/// A new object of the session of `klasse`, as ServerObjektErzeugen(klasse) gives it.
+platform::automation::ObjectRef objektFragen(const platform::automation::ObjectRef& sitzung, const QString& klasse)
+{
+    const Variant o = platform::automation::answersahead::ask(
+        sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(klasse, false));
+    return o.isObject() ? o.asObject() : platform::automation::ObjectRef();
+}
+
+/// The in-house partner's reads of the form: the first initialisation's defaults (a new
+/// object's read with the record's number) and the certificates' status of no IK, and after the
+/// search the record of the group the start parameter names whole (its opening, whether it is
+/// stored, its change stamp, its fields) and its certificates' status. The form takes the IK
+/// from the group's record: a group stored under another IK, or none found, asks the server
+/// itself. A partner not stored is read with the class's defaults, which is left to the form.
+void inhausFragen(const D::VorabStart& start)
+{
+    namespace A = platform::automation::answersahead;
+    const QString klasse = QStringLiteral("InhausPartner");
+    const QString lesen = QStringLiteral("InhausPartnerLesen");
+    if (const platform::automation::ObjectRef leer = objektFragen(start.sitzung, klasse))
+        A::ask(leer, lesen, PartnerLeseArgumente(InhausFelder(), true));
+    kalVORITesZertifikat::StatusVorabFragen(start.sitzung, QString());
+    const QString ik = StartKennung(start.startParameter).toUpper();
+    if (ik.isEmpty())
+        return;
+    const platform::automation::ObjectRef o = objektFragen(start.sitzung, klasse);
+    if (!o)
+        return;
+    const Variant eof = A::askThen(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(PartnerBedingung(ik))},
+        QStringLiteral("EOF"),
+        {},
+        InvokeKind::PropertyGet);
+    if (!eof.isBoolean() || eof.asBoolean())
+        return;
+    A::askAfter(o, QStringLiteral("Änderungsstand"), {}, InvokeKind::PropertyGet);
+    A::askAfter(o, lesen, PartnerLeseArgumente(InhausFelder(), false));
+    kalVORITesZertifikat::StatusVorabFragen(start.sitzung, ik);
+}
+
 void vorabFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
@@ -99,6 +189,10 @@ void vorabFragen(const D::VorabStart& start)
     const QString bereich = wert("NutzerBereich");
     if (bereich.isEmpty())
         return;
+    const PartnerFlags flags = FlagsBestimmen(bereich, wert("NutzArt"));
+    // The certificate tab's start and the first two initialisations; its list's close stays
+    // with the form.
+    kalVORITesZertifikat::DialogStartenVorabFragen(start.sitzung, !flags.inhaus, 2, false);
     // The dialog's start: the computing centres, the offices shown, the clients' right, the
     // pre-systems of the area lists.
     partnerform::AuswahlVorabFragen(
@@ -108,7 +202,6 @@ void vorabFragen(const D::VorabStart& start)
     ask(start.sitzung, QStringLiteral("BerechtigungMandant"), {}, InvokeKind::PropertyGet);
     gemeinsamLesen(start.sitzung, QStringLiteral("Vorsystem"), VorsystemBeschreibungArgumente());
     // The partner tabs the installation's partner records give.
-    const PartnerFlags flags = FlagsBestimmen(bereich, wert("NutzArt"));
     // With the in-house partner: whether the hospital files go per insurer group, else for which
     // IK (the shared configuration object the start asked).
     if (flags.inhaus)
@@ -142,6 +235,8 @@ void vorabFragen(const D::VorabStart& start)
     framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungVorabLesen(start.sitzung, bereich);
     ask(start.sitzung, QStringLiteral("DefaultGesetzesvorlage"), {}, InvokeKind::PropertyGet);
     gemeinsamLesen(start.sitzung, QStringLiteral("Verfahren"), VerfahrenArgumente());
+    if (flags.inhaus)
+        inhausFragen(start);
 }
 
 } // namespace

@@ -20,8 +20,11 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
@@ -115,7 +118,7 @@ class GruppeDerInstallation : public Gruppe
 {
 protected:
     /// What a start shows of the group: the reference lists' sizes, last entries and texts, the
-    /// group's name and IK.
+    /// in-house partner's invoice number and the certificates' status, the group's name and IK.
     QStringList auslesen() const
     {
         QStringList l;
@@ -125,10 +128,25 @@ protected:
                  ui->comBereichVorsystem_0,
                  ui->cmbGesetzenbereich,
                  ui->comVersandEinheitsTyp,
-                 ui->comKG})
+                 ui->comKG,
+                 ui->comTrustCenter})
             l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1)
                     + QLatin1Char(':') + box->Text();
+        l << ui->txtRechnungsNr302->Text() << ui->txtSchlüsselStatus->Text() << ui->txtSchlüssellänge->Text();
         return l << ui->txtKennung->Text() << ui->txtName->Text();
+    }
+    /// Sets the in-house record and a valid certificate of the group `ik` apart from the others'.
+    static void abheben(const QString& ik)
+    {
+        auto& db = platform::server::Server::instanz().db();
+        db.ausführen(QStringLiteral("UPDATE \"InhausPartner\" SET \"RechnungsNr302\" = 4711 WHERE \"IK\" = ?"), {ik});
+        const auto datum = [&db](int tage) {
+            return db.schreiben(Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(tage))),
+                platform::server::Spaltentyp::Date);
+        };
+        db.ausführen(QStringLiteral("INSERT INTO \"Zertifikat\" (\"Nummer\", \"Kennung\", \"Seriennummer\", "
+                                    "\"GültigAb\", \"GültigBis\", \"TrustCenter\") VALUES (?, ?, '700001', ?, ?, 1)"),
+            {qlonglong(db.neueNummer(QStringLiteral("Zertifikat"))), ik, datum(-10), datum(300)});
     }
     /// The form started as the program starts for `parameter`, with the start's questions asked
     /// ahead on this thread (the stand-in serves in this process) for `vorabParameter` and
@@ -888,25 +906,39 @@ TEST_P(GruppeDerInstallation, StartMitVorabGefragtenListenWieOhne)
     // (4 each), the search (the dialog object, its criteria, the list opened and read: 4),
     // the default procedure and the procedures (1 + 2), the shared configuration object the file
     // reference numbers read (1); the clients the message list may show were read by the first
-    // start of the process.
-    EXPECT_EQ(
-        platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1);
+    // start of the process. The certificate tab's trust centres (the object, the list opened and
+    // read: 3; its close is the form's) and the key formats' switch dates of two initialisations
+    // (6); the first initialisation's empty in-house record (the object and its read: 2) and
+    // its certificates' status (two objects, the opening and its rows: 4); the group's in-house
+    // record (the object, its opening, whether it is stored, its stamp and its fields: 5) and
+    // its certificates' status (4).
+    EXPECT_EQ(platform::automation::answersahead::answered(),
+        2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1 + 3 + 6 + 2 + 4 + 5 + 4);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 // The search asked ahead for another group serves nothing of this one's search (its opening and
-// list go to the server; the dialog object and its criteria hold for any group); after a
-// write noted between the start's questions and the form nothing asked before is handed out.
-// Each start shows the group as the start that asks as it goes, and leaves no answer.
+// list go to the server; the dialog object and its criteria hold for any group), nor of its
+// in-house record and certificates, which the other group has of its own (their openings and
+// what follows them go to the server; the new objects hold for any); after a write noted
+// between the start's questions and the form nothing asked before is handed out. Each start
+// shows the group as the start that asks as it goes, and leaves no answer.
 TEST_P(GruppeDerInstallation, VorabGefragteSucheDientNurDerselbenGruppeVorDemSchreiben)
 {
     const QString gruppe = QStringLiteral("-N510199993");
+    abheben(QStringLiteral("510399991"));
     starten(QStringLiteral("ADMIN"), gruppe);
     ASSERT_TRUE(form);
     const QStringList ohne = auslesen();
     ASSERT_EQ(ohne.at(ohne.size() - 2), QStringLiteral("510199993"));
     const QStringList meldungenOhne = meldungen;
-    const int alle = 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1;
+    // The other group shows an in-house record and a certificate status of its own.
+    vorabStarten(QStringLiteral("-N510399991"), QStringLiteral("-N510399991"), {});
+    const QStringList andere = auslesen();
+    ASSERT_EQ(andere.at(andere.size() - 5), QStringLiteral("4711"));
+    ASSERT_NE(ohne.at(ohne.size() - 5), QStringLiteral("4711"));
+    ASSERT_NE(ohne.at(ohne.size() - 4), andere.at(andere.size() - 4));
+    const int alle = 2 + 4 + 4 + 1 + 2 + 2 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 2 + 1 + 3 + 6 + 2 + 4 + 5 + 4;
     struct Fall
     {
         const char* name;
@@ -916,7 +948,7 @@ TEST_P(GruppeDerInstallation, VorabGefragteSucheDientNurDerselbenGruppeVorDemSch
     };
     const Fall fälle[] = {
         {"dieselbe", gruppe, {}, alle},
-        {"andere", QStringLiteral("-N510399991"), {}, alle - 2},
+        {"andere", QStringLiteral("-N510399991"), {}, alle - 2 - 4 - 2},
         {"geschrieben",
             gruppe,
             [] {
