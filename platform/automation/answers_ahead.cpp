@@ -428,7 +428,8 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
             k->gebrochen = true;
         if (!gefunden && kind != InvokeKind::PropertyGet) {
             wentOutLocked(s, object, alt);
-            if (!isHarmless(s, key)) {
+            // A harmless member is a read as a method; assigned, a property is written.
+            if (kind != InvokeKind::Method || !isHarmless(s, key)) {
                 std::vector<Answer> weitere = s.ownObject.contains(key) ? dropObjectLocked(s, object) : dropLocked(s);
                 std::move(weitere.begin(), weitere.end(), std::back_inserter(alt));
             }
@@ -457,7 +458,7 @@ void noteCall(const QString& member, InvokeKind kind)
     std::vector<Answer> alt;
     std::lock_guard lock(s.mutex);
     wentOutLocked(s, nullptr, alt);
-    if (!isHarmless(s, memberKey(member))) {
+    if (kind != InvokeKind::Method || !isHarmless(s, memberKey(member))) {
         std::vector<Answer> weitere = dropLocked(s);
         std::move(weitere.begin(), weitere.end(), std::back_inserter(alt));
     }

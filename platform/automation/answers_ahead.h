@@ -14,10 +14,11 @@ namespace platform::automation
 /// Answers of method calls (and property gets) asked before their caller needs them: a program's start asks what its
 /// form will ask while the form is still being built. Each answer (its result, its by-reference
 /// arguments, or its error) is handed once, to the first call of the same kind on the same object, member
-/// and arguments (identical values) through invoke(). Every other method call, property let or
-/// set drops all answers kept, unless its member is one of the harmless ones (reads, and writes
-/// that cannot change a kept answer): an answer a write in between could have changed is never
-/// handed out. Property gets are reads. Thread-safe: one thread asks while another calls.
+/// and arguments (identical values) through invoke(). Every other method call drops all answers
+/// kept, unless its member is one of the harmless ones (reads, and writes that cannot change a
+/// kept answer), and so does every property let or set, whatever its name: an answer a write in
+/// between could have changed is never handed out. Property gets are reads. Thread-safe: one
+/// thread asks while another calls.
 namespace answersahead
 {
 

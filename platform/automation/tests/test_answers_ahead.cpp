@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         Dazwischen {"Lesezugriff", InvokeKind::PropertyGet, "Wert", {}, true},
         Dazwischen {"Schreiben", InvokeKind::Method, "Schreiben", {Variant(1)}, false},
         Dazwischen {"Zuweisung", InvokeKind::PropertyLet, "Wert", {Variant(1)}, false},
-        Dazwischen {"ObjektZuweisung", InvokeKind::PropertySet, "Wert", {Variant::nothing()}, false}),
+        Dazwischen {"ObjektZuweisung", InvokeKind::PropertySet, "Wert", {Variant::nothing()}, false},
+        // A harmless name is a read as a method only: assigned, the property is written.
+        Dazwischen {"ZuweisungEinesHarmlosenNamens", InvokeKind::PropertyLet, "Harmlos", {Variant(1)}, false},
+        Dazwischen {
+            "ObjektZuweisungEinesHarmlosenNamens", InvokeKind::PropertySet, "dbTabelle", {Variant::nothing()}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AntwortenVorab, SchliessenVerwirftNurDieAntwortenDesGeschlossenenObjekts)
