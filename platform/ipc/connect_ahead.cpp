@@ -21,6 +21,9 @@ struct StartThread
 {
     std::mutex mutex;
     std::unique_ptr<QThread> thread;
+    /// The work for the main thread's wait for the thread (StartWartenNutzen), and that thread.
+    std::function<void()> warten;
+    QThread* wartender = nullptr;
 };
 
 StartThread& startThread()
@@ -62,14 +65,30 @@ void finishConnectingAhead()
         return;
     StartThread& s = startThread();
     std::unique_ptr<QThread> thread;
+    std::function<void()> warten;
     {
         std::lock_guard lock(s.mutex);
         thread = std::move(s.thread);
+        if (s.wartender == QThread::currentThread()) {
+            warten = std::exchange(s.warten, nullptr);
+            s.wartender = nullptr;
+        }
     }
     if (thread) {
+        // The thread still runs: its end is waited for anyway, the work is done meanwhile.
+        if (warten && !thread->isFinished())
+            warten();
         thread->wait();
         takeOverSharedConnections();
     }
+}
+
+void StartWartenNutzen(std::function<void()> arbeit)
+{
+    StartThread& s = startThread();
+    std::lock_guard lock(s.mutex);
+    s.warten = std::move(arbeit);
+    s.wartender = s.warten ? QThread::currentThread() : nullptr;
 }
 
 bool connectingAhead()

@@ -21,6 +21,13 @@ TESSARO_IPC_EXPORT void connectAhead(std::function<void()> work);
 /// the application, so that no thread runs on.
 TESSARO_IPC_EXPORT void finishConnectingAhead();
 
+/// Work for the calling thread to do once while it waits in finishConnectingAhead for the start's
+/// thread to end: work its next steps need anyway that calls nobody and runs no events (as drawing
+/// a form's texts ahead for its first paint). It runs only in that wait on the thread that left it,
+/// and only while the start's thread still runs; it is dropped unrun when the wait finds the
+/// thread ended or gone, and replaced by the next call (an empty one drops it).
+TESSARO_IPC_EXPORT void StartWartenNutzen(std::function<void()> arbeit);
+
 /// Whether the start's thread still runs.
 TESSARO_IPC_EXPORT bool connectingAhead();
 

@@ -93,7 +93,11 @@ private:
 
 } // namespace
 
-QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget* fenster)
+namespace
+{
+
+/// The texts of the controls of `fenster` that `sichtbar` counts as shown.
+template <class Sichtbar> QList<VorzuzeichnendeTexte> texteSammeln(const QWidget* fenster, Sichtbar sichtbar)
 {
     Sammler sammler;
     const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
@@ -101,11 +105,11 @@ QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget* fenster)
         // A label of a shown page that is hidden yet (marks beside a list's rows) is shown with
         // the page's contents.
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (w->isVisible() || (w->parentWidget() && w->parentWidget()->isVisible()))
+            if (sichtbar(w) || (w->parentWidget() && sichtbar(w->parentWidget())))
                 sammler.aufnehmen(w, l->text());
             continue;
         }
-        if (!w->isVisible())
+        if (!sichtbar(w))
             continue;
         if (const auto* b = qobject_cast<const QAbstractButton*>(w))
             sammler.aufnehmen(w, b->text());
@@ -126,22 +130,47 @@ QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget* fenster)
     return sammler.ergebnis();
 }
 
-void TexteVorzeichnen(QWidget* fenster)
+/// Draws the texts into a picture of its own and drops it.
+void zeichnen(const QList<VorzuzeichnendeTexte>& liste)
 {
-    if (!fenster || !fenster->isVisible() || fenster->property(Vorgezeichnet).toBool())
-        return;
-    fenster->setProperty(Vorgezeichnet, true);
     // The window's pictures are 32-bit images: its glyphs are rendered for them.
     QImage bild(8, 8, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    for (const VorzuzeichnendeTexte& t : TexteZumVorzeichnen(fenster)) {
+    for (const VorzuzeichnendeTexte& t : liste) {
         maler.setFont(t.schrift);
         // As the style draws a control's text: laid out in a rectangle, which takes the font's
         // engine for common characters beside those of the text's scripts.
         for (const QString& text : t.texte)
             maler.drawText(QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop, text);
     }
+}
+
+} // namespace
+
+QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget* fenster)
+{
+    return texteSammeln(fenster, [](const QWidget* w) { return w->isVisible(); });
+}
+
+QList<VorzuzeichnendeTexte> TexteZumVorzeichnenVorDemZeigen(const QWidget* fenster)
+{
+    return texteSammeln(fenster, [fenster](const QWidget* w) { return w->isVisibleTo(fenster); });
+}
+
+void TexteVorzeichnen(QWidget* fenster)
+{
+    if (!fenster || !fenster->isVisible() || fenster->property(Vorgezeichnet).toBool())
+        return;
+    fenster->setProperty(Vorgezeichnet, true);
+    zeichnen(TexteZumVorzeichnen(fenster));
+}
+
+void TexteVorzeichnenVorDemZeigen(QWidget* fenster)
+{
+    if (!fenster || fenster->isVisible() || fenster->property(Vorgezeichnet).toBool())
+        return;
+    zeichnen(TexteZumVorzeichnenVorDemZeigen(fenster));
 }
 
 } // namespace platform::ui

@@ -36,4 +36,14 @@ TESSARO_UI_EXPORT QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget*
 /// of the main thread before the first paint (platform/ipc `WartenNutzen`); once per window.
 TESSARO_UI_EXPORT void TexteVorzeichnen(QWidget* fenster);
 
+/// What `TexteVorzeichnenVorDemZeigen` draws for `fenster`, a window not shown yet: as
+/// `TexteZumVorzeichnen`, with the controls counted as shown that its show will show.
+TESSARO_UI_EXPORT QList<VorzuzeichnendeTexte> TexteZumVorzeichnenVorDemZeigen(const QWidget* fenster);
+
+/// As `TexteVorzeichnen`, for a window that is built but not shown yet: its texts as they stand
+/// (a load may change some). For a wait of the main thread before the window's show (the start's
+/// thread, platform/ipc `StartWartenNutzen`). Leaves a shown window alone and does not count as
+/// its drawing ahead: `TexteVorzeichnen` still draws what the window shows then.
+TESSARO_UI_EXPORT void TexteVorzeichnenVorDemZeigen(QWidget* fenster);
+
 } // namespace platform::ui

@@ -40,6 +40,32 @@ bool hatTag(const Variant& eintrag, QLatin1String name)
     return tag && *tag == name;
 }
 
+/// An element of a group as istGruppe() and tagVon() see it, looked at once: a message of 500
+/// cases holds some 12,000 of them.
+struct Eintrag
+{
+    bool gruppe = false;
+    /// As tagVon(): nullptr for a group, a non-array or a segment without a text tag.
+    const QString* tag = nullptr;
+};
+
+Eintrag einordnen(const Variant& eintrag)
+{
+    if (!eintrag.isArray())
+        return {};
+    const SafeArray& a = eintrag.asArray();
+    if (a.size() == 0)
+        return {};
+    const qint32 unten = a.lowerBound();
+    const Variant& erstes = a.at(unten);
+    if (erstes.isNull() || erstes.isEmpty())
+        return {true, nullptr};
+    if (a.dimensions() != 1 || unten > 1 || a.upperBound() < 1)
+        return {};
+    const Variant& tag = a.at(1);
+    return {false, tag.isString() ? &tag.asString() : nullptr};
+}
+
 struct Version
 {
     const char* text;
@@ -150,26 +176,29 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
     const SafeArray& g = gruppe.asArray();
     for (qint32 i = g.lowerBound() + 1, gEnde = g.upperBound(); i <= gEnde; ++i) {
         const Variant& e = g.at(i);
-        if (istGruppe(e)) {
+        const Eintrag eintrag = einordnen(e);
+        if (eintrag.gruppe) {
             const SafeArray& m = e.asArray();
             for (qint32 k = m.lowerBound() + 1, mEnde = m.upperBound(); k <= mEnde; ++k) {
                 const Variant& teil = m.at(k);
-                if (hatTag(teil, QLatin1String("MAN"))) {
+                const Eintrag t = einordnen(teil);
+                if (t.tag && *t.tag == QLatin1String("MAN")) {
                     monat = e;
-                } else if (istGruppe(teil)) {
+                } else if (t.gruppe) {
                     const SafeArray& einsatz = teil.asArray();
                     for (qint32 j = einsatz.lowerBound() + 1, eEnde = einsatz.upperBound(); j <= eEnde; ++j) {
                         const Variant& x = einsatz.at(j);
-                        if (hatTag(x, QLatin1String("ESK")))
+                        const Eintrag ex = einordnen(x);
+                        if (ex.tag && *ex.tag == QLatin1String("ESK"))
                             mESK.insert(EinsatzSchlüssel(x), teil);
-                        else if (istGruppe(x))
+                        else if (ex.gruppe)
                             routingSuchen(x);
                     }
                 }
             }
             continue;
         }
-        const QString* tag = tagVon(e);
+        const QString* tag = eintrag.tag;
         if (!tag)
             continue;
         if (*tag == QLatin1String("INV")) {

@@ -26,12 +26,15 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connect_ahead.h"
 #include "platform/ui/aktion_verbinden.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/texte_vorzeichnen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QPointer>
 
 namespace pflege
 {
@@ -91,6 +94,13 @@ frmDialog::frmDialog(QWidget* parent)
     // The style's polish of every control, which the first show does otherwise: the form is
     // built while the start's thread reads the message, and its load waits for that read.
     ensurePolished();
+    // The load waits for the start's thread, which reads the message of 500 cases and more: the
+    // form's texts are drawn ahead for its first paint meanwhile (the fonts' first shaping and
+    // their glyphs).
+    platform::ipc::StartWartenNutzen([form = QPointer<QWidget>(this)] {
+        if (form)
+            platform::ui::TexteVorzeichnenVorDemZeigen(form);
+    });
 }
 
 frmDialog::~frmDialog()

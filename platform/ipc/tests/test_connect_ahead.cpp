@@ -8,10 +8,13 @@
 #include "platform/ipc/remote_classes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 using namespace platform::automation;
@@ -116,6 +119,86 @@ TEST_F(VerbindungVorab, VorabGefragteAntwortenGleichenDenSpaeten)
         EXPECT_EQ(e.description(), frühFehler->description());
         EXPECT_EQ(e.source(), frühFehler->source());
     }
+}
+
+} // namespace
+
+namespace
+{
+
+/// The wait's work is left before the start's thread ends or after; whether it ran in the wait,
+/// while the thread still ran.
+struct WartenFall
+{
+    const char* name;
+    bool fadenLäuftNoch;
+    bool läuft;
+};
+
+TEST(StartWarten, ArbeitLaeuftEinmalImWartenAufDenNochLaufendenFaden)
+{
+    const WartenFall fälle[] = {
+        {"Der Faden läuft noch: die Arbeit läuft im Warten", true, true},
+        {"Der Faden ist schon zu Ende: die Arbeit fällt weg", false, false},
+    };
+    for (const WartenFall& f : fälle) {
+        std::atomic<bool> gelaufen = false;
+        std::atomic<bool> fadenSahSie = false;
+        std::atomic<bool> fadenFertig = false;
+        connectAhead([&] {
+            // Runs on until the wait's work has run (or, for the thread that ends first, at once).
+            QElapsedTimer uhr;
+            uhr.start();
+            while (f.fadenLäuftNoch && !gelaufen && uhr.elapsed() < 5000)
+                QThread::msleep(1);
+            fadenSahSie = gelaufen.load();
+            fadenFertig = true;
+        });
+        while (!f.fadenLäuftNoch && !fadenFertig)
+            QThread::msleep(1);
+        if (!f.fadenLäuftNoch)
+            while (connectingAhead())
+                QThread::msleep(1);
+        int läufe = 0;
+        QThread* arbeitsFaden = nullptr;
+        StartWartenNutzen([&] {
+            ++läufe;
+            arbeitsFaden = QThread::currentThread();
+            gelaufen = true;
+        });
+        finishConnectingAhead();
+        // A second wait finds nothing left to do.
+        finishConnectingAhead();
+        EXPECT_FALSE(connectingAhead()) << f.name;
+        EXPECT_EQ(läufe, f.läuft ? 1 : 0) << f.name;
+        EXPECT_EQ(fadenSahSie.load(), f.läuft) << f.name;
+        if (f.läuft) {
+            EXPECT_EQ(arbeitsFaden, QThread::currentThread()) << f.name;
+        }
+    }
+}
+
+TEST(StartWarten, ArbeitEinesAnderenFadensLaeuftNichtImWartenDesHauptthreads)
+{
+    std::atomic<bool> weiter = false;
+    connectAhead([&] {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!weiter && uhr.elapsed() < 200)
+            QThread::msleep(1);
+    });
+    int läufe = 0;
+    std::unique_ptr<QThread> anderer(QThread::create([&] { StartWartenNutzen([&] { ++läufe; }); }));
+    anderer->start();
+    anderer->wait();
+    finishConnectingAhead();
+    EXPECT_EQ(läufe, 0);
+    // Left empty, the work is dropped: nothing runs in the next wait.
+    StartWartenNutzen([&] { ++läufe; });
+    StartWartenNutzen({});
+    connectAhead([&] { QThread::msleep(50); });
+    finishConnectingAhead();
+    EXPECT_EQ(läufe, 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,80 @@ TEST(TexteVorzeichnen, FensterBildBleibt)
     platform::ui::TexteVorzeichnen(&fenster);
     EXPECT_EQ(fenster.grab().toImage(), vorher);
     EXPECT_TRUE(fenster.property("tessaroTexteVorgezeichnet").toBool());
+}
+
+/// A window as a form stands before its show: a tab control with a page in front and one
+/// behind, a hidden button, a frame with a hidden label, a box and a text.
+void formBauen(QWidget& fenster)
+{
+    auto* reiter = new QTabWidget(&fenster);
+    auto* vorn = new QWidget;
+    new QLabel(QStringLiteral("Kopf"), vorn);
+    new QPushButton(QStringLiteral("&Suchen"), vorn);
+    auto* verborgen = new QPushButton(QStringLiteral("Löschen"), vorn);
+    verborgen->hide();
+    auto* rahmen = new QGroupBox(QStringLiteral("Rechnung"), vorn);
+    auto* marke = new QLabel(QStringLiteral("Marke"), rahmen);
+    marke->hide();
+    auto* kasten = new QComboBox(rahmen);
+    kasten->addItems({QStringLiteral("Euro"), QStringLiteral("Mark")});
+    new QLineEdit(QStringLiteral("0815"), rahmen);
+    auto* hinten = new QWidget;
+    new QLabel(QStringLiteral("Fehler"), hinten);
+    new QPushButton(QStringLiteral("Übernehmen"), hinten);
+    reiter->addTab(vorn, QStringLiteral("Fälle"));
+    reiter->addTab(hinten, QStringLiteral("Fehler"));
+}
+
+QList<std::pair<QFont, QStringList>> paare(const QList<platform::ui::VorzuzeichnendeTexte>& liste)
+{
+    QList<std::pair<QFont, QStringList>> p;
+    for (const auto& t : liste)
+        p.append({t.schrift, t.texte});
+    return p;
+}
+
+TEST(TexteVorzeichnen, VorDemZeigenDieTexteDieDasZeigenZeigt)
+{
+    QWidget fenster;
+    formBauen(fenster);
+    fenster.ensurePolished();
+    const auto vorher = platform::ui::TexteZumVorzeichnenVorDemZeigen(&fenster);
+    // The page behind, the hidden button and the combo box's list are not among them.
+    ASSERT_EQ(vorher.size(), 1);
+    EXPECT_EQ(vorher[0].texte,
+        QStringList({QStringLiteral("Kopf"),
+            QStringLiteral("Suchen"),
+            QStringLiteral("Rechnung"),
+            QStringLiteral("Marke"),
+            QStringLiteral("Euro"),
+            QStringLiteral("0815"),
+            QStringLiteral("Fälle"),
+            QStringLiteral("Fehler")}))
+        << vorher[0].texte.join(QLatin1Char('|')).toStdString();
+    fenster.show();
+    EXPECT_EQ(paare(vorher), paare(TexteZumVorzeichnen(&fenster)));
+}
+
+TEST(TexteVorzeichnen, VorDemZeigenBleibtDasBildUndDasVorzeichnenDesGezeigten)
+{
+    QWidget fenster;
+    formBauen(fenster);
+    fenster.resize(300, 200);
+    platform::ui::TexteVorzeichnenVorDemZeigen(&fenster);
+    // Drawn ahead before the show, the window is still drawn ahead once shown.
+    EXPECT_FALSE(fenster.property("tessaroTexteVorgezeichnet").toBool());
+    fenster.show();
+    const QImage bild = fenster.grab().toImage();
+    platform::ui::TexteVorzeichnenVorDemZeigen(&fenster);
+    EXPECT_EQ(fenster.grab().toImage(), bild);
+    platform::ui::TexteVorzeichnen(&fenster);
+    EXPECT_TRUE(fenster.property("tessaroTexteVorgezeichnet").toBool());
+    QWidget anderes;
+    formBauen(anderes);
+    anderes.resize(300, 200);
+    anderes.show();
+    EXPECT_EQ(anderes.grab().toImage(), bild);
 }
 
 } // namespace
