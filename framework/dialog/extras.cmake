@@ -11,6 +11,7 @@ target_sources(tessaro_dialog_objekte
         anhang_inhalt.cpp
         anhang_menue.cpp
         anhang_menue_p.h
+        anhang_menue_verbinden.cpp
         frm_datei_suchen.cpp
         frm_drucker_auswaehlen_dummy.cpp
         frm_info.cpp
@@ -26,6 +27,7 @@ target_sources(tessaro_dialog_objekte
         frm_pdf_viewer_reha.ui
     PUBLIC FILE_SET HEADERS FILES
         anhang_inhalt.h
+        anhang_menue_verbinden.h
         objekt_typen.h
         objekt_export.h
         frm_datei_suchen.h
@@ -44,6 +46,7 @@ if(TESSARO_TESTS)
             tests/test_objekt_export.cpp
             tests/test_anhang.cpp
             tests/test_anhang_reha.cpp
+            tests/test_anhang_menue_verbinden.cpp
             tests/test_kleine_formen.cpp
         LIBS tessaro_dialog tessaro_base tessaro_os tessaro_ui tessaro_ui_testing)
     if(TARGET tessaro_server)

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "framework/dialog/anhang_menue_verbinden.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer.h"
@@ -133,13 +134,7 @@ void frmDialog::verbinden()
     connect(ui->cmdÜbernehmen, &CommandButton::Click, this, [this] { cmdÜbernehmen_Click(); });
     connect(ui->cmdLöschen, &CommandButton::Click, this, [this] { cmdLöschen_Click(); });
     connect(ui->cmbABULaden, &CommandButton::Click, this, [this] { cmbABULaden_Click(); });
-    connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
-        platform::ui::runEvent([&] {
-            const QString präfix = QStringLiteral("mnuAnhang_");
-            if (a->objectName().startsWith(präfix))
-                mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-        });
-    });
+    framework::dialog::AnhangMenüVerbinden(ui->mnuAnhänge, this, [this](int i) { mnuAnhang_Click(i); });
     platform::ui::AktionVerbinden(ui->mnuAnhangAusgabe, this, [this] {
         platform::ui::formInstance<framework::dialog::frmPDFViewer>()->AnhängeAusgeben(m_anhänge);
     });

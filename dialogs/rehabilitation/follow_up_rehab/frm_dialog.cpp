@@ -9,6 +9,7 @@
 #include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anhang_menue_verbinden.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/frm_datei_suchen.h"
 #include "framework/dialog/grid_zellen_puffer.h"
@@ -370,16 +371,8 @@ void frmDialog::verbinden()
     }
     if (Grid* g = grid(QStringLiteral("OPS")))
         connect(g, &Grid::Click, this, [this] { grdOPS_Click(); });
-    if (QMenu* m = ui->mnuAnhänge)
-        connect(m, &QMenu::triggered, this, [this](QAction* a) {
-            platform::ui::runEvent([&] {
-                const QString präfix = QStringLiteral("mnuAnhang_");
-                if (a->objectName().startsWith(präfix))
-                    mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-                else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
-                    mnuAnhangAusgabe_Click();
-            });
-        });
+    framework::dialog::AnhangMenüVerbinden(
+        ui->mnuAnhänge, this, [this](int i) { mnuAnhang_Click(i); }, [this] { mnuAnhangAusgabe_Click(); });
     // A file dropped onto the document list becomes an attachment.
     if (QWidget* liste = box(QStringLiteral("docDBList"))) {
         liste->setAcceptDrops(true);

@@ -2,6 +2,7 @@
 #include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 
 #include "framework/base/kartenleser.h"
+#include "framework/dialog/anhang_menue_verbinden.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/fehler_melden.h"
@@ -242,16 +243,10 @@ void QuarzelHauptform::rehaEinrichten()
         platform::ui::AktionVerbinden(a, this, [this] { FalldatenEinfügen(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")))
         platform::ui::AktionVerbinden(a, this, [this] { mnuAnhangAusgabe_Click(); });
-    // An attachment chosen in the menu by its name "mnuAnhang_<n>", for the entries of the form
-    // and those loaded later alike (each entry connected besides showed its attachment twice).
-    if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
-        connect(m, &QMenu::triggered, this, [this](QAction* a) {
-            platform::ui::runEvent([&] {
-                const QString präfix = QStringLiteral("mnuAnhang_");
-                if (a->objectName().startsWith(präfix))
-                    mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-            });
-        });
+    // An attachment is chosen through the menu alone: each entry connected besides would show its
+    // attachment twice.
+    framework::dialog::AnhangMenüVerbinden(
+        findChild<QMenu*>(QStringLiteral("mnuAnhänge")), this, [this](int i) { mnuAnhang_Click(i); });
     if ((m_routingRahmen = steuer<QWidget>(QStringLiteral("frmRouting"))))
         new ZeigenFilter(m_routingRahmen, [this] { RoutingBereitstellen(); });
     if (auto* box = steuer<platform::ui::RichTextBox>(QStringLiteral("txtGebundeneTexte")))

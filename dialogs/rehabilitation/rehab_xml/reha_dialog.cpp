@@ -4,6 +4,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/zeilen_verlaengerung.h"
+#include "framework/dialog/anhang_menue_verbinden.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
@@ -109,16 +110,11 @@ void RehaDialogForm::rehaEinrichten()
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuFalldatenEinfügen")))
         platform::ui::AktionVerbinden(a, this, [this] { modul.FalldatenEinfügen(); });
-    if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
-        connect(m, &QMenu::triggered, this, [this](QAction* a) {
-            platform::ui::runEvent([&] {
-                const QString präfix = QStringLiteral("mnuAnhang_");
-                if (a->objectName().startsWith(präfix))
-                    mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-                else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
-                    mnuAnhangAusgabe_Click();
-            });
-        });
+    framework::dialog::AnhangMenüVerbinden(
+        findChild<QMenu*>(QStringLiteral("mnuAnhänge")),
+        this,
+        [this](int i) { mnuAnhang_Click(i); },
+        [this] { mnuAnhangAusgabe_Click(); });
 
     // A click in the files grid shows, after the file's bound texts, its processing state in
     // the four lights beside the grid.
