@@ -26,6 +26,10 @@ namespace
 // built.
 [[maybe_unused]] const bool startVorab
     = (rehax::RehaDialogForm::StartVorabLesen(QStringLiteral("ATV_KV"), &rehax::ATVZeilen), true);
+// The start's search for the message, asked ahead too; the rehabilitation forms' read takes the
+// record's number from the dialog object before the load reads the change stamp.
+[[maybe_unused]] const bool sucheVorab
+    = (framework::message::hauptform::NachrichtenVorlage::SucheVorabLesen(true), true);
 
 } // namespace
 

@@ -394,8 +394,26 @@ TEST_F(ATVKV1, StartMitVorabFragenZeigtDasselbe)
     // The start's own six answers and the form's ten: the type variant's row, the key
     // directories, the clinic setting of both initialisations, the partners' object and read,
     // the message object and its read, the previous systems' object and read; then the seven
-    // reads of the header's IK boxes that follow from the message (names, groups, setting).
-    vorabWieOhne(nachricht("ATV_KV11"), 23);
+    // reads of the header's IK boxes that follow from the message (names, groups, setting); then
+    // the start's search: the opening, its list, its close, the hit opened by its number and
+    // that record's number read by the form (the stand-in in the test's process has no change
+    // stamp to ask).
+    vorabWieOhne(nachricht("ATV_KV11"), 28);
+}
+
+// Questions asked ahead for another request, or for this one with a write in between, serve
+// only what holds for any message of the type: the start shows what it shows without them.
+TEST_F(ATVKV1, VorabGefragtesDientNurDerselbenNachrichtVorDemSchreiben)
+{
+    const qint32 nr = nachricht("ATV_KV11");
+    ASSERT_GT(nr, 0);
+    // Of the 28 answers of the request's own start, those that hold for any request: the
+    // start's own, the form's but the message's read, and the reads of the header's IK boxes
+    // the other request shares with this one; not the search for the other request.
+    fremdVorabWieOhne(nr, 22, [this, nr] {
+        EXPECT_TRUE(boxen.isEmpty()) << boxen.join('|').toStdString();
+        EXPECT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.Nummer, nr);
+    });
 }
 
 } // namespace
