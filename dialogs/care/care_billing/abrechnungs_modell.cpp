@@ -184,14 +184,13 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
                 const Eintrag t = einordnen(teil);
                 if (t.tag && *t.tag == QLatin1String("MAN")) {
                     monat = e;
-                } else if (t.gruppe) {
+                } else if (t.gruppe && routingCode == QLatin1String("00")) {
+                    // An Einsatz group is walked only for the routing code of its first ELS: the
+                    // Einsatz map is the case form's, which builds it from the case it loads.
                     const SafeArray& einsatz = teil.asArray();
                     for (qint32 j = einsatz.lowerBound() + 1, eEnde = einsatz.upperBound(); j <= eEnde; ++j) {
                         const Variant& x = einsatz.at(j);
-                        const Eintrag ex = einordnen(x);
-                        if (ex.tag && *ex.tag == QLatin1String("ESK"))
-                            mESK.insert(EinsatzSchlüssel(x), teil);
-                        else if (ex.gruppe)
+                        if (einordnen(x).gruppe)
                             routingSuchen(x);
                     }
                 }
