@@ -204,6 +204,25 @@ TEST_F(Pflege, FallLöschenNurImModusÄndern)
     EXPECT_EQ(gruppen, 2);
 }
 
+TEST_F(Pflege, VorgemerkteFelderBleibenWieBeimVormerken)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    const auto beimVormerken = flach(form->FormfelderAuslesen());
+    ASSERT_FALSE(beimVormerken.empty());
+    const std::function<Variant()> vorgemerkt = form->FormfelderVormerken();
+    EXPECT_EQ(flach(vorgemerkt()), beimVormerken);
+    // The header, a case deleted and another one changed in place after the noting.
+    ui->txtLeistungserbringerIK->setText(QStringLiteral("999999999"));
+    ui->grdAbrechnungsfälle->setRow(2);
+    ui->cmdFallLöschen->click();
+    ASSERT_EQ(form->modell.vFälle.size(), 2);
+    form->modell.vFälle[0].array().append(pflege::segment(QStringLiteral("7IMG"), QStringLiteral("IMG"), 4, {}));
+    ASSERT_NE(flach(form->FormfelderAuslesen()), beimVormerken);
+    // Asked after the changes, the noted values give the segments of when they were noted.
+    EXPECT_EQ(flach(vorgemerkt()), beimVormerken);
+}
+
 TEST_F(Pflege, F4SchrittDurchDieFehler)
 {
     öffnen(demo105.plaa[1]);
