@@ -8,6 +8,9 @@
 
 #include <QDate>
 
+#include <utility>
+#include <vector>
+
 namespace pflege
 {
 
@@ -160,14 +163,18 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
 {
     Variant monat;
     Variant iaf;
-    qsizetype aktuell = -1;
+    // The open case's parts, [Null, INV, NAD, IMG …]: a case's array is made once, when the
+    // case is complete, instead of growing element by element.
+    std::vector<Variant> fall;
+    bool offen = false;
     auto abschließen = [&] {
-        if (aktuell < 0)
+        if (!offen)
             return;
         if (!monat.isEmpty())
-            vFälle[aktuell].array().append(monat);
+            fall.push_back(monat);
         if (!iaf.isEmpty())
-            vFälle[aktuell].array().append(iaf);
+            fall.push_back(iaf);
+        vFälle.append(Variant(SafeArray::of(std::exchange(fall, {}))));
         monat = Variant();
         iaf = Variant();
     };
@@ -184,14 +191,13 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
                 const Eintrag t = einordnen(teil);
                 if (t.tag && *t.tag == QLatin1String("MAN")) {
                     monat = e;
-                } else if (t.gruppe) {
+                } else if (t.gruppe && routingCode == QLatin1String("00")) {
+                    // An Einsatz group is walked only for the routing code of its first ELS: the
+                    // Einsatz map is the case form's, which builds it from the case it loads.
                     const SafeArray& einsatz = teil.asArray();
                     for (qint32 j = einsatz.lowerBound() + 1, eEnde = einsatz.upperBound(); j <= eEnde; ++j) {
                         const Variant& x = einsatz.at(j);
-                        const Eintrag ex = einordnen(x);
-                        if (ex.tag && *ex.tag == QLatin1String("ESK"))
-                            mESK.insert(EinsatzSchlüssel(x), teil);
-                        else if (ex.gruppe)
+                        if (einordnen(x).gruppe)
                             routingSuchen(x);
                     }
                 }
@@ -203,10 +209,12 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
             continue;
         if (*tag == QLatin1String("INV")) {
             abschließen();
-            vFälle.append(Variant(SafeArray::of({Variant::null(), e})));
-            aktuell = vFälle.size() - 1;
-        } else if ((*tag == QLatin1String("NAD") || *tag == QLatin1String("IMG")) && aktuell >= 0) {
-            vFälle[aktuell].array().append(e);
+            fall.reserve(6);
+            fall.push_back(Variant::null());
+            fall.push_back(e);
+            offen = true;
+        } else if ((*tag == QLatin1String("NAD") || *tag == QLatin1String("IMG")) && offen) {
+            fall.push_back(e);
         } else if (*tag == QLatin1String("IAF")) {
             iaf = e;
         }

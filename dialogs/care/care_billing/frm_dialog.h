@@ -5,6 +5,7 @@
 #include "dialogs/care/section105/nachricht_105.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui
@@ -37,6 +38,9 @@ public:
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
+    /// The header, the invoice and the error lists are read now; the cases' groups are built
+    /// from the cases as they stand now when the segments are asked for.
+    std::function<Variant()> FormfelderVormerken() override;
 
     /// The action button: no mandatory check before the question; the case list is shown after.
     void cmdNeu_Click();

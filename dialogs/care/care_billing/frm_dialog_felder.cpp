@@ -107,39 +107,50 @@ Variant frmDialog::fehlerSegmente(platform::ui::Grid* grid, int prüfSpalten) co
 
 Variant frmDialog::FormfelderAuslesen()
 {
+    return FormfelderVormerken()();
+}
+
+std::function<Variant()> frmDialog::FormfelderVormerken()
+{
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    SafeArray ergebnis = SafeArray::of({Variant::null()});
-    ergebnis.append(segment(QStringLiteral("7FKT5"),
+    Variant fkt = segment(QStringLiteral("7FKT5"),
         QStringLiteral("FKT"),
         12,
         {{2, ui->txtVerarbeitungsKennzeichen->Text()},
             {4, ui->txtLeistungserbringerIK->Text()},
             {6, ui->txtRechnungsstellerIK->Text()},
             {7, ui->txtKostenträgerIK->Text()},
-            {8, ui->txtIKPflegeKasse->Text()}}));
+            {8, ui->txtIKPflegeKasse->Text()}});
     if (const QString t = ui->cmbRechnungsart->Text(); t.contains(QLatin1String("; ")))
         ui->txtREC_3->setText(t.left(t.indexOf(QLatin1String("; "))));
     if (const QString t = ui->cmbWährung->Text(); t.contains(QLatin1String("; ")))
         ui->txtREC_4->setText(t.left(t.indexOf(QLatin1String("; "))));
-    ergebnis.append(segment(QStringLiteral("7REC2"),
+    Variant rec = segment(QStringLiteral("7REC2"),
         QStringLiteral("REC"),
         7,
         {{2, ui->txtREC_0->Text()},
             {5, ui->txtREC_1->Text()},
             {4, ui->txtREC_2->Text()},
             {6, ui->txtREC_3->Text()},
-            {7, ui->txtREC_4->Text()}}));
-    for (const Variant& fall : modell.vFälle)
-        ergebnis.append(Abrechnungsmodell::FallGruppe(fall));
-    const Variant kk = fehlerSegmente(ui->grdFehlerKK, 10);
-    for (const Variant& fhl : kk.asArray())
-        ergebnis.append(fhl);
+            {7, ui->txtREC_4->Text()}});
+    Variant kk = fehlerSegmente(ui->grdFehlerKK, 10);
     SafeArray fehler = SafeArray::of({Variant()});
     const Variant geprüft = fehlerSegmente(ui->grdFehler, 5);
     for (const Variant& fhl : geprüft.asArray())
         fehler.append(fhl);
     N::Kopf.Fehler = Variant(fehler);
-    return Variant(ergebnis);
+    // The cases are kept as they stand (a copy that shares them until the case form changes
+    // one); their 500 groups and more are built only when the segments are asked for.
+    return [fkt = std::move(fkt), rec = std::move(rec), fälle = modell.vFälle, kk = std::move(kk)] {
+        SafeArray ergebnis = SafeArray::of({Variant::null()});
+        ergebnis.append(fkt);
+        ergebnis.append(rec);
+        for (const Variant& fall : fälle)
+            ergebnis.append(Abrechnungsmodell::FallGruppe(fall));
+        for (const Variant& fhl : kk.asArray())
+            ergebnis.append(fhl);
+        return Variant(ergebnis);
+    };
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)

@@ -14,6 +14,49 @@ namespace pflegetest
 
 using framework::message::ElementText;
 
+namespace
+{
+Variant gruppe(std::vector<Variant> teile)
+{
+    teile.insert(teile.begin(), Variant::null());
+    return Variant(SafeArray::of(std::move(teile)));
+}
+Variant seg(const char* tag, const QString& wert)
+{
+    return pflege::segment(QStringLiteral("7") + QString::fromUtf8(tag), QString::fromUtf8(tag), 4, {{2, wert}});
+}
+} // namespace
+
+TEST(Abrechnungsmodell, FallGruppeLiestFälleUndDenRoutingcodeDesErstenEls)
+{
+    // Two cases in one group; the month group of case 1 holds two Einsätze, each with a position.
+    const auto einsatz = [](const char* tagImMonat, const char* routing) {
+        return gruppe({seg("ESK", QString::fromUtf8(tagImMonat)), gruppe({seg("ELS", QString::fromUtf8(routing))})});
+    };
+    const Variant monat = gruppe({seg("MAN", QStringLiteral("202609")), einsatz("03", "17"), einsatz("05", "42")});
+    const Variant nachricht = gruppe({seg("INV", QStringLiteral("B1")),
+        seg("NAD", QStringLiteral("Kowalski")),
+        monat,
+        seg("IAF", QStringLiteral("10,00")),
+        seg("INV", QStringLiteral("B2")),
+        seg("IMG", QStringLiteral("X"))});
+    const std::pair<const char*, const char*> fälle[] = {{"00", "17"}, {"09", "09"}};
+    for (const auto& [vorher, nachher] : fälle) {
+        pflege::Abrechnungsmodell m;
+        m.routingCode = QString::fromUtf8(vorher);
+        m.FallGruppeLesen(nachricht);
+        EXPECT_EQ(m.routingCode, QString::fromUtf8(nachher)) << vorher;
+        ASSERT_EQ(m.vFälle.size(), 2);
+        EXPECT_EQ(flach(m.vFälle[0]),
+            flach(gruppe({seg("INV", QStringLiteral("B1")),
+                seg("NAD", QStringLiteral("Kowalski")),
+                monat,
+                seg("IAF", QStringLiteral("10,00"))})));
+        EXPECT_EQ(
+            flach(m.vFälle[1]), flach(gruppe({seg("INV", QStringLiteral("B2")), seg("IMG", QStringLiteral("X"))})));
+    }
+}
+
 TEST_F(Pflege, JedeVersionWirdUnverändertGespeichert)
 {
     // Version index, cases of the demo message.
@@ -159,6 +202,25 @@ TEST_F(Pflege, FallLöschenNurImModusÄndern)
     for (qint32 i = 1; i <= s.asArray().upperBound(); ++i)
         gruppen += pflege::istGruppe(s.asArray().at(i)) ? 1 : 0;
     EXPECT_EQ(gruppen, 2);
+}
+
+TEST_F(Pflege, VorgemerkteFelderBleibenWieBeimVormerken)
+{
+    öffnen(demo105.plaa[1]);
+    V::ModusÄndernSetzen();
+    const auto beimVormerken = flach(form->FormfelderAuslesen());
+    ASSERT_FALSE(beimVormerken.empty());
+    const std::function<Variant()> vorgemerkt = form->FormfelderVormerken();
+    EXPECT_EQ(flach(vorgemerkt()), beimVormerken);
+    // The header, a case deleted and another one changed in place after the noting.
+    ui->txtLeistungserbringerIK->setText(QStringLiteral("999999999"));
+    ui->grdAbrechnungsfälle->setRow(2);
+    ui->cmdFallLöschen->click();
+    ASSERT_EQ(form->modell.vFälle.size(), 2);
+    form->modell.vFälle[0].array().append(pflege::segment(QStringLiteral("7IMG"), QStringLiteral("IMG"), 4, {}));
+    ASSERT_NE(flach(form->FormfelderAuslesen()), beimVormerken);
+    // Asked after the changes, the noted values give the segments of when they were noted.
+    EXPECT_EQ(flach(vorgemerkt()), beimVormerken);
 }
 
 TEST_F(Pflege, F4SchrittDurchDieFehler)
