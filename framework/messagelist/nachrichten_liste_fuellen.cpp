@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
@@ -1175,11 +1174,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         };
         inDenAbfragen = true;
         fertigeTeileFüllen(keinAufruf);
-        // While the server answers, the window's texts are drawn ahead for its first paint.
-        platform::ipc::WartenNutzen([fenster = QPointer<QWidget>(grid->window())] {
-            if (fenster)
-                platform::ui::TexteVorzeichnen(fenster);
-        });
+        // While the server answers, the window's texts are drawn ahead for its first paint, a
+        // text at a time in this wait and the waits of the bound rows' calls after it: drawn at
+        // once, they took longer than the first answer's wait.
+        platform::ipc::WartenNutzenSchrittweise(platform::ui::TexteVorzeichnenSchritte(grid->window()));
         const auto wartenAufheben = qScopeGuard([] { platform::ipc::WartenNutzenAufheben(); });
         platform::ipc::callMethodsTogether(
             abfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {

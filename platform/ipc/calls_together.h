@@ -38,7 +38,12 @@ TESSARO_IPC_EXPORT void callMethodsTogether(const std::vector<MethodCall>& calls
 /// calls nobody and runs no events (as laying out texts). It is dropped unrun when the wait does
 /// not come before the next WartenNutzen or WartenNutzenAufheben. Main thread only.
 TESSARO_IPC_EXPORT void WartenNutzen(std::function<void()> arbeit);
-/// Drops the work WartenNutzen left if it has not run.
+/// As WartenNutzen, for work done in steps: `schritt` does one and answers whether another is
+/// left. Its steps run in that wait and in the main thread's later waits behind open calls, one
+/// after another as long as no answer has come (the socket is asked between them), until none is
+/// left or it is dropped; a wait cut short by an answer costs one step at most.
+TESSARO_IPC_EXPORT void WartenNutzenSchrittweise(std::function<bool()> schritt);
+/// Drops the work WartenNutzen or WartenNutzenSchrittweise left that has not run.
 TESSARO_IPC_EXPORT void WartenNutzenAufheben();
 
 } // namespace platform::ipc

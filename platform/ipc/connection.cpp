@@ -25,6 +25,7 @@
 #include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <poll.h>
 #endif
 #include <sys/socket.h>
 #include <unistd.h>
@@ -68,15 +69,29 @@ constexpr qint64 kQueuedWaitMs = 50;
 /// hands them to the main thread.
 thread_local bool t_startThread = false;
 
-/// The work left for the main thread's next wait behind open calls (WartenNutzen).
-std::function<void()> g_wartenNutzen;
+/// The steps of work left for the main thread's waits behind open calls (WartenNutzen,
+/// WartenNutzenSchrittweise): each step answers whether another is left.
+std::function<bool()> g_wartenNutzen;
 
-void wartenNutzenAusführen()
+/// Runs steps of the work left while `nochNichtsDa` holds (no answer has come yet); a step
+/// that leaves none, or work set or dropped by a step, ends it.
+void wartenNutzenAusführen(const std::function<bool()>& nochNichtsDa)
 {
-    if (!g_wartenNutzen)
-        return;
-    const std::function<void()> arbeit = std::exchange(g_wartenNutzen, nullptr);
-    arbeit();
+    while (g_wartenNutzen && nochNichtsDa()) {
+        std::function<bool()> schritt = std::exchange(g_wartenNutzen, nullptr);
+        if (schritt() && !g_wartenNutzen)
+            g_wartenNutzen = std::move(schritt);
+    }
+}
+
+/// True when the socket has something to read that its buffer does not hold yet.
+bool systemHatDaten(const os::StreamSocket& socket)
+{
+    const qintptr fd = socket.socketDescriptor();
+    if (fd < 0)
+        return false;
+    pollfd eintrag {int(fd), POLLIN, 0};
+    return ::poll(&eintrag, 1, 0) > 0;
 }
 
 void requireGuiThread()
@@ -416,7 +431,19 @@ QByteArray ConnectionPrivate::call(
 
 void WartenNutzen(std::function<void()> arbeit)
 {
-    g_wartenNutzen = std::move(arbeit);
+    if (!arbeit) {
+        g_wartenNutzen = nullptr;
+        return;
+    }
+    g_wartenNutzen = [arbeit = std::move(arbeit)] {
+        arbeit();
+        return false;
+    };
+}
+
+void WartenNutzenSchrittweise(std::function<bool()> schritt)
+{
+    g_wartenNutzen = std::move(schritt);
 }
 
 void WartenNutzenAufheben()
@@ -439,7 +466,10 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
     // Idle behind open calls: the work left for such a wait runs before the socket is waited on.
     if (!t_startThread && m_pending.size() > 1 && !pending.done && connected && m_incoming.isEmpty() && !m_reading
         && m_socket->bytesAvailable() == 0)
-        wartenNutzenAusführen();
+        wartenNutzenAusführen([this, &pending] {
+            return !pending.done && connected && m_incoming.isEmpty() && !m_reading && m_socket->bytesAvailable() == 0
+                && !systemHatDaten(*m_socket);
+        });
     QElapsedTimer quick;
     quick.start();
     while (!pending.done && connected && m_incoming.isEmpty() && !m_reading && quick.elapsed() < quickMs) {

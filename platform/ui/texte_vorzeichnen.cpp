@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QRectF>
 #include <QSet>
 #include <QTabBar>
 #include <QVariant>
+
+#include <memory>
 
 namespace platform::ui
 {
@@ -130,20 +133,51 @@ template <class Sichtbar> QList<VorzuzeichnendeTexte> texteSammeln(const QWidget
     return sammler.ergebnis();
 }
 
+/// Draws the texts one at a time into a picture of its own, which goes with the last.
+class Zeichner
+{
+public:
+    explicit Zeichner(QList<VorzuzeichnendeTexte> liste)
+        : m_liste(std::move(liste))
+        // The window's pictures are 32-bit images: its glyphs are rendered for them.
+        , m_bild(8, 8, QImage::Format_ARGB32_Premultiplied)
+    {
+        m_bild.fill(Qt::transparent);
+        m_maler.begin(&m_bild);
+    }
+
+    /// Draws the next text; false when none was left.
+    bool nächster()
+    {
+        while (m_schrift < m_liste.size() && m_text >= m_liste[m_schrift].texte.size()) {
+            ++m_schrift;
+            m_text = 0;
+        }
+        if (m_schrift >= m_liste.size())
+            return false;
+        const VorzuzeichnendeTexte& t = m_liste[m_schrift];
+        if (m_text == 0)
+            m_maler.setFont(t.schrift);
+        // As the style draws a control's text: laid out in a rectangle, which takes the font's
+        // engine for common characters beside those of the text's scripts.
+        m_maler.drawText(QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop, t.texte[m_text]);
+        ++m_text;
+        return true;
+    }
+
+private:
+    QList<VorzuzeichnendeTexte> m_liste;
+    QImage m_bild;
+    QPainter m_maler;
+    qsizetype m_schrift = 0;
+    qsizetype m_text = 0;
+};
+
 /// Draws the texts into a picture of its own and drops it.
 void zeichnen(const QList<VorzuzeichnendeTexte>& liste)
 {
-    // The window's pictures are 32-bit images: its glyphs are rendered for them.
-    QImage bild(8, 8, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    for (const VorzuzeichnendeTexte& t : liste) {
-        maler.setFont(t.schrift);
-        // As the style draws a control's text: laid out in a rectangle, which takes the font's
-        // engine for common characters beside those of the text's scripts.
-        for (const QString& text : t.texte)
-            maler.drawText(QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop, text);
-    }
+    Zeichner z(liste);
+    while (z.nächster()) { }
 }
 
 } // namespace
@@ -164,6 +198,20 @@ void TexteVorzeichnen(QWidget* fenster)
         return;
     fenster->setProperty(Vorgezeichnet, true);
     zeichnen(TexteZumVorzeichnen(fenster));
+}
+
+std::function<bool()> TexteVorzeichnenSchritte(QWidget* fenster)
+{
+    std::shared_ptr<Zeichner> zeichner;
+    return [fenster = QPointer<QWidget>(fenster), zeichner]() mutable {
+        if (!zeichner) {
+            if (!fenster || !fenster->isVisible() || fenster->property(Vorgezeichnet).toBool())
+                return false;
+            fenster->setProperty(Vorgezeichnet, true);
+            zeichner = std::make_shared<Zeichner>(TexteZumVorzeichnen(fenster));
+        }
+        return zeichner->nächster();
+    };
 }
 
 void TexteVorzeichnenVorDemZeigen(QWidget* fenster)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform::ui
@@ -35,6 +37,14 @@ TESSARO_UI_EXPORT QList<VorzuzeichnendeTexte> TexteZumVorzeichnen(const QWidget*
 /// the same positions in both. Changes nothing the window shows and sends no events. For a wait
 /// of the main thread before the first paint (platform/ipc `WartenNutzen`); once per window.
 TESSARO_UI_EXPORT void TexteVorzeichnen(QWidget* fenster);
+
+/// `TexteVorzeichnen` in steps, for the waits of the main thread behind open calls (platform/ipc
+/// `WartenNutzenSchrittweise`): the first step gathers the texts of the window as it stands then
+/// and draws the first of them, each step after draws the next one; a step answers whether a
+/// text was drawn. Once per window as `TexteVorzeichnen`: nothing is drawn for a window that is
+/// gone, not shown or drawn ahead before. Texts left when the steps stop are drawn by the
+/// window's first paint itself.
+TESSARO_UI_EXPORT std::function<bool()> TexteVorzeichnenSchritte(QWidget* fenster);
 
 /// What `TexteVorzeichnenVorDemZeigen` draws for `fenster`, a window not shown yet: as
 /// `TexteZumVorzeichnen`, with the controls counted as shown that its show will show.

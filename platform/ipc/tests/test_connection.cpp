@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -286,6 +287,47 @@ TEST_F(Verbindung, WartenNutzenLaeuftEinmalImWartenHinterOffenenAufrufen)
     callMethodsTogether(aufrufe, merken);
     EXPECT_EQ(gelaufen, 1);
     EXPECT_EQ(beantwortet, (std::vector<std::size_t> {0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(Verbindung, WartenNutzenSchrittweiseBisZurAntwortUndInDenWartenDanach)
+{
+    // Steps of 2 ms, more than any wait here holds: they stop at each answer and go on in the
+    // next wait behind open calls; a lone call's wait runs none.
+    int schritte = 0;
+    WartenNutzenSchrittweise([&schritte] {
+        ++schritte;
+        QThread::msleep(2);
+        return schritte < 1000;
+    });
+    call(QStringLiteral("Schlafe"), {Variant(20)});
+    EXPECT_EQ(schritte, 0);
+    const std::vector<MethodCall> aufrufe {
+        {echo, QStringLiteral("Schlafe"), {Variant(40)}}, {echo, QStringLiteral("Zurueck"), {Variant(2)}}};
+    std::vector<std::size_t> beantwortet;
+    const auto merken = [&](std::size_t i, Variant&&, const AutomationError* fehler) {
+        EXPECT_EQ(fehler, nullptr);
+        beantwortet.push_back(i);
+    };
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_GE(schritte, 1);
+    EXPECT_LT(schritte, 100);
+    const int ersteWarten = schritte;
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_GT(schritte, ersteWarten);
+    EXPECT_LT(schritte, 200);
+    // A step that leaves none ends the work: three steps, however long the waits after.
+    int kurz = 0;
+    WartenNutzenSchrittweise([&kurz] { return ++kurz < 3; });
+    callMethodsTogether(aufrufe, merken);
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_EQ(kurz, 3);
+    // Dropped unrun.
+    const int vorher = schritte;
+    WartenNutzenSchrittweise([&schritte] { return ++schritte < 1000; });
+    WartenNutzenAufheben();
+    callMethodsTogether(aufrufe, merken);
+    EXPECT_EQ(schritte, vorher);
+    EXPECT_EQ(beantwortet, (std::vector<std::size_t> {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}));
 }
 
 TEST(AufrufeZusammen, LokaleObjekteNacheinander)

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace
 {
 
@@ -192,3 +195,40 @@ TEST(TexteVorzeichnen, VorDemZeigenBleibtDasBildUndDasVorzeichnenDesGezeigten)
 }
 
 } // namespace
+
+TEST(TexteVorzeichnen, SchritteZeichnenJedenGezeigtenTextEinmalUndDasFensterNurEinmal)
+{
+    QWidget fenster;
+    formBauen(fenster);
+    fenster.resize(300, 200);
+    // Not shown yet: the steps draw nothing and leave the window to be drawn ahead later.
+    std::function<bool()> verfrüht = platform::ui::TexteVorzeichnenSchritte(&fenster);
+    EXPECT_FALSE(verfrüht());
+    EXPECT_FALSE(fenster.property("tessaroTexteVorgezeichnet").toBool());
+    fenster.show();
+    const QImage bild = fenster.grab().toImage();
+    qsizetype texte = 0;
+    for (const auto& t : TexteZumVorzeichnen(&fenster))
+        texte += t.texte.size();
+    ASSERT_GT(texte, 1);
+    std::function<bool()> schritt = platform::ui::TexteVorzeichnenSchritte(&fenster);
+    qsizetype gezeichnet = 0;
+    while (schritt() && gezeichnet <= texte)
+        ++gezeichnet;
+    EXPECT_EQ(gezeichnet, texte);
+    EXPECT_FALSE(schritt());
+    EXPECT_TRUE(fenster.property("tessaroTexteVorgezeichnet").toBool());
+    EXPECT_EQ(fenster.grab().toImage(), bild);
+    // Drawn ahead once: another run of steps for the same window draws nothing.
+    EXPECT_FALSE(platform::ui::TexteVorzeichnenSchritte(&fenster)());
+}
+
+TEST(TexteVorzeichnen, SchritteEinesGeschlossenenFenstersZeichnenNichts)
+{
+    auto fenster = std::make_unique<QWidget>();
+    formBauen(*fenster);
+    fenster->show();
+    std::function<bool()> schritt = platform::ui::TexteVorzeichnenSchritte(fenster.get());
+    fenster.reset();
+    EXPECT_FALSE(schritt());
+}
