@@ -265,13 +265,14 @@ TEST_F(Verbindung, AufrufeZusammenAntwortenInIhrerReihenfolge)
 TEST_F(Verbindung, WartenNutzenLaeuftEinmalImWartenHinterOffenenAufrufen)
 {
     // A lone call's wait is not one behind open calls; two sent together, the first answered
-    // late, wait behind each other: the work runs there, once, and is gone after.
+    // late, wait behind each other: the work runs there, once, and is gone after. The first
+    // holds the peer without its event loop, so that the second is answered after it.
     int gelaufen = 0;
     WartenNutzen([&gelaufen] { ++gelaufen; });
     call(QStringLiteral("Schlafe"), {Variant(20)});
     EXPECT_EQ(gelaufen, 0);
     const std::vector<MethodCall> aufrufe {
-        {echo, QStringLiteral("Schlafe"), {Variant(50)}}, {echo, QStringLiteral("Zurueck"), {Variant(2)}}};
+        {echo, QStringLiteral("Blockiere"), {Variant(50)}}, {echo, QStringLiteral("Zurueck"), {Variant(2)}}};
     std::vector<std::size_t> beantwortet;
     const auto merken = [&](std::size_t i, Variant&&, const AutomationError* fehler) {
         EXPECT_EQ(fehler, nullptr);
@@ -292,7 +293,8 @@ TEST_F(Verbindung, WartenNutzenLaeuftEinmalImWartenHinterOffenenAufrufen)
 TEST_F(Verbindung, WartenNutzenSchrittweiseBisZurAntwortUndInDenWartenDanach)
 {
     // Steps of 2 ms, more than any wait here holds: they stop at each answer and go on in the
-    // next wait behind open calls; a lone call's wait runs none.
+    // next wait behind open calls; a lone call's wait runs none. The first call holds the peer
+    // without its event loop, so that the second is answered after it.
     int schritte = 0;
     WartenNutzenSchrittweise([&schritte] {
         ++schritte;
@@ -302,7 +304,7 @@ TEST_F(Verbindung, WartenNutzenSchrittweiseBisZurAntwortUndInDenWartenDanach)
     call(QStringLiteral("Schlafe"), {Variant(20)});
     EXPECT_EQ(schritte, 0);
     const std::vector<MethodCall> aufrufe {
-        {echo, QStringLiteral("Schlafe"), {Variant(40)}}, {echo, QStringLiteral("Zurueck"), {Variant(2)}}};
+        {echo, QStringLiteral("Blockiere"), {Variant(40)}}, {echo, QStringLiteral("Zurueck"), {Variant(2)}}};
     std::vector<std::size_t> beantwortet;
     const auto merken = [&](std::size_t i, Variant&&, const AutomationError* fehler) {
         EXPECT_EQ(fehler, nullptr);
