@@ -1048,7 +1048,14 @@ void SatzFormular::durchlaufen(
     const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe)
 {
     namespace S = section302::Segmente;
-    for (const Variant& e : S::Elemente(segmente)) {
+    // The elements after the group's empty first one, as S::Elemente lists them, read in place:
+    // a fill walks every segment of the message, and a list of copies per group cost more than
+    // the visits (no visit changes the segments).
+    if (!segmente.isArray())
+        return;
+    const platform::automation::SafeArray& a = segmente.asArray();
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
         if (S::IstGruppe(e))
             durchlaufen(e, besuch, tiefe + 1);
         else if (tiefe > 0)
