@@ -807,10 +807,7 @@ void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
     // The column is widened to the text, the current cell stays where it is; a text that
     // surely fits is not measured, each other distinct text once per grid (a message repeats
     // its codes and dates in every row).
-    std::shared_ptr<platform::ui::SpaltenSchätzung>& schätzung = m_schätzungen[grid];
-    if (!schätzung || schätzung->schrift() != grid->font())
-        schätzung = std::make_shared<platform::ui::SpaltenSchätzung>(*grid, 100);
-    if (!schätzung->könnteBreiterSein(text, grid->ColWidth(spalte)))
+    if (!schätzung(grid).könnteBreiterSein(text, grid->ColWidth(spalte)))
         return;
     QHash<QString, int>& breiten = m_textBreiten[grid];
     auto it = breiten.find(text);
@@ -818,6 +815,23 @@ void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
         it = breiten.insert(text, grid->TextWidth(text) + 100);
     if (*it > grid->ColWidth(spalte))
         grid->setColWidth(spalte, *it);
+}
+
+platform::ui::SpaltenSchätzung& SatzFormular::schätzung(Grid* grid)
+{
+    // A fill writes the cells of one grid after another: the estimate of the grid written last
+    // is kept at hand instead of being looked up for every cell. A font changed since makes
+    // the grid's estimate anew, and its texts are measured again in that font.
+    if (grid != m_letzteSchätzungFür || m_letzteSchätzung->schrift() != grid->font()) {
+        std::shared_ptr<platform::ui::SpaltenSchätzung>& s = m_schätzungen[grid];
+        if (!s || s->schrift() != grid->font()) {
+            s = std::make_shared<platform::ui::SpaltenSchätzung>(*grid, 100);
+            m_textBreiten.remove(grid);
+        }
+        m_letzteSchätzungFür = grid;
+        m_letzteSchätzung = s.get();
+    }
+    return *m_letzteSchätzung;
 }
 
 QString SatzFormular::zelle(Grid* grid, int zeile, int spalte) const
@@ -1034,7 +1048,14 @@ void SatzFormular::durchlaufen(
     const Variant& segmente, const std::function<void(const Variant&, int)>& besuch, int tiefe)
 {
     namespace S = section302::Segmente;
-    for (const Variant& e : S::Elemente(segmente)) {
+    // The elements after the group's empty first one, as S::Elemente lists them, read in place:
+    // a fill walks every segment of the message, and a list of copies per group cost more than
+    // the visits (no visit changes the segments).
+    if (!segmente.isArray())
+        return;
+    const platform::automation::SafeArray& a = segmente.asArray();
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
         if (S::IstGruppe(e))
             durchlaufen(e, besuch, tiefe + 1);
         else if (tiefe > 0)

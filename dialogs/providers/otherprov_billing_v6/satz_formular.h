@@ -255,6 +255,7 @@ protected:
     void zeilenVorhalten(platform::ui::Grid* grid, int anzahl);
     void zelle(platform::ui::Grid* grid, int zeile, int spalte, const QString& text);
     QString zelle(platform::ui::Grid* grid, int zeile, int spalte) const;
+    platform::ui::SpaltenSchätzung& schätzung(platform::ui::Grid* grid);
     void untergitterÜbernehmen(Eingabegitter& g);
     void untergitterÄndern(Eingabegitter& g);
     void untergitterLöschen(Eingabegitter& g);
@@ -299,6 +300,9 @@ protected:
     QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
     /// Per grid: whether a text might widen its column, decided before it is measured.
     QHash<platform::ui::Grid*, std::shared_ptr<platform::ui::SpaltenSchätzung>> m_schätzungen;
+    /// The grid whose cells were written last, and its estimate in `m_schätzungen`.
+    platform::ui::Grid* m_letzteSchätzungFür = nullptr;
+    platform::ui::SpaltenSchätzung* m_letzteSchätzung = nullptr;
     bool m_rechteTaste = false;
     /// The pickers by their display boxes.
     QHash<QObject*, QWidget*> m_kalenderBoxen;

@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/server/demo_302_weitere.h"
 #include "platform/server/schema.h"
 #include "platform/ui/command_button.h"
 
@@ -661,6 +662,51 @@ TEST_F(Satzformulare, VorgemerkteFelderDesFormularsCBleibenWieBeimVormerken)
     // The noted values give the segments as the form held them when noted, as often as asked.
     EXPECT_EQ(alsText(vorgemerkt()).join('\n').toStdString(), beimVormerken.join('\n').toStdString());
     EXPECT_EQ(alsText(vorgemerkt()), beimVormerken);
+}
+
+namespace
+{
+/// The cells of the grid's rows whose text and margin are wider than their column, as
+/// "row/column: text".
+QStringList zuSchmaleSpalten(const platform::ui::Grid& g)
+{
+    QStringList zuSchmal;
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 1; c < g.Cols(); ++c)
+            if (const QString t = g.TextMatrix(r, c); !t.isEmpty() && g.TextWidth(t) + 100 > g.ColWidth(c))
+                zuSchmal << QStringLiteral("%1/%2: %3").arg(r).arg(c).arg(t);
+    return zuSchmal;
+}
+} // namespace
+
+TEST_F(Satzformulare, DieFüllungMachtDieSpaltenBeiderGitterBreitGenugAuchInEigenerSchrift)
+{
+    const qint32 nr = platform::server::demo302NachrichtMitPositionenAnlegen(
+        platform::server::Server::instanz().db(), QStringLiteral("SLLA14C"), QStringLiteral("330100034"), 6);
+    ASSERT_GT(nr, 0);
+    öffnen(nr);
+    auto* c = satz(QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    platform::ui::Grid* positionen = c->Positionen();
+    auto* zhk = c->findChild<platform::ui::Grid*>(QStringLiteral("grdZHK"));
+    ASSERT_TRUE(positionen && zhk);
+    ASSERT_GT(positionen->Rows(), 2);
+    ASSERT_GT(zhk->Rows(), 1);
+    ASSERT_FALSE(zhk->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(zuSchmaleSpalten(*positionen), QStringList());
+    EXPECT_EQ(zuSchmaleSpalten(*zhk), QStringList());
+    // The prescriptions' grid in a font of its own, three times as large, filled again: its
+    // columns are judged by that font, not by the positions' grid filled just before.
+    QFont groß = zhk->font();
+    groß.setPointSizeF(groß.pointSizeF() * 3);
+    zhk->setFont(groß);
+    c->Initialisieren(form->cNachrichtenKennung);
+    Variant s = segmente(nr);
+    c->FormfelderFüllen(s);
+    ASSERT_GT(zhk->Rows(), 1);
+    ASSERT_FALSE(zhk->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(zuSchmaleSpalten(*positionen), QStringList());
+    EXPECT_EQ(zuSchmaleSpalten(*zhk), QStringList());
 }
 
 TEST_F(Satzformulare, DiagnosenGehörenZurGewähltenVerordnung)
