@@ -127,7 +127,8 @@ QSize Label::zeilenGröße() const
         if ((align & Qt::AlignTop) || (align & Qt::AlignBottom))
             vextra += m;
     }
-    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    // QLabel measures (and draws) with its tabs expanded to the font's tab stops.
+    const int flags = (align & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
     const int w = (minimumWidth() > 0 ? minimumWidth() : 2000) - (hextra + ränder.left() + ränder.right());
     const QRect br = fm.boundingRect(0, 0, w, 2000, flags, t);
     const QSize größe = (QSize(br.width() + hextra, br.height() + vextra)

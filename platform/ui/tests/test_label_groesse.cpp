@@ -52,6 +52,10 @@ TEST(LabelGröße, GibtDieGrößenVonQLabel)
             QStringLiteral("wählbarer Text"),
             [](QLabel& l) { l.setTextInteractionFlags(Qt::TextSelectableByMouse); }},
         {"zeichen &", QStringLiteral("A & B"), [](QLabel&) {}},
+        {"tabulator", QStringLiteral("Betrag\tEUR"), [](QLabel&) {}},
+        {"tabulator rechts",
+            QStringLiteral("Betrag\tEUR"),
+            [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignTop); }},
         {"zugriffstaste", QStringLiteral("&Name"), [](QLabel& l) { l.setBuddy(l.parentWidget()); }},
     };
     for (const Fall& fall : fälle) {
