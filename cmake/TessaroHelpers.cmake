@@ -140,12 +140,18 @@ function(tessaro_add_library target)
     endif()
 endfunction()
 
-# tessaro_gemeinsame_link_optionen(<target>): calls and vtable entries of the library's own
-# functions bind inside it when linked (no symbol look-up for them when a program starts), and
-# the linker optimises the symbol hash table. Link options only: the compiled objects stay the
-# same for ccache.
+# tessaro_gemeinsame_link_optionen(<target>): every reference of the library to its own functions
+# and data (calls, vtable entries, the typeinfo and vtables of its exported classes, its static
+# meta-objects) binds inside it when linked (cmake/eigene_bindung.list): no symbol look-up for
+# them when a program starts. No program takes a copy of a library's variable (a copy
+# relocation), which would need them bound to the program's copy. The relative relocations are
+# packed (a bitmap instead of 24 bytes each, which the loader reads at every start), and the
+# linker optimises the symbol hash table. Link options only: the compiled objects stay the same
+# for ccache.
 function(tessaro_gemeinsame_link_optionen target)
-    target_link_options(${target} PRIVATE -Wl,-O1 -Wl,-Bsymbolic-functions)
+    set(liste ${PROJECT_SOURCE_DIR}/cmake/eigene_bindung.list)
+    target_link_options(${target} PRIVATE -Wl,-O1 -Wl,--dynamic-list=${liste} -Wl,-z,pack-relative-relocs)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${liste})
 endfunction()
 
 # tessaro_sammelbibliotheken_anlegen(): builds each shared library of TESSARO_SAMMELBIBLIOTHEKEN
