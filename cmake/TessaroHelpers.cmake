@@ -47,6 +47,15 @@ set(TESSARO_SAMMELBIBLIOTHEK_tessaro_kern
 set(TESSARO_SAMMELBIBLIOTHEK_tessaro_oberflaeche
     tessaro_ui tessaro_print tessaro_dialog tessaro_segments tessaro_message tessaro_messagelist
     tessaro_message_mainform)
+# The libraries a program that links one of the shared libraries names first, before its objects
+# and all its other libraries, in this order. The dynamic loader looks every symbol up in the
+# libraries in the order the program names them: Qt's libraries, bound at load, look up thousands
+# of symbols, most of them in Qt Core and the C++ library, and each look-up passes every library
+# named before the one that has it. Named first, they are found at once; our libraries, named after
+# them, are not searched for their symbols. No two of them define the same symbol, so the order
+# changes no binding (our GUI library's FcInit stays before fontconfig's, which no program names).
+set(TESSARO_SAMMELBIBLIOTHEK_VORAN_tessaro_kern Qt6::Core -lstdc++)
+set(TESSARO_SAMMELBIBLIOTHEK_VORAN_tessaro_oberflaeche Qt6::Core -lstdc++ Qt6::Gui Qt6::Widgets)
 # The libraries a shared library loads itself when first needed (dlopen from beside itself):
 # whoever links one of its layers has them built too.
 set(TESSARO_NACHGELADEN_tessaro_kern tessaro_os_xml)
@@ -78,6 +87,24 @@ function(tessaro_teil_bibliotheken out sammel)
     set(${out} ${ergebnis} PARENT_SCOPE)
 endfunction()
 
+# tessaro_bibliotheken_voran(<target> <sammel>): whoever links <target> names the libraries of
+# TESSARO_SAMMELBIBLIOTHEK_VORAN_<sammel> first, as link options (before the program's objects and
+# libraries), each whether the program uses it or not.
+function(tessaro_bibliotheken_voran target sammel)
+    set(dateien)
+    foreach(bibliothek IN LISTS TESSARO_SAMMELBIBLIOTHEK_VORAN_${sammel})
+        if(TARGET ${bibliothek})
+            list(APPEND dateien "$<TARGET_LINKER_FILE:${bibliothek}>")
+        else()
+            list(APPEND dateien "${bibliothek}")
+        endif()
+    endforeach()
+    if(dateien)
+        list(JOIN dateien " " dateien)
+        target_link_options(${target} INTERFACE "SHELL:-Wl,--push-state,--no-as-needed ${dateien} -Wl,--pop-state")
+    endif()
+endfunction()
+
 # tessaro_add_library(<target> [STATIC] SOURCES … [HEADERS …] [FORMS …] [PUBLIC_LIBS …] [LIBS …])
 # A shared library (unless STATIC) with hidden visibility, the repository root as its include
 # directory and a generated export header <folder>/<last folder name>_export.h whose macro is
@@ -104,6 +131,7 @@ function(tessaro_add_library target)
         tessaro_teil_bibliotheken(ARG_LIBS_TEIL ${sammel} ${ARG_LIBS})
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${sammel} ${ARG_PUBLIC_LIBS})
+        tessaro_bibliotheken_voran(${target} ${sammel})
         target_include_directories(${target} INTERFACE
             $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
             $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}>)
@@ -140,12 +168,18 @@ function(tessaro_add_library target)
     endif()
 endfunction()
 
-# tessaro_gemeinsame_link_optionen(<target>): calls and vtable entries of the library's own
-# functions bind inside it when linked (no symbol look-up for them when a program starts), and
-# the linker optimises the symbol hash table. Link options only: the compiled objects stay the
-# same for ccache.
+# tessaro_gemeinsame_link_optionen(<target>): every reference of the library to its own functions
+# and data (calls, vtable entries, the typeinfo and vtables of its exported classes, its static
+# meta-objects) binds inside it when linked (cmake/eigene_bindung.list): no symbol look-up for
+# them when a program starts. No program takes a copy of a library's variable (a copy
+# relocation), which would need them bound to the program's copy. The relative relocations are
+# packed (a bitmap instead of 24 bytes each, which the loader reads at every start), and the
+# linker optimises the symbol hash table. Link options only: the compiled objects stay the same
+# for ccache.
 function(tessaro_gemeinsame_link_optionen target)
-    target_link_options(${target} PRIVATE -Wl,-O1 -Wl,-Bsymbolic-functions)
+    set(liste ${PROJECT_SOURCE_DIR}/cmake/eigene_bindung.list)
+    target_link_options(${target} PRIVATE -Wl,-O1 -Wl,--dynamic-list=${liste} -Wl,-z,pack-relative-relocs)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${liste})
 endfunction()
 
 # tessaro_sammelbibliotheken_anlegen(): builds each shared library of TESSARO_SAMMELBIBLIOTHEKEN
