@@ -651,14 +651,15 @@ void ConnectionPrivate::onReadyRead(bool serveHere)
 
 void ConnectionPrivate::processOne()
 {
-    if (m_incoming.isEmpty() || !connected || m_busy)
+    if (m_incoming.isEmpty() || !connected || !mayServeMore())
         return;
     const std::shared_ptr<Connection> connection = q.lock();
     if (!connection)
         return;
     const KeepAlive self(connection);
-    // With an executor, what is queued runs up to the next call handed to it; without one, one
-    // request per event, so that a call waiting in an event loop lets the next one in.
+    // With an executor, what is queued runs up to the next call that may not run beside the
+    // calls handed to it (see mayRunNow); without one, one request per event, so that a call
+    // waiting in an event loop lets the next one in.
     do {
         QByteArray payload = m_incoming.dequeue();
         // Without an executor the next request gets an event of its own, posted now, before
@@ -697,12 +698,41 @@ void ConnectionPrivate::processOne()
             answerOutOfMemory(kopf);
             afterLargeRequest(frameBytes, 0);
         }
-    } while (executor && connected && !m_busy && !m_incoming.isEmpty());
+    } while (executor && connected && mayServeMore() && !m_incoming.isEmpty());
+}
+
+bool ConnectionPrivate::mayServeMore() const
+{
+    if (m_waiting)
+        return false;
+    if (m_running.empty())
+        return true;
+    // Beside a call that runs alone nothing more is read off the queue.
+    return sideBySide && m_running.front()->read;
+}
+
+bool ConnectionPrivate::mayRunNow(const wire::Request& request, const ObjectRef& target) const
+{
+    if (m_running.empty())
+        return true;
+    return request.type == MessageType::Invoke && target && sideBySide && m_running.front()->read
+        && sideBySide(target, request.text, request.kind);
 }
 
 void ConnectionPrivate::dispatch(const wire::Request& request)
 {
     ExportTable& exports = ExportTable::instance();
+    // Beside calls still running only reads start; anything else waits until they are
+    // answered, so that it sees their effects and they do not see its own.
+    if (!m_running.empty()) {
+        const ObjectRef target = request.type == MessageType::Invoke ? exports.lookup(id, request.target) : ObjectRef();
+        if (!mayRunNow(request, target)) {
+            m_waiting = Waiting {request, m_frameBytes};
+            return;
+        }
+        dispatchAsync(request, target);
+        return;
+    }
     if (request.type == MessageType::Hello) {
         fail(QStringLiteral("doppelte Begrüßung"));
         return;
@@ -869,8 +899,9 @@ void ConnectionPrivate::sendFailure(quint32 callId, const AutomationError& error
 
 void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef target)
 {
-    m_busy = true;
     auto call = std::make_shared<AsyncCall>();
+    call->read = sideBySide && sideBySide(target, request.text, request.kind);
+    m_running.push_back(call);
     call->target = std::move(target);
     call->request = request;
     call->peer = peer;
@@ -913,7 +944,7 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
             home.data(),
             [call = std::move(call), weak = std::move(weak)] {
                 if (const std::shared_ptr<Connection> connection = weak.lock())
-                    connection->d_func()->finishAsync(*call);
+                    connection->d_func()->finishAsync(call);
             },
             Qt::QueuedConnection);
     });
@@ -974,8 +1005,9 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
     }
 }
 
-void ConnectionPrivate::finishAsync(AsyncCall& call)
+void ConnectionPrivate::finishAsync(const std::shared_ptr<AsyncCall>& done)
 {
+    AsyncCall& call = *done;
     const KeepAlive self(q.lock());
     QByteArray payload;
     if (call.error) {
@@ -1003,17 +1035,42 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
                 call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
         }
     }
-    auto send = [this, payload, frameBytes = call.frameBytes] {
-        sendPayload(payload);
-        afterLargeRequest(frameBytes, payload.size());
-        m_busy = false;
-        if (!m_incoming.isEmpty())
-            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
+    auto send = [this, done, payload = std::move(payload)]() mutable {
+        done->answer = std::move(payload);
+        sendFinishedAnswers();
     };
     if (call.delayMs > 0)
         QTimer::singleShot(call.delayMs, this, send);
     else
         send();
+}
+
+void ConnectionPrivate::sendFinishedAnswers()
+{
+    while (!m_running.empty() && m_running.front()->answer) {
+        const std::shared_ptr<AsyncCall> call = std::move(m_running.front());
+        m_running.pop_front();
+        const QByteArray payload = std::move(*call->answer);
+        call->answer.reset();
+        sendPayload(payload);
+        afterLargeRequest(call->frameBytes, payload.size());
+    }
+    if (!m_running.empty() || !connected)
+        return;
+    if (m_waiting) {
+        const Waiting waiting = std::move(*m_waiting);
+        m_waiting.reset();
+        m_frameBytes = waiting.frameBytes;
+        try {
+            dispatch(waiting.request);
+        } catch (const std::bad_alloc&) {
+            sendFailure(
+                waiting.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
+        }
+        m_frameBytes = 0;
+    }
+    if (!m_incoming.isEmpty())
+        QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
 }
 
 namespace

@@ -14,6 +14,7 @@
 #include <QQueue>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,6 +115,9 @@ public:
     void joinServer(std::shared_ptr<ServerContext> context);
     /// Where served method calls run (see ObjectServer::setExecutor); empty: right here.
     std::function<void(std::function<void()>)> executor;
+    /// The method calls that may run beside this connection's other such calls (see
+    /// ObjectServer::setSideBySide); empty: every call runs alone.
+    std::function<bool(const automation::ObjectRef&, const QString&, automation::InvokeKind)> sideBySide;
 
     /// A method call handed to the executor, and what it gives back.
     struct AsyncCall
@@ -129,6 +133,11 @@ public:
         /// The large by-reference texts as they came, to leave out of the answer those the
         /// call did not change (see writeInvokeReply).
         automation::Args sent;
+        /// Ran beside the connection's other reads (sideBySide), not alone.
+        bool read = false;
+        /// The encoded answer once the call is done; it waits for the answers of the calls
+        /// before it.
+        std::optional<QByteArray> answer;
     };
 
 private:
@@ -147,7 +156,16 @@ private:
     void dispatch(const wire::Request& request);
     /// Hands a method call to the executor; the answer is sent by finishAsync.
     void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
-    void finishAsync(AsyncCall& call);
+    /// Whether the next request of the queue may be taken now: nothing waits, and the calls
+    /// running (if any) are reads beside which more may start.
+    bool mayServeMore() const;
+    /// Whether a request may be served now, with the calls on the executor still open: only a
+    /// method call sideBySide names, and only beside calls of that kind.
+    bool mayRunNow(const wire::Request& request, const automation::ObjectRef& target) const;
+    void finishAsync(const std::shared_ptr<AsyncCall>& call);
+    /// Sends the answers that are done, up to the first call still running; then serves the
+    /// request waiting for them.
+    void sendFinishedAnswers();
     static void encodeOnWorker(AsyncCall& call);
     /// The answer of a call: its result and by-reference values. A large by-reference text the
     /// call left as it came in `sent` (the same text, not a copy) is left out: the caller keeps
@@ -188,7 +206,15 @@ private:
     bool m_servesOnRead = false;
     /// Waits of this connection on its socket (waitForData) under way.
     int m_waits = 0;
-    bool m_busy = false; ///< a call of this connection runs on the executor
+    /// The calls on the executor, in the order of their requests: their answers go out in it.
+    std::deque<std::shared_ptr<AsyncCall>> m_running;
+    /// A request that waits until the calls running are answered (it may not run beside them).
+    struct Waiting
+    {
+        wire::Request request;
+        qint64 frameBytes = 0;
+    };
+    std::optional<Waiting> m_waiting;
     qint64 m_frameBytes = 0; ///< the frame of the request being dispatched
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;

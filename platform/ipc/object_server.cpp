@@ -36,6 +36,7 @@ public:
     mutable std::mutex connectionsMutex;
     std::vector<std::shared_ptr<Connection>> connections;
     std::function<void(std::function<void()>)> executor;
+    std::function<bool(const ObjectRef&, const QString&, automation::InvokeKind)> sideBySide;
     std::function<void(quint64)> closedHandler;
     int ioThreadCount = 0;
     std::unique_ptr<IoThreads> io;
@@ -59,6 +60,7 @@ public:
         ConnectionPrivate* cd = connection->d_func();
         cd->q = connection;
         cd->executor = executor;
+        cd->sideBySide = sideBySide;
         const quint64 connectionId = cd->id;
         cd->onClosed = [this, connectionId] {
             // Dropped from the event loop: the connection may be inside one of its own calls.
@@ -266,6 +268,12 @@ QString ObjectServer::localPath() const
 void ObjectServer::setExecutor(std::function<void(std::function<void()>)> run)
 {
     d->executor = std::move(run);
+}
+
+void ObjectServer::setSideBySide(
+    std::function<bool(const ObjectRef& target, const QString& member, automation::InvokeKind kind)> isRead)
+{
+    d->sideBySide = std::move(isRead);
 }
 
 void ObjectServer::setIoThreads(int count)

@@ -33,8 +33,8 @@ struct ServerLimits
 /// Serves component classes to other processes: on a local socket (peers of our own uid only)
 /// and, optionally, over TCP with TLS. Calls are dispatched on the GUI thread one at a time; a
 /// call that waits in an event loop lets the calls of other peers in. A server may hand the
-/// method calls to worker threads instead (setExecutor), and its connections to I/O threads
-/// (setIoThreads).
+/// method calls to worker threads instead (setExecutor), let a connection's reads run there side
+/// by side (setSideBySide), and hand its connections to I/O threads (setIoThreads).
 ///
 ///     ObjectServer server;
 ///     server.registerClass("kalVORITesServer.Session", [] { return std::make_shared<Session>(); });
@@ -74,10 +74,19 @@ public:
     QString localPath() const;
     /// Runs the served method and property calls on other threads: run() is handed each call's
     /// work and calls it once on a thread of its choice. The calls of one connection are still
-    /// answered one at a time and in order; everything else (creation, release, references)
-    /// stays on the GUI thread. Without an executor every call runs on the GUI thread. Set it
+    /// answered in order, one at a time unless setSideBySide lets reads run side by side; everything else (creation,
+    /// release, references) stays on the GUI thread. Without an executor every call runs on the GUI thread. Set it
     /// before listening.
     void setExecutor(std::function<void(std::function<void()> work)> run);
+    /// With an executor: the method calls of a connection that may run beside each other
+    /// (reads that change nothing, not even the object called). A connection hands on such a
+    /// call while the ones before it still run, if they are such calls too; any other request
+    /// waits until every call before it is answered and runs alone. The answers still go out in
+    /// the order of the requests. Without it each call runs alone. Called on the connection's
+    /// thread; set it before listening.
+    void setSideBySide(
+        std::function<bool(const automation::ObjectRef& target, const QString& member, automation::InvokeKind kind)>
+            isRead);
     /// With an executor: reads, decodes and answers the local connections on count threads of
     /// their own instead of the GUI thread, each connection on one of them (its calls still
     /// answered in order); creation, release and references of its objects then run there too.

@@ -298,6 +298,11 @@ int main(int argc, char** argv)
                 arbeit();
             });
         });
+        // The reads a client sends together (a message list's queries by variant) run side by
+        // side, each on its worker's own connection; every other call runs alone, in order.
+        objektServer.setSideBySide([](const platform::automation::ObjectRef& ziel,
+                                       const QString& member,
+                                       platform::automation::InvokeKind art) { return liestNur(ziel, member, art); });
         objektServer.setIoThreads(verbindungsThreadAnzahl);
     }
     // Transactions left open past their time are rolled back.

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace platform::server
@@ -165,6 +166,20 @@ public:
     Nachricht()
         : TabellenObjekt(nachrichtKlasse())
     { }
+    /// The overview rows, the bindings and the bound messages' numbers and states a message list
+    /// shows: SELECTs alone, on the session's rights and clients a login wrote.
+    bool liestNur(const QString& member, InvokeKind kind) const override
+    {
+        static const std::array<QString, 5> lesende {memberKey(QStringLiteral("ÜbersichtsListe")),
+            memberKey(QStringLiteral("NachrichtenBindungenAnzeigen")),
+            memberKey(QStringLiteral("NachrichtenGebundenAnAnzeigen")),
+            memberKey(QStringLiteral("NummerGebundeneNachricht")),
+            memberKey(QStringLiteral("StatusGebundeneNachricht"))};
+        if (kind != InvokeKind::Method)
+            return false;
+        const QString key = memberKey(member);
+        return std::find(lesende.begin(), lesende.end(), key) != lesende.end();
+    }
 
 protected:
     bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override

@@ -15,12 +15,14 @@
 #include <QHostInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace platform::server
 {
 
 using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
 
 namespace
 {
@@ -36,6 +38,13 @@ std::unique_ptr<Server>& laufenderServer()
 thread_local Aufrufer g_aufrufer;
 thread_local bool g_hatAufrufer = false;
 thread_local SitzungsDaten* t_sitzung = nullptr;
+/// The sessions whose call locks the calls running on this thread hold.
+thread_local std::vector<const SitzungsDaten*> t_gehalten;
+
+bool hierGehalten(const SitzungsDaten* s)
+{
+    return std::find(t_gehalten.begin(), t_gehalten.end(), s) != t_gehalten.end();
+}
 
 std::atomic<quint64> g_generation {1};
 
@@ -289,13 +298,22 @@ SitzungsDaten* Server::aktuelleSitzung()
     return t_sitzung;
 }
 
-Server::SitzungsBereich::SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung)
+Server::SitzungsBereich::SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung, bool nurLesen)
     : m_sitzung(std::move(sitzung))
     , m_vorher(t_sitzung)
 {
     if (!m_sitzung)
         return;
-    m_aufruf = std::unique_lock(m_sitzung->aufrufSperre);
+    m_äußerer = !hierGehalten(m_sitzung.get());
+    if (m_äußerer) {
+        if (nurLesen)
+            m_lesen = std::shared_lock(m_sitzung->leseSperre);
+        else
+            m_allein = std::unique_lock(m_sitzung->leseSperre);
+        t_gehalten.push_back(m_sitzung.get());
+    }
+    if (!nurLesen)
+        m_aufruf = std::unique_lock(m_sitzung->aufrufSperre);
     m_transaktion = m_sitzung->transaktion;
     if (m_transaktion) {
         m_transaktionsSperre = std::unique_lock(m_transaktion->sperre);
@@ -313,9 +331,19 @@ Server::SitzungsBereich::~SitzungsBereich()
     t_sitzung = m_vorher;
     if (m_transaktionsSperre.owns_lock())
         m_transaktionsSperre.unlock();
-    m_aufruf.unlock();
-    // The session ended while this call ran (see sitzungEntfernen).
+    if (m_aufruf.owns_lock())
+        m_aufruf.unlock();
+    if (!m_äußerer)
+        return;
+    t_gehalten.erase(std::find(t_gehalten.begin(), t_gehalten.end(), m_sitzung.get()));
+    if (m_lesen.owns_lock())
+        m_lesen.unlock();
+    if (m_allein.owns_lock())
+        m_allein.unlock();
+    // The session ended while this call ran (see sitzungEntfernen): the last of its calls ends it,
+    // once the reads beside it are done.
     if (m_sitzung->endeAusstehend.exchange(false)) {
+        const std::unique_lock allein(m_sitzung->leseSperre);
         const std::lock_guard aufruf(m_sitzung->aufrufSperre);
         aufräumen(*m_sitzung);
     }
@@ -410,6 +438,10 @@ void Server::sitzungEntfernen(const QString& token)
     // A call of the session still running on another thread ends it when it is done, so that
     // this thread (the socket server's) never waits for it.
     s->endeAusstehend = true;
+    // A call of the session on this thread (its logout) holds the lock alone already.
+    std::unique_lock allein(s->leseSperre, std::defer_lock);
+    if (!hierGehalten(s.get()) && !allein.try_lock())
+        return;
     std::unique_lock aufruf(s->aufrufSperre, std::try_to_lock);
     if (aufruf.owns_lock() && s->endeAusstehend.exchange(false))
         aufräumen(*s);
@@ -457,6 +489,12 @@ Server::AufruferBereich::~AufruferBereich()
 {
     g_aufrufer = m_vorher;
     g_hatAufrufer = m_hatteVorher;
+}
+
+bool liestNur(const ObjectRef& ziel, const QString& member, platform::automation::InvokeKind kind)
+{
+    const auto* objekt = dynamic_cast<const NurLesendeAufrufe*>(ziel.get());
+    return objekt && objekt->liestNur(member, kind);
 }
 
 } // namespace platform::server

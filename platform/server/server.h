@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/object.h"
 #include "platform/server/anmelde_bremse.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/kennwort.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -121,7 +123,8 @@ struct LeserZustand;
 
 /// The state of one logged-in (or logging-in) session. What a login fills in is written before
 /// `angemeldet` is set and not changed afterwards (a new login makes a new session); the calls
-/// of one session run one at a time under `aufrufSperre`.
+/// of one session run one at a time under `aufrufSperre`, except the calls that only read
+/// (NurLesendeAufrufe), which run beside each other, never beside another call of the session.
 struct TESSARO_SERVER_EXPORT SitzungsDaten
 {
     QString token;
@@ -180,6 +183,9 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     QString fürSitzung;
 
     std::recursive_mutex aufrufSperre;
+    /// Held shared by the session's calls that only read and alone by every other call of it,
+    /// before `aufrufSperre`.
+    std::shared_mutex leseSperre;
     mutable std::mutex feldSperre;
     /// Ended while a call of it ran on another thread: that call frees it when done.
     std::atomic<bool> endeAusstehend = false;
@@ -246,11 +252,13 @@ public:
     [[noreturn]] static void transaktionZurückgenommen();
 
     /// Marks the session whose call is served on this thread, for db() and the request's time
-    /// limit; holds the session's call lock and, when it has one, its transaction's lock.
+    /// limit; holds the session's call lock (shared for a call that only reads) and, when it has
+    /// one, its transaction's lock. A call inside a call of the same session on this thread
+    /// takes what the outer one holds.
     class TESSARO_SERVER_EXPORT SitzungsBereich
     {
     public:
-        explicit SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung);
+        explicit SitzungsBereich(std::shared_ptr<SitzungsDaten> sitzung, bool nurLesen = false);
         ~SitzungsBereich();
         SitzungsBereich(const SitzungsBereich&) = delete;
         SitzungsBereich& operator=(const SitzungsBereich&) = delete;
@@ -258,6 +266,9 @@ public:
     private:
         std::shared_ptr<SitzungsDaten> m_sitzung;
         SitzungsDaten* m_vorher;
+        bool m_äußerer = false; ///< the outermost call of the session on this thread
+        std::shared_lock<std::shared_mutex> m_lesen;
+        std::unique_lock<std::shared_mutex> m_allein;
         std::unique_lock<std::recursive_mutex> m_aufruf;
         std::shared_ptr<Transaktion> m_transaktion;
         std::unique_lock<std::mutex> m_transaktionsSperre;
@@ -290,6 +301,21 @@ private:
     qint16 m_nächsteSitzung = 1;
     QDateTime m_start;
 };
+
+/// A served object some of whose calls only read: they change nothing, neither in the database
+/// nor in the object or its session, so that the calls of one client may run side by side
+/// (ObjectServer::setSideBySide). They hold the object's and the session's locks shared.
+class TESSARO_SERVER_EXPORT NurLesendeAufrufe
+{
+public:
+    virtual ~NurLesendeAufrufe() = default;
+    virtual bool liestNur(const QString& member, platform::automation::InvokeKind kind) const = 0;
+};
+
+/// Whether a call of target only reads (NurLesendeAufrufe): the socket server lets such calls of
+/// one connection run side by side.
+TESSARO_SERVER_EXPORT bool liestNur(
+    const platform::automation::ObjectRef& ziel, const QString& member, platform::automation::InvokeKind kind);
 
 /// Registers the classes in the class registry (done by Server::starten) and removes them.
 TESSARO_SERVER_EXPORT void klassenRegistrieren();

@@ -252,6 +252,13 @@ bool Session::invokeOther(const QString& member, InvokeKind kind, Args& args)
     return false;
 }
 
+bool Session::liestNur(const QString& member, InvokeKind kind) const
+{
+    // SELECTs alone, on the session's fields a login wrote.
+    static const QString ikInfo = memberKey(QStringLiteral("IKInfo"));
+    return kind == InvokeKind::Method && memberKey(member) == ikInfo;
+}
+
 SitzungsDaten& Session::angemeldet()
 {
     if (!m_daten->angemeldet || !Server::instanz().sitzung(m_daten->token))
@@ -261,8 +268,14 @@ SitzungsDaten& Session::angemeldet()
 
 void Session::invoke(const QString& member, InvokeKind kind, Args& args)
 {
-    const std::lock_guard objekt(m_aufrufSperre);
-    const Server::SitzungsBereich bereich(m_daten);
+    const bool lesen = liestNur(member, kind);
+    std::shared_lock geteilt(m_aufrufSperre, std::defer_lock);
+    std::unique_lock allein(m_aufrufSperre, std::defer_lock);
+    if (lesen)
+        geteilt.lock();
+    else
+        allein.lock();
+    const Server::SitzungsBereich bereich(m_daten, lesen);
     const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
     DeclaredObject<Session>::invoke(member, kind, args);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 namespace platform::server
 {
@@ -18,7 +19,7 @@ namespace platform::server
 /// Errors: -90002 "Die Benutzerkennung oder das Kennwort ist nicht zulässig!", -90007 "Die
 /// Gültigkeit des Kennworts ist abgelaufen!", -90101 from CreateObject for a class that is
 /// unknown or that the user may not use, -90000 for everything else (not logged in, bad input).
-class TESSARO_SERVER_EXPORT Session : public platform::automation::DeclaredObject<Session>
+class TESSARO_SERVER_EXPORT Session : public platform::automation::DeclaredObject<Session>, public NurLesendeAufrufe
 {
 public:
     using Variant = platform::automation::Variant;
@@ -26,9 +27,12 @@ public:
     Session();
     ~Session() override;
     QString typeName() const override { return QStringLiteral("Session"); }
-    /// Calls of one session run one at a time, within the request's time limit.
+    /// Calls of one session run one at a time, within the request's time limit; those that only
+    /// read run beside each other.
     void invoke(
         const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+    /// The names of institution codes (IKInfo).
+    bool liestNur(const QString& member, platform::automation::InvokeKind kind) const override;
     static void declareMembers(platform::automation::Members<Session>& m);
 
     // Login and the session itself.
@@ -185,7 +189,7 @@ private:
     /// Ends the session's login (its token, transaction, jobs and the objects bound to it) and
     /// starts a new, not logged-in one.
     void sitzungErneuern();
-    std::mutex m_aufrufSperre;
+    std::shared_mutex m_aufrufSperre;
     std::shared_ptr<SitzungsDaten> m_daten;
     QString m_gruppe;
 };

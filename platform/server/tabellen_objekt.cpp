@@ -131,9 +131,16 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
 
 void TabellenObjekt::invoke(const QString& member, InvokeKind kind, Args& args)
 {
-    // Calls of one object, and of all objects of one session, run one at a time.
-    const std::lock_guard objekt(m_aufrufSperre);
-    const Server::SitzungsBereich bereich(m_sitzung);
+    // Calls of one object, and of all objects of one session, run one at a time; the calls that
+    // only read run beside each other.
+    const bool lesen = liestNur(member, kind);
+    std::shared_lock geteilt(m_aufrufSperre, std::defer_lock);
+    std::unique_lock allein(m_aufrufSperre, std::defer_lock);
+    if (lesen)
+        geteilt.lock();
+    else
+        allein.lock();
+    const Server::SitzungsBereich bereich(m_sitzung, lesen);
     const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
     aufrufen(member, kind, args);
 }
@@ -168,6 +175,11 @@ void TabellenObjekt::aufrufen(const QString& member, InvokeKind kind, Args& args
 }
 
 bool TabellenObjekt::eigenerAufruf(const QString&, InvokeKind, Args&)
+{
+    return false;
+}
+
+bool TabellenObjekt::liestNur(const QString&, InvokeKind) const
 {
     return false;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <vector>
 
 namespace platform::server
@@ -34,7 +35,7 @@ namespace platform::server
 /// that sets none saves and deletes as before.
 /// Errors: -90000 for unbound objects, lost sessions, missing rights, faulty conditions and
 /// record-set misuse (with a German text).
-class TESSARO_SERVER_EXPORT TabellenObjekt : public platform::automation::Object
+class TESSARO_SERVER_EXPORT TabellenObjekt : public platform::automation::Object, public NurLesendeAufrufe
 {
 public:
     using Variant = platform::automation::Variant;
@@ -45,6 +46,8 @@ public:
     QString typeName() const override { return m_klasse.name; }
     void invoke(
         const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override;
+    /// None of the generic members only reads: a class names its own.
+    bool liestNur(const QString& member, platform::automation::InvokeKind kind) const override;
 
     static void declareMembers(platform::automation::Members<TabellenObjekt>& m);
 
@@ -181,7 +184,7 @@ private:
     QString eintragText(const std::vector<Variant>& zeile) const;
     int spaltenIndex(const QString& name) const;
 
-    std::mutex m_aufrufSperre;
+    std::shared_mutex m_aufrufSperre;
     const Klasse& m_klasse;
     std::vector<Spalte> m_spalten; ///< "Nummer" first, protected columns left out
     std::shared_ptr<SitzungsDaten> m_sitzung;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The other process of the connection tests.
 //   tessaro_ipc_test_peer serve <socket> [<certificate> <key>] [--grenzen=<before login>,<total>,
-//       <idle ms>,<kept>] [--threads=<n>]   serves the test classes (groups whose name begins
+//       <idle ms>,<kept>] [--threads=<n> [--nebeneinander]]   serves the test classes (groups whose name begins
 //       with "Gast" stand for sessions that have not logged in, as the group of each
 //       "Test.Gast"), with other limits, its calls on worker threads and its connections on n
-//       threads of their own, and prints "READY <tls port>" once it listens
+//       threads of their own (and the reads of "Test.Buch" side by side), and prints
+//       "READY <tls port>" once it listens
 //   tessaro_ipc_test_peer bind <socket> <reference> <member>     binds a text reference, reads
 //       the member and prints its value, or "ERROR <number> <description>"
 #include "platform/automation/coerce.h"
@@ -19,6 +20,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <new>
 
@@ -44,6 +46,47 @@ public:
 
 private:
     Variant m_wert = Variant(7);
+};
+
+/// A value that reads and writes: reads ("Lesen...") may run side by side, a write runs alone.
+/// Each counts the reads running beside it, to show which calls ran together.
+class Buch final : public DeclaredObject<Buch>
+{
+public:
+    static void declareMembers(Members<Buch>& m)
+    {
+        m.method("LesenNach", &Buch::LesenNach, {"Millisekunden"})
+            .method("LesenFehler", &Buch::LesenFehler)
+            .method("LesenHöchstGleichzeitig", &Buch::LesenHöchstGleichzeitig)
+            .method("Schreiben", &Buch::Schreiben, {"Wert"});
+    }
+    QString typeName() const { return QStringLiteral("Buch"); }
+    /// The value after ms milliseconds.
+    Variant LesenNach(const Variant& ms)
+    {
+        const int laufende = ++m_lesende;
+        int höchste = m_höchste.load();
+        while (laufende > höchste && !m_höchste.compare_exchange_weak(höchste, laufende)) { }
+        QThread::msleep(toLong(ms));
+        const Variant wert(m_wert.load());
+        --m_lesende;
+        return wert;
+    }
+    void LesenFehler() { throw AutomationError(-4711, QStringLiteral("Lesefehler"), QStringLiteral("Buch")); }
+    /// The most reads that ran at once.
+    Variant LesenHöchstGleichzeitig() { return Variant(m_höchste.load()); }
+    /// Sets the value; answers the reads that ran beside it when it began.
+    Variant Schreiben(const Variant& wert)
+    {
+        const int daneben = m_lesende.load();
+        m_wert = toLong(wert);
+        return Variant(daneben);
+    }
+
+private:
+    std::atomic<int> m_wert = 7;
+    std::atomic<int> m_lesende = 0;
+    std::atomic<int> m_höchste = 0;
 };
 
 class Echo final : public DeclaredObject<Echo>
@@ -168,6 +211,11 @@ int serve(QStringList args)
             break;
         }
     }
+    // --nebeneinander: the members beginning with "Lesen" run side by side (with --threads).
+    if (args.removeAll(QStringLiteral("--nebeneinander")) > 0)
+        server.setSideBySide([](const ObjectRef&, const QString& member, InvokeKind) {
+            return member.startsWith(QLatin1String("Lesen"), Qt::CaseInsensitive);
+        });
     const QString limitsOption = QStringLiteral("--grenzen=");
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i].startsWith(limitsOption)) {
@@ -183,6 +231,7 @@ int serve(QStringList args)
     }
     server.registerClass(QStringLiteral("Test.Echo"), [] { return sharedEcho(); });
     server.registerClass(QStringLiteral("Test.Zaehler"), [] { return std::make_shared<Zaehler>(); });
+    server.registerClass(QStringLiteral("Test.Buch"), [] { return std::make_shared<Buch>(); });
     // An Echo of a session that has not logged in.
     server.registerClass(QStringLiteral("Test.Gast"), [] {
         ObjectRef echo = std::make_shared<Echo>();

@@ -945,4 +945,159 @@ TEST_F(VerbindungsThreads, EndeEinerVerbindungWaehrendIhrAufrufLaeuft)
     EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(4)}).asLong(), 4);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Reads of one connection side by side.
+
+/// A connection to a peer whose reads of "Test.Buch" run side by side (or, without, alone).
+class Nebeneinander : public Verbindung, public ::testing::WithParamInterface<bool>
+{
+protected:
+    Nebeneinander()
+        : Verbindung(QStringList {QStringLiteral("--threads=2")}
+            + (GetParam() ? QStringList {QStringLiteral("--nebeneinander")} : QStringList {}))
+    { }
+};
+
+TEST_P(Nebeneinander, LesenVorDemSchreibenSiehtEsNichtDanachSchon)
+{
+    const ObjectRef buch = connection->createObject(QStringLiteral("Test.Buch"));
+    const auto lesen = [&](int ms) { return MethodCall {buch, QStringLiteral("LesenNach"), {Variant(ms)}}; };
+    const std::vector<MethodCall> aufrufe {lesen(150),
+        lesen(0),
+        {buch, QStringLiteral("Schreiben"), {Variant(5)}},
+        lesen(0),
+        {buch, QStringLiteral("LesenFehler"), {}},
+        lesen(0)};
+    std::vector<QString> gesehen;
+    callMethodsTogether(aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+        gesehen.push_back(QString::number(i) + QLatin1Char(' ')
+            + (fehler ? QString::number(fehler->number()) : QString::number(ergebnis.asLong())));
+    });
+    // The write began with no read beside it; the error is that call's alone.
+    EXPECT_EQ(gesehen,
+        (std::vector<QString> {QStringLiteral("0 7"),
+            QStringLiteral("1 7"),
+            QStringLiteral("2 0"),
+            QStringLiteral("3 5"),
+            QStringLiteral("4 -4711"),
+            QStringLiteral("5 5")}));
+    // The first two reads ran beside each other only where the server lets them.
+    EXPECT_EQ(callMethod(buch, QStringLiteral("LesenHöchstGleichzeitig")).asLong(), GetParam() ? 2 : 1);
+}
+
+/// A raw client of a "Test.Buch": it sends calls together and reads the answers as they come.
+struct RohesBuch
+{
+    QLocalSocket socket;
+    wire::FrameDecoder decoder;
+    quint64 handle = 0;
+
+    bool öffnen(const QString& pfad)
+    {
+        socket.connectToServer(pfad);
+        if (!socket.waitForConnected(5000))
+            return false;
+        ValueWriter create;
+        wire::writeHeader(create, wire::MessageType::Create, 1);
+        create.writeString(QStringLiteral("Test.Buch"));
+        socket.write(helloFrame() + wire::frame(create.bytes()));
+        socket.flush();
+        const QByteArray created = nextAnswer(socket, decoder);
+        if (created.size() < 5 + 2 + 8)
+            return false;
+        ValueReader reply(created);
+        reply.readU8();
+        reply.readU32();
+        reply.readU16(); // an object
+        handle = reply.readU64();
+        return true;
+    }
+    /// The frame of a call of the book.
+    QByteArray aufruf(quint32 id, const QString& member, const Args& args) const
+    {
+        ValueWriter call;
+        wire::writeHeader(call, wire::MessageType::Invoke, id);
+        call.writeU64(handle);
+        call.writeString(member);
+        call.writeU8(quint8(platform::automation::InvokeKind::Method));
+        call.writeArgs(args);
+        return wire::frame(call.bytes());
+    }
+    /// The call id and value (an error's number) of the next answer; id 0 when none came.
+    std::pair<quint32, qint64> antwort()
+    {
+        const QByteArray payload = nextAnswer(socket, decoder);
+        if (payload.isEmpty())
+            return {0, 0};
+        ValueReader reader(payload);
+        const auto typ = wire::MessageType(reader.readU8());
+        const quint32 id = reader.readU32();
+        return {id, typ == wire::MessageType::Failure ? reader.readError().number() : reader.readVariant().asLong()};
+    }
+};
+
+TEST_P(Nebeneinander, AntwortenKommenInDerReihenfolgeDerAufrufe)
+{
+    // The raw client sees the answers come: the long read's first, though the short one behind
+    // it is done long before.
+    RohesBuch buch;
+    ASSERT_TRUE(buch.öffnen(peer.socketPath()));
+    buch.socket.write(buch.aufruf(10, QStringLiteral("LesenNach"), Args {Variant(200)})
+        + buch.aufruf(11, QStringLiteral("LesenNach"), Args {Variant(0)})
+        + buch.aufruf(12, QStringLiteral("LesenFehler"), Args {})
+        + buch.aufruf(13, QStringLiteral("Schreiben"), Args {Variant(9)})
+        + buch.aufruf(14, QStringLiteral("LesenNach"), Args {Variant(0)}));
+    buch.socket.flush();
+    std::vector<std::pair<quint32, qint64>> antworten;
+    for (int i = 0; i < 5; ++i)
+        antworten.push_back(buch.antwort());
+    EXPECT_EQ(antworten, (std::vector<std::pair<quint32, qint64>> {{10, 7}, {11, 7}, {12, -4711}, {13, 0}, {14, 9}}));
+}
+
+TEST_P(Nebeneinander, VieleClientsZugleichSehenJederIhreReihenfolge)
+{
+    // Six clients send their reads and writes together, all at once; each writes its own book.
+    constexpr int clients = 6;
+    std::vector<std::unique_ptr<RohesBuch>> bücher;
+    for (int c = 0; c < clients; ++c) {
+        bücher.push_back(std::make_unique<RohesBuch>());
+        ASSERT_TRUE(bücher.back()->öffnen(peer.socketPath()));
+    }
+    for (int c = 0; c < clients; ++c) {
+        RohesBuch& buch = *bücher[size_t(c)];
+        QByteArray frames;
+        quint32 id = 10;
+        for (int runde = 1; runde <= 3; ++runde) {
+            frames += buch.aufruf(id++, QStringLiteral("LesenNach"), Args {Variant(20)});
+            frames += buch.aufruf(id++, QStringLiteral("LesenNach"), Args {Variant(0)});
+            frames += buch.aufruf(id++, QStringLiteral("Schreiben"), Args {Variant(100 * c + runde)});
+        }
+        frames += buch.aufruf(id, QStringLiteral("LesenNach"), Args {Variant(0)});
+        buch.socket.write(frames);
+        buch.socket.flush();
+    }
+    for (int c = 0; c < clients; ++c) {
+        std::vector<std::pair<quint32, qint64>> antworten;
+        for (int i = 0; i < 10; ++i)
+            antworten.push_back(bücher[size_t(c)]->antwort());
+        const qint64 w = 100 * c;
+        EXPECT_EQ(antworten,
+            (std::vector<std::pair<quint32, qint64>> {{10, 7},
+                {11, 7},
+                {12, 0},
+                {13, w + 1},
+                {14, w + 1},
+                {15, 0},
+                {16, w + 2},
+                {17, w + 2},
+                {18, 0},
+                {19, w + 3}}))
+            << "client " << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, Nebeneinander, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "LeseNebeneinander" : "Einzeln";
+});
+
 } // namespace

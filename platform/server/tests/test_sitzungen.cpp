@@ -212,6 +212,96 @@ TEST_P(Sitzungen, SitzungsendeWartetNichtAufEinenLaufendenAufruf)
     EXPECT_EQ(gespeichert(1), QStringLiteral("Klinikum Musterstadt"));
 }
 
+/// A call of the session held on a thread of its own until it is let go.
+class GehaltenerAufruf
+{
+public:
+    GehaltenerAufruf(std::shared_ptr<SitzungsDaten> daten, bool nurLesen)
+        : m_thread([this, daten = std::move(daten), nurLesen] {
+            const Server::SitzungsBereich bereich(daten, nurLesen);
+            std::unique_lock l(m_m);
+            m_drin = true;
+            m_cv.notify_all();
+            m_cv.wait(l, [this] { return m_los; });
+        })
+    { }
+    ~GehaltenerAufruf()
+    {
+        loslassen();
+        warten();
+    }
+    /// Whether the call is in its session's scope within ms.
+    bool drinNach(int ms)
+    {
+        std::unique_lock l(m_m);
+        return m_cv.wait_for(l, std::chrono::milliseconds(ms), [this] { return m_drin; });
+    }
+    void loslassen()
+    {
+        const std::lock_guard l(m_m);
+        m_los = true;
+        m_cv.notify_all();
+    }
+    void warten()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    bool m_drin = false;
+    bool m_los = false;
+    std::thread m_thread;
+};
+
+TEST_P(Sitzungen, NurLesendeAufrufeLaufenNebeneinanderJederAndereAllein)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const std::shared_ptr<SitzungsDaten> daten = std::dynamic_pointer_cast<Session>(s)->daten();
+    struct Fall
+    {
+        bool ersterLiest;
+        bool zweiterLiest;
+        bool nebeneinander;
+    };
+    for (const Fall& f :
+        {Fall {true, true, true}, Fall {true, false, false}, Fall {false, true, false}, Fall {false, false, false}}) {
+        SCOPED_TRACE(std::to_string(f.ersterLiest) + std::to_string(f.zweiterLiest));
+        GehaltenerAufruf erster(daten, f.ersterLiest);
+        ASSERT_TRUE(erster.drinNach(5000));
+        GehaltenerAufruf zweiter(daten, f.zweiterLiest);
+        EXPECT_EQ(zweiter.drinNach(f.nebeneinander ? 5000 : 150), f.nebeneinander);
+        erster.loslassen();
+        EXPECT_TRUE(zweiter.drinNach(5000));
+    }
+}
+
+TEST_P(Sitzungen, SitzungsendeWährendLesenderAufrufeRäumtNachDemLetztenAuf)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    callMethod(s, QStringLiteral("DokumentAusgabeStarten"), {Variant("Brief"), Variant(1)});
+    const std::shared_ptr<SitzungsDaten> daten = std::dynamic_pointer_cast<Session>(s)->daten();
+    GehaltenerAufruf erster(daten, true);
+    GehaltenerAufruf zweiter(daten, true);
+    ASSERT_TRUE(erster.drinNach(5000));
+    if (!zweiter.drinNach(5000)) {
+        erster.loslassen(); // the second waits for it: let it in before both end
+        FAIL() << "the second read did not run beside the first";
+    }
+    // The end does not wait for the reads; the first read done leaves the rest to the last.
+    s.reset();
+    EXPECT_FALSE(daten->angemeldet);
+    erster.loslassen();
+    QThread::msleep(100);
+    EXPECT_FALSE(daten->dokumentAufträge.empty());
+    zweiter.loslassen();
+    erster.warten();
+    zweiter.warten();
+    EXPECT_TRUE(daten->dokumentAufträge.empty());
+}
+
 TEST_P(Sitzungen, ZweiteAnmeldungBeendetDieErste)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));

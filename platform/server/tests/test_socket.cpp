@@ -6,6 +6,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ipc/calls_together.h"
 #include "platform/ipc/connection.h"
 #include "server_fixture.h"
 #include "testsupport/tls_zertifikat.h"
@@ -439,6 +440,57 @@ TEST_P(ServerProgramm, VeralteterStandEinesStammsatzesWirdAbgewiesen)
 /// Clients served at the same time each get their own right answers, while another one fails
 /// its logins again and again: with the connections on threads of their own (the default), on
 /// the main thread beside the worker threads, and with every call on the main thread.
+TEST_P(ServerProgramm, ZusammenGesandteLeseaufrufeSehenDasSchreibenZwischenIhnen)
+{
+    // A client sends reads, a write and reads together: the reads run side by side, the write
+    // alone; the reads before it read the value before, those after it the value it wrote. An
+    // error is the answer of its call alone.
+    const ObjectRef session = anmelden();
+    const ObjectRef n = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Nachricht"));
+    callMethod(n, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    const SafeArray zeilen = callMethod(n,
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("Herkunft")})), Variant(QString())})
+                                 .asArray();
+    ASSERT_GE(zeilen.upperBound(), 1);
+    const int nummer = toLong(zeilen.at(1).asArray().at(1));
+    const QString vorher = toText(zeilen.at(1).asArray().at(2));
+    const QString danach = vorher == QLatin1String("KK") ? QStringLiteral("KH") : QStringLiteral("KK");
+    const Variant auswahl = SafeArray::of({Variant(nummer)}, 1);
+    const Variant spalten = SafeArray::of({servertest::texte({"Nachricht", "Herkunft"})}, 1);
+    const platform::ipc::MethodCall lesen {n, QStringLiteral("ÜbersichtsListe"), {auswahl, spalten}};
+    std::vector<platform::ipc::MethodCall> aufrufe(6, lesen);
+    aufrufe.push_back({n, QStringLiteral("NummerGebundeneNachricht"), {Variant(nummer)}});
+    aufrufe.push_back({n,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(nummer), Variant(SafeArray::of({Variant::missing(), Variant("Herkunft"), Variant(danach)}))}});
+    const std::size_t geschrieben = aufrufe.size() - 1;
+    aufrufe.insert(aufrufe.end(), 3, lesen);
+    aufrufe.push_back({n,
+        QStringLiteral("ÜbersichtsListe"),
+        {auswahl, SafeArray::of({servertest::texte({"Nachricht", "Gibt"})}, 1)}});
+    const std::size_t fehlerhaft = aufrufe.size() - 1;
+    aufrufe.push_back({session, QStringLiteral("IKInfo"), {SafeArray::of({Variant("260100013")}, 1)}});
+    aufrufe.insert(aufrufe.end(), 3, lesen);
+    std::vector<QString> gesehen;
+    platform::ipc::callMethodsTogether(aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+        EXPECT_EQ(i, gesehen.size());
+        if (fehler)
+            gesehen.push_back(QStringLiteral("Fehler"));
+        else if (aufrufe[i].member == QStringLiteral("ÜbersichtsListe"))
+            gesehen.push_back(toText(ergebnis.asArray().at(1).asArray().at(1)));
+        else
+            gesehen.push_back(aufrufe[i].member);
+    });
+    std::vector<QString> erwartet(aufrufe.size(), danach);
+    std::fill(erwartet.begin(), erwartet.begin() + 6, vorher);
+    erwartet[6] = QStringLiteral("NummerGebundeneNachricht");
+    erwartet[geschrieben] = QStringLiteral("FelderUpdaten");
+    erwartet[fehlerhaft] = QStringLiteral("Fehler");
+    erwartet[fehlerhaft + 1] = QStringLiteral("IKInfo");
+    EXPECT_EQ(gesehen, erwartet);
+}
+
 TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
 {
     for (const QStringList& zusatz : {QStringList {},
