@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/aufruf_sperre.h"
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/kennwort_historie.h"
@@ -269,12 +270,7 @@ SitzungsDaten& Session::angemeldet()
 void Session::invoke(const QString& member, InvokeKind kind, Args& args)
 {
     const bool lesen = liestNur(member, kind);
-    std::shared_lock geteilt(m_aufrufSperre, std::defer_lock);
-    std::unique_lock allein(m_aufrufSperre, std::defer_lock);
-    if (lesen)
-        geteilt.lock();
-    else
-        allein.lock();
+    const AufrufSperre aufruf(m_aufrufSperre, lesen);
     const Server::SitzungsBereich bereich(m_daten, lesen);
     const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
     DeclaredObject<Session>::invoke(member, kind, args);

@@ -5,6 +5,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
+#include "platform/server/aufruf_sperre.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/geheimnisse.h"
@@ -134,12 +135,7 @@ void TabellenObjekt::invoke(const QString& member, InvokeKind kind, Args& args)
     // Calls of one object, and of all objects of one session, run one at a time; the calls that
     // only read run beside each other.
     const bool lesen = liestNur(member, kind);
-    std::shared_lock geteilt(m_aufrufSperre, std::defer_lock);
-    std::unique_lock allein(m_aufrufSperre, std::defer_lock);
-    if (lesen)
-        geteilt.lock();
-    else
-        allein.lock();
+    const AufrufSperre aufruf(m_aufrufSperre, lesen);
     const Server::SitzungsBereich bereich(m_sitzung, lesen);
     const Datenbank::FristBereich frist(Server::läuft() ? Server::instanz().optionen().anfrageFristMs : 0);
     aufrufen(member, kind, args);
