@@ -7,8 +7,12 @@
 #include "platform/automation/serialization.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
+#include "platform/server/tabellen_objekt.h"
 #include "server_fixture.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace platform::automation;
@@ -282,6 +286,83 @@ TEST_P(Generisch, KlassenMitEigenenMembern)
     letProperty(konf, QStringLiteral("Feld"), Variant(3), {Variant("DebugLevel")});
     EXPECT_EQ(getProperty(konf, QStringLiteral("Feld"), {Variant("DebugLevel")}), Variant(3));
     EXPECT_EQ(getProperty(konf, QStringLiteral("Einzelquittierung301")), Variant(false));
+}
+
+namespace
+{
+
+/// An unbound object whose members "Lies" (a read) and "Schreib" hold each call until it is let go,
+/// counting the calls inside: what its own call lock lets in beside each other.
+class HaltendesObjekt : public TabellenObjekt
+{
+public:
+    using TabellenObjekt::TabellenObjekt;
+
+    bool liestNur(const QString& member, InvokeKind) const override { return member == QLatin1String("Lies"); }
+
+    /// Whether `anzahl` calls are inside within ms.
+    bool drinNach(int anzahl, int ms)
+    {
+        std::unique_lock l(m_m);
+        return m_cv.wait_for(l, std::chrono::milliseconds(ms), [&] { return m_drin >= anzahl; });
+    }
+    void loslassen()
+    {
+        const std::lock_guard l(m_m);
+        m_los = true;
+        m_cv.notify_all();
+    }
+
+protected:
+    bool eigenerAufruf(const QString& member, InvokeKind, Args& args) override
+    {
+        if (member != QLatin1String("Lies") && member != QLatin1String("Schreib"))
+            return false;
+        std::unique_lock l(m_m);
+        ++m_drin;
+        m_cv.notify_all();
+        m_cv.wait(l, [this] { return m_los; });
+        args.result = Variant();
+        return true;
+    }
+
+private:
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    int m_drin = 0;
+    bool m_los = false;
+};
+
+} // namespace
+
+TEST(Aufrufsperre, LesendeAufrufeEinesObjektsLaufenNebeneinanderJederAndereAllein)
+{
+    const Klasse& klasse = Schema::instance().klassen().front();
+    struct Fall
+    {
+        const char* erster;
+        const char* zweiter;
+        bool nebeneinander;
+    };
+    for (const Fall& f : {Fall {"Lies", "Lies", true},
+             Fall {"Lies", "Schreib", false},
+             Fall {"Schreib", "Lies", false},
+             Fall {"Schreib", "Schreib", false}}) {
+        SCOPED_TRACE(std::string(f.erster) + " " + f.zweiter);
+        HaltendesObjekt o(klasse);
+        const auto aufrufen = [&o](const char* member) {
+            Args args;
+            o.invoke(QString::fromLatin1(member), InvokeKind::Method, args);
+        };
+        std::thread erster(aufrufen, f.erster);
+        ASSERT_TRUE(o.drinNach(1, 5000));
+        std::thread zweiter(aufrufen, f.zweiter);
+        EXPECT_EQ(o.drinNach(2, f.nebeneinander ? 5000 : 150), f.nebeneinander);
+        o.loslassen();
+        erster.join();
+        zweiter.join();
+        EXPECT_TRUE(o.drinNach(2, 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
