@@ -15,7 +15,8 @@
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
 
-/// The calls BearbeitungsDatenVorabLesen makes, and the message each asks for.
+/// The call BearbeitungsDatenVorabLesen makes (one read of the messages' rows), and the messages
+/// it asks for.
 struct BearbeitungsFragen
 {
     std::vector<platform::ipc::MethodCall> aufrufe;
@@ -25,8 +26,9 @@ struct BearbeitungsFragen
 /// The questions for the messages whose processing data are neither loaded nor asked ahead yet;
 /// none for fewer than two (a single one is read by `BearbeitungsDaten` in its turn).
 BearbeitungsFragen BearbeitungsDatenFragen(const std::vector<qint32>& nummern);
-/// Keeps the answer of question `index` for `BearbeitungsDaten` of the filling under way; a
-/// question that failed leaves its message to that read.
+/// Keeps the answer of question `index` for `BearbeitungsDaten` of the filling under way, each
+/// asked message's data apart; a question that failed, or a message it found no row of, leaves
+/// its message to that read.
 void BearbeitungsDatenAntwort(const BearbeitungsFragen& fragen,
     std::size_t index,
     platform::automation::Variant&& antwort,

@@ -30,7 +30,7 @@ struct Modulzustand
     /// file number → file row [Null, Nummer, Name, Richtung, StatusVerarbeitung, date …]
     QHash<qint32, platform::automation::Variant> inhausDateien;
     QHash<qint32, platform::automation::Variant> partnerDateien;
-    /// message number → its note text and processing state as `BearbeitungsDaten` reads them,
+    /// message number → [Null, note text, processing state] as `BearbeitungsDaten` gives them,
     /// asked together ahead by the filling under way and handed once to that read
     QHash<qint32, platform::automation::Variant> vorabBearbeitung;
     /// rows of the last loading: [unused, Nummer, HnweisText, BearbeitungsStatus]

@@ -394,14 +394,13 @@ Variant BearbeitungsDaten(qint32 nummer)
     const auto it = m.bearbeitungsDaten.constFind(nummer);
     if (it != m.bearbeitungsDaten.constEnd())
         return *it;
-    Variant w;
     // An answer the filling asked ahead is taken once; else it is read now.
     if (const auto vorab = m.vorabBearbeitung.find(nummer); vorab != m.vorabBearbeitung.end()) {
-        w = std::move(vorab.value());
+        Variant w = std::move(vorab.value());
         m.vorabBearbeitung.erase(vorab);
-    } else {
-        w = felderLesen(objekt(QStringLiteral("Nachricht")), bearbeitungsFelder(), nummerBedingung(nummer));
+        return w;
     }
+    const Variant w = felderLesen(objekt(QStringLiteral("Nachricht")), bearbeitungsFelder(), nummerBedingung(nummer));
     return Variant(SafeArray::of({Variant::null(), element(w, 1), element(w, 2)}));
 }
 
@@ -417,16 +416,20 @@ BearbeitungsFragen BearbeitungsDatenFragen(const std::vector<qint32>& nummern)
         f.nummern.clear();
         return f;
     }
-    const ObjectRef o = objekt(QStringLiteral("Nachricht"));
-    f.aufrufe.reserve(f.nummern.size());
-    for (const qint32 n : f.nummern) {
-        // The arguments as felderLesen gives them: the field list from 1.
-        SafeArray felder = SafeArray::of({Variant::missing()});
-        for (const QString& feld : bearbeitungsFelder())
-            felder.append(Variant(feld));
-        f.aufrufe.push_back(
-            {o, QStringLiteral("FelderLesen"), {Variant(std::move(felder)), Variant(nummerBedingung(n))}});
-    }
+    // One read of the messages' rows: the server serves a connection's calls one after another,
+    // and a read per message cost each its own turn there.
+    QStringList liste;
+    liste.reserve(qsizetype(f.nummern.size()));
+    for (const qint32 n : f.nummern)
+        liste << QString::number(n);
+    // The arguments as recordSetLesen gives them: the field list from 1.
+    SafeArray felder = SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer"))});
+    for (const QString& feld : bearbeitungsFelder())
+        felder.append(Variant(feld));
+    f.aufrufe.push_back({objekt(QStringLiteral("Nachricht")),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(std::move(felder)),
+            Variant(QStringLiteral("WHERE Nummer IN (") + liste.join(QStringLiteral(", ")) + QLatin1Char(')'))}});
     return f;
 }
 
@@ -435,8 +438,18 @@ void BearbeitungsDatenAntwort(const BearbeitungsFragen& fragen,
     Variant&& antwort,
     const platform::automation::AutomationError* fehler)
 {
-    if (!fehler && index < fragen.nummern.size())
-        zustand().vorabBearbeitung.insert(fragen.nummern[index], std::move(antwort));
+    if (fehler || index >= fragen.aufrufe.size())
+        return;
+    // Each asked message's row, as `BearbeitungsDaten` gives it; a message without a row is left
+    // to that read.
+    Modulzustand& m = zustand();
+    for (qint32 i = 1; i <= obergrenze(antwort); ++i) {
+        const Variant& z = element(antwort, i);
+        const qint32 nr = zahl(element(z, 1));
+        if (std::find(fragen.nummern.begin(), fragen.nummern.end(), nr) != fragen.nummern.end()
+            && !m.vorabBearbeitung.contains(nr))
+            m.vorabBearbeitung.insert(nr, Variant(SafeArray::of({Variant::null(), element(z, 2), element(z, 3)})));
+    }
 }
 
 void BearbeitungsDatenVorabLesen(const std::vector<qint32>& nummern)

@@ -715,23 +715,35 @@ TEST_F(ListeZeilen, VersandteZeilenZeigenIhreGebundenenNachrichtenZusammenGelese
 
 TEST_F(ListeZeilen, VersandteZeilenZeigenDieBearbeitungsdatenIhrerGebundenenNachrichten)
 {
-    // Three dispatched admissions, each bound into a bill with processing data of its own: the
-    // bills' data, asked together with the bills' rows, go each to the row of its bill.
+    // Dispatched admissions, each bound into a bill with processing data of its own (a note, a
+    // state of 0, no note): the bills' data, asked together with the bills' rows in one read of
+    // them all, go each to the row of its bill, as the bill's own read of its fields gives them.
+    const std::vector<std::pair<Variant, Variant>> daten {
+        {Variant(1), Variant(20)}, {Variant(0), Variant(21)}, {Variant(3), Variant::null()}};
     std::vector<qint32> aufnahmen, rechnungen;
-    for (int i = 0; i < 3; ++i) {
+    std::vector<Variant> erwartet;
+    const ObjectRef nachrichten = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    for (size_t i = 0; i < daten.size(); ++i) {
         aufnahmen.push_back(nachricht(1, QStringLiteral("V"), QStringLiteral("KH"), QStringLiteral("KK")));
         rechnungen.push_back(nachricht(
             7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"), 0, false, QString::number(61 + i)));
         binden(rechnungen.back(), aufnahmen.back());
-        platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        platform::automation::callMethod(nachrichten,
             QStringLiteral("FelderUpdaten"),
             {Variant(rechnungen.back()),
                 Variant(SafeArray::of({Variant::null(),
                     Variant("BearbeitungsStatus"),
-                    Variant(i + 1),
+                    daten[i].first,
                     Variant("HnweisText"),
-                    Variant(20 + i)}))});
+                    daten[i].second}))});
+        const Variant w = platform::automation::callMethod(nachrichten,
+            QStringLiteral("FelderLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("HnweisText"), Variant("BearbeitungsStatus")})),
+                Variant(QStringLiteral("WHERE Nummer = ") + QString::number(rechnungen.back()))});
+        erwartet.push_back(Variant(SafeArray::of({Variant::null(), w.asArray().at(1), w.asArray().at(2)})));
     }
+    EXPECT_EQ(erwartet[0], Variant(SafeArray::of({Variant::null(), Variant(20), Variant(1)})));
+    const auto protokoll = nachrichtenAufrufeNotieren(*sitzung);
     auto* g = form->ui->grdNachrichten;
     N::NachrichtenListeEinrichten(g, 1);
     Variant speicher, info;
@@ -746,8 +758,19 @@ TEST_F(ListeZeilen, VersandteZeilenZeigenDieBearbeitungsdatenIhrerGebundenenNach
     for (int r = 1; r <= 3; ++r) {
         const SafeArray& satz = sätze.at(r).asArray();
         EXPECT_EQ(satz.at(17), Variant(rechnungen[size_t(r - 1)])) << r;
-        EXPECT_EQ(satz.at(19), Variant(SafeArray::of({Variant::null(), Variant(19 + r), Variant(r)}))) << r;
+        EXPECT_EQ(satz.at(19), erwartet[size_t(r - 1)]) << r;
     }
+    // One read of the bills' processing data, none of a bill's own fields.
+    std::vector<QSet<qint32>> gelesen;
+    int felderGelesen = 0;
+    for (const auto& a : *protokoll) {
+        if (a.member == platform::automation::memberKey(QStringLiteral("FelderLesen")))
+            ++felderGelesen;
+        if (a.member == platform::automation::memberKey(QStringLiteral("RecordSetLesen")))
+            gelesen.push_back(nummernDerListe(a.argumente.at(1)));
+    }
+    EXPECT_EQ(gelesen, (std::vector<QSet<qint32>> {{rechnungen[0], rechnungen[1], rechnungen[2]}}));
+    EXPECT_EQ(felderGelesen, 0);
 }
 
 TEST_F(ListeZeilen, ErlaubteVorsysteme)
