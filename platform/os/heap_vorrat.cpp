@@ -74,9 +74,9 @@ HeapVorrat HeapVorratAuffüllen(std::size_t frei)
     return obenAnfügen(frei - oben);
 }
 
-bool HeapVorratEinlesen(const HeapVorrat& vorrat)
+bool HeapVorratEinlesen(const HeapVorrat& vorrat, std::size_t stück)
 {
-    return SeitenEinlesen(vorrat.anfang, vorrat.länge);
+    return SeitenEinlesen(vorrat.anfang, vorrat.länge, stück);
 }
 
 } // namespace platform::os

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/os/os_export.h"
+#include "platform/os/seiten_einlesen.h"
 
 #include <cstddef>
 
@@ -27,9 +28,10 @@ TESSARO_OS_EXPORT HeapVorrat HeapVorratAnlegen(std::size_t bytes);
 /// `HeapVorratAnlegen` made that the program has used up); the part it added, or empty.
 TESSARO_OS_EXPORT HeapVorrat HeapVorratAuffüllen(std::size_t frei);
 
-/// Writes the pages of `vorrat` in (MADV_POPULATE_WRITE, in pieces: `SeitenEinlesen`): the kernel
-/// zeroes them, which costs about half of a page fault per page; the contents stay as they are.
-/// False where the kernel cannot (before Linux 5.14) or the range is empty.
-TESSARO_OS_EXPORT bool HeapVorratEinlesen(const HeapVorrat& vorrat);
+/// Writes the pages of `vorrat` in (MADV_POPULATE_WRITE, in pieces of `stück` bytes:
+/// `SeitenEinlesen`): the kernel zeroes them, which costs about half of a page fault per page; the
+/// contents stay as they are. False where the kernel cannot (before Linux 5.14) or the range is
+/// empty.
+TESSARO_OS_EXPORT bool HeapVorratEinlesen(const HeapVorrat& vorrat, std::size_t stück = SeitenStück);
 
 } // namespace platform::os

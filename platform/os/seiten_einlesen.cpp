@@ -24,9 +24,6 @@ namespace platform::os
 namespace
 {
 
-/// The bytes written in by one call: about 0.1 ms of the kernel's work.
-constexpr std::uintptr_t Stückgröße = 256 * 1024;
-
 /// The pause between two pieces. Each call holds the process's memory map for reading, and a
 /// thread that changes the map (malloc growing the heap, a library loaded) waits for it; Linux
 /// lets a reader take the map again ahead of a writer that waits, until the writer has waited
@@ -127,20 +124,22 @@ bool SeitenDa(const void* anfang, std::size_t länge)
     return std::all_of(karte.begin(), karte.end(), [](unsigned char c) { return (c & 1) != 0; });
 }
 
-bool SeitenEinlesen(const void* anfang, std::size_t länge)
+bool SeitenEinlesen(const void* anfang, std::size_t länge, std::size_t stück)
 {
     // madvise takes whole pages: those lying wholly inside the range.
     const auto [von, bis, seite] = ganzeSeiten(anfang, länge);
     if (bis <= von)
         return false;
-    if (bis - von <= Stückgröße)
+    // Whole pages a piece, at least one.
+    const std::uintptr_t stückGröße = std::max<std::uintptr_t>(seite, stück & ~(seite - 1));
+    if (bis - von <= stückGröße)
         return ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE) == 0;
     const Pause pause;
-    for (std::uintptr_t stück = von; stück < bis; stück += Stückgröße) {
-        if (stück != von)
+    for (std::uintptr_t teil = von; teil < bis; teil += stückGröße) {
+        if (teil != von)
             pause.machen();
         if (::madvise(
-                reinterpret_cast<void*>(stück), std::min<std::uintptr_t>(Stückgröße, bis - stück), MADV_POPULATE_WRITE)
+                reinterpret_cast<void*>(teil), std::min<std::uintptr_t>(stückGröße, bis - teil), MADV_POPULATE_WRITE)
             != 0)
             return false;
     }

@@ -24,13 +24,18 @@ TESSARO_OS_EXPORT bool SeitenImHintergrundEinlesen(const void* anfang, std::size
 /// (mincore); false also for a range not mapped.
 TESSARO_OS_EXPORT bool SeitenDa(const void* anfang, std::size_t länge);
 
-/// Writes the pages lying wholly inside the `länge` bytes from `anfang` in now, in pieces with a
-/// pause of 40 µs between them (MADV_POPULATE_WRITE holds the process's memory map for each call:
-/// a thread that maps or unmaps meanwhile, loading a library, growing the heap or making an arena,
-/// takes the map in the pause and so waits for one piece, not for the whole range). Meant for a
-/// thread beside the program's work. The contents stay as they are. False where the range holds
-/// no whole page or a piece failed (before Linux 5.14, or a part not mapped).
-TESSARO_OS_EXPORT bool SeitenEinlesen(const void* anfang, std::size_t länge);
+/// The bytes `SeitenEinlesen` writes in by one call unless told otherwise: about 0.1 ms of the
+/// kernel's work.
+inline constexpr std::size_t SeitenStück = 256 * 1024;
+
+/// Writes the pages lying wholly inside the `länge` bytes from `anfang` in now, in pieces of
+/// `stück` bytes (at least a page) with a pause of 40 µs between them (MADV_POPULATE_WRITE holds
+/// the process's memory map for each call: a thread that maps or unmaps meanwhile, loading a
+/// library, growing the heap or making an arena, takes the map in the pause and so waits for one
+/// piece, not for the whole range; smaller pieces shorten that wait and lengthen the whole).
+/// Meant for a thread beside the program's work. The contents stay as they are. False where the
+/// range holds no whole page or a piece failed (before Linux 5.14, or a part not mapped).
+TESSARO_OS_EXPORT bool SeitenEinlesen(const void* anfang, std::size_t länge, std::size_t stück = SeitenStück);
 
 /// Waits until every range asked for so far has been written in (for tests).
 TESSARO_OS_EXPORT void SeitenEinlesenAbwarten();

@@ -2,6 +2,7 @@
 #include "platform/os/start_heap.h"
 
 #include "platform/os/heap_vorrat.h"
+#include "platform/os/seiten_einlesen.h"
 
 #include <QtGlobal>
 
@@ -34,10 +35,17 @@ StartHeap& startHeap()
     return h;
 }
 
-void einlesenStarten(StartHeap& h, const HeapVorrat& vorrat)
+/// The pieces of the first store: while it is written in, the main thread makes its
+/// QApplication, whose libraries and plugins it maps and protects one call after another, each
+/// waiting for the piece under way; a piece of 32 KiB keeps that wait near 10 µs (one of
+/// `SeitenStück` about 0.1 ms). The top-up keeps the usual pieces: small ones there, where the
+/// form's load follows, made the start slower, the thread getting ahead of the first paint later.
+constexpr std::size_t ErstesStück = 32 * 1024;
+
+void einlesenStarten(StartHeap& h, const HeapVorrat& vorrat, std::size_t stück)
 {
     if (vorrat.länge > 0)
-        h.faden = std::thread([vorrat] { HeapVorratEinlesen(vorrat); });
+        h.faden = std::thread([vorrat, stück] { HeapVorratEinlesen(vorrat, stück); });
 }
 
 } // namespace
@@ -51,7 +59,7 @@ void StartHeapVorbereiten()
     h.vorbereitet = true;
     // The main thread's first allocations come from the prepared top; the thread writes its
     // pages in ahead of them (a page it reaches first costs the main thread no fault).
-    einlesenStarten(h, HeapVorratAnlegen(StartHeapBytes()));
+    einlesenStarten(h, HeapVorratAnlegen(StartHeapBytes()), ErstesStück);
 }
 
 std::size_t StartHeapBytes()
@@ -73,7 +81,7 @@ void StartHeapAuffüllen()
         return;
     h.aufgefüllt = true;
     h.faden.join();
-    einlesenStarten(h, HeapVorratAuffüllen(StartHeapBytes()));
+    einlesenStarten(h, HeapVorratAuffüllen(StartHeapBytes()), SeitenStück);
 }
 
 } // namespace platform::os

@@ -120,6 +120,42 @@ TEST(SeitenEinlesen, GroßeBereicheInStückenBisZumEndeOderZurLücke)
     EXPECT_EQ(geladen(l.anfang, 64), std::vector<bool>(64, true));
 }
 
+TEST(SeitenEinlesen, StückeDerGewünschtenGrößeSchreibenJedeSeiteEin)
+{
+    if (::madvise(nullptr, 0, 23) != 0)
+        GTEST_SKIP() << "Der Kern kennt MADV_POPULATE_WRITE nicht.";
+    const std::size_t s = seite();
+    struct Fall
+    {
+        const char* name;
+        std::size_t stück;
+    };
+    // 100 pages beginning and ending inside a page: the last piece is cut short by the range's end.
+    const Fall fälle[] = {
+        {"eine Seite", s},
+        {"weniger als eine Seite", 100},
+        {"kein Vielfaches einer Seite", 3 * s + 17},
+        {"acht Seiten", 8 * s},
+        {"größer als der Bereich", 1000 * s},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Bereich b(102);
+        ASSERT_NE(b.anfang, MAP_FAILED);
+        const std::size_t beschrieben[] = {1, 9, 100};
+        for (std::size_t seitenNr : beschrieben)
+            b.anfang[seitenNr * s + 5] = char(seitenNr);
+        EXPECT_TRUE(SeitenEinlesen(b.anfang + s + 10, 100 * s, f.stück));
+        std::vector<bool> erwartet(102, true);
+        erwartet[0] = false;
+        erwartet[101] = false;
+        EXPECT_EQ(geladen(b.anfang, 102), erwartet);
+        for (std::size_t seitenNr : beschrieben)
+            EXPECT_EQ(b.anfang[seitenNr * s + 5], char(seitenNr)) << seitenNr;
+        EXPECT_EQ(b.anfang[50 * s], 0);
+    }
+}
+
 TEST(SeitenEinlesen, StückeMitPausenNebenEinemFadenDerDieAbbildungÄndert)
 {
     if (::madvise(nullptr, 0, 23) != 0)
