@@ -3,12 +3,13 @@
 
 #include "platform/os/seiten_einlesen.h"
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::os
 {
@@ -23,6 +24,19 @@ constexpr int ÜblicherZuschlag = 128 * 1024;
 /// heap.
 constexpr std::size_t Block = 64 * 1024;
 
+/// The thresholds set so far, which malloc does not report: each is only ever raised, by one
+/// thread at a time (the start's preparation, then the start heap's lock).
+std::size_t trimSchwelle = 0;
+std::size_t mmapSchwelle = 0;
+
+void schwelleHeben(int parameter, std::size_t& stand, std::size_t wert)
+{
+    if (wert <= stand)
+        return;
+    stand = wert;
+    ::mallopt(parameter, int(wert));
+}
+
 char* seitenAnfang(void* p)
 {
     const auto seite = std::uintptr_t(::sysconf(_SC_PAGESIZE));
@@ -30,23 +44,25 @@ char* seitenAnfang(void* p)
 }
 
 /// Grows the top of the heap by `zuwachs` in one step: the first block the top cannot serve
-/// grows it by the padding; the blocks before came from the top and go back to it.
+/// grows it by the padding; the blocks before came from the free memory below and from the top
+/// (however much it holds: a window's room may lie free there still) and go back to it.
 HeapVorrat obenAnfügen(std::size_t zuwachs)
 {
     char* const vorher = static_cast<char*>(::sbrk(0));
     if (vorher == reinterpret_cast<char*>(-1))
         return {};
+    const std::size_t höchstens = ::mallinfo2().keepcost / Block + 64;
     ::mallopt(M_TOP_PAD, int(zuwachs));
-    std::array<void*, 64> blöcke {};
-    std::size_t genommen = 0;
-    while (genommen < blöcke.size() && ::sbrk(0) == vorher) {
-        blöcke[genommen] = std::malloc(Block);
-        if (blöcke[genommen] == nullptr)
+    std::vector<void*> blöcke;
+    blöcke.reserve(höchstens);
+    while (blöcke.size() < höchstens && ::sbrk(0) == vorher) {
+        void* block = std::malloc(Block);
+        if (block == nullptr)
             break;
-        ++genommen;
+        blöcke.push_back(block);
     }
-    for (std::size_t i = genommen; i > 0; --i)
-        std::free(blöcke[i - 1]);
+    for (auto b = blöcke.rbegin(); b != blöcke.rend(); ++b)
+        std::free(*b);
     ::mallopt(M_TOP_PAD, ÜblicherZuschlag);
     char* const nachher = static_cast<char*>(::sbrk(0));
     char* const anfang = seitenAnfang(vorher);
@@ -62,7 +78,7 @@ HeapVorrat HeapVorratAnlegen(std::size_t bytes)
     if (bytes == 0)
         return {};
     // The threshold well above the store: a free that leaves it at the top keeps it.
-    ::mallopt(M_TRIM_THRESHOLD, int(2 * bytes + std::size_t(ÜblicherZuschlag)));
+    schwelleHeben(M_TRIM_THRESHOLD, trimSchwelle, 2 * bytes + std::size_t(ÜblicherZuschlag));
     return obenAnfügen(bytes);
 }
 
@@ -72,6 +88,17 @@ HeapVorrat HeapVorratAuffüllen(std::size_t frei)
     if (frei == 0 || oben >= frei)
         return {};
     return obenAnfügen(frei - oben);
+}
+
+HeapVorrat HeapVorratFürBlock(std::size_t bytes)
+{
+    if (bytes == 0 || bytes >= GrößterHeapBlock)
+        return {};
+    schwelleHeben(M_MMAP_THRESHOLD, mmapSchwelle, std::min(2 * bytes, GrößterHeapBlock));
+    // What the top holds free now and the block's room both stay through frees at the top.
+    const std::size_t oben = ::mallinfo2().keepcost + bytes;
+    schwelleHeben(M_TRIM_THRESHOLD, trimSchwelle, 2 * oben + std::size_t(ÜblicherZuschlag));
+    return obenAnfügen(bytes);
 }
 
 bool HeapVorratEinlesen(const HeapVorrat& vorrat, std::size_t stück)

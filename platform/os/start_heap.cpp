@@ -20,6 +20,7 @@ struct StartHeap
 {
     std::mutex sperre;
     bool vorbereitet = false;
+    bool angelegt = false;
     bool aufgefüllt = false;
     std::thread faden;
     ~StartHeap()
@@ -59,7 +60,9 @@ void StartHeapVorbereiten()
     h.vorbereitet = true;
     // The main thread's first allocations come from the prepared top; the thread writes its
     // pages in ahead of them (a page it reaches first costs the main thread no fault).
-    einlesenStarten(h, HeapVorratAnlegen(StartHeapBytes()), ErstesStück);
+    const HeapVorrat vorrat = HeapVorratAnlegen(StartHeapBytes());
+    h.angelegt = vorrat.länge > 0;
+    einlesenStarten(h, vorrat, ErstesStück);
 }
 
 std::size_t StartHeapBytes()
@@ -82,6 +85,18 @@ void StartHeapAuffüllen()
     h.aufgefüllt = true;
     h.faden.join();
     einlesenStarten(h, HeapVorratAuffüllen(StartHeapBytes()), SeitenStück);
+}
+
+void StartHeapFensterBild(std::size_t bytes)
+{
+    StartHeap& h = startHeap();
+    const std::lock_guard<std::mutex> gesperrt(h.sperre);
+    if (!h.angelegt)
+        return;
+    // A thread beside the store's own: the store's may still be at work, and waiting for it
+    // here would cost the main thread what the room is to spare it.
+    const HeapVorrat raum = HeapVorratFürBlock(bytes);
+    SeitenImHintergrundEinlesen(raum.anfang, raum.länge);
 }
 
 } // namespace platform::os

@@ -24,4 +24,11 @@ TESSARO_OS_EXPORT std::size_t StartHeapBytes();
 /// store's thread.
 TESSARO_OS_EXPORT void StartHeapAuffüllen();
 
+/// Where the start made a store: makes room at the heap's top for the picture of a window about
+/// to be loaded and shown (`bytes`: what its drawing memory holds), its pages written in on a
+/// thread of their own while the window loads (`HeapVorratFürBlock`, `SeitenImHintergrundEinlesen`).
+/// The first paint then draws into pages that are there instead of a fresh mapping that it
+/// faults in page by page. A program that shows no window pays nothing for it.
+TESSARO_OS_EXPORT void StartHeapFensterBild(std::size_t bytes);
+
 } // namespace platform::os

@@ -2,6 +2,7 @@
 #include "platform/ui/fenster_speicher.h"
 
 #include "platform/os/seiten_einlesen.h"
+#include "platform/os/start_heap.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -48,6 +49,20 @@ void FensterSpeicherVorbereiten(QWidget* fenster)
     if (bild->sizeInBytes() < KleinsterSpeicher)
         return;
     platform::os::SeitenImHintergrundEinlesen(bild->constBits(), std::size_t(bild->sizeInBytes()));
+}
+
+void FensterBildVormerken(QWidget* fenster)
+{
+    if (!fenster || !fenster->isWindow() || fenster->isVisible() || fenster->testAttribute(Qt::WA_DontShowOnScreen)
+        || !speicherVorDemMalen())
+        return;
+    // The backing store's image: 32 bits a pixel at the window's size in device pixels.
+    const qreal verhältnis = fenster->devicePixelRatioF();
+    const QSize pixel = fenster->size() * verhältnis;
+    const auto bytes = std::size_t(qMax(0, pixel.width())) * std::size_t(qMax(0, pixel.height())) * 4;
+    if (bytes < std::size_t(KleinsterSpeicher))
+        return;
+    platform::os::StartHeapFensterBild(bytes);
 }
 
 } // namespace platform::ui

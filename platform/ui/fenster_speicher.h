@@ -22,4 +22,13 @@ namespace platform::ui
 /// XCB, whose stores are made in their first paint.
 TESSARO_UI_EXPORT void FensterSpeicherVorbereiten(QWidget* fenster);
 
+/// For a window about to be loaded and then shown for the first time: makes room for its
+/// drawing memory at the top of the start's heap (platform/os `StartHeapFensterBild`), at the
+/// window's size now (width × height × 4 bytes at the screen's pixel ratio), its pages written in
+/// on a thread while the window loads, so that the memory Qt makes at the first paint comes from
+/// pages that are there. Does nothing for a window shown already, one not shown on the screen,
+/// a widget inside another, or on platforms other than offscreen and XCB, whose drawing memory
+/// is not taken from the heap.
+TESSARO_UI_EXPORT void FensterBildVormerken(QWidget* fenster);
+
 } // namespace platform::ui

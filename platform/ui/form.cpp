@@ -95,6 +95,7 @@ void Form::runLoad()
         m_rollen = new InhaltRollen(this);
     ComboBox::stileAnwenden(this);
     platform::os::StartHeapAuffüllen();
+    FensterBildVormerken(this);
     runEvent([this] { Form_Load(); });
     BildschirmfotoVormerken(this);
 }
@@ -344,6 +345,10 @@ void Form::setVisible(bool visible)
         // polishes, lays out and shows the window.
         if (!testAttribute(Qt::WA_WState_Created))
             create();
+        // A form shown before it is loaded has made no room for its picture yet: made now, it
+        // serves the next window's picture, and this one takes the room written in before.
+        if (!m_loaded)
+            FensterBildVormerken(this);
         FensterSpeicherVorbereiten(this);
     }
     ControlBase<QMainWindow>::setVisible(visible);

@@ -125,3 +125,46 @@ TEST(HeapVorrat, AuffüllenWächstNurWoObenWenigerFreiIst)
     for (void* b : blöcke)
         std::free(b);
 }
+
+TEST(HeapVorrat, EinGroßerBlockKommtAusDemHeapUndSeinRaumBleibt)
+{
+    // Nothing for no block, nor for one too large for the heap.
+    void* ende = ::sbrk(0);
+    EXPECT_EQ(HeapVorratFürBlock(0).länge, 0u);
+    EXPECT_EQ(HeapVorratFürBlock(GrößterHeapBlock).länge, 0u);
+    EXPECT_EQ(::sbrk(0), ende);
+
+    // Larger than any threshold malloc starts with or raises by itself.
+    constexpr std::size_t Bild = 8 * 1024 * 1024;
+    const HeapVorrat raum = HeapVorratFürBlock(Bild);
+    if (raum.länge == 0)
+        GTEST_SKIP() << "the allocator does not grow the heap by brk";
+    EXPECT_GE(raum.länge, Bild);
+    ende = ::sbrk(0);
+    EXPECT_EQ(raum.anfang + raum.länge, static_cast<char*>(ende));
+    // A second window's room grows the top again though the first one's lies free there still;
+    // being smaller, it does not lower the threshold for the larger one.
+    const HeapVorrat kleiner = HeapVorratFürBlock(Bild / 8);
+    ASSERT_GE(kleiner.länge, Bild / 8);
+    EXPECT_EQ(kleiner.anfang, raum.anfang + raum.länge);
+    ende = ::sbrk(0);
+    EXPECT_EQ(kleiner.anfang + kleiner.länge, static_cast<char*>(ende));
+    ASSERT_TRUE(HeapVorratEinlesen(raum));
+
+    // The program takes some of the room before the picture comes: the picture outgrows the
+    // top, which grows on beyond the room instead of the picture getting a mapping of its own.
+    auto* davor = static_cast<char*>(std::malloc(Bild / 4));
+    ASSERT_TRUE(imVorrat(raum, davor + Bild / 4 - 1));
+    auto* bild = static_cast<char*>(std::malloc(Bild));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_TRUE(imVorrat(raum, bild));
+    EXPECT_LE(bild + Bild, static_cast<char*>(::sbrk(0)));
+    std::memset(bild, 'b', Bild);
+
+    // Freed at the top: the heap keeps the room and its pages for the next picture.
+    ende = ::sbrk(0);
+    std::free(bild);
+    std::free(davor);
+    EXPECT_EQ(::sbrk(0), ende);
+    EXPECT_EQ(geladeneSeiten(raum), raum.länge / seite());
+}

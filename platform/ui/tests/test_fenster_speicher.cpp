@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A form's drawing memory made before its first show: at the window's size, kept by the first
 // paint, which draws what it draws without it; a window resized before its paint gets memory at
-// its new size from Qt.
+// its new size from Qt; a form loaded before it is shown has made room for it in the heap.
+#include "platform/os/start_heap.h"
 #include "platform/ui/fenster_speicher.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -15,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace platform::ui;
 
@@ -131,4 +135,45 @@ TEST(FensterSpeicher, NurFürEinGemachtesUngezeigtesFenster)
     FensterSpeicherVorbereiten(&gezeigt);
     EXPECT_EQ(gezeigt.backingStore()->size(), QSize(640, 480));
     FensterSpeicherVorbereiten(nullptr);
+}
+
+TEST(FensterSpeicher, EinFormularBekommtBeimLadenRaumFürSeinBildImHeap)
+{
+    qputenv("TESSARO_START_HEAP_KB", "256");
+    platform::os::StartHeapVorbereiten();
+    qunsetenv("TESSARO_START_HEAP_KB");
+    // No room for a child, a window not shown on the screen, or one shown already.
+    QWidget eltern;
+    QWidget kind(&eltern);
+    kind.resize(800, 600);
+    QWidget unsichtbar;
+    unsichtbar.setAttribute(Qt::WA_DontShowOnScreen);
+    unsichtbar.resize(800, 600);
+    Testform gezeigt(QSize(800, 600));
+    gezeigt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gezeigt));
+    char* const ende = static_cast<char*>(::sbrk(0));
+    for (QWidget* w : {&kind, &unsichtbar, static_cast<QWidget*>(&gezeigt)}) {
+        FensterBildVormerken(w);
+        EXPECT_EQ(static_cast<char*>(::sbrk(0)), ende) << w->metaObject()->className();
+    }
+    FensterBildVormerken(nullptr);
+
+    // Loaded before it is shown: the heap grows by its picture, which the first paint then
+    // takes from the heap instead of a mapping of its own, and draws as it would without.
+    Testform form(QSize(1000, 700));
+    Load(&form);
+    const auto bytes = std::size_t(1000 * 700 * 4);
+    ASSERT_GE(std::size_t(static_cast<char*>(::sbrk(0)) - ende), bytes);
+    Gemalt g;
+    form.installEventFilter(&g);
+    form.show();
+    bisGemalt(form, g);
+    const QImage* bild = speicherBild(form);
+    ASSERT_NE(bild, nullptr);
+    ASSERT_EQ(std::size_t(bild->sizeInBytes()), bytes);
+    const auto* bits = reinterpret_cast<const char*>(bild->constBits());
+    EXPECT_LE(bits + bytes, static_cast<char*>(::sbrk(0)));
+    EXPECT_GT(bits + bytes, ende);
+    zeigtWasQtMalt(form);
 }
