@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace platform::ui;
@@ -142,6 +143,8 @@ TEST(FensterSpeicher, EinFormularBekommtBeimLadenRaumFürSeinBildImHeap)
     qputenv("TESSARO_START_HEAP_KB", "256");
     platform::os::StartHeapVorbereiten();
     qunsetenv("TESSARO_START_HEAP_KB");
+    if (::mallinfo2().keepcost < 128 * 1024)
+        GTEST_SKIP() << "the allocator does not grow the heap by brk";
     // No room for a child, a window not shown on the screen, or one shown already.
     QWidget eltern;
     QWidget kind(&eltern);
