@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -385,11 +386,50 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         vorhandeneZeilen.emplace_back(zeile, texte);
         block.append(std::move(texte));
     };
+    // While the server answers, the window's texts and then the texts of the rows the grid shows
+    // first are drawn ahead for its first paint, a text at a time in the waits: the rows' cells
+    // as they are filled (the first dispatched row asks for its bound messages, a wait of its
+    // own), so that their glyphs are rendered before the paint that follows the filling.
+    struct Vorzeichnen
+    {
+        Vorzeichnen(std::function<bool()> texteDesFensters, const QFont& schrift)
+            : fenster(std::move(texteDesFensters))
+            , zellen(schrift)
+        { }
+        std::function<bool()> fenster; ///< the window's texts' steps, until none is left
+        platform::ui::ZellenTexteVorzeichner zellen;
+        bool eingereiht = false; ///< its step waits for the next wait
+    };
+    std::shared_ptr<Vorzeichnen> vorzeichnen;
+    // The rows the grid shows before it is scrolled: as many as its height holds.
+    const int ersteGezeigteZeile = grid->FixedRows();
+    const int gezeigteZeilenEnde = ersteGezeigteZeile + grid->height() / (grid->fontMetrics().height() + 4) + 1;
+    // A step that found nothing left ends its turn: the next text noted hands it to the waits again.
+    const auto vorzeichnenEinreihen = [&vorzeichnen] {
+        if (!vorzeichnen || vorzeichnen->eingereiht)
+            return;
+        vorzeichnen->eingereiht = true;
+        platform::ipc::WartenNutzenSchrittweise([v = vorzeichnen] {
+            if (v->fenster) {
+                if (v->fenster())
+                    return true;
+                v->fenster = nullptr;
+            }
+            if (v->zellen.nächster())
+                return true;
+            v->eingereiht = false;
+            return false;
+        });
+    };
     // A text that appears once (the row number) comes with its width, not kept for another cell.
     auto zelleIn = [&](int spalte, int zeile, const QString& text, int breite = -1) {
         if (spalte < 0 || spalte >= grid->Cols())
             return;
         const QString kurz = text.left(1500);
+        if (vorzeichnen && zeile >= ersteGezeigteZeile && zeile < gezeigteZeilenEnde && spalte >= grid->FixedCols()) {
+            vorzeichnen->zellen.vormerken(kurz, grid->ZellenAusrichtung(spalte));
+            vorzeichnenEinreihen();
+        }
         if (size_t(spalte) >= breitesteSpalte.size()) {
             breitesteSpalte.resize(size_t(spalte) + 1, 0);
             letzterText.resize(size_t(spalte) + 1);
@@ -1176,9 +1216,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         fertigeTeileFüllen(keinAufruf);
         // While the server answers, the window's texts are drawn ahead for its first paint, a
         // text at a time in this wait and the waits of the bound rows' calls after it: drawn at
-        // once, they took longer than the first answer's wait.
-        platform::ipc::WartenNutzenSchrittweise(platform::ui::TexteVorzeichnenSchritte(grid->window()));
-        const auto wartenAufheben = qScopeGuard([] { platform::ipc::WartenNutzenAufheben(); });
+        // once, they took longer than the first answer's wait. The rows' cells follow them.
+        vorzeichnen
+            = std::make_shared<Vorzeichnen>(platform::ui::TexteVorzeichnenSchritte(grid->window()), grid->font());
+        vorzeichnenEinreihen();
+        const auto wartenAufheben = qScopeGuard([&vorzeichnen] {
+            vorzeichnen.reset();
+            platform::ipc::WartenNutzenAufheben();
+        });
         platform::ipc::callMethodsTogether(
             abfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
                 vorausMachen();

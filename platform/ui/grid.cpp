@@ -825,6 +825,11 @@ int Grid::ColAlignment(int col) const
     return m_model->colAlignment(col);
 }
 
+Qt::Alignment Grid::ZellenAusrichtung(int col) const
+{
+    return GridModel::horizontal(ColAlignment(col));
+}
+
 void Grid::setColAlignment(int col, int alignment)
 {
     checkCol(col);

@@ -103,6 +103,8 @@ public:
     void setRowHeight(int row, int twips);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
+    /// The horizontal alignment the cells of a scrolling column draw their texts with.
+    Qt::Alignment ZellenAusrichtung(int col) const;
     int FixedAlignment(int col) const;
     void setFixedAlignment(int col, int alignment);
 

@@ -13,9 +13,14 @@
 #include <QRectF>
 #include <QSet>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QVariant>
 
+#include <climits>
+#include <cmath>
+#include <deque>
 #include <memory>
+#include <utility>
 
 namespace platform::ui
 {
@@ -219,6 +224,67 @@ void TexteVorzeichnenVorDemZeigen(QWidget* fenster)
     if (!fenster || fenster->isVisible() || fenster->property(Vorgezeichnet).toBool())
         return;
     zeichnen(TexteZumVorzeichnenVorDemZeigen(fenster));
+}
+
+struct ZellenTexteVorzeichner::Daten
+{
+    explicit Daten(const QFont& f)
+        : schrift(f)
+        // The window's pictures are 32-bit images: its glyphs are rendered for them.
+        , bild(8, 8, QImage::Format_ARGB32_Premultiplied)
+    { }
+
+    QFont schrift;
+    QImage bild;
+    QPainter maler;
+    std::deque<std::pair<QString, Qt::Alignment>> offen;
+    QSet<QString> gesehen[3]; ///< by alignment: left, right, centred
+};
+
+ZellenTexteVorzeichner::ZellenTexteVorzeichner(const QFont& schrift)
+    : d(std::make_unique<Daten>(schrift))
+{ }
+
+ZellenTexteVorzeichner::~ZellenTexteVorzeichner() = default;
+
+void ZellenTexteVorzeichner::vormerken(const QString& text, Qt::Alignment ausrichtung)
+{
+    ausrichtung &= Qt::AlignHorizontal_Mask;
+    QSet<QString>& gesehen = d->gesehen[ausrichtung & Qt::AlignRight ? 1 : (ausrichtung & Qt::AlignHCenter ? 2 : 0)];
+    if (text.trimmed().isEmpty() || gesehen.contains(text))
+        return;
+    gesehen.insert(text);
+    d->offen.emplace_back(text, ausrichtung);
+}
+
+bool ZellenTexteVorzeichner::nächster()
+{
+    if (d->offen.empty())
+        return false;
+    const auto [text, ausrichtung] = std::move(d->offen.front());
+    d->offen.pop_front();
+    if (!d->maler.isActive()) {
+        d->bild.fill(Qt::transparent);
+        d->maler.begin(&d->bild);
+    }
+    // As a cell lays out a text that fits: one line in a room as wide as the text's width
+    // rounded up, the text placed in it by the alignment.
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setAlignment(ausrichtung);
+    QTextLayout layout(text, d->schrift);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    if (zeile.isValid()) {
+        zeile.setLineWidth(qreal(INT_MAX / 256));
+        const qreal breite = std::ceil(zeile.naturalTextWidth());
+        zeile.setLineWidth(breite);
+        zeile.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    layout.draw(&d->maler, QPointF(0, 0));
+    return true;
 }
 
 } // namespace platform::ui

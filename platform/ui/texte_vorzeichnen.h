@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -55,5 +56,29 @@ TESSARO_UI_EXPORT QList<VorzuzeichnendeTexte> TexteZumVorzeichnenVorDemZeigen(co
 /// thread, platform/ipc `StartWartenNutzen`). Leaves a shown window alone and does not count as
 /// its drawing ahead: `TexteVorzeichnen` still draws what the window shows then.
 TESSARO_UI_EXPORT void TexteVorzeichnenVorDemZeigen(QWidget* fenster);
+
+/// Draws texts of a grid's cells ahead of the grid's first paint, into a picture of its own: each
+/// text laid out on one line as the grid's cells lay out a text that fits, placed by its
+/// column's alignment from a whole pixel, so that its glyphs fall on the positions within a pixel
+/// the paint will draw them at and are rendered then. The texts are noted as the cells are
+/// filled and drawn one at a time in the waits behind open calls; changes nothing a grid shows.
+class TESSARO_UI_EXPORT ZellenTexteVorzeichner
+{
+public:
+    explicit ZellenTexteVorzeichner(const QFont& schrift);
+    ~ZellenTexteVorzeichner();
+    ZellenTexteVorzeichner(const ZellenTexteVorzeichner&) = delete;
+    ZellenTexteVorzeichner& operator=(const ZellenTexteVorzeichner&) = delete;
+
+    /// Notes a cell's text with its column's horizontal alignment; a text noted before with the
+    /// same alignment, or of blanks alone, is left out.
+    void vormerken(const QString& text, Qt::Alignment ausrichtung);
+    /// Draws the next text noted; false when none was left.
+    bool nächster();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};
 
 } // namespace platform::ui

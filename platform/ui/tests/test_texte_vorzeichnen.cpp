@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -231,4 +233,43 @@ TEST(TexteVorzeichnen, SchritteEinesGeschlossenenFenstersZeichnenNichts)
     std::function<bool()> schritt = platform::ui::TexteVorzeichnenSchritte(fenster.get());
     fenster.reset();
     EXPECT_FALSE(schritt());
+}
+
+TEST(ZellenTexteVorzeichnen, JederTextJeAusrichtungEinmal)
+{
+    struct Zellenfall
+    {
+        const char* name;
+        std::vector<std::pair<QString, Qt::Alignment>> zellen;
+        int gezeichnet; ///< texts drawn before the steps end
+    };
+    const Zellenfall fälle[] = {
+        {"Keine Zelle", {}, 0},
+        {"Wiederholter Text einmal",
+            {{QStringLiteral("260100013"), Qt::AlignLeft}, {QStringLiteral("260100013"), Qt::AlignLeft}},
+            1},
+        {"Andere Ausrichtung eigens",
+            {{QStringLiteral("12"), Qt::AlignLeft},
+                {QStringLiteral("12"), Qt::AlignRight},
+                {QStringLiteral("12"), Qt::AlignHCenter},
+                {QStringLiteral("12"), Qt::AlignRight | Qt::AlignVCenter}},
+            3},
+        {"Leere und Leerzeichentexte fehlen",
+            {{QString(), Qt::AlignLeft}, {QStringLiteral("  "), Qt::AlignRight}, {QStringLiteral("V"), Qt::AlignLeft}},
+            1},
+    };
+    for (const Zellenfall& f : fälle) {
+        platform::ui::ZellenTexteVorzeichner vorzeichner(QWidget().font());
+        for (const auto& [text, ausrichtung] : f.zellen)
+            vorzeichner.vormerken(text, ausrichtung);
+        int gezeichnet = 0;
+        while (vorzeichner.nächster() && gezeichnet <= int(f.zellen.size()))
+            ++gezeichnet;
+        EXPECT_EQ(gezeichnet, f.gezeichnet) << f.name;
+        EXPECT_FALSE(vorzeichner.nächster()) << f.name;
+        // A text noted after the steps ended is drawn by the next step.
+        vorzeichner.vormerken(QStringLiteral("danach"), Qt::AlignLeft);
+        EXPECT_TRUE(vorzeichner.nächster()) << f.name;
+        EXPECT_FALSE(vorzeichner.nächster()) << f.name;
+    }
 }
