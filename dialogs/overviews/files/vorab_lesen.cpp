@@ -14,6 +14,8 @@
 #include "platform/automation/answers_ahead.h"
 #include "platform/ipc/connection.h"
 
+#include <thread>
+
 namespace dateien
 {
 
@@ -194,16 +196,30 @@ void ladeFragen(const D::VorabStart& start)
                     Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTEN_QUITTIEREN'"))});
 }
 
+/// The message list's tables of key columns, for a thread of their own: nothing may leave it.
+void schlüsselspaltenVorbereiten()
+{
+    try {
+        framework::messagelist::kalVORITesDialogNachrichten::SchlüsselspaltenVorbereiten();
+    } catch (...) {
+        // the list's first fill builds them itself
+    }
+}
+
 /// In the order ObjektDialogStarten reads them: the clients and providers of the selection
 /// boxes, the clients the user may see, the dispatch-unit types and procedures with their
 /// structure rows, the right to all
 /// source systems and, with it, their list. A restricted user's source systems are read by the
 /// form (their condition comes from another right). Then the load's reads (`ladeFragen`), and
 /// the message list's tables of key columns, which the list's first fill reads (built once per
-/// process from the program's own data, the same on any thread).
+/// process from the program's own data, the same on any thread), built beside the questions.
 void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
+    // The message list's tables of key columns are the program's own data, built without the
+    // server: a thread of their own builds them while this one waits for the server's answers,
+    // and the questions end only when they are built (also when a question raises).
+    std::jthread schlüsselspalten(schlüsselspaltenVorbereiten);
     const QString alle = QStringLiteral("WHERE Nummer > 0");
     const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
     // The client right (as the start read it with the user's identity) decides which groups,
@@ -241,7 +257,7 @@ void startFragen(const D::VorabStart& start)
         framework::dialog::FehlerProtokollieren(fehler, QStringLiteral("Vorsysteme vorab lesen"));
     }
     ladeFragen(start);
-    framework::messagelist::kalVORITesDialogNachrichten::SchlüsselspaltenVorbereiten();
+    schlüsselspalten.join();
 }
 
 } // namespace
