@@ -255,9 +255,14 @@ bool Session::invokeOther(const QString& member, InvokeKind kind, Args& args)
 
 bool Session::liestNur(const QString& member, InvokeKind kind) const
 {
-    // SELECTs alone, on the session's fields a login wrote.
+    // SELECTs alone, on the session's fields a login wrote: the names of institution codes and
+    // the rows of a structure table (a dialog's start asks several tables' rows together).
     static const QString ikInfo = memberKey(QStringLiteral("IKInfo"));
-    return kind == InvokeKind::Method && memberKey(member) == ikInfo;
+    static const QString strukturZeilen = memberKey(QStringLiteral("StrukturZeilenLesen"));
+    if (kind != InvokeKind::Method)
+        return false;
+    const QString key = memberKey(member);
+    return key == ikInfo || key == strukturZeilen;
 }
 
 SitzungsDaten& Session::angemeldet()

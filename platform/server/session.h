@@ -5,6 +5,9 @@
 #include "platform/server/server.h"
 #include "platform/server/server_export.h"
 
+#include <QHash>
+#include <QList>
+
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -100,6 +103,10 @@ public:
     // Structure tables.
     Variant strukturTabelle(int index, const Variant& schlüssel);
     Variant strukturZeilen(int index, const platform::automation::SafeArray& schlüssel);
+    /// Writes the rows of the numbers in `nummern` (each with the places of `zeilen` asking it)
+    /// into those places, read together; a number without a row gets what its member answers.
+    void strukturZeilenNachNummern(
+        int index, const QHash<qint32, QList<qint32>>& nummern, platform::automation::SafeArray& zeilen);
     /// The rows of one structure table (by its name) for an array of keys: an array of the same
     /// bounds, each element what the table's `db…` member answers for that key.
     Variant StrukturZeilenLesen(const Variant& tabelle, const Variant& schlüssel);

@@ -14,7 +14,10 @@
 
 #include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace platform::server
 {
@@ -100,6 +103,30 @@ QString spaltenListe(const Klasse& k)
         if (!s.geschützt)
             namen << SqlBauer::name(s.name);
     return namen.join(QStringLiteral(", "));
+}
+
+/// The row number a key of a structure table reads by, as strukturTabelle takes it ("-" before
+/// it, a number as text or as a value); nullopt for "*ALL*", a name, no key or a number below 1.
+std::optional<qint32> strukturNummer(const Variant& schlüssel)
+{
+    Variant key = schlüssel;
+    if (key.isString() && key.asString().startsWith(QLatin1Char('-')))
+        key = Variant(key.asString().mid(1));
+    if (key.isString()) {
+        if (key.asString() == QLatin1String("*ALL*"))
+            return std::nullopt;
+        bool zahl = false;
+        const qint32 nr = key.asString().trimmed().toInt(&zahl);
+        if (!zahl)
+            return std::nullopt;
+        key = Variant(int(nr));
+    }
+    if (fehlt(key) || !key.isNumeric())
+        return std::nullopt;
+    const qint32 nr = toLong(key);
+    if (nr <= 0)
+        return std::nullopt;
+    return nr;
 }
 
 } // namespace
@@ -326,6 +353,9 @@ Variant Session::strukturZeilen(int index, const SafeArray& schlüssel)
     // Keys that name a row (not a number, "*ALL*" or "-…") are read in one pass over the table:
     // a search by name folds every row, so one query per key scanned the table again each time.
     QHash<QString, QList<qint32>> namen;
+    // Keys that name a row by its number, likewise in one statement: a dialog's start asks the
+    // variants of all its messages at once, and each number read alone ran a statement of its own.
+    QHash<qint32, QList<qint32>> nummern;
     for (qint32 i = schlüssel.lowerBound(); i <= schlüssel.upperBound(); ++i) {
         const Variant& key = schlüssel.at(i);
         bool zahl = false;
@@ -337,8 +367,13 @@ Variant Session::strukturZeilen(int index, const SafeArray& schlüssel)
                 continue;
             }
         }
+        if (const std::optional<qint32> nr = strukturNummer(key)) {
+            nummern[*nr].append(i);
+            continue;
+        }
         zeilen(i) = strukturTabelle(index, key);
     }
+    strukturZeilenNachNummern(index, nummern, zeilen);
     if (namen.isEmpty())
         return zeilen;
     Datenbank& db = Server::instanz().db();
@@ -387,6 +422,59 @@ Variant Session::strukturZeilen(int index, const SafeArray& schlüssel)
                 zeilen(i) = intern::nullListe();
     }
     return zeilen;
+}
+
+void Session::strukturZeilenNachNummern(int index, const QHash<qint32, QList<qint32>>& nummern, SafeArray& zeilen)
+{
+    // One number alone keeps its statement prepared per connection, as the table's member does.
+    if (nummern.size() == 1) {
+        const Variant z = strukturTabelle(index, Variant(int(nummern.begin().key())));
+        for (qint32 i : nummern.begin().value())
+            zeilen(i) = z;
+        return;
+    }
+    if (nummern.isEmpty())
+        return;
+    const Klasse* k = Schema::instance().strukturTabellen()[size_t(index)];
+    Datenbank& db = Server::instanz().db();
+    const SitzungsDaten& s = *m_daten;
+    const bool alleFelder = k->tabelle != QLatin1String("Benutzer") || s.hatRecht(k->rechtLesen);
+    const QList<qint32> gesucht = nummern.keys();
+    constexpr qsizetype kProAbfrage = 256;
+    for (qsizetype ab = 0; ab < gesucht.size(); ab += kProAbfrage) {
+        const QList<qint32> teil = gesucht.mid(ab, kProAbfrage);
+        // The list is filled up to a power of two with its last number, so that a table has few
+        // statement texts, each kept prepared per connection (preparing cost more than the read).
+        qsizetype plätze = 2;
+        while (plätze < teil.size())
+            plätze *= 2;
+        QVariantList werte;
+        for (qint32 nr : teil)
+            werte << qlonglong(nr);
+        while (werte.size() < plätze)
+            werte << qlonglong(teil.back());
+        // The number once more at the end, to give each row its places.
+        QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT ") + spaltenListe(*k) + QStringLiteral(", \"Nummer\" FROM ")
+            + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nummer\" IN (")
+            + QStringList(plätze, QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")"));
+        const auto abschluss = qScopeGuard([&q] { q.finish(); });
+        db.ausführen(q, werte);
+        const int nummerSpalte = q.record().count() - 1;
+        QSet<qint32> gefunden;
+        while (q.next()) {
+            const qint32 nr = q.value(nummerSpalte).toInt();
+            Variant z = zeileAusAbfrage(q, *k, db);
+            if (!alleFelder)
+                z = benutzerAnzeigeZeile(z, *k, s.benutzerNummer);
+            for (qint32 i : nummern.value(nr))
+                zeilen(i) = z;
+            gefunden.insert(nr);
+        }
+        for (qint32 nr : teil)
+            if (!gefunden.contains(nr))
+                for (qint32 i : nummern.value(nr))
+                    zeilen(i) = intern::nullListe();
+    }
 }
 
 void Session::StrukturTabellenErneutLaden(const Variant&)

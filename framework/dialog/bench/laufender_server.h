@@ -52,7 +52,12 @@ struct LaufenderServer
         }
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess.setProcessEnvironment(umgebung());
-        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), {QStringLiteral("--daten"), daten});
+        // TESSARO_BENCH_SERVER: another build's tessaro-server, for runs by turns of two servers
+        // under one dialog program, or a command with it ("valgrind --tool=callgrind …/tessaro-server").
+        QStringList server = qEnvironmentVariable("TESSARO_BENCH_SERVER").split(u' ', Qt::SkipEmptyParts);
+        if (server.isEmpty())
+            server << QStringLiteral(TESSARO_BIN_DIR "/tessaro-server");
+        prozess.start(server.takeFirst(), server << QStringLiteral("--daten") << daten);
         while (prozess.waitForReadyRead(10000))
             if (prozess.readAll().contains("bereit"))
                 break;

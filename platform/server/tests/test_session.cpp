@@ -291,6 +291,55 @@ TEST_P(Session_, StrukturZeilenNachNamenWieEinzeln)
     }
 }
 
+TEST_P(Session_, StrukturZeilenNachNummernWieEinzeln)
+{
+    // Many numbers in one call are read in one statement: each answer equals the table's own
+    // member, for numbers as values and as texts, repeated, with "-", missing rows, numbers below 1,
+    // names and "*ALL*" beside them; more numbers than one statement takes; and users' rows cut
+    // down for a user without the right to see users.
+    std::vector<Variant> viele;
+    for (int i = 450; i >= 1; --i)
+        viele.push_back(i % 3 ? Variant(i) : Variant(QString::number(i)));
+    for (const QString& benutzer : {QStringLiteral("ADMIN"), QStringLiteral("SACHBEARBEITER")}) {
+        ObjectRef s = anmelden(benutzer);
+        const std::vector<std::pair<const char*, std::vector<Variant>>> fälle {
+            {"GesetzesVorlage",
+                {Variant(2),
+                    Variant("1"),
+                    Variant(" 2 "),
+                    Variant("-1"),
+                    Variant(1.0),
+                    Variant(2),
+                    Variant(99999),
+                    Variant(0),
+                    Variant(-3),
+                    Variant("§302 SGB V"),
+                    Variant("*ALL*"),
+                    Variant(),
+                    Variant::null()}},
+            {"NachrichtenTypVariante", {Variant(3), Variant(1), Variant(3), Variant(2), Variant("40"), Variant(77777)}},
+            {"NachrichtenTypVariante", viele},
+            {"Benutzer", {Variant(1), Variant(2), Variant(3), Variant("2"), Variant(4242)}},
+        };
+        for (const auto& [tabelle, keys] : fälle) {
+            const Variant schlüssel(SafeArray::of(keys, 1));
+            const SafeArray zeilen
+                = callMethod(s, QStringLiteral("StrukturZeilenLesen"), {Variant(tabelle), schlüssel}).asArray();
+            ASSERT_EQ(zeilen.lowerBound(), 1);
+            ASSERT_EQ(zeilen.upperBound(), qint32(keys.size()));
+            int gefunden = 0;
+            for (qint32 i = 1; i <= qint32(keys.size()); ++i) {
+                const Variant einzeln
+                    = callMethod(s, QStringLiteral("db") + QLatin1String(tabelle), {schlüssel.asArray().at(i)});
+                EXPECT_EQ(zeilen.at(i), einzeln) << qPrintable(benutzer) << " " << tabelle << " " << i;
+                gefunden += einzeln.isArray() && einzeln.asArray().upperBound() > 0;
+            }
+            // The table has rows for some of the numbers, so that rows, not only empties, compare.
+            EXPECT_GT(gefunden, 1) << tabelle;
+        }
+    }
+}
+
 TEST_P(Session_, TextfaltungWieImServer)
 {
     // The database folds texts as the server does: ASCII quickly (with or without small

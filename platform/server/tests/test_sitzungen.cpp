@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace platform::automation;
@@ -275,6 +276,53 @@ TEST_P(Sitzungen, NurLesendeAufrufeLaufenNebeneinanderJederAndereAllein)
         EXPECT_EQ(zweiter.drinNach(f.nebeneinander ? 5000 : 150), f.nebeneinander);
         erster.loslassen();
         EXPECT_TRUE(zweiter.drinNach(5000));
+    }
+}
+
+TEST_P(Sitzungen, StrukturZeilenLesenLäuftNebenEinemLesendenAufruf)
+{
+    // The rows of a structure table are a read: they come while another read of the session
+    // runs, the same rows as alone; a call not named a read waits for that read.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const std::shared_ptr<SitzungsDaten> daten = std::dynamic_pointer_cast<Session>(s)->daten();
+    const Variant schlüssel(SafeArray::of({Variant(2), Variant("§302 SGB V"), Variant(1), Variant(99999)}, 1));
+    const std::vector<Variant> argumente {Variant("GesetzesVorlage"), schlüssel};
+    const Variant allein = callMethod(s, QStringLiteral("StrukturZeilenLesen"), argumente);
+    EXPECT_TRUE(liestNur(s, QStringLiteral("StrukturZeilenLesen"), InvokeKind::Method));
+    EXPECT_FALSE(liestNur(s, QStringLiteral("StrukturZeilenLesen"), InvokeKind::PropertyGet));
+    EXPECT_FALSE(liestNur(s, QStringLiteral("StrukturTabellenErneutLaden"), InvokeKind::Method));
+    struct Fall
+    {
+        const char* member;
+        std::vector<Variant> argumente;
+        bool nebeneinander;
+    };
+    for (const Fall& f : {Fall {"StrukturZeilenLesen", argumente, true},
+             Fall {"StrukturTabellenErneutLaden", {Variant("GesetzesVorlage")}, false}}) {
+        SCOPED_TRACE(f.member);
+        GehaltenerAufruf lesend(daten, true);
+        ASSERT_TRUE(lesend.drinNach(5000));
+        std::mutex m;
+        std::condition_variable cv;
+        std::optional<Variant> antwort;
+        std::thread zweiter([&] {
+            Variant a = callMethod(s, QString::fromUtf8(f.member), f.argumente);
+            const std::lock_guard l(m);
+            antwort = std::move(a);
+            cv.notify_all();
+        });
+        {
+            std::unique_lock l(m);
+            EXPECT_EQ(
+                cv.wait_for(
+                    l, std::chrono::milliseconds(f.nebeneinander ? 5000 : 150), [&] { return antwort.has_value(); }),
+                f.nebeneinander);
+        }
+        lesend.loslassen();
+        zweiter.join();
+        if (f.nebeneinander) {
+            EXPECT_EQ(*antwort, allein);
+        }
     }
 }
 
