@@ -10,6 +10,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/pg_schreiber.h"
 #include "platform/server/pseudo_entgelte.h"
+#include "platform/server/sqlite_ergebnis.h"
 #include "platform/server/sqlite_log_puffer.h"
 
 #include <QAtomicInt>
@@ -982,6 +983,8 @@ Datenbank::~Datenbank()
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteVorbereitet.clear();
+    while (!m_ergebnisse.isEmpty())
+        (*m_ergebnisse.begin())->loslassen();
     for (void* a : std::as_const(m_sqliteLesen))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteLesen.clear();
@@ -1274,6 +1277,8 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     // of other sessions queued beside it and answered once that commit is on disk.
     if (gruppenWeise(sql))
         return QSqlQuery(new GruppenErgebnis(m_db.driver(), sql, gruppenSchreiben(sql, werte)));
+    if (direktLesbar(sql) && !werte.isEmpty())
+        return QSqlQuery(new SqliteErgebnis(*this, sql, werte));
     if (werte.isEmpty()) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
@@ -1336,6 +1341,11 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
     if (gruppenWeise(vorbereitet.lastQuery())) {
         const QString sql = vorbereitet.lastQuery();
         vorbereitet = QSqlQuery(new GruppenErgebnis(m_db.driver(), sql, gruppenSchreiben(sql, werte)));
+        return;
+    }
+    if (direktLesbar(vorbereitet.lastQuery())) {
+        const QString sql = vorbereitet.lastQuery();
+        vorbereitet = QSqlQuery(new SqliteErgebnis(*this, sql, werte));
         return;
     }
     for (qsizetype i = 0; i < werte.size(); ++i) {
@@ -1570,6 +1580,14 @@ void Datenbank::commitTrans()
         dbFehler(m_db.lastError());
     if (geändert && warten)
         gesichert();
+}
+
+bool Datenbank::direktLesbar(const QString& sql) const
+{
+    // Qt's driver describes a statement's row anew at every run, which cost more than most of the
+    // server's reads: SELECTs on SQLite read through the library, their statements kept per
+    // connection.
+    return m_sqlite && m_dialekt == Dialekt::SQLite && sql.startsWith(QLatin1String("SELECT "));
 }
 
 bool Datenbank::gruppenWeise(const QString& sql) const
@@ -1890,6 +1908,44 @@ bool Datenbank::SqliteZeilen::nächste()
     return false;
 }
 
+bool Datenbank::SqliteZeilen::ersteZeile()
+{
+    const int rc = sqlite3_step(static_cast<sqlite3_stmt*>(m_anweisung));
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    const QString text = fehlerText();
+    dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
+}
+
+int Datenbank::SqliteZeilen::schritt()
+{
+    return sqlite3_step(static_cast<sqlite3_stmt*>(m_anweisung));
+}
+
+QString Datenbank::SqliteZeilen::fehlerText() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(static_cast<sqlite3*>(m_db.m_sqlite)));
+}
+
+QString Datenbank::SqliteZeilen::spaltenName(int spalte) const
+{
+    return QString::fromUtf8(sqlite3_column_name(static_cast<sqlite3_stmt*>(m_anweisung), spalte));
+}
+
+QString Datenbank::SqliteZeilen::spaltenDeklaration(int spalte) const
+{
+    return QString::fromUtf8(sqlite3_column_decltype(static_cast<sqlite3_stmt*>(m_anweisung), spalte));
+}
+
+QVariant Datenbank::SqliteZeilen::wert(int spalte) const
+{
+    return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte);
+}
+
 int Datenbank::SqliteZeilen::spalten() const
 {
     return sqlite3_column_count(static_cast<sqlite3_stmt*>(m_anweisung));
@@ -2012,48 +2068,23 @@ std::optional<QByteArrayView> Datenbank::SqliteZeilen::utf8(int spalte) const
 std::optional<QByteArray> Datenbank::zeilenKodiert(
     const QString& sql, const QVariantList& werte, const std::vector<Spaltentyp>& typen)
 {
-    auto* sqlite = static_cast<sqlite3*>(m_sqlite);
-    if (m_dialekt != Dialekt::SQLite || !sqlite)
+    if (m_dialekt != Dialekt::SQLite || !m_sqlite)
         return std::nullopt;
-    if (werte.size() > 500) {
-        auto [eingesetzt, übrige] = zahlenEingesetzt(sql, werte);
-        if (übrige.size() < werte.size())
-            return zeilenKodiert(eingesetzt, übrige, typen);
-    }
-    if (t_hatFrist && t_frist.hasExpired())
-        fristFehler();
-    sqlite3_stmt* anweisung = nullptr;
-    const auto schließen = qScopeGuard([&] { sqlite3_finalize(anweisung); });
-    const auto fehler = [&](int rc) {
-        if (t_hatFrist && t_frist.hasExpired())
-            fristFehler();
-        const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
-        dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
-    };
-    const QByteArray text = sql.toUtf8();
-    if (const int rc = sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &anweisung, nullptr);
-        rc != SQLITE_OK)
-        fehler(rc);
-    std::vector<QByteArray> texte;
-    if (const int rc = sqliteBinden(anweisung, werte, texte); rc != SQLITE_OK)
-        fehler(rc);
+    SqliteZeilen z(*this, sql, werte);
     const int anzahl = int(typen.size());
-    if (sqlite3_column_count(anweisung) != anzahl)
+    if (z.spalten() != anzahl)
         dbFehler(QSqlError(QStringLiteral("Spaltenzahl"), QString(), QSqlError::StatementError));
     platform::automation::ValueWriter w;
     listenKopf(w, 0);
     const qsizetype zeilenStelle = w.size() - 6; // the count, before the Empty element
 
     quint32 zeilen = 0;
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(anweisung)) == SQLITE_ROW) {
+    while (z.nächste()) {
         listenKopf(w, quint32(anzahl));
         for (int i = 0; i < anzahl; ++i)
-            wertSchreiben(*this, anweisung, i, sqlite3_column_type(anweisung, i), typen[size_t(i)], w);
+            z.schreiben(i, typen[size_t(i)], w);
         ++zeilen;
     }
-    if (rc != SQLITE_DONE)
-        leseAbbruch(sqlite);
     w.patchU32(zeilenStelle, zeilen + 1);
     return w.take();
 }

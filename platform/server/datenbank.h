@@ -7,6 +7,7 @@
 #include "platform/server/server_export.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -25,6 +26,7 @@ namespace platform::server
 
 struct SqliteDatei;
 class PgSchreiber;
+class SqliteErgebnis;
 
 /// The page cache of each SQLite connection, as PRAGMA cache_size takes it (negative: KiB).
 inline constexpr int SqliteSeitenKiB = -16384;
@@ -154,7 +156,8 @@ public:
     /// SQLite: the rows of a SELECT in the wire form of a list of rows (an array 0 … n with the
     /// rows from 1 and Empty at 0, each row so too with its columns, as the table objects answer
     /// lists), every value as lesen() gives it for its column's type, written
-    /// straight from the library's rows without building the values. Nothing on PostgreSQL,
+    /// straight from the library's rows without building the values; the statement is kept per
+    /// connection, as SqliteZeilen keeps it. Nothing on PostgreSQL,
     /// whose rows are read through Qt. Raises -90000 as ausführen() does, also for a read that
     /// stops midway.
     std::optional<QByteArray> zeilenKodiert(
@@ -175,6 +178,18 @@ public:
 
         /// The next row; false after the last.
         bool nächste();
+        /// As nächste(), but a statement that fails is raised as a failed run of it (as
+        /// ausführen() raises it), not as a read stopped midway: for the first row.
+        bool ersteZeile();
+        /// As nächste() without raising: SQLITE_ROW, SQLITE_DONE or the library's error code.
+        int schritt();
+        /// The library's text of the connection's last error.
+        QString fehlerText() const;
+        /// A column's name and its declared type ("" for an expression).
+        QString spaltenName(int spalte) const;
+        QString spaltenDeklaration(int spalte) const;
+        /// A column's value of the current row as Qt's SQLite driver gives it.
+        QVariant wert(int spalte) const;
         int spalten() const;
         bool istNull(int spalte) const;
         qint64 zahl(int spalte) const;
@@ -210,6 +225,11 @@ public:
     /// Raises 13 or 6 when the value does not fit the type.
     QVariant schreiben(const platform::automation::Variant& wert, Spaltentyp typ) const;
 
+    /// The open SELECTs of this connection read through the library (SqliteErgebnis): the
+    /// connection lets them go before it closes.
+    void ergebnisAnmelden(SqliteErgebnis* ergebnis) { m_ergebnisse.insert(ergebnis); }
+    void ergebnisAbmelden(SqliteErgebnis* ergebnis) { m_ergebnisse.remove(ergebnis); }
+
 private:
     void faltungEinrichten();
     void sitzungsTransaktionEnde();
@@ -227,11 +247,14 @@ private:
     /// Whether a statement goes to the group writer: a write outside a transaction, while no
     /// read of this connection is open.
     bool gruppenWeise(const QString& sql) const;
+    /// Whether a statement is a read that SqliteErgebnis serves.
+    bool direktLesbar(const QString& sql) const;
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     QHash<QString, void*> m_sqliteVorbereitet; ///< sqlite3_stmt of ausführenViele by their text
     QHash<QString, void*> m_sqliteLesen; ///< sqlite3_stmt of SqliteZeilen not in use, by their text
+    QSet<SqliteErgebnis*> m_ergebnisse;
     std::unique_ptr<PgSchreiber> m_pg; ///< PostgreSQL: ausführenViele and kopieren through libpq
     Dialekt m_dialekt;
     bool m_ohneWarten = false; ///< the open transaction's commit does not wait for the disk
