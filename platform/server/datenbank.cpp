@@ -1825,6 +1825,16 @@ void wertSchreiben(
     }
 }
 
+/// The error of a read's statement that failed to prepare, bind or run its first step, as
+/// ausführen() raises a failed statement (the time limit first, a locked file by its code).
+[[noreturn]] void anweisungsFehler(sqlite3* sqlite, int rc)
+{
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
+    dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
+}
+
 /// The error of a read stopped midway (time limit, lost connection): never a shorter answer.
 [[noreturn]] void leseAbbruch(sqlite3* sqlite)
 {
@@ -1854,12 +1864,7 @@ Datenbank::SqliteZeilen::SqliteZeilen(Datenbank& db, const QString& sql, const Q
     }
     if (t_hatFrist && t_frist.hasExpired())
         fristFehler();
-    const auto fehler = [&](int rc) {
-        if (t_hatFrist && t_frist.hasExpired())
-            fristFehler();
-        const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
-        dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
-    };
+    const auto fehler = [sqlite](int rc) { anweisungsFehler(sqlite, rc); };
     // A kept statement is taken out while it reads: a nested read of the same text prepares its own.
     m_anweisung = db.m_sqliteLesen.take(m_sql);
     m_behalten = true;
@@ -1915,10 +1920,7 @@ bool Datenbank::SqliteZeilen::ersteZeile()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    if (t_hatFrist && t_frist.hasExpired())
-        fristFehler();
-    const QString text = fehlerText();
-    dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
+    anweisungsFehler(static_cast<sqlite3*>(m_db.m_sqlite), rc);
 }
 
 int Datenbank::SqliteZeilen::schritt()
