@@ -962,8 +962,10 @@ TEST_P(Nebeneinander, LesenVorDemSchreibenSiehtEsNichtDanachSchon)
 {
     const ObjectRef buch = connection->createObject(QStringLiteral("Test.Buch"));
     const auto lesen = [&](int ms) { return MethodCall {buch, QStringLiteral("LesenNach"), {Variant(ms)}}; };
+    // The first two reads both last, so that where they may run side by side they overlap
+    // however late a worker thread starts.
     const std::vector<MethodCall> aufrufe {lesen(150),
-        lesen(0),
+        lesen(150),
         {buch, QStringLiteral("Schreiben"), {Variant(5)}},
         lesen(0),
         {buch, QStringLiteral("LesenFehler"), {}},
