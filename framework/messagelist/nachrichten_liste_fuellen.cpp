@@ -425,7 +425,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     auto zelleIn = [&](int spalte, int zeile, const QString& text, int breite = -1) {
         if (spalte < 0 || spalte >= grid->Cols())
             return;
-        const QString kurz = text.left(1500);
+        QString gekürzt;
+        const QString& kurz = text.size() > 1500 ? (gekürzt = text.left(1500)) : text;
         if (vorzeichnen && zeile >= ersteGezeigteZeile && zeile < gezeigteZeilenEnde && spalte >= grid->FixedCols()) {
             vorzeichnen->zellen.vormerken(kurz, grid->ZellenAusrichtung(spalte));
             vorzeichnenEinreihen();
@@ -477,11 +478,18 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         const ObjectRef nachricht = objekt(QStringLiteral("Nachricht"));
         Modulzustand& m = zustand();
         // The processing data read ahead for bound messages serve this filling only.
+        // The key texts the rows take are kept while the list is filled, and only then.
         struct VorabVerwerfen
         {
             Modulzustand& m;
-            ~VorabVerwerfen() { m.vorabBearbeitung.clear(); }
+            ~VorabVerwerfen()
+            {
+                m.vorabBearbeitung.clear();
+                m.füllungLäuft = false;
+                m.schlüsselTexteDerFüllung.clear();
+            }
         } vorabVerwerfen {m};
+        m.füllungLäuft = true;
         variantenDerFüllung().clear();
         if (!o.fortsetzung) {
             m.inhausDateien.clear();
@@ -538,7 +546,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             bool gemacht = false;
             Zeilenart art;
             Zeilentexte texte;
-            QString partnerText, eingelesenText, datumText, herkunft, empfänger, versandText;
+            QString eingelesenText, datumText, herkunft, empfänger, versandText;
         };
         struct Stück
         {
@@ -600,9 +608,23 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             }
             T::NachrichtenTypVariantenVorladen(neu);
         }
-        std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
-        for (qint32 j = 1; j <= anzahl; ++j)
-            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 2));
+        // The rows point to their variant, kept once per variant for this filling: a copy a row
+        // cost the copies and frees of its texts.
+        std::map<qint32, Variantenwissen> variantenDerListe;
+        std::deque<Variantenwissen> variantenOhneNummer;
+        const Variantenwissen keineVariante;
+        std::vector<const Variantenwissen*> variantenDerZeilen(size_t(anzahl) + 1, &keineVariante);
+        for (qint32 j = 1; j <= anzahl; ++j) {
+            const Variant& n = element(element(antwort, j), 2);
+            if (!n.isNumeric()) {
+                variantenDerZeilen[size_t(j)] = &variantenOhneNummer.emplace_back(variante(n));
+                continue;
+            }
+            auto bekannt = variantenDerListe.find(zahl(n));
+            if (bekannt == variantenDerListe.end())
+                bekannt = variantenDerListe.emplace(zahl(n), variante(n)).first;
+            variantenDerZeilen[size_t(j)] = &bekannt->second;
+        }
 
         // The rows' bindings are asked for first, for the rows of the kinds that look them up
         // before the first row without a variant (where the filling stops): a message's binding
@@ -618,7 +640,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // The rows' message numbers: the queries name them alone.
         SafeArray mitBindungen(1, 0), mitGebundenAn(1, 0);
         for (qint32 j = 1; j <= anzahl && !o.bindungenÜberspringen; ++j) {
-            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+            const Variantenwissen& v = *variantenDerZeilen[size_t(j)];
             if (v.bindungen)
                 mitBindungen.append(zeilenNummern.at(j));
             else if (v.gebunden)
@@ -682,7 +704,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 std::vector<QString> namen;
                 std::map<QString, std::pair<SafeArray, qint32>> nummernJeVariante; ///< and the first row of each
                 for (qint32 j = anfang; j <= ende; ++j) {
-                    const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+                    const Variantenwissen& v = *variantenDerZeilen[size_t(j)];
                     if (v.name.isEmpty())
                         continue;
                     auto [gruppe, neu] = nummernJeVariante.try_emplace(v.name, SafeArray(1, 0), j);
@@ -698,7 +720,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                         gewählt
                             = wahl.emplace(name,
                                       wahlMit(
-                                          variantenDerZeilen[size_t(ersteZeile)], true, o.bearbeitungsInfo != nullptr))
+                                          *variantenDerZeilen[size_t(ersteZeile)], true, o.bearbeitungsInfo != nullptr))
                                   .first;
                     }
                     gruppeDesAufrufs.push_back(Gruppenabfrage {name, gewählt->second.art, teile.size()});
@@ -714,10 +736,15 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             bindungenFragen();
         }
 
-        // Made with the first answer: the processing data and the widths of the row numbers the
-        // rows will get.
+        // Made with the first answer: the processing data and the row numbers the rows will get,
+        // with their widths.
         const int ersteGridZeile = ohneSätze ? grid->Rows() - 1 : grid->Rows();
-        std::vector<int> nummernBreiten;
+        struct Zeilennummer
+        {
+            QString text;
+            int breite = 0;
+        };
+        std::vector<Zeilennummer> zeilennummern;
         bool vorausGemacht = false;
         // A piece's answers go once its rows are filled, while the server answers the next piece;
         // a list that names a message twice reads its row again and keeps them.
@@ -732,17 +759,22 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             for (qint32 j = 1; j <= anzahl; ++j)
                 einmal.insert(zahl(zeilenNummern.at(j)));
             stückeFreigeben = einmal.size() == anzahl;
-            nummernBreiten.reserve(size_t(anzahl));
+            zeilennummern.reserve(size_t(anzahl));
             // The cells' margin is the grid's, the same for every row: asked of its style once.
             const int rand = grid->ZellenRand();
-            for (qint32 j = 0; j < anzahl; ++j)
-                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + rand);
+            for (qint32 j = 0; j < anzahl; ++j) {
+                QString nummer = QString::number(ersteGridZeile + j);
+                const int breite = grid->TextWidth(nummer) + rand;
+                zeilennummern.push_back({std::move(nummer), breite});
+            }
         };
-        const auto nummernBreite = [&](int gridZeile) {
+        const auto zeilennummer = [&](int gridZeile) -> Zeilennummer {
             const int i = gridZeile - ersteGridZeile;
-            return i >= 0 && size_t(i) < nummernBreiten.size()
-                ? nummernBreiten[size_t(i)]
-                : grid->TextWidth(QString::number(gridZeile)) + grid->ZellenRand();
+            if (i >= 0 && size_t(i) < zeilennummern.size())
+                return zeilennummern[size_t(i)];
+            QString nummer = QString::number(gridZeile);
+            const int breite = grid->TextWidth(nummer) + grid->ZellenRand();
+            return {std::move(nummer), breite};
         };
         // The messages of a list share their stamps often (read in or made together): the text
         // of the stamp before is made once, in this filling's date format.
@@ -753,6 +785,22 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             if (!letzterStempel || letzterStempel->first != d.asDate())
                 letzterStempel.emplace(d.asDate(), datumsText(d));
             return letzterStempel->second;
+        };
+        // The rows of a list share their partners: each partner's text ("IK; name") and its cell
+        // (the first 25 characters) are made once a filling, not a text and a cut copy a row.
+        struct Partner
+        {
+            QString text, zelle;
+        };
+        QHash<QString, Partner> partnerTexte; ///< by IK
+        const auto partnerMitName = [&partnerTexte](const QString& ik) -> Partner {
+            auto it = partnerTexte.constFind(ik);
+            if (it == partnerTexte.constEnd()) {
+                Partner p {IKMitName(ik), {}};
+                p.zelle = p.text.left(25);
+                it = partnerTexte.insert(ik, std::move(p));
+            }
+            return *it;
         };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
         // now gets them in its turn, where an error stops the list. The piece's partners' names
@@ -779,7 +827,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     continue;
                 try {
                     const Variant& zeile = element(s.antwort, k);
-                    vor.partnerText = IKMitName(vor.texte.partner);
+                    partnerMitName(vor.texte.partner); // made while the server answers the next piece
                     vor.eingelesenText = stempelText(datumOderLeer(element(zeile, 2)));
                     vor.datumText = stempelText(datumOderLeer(element(zeile, 4)));
                     const qint32 n = obergrenze(zeile);
@@ -811,6 +859,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         };
         // The key columns of a variant are the same for all its rows: chosen once per filling.
         std::map<QString, Spaltenwahl> wahlJeVariante;
+        // Both maps by variant name are asked for every row: a variant of the list finds its
+        // entries by where it is kept, its name compared only the first time (a row shown under
+        // another variant looks that one up by its name).
+        QHash<const Variantenwissen*, std::map<QString, Spaltenwahl>::iterator> wahlDerVariante;
+        QHash<const Variantenwissen*, std::map<QString, Gruppe>::iterator> gruppeDerVariante;
         bool kopfUmbenannt = false;
         // The header is renamed after the queries: a failed one leaves the list as it was.
         std::optional<std::pair<Zeilenart, bool>> kopfNachDenAbfragen;
@@ -827,7 +880,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             for (qint32 k = ab; k <= anzahl; ++k) {
                 try {
                     const qint32 nr = zahl(element(element(antwort, k), 1));
-                    const Variantenwissen& vk = variantenDerZeilen[size_t(k)];
+                    const Variantenwissen& vk = *variantenDerZeilen[size_t(k)];
                     const auto g = gruppen.find(vk.name);
                     if (gebundeneAntworten.gefragt(nr) || g == gruppen.end())
                         continue;
@@ -865,7 +918,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 try {
                     // Rows shown under another variant (a bound-to one) key theirs by that name
                     // and so read their own.
-                    const Variantenwissen& vk = variantenDerZeilen[size_t(k)];
+                    const Variantenwissen& vk = *variantenDerZeilen[size_t(k)];
                     if (vk.name != variante)
                         continue;
                     const auto g = gruppen.find(vk.name);
@@ -924,41 +977,51 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             if (j % 10 == 0)
                 fortschrittWert = versatz + j;
             const Variant& antwortZeile = element(antwort, j);
-            Variantenwissen v = variantenDerZeilen[size_t(j)];
+            // The row's variant; a row shown under the variant of the message it is bound to takes
+            // that one's.
+            const Variantenwissen* v = variantenDerZeilen[size_t(j)];
+            Variantenwissen variantenwissenDerBindung;
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));
             // Everything read for a row belongs to that row alone.
             bool gebunden = o.alleGebunden;
             Variant bindung;
             if (!o.bindungenÜberspringen) {
                 gebunden = false;
-                if (v.bindungen) {
+                if (v->bindungen) {
                     if (!m.bindungenGeladen) {
                         NachrichtenBindungenLaden(inListe());
                         m.bindungenGeladen = true;
                     }
                     bindung = NachrichtenBindung(eigeneNummer);
                     gebunden = obergrenze(bindung) >= 1 && platform::automation::toBoolean(element(bindung, 0));
-                } else if (v.gebunden) {
+                } else if (v->gebunden) {
                     if (!m.gebundenAnGeladen) {
                         GebundenAnLaden(inListe());
                         m.gebundenAnGeladen = true;
                     }
-                    const Variant an = GebundenAn(eigeneNummer, v.name);
+                    const Variant an = GebundenAn(eigeneNummer, v->name);
                     gebunden = platform::automation::toBoolean(element(an, 0));
                     const QString name = text(element(an, 2));
-                    if (name != v.name && !name.isEmpty())
-                        v = varianteNachName(name);
+                    if (name != v->name && !name.isEmpty()) {
+                        variantenwissenDerBindung = varianteNachName(name);
+                        v = &variantenwissenDerBindung;
+                    }
                 }
             }
-            if (v.name.isEmpty())
+            if (v->name.isEmpty())
                 return false;
-            auto gewählt = wahlJeVariante.find(v.name);
+            const bool eigeneVariante = v == variantenDerZeilen[size_t(j)];
+            auto gewählt = eigeneVariante ? wahlDerVariante.value(v, wahlJeVariante.end()) : wahlJeVariante.end();
             if (gewählt == wahlJeVariante.end()) {
-                gewählt = wahlJeVariante.emplace(v.name, wahlMit(v, false, o.bearbeitungsInfo != nullptr)).first;
+                gewählt = wahlJeVariante.find(v->name);
+                if (gewählt == wahlJeVariante.end())
+                    gewählt = wahlJeVariante.emplace(v->name, wahlMit(*v, false, o.bearbeitungsInfo != nullptr)).first;
+                if (eigeneVariante)
+                    wahlDerVariante.insert(v, gewählt);
             }
             const Spaltenwahl& w = gewählt->second;
             if (!kopfUmbenannt) {
-                const bool abrechnung = v.verfahren == QStringLiteral("§302 SGB V");
+                const bool abrechnung = v->verfahren == QStringLiteral("§302 SGB V");
                 if (inDenAbfragen)
                     kopfNachDenAbfragen.emplace(w.art, abrechnung);
                 else
@@ -974,16 +1037,21 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             for (int c = 1; c <= 6 && c < grid->Cols(); ++c)
                 block.back()[c].clear();
 
-            const bool umgeleitet = v.name != variantenDerZeilen[size_t(j)].name;
-            auto gruppeDa = gruppen.find(v.name);
+            const bool umgeleitet = v->name != variantenDerZeilen[size_t(j)]->name;
+            auto gruppeDa = eigeneVariante ? gruppeDerVariante.value(v, gruppen.end()) : gruppen.end();
+            if (gruppeDa == gruppen.end()) {
+                gruppeDa = gruppen.find(v->name);
+                if (eigeneVariante && gruppeDa != gruppen.end())
+                    gruppeDerVariante.insert(v, gruppeDa);
+            }
             if (gruppeDa == gruppen.end() || (umgeleitet && !gruppeDa->second.zeileVon.contains(eigeneNummer))) {
                 // Shown under a bound-to variant: this message is asked for with that variant's
                 // columns now.
                 SafeArray gruppe = SafeArray::of({Variant(eigeneNummer)}, 1);
-                const Spaltenwahl g = wahlMit(v, true, o.bearbeitungsInfo != nullptr);
+                const Spaltenwahl g = wahlMit(*v, true, o.bearbeitungsInfo != nullptr);
                 Variant einzeln = übersicht(nachricht, Variant(gruppe), g.spalten);
                 if (gruppeDa == gruppen.end()) {
-                    gruppeDa = gruppen.try_emplace(v.name).first;
+                    gruppeDa = gruppen.try_emplace(v->name).first;
                     zeilenFinden(gruppeDa->second, zeilenAufnehmen(gruppeDa->second, std::move(einzeln)));
                 } else if (obergrenze(einzeln) >= 1) {
                     Gruppe& vorhandene = gruppeDa->second;
@@ -994,7 +1062,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const Fundstelle fund = gruppeDa->second.zeileVon.value(eigeneNummer);
             if (!fund.zeile) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
-                zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
+                const Zeilennummer nummer = zeilennummer(gridZeile);
+                zelleIn(0, gridZeile, nummer.text, nummer.breite);
                 zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
                 if (o.bearbeitungsInfo)
                     o.bearbeitungsInfo->array()(j)
@@ -1048,7 +1117,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (an <= 0)
                     break;
                 nummer = an;
-                Variant neu = element(gebundeneZeile(j, v.name, an, w.spalten), 1);
+                Variant neu = element(gebundeneZeile(j, v->name, an, w.spalten), 1);
                 if (!neu.isArray())
                     break;
                 neuGelesen = std::move(neu);
@@ -1083,7 +1152,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             // The row record: its 21 values are worked out first and the record made from them
             // at once (a record of empty values, each then replaced, made and freed 21 values
             // more a row).
-            const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
+            const Partner partner = partnerMitName(texte.partner);
+            const QString& partnerText = partner.text;
             const QString eingelesenText = vor ? vor->eingelesenText : stempelText(eingelesen);
             const QString datumText = vor ? vor->datumText : stempelText(datum);
             const qint32 satzNummer = zahl(element(*zeile, 1));
@@ -1102,14 +1172,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const bool doppelt = gebunden || o.alleGebunden;
             // The arrow goes into this row's record alone, before the record is stored.
             const Richtung pfeil
-                = RichtungsPfeilUndFarbe(herkunft, empfänger, art.richtung, kk, status, doppelt, v.name);
+                = RichtungsPfeilUndFarbe(herkunft, empfänger, art.richtung, kk, status, doppelt, v->name);
             std::vector<Variant> werte;
             werte.reserve(21);
             werte.emplace_back(j);
             werte.emplace_back(partnerText);
             werte.emplace_back(texte.fallNummer);
             werte.emplace_back(eingelesenText);
-            werte.emplace_back(v.name);
+            werte.emplace_back(v->name);
             werte.emplace_back(texte.laufendeNummer);
             werte.emplace_back(texte.vkz);
             werte.emplace_back(texte.info);
@@ -1148,16 +1218,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
 
             // The cells.
             if (o.mandantenSpalte && versatzSpalte == 1 && texte.mandant.isEmpty()
-                && (art.abrechnungsListe || v.verfahren == QStringLiteral("§302 SGB V")))
+                && (art.abrechnungsListe || v->verfahren == QStringLiteral("§302 SGB V")))
                 versatzSpalte = 0;
             const int s = versatzSpalte;
-            zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
-            zelleIn(1, gridZeile, partnerText.left(25));
+            const Zeilennummer zeilenNr = zeilennummer(gridZeile);
+            zelleIn(0, gridZeile, zeilenNr.text, zeilenNr.breite);
+            zelleIn(1, gridZeile, partner.zelle);
             zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
             zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? eingelesenText : texte.eingelesen);
-            zelleIn(4, gridZeile, v.zellenText);
+            zelleIn(4, gridZeile, v->zellenText);
             if (s == 1 && !texte.mandant.isEmpty())
-                zelleIn(5, gridZeile, IKMitName(texte.mandant).left(25));
+                zelleIn(5, gridZeile, partnerMitName(texte.mandant).zelle);
             zelleIn(5 + s, gridZeile, texte.laufendeNummer);
             zelleIn(6 + s, gridZeile, texte.vkz);
             zelleIn(7 + s,
@@ -1167,7 +1238,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             zelleIn(9 + s, gridZeile, statusText);
             zelleIn(10 + s,
                 gridZeile,
-                v.verfahren == QLatin1String("ASV_TA2a") || v.verfahren == QLatin1String("DICM")
+                v->verfahren == QLatin1String("ASV_TA2a") || v->verfahren == QLatin1String("DICM")
                     ? text(element(*zeile, 15))
                     : testText);
             zelleIn(11 + s, gridZeile, herkunft);

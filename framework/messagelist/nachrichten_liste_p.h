@@ -25,6 +25,11 @@ struct Modulzustand
     QHash<QString, QString> ikNamen; ///< IK → name or "<unbekannt>"
     /// key directory name → the directory the rows' texts take their names from
     QHash<QString, std::shared_ptr<framework::base::Schluessel>> schlüsselTabellen;
+    /// While a list is filled: directory name → key → its text, as the directory gave it in this
+    /// filling. The directories do not change while it runs, and its rows ask for few keys again
+    /// and again (a state letter per row).
+    QHash<QString, QHash<QString, QString>> schlüsselTexteDerFüllung;
+    bool füllungLäuft = false;
     /// "DIP"/"DKP" + file number → dispatch text of the file
     QHash<QString, QString> versandTexte;
     /// file number → file row [Null, Nummer, Name, Richtung, StatusVerarbeitung, date …]

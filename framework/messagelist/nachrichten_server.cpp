@@ -14,6 +14,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -100,8 +101,8 @@ bool einer(const QString& wert, std::initializer_list<const char*> namen)
 {
     // Asked for every row with lists of kinds: each name is compared character by character and
     // left at its first difference. Its ASCII bytes are its characters; only a name that goes on
-    // with other bytes where the value still agrees is read as UTF-8 and compared whole (an ASCII
-    // difference, or a value that ended, leaves it unequal either way).
+    // with other bytes where the value still agrees is compared whole as UTF-8, without a text
+    // made of it (an ASCII difference, or a value that ended, leaves it unequal either way).
     const qsizetype länge = wert.size();
     const QChar* w = wert.constData();
     for (const char* l : namen) {
@@ -113,7 +114,7 @@ bool einer(const QString& wert, std::initializer_list<const char*> namen)
                 return true;
             continue;
         }
-        if (uchar(l[i]) >= 0x80 && wert == QString::fromUtf8(l))
+        if (uchar(l[i]) >= 0x80 && QAnyStringView::equal(QStringView(wert), QUtf8StringView(l)))
             return true;
     }
     return false;
@@ -186,7 +187,30 @@ Variant schlüsselListeAnfrage(const QStringList& kennungen)
 
 } // namespace
 
+namespace
+{
+
+QString schlüsselTextLesen(const QString& kennung, const QString& schlüssel);
+
+} // namespace
+
 QString schlüsselText(const QString& kennung, const QString& schlüssel)
+{
+    Modulzustand& m = zustand();
+    if (!m.füllungLäuft)
+        return schlüsselTextLesen(kennung, schlüssel);
+    QHash<QString, QString>& texte = m.schlüsselTexteDerFüllung[kennung];
+    if (const auto da = texte.constFind(schlüssel); da != texte.constEnd())
+        return *da;
+    const QString t = schlüsselTextLesen(kennung, schlüssel);
+    texte.insert(schlüssel, t);
+    return t;
+}
+
+namespace
+{
+
+QString schlüsselTextLesen(const QString& kennung, const QString& schlüssel)
 {
     auto& tabellen = schlüsselTabellen();
     auto it = tabellen.find(kennung);
@@ -214,6 +238,8 @@ QString schlüsselText(const QString& kennung, const QString& schlüssel)
     }
     return (*it)->Bezeichnung(schlüssel);
 }
+
+} // namespace
 
 void schlüsselTabellenVorladen(const QStringList& kennungen)
 {

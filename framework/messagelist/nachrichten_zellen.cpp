@@ -365,10 +365,10 @@ void BearbeitungsDatenÜbernehmen(const Variant& zeilen, qint32 hinweisElement, 
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
         // Read in place: a copy of each row was made and freed again.
         const Variant& z = element(zeilen, i);
-        const qint32 nr = zahl(element(z, 1));
-        if (!m.bearbeitungsDaten.contains(nr))
-            m.bearbeitungsDaten.insert(
-                nr, Variant(SafeArray::of({Variant::null(), element(z, hinweisElement), element(z, statusElement)})));
+        // The first row of a number wins: an empty slot is the one just made for it.
+        Variant& daten = m.bearbeitungsDaten[zahl(element(z, 1))];
+        if (daten.isEmpty())
+            daten = Variant(SafeArray::of({Variant::null(), element(z, hinweisElement), element(z, statusElement)}));
     }
 }
 

@@ -290,11 +290,14 @@ TabellenObjekt::AbfrageText TabellenObjekt::abfrageText(
         [this](const Klasse& k) { lesenPrüfen(k); },
         [this](const Klasse& k) { return zugriffsFilterDer(k); });
     std::vector<AuswahlFeld> auswahl;
+    auswahl.reserve(size_t(felder.size()));
     for (const QString& f : felder)
         auswahl.push_back(bauer.feld(f));
     const SqlBauer::Teile teile = bauer.übersetzen(bedingung);
     std::vector<Spaltentyp> typen;
+    typen.reserve(auswahl.size() + 1);
     QStringList spalten;
+    spalten.reserve(qsizetype(auswahl.size()) + 1);
     bool aggregat = false;
     for (const AuswahlFeld& a : auswahl) {
         SqlBauer::gruppiertPrüfen(a, teile);
@@ -359,6 +362,7 @@ void TabellenObjekt::öffnen(const QString& bedingung, const QString& sortierung
 {
     lesenPrüfen();
     QStringList felder;
+    felder.reserve(qsizetype(m_spalten.size()));
     for (const Spalte& s : m_spalten)
         felder << s.name;
     QString text = bedingung.trimmed();

@@ -66,6 +66,9 @@ int obergrenze(const Variant& feld)
 void ÜbersichtsZustand::Leeren()
 {
     zeilen = dateien = fehler = notizen = Variant();
+    // The complete copy is of the rows forgotten here: kept, a filter's "all rows" would bring
+    // back another list's rows, and the next rows would be built beside them.
+    komplett = {};
     nummern.clear();
     aktuelleZeile = geklickteZeile = vorherigeGeklickteZeile = 0;
 }

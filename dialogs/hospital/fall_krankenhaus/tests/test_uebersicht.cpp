@@ -264,6 +264,10 @@ TEST_F(Uebersicht, AuswahlEinerZeileZeigtDateienFehlerUndInfo)
     EXPECT_EQ(z.Zeilen(), 1);
     z.KopieWiederherstellen();
     EXPECT_EQ(z.Zeilen(), alle.asArray().upperBound());
+    // An emptied overview keeps no copy: "all rows" brings back none of the list before.
+    z.Leeren();
+    z.KopieWiederherstellen();
+    EXPECT_EQ(z.Zeilen(), 0);
 }
 
 TEST(UebersichtsRegeln, TrefferBereich)
