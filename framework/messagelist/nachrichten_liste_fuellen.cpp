@@ -368,7 +368,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     std::vector<std::pair<int, QStringList>> vorhandeneZeilen; ///< rows that held texts before, with them
     const auto blockSchreiben = [&] {
         if (!block.isEmpty())
-            grid->setTextBlock(blockAnfang, 0, block);
+            grid->setTextBlock(blockAnfang, 0, std::move(block));
         block.clear();
         blockAnfang = -1;
     };

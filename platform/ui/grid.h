@@ -147,6 +147,8 @@ public:
     /// Writes the texts of several rows from cell (row, col) on, cut at the grid's edge, and
     /// tells the view once (grid_block.cpp).
     void setTextBlock(int row, int col, const QList<QStringList>& rows);
+    /// The same with the texts handed over: they move into the cells, not copied.
+    void setTextBlock(int row, int col, QList<QStringList>&& rows);
     /// Writes `rows` × `cols` texts from cell (row, col) on, the text of block cell (i, j) from
     /// `text(i, j)`, cut at the grid's edge, and tells the view once (grid_block.cpp). For lists
     /// of thousands of rows: no row of texts is built first.
@@ -250,6 +252,9 @@ private:
     /// Hands a rebuild's kept changes to the view (see `Umbau`).
     void umbauAnwenden() const;
     void aufbauen();
+    /// The rows' texts into the cells from (row, col) on: a row of `eigene` held nowhere else
+    /// moves its texts in (taking the cells' texts of before), any other row is copied.
+    void textBlockSchreiben(int row, int col, const QList<QStringList>& rows, QList<QStringList>* eigene);
     void fürBildAufbauen();
     void setKopfHöhe(int pixels);
     void setZeilenKopfBreite(int pixels);

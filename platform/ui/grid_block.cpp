@@ -33,6 +33,18 @@ void GridModel::allesGeändert()
 
 void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
 {
+    textBlockSchreiben(row, col, rows, nullptr);
+}
+
+void Grid::setTextBlock(int row, int col, QList<QStringList>&& rows)
+{
+    // The cells' texts of before go with the list.
+    QList<QStringList> block(std::move(rows));
+    textBlockSchreiben(row, col, block, block.isDetached() ? &block : nullptr);
+}
+
+void Grid::textBlockSchreiben(int row, int col, const QList<QStringList>& rows, QList<QStringList>* eigene)
+{
     if (rows.isEmpty())
         return;
     checkRow(row);
@@ -46,10 +58,16 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
         if (n <= 0)
             continue;
         GridModel::Cell* zellen = m_model->rowForWrite(row + int(i)) + col;
-        for (int j = 0; j < n; ++j) {
-            // A copy swapped in: the texts are shared, no call per cell.
-            QString text(texte[j]);
-            zellen[j].text.swap(text);
+        if (eigene && texte.isDetached()) {
+            QString* neu = (*eigene)[i].data();
+            for (int j = 0; j < n; ++j)
+                zellen[j].text.swap(neu[j]);
+        } else {
+            for (int j = 0; j < n; ++j) {
+                // A copy swapped in: the texts are shared, no call per cell.
+                QString text(texte[j]);
+                zellen[j].text.swap(text);
+            }
         }
         letzteZeile = row + int(i);
         letzteSpalte = std::max(letzteSpalte, col + n - 1);

@@ -354,6 +354,29 @@ TEST_F(GridTest, TextblockAusEinerFunktion)
     EXPECT_EQ(errorOf([&] { grid.setTextBlock(21, 1, 1, 1, [](int, int) { return QString(); }); }), 30009);
 }
 
+TEST_F(GridTest, TextblockUebergeben)
+{
+    // A block handed over writes as a copied one: cut at the grid's edge, told once. A row the
+    // caller still holds keeps its texts.
+    QSignalSpy geändert(grid.model(), &QAbstractItemModel::dataChanged);
+    const QStringList behalten {QStringLiteral("k1"), QStringLiteral("k2")};
+    QList<QStringList> block {{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")}, behalten};
+    block.append(QStringList {QStringLiteral("z1")});
+    grid.setTextBlock(19, 1, std::move(block));
+    EXPECT_EQ(grid.TextMatrix(19, 1), QStringLiteral("a1"));
+    EXPECT_EQ(grid.TextMatrix(19, 3), QStringLiteral("a3"));
+    EXPECT_EQ(grid.TextMatrix(20, 2), QStringLiteral("k2"));
+    EXPECT_EQ(grid.TextMatrix(20, 3), QStringLiteral("20/3")) << "a shorter row leaves the cells behind it";
+    EXPECT_EQ(behalten, (QStringList {QStringLiteral("k1"), QStringLiteral("k2")}));
+    EXPECT_EQ(geändert.size(), 1);
+    // A block the caller keeps as well is copied: its texts stay its own.
+    const QList<QStringList> geteilt {{QStringLiteral("g1")}};
+    QList<QStringList> kopie = geteilt;
+    grid.setTextBlock(1, 1, std::move(kopie));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("g1"));
+    EXPECT_EQ(geteilt.front().front(), QStringLiteral("g1"));
+}
+
 TEST_F(GridTest, TextzeilenWieSieStehen)
 {
     // Block row i from zeile(i): each text in its column up to the count of columns given, the
