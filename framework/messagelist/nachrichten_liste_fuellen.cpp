@@ -293,6 +293,19 @@ void fehlerTextAnhängen(Variant& sammlung, const Variant& wert)
     sammlung.array().append(wert);
 }
 
+/// The text of a grid row's number. The lists show the same row numbers fill after fill: each
+/// text is made once in the process and shared by the cells of every list (GUI thread only).
+QString zeilennummerText(int zeile)
+{
+    static std::vector<QString> texte;
+    constexpr int Behalten = 100000;
+    if (zeile < 0 || zeile >= Behalten)
+        return QString::number(zeile);
+    for (int i = int(texte.size()); i <= zeile; ++i)
+        texte.push_back(QString::number(i));
+    return texte[size_t(zeile)];
+}
+
 template <class T> T* hauptformElement(const char* name)
 {
     return formElement<T>(QString::fromUtf8(name));
@@ -763,7 +776,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             // The cells' margin is the grid's, the same for every row: asked of its style once.
             const int rand = grid->ZellenRand();
             for (qint32 j = 0; j < anzahl; ++j) {
-                QString nummer = QString::number(ersteGridZeile + j);
+                QString nummer = zeilennummerText(ersteGridZeile + j);
                 const int breite = grid->TextWidth(nummer) + rand;
                 zeilennummern.push_back({std::move(nummer), breite});
             }
@@ -772,7 +785,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const int i = gridZeile - ersteGridZeile;
             if (i >= 0 && size_t(i) < zeilennummern.size())
                 return zeilennummern[size_t(i)];
-            QString nummer = QString::number(gridZeile);
+            QString nummer = zeilennummerText(gridZeile);
             const int breite = grid->TextWidth(nummer) + grid->ZellenRand();
             return {std::move(nummer), breite};
         };

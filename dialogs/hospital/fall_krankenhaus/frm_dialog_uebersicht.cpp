@@ -31,12 +31,26 @@
 #include <QHeaderView>
 
 #include <cmath>
+#include <vector>
 
 namespace fallkh
 {
 
 namespace
 {
+
+/// A row's label "Nr: " + its row. The overview labels the same rows case after case: each label
+/// is made once in the process and shared by the rows of every case (GUI thread only).
+QString zeilenBeschriftung(int zeile)
+{
+    static std::vector<QString> texte;
+    constexpr int Behalten = 100000;
+    if (zeile < 0 || zeile >= Behalten)
+        return QStringLiteral("Nr: ") + QString::number(zeile);
+    for (int i = int(texte.size()); i <= zeile; ++i)
+        texte.push_back(QStringLiteral("Nr: ") + QString::number(i));
+    return texte[size_t(zeile)];
+}
 
 Variant spalte(const char* feld)
 {
@@ -389,7 +403,7 @@ void frmDialog::NachrichtenEintragen(const Variant& liste)
         abschnitt = 5;
         for (int r = 1; r <= z.Zeilen(); ++r) {
             SafeArray& zeile = z.zeilen.array()(r).array();
-            zeile(0) = Variant(QStringLiteral("Nr: ") + QString::number(r));
+            zeile(0) = Variant(zeilenBeschriftung(r));
         }
         D::BeschäftigtAnzeigen(false);
         fortschritt->setValue(fortschritt->Max());
