@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the message list: one overview query for all numbers, one per message-type variant
 // with its key columns, then one grid row and one row record per message.
+#include "framework/base/gemerkte_zahl_texte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -293,17 +294,11 @@ void fehlerTextAnhängen(Variant& sammlung, const Variant& wert)
     sammlung.array().append(wert);
 }
 
-/// The text of a grid row's number. The lists show the same row numbers fill after fill: each
-/// text is made once in the process and shared by the cells of every list (GUI thread only).
+/// The text of a grid row's number, shared by the cells of every list (GUI thread only).
 QString zeilennummerText(int zeile)
 {
-    static std::vector<QString> texte;
-    constexpr int Behalten = 100000;
-    if (zeile < 0 || zeile >= Behalten)
-        return QString::number(zeile);
-    for (int i = int(texte.size()); i <= zeile; ++i)
-        texte.push_back(QString::number(i));
-    return texte[size_t(zeile)];
+    static framework::base::GemerkteZahlTexte texte;
+    return texte.text(zeile);
 }
 
 template <class T> T* hauptformElement(const char* name)

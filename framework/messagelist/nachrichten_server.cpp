@@ -185,31 +185,6 @@ Variant schlüsselListeAnfrage(const QStringList& kennungen)
     return Variant(std::move(anfrage));
 }
 
-} // namespace
-
-namespace
-{
-
-QString schlüsselTextLesen(const QString& kennung, const QString& schlüssel);
-
-} // namespace
-
-QString schlüsselText(const QString& kennung, const QString& schlüssel)
-{
-    Modulzustand& m = zustand();
-    if (!m.füllungLäuft)
-        return schlüsselTextLesen(kennung, schlüssel);
-    QHash<QString, QString>& texte = m.schlüsselTexteDerFüllung[kennung];
-    if (const auto da = texte.constFind(schlüssel); da != texte.constEnd())
-        return *da;
-    const QString t = schlüsselTextLesen(kennung, schlüssel);
-    texte.insert(schlüssel, t);
-    return t;
-}
-
-namespace
-{
-
 QString schlüsselTextLesen(const QString& kennung, const QString& schlüssel)
 {
     auto& tabellen = schlüsselTabellen();
@@ -240,6 +215,19 @@ QString schlüsselTextLesen(const QString& kennung, const QString& schlüssel)
 }
 
 } // namespace
+
+QString schlüsselText(const QString& kennung, const QString& schlüssel)
+{
+    Modulzustand& m = zustand();
+    if (!m.füllungLäuft)
+        return schlüsselTextLesen(kennung, schlüssel);
+    QHash<QString, QString>& texte = m.schlüsselTexteDerFüllung[kennung];
+    if (const auto da = texte.constFind(schlüssel); da != texte.constEnd())
+        return *da;
+    const QString t = schlüsselTextLesen(kennung, schlüssel);
+    texte.insert(schlüssel, t);
+    return t;
+}
 
 void schlüsselTabellenVorladen(const QStringList& kennungen)
 {

@@ -9,6 +9,7 @@
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "framework/base/gemerkte_zahl_texte.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler_melden.h"
@@ -31,7 +32,6 @@
 #include <QHeaderView>
 
 #include <cmath>
-#include <vector>
 
 namespace fallkh
 {
@@ -39,17 +39,11 @@ namespace fallkh
 namespace
 {
 
-/// A row's label "Nr: " + its row. The overview labels the same rows case after case: each label
-/// is made once in the process and shared by the rows of every case (GUI thread only).
+/// A row's label "Nr: " + its row, shared by the rows of every case (GUI thread only).
 QString zeilenBeschriftung(int zeile)
 {
-    static std::vector<QString> texte;
-    constexpr int Behalten = 100000;
-    if (zeile < 0 || zeile >= Behalten)
-        return QStringLiteral("Nr: ") + QString::number(zeile);
-    for (int i = int(texte.size()); i <= zeile; ++i)
-        texte.push_back(QStringLiteral("Nr: ") + QString::number(i));
-    return texte[size_t(zeile)];
+    static framework::base::GemerkteZahlTexte texte(QStringLiteral("Nr: "));
+    return texte.text(zeile);
 }
 
 Variant spalte(const char* feld)
